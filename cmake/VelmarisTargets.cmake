@@ -1,0 +1,38 @@
+# Common settings of every target of the project.
+
+set(VELMARIS_VERSION_DATE "2024-03-26")
+set(VELMARIS_SCHEMA_VERSION "24.01")
+
+function(velmaris_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+                                           -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual)
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+    QT_USE_QSTRINGBUILDER QT_NO_KEYWORDS QT_NO_FOREACH)
+endfunction()
+
+# velmaris_add_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Headers are included from src/ ("core/db/Connection.h").
+function(velmaris_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  velmaris_target_defaults(${name})
+endfunction()
+
+# velmaris_add_test(name SOURCES ... LIBS ... [LABELS ...])
+# One GoogleTest executable; every test case becomes a CTest test.
+function(velmaris_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmaris_testsupport GTest::gtest GTest::gmock)
+  velmaris_target_defaults(${name})
+  set(labels unit)
+  if(ARG_LABELS)
+    set(labels ${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

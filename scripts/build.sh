@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds the project into build/ (or $VELMARIS_BUILD_DIR).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${VELMARIS_BUILD_DIR:-$root/build}"
+cmake -S "$root" -B "$build" -G Ninja -Wno-dev >/dev/null
+cmake --build "$build"

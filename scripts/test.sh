@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a private PostgreSQL cluster on a
+# loopback port, runs every test with CTest, stops the cluster and returns
+# CTest's result. Extra arguments go to ctest (e.g. -L pg, -R Money).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${VELMARIS_BUILD_DIR:-$root/build}"
+
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh"
+
+pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+pgdir=$(mktemp -d /tmp/velmaris-pg.XXXXXX)
+as_pg=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown postgres "$pgdir"
+  as_pg=(runuser -u postgres --)
+fi
+
+port=55432
+while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
+
+stop_cluster() {
+  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$pgdir"
+}
+trap stop_cluster EXIT
+
+"${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
+"${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w -o \
+  "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
+
+export VELMARIS_TEST_PG="host=127.0.0.1 port=$port user=postgres"
+set +e
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+result=$?
+set -e
+exit $result
