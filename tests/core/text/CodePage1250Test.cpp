@@ -1,0 +1,22 @@
+#include "core/text/CodePage1250.h"
+
+#include <gtest/gtest.h>
+
+using namespace core::text;
+
+TEST(CodePage1250, CzechLettersRoundTrip)
+{
+    const QString czech = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy ŠČŘŽÝÁÍÉÚŮŤĎŇ €");
+    const QByteArray bytes = encodeCp1250(czech);
+    EXPECT_EQ(bytes.size(), czech.size());
+    EXPECT_EQ(decodeCp1250(bytes), czech);
+    EXPECT_EQ(static_cast<unsigned char>(encodeCp1250(u"č").at(0)), 0xE8);
+    EXPECT_EQ(static_cast<unsigned char>(encodeCp1250(u"Š").at(0)), 0x8A);
+}
+
+TEST(CodePage1250, CharactersOutsideThePageBecomeQuestionMarks)
+{
+    EXPECT_EQ(encodeCp1250(u"a\u4E2Db"), QByteArray("a?b"));
+    EXPECT_FALSE(isCp1250Encodable(u"\u4E2D"));
+    EXPECT_TRUE(isCp1250Encodable(u"ěščřžýáíé"));
+}
