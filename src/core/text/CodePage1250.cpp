@@ -48,7 +48,7 @@ QString decodeCp1250(QByteArrayView bytes)
     text.reserve(bytes.size());
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        text.append(b < 0x80 ? QChar(b) : QChar(upperHalf[b - 0x80]));
+        text.append(QChar(b < 0x80 ? char16_t(b) : upperHalf[b - 0x80]));
     }
     return text;
 }
