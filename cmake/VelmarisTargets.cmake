@@ -21,10 +21,12 @@ function(velmaris_add_library name)
   velmaris_target_defaults(${name})
 endfunction()
 
-# velmaris_add_test(name SOURCES ... LIBS ... [LABELS ...])
-# One GoogleTest executable; every test case becomes a CTest test.
+# velmaris_add_test(name SOURCES ... LIBS ... [LABELS ...] [BACKENDS])
+# One GoogleTest executable; every test case becomes a CTest test. With
+# BACKENDS, the cases instantiated for PostgreSQL (VELMARIS_INSTANTIATE_BACKENDS)
+# carry the label "pg" and the others the label "unit".
 function(velmaris_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "BACKENDS" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmaris_testsupport GTest::gtest GTest::gmock)
   velmaris_target_defaults(${name})
@@ -32,7 +34,16 @@ function(velmaris_add_test name)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_BACKENDS)
+    gtest_discover_tests(${name} TEST_FILTER "-Postgres/*"
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    gtest_discover_tests(${name} TEST_FILTER "Postgres/*"
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS "pg" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()

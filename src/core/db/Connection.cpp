@@ -1,0 +1,170 @@
+#include "core/db/Connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace core::db {
+
+namespace {
+
+const QString transactionRunningText()
+{
+    // Shown in Czech in every language.
+    return QStringLiteral("Transakce je již jednou spuštěna! Zkuste znovu.");
+}
+
+} // namespace
+
+Connection::Connection(QString name)
+    : m_name(std::move(name))
+{
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::configure(QSqlDatabase &db, const ConnectionParams &params)
+{
+    if (params.backend == Backend::Sqlite) {
+        const QFileInfo file(params.database);
+        if (!QDir().mkpath(file.absolutePath()))
+            throw DbError(DbError::Kind::ConnectionFailed,
+                          QStringLiteral("Cannot create the folder %1").arg(file.absolutePath()));
+        db.setDatabaseName(file.absoluteFilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(params.busyTimeoutMs));
+        return;
+    }
+    db.setDatabaseName(params.database);
+    db.setHostName(params.host);
+    if (params.port > 0)
+        db.setPort(params.port);
+    db.setUserName(params.user);
+    db.setPassword(params.password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(params.connectTimeoutSeconds));
+}
+
+void Connection::open(const ConnectionParams &params)
+{
+    close();
+    m_params = params;
+    m_dialect = Dialect::create(params.backend);
+
+    std::exception_ptr failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect->driverName(), m_name);
+        try {
+            configure(db, params);
+            if (!db.open()) {
+                const QSqlError error = db.lastError();
+                throw DbError(DbError::Kind::ConnectionFailed, error.text(), error.nativeErrorCode());
+            }
+            m_dialect->prepare(db);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        close();
+        std::rethrow_exception(failure);
+    }
+}
+
+void Connection::close()
+{
+    m_inTransaction = false;
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+QSqlDatabase Connection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+DbError Connection::errorFrom(const QSqlError &error, const QString &sql) const
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return DbError(m_dialect ? m_dialect->classify(error) : DbError::Kind::Other, text,
+                   error.nativeErrorCode(), sql);
+}
+
+QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
+{
+    if (!isOpen())
+        throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("The database is not open"),
+                      {}, sql);
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    bool ok = false;
+    if (values.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        ok = query.prepare(sql);
+        if (ok) {
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+            ok = query.exec();
+        }
+    }
+    if (!ok)
+        throw errorFrom(query.lastError(), sql);
+    return query;
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query = exec(sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+QStringList Connection::tableNames() const
+{
+    return m_dialect->tableNames(database());
+}
+
+bool Connection::tableExists(const QString &table) const
+{
+    return tableNames().contains(table, Qt::CaseInsensitive);
+}
+
+void Connection::beginTransaction()
+{
+    if (m_inTransaction)
+        throw DbError(DbError::Kind::TransactionRunning, transactionRunningText());
+    // SQLite takes the write lock at once, so a transaction never fails half-way
+    // because another writer came first.
+    exec(m_params.backend == Backend::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
+                                             : QStringLiteral("BEGIN"));
+    m_inTransaction = true;
+}
+
+void Connection::commit()
+{
+    if (!m_inTransaction)
+        return;
+    exec(QStringLiteral("COMMIT"));
+    m_inTransaction = false;
+}
+
+void Connection::rollback()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    exec(QStringLiteral("ROLLBACK"));
+}
+
+} // namespace core::db

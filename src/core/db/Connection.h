@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/db/ConnectionParams.h"
+#include "core/db/Dialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
+
+#include <memory>
+
+namespace core::db {
+
+// The one connection of a process to its database. Every statement runs with
+// bound values; every failure throws a DbError that says what happened.
+class Connection
+{
+public:
+    explicit Connection(QString name = QStringLiteral("NxDbMain"));
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Throws DbError (kind ConnectionFailed) when the database cannot be opened.
+    void open(const ConnectionParams &params);
+    void close();
+    bool isOpen() const;
+
+    const ConnectionParams &params() const { return m_params; }
+    Backend backend() const { return m_params.backend; }
+    const Dialect &dialect() const { return *m_dialect; }
+    QSqlDatabase database() const;
+    const QString &name() const { return m_name; }
+
+    // The protocol number the connection was made with (0 TCP/IP, 1 local
+    // socket, 2 embedded).
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    // Runs one statement; values bind to its '?' placeholders in order.
+    QSqlQuery exec(const QString &sql, const QVariantList &values = {}) const;
+    // The first column of the first row, or a null QVariant when there is none.
+    QVariant scalar(const QString &sql, const QVariantList &values = {}) const;
+
+    QStringList tableNames() const;
+    bool tableExists(const QString &table) const;
+
+    // Transactions; use the Transaction guard rather than these.
+    bool inTransaction() const { return m_inTransaction; }
+    void beginTransaction();
+    void commit();
+    void rollback();
+
+    DbError errorFrom(const QSqlError &error, const QString &sql) const;
+
+private:
+    static void configure(QSqlDatabase &db, const ConnectionParams &params);
+
+    QString m_name;
+    ConnectionParams m_params;
+    std::unique_ptr<Dialect> m_dialect;
+    bool m_inTransaction = false;
+    int m_tag = 0;
+};
+
+} // namespace core::db

@@ -1,0 +1,91 @@
+#include "core/db/PostgresDialect.h"
+
+#include "core/db/IcuCollations.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace core::db {
+
+namespace {
+
+void run(QSqlQuery &query, const QString &sql)
+{
+    if (!query.exec(sql))
+        throw DbError(DbError::Kind::ConnectionFailed, query.lastError().text(),
+                      query.lastError().nativeErrorCode(), sql);
+}
+
+// Two first connections may create the same collation at once; the loser's
+// duplicate is no failure.
+void createCollation(QSqlQuery &query, const QString &sql)
+{
+    if (query.exec(sql))
+        return;
+    const QString state = query.lastError().nativeErrorCode();
+    if (state == u"23505" || state == u"42710")
+        return;
+    throw DbError(DbError::Kind::ConnectionFailed, query.lastError().text(), state, sql);
+}
+
+} // namespace
+
+void PostgresDialect::prepare(QSqlDatabase &db) const
+{
+    QSqlQuery query(db);
+    run(query, QStringLiteral("SET client_encoding = 'UTF8'"));
+    run(query, QStringLiteral("SET DateStyle = 'ISO, DMY'"));
+
+    // The collations live in the database; the first connection creates them.
+    query.exec(QStringLiteral("SELECT collname FROM pg_collation WHERE collnamespace = "
+                              "current_schema()::regnamespace"));
+    QStringList existing;
+    while (query.next())
+        existing.append(query.value(0).toString());
+
+    int count = 0;
+    const IcuRule *rules = icuRules(&count);
+    for (int i = 0; i < count; ++i) {
+        const QString name = collationName(rules[i].collation);
+        if (existing.contains(name))
+            continue;
+        createCollation(query, QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = '%2', "
+                                  "deterministic = %3)")
+                       .arg(name, QString::fromLatin1(rules[i].pgLocale),
+                            rules[i].deterministic ? QStringLiteral("true") : QStringLiteral("false")));
+    }
+    const QString binary = collationName(Collation::Binary);
+    if (!existing.contains(binary))
+        createCollation(query, QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 FROM \"C\"").arg(binary));
+}
+
+DbError::Kind PostgresDialect::classify(const QSqlError &error) const
+{
+    const QString state = error.nativeErrorCode();
+    if (state == u"23505")
+        return DbError::Kind::DuplicateKey;
+    if (state == u"23502")
+        return DbError::Kind::RequiredMissing;
+    if (state == u"55P03")
+        return DbError::Kind::RecordLocked;
+    if (state == u"40P01")
+        return DbError::Kind::LockFailed;
+    if (state == u"25001")
+        return DbError::Kind::TransactionActive;
+    if (state.startsWith(u"08") || state == u"3D000" || state.startsWith(u"28"))
+        return DbError::Kind::ConnectionFailed;
+    return DbError::Kind::Other;
+}
+
+QStringList PostgresDialect::tableNames(const QSqlDatabase &db) const
+{
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() "
+                              "ORDER BY tablename"));
+    QStringList names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+} // namespace core::db

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/db/Dialect.h"
+
+namespace core::db {
+
+class SqliteDialect final : public Dialect
+{
+public:
+    Backend backend() const override { return Backend::Sqlite; }
+    QString driverName() const override { return QStringLiteral("QSQLITE"); }
+    void prepare(QSqlDatabase &db) const override;
+    DbError::Kind classify(const QSqlError &error) const override;
+    QStringList tableNames(const QSqlDatabase &db) const override;
+};
+
+} // namespace core::db

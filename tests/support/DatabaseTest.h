@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/db/Connection.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testsupport {
+
+// A fresh, empty database for each test, on the backend the test is
+// instantiated for. PostgreSQL tests need VELMARIS_TEST_PG (a libpq
+// connection string of a server where the user may create databases, set by
+// scripts/test.sh); without it they are skipped.
+class TestDatabase
+{
+public:
+    explicit TestDatabase(core::db::Backend backend);
+    ~TestDatabase();
+
+    bool available() const { return m_available; }
+    // Parameters of the database, for a second connection to it.
+    const core::db::ConnectionParams &params() const { return m_params; }
+
+private:
+    core::db::Backend m_backend;
+    bool m_available = false;
+    QTemporaryDir m_dir;
+    core::db::ConnectionParams m_params;
+};
+
+class DatabaseTest : public ::testing::TestWithParam<core::db::Backend>
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    core::db::Connection &db() { return *m_connection; }
+    const TestDatabase &testDatabase() const { return *m_database; }
+    // Opens another connection to the same database (another "workstation").
+    std::unique_ptr<core::db::Connection> openSecond(int busyTimeoutMs = 0) const;
+
+private:
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<core::db::Connection> m_connection;
+};
+
+std::string backendName(const ::testing::TestParamInfo<core::db::Backend> &info);
+
+} // namespace testsupport
+
+namespace core::db {
+inline void PrintTo(Backend backend, std::ostream *os)
+{
+    *os << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
+}
+} // namespace core::db
+
+// Runs every TEST_P of a DatabaseTest suite on SQLite and on PostgreSQL; the
+// instantiation names are what the build uses to label the PostgreSQL cases.
+#define VELMARIS_INSTANTIATE_BACKENDS(Suite)                                                       \
+    INSTANTIATE_TEST_SUITE_P(Sqlite, Suite, ::testing::Values(core::db::Backend::Sqlite),          \
+                             ::testsupport::backendName);                                          \
+    INSTANTIATE_TEST_SUITE_P(Postgres, Suite, ::testing::Values(core::db::Backend::Postgres),      \
+                             ::testsupport::backendName)
