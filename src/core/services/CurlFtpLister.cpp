@@ -1,0 +1,99 @@
+#include "core/services/CurlFtpLister.h"
+
+#include "core/services/UpdateCheckSettings.h"
+
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace core::services {
+
+namespace {
+
+constexpr long connectTimeoutSeconds = 20;
+constexpr long transferTimeoutSeconds = 60;
+
+struct CurlDeleter
+{
+    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
+};
+
+size_t appendTo(char *data, size_t size, size_t count, void *target)
+{
+    static_cast<QByteArray *>(target)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+void check(CURLcode code)
+{
+    if (code != CURLE_OK)
+        throw std::runtime_error(std::string("Update server: ") + curl_easy_strerror(code));
+}
+
+} // namespace
+
+std::optional<QString> CurlFtpLister::list(const UpdateCheckSettings &settings)
+{
+    // The file name goes into an FTP command, so it must stay one line.
+    if (settings.fileName.isEmpty() || hasControlCharacter(settings.fileName)
+        || hasControlCharacter(settings.folder) || hasControlCharacter(settings.host))
+        throw std::runtime_error("Update server: invalid folder or file name");
+
+    QUrl url;
+    url.setScheme(QStringLiteral("ftp"));
+    url.setHost(settings.host);
+    url.setPort(settings.port);
+    QString folder = settings.folder;
+    if (!folder.startsWith(u'/'))
+        folder.prepend(u'/');
+    if (!folder.endsWith(u'/'))
+        folder.append(u'/');
+    url.setPath(folder);
+    if (!url.isValid() || url.host().isEmpty())
+        throw std::runtime_error("Update server: invalid address");
+
+    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        throw std::runtime_error("Update server: cannot start the transfer");
+    const QByteArray urlText = url.toEncoded();
+    const QByteArray user = settings.user.toUtf8();
+    const QByteArray password = settings.password.toUtf8();
+    const QByteArray command = "LIST " + settings.fileName.toUtf8();
+    QByteArray listing;
+
+    CURL *c = curl.get();
+    check(curl_easy_setopt(c, CURLOPT_URL, urlText.constData()));
+    check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp"));
+    check(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
+    check(curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData()));
+    check(curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD)));
+    check(curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, command.constData()));
+    check(curl_easy_setopt(c, CURLOPT_USE_SSL,
+                           static_cast<long>(settings.requireTls ? CURLUSESSL_ALL : CURLUSESSL_NONE)));
+    check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
+    check(curl_easy_setopt(c, CURLOPT_TIMEOUT, transferTimeoutSeconds));
+    check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
+    check(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendTo));
+    check(curl_easy_setopt(c, CURLOPT_WRITEDATA, &listing));
+
+    const CURLcode result = curl_easy_perform(c);
+    if (result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT)
+        return std::nullopt;
+    check(result);
+    return QString::fromLatin1(listing);
+}
+
+} // namespace core::services

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace core::services {
+
+// Where the installer of new versions is published. The password is a secret:
+// it goes to the FTP server only and is never logged or shown.
+struct UpdateCheckSettings
+{
+    QString host;
+    int port = 21;
+    QString user;
+    QString password;
+    QString folder = QStringLiteral("wwwroot/podklady");
+    QString fileName = QStringLiteral("Upg2.03.exe");
+    // Scheme and host of the web server; the download path is "/podklady/" + fileName.
+    QUrl downloadServer;
+    // The login travels only over TLS unless an installation turns this off.
+    bool requireTls = true;
+};
+
+} // namespace core::services
