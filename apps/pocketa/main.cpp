@@ -3,6 +3,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Nothing but --help and --version yet: no display needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pocketa"));
     QApplication::setApplicationVersion(QStringLiteral(VELMARIS_VERSION));

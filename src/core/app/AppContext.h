@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+namespace core {
+
+namespace db {
+class Connection;
+}
+class Clock;
+class Prompt;
+class Texts;
+
+// The services every part of the program reaches: the one database
+// connection, the workstation's settings store, the user's language, "now",
+// the prompt, and the program-wide values fixed at start-up. Owned by the
+// program's main(); passed by reference, never global.
+struct AppContext
+{
+    db::Connection &connection;
+    QSettings &registry; // the workstation's "\Software\Velmaris" key
+    Texts &texts;
+    const Clock &clock;
+    Prompt &prompt;
+
+    // Program-wide values fixed at start-up.
+    QString baseFolder;     // ends with a separator
+    QString lockOwner;      // the start-up lock's owner when the override name was typed
+    bool JeLogin = false;   // a user is logged in
+};
+
+} // namespace core

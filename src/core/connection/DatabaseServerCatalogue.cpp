@@ -1,0 +1,79 @@
+#include "core/connection/DatabaseServerCatalogue.h"
+
+#include "core/connection/LocalServer.h"
+#include "core/db/Connection.h"
+
+#include <QDir>
+#include <QHostInfo>
+#include <QUuid>
+
+namespace core::connection {
+
+namespace {
+constexpr int searchTimeoutSeconds = 5;
+}
+
+DatabaseServerCatalogue::DatabaseServerCatalogue(QSettings &store)
+    : m_store(store)
+    , m_locator(store)
+{
+}
+
+QStringList DatabaseServerCatalogue::findServers(quint8 protocol, int)
+{
+    switch (protocol) {
+    case ConnectionSettings::TcpIp:
+        return m_store.value(QStringLiteral("KnownServers")).toStringList();
+    case ConnectionSettings::Embedded:
+        return {ConnectionSettings::defaultServerName};
+    default:
+        return {};
+    }
+}
+
+QStringList DatabaseServerCatalogue::listAliases(quint8 protocol, const QString &server, int port)
+{
+    if (protocol == ConnectionSettings::Embedded) {
+        QStringList aliases;
+        const QDir folder(m_locator.dataFolder());
+        const QString suffix = DatabaseLocator::embeddedSuffix();
+        for (const QString &file : folder.entryList({u'*' + suffix}, QDir::Files, QDir::Name))
+            aliases.append(file.chopped(suffix.size()));
+        return aliases;
+    }
+
+    ConnectionSettings settings;
+    settings.Protocol = protocol;
+    settings.ServerName = server;
+    settings.Port = port;
+    settings.AliasName = QStringLiteral("postgres");
+    core::db::ConnectionParams params = m_locator.locate(settings);
+    params.connectTimeoutSeconds = searchTimeoutSeconds;
+
+    core::db::Connection probe(QStringLiteral("detect-") + QUuid::createUuid().toString(QUuid::Id128));
+    probe.open(params);
+    QSqlQuery query = probe.exec(QStringLiteral(
+        "SELECT datname FROM pg_database WHERE NOT datistemplate AND datallowconn "
+        "AND datname <> 'postgres' ORDER BY datname"));
+    QStringList aliases;
+    while (query.next())
+        aliases.append(query.value(0).toString());
+    return aliases;
+}
+
+bool DatabaseServerCatalogue::localServerRuns(int port)
+{
+    return JeSpustenLokalniServer(port);
+}
+
+QString DatabaseServerCatalogue::localServerName(int port)
+{
+    return NazevLokalnihoServeru(port);
+}
+
+QString DatabaseServerCatalogue::computerName()
+{
+    return QHostInfo::localHostName();
+}
+
+} // namespace core::connection

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace core::startup {
+
+// The folder every file path of the program starts from ("Gridy" lives in it).
+// It is the program's own folder, unless the program was copied there by the
+// launcher: when the program folder lies under the local program root and holds
+// "Fetchlet.log", that file's last line, if not empty, is the base folder,
+// taken unchanged (the launcher writes it with its trailing separator).
+// The result always ends with a separator when it is the program folder.
+QString baseFolderFor(const QString &programFolder, const QString &localProgramRoot);
+
+// The last line of a text file in code page 1250 (a final line break does not
+// start another line); empty when the file cannot be read.
+QString lastLineOf(const QString &filePath);
+
+} // namespace core::startup

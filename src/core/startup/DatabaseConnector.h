@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/app/Prompt.h"
+#include "core/connection/ConnectionSettings.h"
+#include "core/connection/DatabaseLocator.h"
+#include "core/db/Connection.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <optional>
+
+namespace core::startup {
+
+// Shows the server-finding dialog when the database cannot be opened. The
+// search runs before the warning, the dialog after it.
+class ServerChooser
+{
+public:
+    virtual ~ServerChooser() = default;
+    virtual void detect(const core::connection::ConnectionSettings &current) = 0;
+    // The chosen settings, or none when the dialog was cancelled.
+    virtual std::optional<core::connection::ConnectionSettings> choose() = 0;
+};
+
+// Opens the one database connection with the stored settings and the program
+// argument; when that fails, offers the databases it can find, stores the new
+// choice and tries again until it connects or the user gives up.
+class DatabaseConnector
+{
+    Q_DECLARE_TR_FUNCTIONS(TfrmMain)
+
+public:
+    DatabaseConnector(core::db::Connection &connection, QSettings &store, Prompt &prompt,
+                      ServerChooser &chooser);
+
+    // True when connected; false after the user cancelled the dialog (the
+    // error has been shown).
+    bool PripojDatabazi(const QString &argument);
+    // Closes the connection and connects again.
+    bool CheckDb(const QString &argument);
+
+    const core::connection::ConnectionSettings &settings() const { return m_settings; }
+
+private:
+    core::db::Connection &m_connection;
+    QSettings &m_store;
+    Prompt &m_prompt;
+    ServerChooser &m_chooser;
+    core::connection::DatabaseLocator m_locator;
+    core::connection::ConnectionSettings m_settings;
+};
+
+} // namespace core::startup

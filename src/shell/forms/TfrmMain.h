@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/app/AppContext.h"
+
+#include <QMainWindow>
+
+namespace shell {
+
+// The desktop program's main window.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(core::AppContext &context, QWidget *parent = nullptr);
+
+    // Refreshes the window's texts in the active language.
+    void UpdateStrings();
+
+private:
+    core::AppContext &m_context;
+};
+
+} // namespace shell

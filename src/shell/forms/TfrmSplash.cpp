@@ -1,0 +1,30 @@
+#include "shell/forms/TfrmSplash.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace shell {
+
+TfrmSplash::TfrmSplash(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setFixedSize(271, 44);
+    setWindowOpacity(210.0 / 255.0);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void TfrmSplash::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0x1f, 0x4e, 0x79));
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPointSize(16);
+    painter.setFont(font);
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("VELMARIS"));
+}
+
+} // namespace shell
