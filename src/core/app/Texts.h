@@ -20,6 +20,7 @@ public:
     // Language numbers as stored in the settings ("Lang"), 1 = Czech.
     static constexpr int Czech = 1;
     static constexpr int English = 2;
+    static constexpr int German = 3;
     static constexpr int languageCount = 12;
 
     explicit Texts(QObject *parent = nullptr);

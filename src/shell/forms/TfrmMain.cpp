@@ -1,11 +1,5 @@
 #include "shell/forms/TfrmMain.h"
 
-#include "core/app/Texts.h"
-#include "core/db/Connection.h"
-
-#include <QLabel>
-#include <QStatusBar>
-
 namespace shell {
 
 TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
@@ -15,14 +9,6 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     setWindowTitle(QStringLiteral("VELMARIS"));
     setCentralWidget(new QWidget(this));
     resize(1024, 700);
-    connect(&m_context.texts, &core::Texts::languageChanged, this, &TfrmMain::UpdateStrings);
-    UpdateStrings();
-}
-
-void TfrmMain::UpdateStrings()
-{
-    const auto &params = m_context.connection.params();
-    statusBar()->showMessage(tr("Databáze: %1").arg(params.database));
 }
 
 } // namespace shell

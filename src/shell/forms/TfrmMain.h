@@ -14,9 +14,6 @@ class TfrmMain : public QMainWindow
 public:
     explicit TfrmMain(core::AppContext &context, QWidget *parent = nullptr);
 
-    // Refreshes the window's texts in the active language.
-    void UpdateStrings();
-
 private:
     core::AppContext &m_context;
 };

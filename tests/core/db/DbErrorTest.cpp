@@ -89,3 +89,16 @@ TEST_P(DbErrorTest, LockConflictOfAnotherSessionIsExplained)
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(DbErrorTest);
+
+#include "core/app/Texts.h"
+
+TEST(TextChybyDB, FollowsTheActiveLanguage)
+{
+    core::Texts texts;
+    texts.setLanguage(core::Texts::English);
+    EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicate value in a key field of the table!"));
+    texts.setLanguage(core::Texts::German); // no translation yet: Czech
+    EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
+    texts.setLanguage(core::Texts::Czech);
+    EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
+}
