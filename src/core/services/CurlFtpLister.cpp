@@ -70,15 +70,15 @@ std::optional<QString> CurlFtpLister::list(const UpdateCheckSettings &settings)
         throw std::runtime_error("Update server: cannot start the transfer");
     const QByteArray urlText = url.toEncoded();
     const QByteArray user = settings.user.toUtf8();
-    const QByteArray password = settings.password.toUtf8();
     const QByteArray command = "LIST " + settings.fileName.toUtf8();
     QByteArray listing;
 
     CURL *c = curl.get();
     check(curl_easy_setopt(c, CURLOPT_URL, urlText.constData()));
     check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp"));
-    check(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
-    check(curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData()));
+    if (!user.isEmpty())
+        check(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
+    check(curl_easy_setopt(c, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL)));
     check(curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD)));
     check(curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, command.constData()));
     check(curl_easy_setopt(c, CURLOPT_USE_SSL,

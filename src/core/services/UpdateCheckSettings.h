@@ -5,14 +5,14 @@
 
 namespace core::services {
 
-// Where the installer of new versions is published. The password is a secret:
-// it goes to the FTP server only and is never logged or shown.
+// Where the installer of new versions is published. The login's password is
+// not kept here: libcurl reads it from the user's ~/.netrc, so no secret sits
+// in the settings.
 struct UpdateCheckSettings
 {
     QString host;
     int port = 21;
     QString user;
-    QString password;
     QString folder = QStringLiteral("wwwroot/podklady");
     QString fileName = QStringLiteral("Upg2.03.exe");
     // Scheme and host of the web server; the download path is "/podklady/" + fileName.

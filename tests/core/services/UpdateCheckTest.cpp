@@ -52,7 +52,6 @@ protected:
     {
         m_settings.host = QStringLiteral("ftp.example.invalid");
         m_settings.user = QStringLiteral("upd");
-        m_settings.password = QStringLiteral("secret");
         m_settings.downloadServer = QUrl(QStringLiteral("https://www.example.invalid"));
     }
 
@@ -181,7 +180,6 @@ TEST(CurlFtpLister, ARefusedConnectionIsNoConnection)
     UpdateCheckSettings settings;
     settings.host = QStringLiteral("127.0.0.1");
     settings.port = port;
-    settings.password = QStringLiteral("secret");
     CurlFtpLister lister;
     EXPECT_EQ(lister.list(settings), std::nullopt);
 }
