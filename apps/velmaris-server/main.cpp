@@ -1,9 +1,36 @@
-#include <QCoreApplication>
+#include "core/app/Clock.h"
+#include "core/messaging/MessagingServer.h"
+#include "core/messaging/MessagingSettings.h"
+#include "core/messaging/ShutdownSignals.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+#include <memory>
+
+using core::messaging::MessagingServer;
+using core::messaging::MessagingSettings;
+
+namespace {
+
+// The installation settings the desktop program uses, unless a file is named.
+std::unique_ptr<QSettings> openSettings(const QString &configFile)
+{
+    if (!configFile.isEmpty())
+        return std::make_unique<QSettings>(configFile, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Velmaris"), QStringLiteral("Velmaris"));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type}: %{message}"));
     QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmaris"));
     QCoreApplication::setApplicationName(QStringLiteral("velmaris-server"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMARIS_VERSION));
 
@@ -11,6 +38,67 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Messaging extension and file store of the shared Velmaris database"));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption configOption(QStringLiteral("config"),
+        QStringLiteral("Settings file (INI) with the group [Messaging]; default: the installation settings."),
+        QStringLiteral("file"));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+        QStringLiteral("TCP port, overriding Messaging/Port; 0 picks a free one."), QStringLiteral("port"));
+    const QCommandLineOption listenOption(QStringLiteral("listen"),
+        QStringLiteral("Address to listen on, overriding Messaging/ListenAddress (default 127.0.0.1)."),
+        QStringLiteral("address"));
+    parser.addOptions({configOption, portOption, listenOption});
     parser.process(app);
-    return 0;
+
+    const auto settingsFile = openSettings(parser.value(configOption));
+    if (settingsFile->status() != QSettings::NoError) {
+        qCritical().noquote() << "cannot read the settings" << settingsFile->fileName();
+        return 1;
+    }
+    MessagingSettings settings = MessagingSettings::load(*settingsFile);
+    if (parser.isSet(portOption)) {
+        bool ok = false;
+        const uint port = parser.value(portOption).toUInt(&ok);
+        if (!ok || port > 65535) {
+            qCritical().noquote() << "invalid port" << parser.value(portOption);
+            return 1;
+        }
+        settings.port = quint16(port);
+    }
+    if (parser.isSet(listenOption))
+        settings.listenAddress = QHostAddress(parser.value(listenOption));
+    if (settings.listenAddress.isNull()) {
+        qCritical() << "invalid listen address";
+        return 1;
+    }
+    if (settings.secret.isEmpty()) {
+        qCritical().noquote() << "no shared secret in Messaging/Secret of" << settingsFile->fileName()
+                              << "- clients could not authenticate";
+        return 1;
+    }
+    if (!QDir(settings.fileStorage).exists())
+        qWarning().noquote() << "file store folder" << settings.fileStorage
+                             << "does not exist; uploads will fail";
+
+    const core::SystemClock clock;
+    MessagingServer server(settings, clock);
+    if (!server.listen()) {
+        qCritical().noquote() << "cannot listen on" << settings.listenAddress.toString() + u':'
+                                     + QString::number(settings.port) << ":" << server.errorString();
+        return 1;
+    }
+    core::messaging::ShutdownSignals shutdown;
+    QObject::connect(&shutdown, &core::messaging::ShutdownSignals::requested, &app, [](int signalNumber) {
+        qInfo() << "signal" << signalNumber << "received, stopping";
+        QCoreApplication::quit();
+    });
+    qInfo().noquote() << "listening on" << server.serverAddress().toString() + u':'
+                                               + QString::number(server.serverPort());
+
+    const int exitCode = QCoreApplication::exec();
+    const QStringList captions = server.engine().statsCaptions();
+    const QStringList values = server.engine().statsValues();
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        qInfo().noquote() << captions.at(i) + u": " + values.at(i);
+    qInfo() << "stopped";
+    return exitCode;
 }

@@ -1,0 +1,112 @@
+#include "core/messaging/FileStore.h"
+
+#include "core/messaging/Frame.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace core::messaging {
+
+namespace {
+
+qint32 dosDateTime(const QDateTime &time)
+{
+    const QDate d = time.date();
+    const QTime t = time.time();
+    const auto value = quint32(d.year() - 1980) << 25 | quint32(d.month()) << 21
+                       | quint32(d.day()) << 16 | quint32(t.hour()) << 11
+                       | quint32(t.minute()) << 5 | quint32(t.second() / 2);
+    return qint32(value);
+}
+
+} // namespace
+
+bool FileStore::isPlainName(QStringView name)
+{
+    if (name.isEmpty() || name == u"." || name.contains(u".."))
+        return false;
+    for (QChar c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+std::optional<QString> FileStore::pathOf(QStringView name) const
+{
+    if (!isPlainName(name))
+        return std::nullopt;
+    return m_folder + u'/' + name;
+}
+
+std::optional<qint32> FileStore::attributes(QStringView name) const
+{
+    const auto path = pathOf(name);
+    if (!path)
+        return std::nullopt;
+    const QFileInfo info(*path);
+    if (!info.exists() || info.isSymLink())
+        return missing;
+    qint32 bits = 0;
+    const QFile::Permissions permissions = info.permissions();
+    if (!permissions.testFlag(QFile::WriteOwner))
+        bits |= readOnlyBit;
+    if (name.startsWith(u'.'))
+        bits |= hiddenBit;
+    if (info.isDir())
+        bits |= directoryBit;
+    else if (permissions.testFlag(QFile::ExeOwner))
+        bits |= archiveBit;
+    return bits == 0 ? normalBit : bits;
+}
+
+std::optional<qint32> FileStore::fileAge(QStringView name) const
+{
+    const auto path = pathOf(name);
+    if (!path)
+        return std::nullopt;
+    const QFileInfo info(*path);
+    if (!info.exists() || info.isSymLink())
+        return missing;
+    return dosDateTime(info.lastModified().toLocalTime());
+}
+
+bool FileStore::clearArchiveAttribute(QStringView name)
+{
+    const auto path = pathOf(name);
+    if (!path)
+        return false;
+    const QFileInfo info(*path);
+    if (info.isFile() && !info.isSymLink() && info.permissions().testFlag(QFile::ExeOwner))
+        QFile::setPermissions(*path, info.permissions() & ~QFile::Permissions(QFile::ExeOwner | QFile::ExeUser));
+    return true;
+}
+
+bool FileStore::upload(QStringView name, const QByteArray &content)
+{
+    const auto path = pathOf(name);
+    if (!path || !QFileInfo(m_folder).isDir() || QFileInfo(*path).isSymLink())
+        return false;
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        return false;
+    return QFile::setPermissions(*path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                            | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+std::optional<QByteArray> FileStore::download(QStringView name) const
+{
+    const auto path = pathOf(name);
+    if (!path)
+        return std::nullopt;
+    const QFileInfo info(*path);
+    if (!info.isFile() || info.isSymLink() || info.size() > Frame::maxPayload)
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace core::messaging

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace core::messaging {
+Q_DECLARE_LOGGING_CATEGORY(lcMessaging)
+}

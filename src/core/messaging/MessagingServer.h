@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/messaging/MessagingEngine.h"
+#include "core/messaging/MessagingSettings.h"
+#include "core/messaging/PushTarget.h"
+
+#include <QHash>
+#include <QObject>
+#include <QTcpServer>
+
+namespace core {
+class Clock;
+}
+
+namespace core::messaging {
+
+class ServerConnection;
+
+// Hosts the messaging engine on a TCP port: accepts connections, gives each a
+// session id and ends the session's registrations when its connection ends.
+class MessagingServer : public QObject, public PushTarget
+{
+    Q_OBJECT
+
+public:
+    MessagingServer(MessagingSettings settings, const Clock &clock, QObject *parent = nullptr);
+    ~MessagingServer() override;
+
+    bool listen();
+    QString errorString() const { return m_server.errorString(); }
+    QHostAddress serverAddress() const { return m_server.serverAddress(); }
+    quint16 serverPort() const { return m_server.serverPort(); }
+    const MessagingEngine &engine() const { return m_engine; }
+
+    void push(quint32 sessionId, const QByteArray &relayedMessage) override;
+
+private:
+    void acceptConnections();
+    void endSession(quint32 sessionId);
+    quint32 nextSessionId();
+
+    MessagingSettings m_settings;
+    MessagingEngine m_engine;
+    QTcpServer m_server;
+    QHash<quint32, ServerConnection *> m_connections;
+    quint32 m_lastSessionId = 0;
+};
+
+} // namespace core::messaging

@@ -1,0 +1,115 @@
+#include "core/messaging/ServerConnection.h"
+
+#include "core/messaging/MessagingEngine.h"
+#include "core/messaging/Logging.h"
+#include "core/messaging/Protocol.h"
+#include "core/messaging/SecretProof.h"
+
+#include <QTcpSocket>
+
+namespace core::messaging {
+
+namespace {
+
+constexpr int authTimeoutMs = 10000;
+// Before authentication only a short proof is expected; more is not a client of ours.
+constexpr qsizetype maxUnauthenticatedBytes = 1024;
+// Pushes to a client that does not read are dropped once this much waits for it.
+constexpr qint64 maxPendingPushBytes = 16 * 1024 * 1024;
+
+} // namespace
+
+ServerConnection::ServerConnection(QTcpSocket *socket, quint32 sessionId, QByteArray secret,
+                                   MessagingEngine &engine, QObject *parent)
+    : QObject(parent),
+      m_socket(socket),
+      m_sessionId(sessionId),
+      m_secret(std::move(secret)),
+      m_challenge(secret::newChallenge()),
+      m_engine(engine),
+      m_peer(socket->peerAddress().toString() + u':' + QString::number(socket->peerPort()))
+{
+    m_socket->setParent(this);
+    // Requests and replies are small and answered one by one.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(m_socket, &QTcpSocket::readyRead, this, &ServerConnection::readFrames);
+    connect(m_socket, &QTcpSocket::disconnected, this, [this] { Q_EMIT finished(m_sessionId); });
+    m_authTimeout.setSingleShot(true);
+    connect(&m_authTimeout, &QTimer::timeout, this, [this] { drop("no authentication in time"); });
+    m_authTimeout.start(authTimeoutMs);
+    send({Frame::Kind::Challenge, 0, 0, m_challenge});
+}
+
+void ServerConnection::readFrames()
+{
+    m_decoder.append(m_socket->readAll());
+    if (!m_authenticated && m_decoder.buffered() > maxUnauthenticatedBytes) {
+        drop("too much data before authentication");
+        return;
+    }
+    while (m_socket->state() == QAbstractSocket::ConnectedState) {
+        const std::optional<Frame> frame = m_decoder.next();
+        if (!frame)
+            break;
+        if (m_authenticated)
+            serve(*frame);
+        else
+            authenticate(*frame);
+    }
+    if (m_decoder.failed())
+        drop("malformed frame");
+}
+
+void ServerConnection::authenticate(const Frame &frame)
+{
+    if (frame.kind != Frame::Kind::Authenticate
+        || !secret::verifyProof(m_secret, m_challenge, frame.payload)) {
+        drop("authentication failed");
+        return;
+    }
+    m_authenticated = true;
+    m_authTimeout.stop();
+    qCInfo(lcMessaging).noquote() << "session" << m_sessionId << "authenticated from" << m_peer;
+    send({Frame::Kind::Welcome, m_sessionId, 0, {}});
+}
+
+void ServerConnection::serve(const Frame &frame)
+{
+    if (frame.kind != Frame::Kind::Request) {
+        drop("unexpected frame");
+        return;
+    }
+    const auto reply = m_engine.handle(m_sessionId, frame.number, frame.payload);
+    if (reply)
+        send({Frame::Kind::Reply, frame.number, reply->result, reply->data});
+    else
+        send({Frame::Kind::Reply, frame.number, result::unknownMessage, {}});
+}
+
+void ServerConnection::push(const QByteArray &relayedMessage)
+{
+    if (!m_authenticated || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (m_socket->bytesToWrite() > maxPendingPushBytes) {
+        if (!m_dropWarned)
+            qCWarning(lcMessaging) << "session" << m_sessionId << "does not read; pushes dropped";
+        m_dropWarned = true;
+        return;
+    }
+    m_dropWarned = false;
+    send({Frame::Kind::Push, quint32(MessageNumber::RelayedMessage), 0, relayedMessage});
+}
+
+void ServerConnection::send(const Frame &frame)
+{
+    m_socket->write(frame.encode());
+}
+
+void ServerConnection::drop(const char *reason)
+{
+    qCWarning(lcMessaging).noquote() << "session" << m_sessionId << "from" << m_peer << "closed:" << reason;
+    m_socket->abort();
+    Q_EMIT finished(m_sessionId);
+}
+
+} // namespace core::messaging

@@ -1,0 +1,103 @@
+#include "core/messaging/FileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace core::messaging;
+
+namespace {
+
+class FileStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("store")));
+        writeFile(root.filePath(QStringLiteral("x")), "outside");
+        writeFile(root.filePath(QStringLiteral("store/sub/b.txt")), "in a subfolder");
+    }
+    static void writeFile(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir root;
+    FileStore store{root.filePath(QStringLiteral("store"))};
+};
+
+TEST_F(FileStoreTest, EveryOperationRefusesNamesThatLeaveTheStore)
+{
+    const QString refused[] = {QStringLiteral("a/b.txt"), QStringLiteral("../x"), QStringLiteral(".."),
+                               QStringLiteral("sub\\b.txt"), QStringLiteral("C:x"),
+                               QStringLiteral("/etc/passwd"), QStringLiteral("x..y"), QString(),
+                               QStringLiteral("."), QStringLiteral("a\nb")};
+    for (const QString &name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(FileStore::isPlainName(name));
+        EXPECT_FALSE(store.upload(name, "overwritten"));
+        EXPECT_FALSE(store.download(name).has_value());
+        EXPECT_FALSE(store.attributes(name).has_value());
+        EXPECT_FALSE(store.fileAge(name).has_value());
+        EXPECT_FALSE(store.clearArchiveAttribute(name));
+    }
+    QFile outside(root.filePath(QStringLiteral("x")));
+    ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(outside.readAll(), QByteArray("outside"));
+}
+
+TEST_F(FileStoreTest, SymbolicLinksOutOfTheStoreAreNotFollowed)
+{
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("x")), store.folder() + u"/link"));
+    EXPECT_FALSE(store.download(QStringLiteral("link")).has_value());
+    EXPECT_EQ(store.attributes(QStringLiteral("link")), FileStore::missing);
+    EXPECT_EQ(store.fileAge(QStringLiteral("link")), FileStore::missing);
+    EXPECT_FALSE(store.upload(QStringLiteral("link"), "overwritten"));
+    QFile outside(root.filePath(QStringLiteral("x")));
+    ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(outside.readAll(), QByteArray("outside"));
+}
+
+TEST_F(FileStoreTest, UploadReplacesAndSetsTheArchiveBitWhichCanBeCleared)
+{
+    ASSERT_TRUE(store.upload(QStringLiteral("report.pdf"), "one"));
+    ASSERT_TRUE(store.upload(QStringLiteral("report.pdf"), "two"));
+    EXPECT_EQ(store.download(QStringLiteral("report.pdf")), QByteArray("two"));
+    EXPECT_EQ(store.attributes(QStringLiteral("report.pdf")), FileStore::archiveBit);
+
+    EXPECT_TRUE(store.clearArchiveAttribute(QStringLiteral("report.pdf")));
+    EXPECT_EQ(store.attributes(QStringLiteral("report.pdf")), FileStore::normalBit);
+
+    QFile::setPermissions(store.folder() + u"/report.pdf", QFile::ReadOwner);
+    EXPECT_EQ(store.attributes(QStringLiteral("report.pdf")), FileStore::readOnlyBit);
+    EXPECT_EQ(store.attributes(QStringLiteral("sub")), FileStore::directoryBit);
+    EXPECT_EQ(store.attributes(QStringLiteral("none")), FileStore::missing);
+    EXPECT_TRUE(store.clearArchiveAttribute(QStringLiteral("none")));
+}
+
+TEST_F(FileStoreTest, FileAgeIsTheLastWriteAsDosDateAndTime)
+{
+    ASSERT_TRUE(store.upload(QStringLiteral("a.txt"), "x"));
+    QFile file(store.folder() + u"/a.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 26), QTime(14, 37, 59)),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    const quint32 expected = (2024u - 1980) << 25 | 3u << 21 | 26u << 16 | 14u << 11 | 37u << 5 | 29u;
+    EXPECT_EQ(store.fileAge(QStringLiteral("a.txt")), qint32(expected));
+    EXPECT_EQ(store.fileAge(QStringLiteral("none")), FileStore::missing);
+}
+
+TEST_F(FileStoreTest, MissingStoreFolderFailsUploads)
+{
+    FileStore absent(root.filePath(QStringLiteral("absent")));
+    EXPECT_FALSE(absent.upload(QStringLiteral("a.txt"), "x"));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("absent"))));
+}
+
+} // namespace

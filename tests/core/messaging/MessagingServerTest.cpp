@@ -1,0 +1,303 @@
+#include "ServerProcess.h"
+
+#include "core/messaging/FrameDecoder.h"
+#include "core/messaging/MessageHandler.h"
+#include "core/messaging/MessagingClient.h"
+#include "core/messaging/RegisteredClientList.h"
+#include "core/messaging/RegisteredSWList.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+using namespace core::messaging;
+
+namespace {
+
+// A client with everything it received through processMessage().
+struct Peer
+{
+    explicit Peer(const MessagingSettings &settings) : client(settings)
+    {
+        QObject::connect(&client, &MessagingClient::processMessage,
+                         [this](const RelayedMessage &message) { received.append(message); });
+    }
+    QList<QByteArray> receivedData() const
+    {
+        QList<QByteArray> data;
+        for (const RelayedMessage &m : received)
+            data.append(m.data);
+        return data;
+    }
+    quint32 session() { return client.getCurrentSessionID().value; }
+
+    MessagingClient client;
+    QList<RelayedMessage> received;
+};
+
+class MessagingServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start()) << server.log().toStdString(); }
+
+    MessagingSettings settings(QByteArray secret = ServerProcess::secret) const
+    {
+        MessagingSettings s;
+        s.port = server.port();
+        s.secret = std::move(secret);
+        return s;
+    }
+    std::unique_ptr<Peer> connectPeer(const QString &description, bool promiscuous)
+    {
+        auto peer = std::make_unique<Peer>(settings());
+        peer->client.setReconnectInterval(100);
+        EXPECT_EQ(peer->client.registerClient(description, promiscuous), result::ok);
+        return peer;
+    }
+    RegisteredClientList clientList(MessagingClient &client)
+    {
+        RegisteredClientList list;
+        EXPECT_EQ(client.getMessagingClients(list), result::ok);
+        return list;
+    }
+
+    ServerProcess server;
+};
+
+TEST_F(MessagingServerTest, RelaysToAddresseesAndThePromiscuousOneAndForgetsWhoLeft)
+{
+    auto a = connectPeer(QStringLiteral("1/DB[10.0.0.1]"), false);
+    auto b = connectPeer(QStringLiteral("2/DB[10.0.0.2]"), false);
+    auto watcher = connectPeer(QStringLiteral("3/DB[10.0.0.3]"), true);
+
+    ASSERT_EQ(a->client.broadcastDataMessage(QByteArray("to all")), result::ok);
+    ASSERT_TRUE(waitUntil([&] { return b->received.size() == 1 && watcher->received.size() == 1; }));
+    EXPECT_EQ(b->received.first().sessionId, a->session());
+    EXPECT_EQ(b->received.first().messageId, MessagingClient::defaultMessageId);
+
+    ASSERT_EQ(watcher->client.broadcastTextMessage(u"od hlídače", 12), result::ok);
+    ASSERT_TRUE(waitUntil([&] { return watcher->received.size() == 2; }));
+
+    ASSERT_EQ(b->client.broadcastDataMessage(QByteArray("to a"), a->session(), 7), result::ok);
+    ASSERT_TRUE(waitUntil([&] { return watcher->received.size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return a->received.size() == 2; }));
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->receivedData(), (QList<QByteArray>{QByteArray("od hl\xED" "da\xE8" "e"), "to a"}));
+    EXPECT_EQ(b->receivedData(), (QList<QByteArray>{"to all", "od hl\xED" "da\xE8" "e"}));
+    EXPECT_EQ(watcher->receivedData(),
+              (QList<QByteArray>{"to all", "od hl\xED" "da\xE8" "e", "to a"}));
+    EXPECT_EQ(a->received.last().messageId, 7u);
+
+    ASSERT_EQ(b->client.registerSW(QStringLiteral("Velmaris"), QStringLiteral("novak"),
+                                   QStringLiteral("10.0.0.2"), QStringLiteral("PC-2")),
+              result::ok);
+    ASSERT_EQ(a->client.registerSW(QStringLiteral("Velmaris"), QStringLiteral("dvorak"),
+                                   QStringLiteral("10.0.0.1"), QStringLiteral("PC-1")),
+              result::ok);
+    const quint32 bSession = b->session();
+    b.reset(); // the connection ends: so does the session
+
+    ASSERT_TRUE(waitUntil([&] { return clientList(a->client).indexOfSessionId(bSession) < 0; }));
+    const RegisteredClientList clients = clientList(a->client);
+    EXPECT_EQ(clients.count(), 2);
+    RegisteredSWList software;
+    ASSERT_EQ(a->client.getRegisteredSW(software), result::ok);
+    ASSERT_EQ(software.count(), 1);
+    EXPECT_EQ(software.item(0).userName, QStringLiteral("dvorak"));
+}
+
+TEST_F(MessagingServerTest, HandlersComeFirstMostRecentFirstAndDeliveryIsQueued)
+{
+    struct Taker : MessageHandler
+    {
+        explicit Taker(QByteArray wanted) : wanted(std::move(wanted)) {}
+        bool handleMessage(const RelayedMessage &message) override
+        {
+            seen.append(message.data);
+            return message.data == wanted;
+        }
+        QByteArray wanted;
+        QList<QByteArray> seen;
+    };
+    auto sender = connectPeer(QStringLiteral("sender"), false);
+    auto receiver = connectPeer(QStringLiteral("receiver"), false);
+    Taker older("old"), newer("new");
+    receiver->client.registerMessageProc(&older);
+    receiver->client.registerMessageProc(&newer);
+
+    for (const char *data : {"new", "old", "nobody"})
+        ASSERT_EQ(sender->client.broadcastDataMessage(QByteArray(data)), result::ok);
+    // Received during the request below, but delivered only by the event loop.
+    ASSERT_EQ(receiver->client.getUniqueNumber().result, result::ok);
+    EXPECT_TRUE(newer.seen.isEmpty());
+
+    ASSERT_TRUE(waitUntil([&] { return receiver->received.size() == 1; }));
+    EXPECT_EQ(newer.seen, (QList<QByteArray>{"new", "old", "nobody"}));
+    EXPECT_EQ(older.seen, (QList<QByteArray>{"old", "nobody"}));
+    EXPECT_EQ(receiver->receivedData(), (QList<QByteArray>{"nobody"}));
+
+    receiver->client.unRegisterMessageProc(&newer);
+    ASSERT_EQ(sender->client.broadcastDataMessage(QByteArray("new")), result::ok);
+    ASSERT_TRUE(waitUntil([&] { return receiver->received.size() == 2; }));
+    EXPECT_EQ(newer.seen.size(), 3);
+}
+
+TEST_F(MessagingServerTest, MessagesArriveOnTheThreadTheClientLivesIn)
+{
+    auto sender = connectPeer(QStringLiteral("sender"), false);
+    QThread worker;
+    worker.start();
+    auto *client = new MessagingClient(settings());
+    client->moveToThread(&worker);
+    QThread *deliveredOn = nullptr;
+    QObject::connect(client, &MessagingClient::processMessage, client,
+                     [&](const RelayedMessage &) { deliveredOn = QThread::currentThread(); },
+                     Qt::DirectConnection);
+    QMetaObject::invokeMethod(client, [client] { client->registerClient(QStringLiteral("worker"), false); },
+                              Qt::BlockingQueuedConnection);
+
+    ASSERT_EQ(sender->client.broadcastDataMessage(QByteArray("hi")), result::ok);
+    ASSERT_TRUE(waitUntil([&] { return deliveredOn != nullptr; }));
+    EXPECT_EQ(deliveredOn, &worker);
+
+    QMetaObject::invokeMethod(client, [client] { delete client; }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    worker.wait();
+}
+
+TEST_F(MessagingServerTest, FileStoreOverTheWireStaysInsideTheStore)
+{
+    auto peer = connectPeer(QStringLiteral("files"), false);
+    QTemporaryDir local;
+    const QString source = local.filePath(QStringLiteral("source.txt"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("stored content");
+    }
+
+    EXPECT_EQ(peer->client.uploadFile(QStringLiteral("a/b.txt"), source), result::uploadFailed);
+    EXPECT_EQ(peer->client.uploadFile(QStringLiteral("../x"), source), result::uploadFailed);
+    EXPECT_FALSE(QFileInfo::exists(server.storeFolder() + u"/../x"));
+    EXPECT_EQ(peer->client.downloadFile(QStringLiteral("../server.conf"), local.filePath(QStringLiteral("c"))),
+              result::notInStore);
+    EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("c"))));
+    EXPECT_EQ(peer->client.getFileAttributes(QStringLiteral("../server.conf")).result, result::notInStore);
+    EXPECT_EQ(peer->client.getFileAge(QStringLiteral("a/b.txt")).result, result::notInStore);
+    EXPECT_EQ(peer->client.clearArchivAttribute(QStringLiteral("../server.conf")), result::notInStore);
+
+    ASSERT_EQ(peer->client.uploadFile(QStringLiteral("b.txt"), source), result::ok);
+    const Outcome<qint32> attributes = peer->client.getFileAttributes(QStringLiteral("b.txt"));
+    EXPECT_EQ(attributes.result, result::ok);
+    EXPECT_EQ(attributes.value, 32);
+    EXPECT_EQ(peer->client.clearArchivAttribute(QStringLiteral("b.txt")), result::ok);
+    EXPECT_EQ(peer->client.getFileAttributes(QStringLiteral("b.txt")).value, 128);
+    EXPECT_NE(peer->client.getFileAge(QStringLiteral("b.txt")).value, -1);
+    EXPECT_EQ(peer->client.getFileAge(QStringLiteral("none.txt")).value, -1);
+
+    const QString target = local.filePath(QStringLiteral("target.txt"));
+    ASSERT_EQ(peer->client.downloadFile(QStringLiteral("b.txt"), target), result::ok);
+    QFile downloaded(target);
+    ASSERT_TRUE(downloaded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(downloaded.readAll(), QByteArray("stored content"));
+
+    const QString missing = local.filePath(QStringLiteral("missing.txt"));
+    try {
+        peer->client.uploadFile(QStringLiteral("m.txt"), missing);
+        ADD_FAILURE() << "no exception";
+    } catch (const LocalFileNotFound &error) {
+        EXPECT_EQ(error.text(), u"Soubor " + missing + u" nebyl nalezen.");
+    }
+    EXPECT_EQ(peer->client.getFileAttributes(QStringLiteral("m.txt")).value, -1);
+}
+
+TEST_F(MessagingServerTest, WrongSecretIsRefusedWithoutLeakingTheSecret)
+{
+    MessagingClient intruder(settings("wrong secret"));
+    intruder.setRequestTimeout(2000);
+    EXPECT_EQ(intruder.registerClient(QStringLiteral("intruder"), true), result::notConnected);
+    intruder.disconnectFromServer();
+
+    auto peer = connectPeer(QStringLiteral("honest"), false);
+    const RegisteredClientList list = clientList(peer->client);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0).description, QStringLiteral("honest"));
+    ASSERT_TRUE(server.stop());
+    EXPECT_TRUE(server.log().contains(QStringLiteral("authentication failed")));
+    EXPECT_FALSE(server.log().contains(QString::fromLatin1(ServerProcess::secret)));
+}
+
+TEST_F(MessagingServerTest, NothingIsServedBeforeAuthentication)
+{
+    QTcpSocket raw;
+    FrameDecoder received;
+    QList<Frame::Kind> kinds;
+    QObject::connect(&raw, &QTcpSocket::readyRead, [&] {
+        received.append(raw.readAll());
+        while (const std::optional<Frame> frame = received.next())
+            kinds.append(frame->kind);
+    });
+    raw.connectToHost(QHostAddress::LocalHost, server.port());
+    ASSERT_TRUE(waitUntil([&] { return !kinds.isEmpty(); }));
+
+    raw.write(Frame{Frame::Kind::Request, quint32(MessageNumber::ListClients), 0, {}}.encode());
+    ASSERT_TRUE(waitUntil([&] { return raw.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(kinds, QList<Frame::Kind>{Frame::Kind::Challenge}); // no reply came
+}
+
+TEST_F(MessagingServerTest, UniqueNumbersCountUpAndSessionIdsMatchTheList)
+{
+    auto peer = connectPeer(QStringLiteral("numbers"), false);
+    const quint32 first = peer->client.getUniqueNumber().value;
+    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(peer->client.getUniqueNumber().value, 2u);
+    const RegisteredClientList list = clientList(peer->client);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0).sessionId, peer->session());
+}
+
+TEST_F(MessagingServerTest, StopsOnSigtermAndClientsRegisterAgainAfterARestart)
+{
+    auto peer = connectPeer(QStringLiteral("7/DB[10.0.0.7]"), true);
+    ASSERT_EQ(peer->client.registerSW(QStringLiteral("Velmaris"), QStringLiteral("u"),
+                                      QStringLiteral("10.0.0.7"), QStringLiteral("PC-7")),
+              result::ok);
+    const quint16 port = server.port();
+    ASSERT_TRUE(server.stop()) << server.log().toStdString();
+    EXPECT_TRUE(server.log().contains(QStringLiteral("stopped")));
+    ASSERT_TRUE(waitUntil([&] { return !peer->client.isConnected(); }));
+
+    ASSERT_TRUE(server.start(port)) << server.log().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return peer->client.isConnected(); }));
+
+    auto other = connectPeer(QStringLiteral("other"), false);
+    const RegisteredClientList list = clientList(other->client);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(0).description, QStringLiteral("7/DB[10.0.0.7]"));
+    EXPECT_TRUE(list.item(0).promiscuousMode);
+    RegisteredSWList software;
+    ASSERT_EQ(other->client.getRegisteredSW(software), result::ok);
+    ASSERT_EQ(software.count(), 1);
+    EXPECT_EQ(software.item(0).computerName, QStringLiteral("PC-7"));
+}
+
+TEST(MessagingClient, WithoutAServerRequestsReportNoSession)
+{
+    MessagingSettings settings;
+    settings.port = 1; // nothing listens there
+    settings.secret = "s";
+    MessagingClient client(settings);
+    client.setRequestTimeout(1000);
+    RegisteredClientList list;
+    EXPECT_EQ(client.getMessagingClients(list), result::notConnected);
+    EXPECT_EQ(list.count(), 0);
+}
+
+} // namespace
