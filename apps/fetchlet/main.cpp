@@ -1,3 +1,4 @@
+#include "core/app/HelpRequest.h"
 #include "core/app/forms/MessageBoxPrompt.h"
 #include "launcher/DetachedProcessStarter.h"
 #include "launcher/FileAttributes.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    core::answerHelpWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fetchlet"));
     QApplication::setApplicationVersion(QStringLiteral(VELMARIS_VERSION));

@@ -1,5 +1,6 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
+#include "core/app/HelpRequest.h"
 #include "core/app/Texts.h"
 #include "core/app/forms/MessageBoxPrompt.h"
 #include "core/connection/ConnectionSettings.h"
@@ -25,23 +26,11 @@ void DetekceServeruF10(QSettings &registry, core::Prompt &prompt)
         core::connection::UlozNastaveniSpojeni(*choice, registry);
 }
 
-// --help and --version answer without a display.
-bool onlyAsksForInformation(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version" || arg == "--help-all")
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (onlyAsksForInformation(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    core::answerHelpWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmaris"));
     QApplication::setApplicationName(QStringLiteral("Velmaris"));
