@@ -18,4 +18,15 @@ enum class Collation {
 // The SQL name of a collation, the same on every backend.
 QString collationName(Collation collation);
 
+// Text folded before pattern matching, so a pattern can ignore case (and
+// accents) on every backend alike: ICU case mapping with Czech rules, accents
+// removed as combining marks U+0300..U+036F of the canonical decomposition.
+enum class TextFold {
+    Lower,
+    LowerWithoutAccents,
+    Upper,
+};
+
+QString foldText(const QString &text, TextFold fold);
+
 } // namespace core::db

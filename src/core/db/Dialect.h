@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/Backend.h"
+#include "core/db/Collation.h"
 #include "core/db/DbError.h"
 
 #include <QSqlDatabase>
@@ -30,6 +31,17 @@ public:
     virtual QStringList tableNames(const QSqlDatabase &db) const = 0;
 
     static std::unique_ptr<Dialect> create(Backend backend);
+
+    // The calendar day of a date-time expression.
+    virtual QString dateOfSql(const QString &expression) const = 0;
+    // A text expression folded as foldText() folds it.
+    virtual QString foldTextSql(const QString &expression, TextFold fold) const = 0;
+    // A condition matching a text expression code point by code point against
+    // the pattern bound to its '?'; bind likePatternValue() of a LIKE pattern
+    // ('%', '_', escape '\'). SQLite's LIKE ignores ASCII case and PostgreSQL
+    // refuses LIKE on nondeterministic collations, hence one form per backend.
+    virtual QString likeSql(const QString &expression) const = 0;
+    virtual QString likePatternValue(const QString &likePattern) const = 0;
 };
 
 } // namespace core::db

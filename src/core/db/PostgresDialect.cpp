@@ -3,7 +3,10 @@
 #include "core/db/IcuCollations.h"
 
 #include <QSqlQuery>
+#include <QTimeZone>
 #include <QVariant>
+
+using namespace Qt::StringLiterals;
 
 namespace core::db {
 
@@ -35,6 +38,13 @@ void PostgresDialect::prepare(QSqlDatabase &db) const
     QSqlQuery query(db);
     run(query, QStringLiteral("SET client_encoding = 'UTF8'"));
     run(query, QStringLiteral("SET DateStyle = 'ISO, DMY'"));
+    // Date-times are local to the workstation; with another session zone the
+    // driver's conversion would shift every stored timestamp by the difference.
+    query.prepare(QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
+    query.addBindValue(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    if (!query.exec())
+        throw DbError(DbError::Kind::ConnectionFailed, query.lastError().text(),
+                      query.lastError().nativeErrorCode(), query.lastQuery());
 
     // The collations live in the database; the first connection creates them.
     query.exec(QStringLiteral("SELECT collname FROM pg_collation WHERE collnamespace = "
@@ -86,6 +96,36 @@ QStringList PostgresDialect::tableNames(const QSqlDatabase &db) const
     while (query.next())
         names.append(query.value(0).toString());
     return names;
+}
+
+QString PostgresDialect::dateOfSql(const QString &expression) const
+{
+    return u"CAST("_s + expression + u" AS DATE)"_s;
+}
+
+// ICU case mapping under the Czech locale of cz_cs, as foldText() maps.
+QString PostgresDialect::foldTextSql(const QString &expression, TextFold fold) const
+{
+    const QString text = u'(' + expression + u") COLLATE "_s + collationName(Collation::CzechCaseSensitive);
+    switch (fold) {
+    case TextFold::Upper:
+        return u"upper("_s + text + u')';
+    case TextFold::Lower:
+        return u"lower("_s + text + u')';
+    case TextFold::LowerWithoutAccents:
+        return u"regexp_replace(normalize(lower("_s + text + u"), NFD), '[\\u0300-\\u036f]', '', 'g')"_s;
+    }
+    return expression;
+}
+
+QString PostgresDialect::likeSql(const QString &expression) const
+{
+    return u'(' + expression + u") COLLATE "_s + collationName(Collation::Binary) + u" LIKE ? ESCAPE '\\'"_s;
+}
+
+QString PostgresDialect::likePatternValue(const QString &likePattern) const
+{
+    return likePattern;
 }
 
 } // namespace core::db

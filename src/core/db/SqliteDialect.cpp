@@ -8,7 +8,27 @@
 
 #include <sqlite3.h>
 
+using namespace Qt::StringLiterals;
+
 namespace core::db {
+
+namespace {
+
+// cz_fold(text, fold): foldText() for SQL, TextFold as its number.
+void foldFunction(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = static_cast<const char16_t *>(sqlite3_value_text16(arguments[0]));
+    const int bytes = sqlite3_value_bytes16(arguments[0]);
+    const QString folded = foldText(QString::fromUtf16(text, bytes / 2),
+                                    static_cast<TextFold>(sqlite3_value_int(arguments[1])));
+    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+}
+
+} // namespace
 
 void SqliteDialect::prepare(QSqlDatabase &db) const
 {
@@ -19,6 +39,8 @@ void SqliteDialect::prepare(QSqlDatabase &db) const
     // Extended codes tell a unique violation from a missing required value.
     sqlite3_extended_result_codes(sqlite, 1);
     registerSqliteCollations(sqlite);
+    sqlite3_create_function_v2(sqlite, "cz_fold", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                               foldFunction, nullptr, nullptr, nullptr);
 
     QSqlQuery query(db);
     for (const char *pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
@@ -66,6 +88,47 @@ QStringList SqliteDialect::tableNames(const QSqlDatabase &db) const
     while (query.next())
         names.append(query.value(0).toString());
     return names;
+}
+
+QString SqliteDialect::dateOfSql(const QString &expression) const
+{
+    return u"date("_s + expression + u')';
+}
+
+QString SqliteDialect::foldTextSql(const QString &expression, TextFold fold) const
+{
+    return u"cz_fold("_s + expression + u", "_s + QString::number(int(fold)) + u')';
+}
+
+// GLOB compares code points; LIKE would ignore ASCII case.
+QString SqliteDialect::likeSql(const QString &expression) const
+{
+    return expression + u" GLOB ?"_s;
+}
+
+QString SqliteDialect::likePatternValue(const QString &likePattern) const
+{
+    QString glob;
+    glob.reserve(likePattern.size());
+    for (qsizetype i = 0; i < likePattern.size(); ++i) {
+        const QChar c = likePattern.at(i);
+        if (c == u'\\' && i + 1 < likePattern.size()) {
+            const QChar literal = likePattern.at(++i);
+            if (literal == u'*' || literal == u'?' || literal == u'[')
+                glob += u'[' + QString(literal) + u']';
+            else
+                glob += literal;
+        } else if (c == u'%') {
+            glob += u'*';
+        } else if (c == u'_') {
+            glob += u'?';
+        } else if (c == u'*' || c == u'?' || c == u'[') {
+            glob += u'[' + QString(c) + u']';
+        } else {
+            glob += c;
+        }
+    }
+    return glob;
 }
 
 } // namespace core::db

@@ -12,6 +12,10 @@ public:
     void prepare(QSqlDatabase &db) const override;
     DbError::Kind classify(const QSqlError &error) const override;
     QStringList tableNames(const QSqlDatabase &db) const override;
+    QString dateOfSql(const QString &expression) const override;
+    QString foldTextSql(const QString &expression, TextFold fold) const override;
+    QString likeSql(const QString &expression) const override;
+    QString likePatternValue(const QString &likePattern) const override;
 };
 
 } // namespace core::db
