@@ -1,0 +1,61 @@
+#include "core/login/PasswordHash.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using core::login::PasswordHash;
+using namespace Qt::StringLiterals;
+
+TEST(PasswordHash, StoresIterationsSaltAndHashAndVerifiesOnlyTheSamePassword)
+{
+    const PasswordHash hasher(1000);
+    const QString stored = hasher.hash(u"Heslo123"_s);
+    const QStringList parts = stored.split(u'$');
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_EQ(parts.at(0), u"pbkdf2-sha256"_s);
+    EXPECT_EQ(parts.at(1), u"1000"_s);
+    EXPECT_LE(stored.size(), 128);
+    EXPECT_FALSE(stored.contains(u"Heslo123"_s));
+
+    EXPECT_TRUE(PasswordHash::verify(u"Heslo123"_s, stored));
+    EXPECT_FALSE(PasswordHash::verify(u"heslo123"_s, stored));
+    EXPECT_FALSE(PasswordHash::verify(u"Heslo123 "_s, stored));
+    EXPECT_FALSE(PasswordHash::verify(QString(), stored));
+}
+
+TEST(PasswordHash, SamePasswordGetsDifferentSalts)
+{
+    const PasswordHash hasher(1000);
+    EXPECT_NE(hasher.hash(u"abc"_s), hasher.hash(u"abc"_s));
+}
+
+TEST(PasswordHash, ClearTextFromAnOlderDatabaseMatchesExactlyAndAsksForARehash)
+{
+    const PasswordHash hasher(1000);
+    EXPECT_TRUE(PasswordHash::verify(u"tajne"_s, u"tajne"_s));
+    EXPECT_FALSE(PasswordHash::verify(u"TAJNE"_s, u"tajne"_s));
+    EXPECT_TRUE(PasswordHash::verify(QString(), QString()));
+    EXPECT_FALSE(PasswordHash::verify(u"x"_s, QString()));
+    EXPECT_FALSE(PasswordHash::isHash(u"tajne"_s));
+    EXPECT_TRUE(hasher.needsRehash(u"tajne"_s));
+}
+
+TEST(PasswordHash, AHashWithFewerIterationsStaysValidButAsksForARehash)
+{
+    const QString older = PasswordHash(500).hash(u"Heslo1"_s);
+    const PasswordHash current(1000);
+    EXPECT_TRUE(PasswordHash::verify(u"Heslo1"_s, older));
+    EXPECT_TRUE(current.needsRehash(older));
+    EXPECT_FALSE(current.needsRehash(current.hash(u"Heslo1"_s)));
+}
+
+TEST(PasswordHash, MalformedHashTextIsComparedAsClearText)
+{
+    for (const QString &text : {u"pbkdf2-sha256$x$AAAA$AAAA"_s, u"pbkdf2-sha256$10$$"_s,
+                                u"pbkdf2-sha256$10$!!$AAAA"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(PasswordHash::isHash(text));
+        EXPECT_FALSE(PasswordHash::verify(u"anything"_s, text));
+    }
+}
