@@ -1,0 +1,264 @@
+#pragma once
+
+#include "core/data/Bookmark.h"
+#include "core/data/DatasetEvents.h"
+#include "core/data/Field.h"
+#include "core/data/FilterExpression.h"
+#include "core/data/Row.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace core::data {
+
+struct LocateOptions
+{
+    bool caseInsensitive = false;
+    bool partialKey = false; // text values match when they start with the given text
+};
+
+// The common cursor of every table, query and memory table: fields, states,
+// navigation, editing with its handlers, filters, bookmarks and master links.
+// Subclasses supply the store (reading rows in order, writing them).
+//
+// Rows are read lazily in growing pages, so opening shows the first screenful
+// whatever the size of the store; navigation reads on as far as it needs.
+class Dataset : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    explicit Dataset(QString name, QObject *parent = nullptr);
+    ~Dataset() override;
+
+    const QString &name() const { return m_name; }
+
+    // 0: the dataset follows the read-only mode of a read-only user; any other
+    // value keeps it writable.
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    bool isReadOnly() const { return m_readOnly; }
+    // Refused while a record is being edited.
+    void setReadOnly(bool readOnly);
+
+    // Fields. Names compare without regard to case.
+    Field &addCalculatedField(const QString &name, FieldType type, int size = 0);
+    // A calculated field filled by key from a source dataset: the values of
+    // keyFields (";"-separated, of this dataset) are searched with FindKey on
+    // the source's current index, and resultField of the found row is copied.
+    // A null key or one not found leaves the field empty, without a message.
+    Field &addLookupField(const QString &name, FieldType type, int size, Dataset &source,
+                          const QString &keyFields, const QString &resultField);
+    Field &field(const QString &name) const; // throws DatasetError when unknown
+    Field *findField(const QString &name) const;
+    Field &operator[](const QString &name) const { return field(name); }
+    int fieldCount() const { return int(m_fields.size()); }
+    Field &fieldAt(int index) const { return *m_fields[size_t(index)]; }
+
+    // Lifecycle.
+    void open();
+    void close();
+    bool isActive() const { return m_state != State::Inactive; }
+    // Reads the store again and stays on the same record when it still exists.
+    void refresh();
+
+    State state() const { return m_state; }
+    bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
+    bool isModified() const { return m_modified; }
+
+    // Navigation. Moving posts a modified record first and cancels an
+    // unmodified one.
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    bool isEmpty();
+    // The records under the filter and range.
+    int recordCount();
+    // The position of the current record among the records read so far (from
+    // 0), -1 when there is none.
+    int recNo() const { return m_current; }
+    void moveTo(int row);
+
+    // Records read so far; whether the store has more.
+    int fetchedCount() const { return int(m_rows.size()); }
+    bool canFetchMore() const { return isActive() && !m_allFetched; }
+    void fetchMore();
+
+    // Moves to the first record whose fields (";"-separated) hold the values.
+    bool locate(const QString &fields, const QVariantList &values, LocateOptions options = {});
+    // Moves to the first record whose leading fields of the current order hold
+    // the values, compared as the order compares them.
+    virtual bool findKey(const QVariantList &values);
+
+    Bookmark bookmark() const;
+    bool gotoBookmark(const Bookmark &bookmark);
+
+    // Editing.
+    void insert();
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+    // Posts a modified record, cancels an unmodified one.
+    void checkBrowseMode();
+
+    // A filter text acts only while the dataset is filtered; so does the
+    // onFilterRecord handler.
+    void setFilterText(const QString &text);
+    const QString &filterText() const { return m_filterText; }
+    void setFilterOptions(FilterOptions options);
+    FilterOptions filterOptions() const { return m_filterOptions; }
+    void setFiltered(bool filtered);
+    bool isFiltered() const { return m_filtered; }
+    void setFilterCompiler(FilterCompiler compiler) { m_filterCompiler = std::move(compiler); }
+
+    // Follows the current record of master: masterFields (";"-separated, in
+    // the order of this dataset's leading order fields) select the records
+    // whose leading order fields hold the master's values; an insert fills
+    // them in. The master may be any dataset of any module.
+    void setMaster(Dataset *master, const QString &masterFields);
+    Dataset *master() const { return m_master; }
+
+    // The fields whose values name the record in messages (its key and name);
+    // the key fields of the order when not set.
+    void setIdentificationFields(const QString &fields);
+    QString identification() const;
+
+    // Values of any record read so far, for item views.
+    QVariant valueAt(int row, int fieldIndex);
+    QString displayTextAt(int row, int fieldIndex);
+
+    DatasetEvents events;
+
+Q_SIGNALS:
+    void aboutToReset();
+    void resetDone();
+    void aboutToAppendRows(int first, int last);
+    void rowsAppended();
+    void aboutToInsertRow(int row);
+    void rowInserted();
+    void aboutToRemoveRow(int row);
+    void rowRemoved();
+    void rowChanged(int row);
+    void currentChanged();
+    void stateChanged();
+    void posted();
+
+protected:
+    // The store.
+    virtual void openCursor() = 0;
+    virtual void closeCursor() {}
+    // Up to count next rows in order; atEnd when the store has no more.
+    virtual std::vector<Row> fetchRows(int count, bool &atEnd) = 0;
+    // The number of rows the store holds under its conditions; -1 when unknown.
+    virtual int countRows() { return -1; }
+    // True when the store applies the filter expression itself.
+    virtual bool filtersInStore() const { return false; }
+    virtual Row writeInsert(Row row) = 0;
+    virtual Row writeUpdate(const Row &old, Row row) = 0;
+    virtual void writeDelete(const Row &row) = 0;
+    // Takes the record for editing (and may refresh its values); throws
+    // DbError when another session holds it.
+    virtual void lockRow(Row &row) { Q_UNUSED(row); }
+    virtual void unlockRow() {}
+    // The fields of the current order.
+    virtual QStringList keyFieldNames() const { return {}; }
+
+    Field &addField(const QString &name, FieldType type, int size, Field::Kind kind);
+    Row newRow() const;
+    // The filter expression in force, null when unfiltered.
+    const FilterExpression *filterExpression() const;
+    bool hasRecordFilter() const { return m_filtered && bool(events.onFilterRecord); }
+    bool hasMaster() const { return m_master != nullptr; }
+    // The master's values for the link, one per master field.
+    const QVariantList &masterValues() const { return m_masterValues; }
+    QStringList linkFieldNames() const;
+    // Reads the store again from the start: on the same record when
+    // keepPosition, else on the first.
+    void reread(bool keepPosition);
+    void checkInactive(const char *what) const;
+
+private:
+    struct LookupSpec
+    {
+        Dataset *source;
+        QStringList keyFields;
+        QString resultField;
+    };
+
+    friend class Field;
+    QVariant fieldValue(int index) const;
+    QVariant fieldOldValue(int index) const;
+    void setFieldValue(Field &field, const QVariant &value);
+
+    Row *activeRow();
+    const Row *activeRow() const;
+    void calculate(Row &row);
+    void ensureCalculated(Row &row);
+    bool accepts(Row &row);
+    bool fetchPage();
+    void fetchFirstPage();
+    void fetchAll();
+    bool fetchUntil(int row);
+    void setCurrent(int row);
+    void checkActive() const;
+    void checkWritable() const;
+    void checkRequired() const;
+    void startInsert(bool atEnd);
+    void undoInsert(int position, int previous);
+    template<typename Operation>
+    void runChecked(const std::function<ErrorAction(Dataset &, const db::DbError &)> &handler,
+                    Operation operation);
+    void compileFilter();
+    QVariantList currentMasterValues() const;
+    void masterMoved(bool force);
+    int indexOfIdentity(const QVariantList &identity);
+
+    QString m_name;
+    int m_tag = 0;
+    bool m_readOnly = false;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    std::map<int, LookupSpec> m_lookups;
+    bool m_hasCalculated = false;
+
+    State m_state = State::Inactive;
+    std::vector<Row> m_rows;
+    int m_current = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    bool m_allFetched = true;
+    int m_pageSize = 0;
+    bool m_resetting = false;
+    Row m_buffer;
+    bool m_modified = false;
+    Row *m_evalRow = nullptr;
+    bool m_calculating = false;
+
+    QString m_filterText;
+    FilterOptions m_filterOptions;
+    bool m_filtered = false;
+    FilterCompiler m_filterCompiler;
+    std::shared_ptr<const FilterExpression> m_filter;
+
+    Dataset *m_master = nullptr;
+    QStringList m_masterFields;
+    QVariantList m_masterValues;
+    std::vector<QMetaObject::Connection> m_masterConnections;
+
+    QStringList m_identificationFields;
+};
+
+// Splits "A;B;C" into field names.
+QStringList splitFieldNames(const QString &fields);
+
+} // namespace core::data

@@ -1,0 +1,79 @@
+#include "core/data/DatasetFilter.h"
+
+#include "core/app/Clock.h"
+#include "core/data/TableDataset.h"
+#include "core/filter/Filter.h"
+#include "core/filter/SqlEmitter.h"
+#include "core/filter/TodayMacros.h"
+
+namespace core::data {
+
+namespace {
+
+filter::FieldType filterType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Boolean: return filter::FieldType::Boolean;
+    case FieldType::Byte:
+    case FieldType::Int8:
+    case FieldType::Int16:
+    case FieldType::Word16:
+    case FieldType::Integer:
+    case FieldType::Word32:
+    case FieldType::AutoInc: return filter::FieldType::Integer;
+    case FieldType::Float: return filter::FieldType::Float;
+    case FieldType::Currency: return filter::FieldType::Money;
+    case FieldType::Date: return filter::FieldType::Date;
+    case FieldType::Time: return filter::FieldType::Time;
+    case FieldType::DateTime: return filter::FieldType::DateTime;
+    default: return filter::FieldType::Text;
+    }
+}
+
+} // namespace
+
+DatasetFilter::DatasetFilter(const QString &text, const Dataset &dataset, const FilterOptions &options,
+                             const db::Dialect &dialect, const Clock &clock)
+{
+    const bool sqlStore = dynamic_cast<const TableDataset *>(&dataset) != nullptr;
+    for (int i = 0; i < dataset.fieldCount(); ++i) {
+        const Field &f = dataset.fieldAt(i);
+        if (sqlStore && f.isCalculated())
+            continue;
+        filter::FieldInfo info;
+        info.name = f.name();
+        // Only table columns reach SQL; other datasets evaluate in memory.
+        info.column = sqlStore ? f.name() : QStringLiteral("f%1").arg(i);
+        info.type = filterType(f.type());
+        m_fields.add(info);
+        m_fieldIndex.push_back(i);
+    }
+    filter::FilterOptions parseOptions;
+    parseOptions.caseInsensitive = options.caseInsensitive;
+    parseOptions.noPartialCompare = options.noPartialCompare;
+    const QString resolved = filter::TodayMacros::contains(text)
+        ? filter::TodayMacros::resolve(text, clock.today())
+        : text;
+    const filter::Filter parsed = filter::Filter::parse(resolved, m_fields, parseOptions);
+    if (sqlStore)
+        m_condition = filter::SqlEmitter(dialect, clock).emit(parsed);
+    if (m_condition.sql.isEmpty())
+        m_condition.sql = QStringLiteral("1 = 1");
+    m_evaluator.emplace(parsed, clock);
+}
+
+bool DatasetFilter::matches(const Dataset &record) const
+{
+    return m_evaluator->matches([&](const filter::FieldInfo &info) {
+        return record.fieldAt(m_fieldIndex[size_t(info.index)]).value();
+    });
+}
+
+FilterCompiler DatasetFilter::compiler(const db::Dialect &dialect, const Clock &clock)
+{
+    return [&dialect, &clock](const QString &text, const Dataset &dataset, const FilterOptions &options) {
+        return std::make_shared<const DatasetFilter>(text, dataset, options, dialect, clock);
+    };
+}
+
+} // namespace core::data

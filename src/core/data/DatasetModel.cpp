@@ -1,0 +1,131 @@
+#include "core/data/DatasetModel.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/Abort.h"
+#include "core/data/Dataset.h"
+#include "core/data/DatasetError.h"
+
+namespace core::data {
+
+DatasetModel::DatasetModel(Dataset &dataset, Prompt *prompt, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_dataset(&dataset)
+    , m_prompt(prompt)
+    , m_columns(dataset.fieldCount())
+{
+    connect(m_dataset, &Dataset::aboutToReset, this, [this] { beginResetModel(); });
+    connect(m_dataset, &Dataset::resetDone, this, [this] {
+        m_columns = m_dataset->fieldCount();
+        // Views asking for more rows while the reset is announced get them later.
+        m_resetting = true;
+        endResetModel();
+        m_resetting = false;
+    });
+    connect(m_dataset, &Dataset::aboutToAppendRows, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(m_dataset, &Dataset::rowsAppended, this, [this] { endInsertRows(); });
+    connect(m_dataset, &Dataset::aboutToInsertRow, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(m_dataset, &Dataset::rowInserted, this, [this] { endInsertRows(); });
+    connect(m_dataset, &Dataset::aboutToRemoveRow, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(m_dataset, &Dataset::rowRemoved, this, [this] { endRemoveRows(); });
+    connect(m_dataset, &Dataset::rowChanged, this, [this](int row) {
+        if (row >= 0 && row < rowCount() && m_columns > 0)
+            Q_EMIT dataChanged(index(row, 0), index(row, m_columns - 1));
+    });
+}
+
+int DatasetModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_dataset->isActive() ? 0 : m_dataset->fetchedCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant DatasetModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_dataset->displayTextAt(index.row(), index.column());
+    if (role == Qt::EditRole)
+        return m_dataset->valueAt(index.row(), index.column());
+    return {};
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < m_columns ? QVariant(m_dataset->fieldAt(section).displayLabel())
+                                                   : QVariant();
+    return section + 1;
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid())
+        return flags;
+    const Field &f = m_dataset->fieldAt(index.column());
+    if (!m_dataset->isReadOnly() && !f.isReadOnly() && !f.isCalculated())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+template<typename Operation>
+bool DatasetModel::guarded(Operation operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const Abort &) {
+        return false;
+    } catch (const DatasetError &error) {
+        if (m_prompt)
+            m_prompt->error(error.text());
+        return false;
+    } catch (const db::DbError &error) {
+        if (m_prompt)
+            m_prompt->error(error.userText());
+        return false;
+    }
+}
+
+bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)
+        || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    return guarded([&] {
+        m_dataset->moveTo(index.row());
+        m_dataset->edit();
+        m_dataset->fieldAt(index.column()).setValue(value);
+    });
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_resetting && m_dataset->canFetchMore();
+}
+
+void DatasetModel::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid() && !m_resetting)
+        m_dataset->fetchMore();
+}
+
+bool DatasetModel::submit()
+{
+    return guarded([&] { m_dataset->post(); });
+}
+
+void DatasetModel::revert()
+{
+    m_dataset->cancel();
+}
+
+} // namespace core::data

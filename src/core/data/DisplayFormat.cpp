@@ -1,0 +1,118 @@
+#include "core/data/DisplayFormat.h"
+
+#include "core/services/Money.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace core::data {
+
+namespace {
+
+using schema::FieldType;
+
+QString formatNumber(double value, const QString &format)
+{
+    const QLocale locale;
+    const qsizetype point = format.indexOf(u'.');
+    const QString integerPart = point < 0 ? format : format.left(point);
+    const QString decimalPart = point < 0 ? QString() : format.mid(point + 1);
+    const bool grouping = integerPart.contains(u',');
+    const int minimumIntegerDigits = int(integerPart.count(u'0'));
+    const int fixedDecimals = int(decimalPart.count(u'0'));
+    const int decimals = fixedDecimals + int(decimalPart.count(u'#'));
+
+    QString digits = QString::number(std::abs(value), 'f', decimals);
+    QString whole = digits.section(u'.', 0, 0);
+    QString fraction = digits.section(u'.', 1);
+    while (fraction.size() > fixedDecimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (whole == u"0" && minimumIntegerDigits == 0)
+        whole.clear();
+    while (whole.size() < minimumIntegerDigits)
+        whole.prepend(u'0');
+    if (grouping) {
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, locale.groupSeparator());
+    }
+    QString text = whole;
+    if (!fraction.isEmpty())
+        text += locale.decimalPoint() + fraction;
+    const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
+                              return c >= u'1' && c <= u'9';
+                          });
+    return negative ? u'-' + text : text;
+}
+
+// The program's date and time notation in Qt's.
+QString qtDateTimeFormat(const QString &format)
+{
+    QString out;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i).toLower();
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run).toLower() == c)
+            ++run;
+        const QString token = format.mid(i, run);
+        if (c == u'm') {
+            out += afterHour ? QString(run, u'm') : QString(run, u'M');
+            afterHour = false;
+        } else if (c == u'n') {
+            out += QString(run, u'm');
+        } else if (c == u'h') {
+            out += QString(run, u'h');
+            afterHour = true;
+        } else if (c == u'd' || c == u'y' || c == u's' || c == u'z') {
+            out += token.toLower();
+        } else {
+            out += u'\'' + token + u'\'';
+        }
+        i += run;
+    }
+    return out;
+}
+
+QString plain(const QVariant &value, FieldType type)
+{
+    switch (type) {
+    case FieldType::Currency: return value.value<services::Money>().toString();
+    case FieldType::Date: return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case FieldType::Time: return value.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case FieldType::DateTime: return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    case FieldType::Float: return QLocale().toString(value.toDouble(), 'g', 15);
+    case FieldType::Blob:
+    case FieldType::GraphicBlob: return {};
+    default: return value.toString();
+    }
+}
+
+} // namespace
+
+QString formatValue(const QVariant &value, FieldType type, const QString &format)
+{
+    if (value.isNull())
+        return {};
+    if (format.isEmpty())
+        return plain(value, type);
+    switch (type) {
+    case FieldType::Float: return formatNumber(value.toDouble(), format);
+    case FieldType::Currency: return formatNumber(value.value<services::Money>().toDouble(), format);
+    case FieldType::Byte:
+    case FieldType::Int8:
+    case FieldType::Int16:
+    case FieldType::Word16:
+    case FieldType::Integer:
+    case FieldType::Word32:
+    case FieldType::AutoInc: return formatNumber(double(value.toLongLong()), format);
+    case FieldType::Date: return value.toDate().toString(qtDateTimeFormat(format));
+    case FieldType::Time: return value.toTime().toString(qtDateTimeFormat(format));
+    case FieldType::DateTime: return value.toDateTime().toString(qtDateTimeFormat(format));
+    default: return plain(value, type);
+    }
+}
+
+} // namespace core::data

@@ -1,0 +1,266 @@
+#include "core/data/Field.h"
+
+#include "core/data/Dataset.h"
+#include "core/data/DatasetError.h"
+#include "core/data/DisplayFormat.h"
+#include "core/services/MoneyError.h"
+
+#include <limits>
+
+namespace core::data {
+
+namespace {
+
+using services::Money;
+
+std::pair<qint64, qint64> integerRange(FieldType type)
+{
+    switch (type) {
+    case FieldType::Byte: return {0, 255};
+    case FieldType::Int8: return {-128, 127};
+    case FieldType::Int16: return {-32768, 32767};
+    case FieldType::Word16: return {0, 65535};
+    case FieldType::Integer:
+        return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    case FieldType::Word32:
+    case FieldType::AutoInc: return {0, std::numeric_limits<quint32>::max()};
+    default: return {0, 0};
+    }
+}
+
+bool isInteger(FieldType type)
+{
+    return integerRange(type) != std::pair<qint64, qint64>{0, 0};
+}
+
+bool isText(FieldType type)
+{
+    return type == FieldType::String || type == FieldType::WideString
+        || type == FieldType::NullString || type == FieldType::Memo;
+}
+
+int compareValues(const QVariant &a, const QVariant &b)
+{
+    const QPartialOrdering order = QVariant::compare(a, b);
+    if (order == QPartialOrdering::Less)
+        return -1;
+    if (order == QPartialOrdering::Greater)
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+Field::Field(Dataset &dataset, int index, QString name, FieldType type, int size, Kind kind)
+    : m_dataset(dataset)
+    , m_index(index)
+    , m_name(std::move(name))
+    , m_type(type)
+    , m_size(size)
+    , m_kind(kind)
+{
+    if (isInteger(type)) {
+        const auto [low, high] = integerRange(type);
+        m_min = QVariant(low);
+        m_max = QVariant(high);
+    }
+}
+
+void Field::setValueRange(const QVariant &minimum, const QVariant &maximum)
+{
+    m_min = minimum.isNull() ? QVariant() : convert(minimum);
+    m_max = maximum.isNull() ? QVariant() : convert(maximum);
+}
+
+QVariant Field::convert(const QVariant &v) const
+{
+    if (v.isNull())
+        return {};
+    const auto refuse = [&] {
+        return DatasetError(QStringLiteral("'%1' is not a valid value for field '%2'")
+                                .arg(v.toString(), m_name));
+    };
+    QVariant out;
+    if (isText(m_type)) {
+        QString text = v.toString();
+        // Empty text is an empty field on both backends.
+        if (text.isEmpty())
+            return {};
+        if (m_type != FieldType::Memo && m_size > 0 && text.size() > m_size)
+            text.truncate(m_size);
+        return text;
+    }
+    if (isInteger(m_type)) {
+        bool ok = false;
+        const qint64 n = v.typeId() == QMetaType::Bool ? qint64(v.toBool()) : v.toLongLong(&ok);
+        if (!ok && v.typeId() != QMetaType::Bool) {
+            const double d = v.toDouble(&ok);
+            if (!ok || d != double(qint64(d)))
+                throw refuse();
+            out = QVariant(qint64(d));
+        } else {
+            out = QVariant(n);
+        }
+        if (m_type != FieldType::Word32 && m_type != FieldType::AutoInc)
+            out = QVariant(int(out.toLongLong()));
+        checkRange(out);
+        return out;
+    }
+    switch (m_type) {
+    case FieldType::Boolean:
+        if (v.typeId() == QMetaType::QString) {
+            const QString s = v.toString().trimmed().toLower();
+            return QVariant(s == u"true" || s == u"1" || s == u"t" || s == u"y");
+        }
+        return QVariant(v.toBool());
+    case FieldType::Float: {
+        bool ok = false;
+        const double d = v.typeId() == QMetaType::fromType<Money>().id() ? v.value<Money>().toDouble()
+                                                                         : v.toDouble(&ok);
+        if (!ok && v.typeId() != QMetaType::fromType<Money>().id())
+            throw refuse();
+        out = QVariant(d);
+        checkRange(out);
+        return out;
+    }
+    case FieldType::Currency: {
+        try {
+            Money money;
+            if (v.typeId() == QMetaType::fromType<Money>().id())
+                money = v.value<Money>();
+            else if (v.typeId() == QMetaType::QString)
+                money = Money::fromString(v.toString());
+            else
+                money = Money::fromSqlValue(v);
+            out = QVariant::fromValue(money);
+        } catch (const services::MoneyError &) {
+            throw refuse();
+        }
+        checkRange(out);
+        return out;
+    }
+    case FieldType::Date:
+        out = v.typeId() == QMetaType::QString ? QVariant(QDate::fromString(v.toString(), Qt::ISODate))
+                                               : QVariant(v.toDate());
+        if (!out.toDate().isValid())
+            throw refuse();
+        checkRange(out);
+        return out;
+    case FieldType::Time:
+        out = v.typeId() == QMetaType::QString ? QVariant(QTime::fromString(v.toString(), Qt::ISODateWithMs))
+                                               : QVariant(v.toTime());
+        if (!out.toTime().isValid())
+            throw refuse();
+        return out;
+    case FieldType::DateTime:
+        out = v.typeId() == QMetaType::QString
+            ? QVariant(QDateTime::fromString(v.toString(), Qt::ISODateWithMs))
+            : (v.typeId() == QMetaType::QDate ? QVariant(v.toDate().startOfDay()) : QVariant(v.toDateTime()));
+        if (!out.toDateTime().isValid())
+            throw refuse();
+        checkRange(out);
+        return out;
+    case FieldType::Blob:
+    case FieldType::GraphicBlob: return QVariant(v.toByteArray());
+    default: return v;
+    }
+}
+
+void Field::checkRange(const QVariant &v) const
+{
+    if ((!m_min.isNull() && compareValues(v, m_min) < 0) || (!m_max.isNull() && compareValues(v, m_max) > 0))
+        throw DatasetError(QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
+                               .arg(formatValue(v, m_type, {}), m_name, formatValue(m_min, m_type, {}),
+                                    formatValue(m_max, m_type, {})));
+}
+
+QVariant Field::value() const
+{
+    return m_dataset.fieldValue(m_index);
+}
+
+QVariant Field::oldValue() const
+{
+    return m_dataset.fieldOldValue(m_index);
+}
+
+bool Field::isNull() const
+{
+    return value().isNull();
+}
+
+QString Field::asString() const
+{
+    const QVariant v = value();
+    if (m_type == FieldType::Currency && !v.isNull())
+        return v.value<Money>().toString();
+    return v.toString();
+}
+
+int Field::asInt() const
+{
+    return int(asLargeInt());
+}
+
+qint64 Field::asLargeInt() const
+{
+    const QVariant v = value();
+    if (m_type == FieldType::Currency && !v.isNull())
+        return v.value<Money>().units() / Money::unitsPerWhole;
+    return v.toLongLong();
+}
+
+double Field::asFloat() const
+{
+    const QVariant v = value();
+    if (m_type == FieldType::Currency && !v.isNull())
+        return v.value<Money>().toDouble();
+    return v.toDouble();
+}
+
+bool Field::asBool() const
+{
+    return value().toBool();
+}
+
+QDate Field::asDate() const
+{
+    return value().toDate();
+}
+
+QTime Field::asTime() const
+{
+    return value().toTime();
+}
+
+QDateTime Field::asDateTime() const
+{
+    return value().toDateTime();
+}
+
+Money Field::asMoney() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::fromType<Money>().id())
+        return v.value<Money>();
+    return Money::fromDouble(v.toDouble());
+}
+
+QString Field::displayText() const
+{
+    return formatValue(value(), m_type, m_displayFormat);
+}
+
+void Field::setValue(const QVariant &value)
+{
+    m_dataset.setFieldValue(*this, value);
+}
+
+void Field::setValue(Money money)
+{
+    setValue(QVariant::fromValue(money));
+}
+
+} // namespace core::data

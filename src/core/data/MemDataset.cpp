@@ -1,0 +1,158 @@
+#include "core/data/MemDataset.h"
+
+#include "core/data/DatasetError.h"
+
+#include <algorithm>
+
+namespace core::data {
+
+MemDataset::MemDataset(QString name, QObject *parent)
+    : Dataset(std::move(name), parent)
+    , m_collator(std::make_unique<Collator>(db::Collation::CzechAccentInsensitive))
+{
+}
+
+MemDataset::~MemDataset() = default;
+
+Field &MemDataset::declareField(const QString &name, FieldType type, int size)
+{
+    return addField(name, type, size, Field::Kind::Data);
+}
+
+void MemDataset::setIndexFieldNames(const QString &fields, db::Collation collation)
+{
+    const QStringList names = splitFieldNames(fields);
+    for (const QString &name : names)
+        field(name);
+    m_order = names;
+    m_collator = std::make_unique<Collator>(collation);
+    if (isActive()) {
+        checkBrowseMode();
+        reread(true);
+    }
+}
+
+int MemDataset::compare(const QVariant &a, const QVariant &b) const
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return m_collator->compare(a.toString(), b.toString());
+    const QPartialOrdering order = QVariant::compare(a, b);
+    return order == QPartialOrdering::Less ? -1 : (order == QPartialOrdering::Greater ? 1 : 0);
+}
+
+void MemDataset::openCursor()
+{
+    std::vector<int> keys;
+    for (const QString &name : m_order)
+        keys.push_back(field(name).index());
+    const QVariantList &master = masterValues();
+    m_snapshot.clear();
+    for (const Row &row : m_store) {
+        bool linked = true;
+        for (qsizetype i = 0; i < master.size() && i < qsizetype(keys.size()) && linked; ++i)
+            linked = !master[i].isNull()
+                && compare(row.values[size_t(keys[size_t(i)])], field(m_order[i]).convert(master[i])) == 0;
+        if (linked)
+            m_snapshot.push_back(row);
+    }
+    std::stable_sort(m_snapshot.begin(), m_snapshot.end(), [&](const Row &a, const Row &b) {
+        for (int key : keys) {
+            const int c = compare(a.values[size_t(key)], b.values[size_t(key)]);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    m_next = 0;
+}
+
+void MemDataset::closeCursor()
+{
+    m_snapshot.clear();
+    m_next = 0;
+}
+
+std::vector<Row> MemDataset::fetchRows(int count, bool &atEnd)
+{
+    std::vector<Row> rows;
+    while (m_next < m_snapshot.size() && int(rows.size()) < count)
+        rows.push_back(std::move(m_snapshot[m_next++]));
+    atEnd = m_next >= m_snapshot.size();
+    return rows;
+}
+
+int MemDataset::countRows()
+{
+    return filterExpression() ? -1 : int(m_snapshot.size());
+}
+
+std::vector<Row>::iterator MemDataset::stored(const QVariantList &identity)
+{
+    return std::find_if(m_store.begin(), m_store.end(),
+                        [&](const Row &row) { return row.identity == identity; });
+}
+
+Row MemDataset::writeInsert(Row row)
+{
+    row.identity = {++m_serial};
+    m_store.push_back(row);
+    return row;
+}
+
+Row MemDataset::writeUpdate(const Row &old, Row row)
+{
+    auto it = stored(old.identity);
+    if (it == m_store.end())
+        throw DatasetError(QStringLiteral("%1: the record no longer exists").arg(name()));
+    row.identity = old.identity;
+    *it = row;
+    return row;
+}
+
+void MemDataset::writeDelete(const Row &row)
+{
+    auto it = stored(row.identity);
+    if (it != m_store.end())
+        m_store.erase(it);
+}
+
+bool MemDataset::findKey(const QVariantList &values)
+{
+    if (!isActive())
+        throw DatasetError(QStringLiteral("%1: the dataset is closed").arg(name()));
+    if (values.isEmpty() || values.size() > m_order.size())
+        throw DatasetError(QStringLiteral("%1: FindKey with %2 values on an order of %3 fields")
+                               .arg(name()).arg(values.size()).arg(m_order.size()));
+    checkBrowseMode();
+    std::vector<std::pair<int, QVariant>> wanted;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const Field &f = field(m_order[i]);
+        wanted.emplace_back(f.index(), f.convert(values[i]));
+    }
+    for (int row = 0;; ++row) {
+        while (row >= fetchedCount() && canFetchMore())
+            fetchMore();
+        if (row >= fetchedCount())
+            return false;
+        const bool match = std::all_of(wanted.begin(), wanted.end(), [&](const auto &key) {
+            return compare(valueAt(row, key.first), key.second) == 0;
+        });
+        if (match) {
+            moveTo(row);
+            return true;
+        }
+    }
+}
+
+void MemDataset::emptyTable()
+{
+    if (isEditing())
+        cancel();
+    m_store.clear();
+    if (isActive())
+        reread(false);
+}
+
+} // namespace core::data

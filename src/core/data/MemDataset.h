@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/data/Collator.h"
+#include "core/data/Dataset.h"
+
+#include <memory>
+
+namespace core::data {
+
+// A table held in memory: declared fields, rows kept across close and open
+// until emptied, an optional order by fields (text compared as the collation
+// says) that is also the key of FindKey and of a master link.
+class MemDataset : public Dataset
+{
+    Q_OBJECT
+
+public:
+    explicit MemDataset(QString name = {}, QObject *parent = nullptr);
+    ~MemDataset() override;
+
+    Field &declareField(const QString &name, FieldType type, int size = 0);
+    void setIndexFieldNames(const QString &fields,
+                            db::Collation collation = db::Collation::CzechAccentInsensitive);
+    bool findKey(const QVariantList &values) override;
+    // Deletes every row.
+    void emptyTable();
+
+protected:
+    void openCursor() override;
+    void closeCursor() override;
+    std::vector<Row> fetchRows(int count, bool &atEnd) override;
+    int countRows() override;
+    Row writeInsert(Row row) override;
+    Row writeUpdate(const Row &old, Row row) override;
+    void writeDelete(const Row &row) override;
+    QStringList keyFieldNames() const override { return m_order; }
+
+private:
+    int compare(const QVariant &a, const QVariant &b) const;
+    std::vector<Row>::iterator stored(const QVariantList &identity);
+
+    std::vector<Row> m_store;
+    QStringList m_order;
+    std::unique_ptr<Collator> m_collator;
+    std::vector<Row> m_snapshot;
+    size_t m_next = 0;
+    qint64 m_serial = 0;
+};
+
+} // namespace core::data

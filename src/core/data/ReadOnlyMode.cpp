@@ -1,0 +1,58 @@
+#include "core/data/ReadOnlyMode.h"
+
+#include "core/data/DataModule.h"
+#include "core/data/TableDataset.h"
+#include "core/services/BusyIndicator.h"
+
+#include <QScopeGuard>
+
+namespace core::data {
+
+ReadOnlyMode::ReadOnlyMode(std::vector<DataModule *> walkOrder, services::BusyIndicator *busy)
+    : m_walkOrder(std::move(walkOrder))
+    , m_busy(busy)
+{
+}
+
+void ReadOnlyMode::ZrusReadOnly()
+{
+    walk(false);
+}
+
+void ReadOnlyMode::NastavReadOnly()
+{
+    if (m_userReadOnly)
+        walk(true);
+}
+
+void ReadOnlyMode::walk(bool readOnly)
+{
+    if (m_busy)
+        m_busy->setBusy(true);
+    auto idle = qScopeGuard([this] {
+        if (m_busy)
+            m_busy->setBusy(false);
+    });
+    for (DataModule *module : m_walkOrder)
+        for (const auto &dataset : module->datasets())
+            if (dynamic_cast<TableDataset *>(dataset.get()) && dataset->tag() == 0)
+                switchDataset(*dataset, readOnly);
+}
+
+void ReadOnlyMode::switchDataset(Dataset &dataset, bool readOnly)
+{
+    if (!dataset.isActive()) {
+        dataset.setReadOnly(readOnly);
+        return;
+    }
+    const bool keepPosition = !m_reopenFirst.contains(&dataset);
+    const Bookmark mark = keepPosition ? dataset.bookmark() : Bookmark();
+    dataset.close();
+    dataset.setReadOnly(readOnly);
+    dataset.open();
+    // A record deleted meanwhile leaves the dataset where it opened.
+    if (keepPosition)
+        dataset.gotoBookmark(mark);
+}
+
+} // namespace core::data

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QVariant>
+#include <QVariantList>
+
+#include <vector>
+
+namespace core::data {
+
+// One record of a dataset: a value per field (stored fields first, then
+// calculated ones) and the identity that finds it again in its store.
+struct Row
+{
+    std::vector<QVariant> values;
+    QVariantList identity;
+    bool calculated = false; // calculated fields are filled
+};
+
+} // namespace core::data

@@ -1,0 +1,151 @@
+#include "core/data/RowLock.h"
+
+#include "core/db/Connection.h"
+#include "core/services/Money.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QSysInfo>
+#include <QSqlDatabase>
+#include <QtEndian>
+
+#include <signal.h>
+
+#include <cerrno>
+
+namespace core::data {
+
+namespace {
+
+QString keyText(const QVariantList &identity)
+{
+    QStringList parts;
+    for (const QVariant &v : identity)
+        parts.append(v.typeId() == QMetaType::fromType<services::Money>().id()
+                         ? v.value<services::Money>().toString()
+                         : v.toString());
+    return parts.join(QChar(0x1f));
+}
+
+qint64 advisoryKey(const QString &table, const QString &key)
+{
+    const QByteArray digest = QCryptographicHash::hash((table.toLower() + QChar(0x1e) + key).toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    return qFromBigEndian<qint64>(digest.constData());
+}
+
+bool processRuns(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+db::DbError lockedError(const QString &table)
+{
+    return db::DbError(db::DbError::Kind::RecordLocked,
+                       QStringLiteral("could not obtain lock on row in relation \"%1\"").arg(table));
+}
+
+} // namespace
+
+RowLock::RowLock(const db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+RowLock::~RowLock()
+{
+    try {
+        release();
+    } catch (const db::DbError &) {
+        // The session is gone; so is its lock.
+    }
+}
+
+QString RowLock::owner() const
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(QSysInfo::machineHostName())
+        .arg(QCoreApplication::applicationPid())
+        .arg(m_connection.name());
+}
+
+void RowLock::acquire(const QString &table, const QVariantList &identity)
+{
+    release();
+    const QString key = keyText(identity);
+    if (m_connection.backend() == db::Backend::Postgres) {
+        const QVariant got = m_connection.scalar(QStringLiteral("SELECT pg_try_advisory_lock(?)"),
+                                                 {advisoryKey(table, key)});
+        if (!got.toBool())
+            throw lockedError(table);
+        m_table = table;
+        m_key = key;
+        return;
+    }
+    m_table = table;
+    m_key = key;
+    try {
+        acquireSqlite();
+    } catch (...) {
+        m_table.clear();
+        m_key.clear();
+        throw;
+    }
+}
+
+void RowLock::acquireSqlite()
+{
+    if (!m_lockTableReady) {
+        m_connection.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS SysRowLock (TableName TEXT NOT NULL, "
+                                         "RowKey TEXT NOT NULL, Owner TEXT NOT NULL, "
+                                         "PRIMARY KEY (TableName, RowKey))"));
+        m_lockTableReady = true;
+    }
+    const QString me = owner();
+    const QString holder = m_connection
+                               .scalar(QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? "
+                                                      "AND RowKey = ?"),
+                                       {m_table.toLower(), m_key})
+                               .toString();
+    if (!holder.isEmpty() && holder != me) {
+        const QStringList parts = holder.split(u'|');
+        const bool sameHost = parts.value(0) == QSysInfo::machineHostName();
+        const qint64 pid = parts.value(1).toLongLong();
+        const bool stale = sameHost
+            && (pid == QCoreApplication::applicationPid() ? !QSqlDatabase::contains(parts.value(2))
+                                                          : !processRuns(pid));
+        if (!stale)
+            throw lockedError(m_table);
+        m_connection.exec(QStringLiteral("DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? "
+                                         "AND Owner = ?"),
+                          {m_table.toLower(), m_key, holder});
+    }
+    if (holder == me)
+        return;
+    try {
+        m_connection.exec(QStringLiteral("INSERT INTO SysRowLock (TableName, RowKey, Owner) VALUES (?, ?, ?)"),
+                          {m_table.toLower(), m_key, me});
+    } catch (const db::DbError &error) {
+        if (error.kind() == db::DbError::Kind::DuplicateKey)
+            throw lockedError(m_table);
+        throw;
+    }
+}
+
+void RowLock::release()
+{
+    if (m_key.isEmpty())
+        return;
+    const QString table = m_table;
+    const QString key = m_key;
+    m_table.clear();
+    m_key.clear();
+    if (m_connection.backend() == db::Backend::Postgres) {
+        m_connection.exec(QStringLiteral("SELECT pg_advisory_unlock(?)"), {advisoryKey(table, key)});
+        return;
+    }
+    m_connection.exec(QStringLiteral("DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? AND Owner = ?"),
+                      {table.toLower(), key, owner()});
+}
+
+} // namespace core::data

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace core::db {
+class Connection;
+}
+
+namespace core::data {
+
+// Holds one row for editing so that another session trying to edit it is told
+// at once. PostgreSQL: a session-level advisory lock on the row's key (held
+// outside any transaction, dropped by the server when the session ends).
+// SQLite, which locks only whole files: a row in the lock table SysRowLock
+// naming the owning connection; a lock left by a process that no longer runs
+// on this host, or by a closed connection, is taken over.
+class RowLock
+{
+public:
+    explicit RowLock(const db::Connection &connection);
+    ~RowLock();
+    RowLock(const RowLock &) = delete;
+    RowLock &operator=(const RowLock &) = delete;
+
+    // Throws DbError (kind RecordLocked) when another session holds the row.
+    void acquire(const QString &table, const QVariantList &identity);
+    void release();
+    bool isHeld() const { return !m_key.isEmpty(); }
+
+private:
+    void acquireSqlite();
+    QString owner() const;
+
+    const db::Connection &m_connection;
+    QString m_table;
+    QString m_key;
+    bool m_lockTableReady = false;
+};
+
+} // namespace core::data

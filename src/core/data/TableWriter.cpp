@@ -1,0 +1,83 @@
+#include "core/data/TableWriter.h"
+
+#include "core/db/Connection.h"
+#include "core/schema/SqlNames.h"
+
+#include <QSqlQuery>
+
+namespace core::data {
+
+namespace {
+
+db::DbError vanished(const QString &table)
+{
+    return db::DbError(db::DbError::Kind::Other,
+                       QStringLiteral("The record of %1 was deleted by another user").arg(table));
+}
+
+} // namespace
+
+TableWriter::TableWriter(const db::Connection &connection, const schema::TableDef &table)
+    : m_connection(connection)
+    , m_table(table)
+{
+    QStringList names{schema::sqlnames::rowId};
+    for (const schema::FieldDef &f : table.fields)
+        names.append(f.name);
+    m_selectList = names.join(QStringLiteral(", "));
+}
+
+QVariantList TableWriter::insert(const QStringList &columns, const QVariantList &values) const
+{
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(m_table.name, schema::sqlnames::rowId)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+              .arg(m_table.name, columns.join(QStringLiteral(", ")),
+                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                   schema::sqlnames::rowId);
+    QVariant identity;
+    {
+        QSqlQuery query = m_connection.exec(sql, values);
+        if (!query.next())
+            throw db::DbError(db::DbError::Kind::Other, QStringLiteral("The insert returned no row"), {}, sql);
+        identity = query.value(0);
+    }
+    // Read back: triggers may have filled fields after the insert.
+    return read(identity);
+}
+
+QVariantList TableWriter::update(const QVariant &identity, const QStringList &columns,
+                                 const QVariantList &values) const
+{
+    QStringList sets;
+    for (const QString &column : columns)
+        sets.append(column + QStringLiteral(" = ?"));
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
+                            .arg(m_table.name, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId);
+    {
+        QSqlQuery query = m_connection.exec(sql, QVariantList(values) << identity);
+        if (!query.next())
+            throw vanished(m_table.name);
+    }
+    return read(identity);
+}
+
+void TableWriter::remove(const QVariant &identity) const
+{
+    m_connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_table.name, schema::sqlnames::rowId),
+                      {identity});
+}
+
+QVariantList TableWriter::read(const QVariant &identity) const
+{
+    QSqlQuery query = m_connection.exec(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(m_selectList, m_table.name, schema::sqlnames::rowId),
+        {identity});
+    QVariantList row;
+    if (query.next())
+        for (int i = 0; i <= int(m_table.fields.size()); ++i)
+            row.append(query.value(i));
+    return row;
+}
+
+} // namespace core::data

@@ -1,0 +1,192 @@
+#include "DatabaseTest.h"
+#include "FixtureTables.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "core/data/DatasetError.h"
+#include "core/data/MemDataset.h"
+#include "core/data/QueryDataset.h"
+#include "core/data/TableDataset.h"
+
+using namespace core::data;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList column(Dataset &d, const QString &field)
+{
+    QStringList values;
+    for (d.first(); !d.eof(); d.next())
+        values.append(d[field].asString());
+    return values;
+}
+
+TEST(MemDataset, OrdersInCzechAndFindsByKey)
+{
+    MemDataset mem(u"memMat"_s);
+    mem.declareField(u"Nazev"_s, FieldType::String, 20);
+    mem.declareField(u"Mnozstvi"_s, FieldType::Float);
+    mem.setIndexFieldNames(u"Nazev"_s);
+    mem.open();
+    for (const QString &name : {u"čep"_s, u"Auto"_s, u"Čára"_s, u"cibule"_s, u"hřídel"_s, u"chladič"_s}) {
+        mem.append();
+        mem[u"Nazev"_s] = name;
+        mem.post();
+    }
+    mem.refresh();
+    EXPECT_EQ(column(mem, u"Nazev"_s),
+              (QStringList{u"Auto"_s, u"cibule"_s, u"Čára"_s, u"čep"_s, u"hřídel"_s, u"chladič"_s}));
+    EXPECT_TRUE(mem.findKey({u"ČEP"_s}));
+    EXPECT_EQ(mem[u"Nazev"_s].asString(), u"čep"_s);
+    EXPECT_FALSE(mem.findKey({u"kolo"_s}));
+
+    mem.close();
+    mem.open();
+    EXPECT_EQ(mem.recordCount(), 6) << "rows outlive a close";
+    mem.emptyTable();
+    EXPECT_TRUE(mem.isEmpty());
+}
+
+TEST(MemDataset, DetailOfAMemoryMaster)
+{
+    MemDataset master(u"memH"_s);
+    master.declareField(u"Id"_s, FieldType::Integer);
+    master.setIndexFieldNames(u"Id"_s);
+    MemDataset detail(u"memR"_s);
+    detail.declareField(u"IdH"_s, FieldType::Integer);
+    detail.declareField(u"Text"_s, FieldType::String, 10);
+    detail.setIndexFieldNames(u"IdH"_s);
+    detail.setMaster(&master, u"Id"_s);
+    master.open();
+    detail.open();
+    for (int id : {1, 2}) {
+        master.append();
+        master[u"Id"_s] = id;
+        master.post();
+        for (int i = 0; i < id; ++i) {
+            detail.append();
+            EXPECT_EQ(detail[u"IdH"_s].asInt(), id);
+            detail[u"Text"_s] = u"r%1"_s.arg(i);
+            detail.post();
+        }
+    }
+    master.first();
+    EXPECT_EQ(detail.recordCount(), 1);
+    master.next();
+    EXPECT_EQ(detail.recordCount(), 2);
+}
+
+TEST(Field, ConvertsChecksAndFormats)
+{
+    QLocale::setDefault(QLocale::c());
+    MemDataset mem(u"mem"_s);
+    Field &byte = mem.declareField(u"B"_s, FieldType::Byte);
+    Field &text = mem.declareField(u"T"_s, FieldType::String, 5);
+    Field &money = mem.declareField(u"M"_s, FieldType::Currency);
+    Field &real = mem.declareField(u"F"_s, FieldType::Float);
+    Field &stamp = mem.declareField(u"D"_s, FieldType::DateTime);
+    mem.open();
+    mem.insert();
+    EXPECT_THROW(byte.setValue(256), core::data::DatasetError);
+    byte.setValue(255);
+    text.setValue(u"abcdefgh"_s);
+    EXPECT_EQ(text.asString(), u"abcde"_s) << "text is cut to the field size";
+    text.setValue(QString());
+    EXPECT_TRUE(text.isNull());
+    money.setValue(u"12,5"_s);
+    EXPECT_EQ(money.asMoney(), core::services::Money::fromUnits(125000));
+    real.setValue(1234.5);
+    stamp.setValue(QDateTime(QDate(2024, 3, 26), QTime(14, 5)));
+
+    const struct
+    {
+        Field *field;
+        QString format;
+        QString expected;
+    } cases[] = {
+        {&real, u"0.00"_s, u"1234.50"_s},
+        {&real, u",0.000"_s, u"1,234.500"_s},
+        {&money, u",#.00"_s, u"12.50"_s},
+        {&stamp, u"dd.mm.yy hh:mm"_s, u"26.03.24 14:05"_s},
+        {&stamp, u"hh:mm"_s, u"14:05"_s},
+        {&byte, u"0.00"_s, u"255.00"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.format.toStdString());
+        c.field->setDisplayFormat(c.format);
+        EXPECT_EQ(c.field->displayText(), c.expected);
+    }
+    real.setValue(0.5);
+    real.setDisplayFormat(u",#.00"_s);
+    EXPECT_EQ(real.displayText(), u".50"_s);
+    QLocale::setDefault(QLocale::system());
+}
+
+class DatasetKindsTest : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        datatest::createTables(db(), {&datatest::strojTable(), &datatest::opravaTable()});
+        db().exec(u"INSERT INTO Stroj (Kod, Nazev, Cena) VALUES ('S1', 'Lis', 1234500), ('S2', 'Bruska', 10000)"_s);
+        db().exec(u"INSERT INTO Oprava (Stroj, Por) VALUES ('S1', 1), ('NONE', 1), ('S2', 1)"_s);
+    }
+    core::ScriptedPrompt prompt;
+};
+
+TEST_P(DatasetKindsTest, LookupFieldsAreEmptyForMissingKeysWithoutAMessage)
+{
+    TableDataset stroje(db(), datatest::strojTable());
+    TableDataset opravy(db(), datatest::opravaTable());
+    opravy.addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s, u"Nazev"_s);
+    opravy.setIndexFieldNames(u"Por;Stroj"_s);
+    opravy.open();
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s), (QStringList{QString(), u"Lis"_s, u"Bruska"_s}));
+    EXPECT_TRUE(stroje.isActive()) << "the source opens on first use";
+
+    MemDataset mem(u"memStroje"_s);
+    mem.declareField(u"Stroj"_s, FieldType::String, 10);
+    mem.addLookupField(u"NazevLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s, u"Nazev"_s);
+    mem.open();
+    for (const QVariant &key : {QVariant(u"S2"_s), QVariant()}) {
+        mem.append();
+        mem[u"Stroj"_s] = key;
+        mem.post();
+    }
+    EXPECT_EQ(column(mem, u"NazevLookUp"_s), (QStringList{u"Bruska"_s, QString()}));
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_P(DatasetKindsTest, MoneyIsExactBothWays)
+{
+    TableDataset stroje(db(), datatest::strojTable());
+    stroje.open();
+    EXPECT_EQ(stroje[u"Cena"_s].asMoney(), core::services::Money::fromUnits(1234500));
+    stroje.edit();
+    stroje[u"Cena"_s].setValue(core::services::Money::fromString(u"0.0001"));
+    stroje.post();
+    EXPECT_EQ(db().scalar(u"SELECT Cena FROM Stroj WHERE Kod = 'S1'"_s).toLongLong(), 1);
+}
+
+TEST_P(DatasetKindsTest, ParameterisedQueryEditsItsUpdateTable)
+{
+    QueryDataset query(db(), u"ffqStroje"_s);
+    query.setSql(u"SELECT row_seq, Kod, Nazev, Cena FROM Stroj WHERE Kod >= ? ORDER BY Kod"_s);
+    query.setParams({u"S2"_s});
+    query.setUpdateTable(datatest::strojTable());
+    query.open();
+    EXPECT_EQ(query.recordCount(), 1);
+    EXPECT_EQ(query[u"Cena"_s].asMoney(), core::services::Money::fromWhole(1));
+    query.edit();
+    query[u"Nazev"_s] = u"Bruska 2"_s;
+    query.post();
+    EXPECT_EQ(db().scalar(u"SELECT Nazev FROM Stroj WHERE Kod = 'S2'"_s).toString(), u"Bruska 2"_s);
+    query.setParams({u"S1"_s});
+    EXPECT_EQ(query.recordCount(), 2);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(DatasetKindsTest);
+
+} // namespace

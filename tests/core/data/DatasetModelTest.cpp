@@ -1,0 +1,81 @@
+#include "DatabaseTest.h"
+#include "FixtureTables.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "core/data/DatasetModel.h"
+#include "core/data/Guards.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Transaction.h"
+
+#include <QAbstractItemModelTester>
+
+using namespace core::data;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DatasetModelTest : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        datatest::createTables(db(), {&datatest::strojTable()});
+        core::db::Transaction transaction(db());
+        for (int i = 0; i < 500; ++i)
+            db().exec(u"INSERT INTO Stroj (Kod, Nazev) VALUES (?, ?)"_s,
+                      {u"K%1"_s.arg(i, 4, 10, QChar(u'0')), u"Stroj %1"_s.arg(i)});
+        transaction.commit();
+        table = std::make_unique<TableDataset>(db(), datatest::strojTable());
+        table->addCalculatedField(u"PopisCalc"_s, FieldType::String, 50);
+        table->events.onCalcFields = [](Dataset &d) {
+            d[u"PopisCalc"_s] = d[u"Kod"_s].asString() + u' ' + d[u"Nazev"_s].asString();
+        };
+        table->field(u"Nazev"_s).onValidate = [this](Field &, const QVariant &v) {
+            if (v.toString().isEmpty())
+                refuse(prompt, u"Název je povinný!"_s);
+        };
+    }
+    void TearDown() override
+    {
+        table.reset();
+        DatabaseTest::TearDown();
+    }
+
+    core::ScriptedPrompt prompt;
+    std::unique_ptr<TableDataset> table;
+};
+
+TEST_P(DatasetModelTest, PassesTheModelTesterWhileReadingEditingAndReopening)
+{
+    DatasetModel model(*table, &prompt);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    table->open();
+    EXPECT_LT(model.rowCount(), 500);
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    EXPECT_EQ(model.rowCount(), 500);
+    EXPECT_EQ(model.data(model.index(3, table->field(u"PopisCalc"_s).index())).toString(), u"K0003 Stroj 3"_s);
+
+    const QModelIndex nazev = model.index(10, table->field(u"Nazev"_s).index());
+    EXPECT_FALSE(model.setData(nazev, QString())) << "the field rule refuses";
+    EXPECT_EQ(prompt.lastText(), u"Název je povinný!"_s);
+    EXPECT_TRUE(model.setData(nazev, u"Lis"_s));
+    EXPECT_TRUE(model.submit());
+    EXPECT_EQ(db().scalar(u"SELECT Nazev FROM Stroj WHERE Kod = 'K0010'"_s).toString(), u"Lis"_s);
+    EXPECT_FALSE(model.flags(model.index(0, table->field(u"PopisCalc"_s).index())) & Qt::ItemIsEditable);
+
+    table->insert();
+    table->cancel();
+    table->last();
+    table->remove();
+    table->refresh();
+    table->close();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(DatasetModelTest);
+
+} // namespace

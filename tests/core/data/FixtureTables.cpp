@@ -1,0 +1,98 @@
+#include "FixtureTables.h"
+
+#include "core/db/Connection.h"
+#include "core/schema/DdlWriter.h"
+
+namespace datatest {
+
+using namespace core::schema;
+
+namespace {
+
+FieldDef field(const QString &name, FieldType type, int size = 0, bool required = false)
+{
+    FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    f.required = required;
+    return f;
+}
+
+IndexDef index(const QString &name, bool unique, std::initializer_list<QString> fields)
+{
+    IndexDef def;
+    def.name = name;
+    def.unique = unique;
+    for (const QString &f : fields) {
+        IndexKeyField key;
+        key.field = f;
+        def.fields.push_back(key);
+    }
+    return def;
+}
+
+} // namespace
+
+const TableDef &strojTable()
+{
+    static const TableDef table = [] {
+        TableDef t;
+        t.name = QStringLiteral("Stroj");
+        t.fields = {field(QStringLiteral("Kod"), FieldType::String, 10, true),
+                    field(QStringLiteral("Nazev"), FieldType::String, 30),
+                    field(QStringLiteral("Cena"), FieldType::Currency),
+                    field(QStringLiteral("Datum"), FieldType::Date),
+                    field(QStringLiteral("Aktivni"), FieldType::Boolean)};
+        FieldDef counter = field(QStringLiteral("Pocet"), FieldType::Int16);
+        counter.defaultValue = 7;
+        t.fields.push_back(counter);
+        t.indices = {index(QStringLiteral("FF$PRIMARY"), true, {QStringLiteral("Kod")}),
+                     index(QStringLiteral("byNazev"), false, {QStringLiteral("Nazev")})};
+        return t;
+    }();
+    return table;
+}
+
+const TableDef &opravaTable()
+{
+    static const TableDef table = [] {
+        TableDef t;
+        t.name = QStringLiteral("Oprava");
+        t.fields = {field(QStringLiteral("Stroj"), FieldType::String, 10, true),
+                    field(QStringLiteral("Por"), FieldType::Int16, 0, true),
+                    field(QStringLiteral("Popis"), FieldType::String, 40)};
+        t.indices = {index(QStringLiteral("FF$PRIMARY"), true, {QStringLiteral("Stroj"), QStringLiteral("Por")})};
+        return t;
+    }();
+    return table;
+}
+
+const TableDef &ukonTable()
+{
+    static const TableDef table = [] {
+        TableDef t;
+        t.name = QStringLiteral("Ukon");
+        t.fields = {field(QStringLiteral("IDstroje"), FieldType::String, 10, true),
+                    field(QStringLiteral("IDpor"), FieldType::Int16, 0, true),
+                    field(QStringLiteral("Radek"), FieldType::Int16, 0, true),
+                    field(QStringLiteral("Text"), FieldType::String, 40)};
+        t.indices = {index(QStringLiteral("FF$PRIMARY"), true,
+                           {QStringLiteral("IDstroje"), QStringLiteral("IDpor"), QStringLiteral("Radek")})};
+        return t;
+    }();
+    return table;
+}
+
+void createTables(core::db::Connection &connection, std::initializer_list<const TableDef *> tables)
+{
+    std::vector<TableDef> schema;
+    for (const TableDef *t : tables)
+        schema.push_back(*t);
+    const auto writer = DdlWriter::create(connection.backend());
+    for (const TableDef *t : tables)
+        for (const QString &statement : writer->createTable(*t, t->name, schema))
+            connection.exec(statement);
+}
+
+} // namespace datatest

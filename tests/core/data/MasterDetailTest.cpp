@@ -1,0 +1,130 @@
+#include "DatabaseTest.h"
+#include "FixtureTables.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+
+using namespace core::data;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TDMmaster : public DataModule
+{
+public:
+    using DataModule::DataModule;
+    TableDataset &fftStroj = table(u"fftStroj"_s, datatest::strojTable());
+};
+
+// The details live in another module and follow the first one's master.
+class TDMdetail : public DataModule
+{
+public:
+    explicit TDMdetail(DataModules &modules)
+        : DataModule(modules)
+    {
+        fftOprava.setMaster(&modules.get<TDMmaster>().fftStroj, u"Kod"_s);
+        fftUkon.setMaster(&fftOprava, u"Stroj;Por"_s);
+        fftOprava.events.onNewRecord = [](Dataset &d) {
+            d[u"Popis"_s] = u"Oprava " + d[u"Stroj"_s].asString();
+        };
+    }
+    TableDataset &fftOprava = table(u"fftOprava"_s, datatest::opravaTable());
+    TableDataset &fftUkon = table(u"fftUkon"_s, datatest::ukonTable());
+};
+
+class MasterDetailTest : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        datatest::createTables(db(), {&datatest::strojTable(), &datatest::opravaTable(), &datatest::ukonTable()});
+        for (const char *sql : {"INSERT INTO Stroj (Kod) VALUES ('S1'), ('S2'), ('S3')",
+                                "INSERT INTO Oprava (Stroj, Por) VALUES ('S1', 1), ('S1', 2), ('S2', 1)",
+                                "INSERT INTO Ukon (IDstroje, IDpor, Radek, Text) VALUES ('S1', 1, 1, 'a'), "
+                                "('S1', 2, 1, 'b'), ('S1', 2, 2, 'c'), ('S2', 1, 1, 'd')"})
+            db().exec(QString::fromLatin1(sql));
+        modules = std::make_unique<DataModules>(DataContext{db(), prompt, {}});
+        master = &modules->create<TDMmaster>();
+        detail = &modules->create<TDMdetail>();
+    }
+    void TearDown() override
+    {
+        modules.reset();
+        DatabaseTest::TearDown();
+    }
+    static QStringList column(Dataset &d, const QString &field)
+    {
+        QStringList values;
+        for (d.first(); !d.eof(); d.next())
+            values.append(d[field].asString());
+        return values;
+    }
+
+    core::ScriptedPrompt prompt;
+    std::unique_ptr<DataModules> modules;
+    TDMmaster *master = nullptr;
+    TDMdetail *detail = nullptr;
+};
+
+TEST_P(MasterDetailTest, ScrollingTheMasterRereadsEveryLevel)
+{
+    master->fftStroj.open();
+    detail->fftOprava.open();
+    detail->fftUkon.open();
+    EXPECT_EQ(column(detail->fftOprava, u"Por"_s), (QStringList{u"1"_s, u"2"_s}));
+    detail->fftOprava.last();
+    EXPECT_EQ(column(detail->fftUkon, u"Text"_s), (QStringList{u"b"_s, u"c"_s}));
+
+    master->fftStroj.next();
+    EXPECT_EQ(column(detail->fftOprava, u"Stroj"_s), (QStringList{u"S2"_s}));
+    EXPECT_EQ(column(detail->fftUkon, u"Text"_s), (QStringList{u"d"_s}));
+
+    master->fftStroj.next();
+    EXPECT_TRUE(detail->fftOprava.isEmpty());
+    EXPECT_TRUE(detail->fftUkon.isEmpty());
+}
+
+TEST_P(MasterDetailTest, InsertingADetailFillsTheLinkFields)
+{
+    master->fftStroj.open();
+    detail->fftOprava.open();
+    detail->fftUkon.open();
+    master->fftStroj.next(); // S2
+    detail->fftOprava.insert();
+    EXPECT_EQ(detail->fftOprava[u"Stroj"_s].asString(), u"S2"_s);
+    EXPECT_EQ(detail->fftOprava[u"Popis"_s].asString(), u"Oprava S2"_s) << "links are filled before onNewRecord";
+    detail->fftOprava[u"Por"_s] = 2;
+    detail->fftOprava.post();
+
+    detail->fftUkon.insert();
+    EXPECT_EQ(detail->fftUkon[u"IDstroje"_s].asString(), u"S2"_s);
+    EXPECT_EQ(detail->fftUkon[u"IDpor"_s].asInt(), 2);
+    detail->fftUkon[u"Radek"_s] = 1;
+    detail->fftUkon.post();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Ukon WHERE IDstroje = 'S2' AND IDpor = 2"_s).toInt(), 1);
+
+    master->fftStroj.first();
+    master->fftStroj.next();
+    EXPECT_EQ(column(detail->fftOprava, u"Por"_s), (QStringList{u"1"_s, u"2"_s}));
+}
+
+TEST_P(MasterDetailTest, PostingTheMasterRereadsTheDetail)
+{
+    master->fftStroj.open();
+    detail->fftOprava.open();
+    db().exec(u"UPDATE Oprava SET Stroj = 'S9' WHERE Stroj = 'S1'"_s);
+    master->fftStroj.edit();
+    master->fftStroj[u"Kod"_s] = u"S9"_s;
+    master->fftStroj.post();
+    EXPECT_EQ(column(detail->fftOprava, u"Por"_s), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(detail->fftOprava[u"Stroj"_s].asString(), u"S9"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(MasterDetailTest);
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "DatabaseTest.h"
+#include "FixtureTables.h"
+
+#include "core/app/Clock.h"
+#include "core/data/DatasetFilter.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Transaction.h"
+
+using namespace core::data;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int rowCount = 1000;
+
+class NavigationTest : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        datatest::createTables(db(), {&datatest::strojTable()});
+        core::db::Transaction transaction(db());
+        for (int i = 0; i < rowCount; ++i)
+            db().exec(u"INSERT INTO Stroj (Kod, Nazev, Aktivni) VALUES (?, ?, ?)"_s,
+                      {u"K%1"_s.arg(i, 4, 10, QChar(u'0')), u"Stroj %1"_s.arg(i), i % 2 == 0});
+        db().exec(u"UPDATE Stroj SET Nazev = 'Čerpadlo' WHERE Kod = 'K0500'"_s);
+        transaction.commit();
+        table = std::make_unique<TableDataset>(db(), datatest::strojTable());
+    }
+    void TearDown() override
+    {
+        table.reset();
+        DatabaseTest::TearDown();
+    }
+
+    core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(10, 0))};
+    std::unique_ptr<TableDataset> table;
+};
+
+TEST_P(NavigationTest, OpensOnAScreenfulAndReadsOnAsItMoves)
+{
+    table->open();
+    EXPECT_LT(table->fetchedCount(), rowCount);
+    EXPECT_EQ(table->recordCount(), rowCount);
+    EXPECT_LT(table->fetchedCount(), rowCount) << "counting does not read every row";
+    EXPECT_TRUE(table->bof());
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0000"_s);
+
+    int seen = 1;
+    for (table->next(); !table->eof(); table->next())
+        ++seen;
+    EXPECT_EQ(seen, rowCount);
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0999"_s);
+    table->prior();
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0998"_s);
+    table->first();
+    table->prior();
+    EXPECT_TRUE(table->bof());
+    table->last();
+    EXPECT_TRUE(table->eof());
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0999"_s);
+}
+
+TEST_P(NavigationTest, LocateFindKeyAndRange)
+{
+    table->open();
+    EXPECT_FALSE(table->locate(u"Nazev"_s, {u"čerpadlo"_s}));
+    EXPECT_TRUE(table->locate(u"Nazev"_s, {u"čerp"_s}, {.caseInsensitive = true, .partialKey = true}));
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0500"_s);
+    EXPECT_TRUE(table->locate(u"Aktivni;Nazev"_s, {false, u"Stroj 7"_s}));
+    EXPECT_EQ(table->recNo(), 7);
+
+    table->setIndexName(u"byNazev"_s);
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0007"_s) << "a new order keeps the record";
+    // The index compares Czech without case.
+    EXPECT_TRUE(table->findKey({u"ČERPADLO"_s}));
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0500"_s);
+    EXPECT_FALSE(table->findKey({u"Neexistuje"_s}));
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0500"_s) << "a failed search stays";
+
+    table->setIndexName(u"FF$PRIMARY"_s);
+    table->setRange({u"K0100"_s}, {u"K0199"_s});
+    EXPECT_EQ(table->recordCount(), 100);
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0100"_s);
+    table->cancelRange();
+    EXPECT_EQ(table->recordCount(), rowCount);
+}
+
+TEST_P(NavigationTest, BookmarksSurviveRefreshAndDeletion)
+{
+    table->open();
+    table->moveTo(700);
+    const Bookmark mark = table->bookmark();
+    table->first();
+    db().exec(u"DELETE FROM Stroj WHERE Kod = 'K0001'"_s);
+    table->refresh();
+    EXPECT_EQ(table->recNo(), 0);
+    EXPECT_TRUE(table->gotoBookmark(mark));
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0700"_s);
+    table->refresh();
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0700"_s);
+    db().exec(u"DELETE FROM Stroj WHERE Kod = 'K0700'"_s);
+    table->refresh();
+    EXPECT_FALSE(table->gotoBookmark(mark));
+}
+
+TEST_P(NavigationTest, FilterTextAndRecordFilterNarrowTheCount)
+{
+    table->setFilterCompiler(DatasetFilter::compiler(db().dialect(), clock));
+    table->setFilterText(u"Kod >= 'K0990'"_s);
+    table->open();
+    EXPECT_EQ(table->recordCount(), rowCount) << "a filter acts only while filtered";
+    table->setFiltered(true);
+    EXPECT_EQ(table->recordCount(), 10);
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0990"_s);
+
+    table->events.onFilterRecord = [](const Dataset &d) { return d[u"Aktivni"_s].asBool(); };
+    table->refresh();
+    EXPECT_EQ(table->recordCount(), 5);
+    table->setFilterText({});
+    EXPECT_EQ(table->recordCount(), rowCount / 2);
+    table->setFiltered(false);
+    EXPECT_EQ(table->recordCount(), rowCount);
+}
+
+TEST_P(NavigationTest, InsertedRowIsNotReadTwice)
+{
+    table->open(); // the first page only
+    table->insert();
+    table->field(u"Kod"_s).setValue(u"K9999"_s);
+    table->post();
+    table->insert();
+    table->field(u"Kod"_s).setValue(u"A0000"_s);
+    table->post();
+    EXPECT_EQ(table->recordCount(), rowCount + 2);
+    table->last();
+    EXPECT_EQ(table->fetchedCount(), rowCount + 2);
+    table->first();
+    table->remove();
+    table->moveTo(150);
+    table->edit();
+    table->field(u"Kod"_s).setValue(u"Z0150"_s); // now sorts after every row read
+    table->post();
+    table->last();
+    EXPECT_EQ(table->fetchedCount(), rowCount + 1);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Stroj"_s).toInt(), rowCount + 1);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(NavigationTest);
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "DatabaseTest.h"
+#include "FixtureTables.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "core/data/Abort.h"
+#include "core/data/PostErrorHandler.h"
+#include "core/data/TableDataset.h"
+#include "core/db/TextChybyDB.h"
+
+using namespace core::data;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two workstations on the same row.
+class RowLockTest : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        datatest::createTables(db(), {&datatest::strojTable()});
+        db().exec(u"INSERT INTO Stroj (Kod, Nazev) VALUES ('S1', 'Lis'), ('S2', 'Bruska')"_s);
+        other = openSecond();
+        mine = std::make_unique<TableDataset>(db(), datatest::strojTable());
+        theirs = std::make_unique<TableDataset>(*other, datatest::strojTable());
+        theirs->events.onEditError = PostErrorHandler(*other, prompt);
+        mine->open();
+        theirs->open();
+    }
+    void TearDown() override
+    {
+        theirs.reset();
+        mine.reset();
+        other.reset();
+        DatabaseTest::TearDown();
+    }
+
+    core::ScriptedPrompt prompt;
+    std::unique_ptr<core::db::Connection> other;
+    std::unique_ptr<TableDataset> mine;
+    std::unique_ptr<TableDataset> theirs;
+};
+
+TEST_P(RowLockTest, SecondEditorIsToldAtEditTimeUntilThePost)
+{
+    mine->edit();
+    EXPECT_THROW(theirs->edit(), Abort);
+    EXPECT_EQ(theirs->state(), Dataset::State::Browse);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    const QString locked = core::db::TextChybyDB(core::db::ErrorCode::RecordLocked);
+    EXPECT_TRUE(prompt.lastText().startsWith(locked + u"\n\r"_s)) << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith(u"\n\rS1"_s));
+
+    theirs->next();
+    theirs->edit(); // another row is free
+    theirs->cancel();
+    theirs->first();
+
+    mine->field(u"Nazev"_s).setValue(u"Lis 2"_s);
+    mine->post();
+    theirs->edit();
+    EXPECT_EQ(theirs->field(u"Nazev"_s).asString(), u"Lis 2"_s) << "the edit starts from the stored row";
+    theirs->cancel();
+}
+
+TEST_P(RowLockTest, CancelAndCloseReleaseTheRow)
+{
+    mine->edit();
+    mine->cancel();
+    theirs->edit();
+    theirs->cancel();
+    mine->edit();
+    mine->close();
+    theirs->edit();
+    mine->open();
+    EXPECT_THROW(mine->edit(), core::db::DbError) << "the lock now belongs to the other session";
+}
+
+TEST_P(RowLockTest, DeletingALockedRowFails)
+{
+    mine->edit();
+    try {
+        theirs->remove();
+        FAIL() << "a locked row was deleted";
+    } catch (const core::db::DbError &error) {
+        EXPECT_EQ(error.kind(), core::db::DbError::Kind::RecordLocked);
+    }
+    mine->cancel();
+    theirs->remove();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Stroj"_s).toInt(), 1);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RowLockTest);
+
+} // namespace
