@@ -180,23 +180,16 @@ Money Money::fromSqlValue(const QVariant &value)
     if (value.isNull())
         return {};
     switch (value.typeId()) {
-    case QMetaType::QString:
-        return fromString(value.toString());
-    case QMetaType::QByteArray:
-        return fromString(QString::fromLatin1(value.toByteArray()));
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return fromDouble(value.toDouble());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return fromWhole(value.toLongLong());
+        return fromUnits(value.toLongLong());
     case QMetaType::ULongLong:
         if (value.toULongLong() > static_cast<quint64>(maxUnits))
             throwOutOfRange();
-        return fromWhole(value.toLongLong());
+        return fromUnits(value.toLongLong());
     default:
         throw MoneyError("Not an amount of money");
     }

@@ -30,16 +30,17 @@ public:
     // "12,3456" or "12.3456", an optional sign, blanks around; more than four
     // decimals are rounded.
     static Money fromString(QStringView text);
-    // What a query returns for a money column: decimal text (PostgreSQL numeric),
-    // a double or an integer of whole units (SQLite's numeric affinity); NULL is 0.
+    // What a query returns for a money column: an integer count of
+    // ten-thousandths, the way both backends store money; NULL is 0.
     static Money fromSqlValue(const QVariant &value);
 
     constexpr qint64 units() const noexcept { return m_units; }
     double toDouble() const noexcept;
     // Always four decimals and a point: "-12.3400".
     QString toString() const;
-    // Bound as decimal text, so both backends store the same exact value.
-    QVariant toSqlValue() const { return QVariant(toString()); }
+    // Bound as the integer count of ten-thousandths: the same exact value, and
+    // the same results of SQL arithmetic, on both backends.
+    QVariant toSqlValue() const { return QVariant(qlonglong(m_units)); }
 
     // factor × price, rounded to 0.0001 before it is used further (hours × rate,
     // quantity × price).

@@ -104,7 +104,7 @@ TEST(Money, WritesFourDecimalsWithAPointAndReadsItBack)
         SCOPED_TRACE(c.units);
         EXPECT_EQ(m.toString(), QString::fromUtf16(c.text));
         EXPECT_EQ(Money::fromString(m.toString()), m);
-        EXPECT_EQ(m.toSqlValue(), QVariant(QString::fromUtf16(c.text)));
+        EXPECT_EQ(m.toSqlValue(), QVariant(qlonglong(c.units)));
     }
 }
 
@@ -179,17 +179,19 @@ TEST(Money, ComparesByValue)
 
 TEST(Money, ReadsWhatTheDatabaseReturns)
 {
-    EXPECT_EQ(Money::fromSqlValue(QVariant(QStringLiteral("123.4500"))).units(), 1234500);
-    EXPECT_EQ(Money::fromSqlValue(QVariant(12.3456)).units(), 123456);
-    EXPECT_EQ(Money::fromSqlValue(QVariant(qlonglong(-12))).units(), -120000);
-    EXPECT_EQ(Money::fromSqlValue(QVariant(12)).units(), 120000);
+    EXPECT_EQ(Money::fromSqlValue(QVariant(qlonglong(1234500))).units(), 1234500);
+    EXPECT_EQ(Money::fromSqlValue(QVariant(qlonglong(-12))).units(), -12);
+    EXPECT_EQ(Money::fromSqlValue(QVariant(12)).units(), 12);
     EXPECT_EQ(Money::fromSqlValue(QVariant()).units(), 0);
-    EXPECT_EQ(Money::fromSqlValue(QVariant(QMetaType(QMetaType::Double))).units(), 0);
+    EXPECT_EQ(Money::fromSqlValue(QVariant(QMetaType(QMetaType::LongLong))).units(), 0);
+    // Anything but a count of ten-thousandths would be read with a guessed scale.
+    EXPECT_THROW(Money::fromSqlValue(QVariant(QStringLiteral("123.4500"))), MoneyError);
+    EXPECT_THROW(Money::fromSqlValue(QVariant(12.3456)), MoneyError);
     EXPECT_THROW(Money::fromSqlValue(QVariant(QDate(2024, 1, 1))), MoneyError);
     EXPECT_THROW(Money::fromSqlValue(QVariant(qulonglong(maxUnits) + 1)), MoneyError);
 }
 
-TEST(Money, SurvivesANumericColumnOfSqlite)
+TEST(Money, SurvivesAnIntegerColumnOfSqlite)
 {
     const QString name = QUuid::createUuid().toString();
     {
@@ -197,7 +199,7 @@ TEST(Money, SurvivesANumericColumnOfSqlite)
         db.setDatabaseName(QStringLiteral(":memory:"));
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (id INTEGER, amount NUMERIC(19,4))")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (id INTEGER, amount BIGINT)")));
         const char16_t *amounts[] = {u"0", u"-0.0001", u"12.3456", u"100", u"-45377.5",
                                      u"99999999999.9999"};
         int id = 0;

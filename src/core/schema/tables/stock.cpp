@@ -90,7 +90,7 @@ TableDef tableMatCis()
         duplicates(u"byDatPoslVyd"_s, {key(u"DatPoslVyd"_s).desc(), key(u"KodMat"_s)}),
     };
     t.cascades = {
-        cascade(u"Soucasti"_s, u"byNazevMat"_s, {u"NazevMat"_s}),
+        cascade(u"Soucasti"_s, u"byKodMat"_s, {u"KodMat"_s}),
     };
     return t;
 }

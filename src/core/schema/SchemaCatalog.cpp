@@ -1,0 +1,73 @@
+#include "core/schema/SchemaCatalog.h"
+
+#include "core/schema/SqlNames.h"
+
+namespace core::schema {
+
+using namespace Qt::StringLiterals;
+
+SchemaCatalog::SchemaCatalog(db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+void SchemaCatalog::ensure()
+{
+    m_connection.exec(u"CREATE TABLE IF NOT EXISTS %1 (table_name VARCHAR(128) PRIMARY KEY, "
+                      "definition TEXT NOT NULL, ddl TEXT NOT NULL)"_s.arg(sqlnames::catalogue));
+    m_connection.exec(u"CREATE TABLE IF NOT EXISTS %1 (table_name VARCHAR(128) PRIMARY KEY, "
+                      "counter BIGINT NOT NULL)"_s.arg(sqlnames::counters));
+}
+
+std::optional<SchemaCatalog::Entry> SchemaCatalog::entry(const QString &table) const
+{
+    if (!m_connection.tableExists(sqlnames::catalogue))
+        return std::nullopt;
+    QSqlQuery query = m_connection.exec(
+        u"SELECT definition, ddl FROM %1 WHERE table_name = ?"_s.arg(sqlnames::catalogue),
+        {sqlnames::tableKey(table)});
+    if (!query.next())
+        return std::nullopt;
+    return Entry{query.value(0).toString(), query.value(1).toString()};
+}
+
+void SchemaCatalog::store(const QString &table, const Entry &entry)
+{
+    remove(table);
+    m_connection.exec(u"INSERT INTO %1 (table_name, definition, ddl) VALUES (?, ?, ?)"_s.arg(
+                          sqlnames::catalogue),
+                      {sqlnames::tableKey(table), entry.definition, entry.ddl});
+}
+
+void SchemaCatalog::remove(const QString &table)
+{
+    m_connection.exec(u"DELETE FROM %1 WHERE table_name = ?"_s.arg(sqlnames::catalogue),
+                      {sqlnames::tableKey(table)});
+}
+
+std::optional<qint64> SchemaCatalog::counter(const QString &table) const
+{
+    if (!m_connection.tableExists(sqlnames::counters))
+        return std::nullopt;
+    const QVariant value = m_connection.scalar(
+        u"SELECT counter FROM %1 WHERE table_name = ?"_s.arg(sqlnames::counters),
+        {sqlnames::tableKey(table)});
+    if (value.isNull())
+        return std::nullopt;
+    return value.toLongLong();
+}
+
+void SchemaCatalog::setCounter(const QString &table, qint64 value)
+{
+    removeCounter(table);
+    m_connection.exec(u"INSERT INTO %1 (table_name, counter) VALUES (?, ?)"_s.arg(sqlnames::counters),
+                      {sqlnames::tableKey(table), value});
+}
+
+void SchemaCatalog::removeCounter(const QString &table)
+{
+    m_connection.exec(u"DELETE FROM %1 WHERE table_name = ?"_s.arg(sqlnames::counters),
+                      {sqlnames::tableKey(table)});
+}
+
+} // namespace core::schema

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/db/Connection.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace core::schema {
+
+// The engine's own tables: the stored definition of every table it created
+// (with the DDL it ran, so a change in either is seen), and the auto-increment
+// counters, kept apart from their tables so a restructure never touches them.
+class SchemaCatalog
+{
+public:
+    explicit SchemaCatalog(db::Connection &connection);
+
+    // Creates the engine's tables when missing.
+    void ensure();
+
+    struct Entry
+    {
+        QString definition;
+        QString ddl;
+    };
+    std::optional<Entry> entry(const QString &table) const;
+    void store(const QString &table, const Entry &entry);
+    void remove(const QString &table);
+
+    std::optional<qint64> counter(const QString &table) const;
+    void setCounter(const QString &table, qint64 value);
+    void removeCounter(const QString &table);
+
+private:
+    db::Connection &m_connection;
+};
+
+} // namespace core::schema

@@ -1,0 +1,215 @@
+#include "core/schema/SchemaCheck.h"
+
+#include "core/log/VypisLog.h"
+#include "core/schema/SchemaError.h"
+#include "core/schema/SqlNames.h"
+
+#include <QDir>
+
+namespace core::schema {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString rule = u"_________________________"_s;
+
+QString startedText() { return u"upgrade zahájen "_s; }
+QString createdText() { return u"---------- vytvořeny tabulky ----------"_s; }
+QString upgradedText() { return u"---------- upgradovány tabulky ----------"_s; }
+QString oldVersionText() { return u"Stará verze : "_s; }
+QString newVersionText() { return u"Nová verze : "_s; }
+QString finishedText() { return u"upgrade úspěšně ukončen "_s; }
+QString matchesText() { return u"Struktura databáze souhlasí s verzí programu"_s; }
+QString failedText()
+{
+    return u"Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu"_s;
+}
+QString errorText()
+{
+    return u"Chyba upgrade! Chybné naplnění položek souboru. Kontaktujte servis."_s;
+}
+
+QDateTime storedDateTime(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+}
+
+QString messageOf(const std::exception &error)
+{
+    if (const auto *db = dynamic_cast<const db::DbError *>(&error))
+        return db->userText();
+    if (const auto *schema = dynamic_cast<const SchemaError *>(&error))
+        return schema->detail().isEmpty() ? schema->text() : schema->text() + u' ' + schema->detail();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+SchemaCheck::SchemaCheck(db::Connection &connection, const std::vector<TableDef> &schema,
+                         log::VypisLog &log, Prompt &prompt, const Clock &clock,
+                         SchemaCheckSettings settings)
+    : m_connection(connection)
+    , m_log(log)
+    , m_prompt(prompt)
+    , m_clock(clock)
+    , m_settings(std::move(settings))
+{
+    m_designers.reserve(schema.size());
+    for (const TableDef &table : schema)
+        m_designers.push_back(std::make_unique<TableDesigner>(connection, table, schema, log));
+}
+
+SchemaCheck::~SchemaCheck() = default;
+
+QString SchemaCheck::displayed(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return {};
+    const QString date = dateTime.date().toString(u"dd.MM.yyyy");
+    if (dateTime.time() == QTime(0, 0))
+        return date;
+    return date + u' ' + dateTime.time().toString(u"H:mm:ss");
+}
+
+bool SchemaCheck::checkTables(bool isStart)
+{
+    try {
+        return check(isStart);
+    } catch (const std::exception &error) {
+        m_prompt.error(errorText());
+        m_prompt.error(messageOf(error));
+        return false;
+    }
+}
+
+bool SchemaCheck::check(bool isStart)
+{
+    bool allRepaired = true;
+    m_log.append(startedText() + displayed(m_clock.now()));
+    m_log.append();
+
+    std::vector<const TableDesigner *> missing;
+    for (const auto &designer : m_designers) {
+        if (!designer->tableExists())
+            missing.push_back(designer.get());
+    }
+    if (!missing.empty()) {
+        if (isStart)
+            return false;
+        m_log.append(createdText());
+        for (const TableDesigner *designer : missing) {
+            designer->makeTable();
+            m_log.append(designer->definition().name);
+        }
+    }
+    m_log.append();
+
+    std::vector<const TableDesigner *> changed;
+    for (const auto &designer : m_designers) {
+        if (!designer->verifyStructure())
+            changed.push_back(designer.get());
+    }
+    QString failed;
+    if (!changed.empty()) {
+        if (isStart)
+            return false;
+        m_log.append(upgradedText());
+        for (const TableDesigner *designer : changed) {
+            if (designer->verifyStructure())
+                continue;
+            if (designer->upgradeTable(m_prompt) && designer->verifyStructure()) {
+                m_log.append(designer->definition().name);
+            } else {
+                allRepaired = false;
+                failed += designer->definition().name + u" ,"_s;
+            }
+        }
+        failed.chop(1);
+        failed = u'[' + failed + u']';
+    }
+    if (isStart)
+        return allRepaired;
+    if (allRepaired)
+        stampVersion();
+    else
+        m_prompt.message(failedText() + u'\n' + failed);
+    return allRepaired;
+}
+
+void SchemaCheck::stampVersion()
+{
+    m_log.append(rule);
+    m_log.append();
+    const QString firstRow = u"%1 = (SELECT MIN(%1) FROM Param)"_s.arg(sqlnames::rowId);
+    QSqlQuery old = m_connection.exec(u"SELECT Verze, DatVer FROM Param WHERE "_s + firstRow);
+    QString oldVerze;
+    QDateTime oldDatVer;
+    const bool hasRow = old.next();
+    if (hasRow) {
+        oldVerze = old.value(0).toString();
+        oldDatVer = storedDateTime(old.value(1));
+    }
+    m_log.append(oldVersionText() + oldVerze + u" ("_s + displayed(oldDatVer) + u')');
+
+    const QDateTime datVer = m_settings.version.datVer.startOfDay();
+    if (hasRow) {
+        m_connection.exec(u"UPDATE Param SET Verze = ?, DatVer = ? WHERE "_s + firstRow,
+                          {m_settings.version.verze, datVer});
+    } else {
+        m_connection.exec(u"INSERT INTO Param (Verze, DatVer) VALUES (?, ?)"_s,
+                          {m_settings.version.verze, datVer});
+    }
+
+    m_log.append(newVersionText() + m_settings.version.verze + u" ("_s + displayed(datVer) + u')');
+    m_log.append(rule);
+    m_log.append();
+    m_log.append();
+    m_log.append(finishedText() + displayed(m_clock.now()) + u' ' + m_settings.loginName);
+    m_log.append();
+    m_log.append(matchesText() + serverPart());
+    // A log that cannot be written must not stop the start of the program.
+    m_log.appendToFile(QDir(m_settings.baseFolder).filePath(u"Gridy/Upgrade.log"_s));
+    m_log.showModal();
+}
+
+QString SchemaCheck::serverPart() const
+{
+    if (m_connection.backend() == db::Backend::Sqlite)
+        return u" (SQLite v"_s + m_connection.scalar(u"SELECT sqlite_version()"_s).toString() + u')';
+    const QString version = m_connection.scalar(u"SHOW server_version"_s).toString();
+    const QString full = m_connection.scalar(u"SELECT version()"_s).toString();
+    const qsizetype bit = full.indexOf(u"bit"_s);
+    const QString bits = bit >= 2 ? u' ' + full.mid(bit - 3, 6).trimmed() : QString();
+    return u" (PostgreSQL v"_s + version + bits + u')';
+}
+
+void SchemaCheck::packTables(const PackProgress &progress)
+{
+    const int total = int(m_designers.size());
+    int number = 0;
+    try {
+        for (const auto &designer : m_designers) {
+            ++number;
+            if (!designer->tableExists())
+                continue;
+            const QString &name = designer->definition().name;
+            if (progress)
+                progress(name, number, total);
+            const QString table = sqlnames::identifier(name, m_connection.backend());
+            m_connection.exec(m_connection.backend() == db::Backend::Sqlite
+                                  ? u"REINDEX "_s + table
+                                  : u"VACUUM FULL "_s + table);
+        }
+        if (m_connection.backend() == db::Backend::Sqlite)
+            m_connection.exec(u"VACUUM"_s);
+    } catch (const std::exception &error) {
+        m_prompt.error(messageOf(error));
+    }
+}
+
+} // namespace core::schema

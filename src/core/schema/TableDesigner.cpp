@@ -1,0 +1,153 @@
+#include "core/schema/TableDesigner.h"
+
+#include "core/db/Transaction.h"
+#include "core/schema/DefinitionText.h"
+#include "core/schema/SchemaCatalog.h"
+#include "core/schema/SchemaError.h"
+#include "core/schema/SqlNames.h"
+#include "core/schema/TableRestructure.h"
+
+#include <QSqlRecord>
+
+#include <optional>
+
+namespace core::schema {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString creationFailedText()
+{
+    return u"Chyba při vytváření tabulky."_s;
+}
+
+QString inUseText()
+{
+    return u"Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána."_s;
+}
+
+bool isLockFailure(const db::DbError &error)
+{
+    using Kind = db::DbError::Kind;
+    return error.kind() == Kind::TableLocked || error.kind() == Kind::RecordLocked
+        || error.kind() == Kind::LockFailed;
+}
+
+} // namespace
+
+TableDesigner::TableDesigner(db::Connection &connection, const TableDef &definition,
+                             const std::vector<TableDef> &schema, log::VypisLog &log)
+    : m_connection(connection)
+    , m_definition(definition)
+    , m_schema(schema)
+    , m_log(log)
+    , m_writer(DdlWriter::create(connection.backend()))
+{
+}
+
+bool TableDesigner::tableExists() const
+{
+    return m_connection.tableExists(m_definition.name);
+}
+
+void TableDesigner::requireTable() const
+{
+    if (!tableExists())
+        throw SchemaError(u"The table does not exist"_s, m_definition.name);
+}
+
+QStringList TableDesigner::storedColumns() const
+{
+    QSqlQuery query = m_connection.exec(
+        u"SELECT * FROM %1 WHERE 1 = 0"_s.arg(m_writer->id(m_definition.name)));
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns.append(record.fieldName(i).toLower());
+    return columns;
+}
+
+QStringList TableDesigner::ddl(const QString &tableName) const
+{
+    return m_writer->createTable(m_definition, tableName, m_schema);
+}
+
+bool TableDesigner::verifyStructure() const
+{
+    requireTable();
+    const auto entry = SchemaCatalog(m_connection).entry(m_definition.name);
+    if (!entry || entry->definition != definitionText(m_definition)
+        || entry->ddl != ddl(m_definition.name).join(u";\n"_s)) {
+        return false;
+    }
+    QStringList expected{sqlnames::rowId};
+    for (const FieldDef &field : m_definition.fields)
+        expected.append(field.name.toLower());
+    return storedColumns() == expected;
+}
+
+bool TableDesigner::verifyStructureParam() const
+{
+    requireTable();
+    const QStringList stored = storedColumns();
+    const auto hidden = stored.count(sqlnames::rowId);
+    return qsizetype(m_definition.fields.size()) >= stored.size() - hidden;
+}
+
+void TableDesigner::create(const QString &tableName, bool resetCounter) const
+{
+    SchemaCatalog catalogue(m_connection);
+    catalogue.ensure();
+    for (const QString &statement : m_writer->dropTable(tableName))
+        m_connection.exec(statement);
+    const QStringList statements = ddl(tableName);
+    for (const QString &statement : statements)
+        m_connection.exec(statement);
+    if (!m_definition.autoIncField())
+        catalogue.removeCounter(tableName);
+    else if (resetCounter || !catalogue.counter(tableName))
+        catalogue.setCounter(tableName, 0);
+    catalogue.store(tableName, {definitionText(m_definition), statements.join(u";\n"_s)});
+}
+
+void TableDesigner::makeTable(const QString &tableName) const
+{
+    const QString name = tableName.isEmpty() ? m_definition.name : tableName;
+    try {
+        std::optional<db::Transaction> transaction;
+        if (!m_connection.inTransaction())
+            transaction.emplace(m_connection);
+        create(name, true);
+        if (transaction)
+            transaction->commit();
+    } catch (const db::DbError &error) {
+        throw SchemaError(creationFailedText(), error.serverText());
+    } catch (const SchemaError &error) {
+        throw SchemaError(creationFailedText(), error.text() + u' ' + error.detail());
+    }
+}
+
+bool TableDesigner::upgradeTable(Prompt &prompt) const
+{
+    requireTable();
+    std::optional<db::Transaction> transaction;
+    try {
+        transaction.emplace(m_connection);
+        if (m_connection.backend() == db::Backend::Postgres) {
+            m_connection.exec(u"LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE NOWAIT"_s.arg(
+                m_writer->id(m_definition.name)));
+        }
+    } catch (const db::DbError &error) {
+        if (!isLockFailure(error))
+            throw;
+        prompt.message(inUseText() + u'[' + m_definition.name + u']');
+        return false;
+    }
+    TableRestructure restructure(m_connection, m_definition, m_log);
+    restructure.run([this](const QString &tableName) { create(tableName, false); });
+    transaction->commit();
+    return true;
+}
+
+} // namespace core::schema

@@ -1,0 +1,40 @@
+#include "core/schema/upgrade/ParamRow.h"
+
+#include "core/schema/SqlNames.h"
+
+namespace core::schema {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString firstRow()
+{
+    return u"%1 = (SELECT MIN(%1) FROM Param)"_s.arg(sqlnames::rowId);
+}
+
+} // namespace
+
+ParamRow::ParamRow(db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+QVariant ParamRow::value(const QString &field) const
+{
+    return m_connection.scalar(u"SELECT %1 FROM Param WHERE "_s.arg(
+                                   sqlnames::identifier(field, m_connection.backend()))
+                               + firstRow());
+}
+
+void ParamRow::setValue(const QString &field, const QVariant &value)
+{
+    const QSqlQuery query = m_connection.exec(
+        u"UPDATE Param SET %1 = ? WHERE "_s.arg(sqlnames::identifier(field, m_connection.backend()))
+            + firstRow(),
+        {value});
+    if (query.numRowsAffected() != 1)
+        throw db::DbError(db::DbError::Kind::Other, u"Param has no row"_s);
+}
+
+} // namespace core::schema

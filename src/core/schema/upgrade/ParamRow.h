@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/db/Connection.h"
+
+#include <QVariant>
+
+namespace core::schema {
+
+// The settings row: Param is used through its first row.
+class ParamRow
+{
+public:
+    explicit ParamRow(db::Connection &connection);
+
+    QVariant value(const QString &field) const;
+    // Writes the field of the first row; throws DbError when Param has no row.
+    void setValue(const QString &field, const QVariant &value);
+
+private:
+    db::Connection &m_connection;
+};
+
+} // namespace core::schema
