@@ -15,9 +15,13 @@ bool asksOnlyForHelpOrVersion(int argc, char *argv[])
     return false;
 }
 
-void answerHelpWithoutDisplay(int argc, char *argv[])
+void answerHelpWithoutDisplay(int argc, char *argv[], std::initializer_list<const char *> windowless)
 {
-    if (asksOnlyForHelpOrVersion(argc, argv))
+    bool withoutWindow = asksOnlyForHelpOrVersion(argc, argv);
+    for (int i = 1; i < argc && !withoutWindow; ++i)
+        for (const char *option : windowless)
+            withoutWindow = withoutWindow || QByteArray(argv[i]).startsWith(option);
+    if (withoutWindow)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

@@ -1,6 +1,7 @@
 #include "core/startup/MainWindowStart.h"
 
 #include "core/app/Texts.h"
+#include "core/login/ProgramLockFile.h"
 #include "core/startup/BaseFolder.h"
 #include "core/startup/StartupLockCheck.h"
 
@@ -38,7 +39,7 @@ bool MainWindowStart::run(const QString &programFolder, const QString &argument)
     m_context.baseFolder = baseFolderFor(programFolder, localProgramRoot());
 
     const StartupLockCheck::Result lock = StartupLockCheck::check(
-        StartupLockCheck::lockFilePath(m_context.baseFolder, connector.settings().AliasName),
+        core::login::ProgramLockFile(m_context.baseFolder, connector.settings().AliasName).path(),
         lockOverrideName(), m_context.prompt);
     if (!lock.proceed)
         return false;
@@ -51,6 +52,8 @@ bool MainWindowStart::run(const QString &programFolder, const QString &argument)
         return false;
     }
 
+    if (m_steps.prepareNewDatabase && !m_steps.prepareNewDatabase())
+        return false;
     return m_steps.login && m_steps.login();
 }
 

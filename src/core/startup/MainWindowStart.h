@@ -23,6 +23,8 @@ public:
         // False when the stored settings table has more fields than the
         // program knows (a newer program upgraded the database).
         std::function<bool()> settingsTableKnown;
+        // Gives a new database its schema; false when that failed.
+        std::function<bool()> prepareNewDatabase;
         // The login; false when it failed or was cancelled.
         std::function<bool()> login;
     };

@@ -6,11 +6,6 @@
 
 namespace core::startup {
 
-QString StartupLockCheck::lockFilePath(const QString &baseFolder, const QString &alias)
-{
-    return baseFolder + QStringLiteral("Gridy/") + alias + QStringLiteral(".zam");
-}
-
 StartupLockCheck::Result StartupLockCheck::check(const QString &lockFile, const QString &overrideName,
                                                  Prompt &prompt)
 {

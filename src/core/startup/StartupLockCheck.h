@@ -7,7 +7,8 @@
 
 namespace core::startup {
 
-// The start-up lock an administrator sets with the file "Gridy/<alias>.zam":
+// The start-up lock an administrator sets with the lock file (see
+// core::login::ProgramLockFile):
 // line 1 tells who locked the program and until when, line 2 the locking
 // user's login name. Only that user, or whoever types the lock-override name,
 // gets past it, after two warnings.
@@ -21,8 +22,6 @@ public:
         bool proceed = true;
         QString lockOwner; // the locking user, when the override name was typed
     };
-
-    static QString lockFilePath(const QString &baseFolder, const QString &alias);
 
     // No lock file: proceed at once.
     static Result check(const QString &lockFile, const QString &overrideName, Prompt &prompt);

@@ -206,7 +206,7 @@ protected:
         if (IsSkipped())
             return;
         db().exec(u"CREATE TABLE fx (id INTEGER, nazev VARCHAR(40), kod VARCHAR(10), pocet INTEGER, "
-                  u"cena NUMERIC(18,4), vaha DOUBLE PRECISION, aktivni BOOLEAN, datum DATE, kdy TIMESTAMP)"_s);
+                  u"cena BIGINT, vaha DOUBLE PRECISION, aktivni BOOLEAN, datum DATE, kdy TIMESTAMP)"_s);
         for (const QVariantList &row : rows())
             db().exec(u"INSERT INTO fx VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s, row);
         QSqlQuery query = db().exec(u"SELECT nazev, kod, pocet, cena, vaha, aktivni, datum, kdy, id FROM fx"_s);

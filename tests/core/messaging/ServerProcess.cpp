@@ -27,12 +27,14 @@ ServerProcess::~ServerProcess()
 bool ServerProcess::start(quint16 port)
 {
     // A file, not a pipe: a server logging many sessions never blocks on a full pipe.
+    // A restart appends to the same log: only what this start writes counts,
+    // so note where it begins before the server can write anything.
+    const qsizetype logStart = log().size();
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(logFile(), QIODevice::Append);
     m_process.start(QStringLiteral(VELMARIS_SERVER_BINARY),
                     {QStringLiteral("--config"), configFile(), QStringLiteral("--port"),
                      QString::number(port)});
-    const qsizetype logStart = log().size(); // a restart appends to the same log
     if (!m_process.waitForStarted(5000))
         return false;
     static const QRegularExpression listening(QStringLiteral("listening on [^ ]+:(\\d+)"));

@@ -18,6 +18,16 @@ public:
     std::optional<core::connection::ConnectionSettings> choose() override { return std::nullopt; }
 };
 
+MainWindowStart::Steps steps(std::function<bool()> settingsTableKnown, std::function<bool()> login,
+                             std::function<bool()> prepareNewDatabase = {})
+{
+    MainWindowStart::Steps result;
+    result.settingsTableKnown = std::move(settingsTableKnown);
+    result.prepareNewDatabase = std::move(prepareNewDatabase);
+    result.login = std::move(login);
+    return result;
+}
+
 class MainWindowStartTest : public ::testing::Test
 {
 protected:
@@ -50,7 +60,7 @@ protected:
 TEST_F(MainWindowStartTest, ConnectsFixesTheBaseFolderAndLogsIn)
 {
     int logins = 0;
-    EXPECT_TRUE(run({[] { return true; }, [&] { return ++logins == 1; }}));
+    EXPECT_TRUE(run(steps([] { return true; }, [&] { return ++logins == 1; })));
     EXPECT_TRUE(connection.isOpen());
     EXPECT_EQ(context.baseFolder, program + u'/');
     EXPECT_EQ(logins, 1);
@@ -60,7 +70,7 @@ TEST_F(MainWindowStartTest, ConnectsFixesTheBaseFolderAndLogsIn)
 TEST_F(MainWindowStartTest, NewerSettingsTableStopsBeforeTheLogin)
 {
     bool loginAsked = false;
-    EXPECT_FALSE(run({[] { return false; }, [&] { return loginAsked = true; }}));
+    EXPECT_FALSE(run(steps([] { return false; }, [&] { return loginAsked = true; })));
     EXPECT_FALSE(loginAsked);
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.lastText(), QStringLiteral("Verze programu je starší než dosud používaná!!!\nNelze spustit."));
@@ -77,13 +87,20 @@ TEST_F(MainWindowStartTest, StartupLockEndsTheProgramWhenTheUserDeclines)
     file.write("Admin\r\nadmin\r\n");
     file.close();
     prompt.queueAnswer(Prompt::Answer::No);
-    EXPECT_FALSE(run({[] { return true; }, [] { return true; }}));
+    EXPECT_FALSE(run(steps({}, [] { return true; })));
+}
+
+TEST_F(MainWindowStartTest, FailedPreparationOfANewDatabaseStopsBeforeTheLogin)
+{
+    bool loginAsked = false;
+    EXPECT_FALSE(run(steps({}, [&] { return loginAsked = true; }, [] { return false; })));
+    EXPECT_FALSE(loginAsked);
 }
 
 TEST_F(MainWindowStartTest, StoredLanguageBecomesActive)
 {
     store.setValue(QStringLiteral("Lang"), core::Texts::English);
-    run({[] { return true; }, [] { return true; }});
+    run(steps({}, [] { return true; }));
     EXPECT_EQ(texts.language(), core::Texts::English);
 }
 

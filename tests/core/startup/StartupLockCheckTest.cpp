@@ -1,4 +1,5 @@
 #include "core/app/ScriptedPrompt.h"
+#include "core/login/ProgramLockFile.h"
 #include "core/startup/StartupLockCheck.h"
 #include "core/text/CodePage1250.h"
 
@@ -47,7 +48,7 @@ TEST(StartupLockCheck, OnlyTheLockingUserOrTheOverrideNameGetsPast)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString path = StartupLockCheck::lockFilePath(dir.path() + u'/', QStringLiteral("Velmaris"));
+        const QString path = core::login::ProgramLockFile(dir.path() + u'/', QStringLiteral("Velmaris")).path();
         if (!c.lockFile.isEmpty()) {
             QDir().mkpath(QFileInfo(path).absolutePath());
             QFile file(path);
