@@ -153,9 +153,10 @@ QStringList TableDataset::keyFieldNames() const
 
 QString TableDataset::keyColumn(const schema::IndexKeyField &key) const
 {
+    const QString column = m_connection.dialect().identifier(key.field);
     if (isText(field(key.field).type()))
-        return key.field + QStringLiteral(" COLLATE ") + db::collationName(key.collation);
-    return key.field;
+        return column + QStringLiteral(" COLLATE ") + db::collationName(key.collation);
+    return column;
 }
 
 void TableDataset::where(QString &sql, QVariantList &values) const
@@ -270,7 +271,7 @@ bool TableDataset::findKey(const QVariantList &values)
     for (qsizetype i = 0; i < values.size(); ++i) {
         const Field &f = field(m_order[size_t(i)].field);
         if (values[i].isNull()) {
-            keys.append(m_order[size_t(i)].field + QStringLiteral(" IS NULL"));
+            keys.append(m_connection.dialect().identifier(m_order[size_t(i)].field) + QStringLiteral(" IS NULL"));
             continue;
         }
         keys.append(keyColumn(m_order[size_t(i)]) + QStringLiteral(" = ?"));

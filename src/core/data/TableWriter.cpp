@@ -23,16 +23,19 @@ TableWriter::TableWriter(const db::Connection &connection, const schema::TableDe
 {
     QStringList names{schema::sqlnames::rowId};
     for (const schema::FieldDef &f : table.fields)
-        names.append(f.name);
+        names.append(connection.dialect().identifier(f.name));
     m_selectList = names.join(QStringLiteral(", "));
 }
 
 QVariantList TableWriter::insert(const QStringList &columns, const QVariantList &values) const
 {
+    QStringList quoted;
+    for (const QString &column : columns)
+        quoted.append(m_connection.dialect().identifier(column));
     const QString sql = columns.isEmpty()
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(m_table.name, schema::sqlnames::rowId)
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-              .arg(m_table.name, columns.join(QStringLiteral(", ")),
+              .arg(m_table.name, quoted.join(QStringLiteral(", ")),
                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
                    schema::sqlnames::rowId);
     QVariant identity;
@@ -51,7 +54,7 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
 {
     QStringList sets;
     for (const QString &column : columns)
-        sets.append(column + QStringLiteral(" = ?"));
+        sets.append(m_connection.dialect().identifier(column) + QStringLiteral(" = ?"));
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
                             .arg(m_table.name, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId);
     {

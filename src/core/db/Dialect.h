@@ -30,6 +30,10 @@ public:
     // Names of the user tables of the open database.
     virtual QStringList tableNames(const QSqlDatabase &db) const = 0;
 
+    // A table or column name as SQL must write it: always quoted, because a
+    // few field names are reserved words on one backend or the other.
+    virtual QString identifier(const QString &name) const = 0;
+
     static std::unique_ptr<Dialect> create(Backend backend);
 
     // The calendar day of a date-time expression.

@@ -12,6 +12,8 @@ public:
     void prepare(QSqlDatabase &db) const override;
     DbError::Kind classify(const QSqlError &error) const override;
     QStringList tableNames(const QSqlDatabase &db) const override;
+    // Folded to lower case, as PostgreSQL folds the names it was given unquoted.
+    QString identifier(const QString &name) const override { return u'"' + name.toLower() + u'"'; }
     QString dateOfSql(const QString &expression) const override;
     QString foldTextSql(const QString &expression, TextFold fold) const override;
     QString likeSql(const QString &expression) const override;

@@ -91,7 +91,7 @@ private:
     QString operand(const Operand &node)
     {
         switch (node.kind) {
-        case Operand::Kind::Field: return node.field->column;
+        case Operand::Kind::Field: return m_dialect.identifier(node.field->column);
         case Operand::Kind::Literal: return bind(node.value);
         case Operand::Kind::Today: return bind(m_today);
         case Operand::Kind::DateOf:

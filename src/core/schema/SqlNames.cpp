@@ -1,5 +1,8 @@
 #include "core/schema/SqlNames.h"
 
+#include "core/db/PostgresDialect.h"
+#include "core/db/SqliteDialect.h"
+
 #include <QCryptographicHash>
 
 namespace core::schema::sqlnames {
@@ -21,7 +24,9 @@ QString objectName(const QString &table, const QString &suffix)
 
 QString identifier(const QString &name, db::Backend backend)
 {
-    return u'"' + (backend == db::Backend::Postgres ? name.toLower() : name) + u'"';
+    if (backend == db::Backend::Postgres)
+        return db::PostgresDialect().identifier(name);
+    return db::SqliteDialect().identifier(name);
 }
 
 } // namespace core::schema::sqlnames

@@ -72,7 +72,7 @@ TEST_F(RightsFilterTest, CallerTextCannotBreakOutOfItsBrackets)
     EXPECT_EQ(selected(combined), (std::vector<int>{2}));
     const core::db::SqliteDialect dialect;
     const auto sql = core::filter::SqlEmitter(dialect, m_clock).emit(combined);
-    EXPECT_EQ(sql.sql.toStdString(), "((typ = ? OR typ = ?) AND utvar COLLATE cz_ci_ai = ?)");
+    EXPECT_EQ(sql.sql.toStdString(), R"((("typ" = ? OR "typ" = ?) AND "utvar" COLLATE cz_ci_ai = ?))");
     EXPECT_EQ(sql.values, (QVariantList{1LL, 2LL, u"b1"_s}));
 }
 

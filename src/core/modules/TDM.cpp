@@ -1,0 +1,210 @@
+#include "core/modules/TDM.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/Abort.h"
+#include "core/data/DataModules.h"
+#include "core/data/Guards.h"
+#include "core/login/RoleRights.h"
+#include "core/schema/tables/SchemaTables.h"
+
+namespace core::modules {
+
+using data::Dataset;
+using data::FieldType;
+using data::TableDataset;
+
+namespace {
+
+constexpr int administratorRole = 1;
+
+} // namespace
+
+TDM::TDM(data::DataModules &modules)
+    : DataModule(modules)
+{
+    setUpUsers();
+    setUpStoredFilters();
+    setUpTemplates();
+    setUpMail();
+}
+
+TDM::~TDM() = default;
+
+// ---- the logged user --------------------------------------------------------
+
+void TDM::setUpUsers()
+{
+    const schema::TableDef *uis = schema::findTable(u"Uis"_s);
+    for (const schema::FieldDef &f : uis->fields)
+        fftUISall.declareField(f.name, f.type, f.size);
+    fftUISall.setIndexFieldNames(u"KODUIS"_s);
+
+    fftUISall2.setIndexName(u"FF$PRIMARY"_s);
+    tblUISfind.setIndexName(u"FF$PRIMARY"_s);
+
+    nxLogin.setIndexName(u"byDefault"_s);
+    nxLogin.setMaster(&fftUISall, u"KODUIS"_s);
+    nxLogin.setIdentificationFields(u"UIS;Jmeno;Od"_s);
+    nxPswUIS.setIndexName(u"byDefault"_s);
+    nxPswUIS.setMaster(&fftUISall, u"KODUIS"_s);
+}
+
+bool TDM::copyLoggedUser(int koduis)
+{
+    // A cursor of its own, so no screen's position in the user tables moves.
+    TableDataset users(context().connection, u"Uis"_s, u"tblUISlogged"_s);
+    users.setIndexName(u"FF$PRIMARY"_s);
+    users.open();
+    const bool found = users.findKey({koduis});
+
+    if (!fftUISall.isActive())
+        fftUISall.open();
+    fftUISall.checkBrowseMode();
+    fftUISall.emptyTable();
+    if (found) {
+        fftUISall.append();
+        for (int i = 0; i < fftUISall.fieldCount(); ++i) {
+            data::Field &target = fftUISall.fieldAt(i);
+            target.setValue(users.field(target.name()).value());
+        }
+        fftUISall.post();
+    }
+    fftUISall.first();
+    return found;
+}
+
+void TDM::refreshLoggedUser()
+{
+    if (const int code = loggedUserCode())
+        copyLoggedUser(code);
+}
+
+int TDM::loggedUserCode() const
+{
+    return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"KODUIS"_s].asInt() : 0;
+}
+
+int TDM::loggedUserRole() const
+{
+    return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"TypUIS"_s].asInt() : 0;
+}
+
+bool TDM::loggedUserReadOnly() const
+{
+    return fftUISall.isActive() && !fftUISall.eof() && fftUISall[u"ReadOnly"_s].asBool();
+}
+
+// ---- stored filters -----------------------------------------------------------
+
+void TDM::setUpStoredFilters()
+{
+    fftUISfiltr.setIndexName(u"byOsobniPor"_s);
+    fftUISfiltr.setIdentificationFields(u"Cis;Popis"_s);
+    UISfiltrVstupni.setIndexName(u"byFile"_s);
+    tblUISfiltrLU.setIndexName(u"byCis"_s);
+    tblUISFiltrCombi.setIndexName(u"byCis"_s);
+    nxCombiStroje.setIndexName(u"byEvidCisloAsc"_s);
+    nxCombiStroje.setFilterOptions({.caseInsensitive = true, .noPartialCompare = false});
+    nxCombiDrUdr.setIndexName(u"byNazevAsc"_s);
+    nxCombiDrUdr.setFilterOptions({.caseInsensitive = true, .noPartialCompare = false});
+
+    // The texts of the filters a combined filter is made of.
+    fftUISfiltr.addLookupField(u"CisPlanLookUp"_s, FieldType::String, 500, tblUISfiltrLU, u"CisPlan"_s,
+                               u"Filter"_s);
+    fftUISfiltr.addLookupField(u"CisStrojeLookUp"_s, FieldType::String, 500, tblUISfiltrLU,
+                               u"CisStroje"_s, u"Filter"_s);
+    fftUISfiltr.addLookupField(u"CisDrUdrLookUp"_s, FieldType::String, 500, tblUISfiltrLU, u"CisDrUdr"_s,
+                               u"Filter"_s);
+
+    const auto refuseLocked = [this](Dataset &d) {
+        if (d[u"Zamek"_s].asBool() && loggedUserRole() != administratorRole) {
+            context().prompt.message(tr("Nelze změnit, tento filtr byl správcem uzamčen pro změny!"),
+                                     Prompt::Icon::Information);
+            throw data::Abort();
+        }
+    };
+    fftUISfiltr.events.beforeEdit = refuseLocked;
+    fftUISfiltr.events.beforeDelete = refuseLocked;
+    fftUISfiltr.events.beforePost = [this](Dataset &d) {
+        if (d[u"Filter"_s].asString().trimmed().isEmpty())
+            data::refuse(context().prompt, tr("Empty Filter!"));
+    };
+    // The mark moves once the row is stored, so a cancelled edit leaves the
+    // other row marked.
+    fftUISfiltr.events.afterPost = [this](Dataset &d) {
+        if (d[u"JeVstupni"_s].asBool())
+            clearOtherEntryFilters(d);
+        if (tblUISfiltrLU.isActive())
+            tblUISfiltrLU.refresh();
+    };
+    fftUISfiltr.events.afterDelete = [this](Dataset &) {
+        if (tblUISfiltrLU.isActive())
+            tblUISfiltrLU.refresh();
+    };
+
+    m_entryFilters = std::make_unique<TableDataset>(context().connection, u"UISFiltr"_s,
+                                                    u"tblUISfiltrVstupni"_s);
+    m_entryFilters->setIndexName(u"byUser"_s);
+}
+
+void TDM::clearOtherEntryFilters(const Dataset &posted)
+{
+    const QVariant user = posted[u"User"_s].value();
+    if (user.isNull())
+        return;
+    const QString file = posted[u"File"_s].asString();
+    const qint64 cis = posted[u"Cis"_s].asLargeInt();
+
+    TableDataset &rows = *m_entryFilters;
+    if (!rows.isActive())
+        rows.open();
+    rows.setRange({user}, {user});
+    for (rows.first(); !rows.eof(); rows.next()) {
+        if (rows[u"Cis"_s].asLargeInt() == cis || !rows[u"JeVstupni"_s].asBool()
+            || rows[u"File"_s].asString().compare(file, Qt::CaseInsensitive) != 0)
+            continue;
+        rows.edit();
+        rows[u"JeVstupni"_s] = false;
+        rows.post();
+    }
+    rows.close();
+    if (UISfiltrVstupni.isActive() && !UISfiltrVstupni.isEditing())
+        UISfiltrVstupni.refresh();
+}
+
+// ---- form overrides, report layouts, groups ----------------------------------
+
+void TDM::setUpTemplates()
+{
+    nxFormEditor.setIndexName(u"byDefault"_s);
+    nxFormEditorUpg.setIndexName(u"byDefault"_s);
+    nxFormCaption.setIndexName(u"byDefault"_s);
+    nxCisUisGroup.setIndexName(u"byDefault"_s);
+    nxCisUisGroup.setIdentificationFields(u"Typ;Nazev"_s);
+
+    Template.setIndexName(u"byReport"_s);
+    Template.setIdentificationFields(u"Report;Name"_s);
+    Template.events.beforeDelete = [this](Dataset &) {
+        const auto rights = login::RoleRights::load(context().connection, loggedUserRole());
+        if (!rights.right(u"EditTemplate"_s))
+            data::refusePlain(context().prompt, QCoreApplication::translate("TdtmLogin", "Nemáte právo!"));
+    };
+}
+
+// ---- mail and messages ----------------------------------------------------------
+
+void TDM::setUpMail()
+{
+    nxMail.setIndexName(u"byID"_s);
+    nxMail.setIdentificationFields(u"ID;Subject"_s);
+    nxMailisSend.setIndexName(u"byID"_s);
+    nxMailisSend.setFilterText(u"Send=true"_s);
+    nxMailisSend.setFiltered(true);
+    fftMessage.setIndexName(u"Primary"_s);
+    fftMessage.setIdentificationFields(u"MsgID;MsgObject"_s);
+    fftMsgTarget.setIndexName(u"ByMsgIDasc"_s);
+    fftMsgTarget.setIdentificationFields(u"MsgID;MsgRcp"_s);
+    tblSznPagerUpg.setIndexName(u"byPorFP"_s);
+}
+
+} // namespace core::modules
