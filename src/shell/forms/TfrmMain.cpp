@@ -1,14 +1,260 @@
 #include "shell/forms/TfrmMain.h"
 
+#include "core/db/Connection.h"
+#include "core/services/UpgradeLogViewer.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
 namespace shell {
+
+namespace {
+
+QIcon buttonIcon(const QString &field)
+{
+    static const QHash<QString, QStyle::StandardPixmap> icons{
+        {u"tbStroje"_s, QStyle::SP_ComputerIcon},     {u"tbHlaseni"_s, QStyle::SP_MessageBoxWarning},
+        {u"tbNaklStred"_s, QStyle::SP_DirHomeIcon},   {u"tbBodyOdst"_s, QStyle::SP_MediaStop},
+        {u"tbUmisteni"_s, QStyle::SP_DirIcon},        {u"tbPlanovani"_s, QStyle::SP_FileDialogDetailedView},
+        {u"tbUdrzba"_s, QStyle::SP_DialogApplyButton}, {u"tbPracovnici"_s, QStyle::SP_FileDialogContentsView},
+        {u"tbPosta"_s, QStyle::SP_DialogOpenButton},  {u"tbOsobniOprava"_s, QStyle::SP_BrowserReload},
+        {u"tbObj"_s, QStyle::SP_FileDialogListView},  {u"tbSklad"_s, QStyle::SP_DriveHDIcon},
+        {u"tbOsobniMenu"_s, QStyle::SP_TitleBarMenuButton}, {u"tbZmenaHesla"_s, QStyle::SP_DialogResetButton},
+        {u"tbDateCalc"_s, QStyle::SP_FileDialogInfoView}, {u"tbDoc"_s, QStyle::SP_FileIcon},
+        {u"tbInfoTabule"_s, QStyle::SP_MessageBoxInformation}, {u"tbSMS"_s, QStyle::SP_CommandLink},
+        {u"tbKonec"_s, QStyle::SP_DialogCloseButton},
+    };
+    return QApplication::style()->standardIcon(icons.value(field, QStyle::SP_FileIcon));
+}
+
+} // namespace
 
 TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
+    , m_shell(context)
 {
     setWindowTitle(QStringLiteral("VELMARIS"));
-    setCentralWidget(new QWidget(this));
+    setObjectName(u"frmMain"_s);
+
+    m_shell.commands.add(u"KonecP"_s, [this] { close(); });
+    m_shell.commands.add(u"Upgradelog1"_s, [this] {
+        core::services::DesktopServicesOpener opener;
+        const int openFile = m_context.connection.isOpen()
+                                 ? m_context.connection.scalar(u"SELECT OpenFile FROM Param"_s).toInt()
+                                 : 0;
+        core::services::UpgradeLogViewer(opener, m_context.prompt).show(m_context.baseFolder, openFile);
+    });
+
+    buildMenu();
+    buildToolbar();
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_progressPanel = new QWidget(central);
+    m_progressPanel->setObjectName(u"ProgressPanel"_s);
+    m_progressPanel->setFixedHeight(shell::ProgressPanel::height - 1);
+    m_progressPanel->setStyleSheet(u"#ProgressPanel { background: lime; }"_s);
+    auto *progressLayout = new QHBoxLayout(m_progressPanel);
+    progressLayout->setContentsMargins(4, 2, 4, 2);
+    m_P1 = new QProgressBar(m_progressPanel);
+    m_P1->setRange(0, 100);
+    m_lLevel = new QLabel(m_progressPanel);
+    m_lLevel2 = new QLabel(m_progressPanel);
+    progressLayout->addWidget(m_P1, 1);
+    progressLayout->addWidget(m_lLevel);
+    progressLayout->addWidget(m_lLevel2);
+    m_progressPanel->hide();
+    layout->addWidget(m_progressPanel);
+    auto *logo = new QLabel(QStringLiteral("VELMARIS"), central);
+    logo->setObjectName(u"LogoQVX"_s);
+    logo->setAlignment(Qt::AlignCenter);
+    QFont logoFont = logo->font();
+    logoFont.setPointSize(28);
+    logoFont.setBold(true);
+    logo->setFont(logoFont);
+    logo->setStyleSheet(u"color: #1f4e79;"_s);
+    layout->addWidget(logo, 1);
+    setCentralWidget(central);
+
+    m_loggedUsers = new QLabel(this);
+    statusBar()->addPermanentWidget(m_loggedUsers);
+
+    connect(&m_shell.progress, &shell::ProgressPanel::changed, this, &TfrmMain::updateProgress);
+    connect(&m_shell.progress, &shell::ProgressPanel::heightChanged, this, [this](int delta) {
+        resize(width(), height() + delta);
+    });
+    connect(&m_shell, &Shell::languageChanged, this, &TfrmMain::updateTexts);
+    connect(&m_shell, &Shell::menuChanged, this, &TfrmMain::updateStates);
+    connect(&m_shell, &Shell::loggedUsersChanged, this, [this] { m_loggedUsers->setText(m_shell.loggedUsersText()); });
+
     resize(1024, 700);
+    updateTexts();
+    updateStates();
+    updateProgress();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::login(int kodUis, int typUis)
+{
+    m_shell.login(kodUis, typUis);
+    buildToolbar();
+    NastavVelikostMenu(m_shell.toolbar.menuFont());
+    if (m_shell.trayVisible() && QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (!m_tray)
+            m_tray = new QSystemTrayIcon(windowIcon().isNull() ? buttonIcon(u"tbStroje"_s) : windowIcon(), this);
+        m_tray->setToolTip(m_shell.trayHint());
+        m_tray->show();
+    }
+    updateStates();
+}
+
+void TfrmMain::NastavVelikostMenu(int size)
+{
+    m_shell.toolbar.setMenuFont(size);
+    QFont font = menuBar()->font();
+    font.setPointSize(m_shell.toolbar.menuFont());
+    menuBar()->setFont(font);
+    for (QMenu *menu : std::as_const(m_menus))
+        menu->setFont(font);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    m_shell.UlozToolBar();
+    if (m_tray)
+        m_tray->hide();
+    event->accept();
+}
+
+void TfrmMain::buildMenu()
+{
+    for (const MainMenu::Item &item : m_shell.menu.items()) {
+        QMenu *parentMenu = m_menus.value(item.parent);
+        if (item.kind == MainMenu::Kind::Submenu) {
+            QMenu *menu = parentMenu ? parentMenu->addMenu(QString()) : menuBar()->addMenu(QString());
+            menu->setObjectName(item.name);
+            m_menus.insert(item.name, menu);
+            m_menuActions.insert(item.name, menu->menuAction());
+            continue;
+        }
+        if (!parentMenu)
+            continue;
+        if (item.isSeparator()) {
+            parentMenu->addSeparator();
+            continue;
+        }
+        QAction *action = parentMenu->addAction(QString());
+        action->setObjectName(item.name);
+        const QString name = item.name;
+        connect(action, &QAction::triggered, this, [this, name] { m_shell.run(name); });
+        m_menuActions.insert(item.name, action);
+    }
+}
+
+void TfrmMain::buildToolbar()
+{
+    if (!m_toolbar) {
+        m_toolbar = addToolBar(QString());
+        m_toolbar->setObjectName(u"SMToolbar1"_s);
+        m_toolbar->setMovable(false);
+        m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        m_toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_toolbar, &QWidget::customContextMenuRequested, this, &TfrmMain::toolbarMenu);
+    }
+    m_toolbar->clear();
+    m_buttons.clear();
+    for (const ToolbarLayout::Button *button : m_shell.toolbar.ordered()) {
+        if (!button->visible)
+            continue;
+        if (button->separator) {
+            m_toolbar->addSeparator();
+            continue;
+        }
+        QAction *action = m_toolbar->addAction(buttonIcon(button->field), QString());
+        action->setObjectName(button->field);
+        const QString field = button->field;
+        connect(action, &QAction::triggered, this, [this, field] {
+            const ToolbarLayout::Button *b = m_shell.toolbar.find(field);
+            m_shell.run(b->assigned.isEmpty() ? b->command : b->assigned);
+        });
+        m_buttons.insert(button->field, action);
+    }
+    updateTexts();
+    updateStates();
+}
+
+void TfrmMain::toolbarMenu(const QPoint &position)
+{
+    QMenu menu(this);
+    for (const ToolbarLayout::Button *button : m_shell.toolbar.ordered()) {
+        if (button->separator)
+            continue;
+        QAction *toggle = menu.addAction(QCoreApplication::translate("TfrmMain", button->hint));
+        toggle->setCheckable(true);
+        toggle->setChecked(button->visible);
+        const QString field = button->field;
+        connect(toggle, &QAction::toggled, this, [this, field](bool visible) {
+            m_shell.toolbar.setVisible(field, visible);
+            buildToolbar();
+        });
+    }
+    menu.exec(m_toolbar->mapToGlobal(position));
+}
+
+void TfrmMain::updateTexts()
+{
+    for (const MainMenu::Item &item : m_shell.menu.items()) {
+        if (QAction *action = m_menuActions.value(item.name))
+            action->setText(item.caption());
+    }
+    for (const ToolbarLayout::Button &button : m_shell.toolbar.buttons()) {
+        if (QAction *action = m_buttons.value(button.field)) {
+            const QString text = QCoreApplication::translate("TfrmMain", button.hint);
+            action->setText(text);
+            action->setToolTip(text);
+        }
+    }
+    if (m_toolbar)
+        m_toolbar->setWindowTitle(QCoreApplication::translate("TfrmMain", "Nástrojová lišta"));
+    if (m_P1)
+        m_P1->setFormat(QCoreApplication::translate("TfrmMain", "čekejte prosím...") + u" %p%"_s);
+    if (m_loggedUsers)
+        m_loggedUsers->setText(m_shell.loggedUsersText());
+}
+
+void TfrmMain::updateStates()
+{
+    for (auto it = m_menuActions.cbegin(); it != m_menuActions.cend(); ++it)
+        it.value()->setEnabled(m_shell.itemEnabled(it.key()));
+    for (const ToolbarLayout::Button &button : m_shell.toolbar.buttons()) {
+        if (QAction *action = m_buttons.value(button.field))
+            action->setEnabled(m_shell.buttonEnabled(button));
+    }
+}
+
+void TfrmMain::updateProgress()
+{
+    const shell::ProgressPanel &panel = m_shell.progress;
+    m_progressPanel->setVisible(panel.isShown());
+    m_P1->setValue(panel.position());
+    m_lLevel->setText(panel.level());
+    m_lLevel2->setText(panel.level2());
+    m_lLevel2->setVisible(panel.level2Visible());
 }
 
 } // namespace shell

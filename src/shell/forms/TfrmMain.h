@@ -1,21 +1,67 @@
 #pragma once
 
 #include "core/app/AppContext.h"
+#include "shell/Shell.h"
 
 #include <QMainWindow>
 
+#include <QHash>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QSystemTrayIcon;
+class QToolBar;
+
 namespace shell {
 
-// The desktop program's main window.
+// The desktop program's main window: binds the menu bar, the toolbar, the
+// progress strip, the logged-user count and the tray icon to the shell.
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit TfrmMain(core::AppContext &context, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    Shell &shell() { return m_shell; }
+
+    // After a login: rights, toolbar and tray of the user.
+    void login(int kodUis, int typUis);
+
+    void ProgressPanelShow() { m_shell.progress.ProgressPanelShow(); }
+    void ProgressPanelHide() { m_shell.progress.ProgressPanelHide(); }
+    void NastavVelikostMenu(int size);
+
+    QToolBar *SMToolbar1() const { return m_toolbar; }
+    QWidget *progressPanelWidget() const { return m_progressPanel; }
+    QLabel *lPrihlUIS() const { return m_loggedUsers; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildMenu();
+    void buildToolbar();
+    void updateTexts();
+    void updateStates();
+    void updateProgress();
+    void toolbarMenu(const QPoint &position);
+
     core::AppContext &m_context;
+    Shell m_shell;
+    QHash<QString, QAction *> m_menuActions;
+    QHash<QString, QMenu *> m_menus;
+    QHash<QString, QAction *> m_buttons;
+    QToolBar *m_toolbar = nullptr;
+    QWidget *m_progressPanel = nullptr;
+    QProgressBar *m_P1 = nullptr;
+    QLabel *m_lLevel = nullptr;
+    QLabel *m_lLevel2 = nullptr;
+    QLabel *m_loggedUsers = nullptr;
+    QSystemTrayIcon *m_tray = nullptr;
 };
 
 } // namespace shell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QSettings;
+
+namespace core {
+class Texts;
+}
+
+namespace shell {
+
+class SharedTexts;
+
+// The language switch of the main menu: the twelve language items, the active
+// language kept in the workstation's settings ("Lang", 1 = Czech).
+class LanguageSwitch
+{
+public:
+    // Menu item names of the languages, in language-number order.
+    static const QStringList &itemNames();
+    // The language number of a language item, 0 for any other item.
+    static int languageOfItem(const QString &itemName);
+
+    LanguageSwitch(core::Texts &texts, QSettings &registry, SharedTexts &shared);
+
+    // The stored language, at start.
+    void restore();
+    // Makes the language active everywhere and stores it.
+    void setLanguage(int language);
+
+    // Run after a switch: screens that must not outlive a language change
+    // (the personal plan) close here.
+    std::function<void()> afterSwitch;
+
+private:
+    core::Texts &m_texts;
+    QSettings &m_registry;
+    SharedTexts &m_shared;
+};
+
+} // namespace shell

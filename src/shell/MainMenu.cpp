@@ -1,0 +1,289 @@
+#include "shell/MainMenu.h"
+
+#include "core/login/RoleRights.h"
+
+using namespace Qt::StringLiterals;
+
+namespace shell {
+
+namespace {
+
+using Kind = MainMenu::Kind;
+
+struct Entry
+{
+    const char16_t *name;
+    const char16_t *parent;
+    const char *caption;
+    Kind kind = Kind::Command;
+};
+
+// Top-level areas, then their items in menu order. Names are the ones menu
+// rights, role rights and other screens use.
+const Entry entries[] = {
+    {u"mniProgram", u"", QT_TRANSLATE_NOOP("TfrmMain", "Program"), Kind::Submenu},
+    {u"Zmnahesla2", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Změna hesla")},
+    {u"Odhlenpihlennovhouivatele1", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Odhlášení / přihlášení nového uživatele")},
+    {u"Pihlenuivatel1", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Přihlášení uživatelé")},
+    {u"Pehledpihlen1", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Přehled přihlášení")},
+    {u"N1", u"mniProgram", "-", Kind::Separator},
+    {u"KonecP", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Konec")},
+
+    {u"mniStroje", u"", QT_TRANSLATE_NOOP("TfrmMain", "Stroje"), Kind::Submenu},
+    {u"Kartastroje1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Karta stroje / nástroje ")},
+    {u"mniNaklStred", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Nákladová střediska")},
+    {u"mniBodyOdst", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Body odstávky")},
+    {u"mniUmisteni", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Umístění")},
+    {u"Moduly2", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Moduly")},
+    {u"Skupinymodul1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Skupiny modulů")},
+    {u"SklExUd", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Evidence údajů u jednotlivých strojů")},
+    {u"Typystroj1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Typy strojů")},
+    {u"ZakLudrow", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Zakázky (Ludrow)")},
+    {u"ZakCinLudrow", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Činnosti na zakázce (Ludrow)")},
+
+    {u"mniPlanovani", u"", QT_TRANSLATE_NOOP("TfrmMain", "Plánování"), Kind::Submenu},
+    {u"sESTAVITPLN1", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Sestavit plán údržeb / odstávek")},
+    {u"Stupndrby1", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Druh údržby")},
+    {u"Evidencedruhdreb1", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Evidence druhů údržeb")},
+    {u"DruhydrebARCHV1", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Druhy údržby - ARCHIV")},
+    {u"Upozornnnaplnovandrby1", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Upozornění na plánované údržby")},
+    {u"Upozornnnavasnouppravuplnovanchdreb1", u"mniPlanovani",
+     QT_TRANSLATE_NOOP("TfrmMain", "Upozornění na včasnou přípravu plánovaných údržeb")},
+    {u"Kalendvjimekplnu1", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Kalendář výjimek plánu")},
+    {u"Plnodstveklinek1", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Pevný plán odstávek linek")},
+    {u"MATERIL2", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "MATERIÁL")},
+    {u"PRACOVNCI3", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "PRACOVNÍCI")},
+    {u"DenniPrehledPrace", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Denní přehled práce")},
+
+    {u"mniUdrzba", u"", QT_TRANSLATE_NOOP("TfrmMain", "Údržba"), Kind::Submenu},
+    {u"PrUdrzby", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Provedené údržby")},
+    {u"Hlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Hlášení")},
+    {u"ARCHIV1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "ARCHIV provedených údržeb")},
+    {u"ARCHIVHlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "ARCHIV Hlášení")},
+    {u"VicedenniUdr", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Vícedenní (nedokončené) údržby")},
+    {u"EWOformul1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "EWO formuláře")},
+    {u"Ewodefinovnproblmukdy1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Ewo - definování problému - kdy")},
+    {u"Hromadnpovolenkyhlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Hromadné povolenky hlášení")},
+    {u"N2", u"mniUdrzba", "-", Kind::Separator},
+    {u"KONY1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "ÚKONY")},
+    {u"EvidenceOpravaNestupovitchdreb1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Evidence Oprav a Nestupňovitých údržeb")},
+    {u"PROFESE3", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "PROFESE")},
+    {u"PRACOVNCI2", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "PRACOVNÍCI")},
+    {u"MATERIL1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "MATERIÁL")},
+    {u"PROSTOJE1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "PROSTOJE")},
+    {u"EvidenceStrojeDly1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Evidence Stroje - Díly")},
+    {u"N3", u"mniUdrzba", "-", Kind::Separator},
+    {u"Typyoprav1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Typy oprav")},
+    {u"TypOpr1v2", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "TypOpr1v2")},
+    {u"TypOpr1v2v3", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "TypOpr1v2v3")},
+    {u"Rozborovtypyhlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Rozborové typy hlášení")},
+    {u"selnkTypprce1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Typ práce")},
+    {u"Priority1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Priority")},
+    {u"Bezpenostnlisty1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Bezpečnostní listy")},
+    {u"selnkzvad1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Číselník závad")},
+
+    {u"mniDiag", u"", QT_TRANSLATE_NOOP("TfrmMain", "Diagnostika"), Kind::Submenu},
+    {u"Denkdiagnostik1", u"mniDiag", QT_TRANSLATE_NOOP("TfrmMain", "Deník odečtů diagnostik")},
+    {u"Denkodetdiagnostikostatn1", u"mniDiag", QT_TRANSLATE_NOOP("TfrmMain", "Deník odečtů diagnostik - ostatní DG")},
+    {u"selnkdiagnostik1", u"mniDiag", QT_TRANSLATE_NOOP("TfrmMain", "Číselník diagnostik")},
+    {u"Pehledimportovanchdvek1", u"mniDiag", QT_TRANSLATE_NOOP("TfrmMain", "Přehled importovaných dávek")},
+    {u"Importdvky1", u"mniDiag", QT_TRANSLATE_NOOP("TfrmMain", "Import dávky")},
+
+    {u"mniPracovnici", u"", QT_TRANSLATE_NOOP("TfrmMain", "Pracovníci"), Kind::Submenu},
+    {u"Kartapracovnka1", u"mniPracovnici", QT_TRANSLATE_NOOP("TfrmMain", "Karta pracovníka")},
+    {u"Profese1", u"mniPracovnici", QT_TRANSLATE_NOOP("TfrmMain", "Profese")},
+    {u"selnktm1", u"mniPracovnici", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Team")},
+    {u"Osobnpln1", u"mniPracovnici", QT_TRANSLATE_NOOP("TfrmMain", "Osobní plán")},
+    {u"Definicesmn1", u"mniPracovnici", QT_TRANSLATE_NOOP("TfrmMain", "Definice směn")},
+    {u"Kalendsmn1", u"mniPracovnici", QT_TRANSLATE_NOOP("TfrmMain", "Kalendář směn")},
+    {u"Naplovndisponibilnhoasu1", u"mniPracovnici", QT_TRANSLATE_NOOP("TfrmMain", "Naplňování disponibilního času")},
+    {u"Evidencepracovnhodisponibilnhoasu1", u"mniPracovnici",
+     QT_TRANSLATE_NOOP("TfrmMain", "Evidence pracovního disponibilního času")},
+
+    {u"mniPartneri", u"", QT_TRANSLATE_NOOP("TfrmMain", "Partneři"), Kind::Submenu},
+    {u"Partneri1", u"mniPartneri", QT_TRANSLATE_NOOP("TfrmMain", "Partneři")},
+    {u"EvidHodnPartneru1", u"mniPartneri", QT_TRANSLATE_NOOP("TfrmMain", "Evidence hodnocení partnerů")},
+    {u"Externnklady1", u"mniPartneri", QT_TRANSLATE_NOOP("TfrmMain", "Faktury na externí náklady")},
+    {u"EvidenceFEXTNR1", u"mniPartneri", QT_TRANSLATE_NOOP("TfrmMain", "Evidence FEXTNR")},
+
+    {u"mniSklad", u"", QT_TRANSLATE_NOOP("TfrmMain", "Sklad"), Kind::Submenu},
+    {u"CisMat1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Skladové karty / číselník materiálu")},
+    {u"Osobnpjemka1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Osobní příjemka")},
+    {u"Osobnpevodka1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Osobní převodka")},
+    {u"Startinventury1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Start inventury")},
+    {u"MUZ", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "MUZ")},
+    {u"selnkMJ1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník MJ")},
+    {u"DPH1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "DPH")},
+
+    {u"mniObj", u"", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky"), Kind::Submenu},
+    {u"selnkt1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník účtů")},
+    {u"Typyobjednvek1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník typy objednávek")},
+    {u"Archivace2", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Archivace")},
+
+    {u"mniZakazky", u"", QT_TRANSLATE_NOOP("TfrmMain", "Zakázky"), Kind::Submenu},
+    {u"Zakzky2", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Zakázky")},
+    {u"adyzakzek1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Řady zakázek")},
+    {u"Opispracovnchvkaz1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Opis pracovních výkazů")},
+    {u"Opismaterilupodsestavy1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Opis materiálu podsestavy")},
+    {u"Evidencepodsestavdkzakzek1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Evidence podsestav (řádků zakázek)")},
+    {u"Evidencematerilupodsestav1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Evidence materiálu podsestav")},
+    {u"Evidencevkres1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Evidence výkresů")},
+    {u"selnksatvzakzky1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Stav zakázky")},
+    {u"selnktypyzakzek1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Normy")},
+    {u"Typyoperac1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Typy operací")},
+    {u"Rozborovtypyzakzek1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Rozborové typy zakázek")},
+
+    {u"mniPosta", u"", QT_TRANSLATE_NOOP("TfrmMain", "Pošta"), Kind::Submenu},
+    {u"Zpravy1", u"mniPosta", QT_TRANSLATE_NOOP("TfrmMain", "Pošta")},
+    {u"Infornantabule1", u"mniPosta", QT_TRANSLATE_NOOP("TfrmMain", "Informační tabule")},
+    {u"Dokumenty1", u"mniPosta", QT_TRANSLATE_NOOP("TfrmMain", "Dokumenty")},
+
+    {u"mniTisky", u"", QT_TRANSLATE_NOOP("TfrmMain", "Tisky/grafy"), Kind::Submenu},
+    {u"drba2", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Údržby")},
+    {u"GrafyOstel1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Grafy prostojů")},
+    {u"Grafyplnnplnu1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Grafy plnění plánu")},
+    {u"Grafyvyuitdisponibilndoby1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Grafy využití disponibilní doby")},
+    {u"ManazerskyPrehled", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Manažerský přehled")},
+    {u"MTBF1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "MTBF")},
+    {u"TopTen1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Top Ten")},
+
+    {u"mniParam", u"", QT_TRANSLATE_NOOP("TfrmMain", "Param"), Kind::Submenu},
+    {u"mniUISparam", u"mniParam", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelské parametry")},
+
+    {u"mniServis", u"", QT_TRANSLATE_NOOP("TfrmMain", "Servis"), Kind::Submenu},
+    {u"Uivatel1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelé")},
+    {u"Parametry2", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Globální parametry")},
+    {u"Prvapstupukestrojm1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Práva přístupu ke strojům")},
+    {u"Prvakmstnmskladm1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Práva přístupu ke skladům")},
+    {u"Prvapstupukpracovnkm1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Práva přístupu k pracovníkům")},
+    {u"UivatelskfiltryprvproprcisHlenmi1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Práva pro práci s Hlášeními")},
+    {u"EvidenceMenuRights1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Evidence MenuRights")},
+    {u"Manaeruivatelskchfiltr1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Manažer uživatelských filtrů")},
+    {u"Uivateldomny1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelé domény")},
+    {u"LDAP1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "LDAP")},
+    {u"Requiredfields1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Required Fields")},
+    {u"Kontrolazlohovn1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Kontrola zálohování")},
+    {u"Uivatelskparametry1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelské parametry")},
+    {u"Pehledpuhlen1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Přehled přihlášení")},
+    {u"N4", u"mniServis", "-", Kind::Separator},
+    {u"PeslovnEvidennhoslastroje1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Přečíslování Evidenčního čísla stroje ")},
+    {u"PeslovnKdumaterilu1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Přečíslování Kódu materiálu")},
+    {u"PeslovnDruhudrby1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Přečíslování Druhu údržby")},
+    {u"PeslovnOsobnhoslapracovnkq1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Přečíslování Osobního čísla pracovníka")},
+    {u"ArchivaceHl83en91", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Archivace Hlášení")},
+    {u"Archivace1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Archivace provedených údržeb")},
+    {u"urnlzmn1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Žurnál změn")},
+    {u"urnlzmndoklad1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Žurnál změn dokladů")},
+    {u"SQLskript1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Table editor")},
+    {u"SQLeditor1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "SQL editor")},
+    {u"Grideditor1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Grid editor copy")},
+    {u"ImportzExcelu1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Import strojů z externího CSV souboru (MS Excelu)")},
+    {u"ImportstrojzexterndatabzeMSExcelu2", u"mniServis",
+     QT_TRANSLATE_NOOP("TfrmMain", "Import partnerů z externího CSV souboru (MS Excelu)")},
+    {u"PEVODZKLADNMNYVVELMARISU1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "!!! PŘEVOD ZÁKLADNÍ MĚNY VELMARISU !!!")},
+    {u"Benchmark1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "BENCHMARK")},
+
+    {u"mniJazyk", u"", QT_TRANSLATE_NOOP("TfrmMain", "Jazyk"), Kind::Submenu},
+    {u"Cestina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Čeština"), Kind::Language},
+    {u"Anglictina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Angličtina"), Kind::Language},
+    {u"Nemcina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Němčina"), Kind::Language},
+    {u"Polstina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Polština"), Kind::Language},
+    {u"Slovenstina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Slovenština"), Kind::Language},
+    {u"Srbstina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Srbština"), Kind::Language},
+    {u"Chorvatstina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Chorvatština"), Kind::Language},
+    {u"Ukrajinstina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Ukrajinština"), Kind::Language},
+    {u"Madarstina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Maďarština"), Kind::Language},
+    {u"Spanelstina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Španělština"), Kind::Language},
+    {u"Rumunstina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Rumunština"), Kind::Language},
+    {u"Slovinstina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Slovinština"), Kind::Language},
+
+    {u"mniNapoveda", u"", QT_TRANSLATE_NOOP("TfrmMain", "Nápověda"), Kind::Submenu},
+    {u"Zjitnnovchverz1", u"mniNapoveda", QT_TRANSLATE_NOOP("TfrmMain", "Zjištění nových verzí")},
+    {u"Upgradelog1", u"mniNapoveda", QT_TRANSLATE_NOOP("TfrmMain", "Upgrade.log")},
+    {u"Oprogramu1", u"mniNapoveda", QT_TRANSLATE_NOOP("TfrmMain", "O aplikaci")},
+};
+
+// Role rights and the menu areas they switch.
+const std::pair<const char16_t *, const char16_t *> roleRightItems[] = {
+    {u"mniNaklStred", u"mniNaklStred"}, {u"mniBodyOds", u"mniBodyOdst"},   {u"mniUmisteni", u"mniUmisteni"},
+    {u"mniStroje", u"mniStroje"},       {u"mniPlanovani", u"mniPlanovani"}, {u"mniUdrzba", u"mniUdrzba"},
+    {u"mniPracovnici", u"mniPracovnici"}, {u"mniPartneri", u"mniPartneri"}, {u"mniSklad", u"mniSklad"},
+    {u"mniPosta", u"mniPosta"},         {u"mniTisky", u"mniTisky"},         {u"mniServis", u"mniServis"},
+    {u"mniObj", u"mniObj"},             {u"mniDiag", u"mniDiag"},           {u"mniZakazky", u"mniZakazky"},
+    {u"mniInfoTabule", u"Infornantabule1"}, {u"MUZ", u"MUZ"},
+};
+
+} // namespace
+
+QString MainMenu::Item::caption() const
+{
+    return QCoreApplication::translate("TfrmMain", source);
+}
+
+MainMenu MainMenu::standard()
+{
+    MainMenu menu;
+    for (const Entry &entry : entries) {
+        menu.m_items.push_back(Item{QString::fromUtf16(entry.name), QString::fromUtf16(entry.parent),
+                                    entry.caption, entry.kind, true});
+    }
+    return menu;
+}
+
+int MainMenu::NastavVelikostMenu(int size)
+{
+    return size >= 9 && size <= 12 ? size : 9;
+}
+
+const MainMenu::Item *MainMenu::find(const QString &name) const
+{
+    for (const Item &item : m_items) {
+        if (item.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &item;
+    }
+    return nullptr;
+}
+
+MainMenu::Item *MainMenu::find(const QString &name)
+{
+    return const_cast<Item *>(std::as_const(*this).find(name));
+}
+
+std::vector<const MainMenu::Item *> MainMenu::children(const QString &parent) const
+{
+    std::vector<const Item *> result;
+    for (const Item &item : m_items) {
+        if (item.parent.compare(parent, Qt::CaseInsensitive) == 0)
+            result.push_back(&item);
+    }
+    return result;
+}
+
+bool MainMenu::isEnabled(const QString &name) const
+{
+    const Item *item = find(name);
+    return item && item->enabled;
+}
+
+void MainMenu::setEnabled(const QString &name, bool enabled)
+{
+    // The language items are never disabled.
+    if (Item *item = find(name); item && item->kind != Kind::Language)
+        item->enabled = enabled;
+}
+
+void MainMenu::PovolitMenu()
+{
+    for (Item &item : m_items)
+        item.enabled = true;
+}
+
+void MainMenu::applyRoleRights(const core::login::RoleRights &rights)
+{
+    if (!rights.exists)
+        return;
+    for (const auto &[right, item] : roleRightItems)
+        setEnabled(QString::fromUtf16(item), rights.right(QString::fromUtf16(right)));
+}
+
+} // namespace shell

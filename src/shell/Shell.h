@@ -1,0 +1,80 @@
+#pragma once
+
+#include "shell/CommandRegistry.h"
+#include "shell/LanguageSwitch.h"
+#include "shell/MainMenu.h"
+#include "shell/ProgressPanel.h"
+#include "shell/RecordFilters.h"
+#include "shell/ServiceGates.h"
+#include "shell/SharedTexts.h"
+#include "shell/ShellState.h"
+#include "shell/ToolbarLayout.h"
+
+#include <QObject>
+
+namespace core {
+struct AppContext;
+}
+
+namespace shell {
+
+// The main window without its widgets: program-wide values, shared texts,
+// menu and toolbar with the user's rights, the language switch, the progress
+// panel, the record filters and the service gates. The window binds widgets
+// to it; other subsystems register their commands and lists on it.
+class Shell : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Shell(core::AppContext &context, QObject *parent = nullptr);
+
+    core::AppContext &context() const { return m_context; }
+
+    ShellState state;
+    SharedTexts texts;
+    CommandRegistry commands;
+    ProgressPanel progress;
+    MainMenu menu = MainMenu::standard();
+    ToolbarLayout toolbar;
+    LanguageSwitch language;
+    ServiceGates gates;
+    RecordFilters filters;
+
+    // After a login: the user's menu and role rights, toolbar layout and menu
+    // font, record-filter rights and service-gate user. A damaged toolbar
+    // layout is replaced by the default one.
+    void login(int kodUis, int typUis);
+    int userCode() const { return m_kodUis; }
+    // Stores the toolbar layout and menu font of the logged user (at close).
+    void UlozToolBar() const;
+
+    // Whether a menu item can be used: its area and itself allowed by the
+    // rights and its command available. Language items always can.
+    bool itemEnabled(const QString &name) const;
+    bool buttonEnabled(const ToolbarLayout::Button &button) const;
+    // Runs a menu item or toolbar command.
+    void run(const QString &name);
+
+    void setLoggedUserCount(int count);
+    QString loggedUsersText() const;
+
+    // The tray icon shows when the user wants it; its hint names the user.
+    bool trayVisible() const { return m_trayVisible; }
+    QString trayHint() const;
+
+Q_SIGNALS:
+    void menuChanged();
+    void languageChanged();
+    void loggedUsersChanged();
+
+private:
+    core::AppContext &m_context;
+    int m_kodUis = 0;
+    int m_loggedUsers = 0;
+    bool m_trayVisible = false;
+    QString m_userName;
+    QString m_loginName;
+};
+
+} // namespace shell

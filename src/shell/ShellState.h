@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The program-wide values other screens leave for each other through the main
+// window. One instance, owned by the shell.
+struct ShellState
+{
+    QString VybranySklad;            // store chosen in advance; the store choice reads and clears it
+    QString VydejSklad;              // store of the automatic issue form
+    bool JeVydejSklad = false;
+    bool JePrijemkaSkupina = false;  // single-group receipt running
+    QString PrijemkaSkupina;
+    bool JeOtevrenCisMat = false;    // the material catalogue exists
+    bool JeOtevrenPartneri = false;  // the partner register exists
+    QString PocetMatCis;             // catalogue rows after a material delete
+    bool OsobniPrijemkaBezi = false; // personal receipt import writing stock rows
+    QString PredvolenyStroj;         // machine the next new failure report is filled with
+    QString PredvolenyTypUdr;        // kind type preset for kinds created in the kind picker
+    bool NezapisovatPrijemce = false;
+    bool SkrytKartuStroje = false;   // the next machine-card opening does not show the register
+    bool PanelHlasBezi = false;      // the failure-report work panel runs
+    bool OtevrenoZMenu = false;      // a code list was opened from the main menu (see MenuOpening)
+};
+
+// Marks a code list as opened from the main menu for as long as it shows;
+// the mark is cleared on every way out.
+class MenuOpening
+{
+public:
+    explicit MenuOpening(ShellState &state) : m_state(state), m_previous(state.OtevrenoZMenu)
+    {
+        m_state.OtevrenoZMenu = true;
+    }
+    ~MenuOpening() { m_state.OtevrenoZMenu = m_previous; }
+    MenuOpening(const MenuOpening &) = delete;
+    MenuOpening &operator=(const MenuOpening &) = delete;
+
+private:
+    ShellState &m_state;
+    bool m_previous;
+};
+
+} // namespace shell
