@@ -1,0 +1,49 @@
+#include "core/lifecycle/ApplicationErrorHandler.h"
+
+#include "core/app/Prompt.h"
+#include "core/db/DbError.h"
+#include "core/lifecycle/LifecycleWindows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace core::lifecycle {
+
+ApplicationErrorHandler::ApplicationErrorHandler(Prompt &prompt, ErrorWindow &window)
+    : m_prompt(prompt)
+    , m_window(window)
+{
+}
+
+QString ApplicationErrorHandler::errorText(const std::exception &error)
+{
+    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
+        return dbError->userText();
+    return QString::fromUtf8(error.what());
+}
+
+void ApplicationErrorHandler::AplikaceChybaNx(const std::exception &error)
+{
+    const QString text = errorText(error);
+    if (text.contains(u"Higher table level required"_s) || text.contains(u"Current NLS version"_s)) {
+        m_window.packTables();
+        return;
+    }
+    if (m_connectionLost)
+        return;
+    const auto *dbError = dynamic_cast<const db::DbError *>(&error);
+    if (dbError && dbError->kind() == db::DbError::Kind::ConnectionFailed) {
+        m_connectionLost = true;
+        m_window.stopTimers();
+        m_prompt.warning(u"Connection with NxServer lost!\nPlease restart Velmaris."_s);
+        try {
+            m_window.closeEditingScreens();
+        } catch (const std::exception &) {
+            // The program ends all the same.
+        }
+        m_window.endProgram();
+        return;
+    }
+    m_prompt.error(text);
+}
+
+} // namespace core::lifecycle

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace core {
+class Prompt;
+}
+
+namespace core::lifecycle {
+
+class ErrorWindow;
+
+// What happens to an error that no screen handled: a table the database must
+// rebuild gets every table packed, a lost connection stops the work and ends
+// the program after one message, anything else is shown and the work goes on.
+class ApplicationErrorHandler
+{
+public:
+    ApplicationErrorHandler(Prompt &prompt, ErrorWindow &window);
+
+    void AplikaceChybaNx(const std::exception &error);
+
+    bool connectionLost() const { return m_connectionLost; }
+
+    // The text an error shows: a database error's readable text, else its own.
+    static QString errorText(const std::exception &error);
+
+private:
+    Prompt &m_prompt;
+    ErrorWindow &m_window;
+    // Once the connection is lost, the errors still queued are ignored.
+    bool m_connectionLost = false;
+};
+
+} // namespace core::lifecycle
