@@ -574,7 +574,8 @@ void Dataset::startInsert(bool atEnd)
     try {
         const QStringList links = linkFieldNames();
         for (qsizetype i = 0; i < links.size() && i < m_masterValues.size(); ++i)
-            m_buffer.values[size_t(field(links[i]).index())] = field(links[i]).convert(m_masterValues[i]);
+            if (const Field *link = links[i].isEmpty() ? nullptr : findField(links[i]))
+                m_buffer.values[size_t(link->index())] = link->convert(m_masterValues[i]);
         if (events.onNewRecord)
             events.onNewRecord(*this);
         calculate(m_buffer);
@@ -801,14 +802,19 @@ QStringList Dataset::linkFieldNames() const
     return keyFieldNames().mid(0, m_masterFields.size());
 }
 
+bool Dataset::masterOnRecord() const
+{
+    return m_master && m_master->isActive() && m_master->activeRow() != nullptr;
+}
+
 QVariantList Dataset::currentMasterValues() const
 {
     QVariantList values;
     if (!m_master)
         return values;
-    const bool onRecord = m_master->isActive() && m_master->activeRow() != nullptr;
-    for (const QString &name : m_masterFields)
-        values.append(onRecord ? m_master->field(name).value() : QVariant());
+    const bool onRecord = masterOnRecord();
+    for (const QString &name : masterFieldsInUse())
+        values.append(onRecord && !name.isEmpty() ? m_master->field(name).value() : QVariant());
     return values;
 }
 

@@ -125,7 +125,8 @@ public:
     // Follows the current record of master: masterFields (";"-separated, in
     // the order of this dataset's leading order fields) select the records
     // whose leading order fields hold the master's values; an insert fills
-    // them in. The master may be any dataset of any module.
+    // them in. The master may be any dataset of any module. A query takes
+    // its parameters from the master instead (see QueryDataset).
     void setMaster(Dataset *master, const QString &masterFields);
     Dataset *master() const { return m_master; }
 
@@ -182,7 +183,15 @@ protected:
     bool hasMaster() const { return m_master != nullptr; }
     // The master's values for the link, one per master field.
     const QVariantList &masterValues() const { return m_masterValues; }
-    QStringList linkFieldNames() const;
+    // The master fields as given to setMaster.
+    const QStringList &masterFields() const { return m_masterFields; }
+    // The master field behind each master value; an empty name gives a null.
+    virtual QStringList masterFieldsInUse() const { return m_masterFields; }
+    // The fields an insert fills with the master values, one per value (an
+    // empty name: none).
+    virtual QStringList linkFieldNames() const;
+    // Whether the master stands on a record (false without a master).
+    bool masterOnRecord() const;
     // Reads the store again from the start: on the same record when
     // keepPosition, else on the first.
     void reread(bool keepPosition);

@@ -45,7 +45,9 @@ QueryDataset::~QueryDataset() = default;
 
 void QueryDataset::setSql(const QString &sql)
 {
+    m_parameters = QueryParameters(sql);
     m_sql = sql;
+    m_params.resize(m_parameters.count());
     if (isActive()) {
         checkBrowseMode();
         reread(false);
@@ -59,6 +61,73 @@ void QueryDataset::setParams(const QVariantList &params)
         checkBrowseMode();
         reread(false);
     }
+}
+
+int QueryDataset::paramIndex(const QString &name) const
+{
+    const int index = m_parameters.indexOf(name);
+    if (index < 0)
+        throw DatasetError(QStringLiteral("%1: no parameter %2").arg(this->name(), name));
+    return index;
+}
+
+void QueryDataset::setParam(const QString &name, const QVariant &value)
+{
+    const int index = paramIndex(name);
+    if (m_params.size() <= index)
+        m_params.resize(index + 1);
+    m_params[index] = value;
+    if (isActive()) {
+        checkBrowseMode();
+        reread(false);
+    }
+}
+
+QVariant QueryDataset::param(const QString &name) const
+{
+    return m_params.value(paramIndex(name));
+}
+
+QStringList QueryDataset::masterFieldsInUse() const
+{
+    if (!hasMaster())
+        return {};
+    if (!masterFields().isEmpty())
+        return masterFields();
+    QStringList names;
+    for (const QString &name : m_parameters.names()) {
+        const Field *f = name.isEmpty() ? nullptr : master()->findField(name);
+        names.append(f ? f->name() : QString());
+    }
+    return names;
+}
+
+QStringList QueryDataset::linkFieldNames() const
+{
+    QStringList names = masterFieldsInUse();
+    for (QString &name : names)
+        if (!name.isEmpty() && !findField(name))
+            name.clear();
+    return names;
+}
+
+QVariantList QueryDataset::boundValues() const
+{
+    const QStringList linked = masterFieldsInUse();
+    QVariantList values;
+    for (const int p : m_parameters.placeholders()) {
+        const QString masterField = linked.value(p);
+        if (!masterField.isEmpty()) {
+            values.append(toSqlValue(master()->field(masterField), masterValues().value(p)));
+            continue;
+        }
+        const QVariant value = m_params.value(p);
+        // Money binds as its stored count of ten-thousandths.
+        values.append(value.metaType() == QMetaType::fromType<services::Money>()
+                          ? QVariant(value.value<services::Money>().units())
+                          : value);
+    }
+    return values;
 }
 
 Field &QueryDataset::declareField(const QString &name, FieldType type, int size)
@@ -79,28 +148,56 @@ const TableWriter &QueryDataset::writer() const
     return *m_writer;
 }
 
+void QueryDataset::mapColumns(const QSqlRecord &record, std::vector<int> &target)
+{
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i) {
+        const QString read = record.fieldName(i).isEmpty() ? QStringLiteral("Column%1").arg(i + 1)
+                                                            : record.fieldName(i);
+        QString unique = read;
+        for (int n = 1; columns.contains(unique, Qt::CaseInsensitive); ++n)
+            unique = read + QStringLiteral("_%1").arg(n);
+        columns.append(unique);
+    }
+    std::vector<int> dataFields;
+    for (int i = 0; i < fieldCount(); ++i)
+        if (!fieldAt(i).isCalculated())
+            dataFields.push_back(i);
+    if (dataFields.empty()) {
+        for (int i = 0; i < record.count(); ++i) {
+            if (findField(columns[i]))
+                continue;
+            const schema::FieldDef *def = m_writer ? m_writer->table().field(columns[i]) : nullptr;
+            Field &f = def ? addField(def->name, def->type, def->size, Field::Kind::Data)
+                           : addField(columns[i], typeOf(record.field(i)), 0, Field::Kind::Data);
+            f.setRequired(def && def->required);
+        }
+    }
+    target.clear();
+    for (int i = 0; i < record.count(); ++i) {
+        const Field *f = findField(columns[i]);
+        if (f && !f->isCalculated()) {
+            target.push_back(f->index());
+        } else if (size_t(i) < dataFields.size()
+                   && !columns.contains(fieldAt(dataFields[size_t(i)]).name(), Qt::CaseInsensitive)) {
+            target.push_back(dataFields[size_t(i)]); // an unnamed sum fills the field declared for it
+        } else {
+            target.push_back(-1);
+        }
+    }
+}
+
 void QueryDataset::openCursor()
 {
-    QSqlQuery query = m_connection.exec(m_sql, m_params);
+    // Run even without a master record: the columns give the fields.
+    QSqlQuery query = m_connection.exec(m_parameters.sql(), boundValues());
     const QSqlRecord record = query.record();
-    bool hasDataFields = false;
-    for (int i = 0; i < fieldCount(); ++i)
-        hasDataFields = hasDataFields || !fieldAt(i).isCalculated();
-    if (!hasDataFields)
-        for (int i = 0; i < record.count(); ++i)
-            if (!findField(record.fieldName(i))) {
-                const schema::FieldDef *def = m_writer ? m_writer->table().field(record.fieldName(i)) : nullptr;
-                Field &f = def ? addField(def->name, def->type, def->size, Field::Kind::Data)
-                               : addField(record.fieldName(i), typeOf(record.field(i)), 0, Field::Kind::Data);
-                f.setRequired(def && def->required);
-            }
     std::vector<int> target; // the field of each column, -1 for none
-    for (int i = 0; i < record.count(); ++i) {
-        const Field *f = findField(record.fieldName(i));
-        target.push_back(f && !f->isCalculated() ? f->index() : -1);
-    }
+    mapColumns(record, target);
     m_pending.clear();
     m_next = 0;
+    if (hasMaster() && !masterOnRecord())
+        return;
     while (query.next()) {
         Row row = newRow();
         for (int i = 0; i < record.count(); ++i)

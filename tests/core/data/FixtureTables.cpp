@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/schema/DdlWriter.h"
+#include "core/schema/SchemaCatalog.h"
 
 namespace datatest {
 
@@ -89,6 +90,7 @@ void createTables(core::db::Connection &connection, std::initializer_list<const 
     std::vector<TableDef> schema;
     for (const TableDef *t : tables)
         schema.push_back(*t);
+    SchemaCatalog(connection).ensure(); // the counters of automatic numbers
     const auto writer = DdlWriter::create(connection.backend());
     for (const TableDef *t : tables)
         for (const QString &statement : writer->createTable(*t, t->name, schema))
