@@ -21,6 +21,7 @@ LoginDialogLogic::LoginDialogLogic(UserAccounts &accounts, UserCheck &check, Pro
     : m_accounts(accounts)
     , m_check(check)
     , m_prompt(prompt)
+    , m_cardAvailable(rfid)
     , m_rfid(rfid)
     , m_attemptNumber(attemptNumber)
 {
@@ -79,6 +80,21 @@ std::optional<LoginDialogLogic::Scanned> LoginDialogLogic::scannedText(const QSt
     if (name.isEmpty() || !m_accounts.findByName(name))
         return std::nullopt;
     return Scanned{name, text.mid(slash + 1)};
+}
+
+bool LoginDialogLogic::cardKeyReleased(const QString &passwordBox, bool okOnCard)
+{
+    if (passwordBox.contains(u'/'))
+        return false;
+    if (m_cardAvailable)
+        m_rfid = true;
+    const QString text = passwordBox.trimmed();
+    if (!okOnCard || !m_rfid || text.isEmpty())
+        return false;
+    if (m_accounts.findByCard(text))
+        return true;
+    m_rfid = false;
+    return false;
 }
 
 QString LoginDialogLogic::leaveUserBox(const QString &userBox) const

@@ -42,6 +42,8 @@ public:
     int attempts() const { return m_attempts; }
     // Whether the password box may take long card numbers.
     bool cardActive() const { return m_rfid; }
+    // Whether card login is on for this database at all.
+    bool cardAvailable() const { return m_cardAvailable; }
     int passwordMaxLength() const { return m_rfid ? 255 : 15; }
 
     // A scanned "login name/password" in the password box: the two parts when
@@ -52,6 +54,12 @@ public:
         QString password;
     };
     std::optional<Scanned> scannedText(const QString &passwordBox) const;
+
+    // A key released in the password box, as a card reader types a number
+    // without Enter: a text without "/" makes card login active again; with
+    // `okOnCard` a user's card number answers true (press OK), while any
+    // other text turns card login off so that it reaches the check as a password.
+    bool cardKeyReleased(const QString &passwordBox, bool okOnCard);
 
     // The user box after it was left: the stored form of a known name.
     QString leaveUserBox(const QString &userBox) const;
@@ -77,7 +85,8 @@ private:
     UserAccounts &m_accounts;
     UserCheck &m_check;
     Prompt &m_prompt;
-    bool m_rfid;
+    bool m_cardAvailable;
+    bool m_rfid; // card login active
     int m_attemptNumber;
     int m_attempts = 0;
     bool m_serviceEntry = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace core::db {
 class Connection;
 }
@@ -15,6 +17,7 @@ struct LoginSettings
     bool LDAP = false;        // automatic login through the directory
     bool RFID = false;        // card login
     bool JeUISseznam = false; // the user box is a list of users
+    QString AdrKod;           // the installation code
 
     static LoginSettings read(const db::Connection &connection);
 };

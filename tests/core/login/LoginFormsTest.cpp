@@ -10,9 +10,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace core::login;
 using namespace Qt::StringLiterals;
@@ -85,6 +89,158 @@ TEST_P(LoginFormsTest, TheChangePasswordFormRatesAndChanges)
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(acces.PasswOK(u"Nove1hes"_s));
 }
+
+// The form with everything around it: the database, the settings store, the
+// prompt and a fixed clock; each test sets what its rule needs first.
+class LoginFormEnvironmentTest : public LoginFormsTest
+{
+protected:
+    void SetUp() override
+    {
+        LoginFormsTest::SetUp();
+        addUser({2, u"blokovany"_s, hashOf(u"Heslo123"_s), 2, true});
+        addUser({3, u"karta"_s, hashOf(u"Heslo123"_s), 2, false, u"0012345"_s});
+    }
+
+    void setInstallation(const QString &code) { db().exec(u"UPDATE Param SET AdrKod = ?"_s, {code}); }
+
+    std::unique_ptr<TRxnxLoginForm> makeForm(bool rfid = false)
+    {
+        accounts = std::make_unique<UserAccounts>(db());
+        log = std::make_unique<LoginLog>(context->baseFolder, clock);
+        check = std::make_unique<UserCheck>(*accounts, *log, prompt, hasher);
+        logic = std::make_unique<LoginDialogLogic>(*accounts, *check, prompt, rfid);
+        environment.connection = &db();
+        environment.registry = registry.get();
+        environment.prompt = &prompt;
+        environment.clock = &clock;
+        auto form = std::make_unique<TRxnxLoginForm>(*logic, u"novak"_s, QStringList(), u"SingleExe"_s,
+                                                     TRxnxLoginForm::ServiceEntry{}, environment);
+        form->show();
+        return form;
+    }
+
+    TRxnxLoginForm::Environment environment;
+    std::unique_ptr<UserAccounts> accounts;
+    std::unique_ptr<LoginLog> log;
+    std::unique_ptr<UserCheck> check;
+    std::unique_ptr<LoginDialogLogic> logic;
+};
+
+TEST_P(LoginFormEnvironmentTest, TheCloseTimerEndsTheProgramAfterFiveMinutes)
+{
+    auto form = makeForm();
+    ASSERT_TRUE(form->closeTimer()->isActive());
+    EXPECT_EQ(form->closeTimer()->interval(), 300000);
+    clock.advance(100);
+    form->closeTimerFired();
+    EXPECT_TRUE(form->isVisible()) << "an early tick waits for the rest";
+    EXPECT_EQ(form->closeTimer()->interval(), 200000);
+    clock.advance(200);
+    form->closeTimerFired();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+}
+
+TEST_P(LoginFormEnvironmentTest, InstallationsKeepTheFormOpen)
+{
+    registry->setValue(u"LoginForm/CloseTimerOffInstallation"_s, u"OFF1"_s);
+    registry->setValue(u"LoginForm/CloseTimerKeepsReloginInstallation"_s, u"KEEP"_s);
+    setInstallation(u"OFF1"_s);
+    EXPECT_FALSE(makeForm()->closeTimer()->isActive());
+
+    setInstallation(u"KEEP"_s);
+    environment.reloginInstallation = u"KEEP"_s;
+    auto form = makeForm();
+    ASSERT_TRUE(form->closeTimer()->isActive());
+    clock.advance(300);
+    form->closeTimerFired();
+    EXPECT_TRUE(form->isVisible()) << "after log out and in again this installation's form stays";
+}
+
+TEST_P(LoginFormEnvironmentTest, CancelClosesTheSplashAndEndsTheProgram)
+{
+    int splashes = 0;
+    environment.closeSplash = [&splashes] { return ++splashes == 1; };
+    auto form = makeForm();
+    form->CancelBtnClick();
+    EXPECT_EQ(splashes, 1);
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_P(LoginFormEnvironmentTest, FourAliasesIgnoreTypingAndAChoiceReconnects)
+{
+    setParam(u"JeUISseznam"_s, true);
+    int reconnects = 0;
+    environment.aliases = {u"Delta"_s, u"Alfa"_s, u"Cyril"_s, u"Beta"_s};
+    environment.currentAlias = u"Beta"_s;
+    environment.reconnect = [&reconnects] { return ++reconnects > 0; };
+    auto form = makeForm();
+    QComboBox *alias = form->JvComboBox1();
+    EXPECT_FALSE(alias->isEditable());
+    EXPECT_EQ(alias->currentText(), u"Beta"_s);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, u"d"_s);
+    QApplication::sendEvent(alias, &typed);
+    EXPECT_EQ(alias->currentText(), u"Beta"_s);
+    EXPECT_EQ(reconnects, 0);
+
+    Q_EMIT alias->activated(alias->findText(u"Delta"_s));
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->UserNameEdit()->count(), 3) << "blocked users are listed after a change of database";
+    EXPECT_EQ(registry->value(u"AliasName"_s).toString(), u"Delta"_s);
+}
+
+TEST_P(LoginFormEnvironmentTest, ADatabaseFromTheCommandLineSaysWhyItStays)
+{
+    environment.aliases = {u"Alfa"_s, u"Beta"_s};
+    environment.currentAlias = u"Beta"_s;
+    environment.commandLineDatabase = u"Beta"_s;
+    environment.reconnect = [] { return true; };
+    auto form = makeForm();
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form->JvComboBox1(), &click);
+    EXPECT_EQ(prompt.lastText(), u"Databázi \"Beta\" nelze změnit, protože je zadaná v příkazovém řádku!"_s);
+}
+
+TEST_P(LoginFormEnvironmentTest, ACardAloneLogsInWhereTheInstallationSaysSo)
+{
+    setParam(u"RFID"_s, true);
+    registry->setValue(u"LoginForm/OkOnCardInstallation"_s, u"CARD"_s);
+    registry->setValue(u"LoginForm/EnglishKeyboardForCards"_s, QStringList{u"CARD"_s});
+    setInstallation(u"CARD"_s);
+    auto form = makeForm(true);
+    EXPECT_TRUE(form->keyboardIndicator()->isVisibleTo(form.get()));
+    type(form->PasswordEdit(), u"0012345"_s);
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(logic->loggedInName(), u"karta"_s);
+}
+
+TEST_P(LoginFormEnvironmentTest, ChristmasFlagMinimiseAndBackground)
+{
+    environment.adventStart = [](int year) { return year == 2024 ? QDate(2024, 12, 1) : QDate(); };
+    registry->setValue(u"Lang"_s, 2);
+    clock.set(QDateTime(QDate(2024, 11, 30), QTime(12, 0)));
+    EXPECT_FALSE(makeForm()->ImageVanoce()->isVisibleTo(nullptr));
+    clock.set(QDateTime(QDate(2024, 12, 1), QTime(12, 0)));
+    environment.visibleMinimize = true;
+    auto form = makeForm();
+    EXPECT_TRUE(form->ImageVanoce()->isVisible());
+    EXPECT_EQ(form->cbLanguage()->text(), u"EN"_s);
+    EXPECT_TRUE(form->MinimizeButton()->isVisible());
+    EXPECT_FALSE(form->keyboardIndicator()->isVisible());
+
+    EXPECT_TRUE(form->backgroundShown());
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &twice);
+    EXPECT_FALSE(form->backgroundShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, LoginFormEnvironmentTest, ::testing::Values(core::db::Backend::Sqlite),
+                         ::testsupport::backendName);
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, LoginFormsTest, ::testing::Values(core::db::Backend::Sqlite),
                          ::testsupport::backendName);
