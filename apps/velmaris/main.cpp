@@ -13,6 +13,34 @@
 #include "core/login/ProgramLockFile.h"
 #include "core/login/StartupLogin.h"
 #include "core/login/forms/DialogLoginUi.h"
+#include "core/login/forms/DialogProgramUnlockUi.h"
+#include "core/login/forms/TChnxPswdForm.h"
+#include "core/login/PasswordChange.h"
+#include "core/login/ProgramLockMenu.h"
+#include "core/login/RoleRights.h"
+#include "core/login/StartupProgramLock.h"
+#include "core/login/UserAccounts.h"
+#include "core/data/DataModules.h"
+#include "core/data/DatasetFilter.h"
+#include "core/data/ReadOnlyMode.h"
+#include "core/log/VypisLog.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMLookUp.h"
+#include "core/schema/SchemaCheck.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "core/schema/upgrade/ParamRow.h"
+#include "core/services/CurlFtpLister.h"
+#include "core/services/UpdateCheck.h"
+#include "core/services/UpdateCheckSettings.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "core/services/forms/WaitCursor.h"
+#include "core/messaging/RegisteredClientList.h"
+#include "core/session/MessagingSession.h"
+#include "core/session/SessionGuard.h"
+#include "core/session/WorkstationAddress.h"
+#include "core/startup/ServerClockCheck.h"
+#include "core/startup/StartupScreens.h"
+#include "core/startup/StartupSequence.h"
 #include "core/startup/MainWindowStart.h"
 #include "core/startup/StartupSchema.h"
 #include "core/startup/forms/DialogServerChooser.h"
@@ -21,6 +49,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
 #include <QSettings>
 #include <QTextStream>
 
@@ -63,6 +94,41 @@ int createAdministrator(core::AppContext &context, const QString &argument, cons
     const core::login::PasswordHash hasher;
     return core::login::FirstAdministrator(context.connection, context.clock, hasher)
         .createFromInput(loginName, fullName, input, errors);
+}
+
+// Where the installer of new versions is published: group "UpdateCheck" of
+// the settings store. The FTP password is never among them (~/.netrc).
+core::services::UpdateCheckSettings updateCheckSettings(QSettings &registry)
+{
+    core::services::UpdateCheckSettings settings;
+    registry.beginGroup(QStringLiteral("UpdateCheck"));
+    settings.host = registry.value(QStringLiteral("Host")).toString();
+    settings.port = registry.value(QStringLiteral("Port"), settings.port).toInt();
+    settings.user = registry.value(QStringLiteral("User")).toString();
+    settings.folder = registry.value(QStringLiteral("Folder"), settings.folder).toString();
+    settings.fileName = registry.value(QStringLiteral("FileName"), settings.fileName).toString();
+    settings.downloadServer = QUrl(registry.value(QStringLiteral("DownloadServer")).toString());
+    settings.requireTls = registry.value(QStringLiteral("RequireTls"), settings.requireTls).toBool();
+    registry.endGroup();
+    return settings;
+}
+
+void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome &outcome)
+{
+    using End = core::startup::StartupOutcome::End;
+    frmMain.JvxLabelDb()->setText(outcome.databaseLabel);
+    frmMain.JvxLabelVerze()->setText(outcome.versionLabel);
+    frmMain.edLastLogin()->setText(outcome.lastLoginLabel);
+    if (!outcome.loggedUsersLabel.isEmpty())
+        frmMain.lPrihlUIS()->setText(outcome.loggedUsersLabel);
+    if (!outcome.caption.isEmpty()) {
+        frmMain.setWindowTitle(outcome.caption);
+        QApplication::setApplicationDisplayName(outcome.caption);
+    }
+    if (outcome.end == End::Ready)
+        frmMain.setStartupMenu(true);
+    else if (outcome.end == End::Terminate)
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -149,8 +215,108 @@ int main(int argc, char *argv[])
     if (!start.run(QApplication::applicationDirPath(), arguments.value(0)))
         return 1;
 
+    core::connection::ConnectionSettings database;
+    core::connection::NactiNastaveniSpojeni(database, registry, arguments.value(0));
+    const QString alias = database.AliasName;
+
+    // The data modules, in their fixed order; the others join as they are built.
+    core::data::DataModules modules(
+        {NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock)});
+    modules.create<core::modules::TDM>();
+    modules.create<core::modules::TDMLookUp>();
+    std::vector<core::data::DataModule *> walkOrder;
+    for (const auto &module : modules.all())
+        walkOrder.push_back(module.get());
+    core::services::WaitCursor waitCursor;
+    core::data::ReadOnlyMode readOnly(walkOrder, &waitCursor);
+    core::log::VypisLog vypis;
+
     shell::TfrmMain frmMain(context);
+    frmMain.setStartupMenu(false);
+    core::login::DialogProgramUnlockUi unlockUi(&frmMain);
+    core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder, alias);
+    QObject::connect(&programLock, &core::login::StartupProgramLock::endProgram, &app, &QCoreApplication::quit);
+    const auto messaging = core::session::MessagingSession::forInstallation(registry, database.Protocol == 2);
+    core::session::SessionGuard guard(NxDbMain, prompt, *messaging, alias);
+    guard.setLoggedUser(session.LoggedUser);
+    QObject::connect(&guard, &core::session::SessionGuard::endProgram, &app, &QCoreApplication::quit);
+    QObject::connect(&guard, &core::session::SessionGuard::loggedUsersChanged, frmMain.lPrihlUIS(), &QLabel::setText);
+
+    const auto changePassword = [&] {
+        const bool policy = core::schema::ParamRow(NxDbMain).value(QStringLiteral("KontrHesla")).toBool();
+        core::login::PasswordChange change(NxDbMain, prompt, clock, hasher, *session.Acces, session.LoggedUser,
+                                           policy);
+        core::login::TChnxPswdForm form(change, !policy, &frmMain);
+        form.exec();
+        modules.get<core::modules::TDM>().refreshLoggedUser();
+    };
+    frmMain.shell().commands.add(QStringLiteral("Zmnahesla2"), changePassword);
+    frmMain.shell().commands.add(QStringLiteral("Zjitnnovchverz1"), [&] {
+        core::services::CurlFtpLister lister;
+        core::services::DesktopServicesOpener opener;
+        core::services::WaitCursor busy;
+        core::services::UpdateCheck(lister, opener, prompt, clock, busy)
+            .run(updateCheckSettings(registry),
+                 core::schema::ParamRow(NxDbMain).value(QStringLiteral("DatVer")).toDate());
+    });
+    core::login::ProgramLockMenu lockMenu({NxDbMain, prompt, clock, hasher, unlockUi, context.baseFolder, alias});
+    lockMenu.setDatabaseLabelChanged([&frmMain](const core::login::ProgramLockMenu::DatabaseLabel &label) {
+        frmMain.JvxLabelDb()->setText(label.text);
+        frmMain.JvxLabelDb()->setStyleSheet(label.locked ? QStringLiteral("color: red;") : QString());
+    });
+    frmMain.shell().commands.add(QStringLiteral("Zamknout"), [&] {
+        if (const auto user = core::login::UserAccounts(NxDbMain).findByName(session.LoggedUser))
+            lockMenu.ZamknoutClick(*user, core::login::RoleRights::load(NxDbMain, user->TypUIS)
+                                              .right(QStringLiteral("Zamek")));
+    });
+    frmMain.shell().commands.add(QStringLiteral("Odemknout"), [&] {
+        if (!lockMenu.OdemknoutClick())
+            QCoreApplication::quit();
+    });
+    frmMain.addMenuItem(QStringLiteral("mniProgram"), QStringLiteral("Zamknout"),
+                        QT_TRANSLATE_NOOP("TfrmMain", "Zamknout Velmaris"));
+    frmMain.addMenuItem(QStringLiteral("mniProgram"), QStringLiteral("Odemknout"),
+                        QT_TRANSLATE_NOOP("TfrmMain", "Odemknout Velmaris"));
+
+    core::startup::StartupScreens screens;
+    core::startup::StartupSequence::Hooks hooks;
+    int fade = 210;
+    hooks.tick = [&] {
+        if (splash) {
+            fade = std::max(fade - 3, 0);
+            splash->setWindowOpacity(fade / 255.0);
+        }
+        QApplication::processEvents();
+    };
+    hooks.checkTables = [&] {
+        core::schema::SchemaCheck check(NxDbMain, core::schema::allTables(), vypis, prompt, clock,
+                                        {context.baseFolder, session.LoggedUser, core::schema::programSchemaVersion()});
+        return check.checkTables(false);
+    };
+    hooks.programLock = [&] { return programLock.check(); };
+    hooks.serverNow = [&] { return core::startup::ServerClockCheck::serverNow(NxDbMain); };
+    hooks.applyUser = [&](int kodUis, int typUis) { frmMain.login(kodUis, typUis); };
+    hooks.clients = [&] { return messaging->GetMessagingClients(); };
+    hooks.registerClient = [&](int kodUis) {
+        messaging->RegisterClient(kodUis, alias, core::session::WorkstationAddress::IP_adresa());
+    };
+    hooks.pause = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    hooks.startTimers = [&] { guard.start(); };
+    hooks.changePassword = changePassword;
+
+    const QStringList docPathInstallations =
+        registry.value(QStringLiteral("DocPathInstallations")).toString().split(u',', Qt::SkipEmptyParts);
+    frmMain.setFirstShow([&] {
+        core::startup::StartupSequence sequence(
+            {context, session, modules, screens, vypis, alias, &readOnly, &waitCursor, docPathInstallations}, hooks);
+        const core::startup::StartupOutcome outcome = sequence.run();
+        splash.reset();
+        applyOutcome(frmMain, outcome);
+    });
     frmMain.show();
-    splash.reset();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -90,6 +91,15 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     layout->addWidget(logo, 1);
     setCentralWidget(central);
 
+    m_databaseLabel = new QLabel(this);
+    m_databaseLabel->setObjectName(u"JvxLabelDb"_s);
+    m_versionLabel = new QLabel(this);
+    m_versionLabel->setObjectName(u"JvxLabelVerze"_s);
+    m_lastLogin = new QLabel(this);
+    m_lastLogin->setObjectName(u"edLastLogin"_s);
+    statusBar()->addWidget(m_databaseLabel);
+    statusBar()->addWidget(m_versionLabel);
+    statusBar()->addWidget(m_lastLogin);
     m_loggedUsers = new QLabel(this);
     statusBar()->addPermanentWidget(m_loggedUsers);
 
@@ -139,6 +149,33 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     if (m_tray)
         m_tray->hide();
     event->accept();
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (auto handler = std::exchange(m_firstShow, {}))
+        QMetaObject::invokeMethod(this, std::move(handler), Qt::QueuedConnection);
+}
+
+void TfrmMain::setStartupMenu(bool ready)
+{
+    menuBar()->setVisible(ready);
+    if (m_toolbar)
+        m_toolbar->setVisible(ready);
+}
+
+void TfrmMain::addMenuItem(const QString &parent, const QString &name, const char *caption)
+{
+    QMenu *menu = m_menus.value(parent);
+    if (!menu || m_menuActions.contains(name))
+        return;
+    QAction *action = menu->addAction(QCoreApplication::translate("TfrmMain", caption));
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, name] { m_shell.run(name); });
+    m_menuActions.insert(name, action);
+    m_addedItems.insert(name, caption);
+    updateStates();
 }
 
 void TfrmMain::buildMenu()
@@ -222,6 +259,8 @@ void TfrmMain::updateTexts()
         if (QAction *action = m_menuActions.value(item.name))
             action->setText(item.caption());
     }
+    for (auto it = m_addedItems.cbegin(); it != m_addedItems.cend(); ++it)
+        m_menuActions.value(it.key())->setText(QCoreApplication::translate("TfrmMain", it.value()));
     for (const ToolbarLayout::Button &button : m_shell.toolbar.buttons()) {
         if (QAction *action = m_buttons.value(button.field)) {
             const QString text = QCoreApplication::translate("TfrmMain", button.hint);

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -38,9 +40,22 @@ public:
     QToolBar *SMToolbar1() const { return m_toolbar; }
     QWidget *progressPanelWidget() const { return m_progressPanel; }
     QLabel *lPrihlUIS() const { return m_loggedUsers; }
+    QLabel *JvxLabelDb() const { return m_databaseLabel; }
+    QLabel *JvxLabelVerze() const { return m_versionLabel; }
+    QLabel *edLastLogin() const { return m_lastLogin; }
+
+    // Runs once, when the window is first shown (the start-up sequence).
+    void setFirstShow(std::function<void()> handler) { m_firstShow = std::move(handler); }
+    // The start-up keeps the menu empty and the toolbar hidden until the
+    // program is ready.
+    void setStartupMenu(bool ready);
+    // An item of the menu whose command is registered in the shell, added
+    // below a top-level area at run time.
+    void addMenuItem(const QString &parent, const QString &name, const char *caption);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildMenu();
@@ -61,6 +76,11 @@ private:
     QLabel *m_lLevel = nullptr;
     QLabel *m_lLevel2 = nullptr;
     QLabel *m_loggedUsers = nullptr;
+    QLabel *m_databaseLabel = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QLabel *m_lastLogin = nullptr;
+    std::function<void()> m_firstShow;
+    QHash<QString, const char *> m_addedItems;
     QSystemTrayIcon *m_tray = nullptr;
 };
 
