@@ -5,4 +5,4 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh"
-exec "${VELMARIS_BUILD_DIR:-$root/build}/apps/velmaris/velmaris" "$@"
+exec "${VELMARIS_BUILD_DIR:-$root/build}/bin/velmaris" "$@"

@@ -14,7 +14,7 @@ class Prompt
 public:
     enum class Icon { None, Information, Warning, Error, Question };
     enum class Answer { Yes, No, Cancel, Ok };
-    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 
     static inline const QString defaultCaption = QStringLiteral("VELMARIS");
 

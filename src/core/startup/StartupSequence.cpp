@@ -343,7 +343,7 @@ StartupSequence::Flow StartupSequence::step7PlanRecalculation()
                              + param(u"DatTransPlan"_s).toDateTime().toString(u"dd.MM.yyyy H:mm:ss"_s) + u'\n'
                              + tr("Tabulky jsou uzamčeny pro změny.", "IDS_56") + u'\n'
                              + tr("Vyčkejte prosím na dokončení transakce.", "IDS_47");
-        if (prompt.ask(text, Prompt::Buttons::Ok, Prompt::Icon::Warning) != Prompt::Answer::Ok)
+        if (prompt.ask(text, Prompt::Buttons::OkCancel, Prompt::Icon::Warning) != Prompt::Answer::Ok)
             return Flow::Terminate;
     }
     return Flow::Next;

@@ -37,7 +37,9 @@ Prompt::Answer MessageBoxPrompt::askQuestion(const QString &text, Buttons button
                                              const QString &caption)
 {
     QMessageBox::StandardButtons standard = QMessageBox::Ok;
-    if (buttons == Buttons::YesNo)
+    if (buttons == Buttons::OkCancel)
+        standard = QMessageBox::Ok | QMessageBox::Cancel;
+    else if (buttons == Buttons::YesNo)
         standard = QMessageBox::Yes | QMessageBox::No;
     else if (buttons == Buttons::YesNoCancel)
         standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
