@@ -975,5 +975,49 @@
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
+    <message>
+        <source>Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!</source>
+        <comment>IDS_53</comment>
+        <translation>A TOTAL PLAN RECALCULATION (transaction) is running!</translation>
+    </message>
+    <message>
+        <source>Spustil ho uživatel:</source>
+        <comment>IDS_45</comment>
+        <translation>Started by user:</translation>
+    </message>
+    <message>
+        <source> v </source>
+        <comment>IDS_46</comment>
+        <translation> at </translation>
+    </message>
+    <message>
+        <source>Tabulky jsou uzamčeny pro změny.</source>
+        <comment>IDS_56</comment>
+        <translation>The tables are locked for changes.</translation>
+    </message>
+    <message>
+        <source>Vyčkejte prosím na dokončení transakce.</source>
+        <comment>IDS_47</comment>
+        <translation>Please wait until the transaction finishes.</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se přepnout klávesnici na EN!</source>
+        <comment>IDS_601</comment>
+        <translation>Switching the keyboard to EN failed!</translation>
+    </message>
+    <message>
+        <source>Form editor je již otevřený pro tento formulář : </source>
+        <comment>IDS_10</comment>
+        <translation>The form editor is already open for this form: </translation>
+    </message>
+    <message>
+        <source>Nejprve ukončete úpravu tohoto formuláře!</source>
+        <comment>IDS_11</comment>
+        <translation>Finish editing that form first!</translation>
+    </message>
+    <message>
+        <source>Chyba při pokusu o přihlášení!</source>
+        <translation>Error when trying to log on!</translation>
+    </message>
 </context>
 </TS>

@@ -31,6 +31,11 @@ Shell::Shell(core::AppContext &context, QObject *parent)
     , language(context.texts, context.registry, texts)
     , gates(context.connection, context.prompt, context.clock)
     , filters(context.prompt, filterCompiler(context))
+    , planRecalculation(context.connection, context.prompt)
+    , formEditor(context.connection, context.prompt, context.texts)
+    , personalStart(context.connection, commands)
+    , keyboard(m_keyboardLayouts, context.prompt)
+    , sap(context.connection, context.prompt, m_sapConnector)
     , m_context(context)
 {
     connect(&context.texts, &core::Texts::languageChanged, this, [this] {
@@ -52,6 +57,7 @@ void Shell::login(int kodUis, int typUis)
     }
     filters.setUser(UserFilterRights::load(connection, kodUis, typUis));
     gates.setUser(kodUis);
+    personalStart.load(kodUis);
 
     QSqlQuery user = connection.exec(u"SELECT CELEJMENO, JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {kodUis});
     if (user.next()) {

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "shell/CommandRegistry.h"
+#include "shell/FormEditorOpener.h"
+#include "shell/InputMethodLayouts.h"
+#include "shell/KeyboardSwitch.h"
 #include "shell/LanguageSwitch.h"
 #include "shell/MainMenu.h"
+#include "shell/PersonalStart.h"
+#include "shell/PlanRecalculation.h"
 #include "shell/ProgressPanel.h"
 #include "shell/RecordFilters.h"
+#include "shell/SapLogon.h"
 #include "shell/ServiceGates.h"
 #include "shell/SharedTexts.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarLayout.h"
+#include "shell/TrayNotices.h"
 
 #include <QObject>
 
@@ -20,8 +27,9 @@ namespace shell {
 
 // The main window without its widgets: program-wide values, shared texts,
 // menu and toolbar with the user's rights, the language switch, the progress
-// panel, the record filters and the service gates. The window binds widgets
-// to it; other subsystems register their commands and lists on it.
+// panel, the record filters, the service gates and the other services the
+// screens call through the main window. The window binds widgets to it; other
+// subsystems register their commands and lists on it.
 class Shell : public QObject
 {
     Q_OBJECT
@@ -40,10 +48,23 @@ public:
     LanguageSwitch language;
     ServiceGates gates;
     RecordFilters filters;
+    PlanRecalculation planRecalculation;
+    TrayNotices tray;
+    FormEditorOpener formEditor;
+    PersonalStart personalStart;
+
+private:
+    // Declared before the services that use them.
+    InputMethodLayouts m_keyboardLayouts;
+    UnavailableSapConnector m_sapConnector;
+
+public:
+    KeyboardSwitch keyboard;
+    SapLogon sap;
 
     // After a login: the user's menu and role rights, toolbar layout and menu
-    // font, record-filter rights and service-gate user. A damaged toolbar
-    // layout is replaced by the default one.
+    // font, record-filter rights, service-gate user and personal start keys.
+    // A damaged toolbar layout is replaced by the default one.
     void login(int kodUis, int typUis);
     int userCode() const { return m_kodUis; }
     // Stores the toolbar layout and menu font of the logged user (at close).
