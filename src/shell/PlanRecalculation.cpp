@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
+#include "core/session/TransPlanOwner.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -28,11 +29,8 @@ bool PlanRecalculation::JeSpustenPrepocetPlanu()
         m_connection.exec(u"UPDATE Param SET "_s + mark + u" = ?"_s, {false});
         return false;
     }
-    m_prompt.message(tr("Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!", "IDS_53") + u'\n'
-                         + tr("Spustil ho uživatel:", "IDS_45") + u'\n' + param.value(1).toString()
-                         + tr(" v ", "IDS_46") + param.value(2).toDateTime().toString(u"dd.MM.yyyy H:mm:ss"_s)
-                         + u'\n' + tr("Tabulky jsou uzamčeny pro změny.", "IDS_56") + u'\n'
-                         + tr("Vyčkejte prosím na dokončení transakce.", "IDS_47"),
+    m_prompt.message(core::session::TransPlanOwner::runningMessage(param.value(1).toString(),
+                                                                   param.value(2).toDateTime()),
                      core::Prompt::Icon::Warning);
     return true;
 }

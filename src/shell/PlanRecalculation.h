@@ -18,8 +18,6 @@ namespace shell {
 // changes; a mark left by a copy that is gone is cleared.
 class PlanRecalculation
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmMain)
-
 public:
     PlanRecalculation(core::db::Connection &connection, core::Prompt &prompt);
 

@@ -27,4 +27,13 @@ bool TransPlanOwner::JePripojenKdoTransPlan(const messaging::RegisteredClientLis
     return false;
 }
 
+QString TransPlanOwner::runningMessage(const QString &who, const QDateTime &when)
+{
+    return tr("Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!", "IDS_53") + u'\n'
+           + tr("Spustil ho uživatel:", "IDS_45") + u'\n' + who + tr(" v ", "IDS_46")
+           + when.toString(QStringLiteral("dd.MM.yyyy H:mm:ss")) + u'\n'
+           + tr("Tabulky jsou uzamčeny pro změny.", "IDS_56") + u'\n'
+           + tr("Vyčkejte prosím na dokončení transakce.", "IDS_47");
+}
+
 } // namespace core::session

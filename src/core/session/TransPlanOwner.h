@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 namespace core::db {
@@ -16,9 +18,14 @@ namespace core::session {
 // this database.
 class TransPlanOwner
 {
+    Q_DECLARE_TR_FUNCTIONS(TfrmMain)
+
 public:
     static bool JePripojenKdoTransPlan(const messaging::RegisteredClientList &clients, const QString &alias,
                                        db::Connection &connection);
+
+    // The warning that a recalculation started by `who` at `when` is running.
+    static QString runningMessage(const QString &who, const QDateTime &when);
 };
 
 } // namespace core::session

@@ -337,12 +337,8 @@ StartupSequence::Flow StartupSequence::step7PlanRecalculation()
                 return Flow::Next;
             }
         }
-        const QString text = tr("Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!", "IDS_53") + u'\n'
-                             + tr("Spustil ho uživatel:", "IDS_45") + u'\n' + param(u"KdoTransPlan"_s).toString()
-                             + tr(" v ", "IDS_46")
-                             + param(u"DatTransPlan"_s).toDateTime().toString(u"dd.MM.yyyy H:mm:ss"_s) + u'\n'
-                             + tr("Tabulky jsou uzamčeny pro změny.", "IDS_56") + u'\n'
-                             + tr("Vyčkejte prosím na dokončení transakce.", "IDS_47");
+        const QString text = session::TransPlanOwner::runningMessage(param(u"KdoTransPlan"_s).toString(),
+                                                                     param(u"DatTransPlan"_s).toDateTime());
         if (prompt.ask(text, Prompt::Buttons::OkCancel, Prompt::Icon::Warning) != Prompt::Answer::Ok)
             return Flow::Terminate;
     }
