@@ -65,6 +65,13 @@ public:
     virtual void repaintToolbar() = 0;
 };
 
+// The password lock of a running copy: the window goes down while locked.
+class LockWindow : public virtual ProgramEnd
+{
+public:
+    virtual void minimise() = 0;
+};
+
 // Log out and in again: the window's part of every phase, in the order called.
 class ReloginWindow : public virtual ProgramEnd
 {

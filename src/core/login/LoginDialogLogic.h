@@ -44,7 +44,9 @@ public:
     bool cardActive() const { return m_rfid; }
     // Whether card login is on for this database at all.
     bool cardAvailable() const { return m_cardAvailable; }
-    int passwordMaxLength() const { return m_rfid ? 255 : 15; }
+    // A typed password; card numbers are longer.
+    static constexpr int typedPasswordMaxLength = 15;
+    int passwordMaxLength() const { return m_rfid ? 255 : typedPasswordMaxLength; }
 
     // A scanned "login name/password" in the password box: the two parts when
     // the name is a user's, so the form fills its boxes and presses OK.

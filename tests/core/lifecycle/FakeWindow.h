@@ -15,6 +15,7 @@ namespace lifecycletest {
 class FakeWindow : public core::lifecycle::ShutDownWindow,
                    public core::lifecycle::ErrorWindow,
                    public core::lifecycle::IdleWindow,
+                   public core::lifecycle::LockWindow,
                    public core::lifecycle::ReloginWindow
 {
 public:

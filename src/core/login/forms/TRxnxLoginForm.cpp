@@ -9,6 +9,7 @@
 #include "core/login/LoginDialogLogic.h"
 #include "core/login/LoginFormLanguage.h"
 #include "core/login/LoginSettings.h"
+#include "core/login/UnlockDialogLogic.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -70,18 +71,41 @@ TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUs
 TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUser, const QStringList &userList,
                                const QString &serverName, ServiceEntry serviceEntry, Environment environment,
                                QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : TRxnxLoginForm(&logic, nullptr, initialUser, userList, serverName, std::move(serviceEntry),
+                     std::move(environment), parent)
+{
+}
+
+TRxnxLoginForm::TRxnxLoginForm(UnlockDialogLogic &unlock, const QString &loggedUser, const QString &serverName,
+                               Environment environment, QWidget *parent)
+    : TRxnxLoginForm(nullptr, &unlock, loggedUser, {}, serverName, {}, std::move(environment), parent)
+{
+}
+
+TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic *logic, UnlockDialogLogic *unlock, const QString &initialUser,
+                               const QStringList &userList, const QString &serverName, ServiceEntry serviceEntry,
+                               Environment environment, QWidget *parent)
+    : QDialog(parent, unlock ? Qt::Dialog | Qt::FramelessWindowHint
+                             : Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_logic(logic)
+    , m_unlock(unlock)
+    , m_serverName(serverName)
     , m_serviceEntry(std::move(serviceEntry))
     , m_environment(std::move(environment))
+    , m_title(new QLabel(this))
+    , m_hint(new QLabel(this))
+    , m_userLabel(new QLabel(this))
     , m_user(new QComboBox(this))
     , m_password(new QLineEdit(this))
-    , m_passwordLabel(new QLabel(tr("Heslo:"), this))
+    , m_passwordLabel(new QLabel(this))
+    , m_aliasLabel(new QLabel(this))
     , m_alias(new QComboBox(this))
     , m_language(new QLabel(this))
     , m_keyboard(new QLabel(this))
     , m_christmas(new QLabel(u"❄ ❄ ❄"_s, this))
-    , m_minimize(new QPushButton(tr("Minimalizovat"), this))
+    , m_ok(new QPushButton(this))
+    , m_cancel(new QPushButton(this))
+    , m_minimize(new QPushButton(this))
     , m_closeTimer(new QTimer(this))
 {
     if (!m_environment.clock)
@@ -91,14 +115,11 @@ TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUs
     if (m_environment.connection)
         m_installation = LoginSettings::read(*m_environment.connection).AdrKod;
 
-    const QString caption = tr("Login dialog") + u"  ("_s + serverName + u')';
-    setWindowTitle(caption);
     setWindowIcon(applicationIcon(style()));
     resize(309, 176);
 
     auto *icon = new QLabel(this);
     icon->setPixmap(windowIcon().pixmap(iconSize, iconSize));
-    auto *title = new QLabel(caption, this);
     const int language = m_environment.registry
                              ? loginFormLanguage(*m_environment.registry, m_environment.language)
                              : m_environment.language;
@@ -106,35 +127,49 @@ TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUs
     m_language->setFrameShape(QFrame::Box);
     auto *header = new QHBoxLayout;
     header->addWidget(icon);
-    header->addWidget(title, 1);
+    header->addWidget(m_title, 1);
     header->addWidget(m_christmas);
     header->addWidget(m_keyboard);
     header->addWidget(m_language);
 
     m_user->setMaxVisibleItems(20);
-    fillUsers(userList);
-    m_user->setCurrentText(initialUser);
+    if (m_logic) {
+        fillUsers(userList);
+        m_user->setCurrentText(initialUser);
+    } else {
+        // The user whose password unlocks cannot be changed.
+        m_user->setEditable(true);
+        m_user->setCurrentText(initialUser);
+        m_user->lineEdit()->setReadOnly(true);
+        QPalette grey = m_user->palette();
+        grey.setColor(QPalette::Text, Qt::gray);
+        m_user->setPalette(grey);
+    }
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaxLength(logic.passwordMaxLength());
-    buildAliasBox();
+    m_password->setMaxLength(m_logic ? m_logic->passwordMaxLength() : LoginDialogLogic::typedPasswordMaxLength);
+    if (m_logic)
+        buildAliasBox();
+    m_hint->setVisible(m_unlock != nullptr);
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Uživatelské jméno:"), m_user);
+    form->addRow(m_userLabel, m_user);
     form->addRow(m_passwordLabel, m_password);
-    form->addRow(tr("Databáze :"), m_alias);
-    form->setRowVisible(m_alias, m_aliasBox || !m_environment.currentAlias.isEmpty());
+    form->addRow(m_aliasLabel, m_alias);
+    form->setRowVisible(m_alias, m_logic && (m_aliasBox || !m_environment.currentAlias.isEmpty()));
     auto *server = new QLabel(serverName, this);
     auto *buttons = new QDialogButtonBox(this);
-    auto *ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    buttons->addButton(tr("Zpět"), QDialogButtonBox::RejectRole);
+    buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
+    m_ok->setDefault(true);
+    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
     buttons->addButton(m_minimize, QDialogButtonBox::ActionRole);
     m_minimize->setVisible(m_environment.visibleMinimize);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(header);
+    layout->addWidget(m_hint);
     layout->addLayout(form);
     layout->addWidget(server);
     layout->addWidget(buttons);
+    retranslate();
 
     connect(buttons, &QDialogButtonBox::accepted, this, &TRxnxLoginForm::OkBtnClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &TRxnxLoginForm::CancelBtnClick);
@@ -177,7 +212,7 @@ void TRxnxLoginForm::fillUsers(const QStringList &userList)
 
 void TRxnxLoginForm::userBoxLeft()
 {
-    m_user->setCurrentText(m_logic.leaveUserBox(m_user->currentText()));
+    m_user->setCurrentText(m_logic->leaveUserBox(m_user->currentText()));
 }
 
 void TRxnxLoginForm::buildAliasBox()
@@ -231,7 +266,7 @@ void TRxnxLoginForm::updateKeyboardIndicator()
 {
     // The desktop owns the keyboard layout: the form shows the input language
     // and marks it while card readers need the English one.
-    const bool wanted = m_installations.wantsEnglishKeyboard(m_installation, m_logic.cardActive());
+    const bool wanted = m_installations.wantsEnglishKeyboard(m_installation, m_logic && m_logic->cardActive());
     const QLocale input = QGuiApplication::inputMethod()->locale();
     m_keyboard->setText(QLocale::languageToCode(input.language()).toUpper());
     m_keyboard->setStyleSheet(input.language() == QLocale::English ? QString() : u"color: red"_s);
@@ -273,6 +308,28 @@ void TRxnxLoginForm::setBackgroundShown(bool shown)
     setPalette(background);
 }
 
+void TRxnxLoginForm::retranslate()
+{
+    const QString caption =
+        (m_unlock ? tr("Odemknutí aplikace") : tr("Login dialog")) + u"  ("_s + m_serverName + u')';
+    setWindowTitle(caption);
+    m_title->setText(caption);
+    m_hint->setText(tr("Vložte vaše heslo"));
+    m_userLabel->setText(tr("Uživatelské jméno:"));
+    m_passwordLabel->setText(tr("Heslo:"));
+    m_aliasLabel->setText(tr("Databáze :"));
+    m_ok->setText(tr("OK"));
+    m_cancel->setText(tr("Zpět"));
+    m_minimize->setText(tr("Minimalizovat"));
+}
+
+void TRxnxLoginForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
 void TRxnxLoginForm::mouseDoubleClickEvent(QMouseEvent *event)
 {
     setBackgroundShown(!m_backgroundShown);
@@ -308,21 +365,23 @@ bool TRxnxLoginForm::eventFilter(QObject *watched, QEvent *event)
 
 void TRxnxLoginForm::passwordKeyReleased()
 {
-    if (const auto scanned = m_logic.scannedText(m_password->text())) {
+    if (!m_logic)
+        return;
+    if (const auto scanned = m_logic->scannedText(m_password->text())) {
         m_user->setCurrentText(scanned->userName);
         m_password->setText(scanned->password);
         OkBtnClick();
         return;
     }
-    if (m_logic.cardKeyReleased(m_password->text(), m_installations.pressesOkOnCard(m_installation)))
+    if (m_logic->cardKeyReleased(m_password->text(), m_installations.pressesOkOnCard(m_installation)))
         OkBtnClick();
 }
 
 void TRxnxLoginForm::runServiceEntry()
 {
-    if (!m_serviceEntry.PrgServis || !m_serviceEntry.PrgServis())
+    if (!m_logic || !m_serviceEntry.PrgServis || !m_serviceEntry.PrgServis())
         return;
-    if (const auto administrator = m_logic.serviceEntry(m_serviceEntry.lockOwner)) {
+    if (const auto administrator = m_logic->serviceEntry(m_serviceEntry.lockOwner)) {
         m_user->setCurrentText(*administrator);
         m_password->clear();
         m_password->setFocus();
@@ -331,9 +390,22 @@ void TRxnxLoginForm::runServiceEntry()
 
 void TRxnxLoginForm::OkBtnClick()
 {
+    if (m_unlock) {
+        const bool right = [this] {
+            const WaitCursor wait;
+            return m_unlock->pressOk(m_password->text());
+        }();
+        if (right) {
+            fadeOut();
+            accept();
+        } else {
+            reject();
+        }
+        return;
+    }
     const LoginDialogLogic::Outcome outcome = [this] {
         const WaitCursor wait;
-        return m_logic.pressOk(m_user->currentText(), m_password->text());
+        return m_logic->pressOk(m_user->currentText(), m_password->text());
     }();
     switch (outcome) {
     case LoginDialogLogic::Outcome::LoggedIn:

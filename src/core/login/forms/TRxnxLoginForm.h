@@ -29,11 +29,13 @@ namespace core::login {
 class LoginAliasBox;
 class LoginCloseTimer;
 class LoginDialogLogic;
+class UnlockDialogLogic;
 
 // The login form: user name and password, the choice of database, card and
 // scanned logins, the service entry (a double-click on "Heslo:") and the
 // five-minute close timer. It binds its boxes to the login logic; every rule
-// lives there.
+// lives there. In unlock mode it asks the logged user for his password only.
+// Its texts follow the program's language while it is open.
 class TRxnxLoginForm : public QDialog
 {
     Q_OBJECT
@@ -70,12 +72,22 @@ public:
     TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUser, const QStringList &userList,
                    const QString &serverName, ServiceEntry serviceEntry, Environment environment,
                    QWidget *parent = nullptr);
+    // Unlock mode: the logged user's name stays fixed (read only, grey), the
+    // typed password goes to the unlock check, and a wrong one closes the
+    // form at once; no database choice, card or service entry.
+    TRxnxLoginForm(UnlockDialogLogic &unlock, const QString &loggedUser, const QString &serverName,
+                   Environment environment, QWidget *parent = nullptr);
     ~TRxnxLoginForm() override;
+
+    bool unlockMode() const { return m_unlock != nullptr; }
 
     QComboBox *UserNameEdit() const { return m_user; }
     QLineEdit *PasswordEdit() const { return m_password; }
     QComboBox *JvComboBox1() const { return m_alias; }
     QLabel *cbLanguage() const { return m_language; }
+    QLabel *HintLabel() const { return m_hint; }
+    QLabel *PasswordLabel() const { return m_passwordLabel; }
+    QPushButton *CancelBtn() const { return m_cancel; }
     QLabel *keyboardIndicator() const { return m_keyboard; }
     QLabel *ImageVanoce() const { return m_christmas; }
     QPushButton *MinimizeButton() const { return m_minimize; }
@@ -90,10 +102,15 @@ public:
     void closeTimerFired();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    TRxnxLoginForm(LoginDialogLogic *logic, UnlockDialogLogic *unlock, const QString &initialUser,
+                   const QStringList &userList, const QString &serverName, ServiceEntry serviceEntry,
+                   Environment environment, QWidget *parent);
+    void retranslate();
     void passwordKeyReleased();
     void runServiceEntry();
     const Clock &clock() const;
@@ -107,7 +124,9 @@ private:
     void minimizeProgram();
     void fadeOut();
 
-    LoginDialogLogic &m_logic;
+    LoginDialogLogic *m_logic; // login mode
+    UnlockDialogLogic *m_unlock; // unlock mode
+    QString m_serverName;
     ServiceEntry m_serviceEntry;
     Environment m_environment;
     LoginFormInstallations m_installations;
@@ -115,13 +134,19 @@ private:
     std::unique_ptr<LoginAliasBox> m_aliasBox;
     std::unique_ptr<Clock> m_ownClock;
     std::unique_ptr<LoginCloseTimer> m_closeCountdown;
+    QLabel *m_title;
+    QLabel *m_hint;
+    QLabel *m_userLabel;
     QComboBox *m_user;
     QLineEdit *m_password;
     QLabel *m_passwordLabel;
+    QLabel *m_aliasLabel;
     QComboBox *m_alias;
     QLabel *m_language;
     QLabel *m_keyboard;
     QLabel *m_christmas;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
     QPushButton *m_minimize;
     QTimer *m_closeTimer;
     bool m_backgroundShown = true;
