@@ -5,8 +5,12 @@
 #include "core/app/Texts.h"
 #include "core/app/forms/MessageBoxPrompt.h"
 #include "core/connection/ConnectionSettings.h"
+#include "core/connection/DatabaseServerCatalogue.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include "core/lifecycle/forms/GuardedApplication.h"
 #include "core/login/FirstAdministrator.h"
+#include "core/login/LoginServerName.h"
 #include "core/login/LoginSession.h"
 #include "core/login/OsAccount.h"
 #include "core/login/PasswordHash.h"
@@ -20,6 +24,7 @@
 #include "core/login/RoleRights.h"
 #include "core/login/StartupProgramLock.h"
 #include "core/login/UserAccounts.h"
+#include "core/login/UserRow.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetFilter.h"
 #include "core/data/ReadOnlyMode.h"
@@ -34,6 +39,7 @@
 #include "core/services/UpdateCheckSettings.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/services/forms/WaitCursor.h"
+#include "core/messaging/MessagingClient.h"
 #include "core/messaging/RegisteredClientList.h"
 #include "core/session/MessagingSession.h"
 #include "core/session/SessionGuard.h"
@@ -44,10 +50,11 @@
 #include "core/startup/MainWindowStart.h"
 #include "core/startup/StartupSchema.h"
 #include "core/startup/forms/DialogServerChooser.h"
+#include "shell/DateServices.h"
+#include "shell/forms/MainWindowLifecycle.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QLabel>
@@ -113,6 +120,36 @@ core::services::UpdateCheckSettings updateCheckSettings(QSettings &registry)
     return settings;
 }
 
+// The data modules in their fixed order, and the read-only mode over them;
+// built again, writable, when another user logs in.
+struct DataLayer
+{
+    DataLayer(core::data::DataContext context, core::services::BusyIndicator *busy)
+        : modules(std::move(context))
+        , readOnly(createModules(modules), busy)
+    {
+    }
+
+    // The others join as they are built.
+    static std::vector<core::data::DataModule *> createModules(core::data::DataModules &modules)
+    {
+        modules.create<core::modules::TDM>();
+        modules.create<core::modules::TDMLookUp>();
+        std::vector<core::data::DataModule *> walkOrder;
+        for (const auto &module : modules.all())
+            walkOrder.push_back(module.get());
+        return walkOrder;
+    }
+
+    core::data::DataModules modules;
+    core::data::ReadOnlyMode readOnly;
+};
+
+core::login::ConnectionIdentity identity(const core::connection::ConnectionSettings &settings)
+{
+    return {settings.AliasName, settings.ServerName, settings.Protocol};
+}
+
 void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome &outcome)
 {
     using End = core::startup::StartupOutcome::End;
@@ -127,8 +164,6 @@ void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome 
     }
     if (outcome.end == End::Ready)
         frmMain.setStartupMenu(true);
-    else if (outcome.end == End::Terminate)
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -136,7 +171,7 @@ void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome 
 int main(int argc, char *argv[])
 {
     core::answerHelpWithoutDisplay(argc, argv, {"--create-administrator"});
-    QApplication app(argc, argv);
+    core::lifecycle::GuardedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmaris"));
     QApplication::setApplicationName(QStringLiteral("Velmaris"));
     QApplication::setApplicationDisplayName(QStringLiteral("VELMARIS"));
@@ -186,61 +221,116 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
 
     core::startup::DialogServerChooser chooser(registry, prompt);
+    core::startup::DatabaseConnector connector(NxDbMain, registry, prompt, chooser);
     core::startup::StartupSchema schema(context);
     core::login::LoginSession session;
     const core::login::PasswordHash hasher;
     const core::login::SystemOsAccount osAccount;
 
+    // The login form's database box, close timer, language and Advent picture.
+    const auto loginEnvironment = [&](const core::connection::ConnectionSettings &connection) {
+        core::login::TRxnxLoginForm::Environment environment;
+        environment.connection = &NxDbMain;
+        environment.registry = &registry;
+        environment.clock = &clock;
+        environment.language = texts.language();
+        try {
+            environment.aliases = core::connection::DatabaseServerCatalogue(registry).listAliases(
+                connection.Protocol, connection.ServerName, connection.Port);
+        } catch (const core::db::DbError &) {
+            // The box then offers only the connected database.
+        }
+        environment.currentAlias = connection.AliasName;
+        environment.commandLineDatabase = arguments.value(0);
+        environment.reconnect = [&] { return connector.CheckDb(arguments.value(0)); };
+        environment.adventStart = &shell::AdventStart;
+        environment.closeSplash = [&splash] { return std::exchange(splash, nullptr) != nullptr; };
+        return environment;
+    };
+    const auto currentConnection = [&] {
+        core::connection::ConnectionSettings connection;
+        core::connection::NactiNastaveniSpojeni(connection, registry, arguments.value(0));
+        return connection;
+    };
+
     core::startup::MainWindowStart::Steps steps;
     steps.settingsTableKnown = [&schema] { return schema.settingsTableKnown(); };
     steps.prepareNewDatabase = [&schema] { return schema.createWhenNew(); };
     steps.login = [&] {
-        core::connection::ConnectionSettings connection;
-        core::connection::NactiNastaveniSpojeni(connection, registry, arguments.value(0));
+        const core::connection::ConnectionSettings connection = currentConnection();
         core::login::TRxnxLoginForm::ServiceEntry service;
         service.lockOwner = context.lockOwner;
-        core::login::DialogLoginUi ui(prompt, connection.ServerName, service);
+        core::login::DialogLoginUi ui(prompt, core::login::loginServerName(connection.Protocol, connection.ServerName),
+                                      service, loginEnvironment(connection));
         core::login::StartupLogin::Options options;
         options.account = &osAccount;
         options.commandLineName = arguments.value(1);
         options.removeStartupLock = [&] {
             core::login::ProgramLockFile(context.baseFolder, connection.AliasName).remove();
         };
-        return core::login::StartupLogin(context, session, hasher,
-                                         {connection.AliasName, connection.ServerName, connection.Protocol},
-                                         ui, options)
-            .run();
+        options.currentConnection = [&] { return identity(currentConnection()); };
+        return core::login::StartupLogin(context, session, hasher, identity(connection), ui, options).run();
     };
     core::startup::MainWindowStart start(context, chooser, std::move(steps));
     if (!start.run(QApplication::applicationDirPath(), arguments.value(0)))
         return 1;
 
-    core::connection::ConnectionSettings database;
-    core::connection::NactiNastaveniSpojeni(database, registry, arguments.value(0));
+    const core::connection::ConnectionSettings database = currentConnection();
     const QString alias = database.AliasName;
 
-    // The data modules, in their fixed order; the others join as they are built.
-    core::data::DataModules modules(
-        {NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock)});
-    modules.create<core::modules::TDM>();
-    modules.create<core::modules::TDMLookUp>();
-    std::vector<core::data::DataModule *> walkOrder;
-    for (const auto &module : modules.all())
-        walkOrder.push_back(module.get());
     core::services::WaitCursor waitCursor;
-    core::data::ReadOnlyMode readOnly(walkOrder, &waitCursor);
+    const auto createData = [&] {
+        return std::make_unique<DataLayer>(
+            core::data::DataContext{NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock)},
+            &waitCursor);
+    };
+    auto data = createData();
     core::log::VypisLog vypis;
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
     core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder, alias);
-    QObject::connect(&programLock, &core::login::StartupProgramLock::endProgram, &app, &QCoreApplication::quit);
     const auto messaging = core::session::MessagingSession::forInstallation(registry, database.Protocol == 2);
     core::session::SessionGuard guard(NxDbMain, prompt, *messaging, alias);
     guard.setLoggedUser(session.LoggedUser);
-    QObject::connect(&guard, &core::session::SessionGuard::endProgram, &app, &QCoreApplication::quit);
     QObject::connect(&guard, &core::session::SessionGuard::loggedUsersChanged, frmMain.lPrihlUIS(), &QLabel::setText);
+
+    // The restore check and log out and in again keep the database the
+    // program runs on: their login form cannot switch it.
+    core::login::TRxnxLoginForm::Environment reloginEnvironment = loginEnvironment(database);
+    reloginEnvironment.reconnect = {};
+    core::login::DialogLoginUi reloginUi(prompt, core::login::loginServerName(database.Protocol, database.ServerName),
+                                         {}, reloginEnvironment, &frmMain);
+    shell::MainWindowLifecycle::Services services;
+    services.removeRegistration = [&] { messaging->client().removeClient(); };
+    services.registeredClients = [&] { return messaging->GetMessagingClients(); };
+    services.registerClient = [&](int code) { messaging->reRegister(code); };
+    services.setLoggedUser = [&](const core::login::UserRow &row) {
+        auto &tdm = data->modules.get<core::modules::TDM>();
+        tdm.copyLoggedUser(row.KODUIS);
+        guard.setLoggedUser(row.JMENOUIS);
+        data->readOnly.setUserReadOnly(tdm.loggedUserReadOnly());
+        data->readOnly.NastavReadOnly();
+    };
+    services.startSessionTimers = [&] { guard.start(); };
+    services.stopSessionTimers = [&] { guard.stop(); };
+    services.rebuild = [&] {
+        data.reset(); // the old user's datasets go before the connection does
+        if (!connector.CheckDb(arguments.value(0)))
+            context.JeLogin = false;
+        data = createData();
+    };
+    services.programLock = [&] { return programLock.check(); };
+    shell::MainWindowLifecycle lifecycle(
+        context, frmMain,
+        {session, hasher, identity(database), reloginUi, core::lifecycle::Relogin::Options::read(registry)},
+        std::move(services));
+    app.setErrorHandler([&](const std::exception &error) { lifecycle.errorHandler().AplikaceChybaNx(error); });
+    QObject::connect(&programLock, &core::login::StartupProgramLock::endProgram, &lifecycle,
+                     &shell::MainWindowLifecycle::endProgram);
+    QObject::connect(&guard, &core::session::SessionGuard::endProgram, &lifecycle,
+                     &shell::MainWindowLifecycle::endProgram);
 
     const auto changePassword = [&] {
         const bool policy = core::schema::ParamRow(NxDbMain).value(QStringLiteral("KontrHesla")).toBool();
@@ -248,7 +338,7 @@ int main(int argc, char *argv[])
                                            policy);
         core::login::TChnxPswdForm form(change, !policy, &frmMain);
         form.exec();
-        modules.get<core::modules::TDM>().refreshLoggedUser();
+        data->modules.get<core::modules::TDM>().refreshLoggedUser();
     };
     frmMain.shell().commands.add(QStringLiteral("Zmnahesla2"), changePassword);
     frmMain.shell().commands.add(QStringLiteral("Zjitnnovchverz1"), [&] {
@@ -271,7 +361,7 @@ int main(int argc, char *argv[])
     });
     frmMain.shell().commands.add(QStringLiteral("Odemknout"), [&] {
         if (!lockMenu.OdemknoutClick())
-            QCoreApplication::quit();
+            lifecycle.endProgram();
     });
     frmMain.addMenuItem(QStringLiteral("mniProgram"), QStringLiteral("Zamknout"),
                         QT_TRANSLATE_NOOP("TfrmMain", "Zamknout Velmaris"));
@@ -312,11 +402,23 @@ int main(int argc, char *argv[])
         registry.value(QStringLiteral("DocPathInstallations")).toString().split(u',', Qt::SkipEmptyParts);
     frmMain.setFirstShow([&] {
         core::startup::StartupSequence sequence(
-            {context, session, modules, screens, vypis, alias, &readOnly, &waitCursor, docPathInstallations}, hooks);
+            {context, session, data->modules, screens, vypis, alias, &data->readOnly, &waitCursor,
+             docPathInstallations},
+            hooks);
         const core::startup::StartupOutcome outcome = sequence.run();
         splash.reset();
         applyOutcome(frmMain, outcome);
+        if (outcome.end == core::startup::StartupOutcome::End::Terminate) {
+            lifecycle.endProgram();
+            return;
+        }
+        // The logged user the close, the idle watch and the restore check work with.
+        if (const auto row = core::login::UserAccounts(NxDbMain).findByName(session.vLoggedUser))
+            lifecycle.startUser(*row);
     });
     frmMain.show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Nothing after the window's services may reach them.
+    app.setErrorHandler({});
+    return code;
 }

@@ -69,6 +69,8 @@ std::optional<QString> StartupLogin::dialogLogin(const LoginSettings &settings)
     const QStringList users = settings.JeUISseznam ? accounts.unblockedNames() : QStringList();
     if (!m_ui.showLoginDialog(logic, initial, users))
         return std::nullopt;
+    if (m_options.currentConnection)
+        m_connection = m_options.currentConnection();
     if (logic.serviceEntryUsed()) {
         log.serviceEntry(logic.loggedInName());
         if (m_options.removeStartupLock)

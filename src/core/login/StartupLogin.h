@@ -44,6 +44,9 @@ public:
         AutoLogin::AddLoggedUser addLoggedUser;
         // Removes the start-up lock after a service entry by an administrator.
         std::function<void()> removeStartupLock;
+        // The connection as it stands after the dialog, whose database box may
+        // have switched to another alias; unset keeps the one given.
+        std::function<ConnectionIdentity()> currentConnection;
     };
 
     StartupLogin(AppContext &context, LoginSession &session, const PasswordHash &hasher,

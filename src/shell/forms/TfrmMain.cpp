@@ -100,6 +100,10 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     statusBar()->addWidget(m_databaseLabel);
     statusBar()->addWidget(m_versionLabel);
     statusBar()->addWidget(m_lastLogin);
+    m_autoMinimTime = new QLabel(this);
+    m_autoMinimTime->setObjectName(u"lAutoMinimTime"_s);
+    m_autoMinimTime->hide();
+    statusBar()->addPermanentWidget(m_autoMinimTime);
     m_loggedUsers = new QLabel(this);
     statusBar()->addPermanentWidget(m_loggedUsers);
 
@@ -145,10 +149,12 @@ void TfrmMain::NastavVelikostMenu(int size)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    event->setAccepted(!m_closeQuery || m_closeQuery());
+    if (!event->isAccepted())
+        return;
     m_shell.UlozToolBar();
     if (m_tray)
         m_tray->hide();
-    event->accept();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

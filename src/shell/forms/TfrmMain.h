@@ -43,6 +43,13 @@ public:
     QLabel *JvxLabelDb() const { return m_databaseLabel; }
     QLabel *JvxLabelVerze() const { return m_versionLabel; }
     QLabel *edLastLogin() const { return m_lastLogin; }
+    // The idle countdown of the status bar.
+    QLabel *lAutoMinimTime() const { return m_autoMinimTime; }
+    // An item of the menu by name; none when the menu has no such item.
+    QAction *menuAction(const QString &name) const { return m_menuActions.value(name); }
+
+    // Asked before the window closes; false keeps it open. Unset, it closes.
+    void setCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
 
     // Runs once, when the window is first shown (the start-up sequence).
     void setFirstShow(std::function<void()> handler) { m_firstShow = std::move(handler); }
@@ -79,6 +86,8 @@ private:
     QLabel *m_databaseLabel = nullptr;
     QLabel *m_versionLabel = nullptr;
     QLabel *m_lastLogin = nullptr;
+    QLabel *m_autoMinimTime = nullptr;
+    std::function<bool()> m_closeQuery;
     std::function<void()> m_firstShow;
     QHash<QString, const char *> m_addedItems;
     QSystemTrayIcon *m_tray = nullptr;

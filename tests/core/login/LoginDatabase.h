@@ -32,6 +32,8 @@ public:
     int firstAdministratorAsks = 0;
     QString initialUser;
     QStringList userList;
+    // Runs as the dialog opens (the form's own doings, such as a database change).
+    std::function<void()> onDialog;
 
     bool askFirstAdministrator(core::login::FirstAdministrator &administrator) override
     {
@@ -43,6 +45,8 @@ public:
                          const QStringList &users) override
     {
         ++dialogs;
+        if (onDialog)
+            onDialog();
         initialUser = initial;
         userList = users;
         for (const auto &[user, password] : presses) {

@@ -173,6 +173,23 @@ TEST_P(LoginFlowTest, TheServiceEntryProposesAnAdministratorWhoMustTypeHisOwnPas
     EXPECT_EQ(logic.pressOk(u"novak"_s, u"Heslo123"_s), LoginDialogLogic::Outcome::LoggedIn);
 }
 
+TEST_P(LoginFlowTest, AnAliasChosenInTheDialogNamesTheRightsAndTheStoredLastAlias)
+{
+    // The form's database box stores another alias and reconnects while it is open.
+    ConnectionIdentity current{u"velmaris"_s, u"server"_s, 2};
+    logintest::ScriptedLoginUi ui;
+    ui.presses = {{u"novak"_s, u"Heslo123"_s}};
+    ui.onDialog = [&current] { current = {u"druha"_s, u"server2"_s, 1}; };
+    StartupLogin::Options options;
+    options.currentConnection = [&current] { return current; };
+    ASSERT_TRUE(StartupLogin(*context, session, hasher, {u"velmaris"_s, u"server"_s, 2}, ui, options).run());
+
+    ASSERT_NE(session.Acces, nullptr);
+    EXPECT_EQ(session.Acces->RegAliasName, u"druha"_s);
+    EXPECT_EQ(session.Acces->RegServerName, u"server2"_s);
+    EXPECT_EQ(registry->value(u"frmMain/TRxnxLoginForm/LastAlias"_s).toString(), u"druha"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(LoginFlowTest);
 
 } // namespace

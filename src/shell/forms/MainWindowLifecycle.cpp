@@ -1,0 +1,244 @@
+#include "shell/forms/MainWindowLifecycle.h"
+
+#include "core/app/AppContext.h"
+#include "core/db/Connection.h"
+#include "shell/forms/TfrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace shell {
+
+namespace {
+
+template<typename F, typename... Args>
+auto callOr(const F &function, Args &&...args)
+{
+    using Result = decltype(function(std::forward<Args>(args)...));
+    if (!function)
+        return Result{};
+    return function(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &window, Login login,
+                                         Services services)
+    : m_context(context)
+    , m_window(window)
+    , m_session(login.session)
+    , m_services(std::move(services))
+    , m_watcher(context.clock, this)
+    , m_shutDown(context, *this, m_user)
+    , m_errorHandler(context.prompt, *this)
+    , m_relogin(context, login.session, m_user, login.hasher, std::move(login.connection), login.ui, *this,
+                login.options)
+    , m_restoreCheck(context, login.hasher, login.ui,
+                     [this](const QString &name) {
+                         m_relogin.OdhlasitPrihlasit(true, core::lifecycle::Relogin::Starter::MainWindow, name);
+                     })
+    , m_minimiseRestore(context, *this, m_watcher, m_user, login.options.resetInstallation,
+                        {[this] { return m_restoreCheck.run(m_user.row.JMENOUIS); },
+                         [this] {
+                             m_relogin.OdhlasitPrihlasit(true, core::lifecycle::Relogin::Starter::MainWindow);
+                         }})
+    , m_stateWatcher(new core::lifecycle::WindowStateWatcher(window))
+{
+    m_watcher.watch(qApp);
+    connect(&m_watcher, &core::lifecycle::InactivityWatcher::inactivityStep, this,
+            [this] { m_minimiseRestore.AutoMinimInactivityStep(); });
+    connect(&m_watcher, &core::lifecycle::InactivityWatcher::inactivityComplete, this,
+            [this] { m_minimiseRestore.AutoMinimInactivityComplete(); });
+    connect(m_stateWatcher, &core::lifecycle::WindowStateWatcher::minimised, this,
+            [this] { m_minimiseRestore.applicationMinimised(); });
+    connect(m_stateWatcher, &core::lifecycle::WindowStateWatcher::restored, this,
+            [this] { m_minimiseRestore.applicationRestored(); });
+    window.setCloseQuery([this] { return closeQuery(); });
+    window.shell().commands.add(u"Odhlenpihlennovhouivatele1"_s, [this] { m_relogin.menuItemClicked(); });
+}
+
+MainWindowLifecycle::~MainWindowLifecycle()
+{
+    m_window.setCloseQuery({});
+    m_shutDown.FormDestroy(m_session);
+}
+
+void MainWindowLifecycle::startUser(const core::login::UserRow &row)
+{
+    m_user.row = row;
+    m_user.readSettings(m_context.connection);
+    m_minimiseRestore.startForUser();
+}
+
+bool MainWindowLifecycle::closeQuery()
+{
+    return m_ending || m_shutDown.FormCloseQuery();
+}
+
+void MainWindowLifecycle::endProgram()
+{
+    m_ending = true;
+    m_watcher.setActive(false);
+    callOr(m_services.stopSessionTimers);
+    m_window.close();
+    QCoreApplication::quit();
+}
+
+// No failure-report screen, blinking reminder or non-modal screen belongs to
+// the window yet; the registers that open later close themselves with it.
+bool MainWindowLifecycle::failureReportUnsaved()
+{
+    return false;
+}
+
+void MainWindowLifecycle::showFailureReports() {}
+
+void MainWindowLifecycle::restoreWindow()
+{
+    m_window.showNormal();
+}
+
+void MainWindowLifecycle::closeScreens() {}
+
+void MainWindowLifecycle::stopBlinking() {}
+
+void MainWindowLifecycle::stopTimers()
+{
+    callOr(m_services.stopSessionTimers);
+    m_minimiseRestore.stop();
+}
+
+void MainWindowLifecycle::closeEditingScreens() {}
+
+void MainWindowLifecycle::packTables()
+{
+    callOr(m_services.packTables);
+}
+
+void MainWindowLifecycle::minimise()
+{
+    m_window.showMinimized();
+}
+
+void MainWindowLifecycle::setApplicationTitle(const QString &title)
+{
+    m_window.setWindowTitle(title);
+    QApplication::setApplicationDisplayName(title);
+}
+
+void MainWindowLifecycle::showCountdown(bool visible)
+{
+    m_window.lAutoMinimTime()->setVisible(visible);
+    if (!visible)
+        m_window.lAutoMinimTime()->clear();
+}
+
+void MainWindowLifecycle::setCountdownText(const QString &text)
+{
+    m_window.lAutoMinimTime()->setText(text);
+}
+
+// The window has no colour button: the countdown always shows.
+bool MainWindowLifecycle::colourButtonVisible()
+{
+    return true;
+}
+
+void MainWindowLifecycle::enablePasswordChange(bool enabled)
+{
+    if (QAction *item = m_window.menuAction(u"Zmnahesla2"_s))
+        item->setEnabled(enabled);
+}
+
+void MainWindowLifecycle::repaintToolbar()
+{
+    if (QToolBar *toolbar = m_window.SMToolbar1())
+        toolbar->update();
+}
+
+void MainWindowLifecycle::removeRegistration()
+{
+    callOr(m_services.removeRegistration);
+}
+
+std::optional<core::messaging::RegisteredClientList> MainWindowLifecycle::registeredClients()
+{
+    return callOr(m_services.registeredClients);
+}
+
+void MainWindowLifecycle::registerClient(int userCode)
+{
+    callOr(m_services.registerClient, userCode);
+}
+
+void MainWindowLifecycle::leaveUser()
+{
+    m_window.shell().UlozToolBar();
+    m_window.setStartupMenu(false);
+}
+
+void MainWindowLifecycle::closeScreens(bool) {}
+
+bool MainWindowLifecycle::programLock()
+{
+    return !m_services.programLock || m_services.programLock();
+}
+
+void MainWindowLifecycle::rebuild()
+{
+    callOr(m_services.rebuild);
+}
+
+void MainWindowLifecycle::waitForPlanRecalculation()
+{
+    callOr(m_services.waitForPlanRecalculation);
+}
+
+void MainWindowLifecycle::pauseBriefly()
+{
+    QEventLoop loop;
+    QTimer::singleShot(core::lifecycle::Relogin::doubleLoginPauseMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void MainWindowLifecycle::setLoggedUser(const core::login::UserRow &user)
+{
+    callOr(m_services.setLoggedUser, user);
+}
+
+void MainWindowLifecycle::setLoggedUserCount(int count)
+{
+    m_window.shell().setLoggedUserCount(count);
+}
+
+void MainWindowLifecycle::applyRights(const core::login::UserRow &user)
+{
+    m_window.login(user.KODUIS, user.TypUIS);
+}
+
+// The toolbar, menu font and tray come with the rights (TfrmMain::login);
+// the filters and reminders belong to screens not wired into the window yet.
+void MainWindowLifecycle::applySettings(const core::login::UserRow &) {}
+
+void MainWindowLifecycle::applyFilters(const core::login::UserRow &) {}
+
+void MainWindowLifecycle::startTimers(const core::login::UserRow &)
+{
+    callOr(m_services.startSessionTimers);
+    m_minimiseRestore.startForUser();
+}
+
+void MainWindowLifecycle::showMainMenu()
+{
+    m_window.setStartupMenu(true);
+}
+
+void MainWindowLifecycle::finishLogin(const core::login::UserRow &) {}
+
+} // namespace shell
