@@ -322,6 +322,17 @@ int main(int argc, char *argv[])
         data = createData();
     };
     services.programLock = [&] { return programLock.check(); };
+    frmMain.shell().planRecalculation.ownerConnected = [&] { return guard.JePripojenKdoTransPlan(); };
+    // Each pass tells the user who runs the recalculation; his OK paces the wait.
+    services.waitForPlanRecalculation = [&] {
+        while (frmMain.shell().planRecalculation.JeSpustenPrepocetPlanu()) {
+        }
+    };
+    services.packTables = [&] {
+        core::schema::SchemaCheck(NxDbMain, core::schema::allTables(), vypis, prompt, clock,
+                                  {context.baseFolder, session.LoggedUser, core::schema::programSchemaVersion()})
+            .packTables();
+    };
     shell::MainWindowLifecycle lifecycle(
         context, frmMain,
         {session, hasher, identity(database), reloginUi, core::lifecycle::Relogin::Options::read(registry)},
