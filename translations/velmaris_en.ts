@@ -1,181 +1,349 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
     <name>Filter</name>
     <message>
-        <source>"%1" nelze porovnat s "%2".</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/Checker.cpp" line="118"/>
+        <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; cannot be compared with &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Vzor s * nebo %% nelze použít pro "%1".</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/Checker.cpp" line="80"/>
+        <source>Za &quot;%1&quot; chybí porovnání.</source>
+        <translation>A comparison is missing after &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Neznámá položka "%1".</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/Checker.cpp" line="153"/>
+        <source>Neznámá položka &quot;%1&quot;.</source>
+        <translation>Unknown field &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>"%1" není datum.</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/Checker.cpp" line="167"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="169"/>
+        <source>&quot;%1&quot; není datum.</source>
+        <translation>&quot;%1&quot; is not a date.</translation>
     </message>
     <message>
-        <source>"%1" není text.</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/Checker.cpp" line="179"/>
+        <source>&quot;%1&quot; není text.</source>
+        <translation>&quot;%1&quot; is not text.</translation>
     </message>
     <message>
-        <source>Neplatná hodnota "%1" pro "%2".</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="64"/>
+        <location filename="../src/core/filter/LiteralReader.cpp" line="59"/>
+        <source>Neplatná hodnota &quot;%1&quot; pro &quot;%2&quot;.</source>
+        <translation>Invalid value &quot;%1&quot; for &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Operátor musí stát na začátku podmínky "%1".</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="188"/>
+        <source>Operátor musí stát na začátku podmínky &quot;%1&quot;.</source>
+        <translation>The operator must stand at the start of condition &quot;%1&quot;.</translation>
     </message>
     <message>
+        <location filename="../src/core/filter/FilterError.cpp" line="15"/>
+        <source>Vzor s * nebo % nelze použít pro &quot;%1&quot;.</source>
+        <translation>A pattern with * or % cannot be used for &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/FilterError.cpp" line="23"/>
         <source>(znak %1)</source>
-        <translation type="unfinished" />
+        <translation>(character %1)</translation>
     </message>
     <message>
+        <location filename="../src/core/filter/Lexer.cpp" line="74"/>
         <source>Neukončený text v apostrofech.</source>
-        <translation type="unfinished" />
+        <translation>Unterminated text in single quotes.</translation>
     </message>
     <message>
+        <location filename="../src/core/filter/Lexer.cpp" line="78"/>
         <source>Neukončený název v uvozovkách.</source>
-        <translation type="unfinished" />
+        <translation>Unterminated name in double quotes.</translation>
     </message>
     <message>
-        <source>Chybí "]" za názvem položky.</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/Lexer.cpp" line="82"/>
+        <source>Chybí &quot;]&quot; za názvem položky.</source>
+        <translation>Missing &quot;]&quot; after the field name.</translation>
     </message>
     <message>
-        <source>Neznámý znak "%1".</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/Lexer.cpp" line="100"/>
+        <location filename="../src/core/filter/Lexer.cpp" line="103"/>
+        <source>Neznámý znak &quot;%1&quot;.</source>
+        <translation>Unknown character &quot;%1&quot;.</translation>
     </message>
     <message>
+        <location filename="../src/core/filter/Parser.cpp" line="50"/>
         <source>Přebytečná uzavírací závorka.</source>
-        <translation type="unfinished" />
+        <translation>Extra closing bracket.</translation>
     </message>
     <message>
+        <location filename="../src/core/filter/Parser.cpp" line="95"/>
+        <location filename="../src/core/filter/Parser.cpp" line="256"/>
         <source>Chybí uzavírací závorka.</source>
-        <translation type="unfinished" />
+        <translation>Missing closing bracket.</translation>
     </message>
     <message>
-        <source>Neznámá funkce "%1".</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/Parser.cpp" line="202"/>
+        <source>Neznámá funkce &quot;%1&quot;.</source>
+        <translation>Unknown function &quot;%1&quot;.</translation>
     </message>
     <message>
+        <location filename="../src/core/filter/Parser.cpp" line="247"/>
         <source>Filtr předčasně končí.</source>
-        <translation type="unfinished" />
+        <translation>The filter ends too early.</translation>
     </message>
     <message>
-        <source>Nečekané "%1".</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/Parser.cpp" line="249"/>
+        <source>Nečekané &quot;%1&quot;.</source>
+        <translation>Unexpected &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>"%1" není celé číslo.</source>
-        <translation type="unfinished" />
+        <location filename="../src/core/filter/TodayMacros.cpp" line="46"/>
+        <source>&quot;%1&quot; není celé číslo.</source>
+        <translation>&quot;%1&quot; is not a whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstAdministrator</name>
+    <message>
+        <location filename="../src/core/login/FirstAdministrator.cpp" line="33"/>
+        <source>Databáze již má uživatele.</source>
+        <translation>The database already has users.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/FirstAdministrator.cpp" line="36"/>
+        <source>Přihlašovací jméno musí mít 1 až 15 znaků bez &quot;@&quot; a &quot;/&quot;.</source>
+        <translation>The login name must have 1 to 15 characters without &quot;@&quot; and &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/FirstAdministrator.cpp" line="38"/>
+        <source>Celé jméno smí mít nejvýše 30 znaků.</source>
+        <translation>The full name may have at most 30 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/FirstAdministrator.cpp" line="40"/>
+        <source>Nesouhlasí povrzení hesla !</source>
+        <translation>The password confirmation does not match!</translation>
+    </message>
+</context>
+<context>
+    <name>TChnxPswdForm</name>
+    <message>
+        <location filename="../src/core/login/PasswordChange.cpp" line="55"/>
+        <source>Heslo bylo změněno</source>
+        <translation>Password has been changed</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/PasswordChange.cpp" line="58"/>
+        <source>Heslo nebylo změněno</source>
+        <translation>Password has not been changed</translation>
+    </message>
+</context>
+<context>
+    <name>TDM</name>
+    <message>
+        <location filename="../src/core/modules/TDM.cpp" line="121"/>
+        <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
+        <translation>Cannot change, the administrator has locked this filter against changes!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/TDM.cpp" line="130"/>
+        <source>Empty Filter!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRxnxLoginForm</name>
+    <message>
+        <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="26"/>
+        <source>Login dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="32"/>
+        <source>Uživatelské jméno:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="33"/>
+        <source>Heslo:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="35"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="37"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/LoginAliasBox.cpp" line="28"/>
+        <source>Databázi &quot;</source>
+        <comment>IDS_5</comment>
+        <translation>Database &quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/LoginAliasBox.cpp" line="29"/>
+        <source>&quot; nelze změnit, protože je zadaná v příkazovém řádku!</source>
+        <comment>IDS_6</comment>
+        <translation>&quot; cannot be changed, it was given on the command line!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/LoginDialogLogic.cpp" line="38"/>
+        <location filename="../src/core/login/ProgramUnlockLogic.cpp" line="26"/>
+        <source>Chybné uživatelské jméno nebo heslo</source>
+        <comment>strSInvalidUserName</comment>
+        <translation>Invalid user name or password</translation>
+    </message>
+</context>
+<context>
+    <name>TdtmLogin</name>
+    <message>
+        <location filename="../src/core/login/RoleRightsEdit.cpp" line="24"/>
+        <source>Typ uživatele %1 musí mít přístup do Servisu!!!</source>
+        <comment>IDS_34</comment>
+        <translation>User type %1 must have access to Service!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/TDM.cpp" line="190"/>
+        <source>Nemáte právo!</source>
+        <translation>You are not authorized!</translation>
     </message>
 </context>
 <context>
     <name>TfrmDetectNX</name>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="36"/>
         <source>Vybrat</source>
         <translation>Select</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="40"/>
         <source>AutoDetekce</source>
         <translation>Auto-detection</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="44"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="45"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="46"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="47"/>
         <source>Komunikační protokol</source>
         <translation>Communication protocol</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
         <source>TCP/IP (Winsock)</source>
         <translation>TCP/IP</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
         <source>NP (NamedPipe)</source>
         <translation>Local socket</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="50"/>
         <source>COM (ComponentObjectModel)</source>
         <translation>Embedded database</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="58"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
         <source>Přímé zadání</source>
         <translation>Direct entry</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="66"/>
         <source>Storno</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="67"/>
         <source>Ukončit aplikaci</source>
         <translation>Close the application</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="129"/>
         <source>Chyby</source>
         <translation>Errors</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="177"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="174"/>
         <source>Nepřipojen</source>
         <comment>IDS_9</comment>
         <translation>Not connected</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="31"/>
         <source>Dostupné databáze</source>
         <translation>Available databases</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="52"/>
         <source>Chyba při detekci NX serveru za použití protokolu %1</source>
         <translation>Error detecting the database server using protocol %1</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="108"/>
         <source>Vyberte databázi, kterou chcete požívat jako pracovní !</source>
         <translation>Select the database you want to use as the working one!</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="111"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="145"/>
         <source>Opravdu chcete vybrat databázi  %1 jako pracovní ?</source>
         <translation>Do you really want to choose database %1 as the working one?</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="119"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="167"/>
         <source>Změna pracovní databáze byla provedena !</source>
         <translation>The working database has been changed!</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="128"/>
         <source>Neplatná hodnata portu TCP/IP, NP. Platný rozsah je 0 .. 65535.</source>
         <translation>Invalid TCP/IP or local socket port. The valid range is 0 .. 65535.</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="142"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="176"/>
         <source>Zadejte jméno serveru a databáze !</source>
         <translation>Enter the server name and the database!</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="160"/>
+        <location filename="../src/core/startup/DatabaseConnector.cpp" line="44"/>
         <source>Chyba při pokusu o připojení k databázovému serveru !</source>
         <translation>Error when trying to connect to the database server!</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="188"/>
         <source>Připojení OK / </source>
         <comment>IDS_11</comment>
         <translation>Connected OK / </translation>
     </message>
     <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="190"/>
         <source>Neexistující databáze !</source>
         <comment>IDS_13</comment>
         <translation>The database does not exist!</translation>
@@ -184,840 +352,1558 @@
 <context>
     <name>TfrmMain</name>
     <message>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="12"/>
         <source>Duplicitní hodnota v klíčové položce tabulky !</source>
         <comment>IDS_0</comment>
         <translation>Duplicate value in a key field of the table!</translation>
     </message>
     <message>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="14"/>
         <source>Není naplněna vyžadovaná položka tabulky !</source>
         <comment>IDS_1</comment>
         <translation>A required field of the table is empty!</translation>
     </message>
     <message>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="16"/>
         <source>Záznam blokován jiným uživatelem !</source>
         <comment>IDS_4</comment>
         <translation>The record is locked by another user!</translation>
     </message>
     <message>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="18"/>
         <source>Soubor je blokován jiným uživatelem !</source>
         <comment>IDS_6</comment>
         <translation>The table is locked by another user!</translation>
     </message>
     <message>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="20"/>
         <source>Aktivní transakce blokuje provedení akce !</source>
         <comment>IDS_7</comment>
         <translation>An active transaction blocks the action!</translation>
     </message>
     <message>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="22"/>
         <source>Chyba při pokusu o zamknutí záznamu !</source>
         <comment>IDS_8</comment>
         <translation>Error when trying to lock the record!</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/DatabaseConnector.cpp" line="38"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="21"/>
         <source>Pracovní databáze není dostupná !</source>
         <translation>The working database is not available!</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/DatabaseConnector.cpp" line="39"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="22"/>
         <source>V seznamu budou nabídnuty všechny momentálně dostupné databáze.</source>
         <translation>All databases available now will be offered in the list.</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/DatabaseConnector.cpp" line="40"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="23"/>
         <source>Vyberte novou pracovní databázi !</source>
         <translation>Choose a new working database!</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="49"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="264"/>
         <source>Verze programu je starší než dosud používaná!!!</source>
         <comment>IDS_65</comment>
         <translation>This program version is older than the one used so far!!!</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="50"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="265"/>
         <source>Nelze spustit.</source>
         <comment>IDS_66</comment>
         <translation>Cannot be started.</translation>
     </message>
     <message>
+        <location filename="../src/core/login/StartupProgramLock.cpp" line="23"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="28"/>
         <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
         <comment>IDS_71</comment>
         <translation>Velmaris is now locked against logins of new users</translation>
     </message>
     <message>
+        <location filename="../src/core/login/StartupProgramLock.cpp" line="24"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="29"/>
         <source>Zamkl ho uživatel: </source>
         <comment>IDS_72</comment>
         <translation>Locked by user: </translation>
     </message>
     <message>
+        <location filename="../src/core/login/StartupProgramLock.cpp" line="26"/>
+        <source>Předpokládaný čas odemknutí v </source>
+        <comment>IDS_74</comment>
+        <translation>Expected unlocking at </translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/StartupProgramLock.cpp" line="27"/>
+        <source>Zadejte heslo pro odemknutí a vstup.</source>
+        <comment>IDS_75</comment>
+        <translation>Enter the password to unlock and enter.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="30"/>
         <source>(Pokud nejste správce a Velmaris jste nezamkl nevstupujte!!!)</source>
         <comment>IDS_168</comment>
         <translation>(If you are not an administrator and did not lock Velmaris, do not enter!!!)</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="31"/>
         <source>Začít odemykat? (jen pro znalé!)</source>
         <comment>IDS_177</comment>
         <translation>Start unlocking? (experts only!)</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="36"/>
         <source>Přihlašovací jméno</source>
         <comment>IDS_266</comment>
         <translation>Login name</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="41"/>
         <source>Nelze spustit.</source>
         <comment>IDS_267</comment>
         <translation>Cannot be started.</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="47"/>
         <source>V případě neoprávněného vstupu můžete způsobit havárii servisních akcí!!!</source>
         <comment>IDS_171</comment>
         <translation>Unauthorised entry can wreck the service work in progress!!!</translation>
     </message>
     <message>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
         <source>Opravdu vstoupit???</source>
         <comment>IDS_172</comment>
         <translation>Really enter???</translation>
     </message>
     <message>
+        <location filename="../src/shell/RecordFilters.cpp" line="95"/>
         <source>Filter error:</source>
         <translation>Filter error:</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="11"/>
         <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
         <translation>The form holds unconfirmed changes of data.</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="11"/>
         <source> Chcete je uložit ?</source>
         <translation> Do you want to save them?</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="12"/>
         <source>Start transakce byl odmítnut ze strany serveru. </source>
         <translation>The server refused to start the transaction. </translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="13"/>
         <source>Akce nebyla provedena. Zkuste akci opakovat později.</source>
         <translation>The action was not carried out. Try again later.</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="14"/>
         <source>Nelze otevřít tabulku uživatelů !</source>
         <translation>Cannot open the table of users!</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="15"/>
         <source>Zadaný uživatel nenalezen v tabulce uživatelů !</source>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="16"/>
         <source>Evidenční číslo musí být zadáno !</source>
         <translation>The machine number must be entered!</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="17"/>
         <source>Kód musí být zadán !</source>
         <translation>The code must be entered!</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="18"/>
         <source>Název musí být zadán !</source>
         <translation>The name must be entered!</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="19"/>
         <source>Jméno musí být zadáno !</source>
         <translation>The name must be entered!</translation>
     </message>
     <message>
+        <location filename="../src/shell/SharedTexts.cpp" line="20"/>
         <source>Nesouhlasí povrzení hesla !</source>
         <translation>The password confirmation does not match!</translation>
     </message>
     <message>
+        <location filename="../src/shell/ServiceGates.cpp" line="23"/>
         <source>Servisní akce! Spouštějte, jen když dobře víte, co děláte. Můžete nevratně změnit data. Zálohujte před akcí!</source>
         <translation>Service action! Run it only when you know well what you are doing. It can change data irreversibly. Back up before the action!</translation>
     </message>
     <message>
+        <location filename="../src/shell/ServiceGates.cpp" line="25"/>
         <source>Chcete opravdu spustit?</source>
         <translation>Do you really want to run it?</translation>
     </message>
     <message>
+        <location filename="../src/shell/ServiceGates.cpp" line="39"/>
         <source>Programátorská opravná procedura</source>
-        <translation>Programmer's repair procedure</translation>
+        <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
+        <location filename="../src/shell/Shell.cpp" line="118"/>
         <source>Přihlášeno uživatelů : </source>
         <translation>Logged-in users : </translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="24"/>
         <source>Program</source>
         <translation>Program</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="25"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="43"/>
         <source>Změna hesla</source>
         <translation>Change password</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="26"/>
         <source>Odhlášení / přihlášení nového uživatele</source>
         <translation>Log out / log in a new user</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="27"/>
         <source>Přihlášení uživatelé</source>
         <translation>Logged-in users</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="28"/>
+        <location filename="../src/shell/MainMenu.cpp" line="167"/>
         <source>Přehled přihlášení</source>
         <translation>Login overview</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="30"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="49"/>
         <source>Konec</source>
         <translation>Exit</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="32"/>
         <source>Stroje</source>
         <translation>Machines</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="33"/>
         <source>Karta stroje / nástroje </source>
         <translation>Machine / tool card </translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="34"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="32"/>
         <source>Nákladová střediska</source>
         <translation>Cost centres</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="35"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="33"/>
         <source>Body odstávky</source>
         <translation>Shutdown points</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="36"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="34"/>
         <source>Umístění</source>
         <translation>Locations</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="37"/>
         <source>Moduly</source>
         <translation>Modules</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="38"/>
         <source>Skupiny modulů</source>
         <translation>Module groups</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="39"/>
         <source>Evidence údajů u jednotlivých strojů</source>
         <translation>Data register of single machines</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="40"/>
         <source>Typy strojů</source>
         <translation>Machine types</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="41"/>
         <source>Zakázky (Ludrow)</source>
         <translation>Jobs (Ludrow)</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="42"/>
         <source>Činnosti na zakázce (Ludrow)</source>
         <translation>Activities on a job (Ludrow)</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="44"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="35"/>
         <source>Plánování</source>
         <translation>Planning</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="45"/>
         <source>Sestavit plán údržeb / odstávek</source>
         <translation>Build the maintenance / shutdown plan</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="46"/>
         <source>Druh údržby</source>
         <translation>Maintenance kind</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="47"/>
         <source>Evidence druhů údržeb</source>
         <translation>Register of maintenance kinds</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="48"/>
         <source>Druhy údržby - ARCHIV</source>
         <translation>Maintenance kinds - ARCHIVE</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="49"/>
         <source>Upozornění na plánované údržby</source>
         <translation>Reminder of planned maintenance</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="51"/>
         <source>Upozornění na včasnou přípravu plánovaných údržeb</source>
         <translation>Reminder to prepare planned maintenance in time</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="52"/>
         <source>Kalendář výjimek plánu</source>
         <translation>Plan exception calendar</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="53"/>
         <source>Pevný plán odstávek linek</source>
         <translation>Fixed line shutdown plan</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="54"/>
+        <location filename="../src/shell/MainMenu.cpp" line="72"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="55"/>
+        <location filename="../src/shell/MainMenu.cpp" line="71"/>
         <source>PRACOVNÍCI</source>
         <translation>WORKERS</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="56"/>
         <source>Denní přehled práce</source>
         <translation>Daily work overview</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="58"/>
         <source>Údržba</source>
         <translation>Maintenance</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="59"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="36"/>
         <source>Provedené údržby</source>
         <translation>Performed maintenance</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="60"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="31"/>
         <source>Hlášení</source>
         <translation>Failure reports</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="61"/>
         <source>ARCHIV provedených údržeb</source>
         <translation>ARCHIVE of performed maintenance</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="62"/>
         <source>ARCHIV Hlášení</source>
         <translation>ARCHIVE of failure reports</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="63"/>
         <source>Vícedenní (nedokončené) údržby</source>
         <translation>Multi-day (unfinished) maintenance</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="64"/>
         <source>EWO formuláře</source>
         <translation>EWO forms</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="65"/>
         <source>Ewo - definování problému - kdy</source>
         <translation>EWO - problem definition - when</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="66"/>
         <source>Hromadné povolenky hlášení</source>
         <translation>Bulk work permits of reports</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="68"/>
         <source>ÚKONY</source>
         <translation>TASKS</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="69"/>
         <source>Evidence Oprav a Nestupňovitých údržeb</source>
         <translation>Register of repairs and non-graded maintenance</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="70"/>
         <source>PROFESE</source>
         <translation>PROFESSIONS</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="73"/>
         <source>PROSTOJE</source>
         <translation>DOWNTIMES</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="74"/>
         <source>Evidence Stroje - Díly</source>
         <translation>Register of machines - parts</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="76"/>
         <source>Typy oprav</source>
         <translation>Repair types</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="77"/>
         <source>TypOpr1v2</source>
         <translation>TypOpr1v2</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="78"/>
         <source>TypOpr1v2v3</source>
         <translation>TypOpr1v2v3</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="79"/>
         <source>Rozborové typy hlášení</source>
         <translation>Analysis types of reports</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="80"/>
         <source>Číselník Typ práce</source>
         <translation>Work type list</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="81"/>
         <source>Priority</source>
         <translation>Priorities</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="82"/>
         <source>Bezpečnostní listy</source>
         <translation>Safety data sheets</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="83"/>
         <source>Číselník závad</source>
         <translation>Fault list</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="85"/>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="86"/>
         <source>Deník odečtů diagnostik</source>
         <translation>Diagnostic reading log</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="87"/>
         <source>Deník odečtů diagnostik - ostatní DG</source>
         <translation>Diagnostic reading log - other diagnostics</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="88"/>
         <source>Číselník diagnostik</source>
         <translation>Diagnostics list</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="89"/>
         <source>Přehled importovaných dávek</source>
         <translation>Imported batches overview</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="90"/>
         <source>Import dávky</source>
         <translation>Batch import</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="92"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="93"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="37"/>
         <source>Karta pracovníka</source>
         <translation>Worker card</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="94"/>
         <source>Profese</source>
         <translation>Professions</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="95"/>
         <source>Číselník Team</source>
         <translation>Team list</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="96"/>
         <source>Osobní plán</source>
         <translation>Personal plan</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="97"/>
         <source>Definice směn</source>
         <translation>Shift definitions</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="98"/>
         <source>Kalendář směn</source>
         <translation>Shift calendar</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="99"/>
         <source>Naplňování disponibilního času</source>
         <translation>Filling available time</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="101"/>
         <source>Evidence pracovního disponibilního času</source>
         <translation>Register of available working time</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="103"/>
+        <location filename="../src/shell/MainMenu.cpp" line="104"/>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="105"/>
         <source>Evidence hodnocení partnerů</source>
         <translation>Partner ratings register</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="106"/>
         <source>Faktury na externí náklady</source>
         <translation>Invoices of external costs</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="107"/>
         <source>Evidence FEXTNR</source>
         <translation>FEXTNR register</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="109"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="41"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="110"/>
         <source>Skladové karty / číselník materiálu</source>
         <translation>Stock cards / material catalogue</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="111"/>
         <source>Osobní příjemka</source>
         <translation>Personal receipt</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="112"/>
         <source>Osobní převodka</source>
         <translation>Personal transfer</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="113"/>
         <source>Start inventury</source>
         <translation>Start stock-taking</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="114"/>
         <source>MUZ</source>
         <translation>MUZ</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="115"/>
         <source>Číselník MJ</source>
         <translation>Units list</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="116"/>
         <source>DPH</source>
         <translation>VAT</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="118"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="40"/>
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="119"/>
         <source>Číselník účtů</source>
         <translation>Account list</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="120"/>
         <source>Číselník typy objednávek</source>
         <translation>Order type list</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="121"/>
         <source>Archivace</source>
         <translation>Archiving</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="123"/>
+        <location filename="../src/shell/MainMenu.cpp" line="124"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="125"/>
         <source>Řady zakázek</source>
         <translation>Job series</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="126"/>
         <source>Opis pracovních výkazů</source>
         <translation>Copy of work reports</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="127"/>
         <source>Opis materiálu podsestavy</source>
         <translation>Copy of sub-assembly material</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="128"/>
         <source>Evidence podsestav (řádků zakázek)</source>
         <translation>Register of sub-assemblies (job rows)</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="129"/>
         <source>Evidence materiálu podsestav</source>
         <translation>Register of sub-assembly material</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="130"/>
         <source>Evidence výkresů</source>
         <translation>Drawing register</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="131"/>
         <source>Číselník Stav zakázky</source>
         <translation>Job state list</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="132"/>
         <source>Normy</source>
         <translation>Norms</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="133"/>
         <source>Typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="134"/>
         <source>Rozborové typy zakázek</source>
         <translation>Analysis types of jobs</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="136"/>
+        <location filename="../src/shell/MainMenu.cpp" line="137"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="38"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="138"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="46"/>
         <source>Informační tabule</source>
         <translation>Information board</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="139"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="45"/>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="141"/>
         <source>Tisky/grafy</source>
         <translation>Prints/charts</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="142"/>
         <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="143"/>
         <source>Grafy prostojů</source>
         <translation>Downtime charts</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="144"/>
         <source>Grafy plnění plánu</source>
         <translation>Plan fulfilment charts</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="145"/>
         <source>Grafy využití disponibilní doby</source>
         <translation>Available time use charts</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="146"/>
         <source>Manažerský přehled</source>
         <translation>Management overview</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="147"/>
         <source>MTBF</source>
         <translation>MTBF</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="148"/>
         <source>Top Ten</source>
         <translation>Top Ten</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="150"/>
         <source>Param</source>
         <translation>Param</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="151"/>
+        <location filename="../src/shell/MainMenu.cpp" line="166"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="153"/>
         <source>Servis</source>
         <translation>Service</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="154"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="155"/>
         <source>Globální parametry</source>
         <translation>Global parameters</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="156"/>
         <source>Práva přístupu ke strojům</source>
         <translation>Machine access rights</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="157"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Store access rights</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="158"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Worker access rights</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="159"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="160"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="161"/>
         <source>Manažer uživatelských filtrů</source>
         <translation>User filter manager</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="162"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="163"/>
         <source>LDAP</source>
         <translation>LDAP</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="164"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="165"/>
         <source>Kontrola zálohování</source>
         <translation>Backup check</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="169"/>
         <source>Přečíslování Evidenčního čísla stroje </source>
         <translation>Renumbering of a machine number </translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="170"/>
         <source>Přečíslování Kódu materiálu</source>
         <translation>Renumbering of a material code</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="171"/>
         <source>Přečíslování Druhu údržby</source>
         <translation>Renumbering of a maintenance kind</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="172"/>
         <source>Přečíslování Osobního čísla pracovníka</source>
-        <translation>Renumbering of a worker's personal number</translation>
+        <translation>Renumbering of a worker&apos;s personal number</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="173"/>
         <source>Archivace Hlášení</source>
         <translation>Archiving of failure reports</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="174"/>
         <source>Archivace provedených údržeb</source>
         <translation>Archiving of performed maintenance</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="175"/>
         <source>Žurnál změn</source>
         <translation>Change journal</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="176"/>
         <source>Žurnál změn dokladů</source>
         <translation>Document change journal</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="177"/>
         <source>Table editor</source>
         <translation>Table editor</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="178"/>
         <source>SQL editor</source>
         <translation>SQL editor</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="179"/>
         <source>Grid editor copy</source>
         <translation>Grid editor copy</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="180"/>
         <source>Import strojů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of machines from an external CSV file (MS Excel)</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="182"/>
         <source>Import partnerů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of partners from an external CSV file (MS Excel)</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="183"/>
         <source>!!! PŘEVOD ZÁKLADNÍ MĚNY VELMARISU !!!</source>
         <translation>!!! CONVERSION OF VELMARIS BASE CURRENCY !!!</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="184"/>
         <source>BENCHMARK</source>
         <translation>BENCHMARK</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="186"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="187"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="188"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="189"/>
         <source>Němčina</source>
         <translation>German</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="190"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="191"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="192"/>
         <source>Srbština</source>
         <translation>Serbian</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="193"/>
         <source>Chorvatština</source>
         <translation>Croatian</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="194"/>
         <source>Ukrajinština</source>
         <translation>Ukrainian</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="195"/>
         <source>Maďarština</source>
         <translation>Hungarian</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="196"/>
         <source>Španělština</source>
         <translation>Spanish</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="197"/>
         <source>Rumunština</source>
         <translation>Romanian</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="198"/>
         <source>Slovinština</source>
         <translation>Slovenian</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="200"/>
         <source>Nápověda</source>
         <translation>Help</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="201"/>
         <source>Zjištění nových verzí</source>
         <translation>Check for new versions</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="202"/>
         <source>Upgrade.log</source>
         <translation>Upgrade.log</translation>
     </message>
     <message>
+        <location filename="../src/shell/MainMenu.cpp" line="203"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="30"/>
         <source>Karta Stroje</source>
         <translation>Machine card</translation>
     </message>
     <message>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="39"/>
         <source>Osobní oprava</source>
         <translation>Personal repair</translation>
     </message>
     <message>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="42"/>
         <source>Osobní menu</source>
         <translation>Personal menu</translation>
     </message>
     <message>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="44"/>
         <source>Kalendář</source>
         <translation>Calendar</translation>
     </message>
     <message>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="47"/>
         <source>SMS</source>
         <translation>SMS</translation>
     </message>
     <message>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="280"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="278"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
     <message>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="32"/>
         <source>Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!</source>
         <comment>IDS_53</comment>
         <translation>A TOTAL PLAN RECALCULATION (transaction) is running!</translation>
     </message>
     <message>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="33"/>
         <source>Spustil ho uživatel:</source>
         <comment>IDS_45</comment>
         <translation>Started by user:</translation>
     </message>
     <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="32"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="353"/>
+        <source>Databáze: </source>
+        <comment>IDS_88</comment>
+        <translation>Database: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
+        <source> je uzamčena!</source>
+        <translation> is locked!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="54"/>
+        <source>Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!</source>
+        <translation>You have no right to lock/unlock Velmaris!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="55"/>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="59"/>
+        <source>Velmaris bude uzamčen Vaším heslem a nikdo mimo Vás se nebude moci do něho přihlásit!</source>
+        <translation>Velmaris will be locked with your password and nobody but you will be able to log in!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="60"/>
+        <source>Provést?</source>
+        <translation>Perform?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <source>Předpokládaný čas odemknutí</source>
+        <translation>Expected unlocking time</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <source>čas</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="87"/>
+        <source>Nelze vytvořit adresář Gridy!</source>
+        <translation>Cannot create the Gridy folder!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="91"/>
+        <location filename="../src/core/login/StartupProgramLock.cpp" line="25"/>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="33"/>
         <source> v </source>
         <comment>IDS_46</comment>
         <translation> at </translation>
     </message>
     <message>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="92"/>
+        <source> (předpokládaný čas odemknutí v </source>
+        <translation> (expected unlocking at </translation>
+    </message>
+    <message>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="35"/>
         <source>Tabulky jsou uzamčeny pro změny.</source>
         <comment>IDS_56</comment>
         <translation>The tables are locked for changes.</translation>
     </message>
     <message>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="36"/>
         <source>Vyčkejte prosím na dokončení transakce.</source>
         <comment>IDS_47</comment>
         <translation>Please wait until the transaction finishes.</translation>
     </message>
     <message>
+        <location filename="../src/shell/KeyboardSwitch.cpp" line="19"/>
         <source>Nepodařilo se přepnout klávesnici na EN!</source>
         <comment>IDS_601</comment>
         <translation>Switching the keyboard to EN failed!</translation>
     </message>
     <message>
+        <location filename="../src/shell/FormEditorOpener.cpp" line="51"/>
         <source>Form editor je již otevřený pro tento formulář : </source>
         <comment>IDS_10</comment>
         <translation>The form editor is already open for this form: </translation>
     </message>
     <message>
+        <location filename="../src/shell/FormEditorOpener.cpp" line="52"/>
         <source>Nejprve ukončete úpravu tohoto formuláře!</source>
         <comment>IDS_11</comment>
         <translation>Finish editing that form first!</translation>
     </message>
     <message>
+        <location filename="../src/shell/SapLogon.cpp" line="42"/>
         <source>Chyba při pokusu o přihlášení!</source>
         <translation>Error when trying to log on!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/MinimiseRestore.cpp" line="33"/>
+        <source>minimalizace za </source>
+        <comment>IDS_605</comment>
+        <translation>minimizing in </translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="64"/>
+        <source>Chcete se opravdu odhlásit a přihlásit se pod jiným uživatelem?</source>
+        <comment>IDS_595</comment>
+        <translation>Do you really want to log out and log in as another user?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="76"/>
+        <source>Chyba odhlášení</source>
+        <comment>IDS_597</comment>
+        <translation>Logout error</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="138"/>
+        <location filename="../src/core/login/TdtmLogin.cpp" line="24"/>
+        <source>Zadaný uživatel nenalezen v tabulce uživatelů !</source>
+        <comment>strSErrAccesNoUIS</comment>
+        <translation>The user was not found in the table of users!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="157"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="297"/>
+        <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
+        <comment>IDS_369</comment>
+        <translation>Velmaris start-up error! Try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="179"/>
+        <location filename="../src/core/session/DoubleLogin.cpp" line="26"/>
+        <source>Jste již jednou do Velmarisu přihlášen!</source>
+        <comment>IDS_93</comment>
+        <translation>You are already logged in to Velmaris!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="184"/>
+        <location filename="../src/core/session/DoubleLogin.cpp" line="27"/>
+        <source>Chcete ukončit Vaše předchozí přihlášení?</source>
+        <comment>IDS_24</comment>
+        <translation>Do you want to end your previous login?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="189"/>
+        <source>Do 30s dojde k ukončení duplicitního přihlášení.</source>
+        <comment>IDS_345</comment>
+        <translation>The duplicate login will end within 30s.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="190"/>
+        <source>Stiskněte OK a vyčkejte prosím na automatické přihlášení!</source>
+        <comment>IDS_346</comment>
+        <translation>Press OK and please wait for the automatic login!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/ShutDown.cpp" line="30"/>
+        <source>Není dokončené hlášení! Nejprve uložte nedokončenou práci.</source>
+        <comment>IDS_13</comment>
+        <translation>A failure report is not finished! Save the unfinished work first.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/lifecycle/ShutDown.cpp" line="35"/>
+        <source>Chcete opravdu ukončit program?</source>
+        <comment>IDS_9</comment>
+        <translation>Do you really want to end the program?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/AutoLogin.cpp" line="53"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="87"/>
+        <source>Chcete přidat aktuálního přihlášeného uživatele ve windows do uživatelů v Velmarisu?</source>
+        <comment>IDS_42</comment>
+        <translation>Do you want to add the user currently logged in to Windows to the users of Velmaris?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/AutoLogin.cpp" line="55"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="89"/>
+        <source>Uživatel: </source>
+        <comment>IDS_48</comment>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/AutoLogin.cpp" line="55"/>
+        <source>Doména: </source>
+        <comment>IDS_49</comment>
+        <translation>Domain: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/AutoLogin.cpp" line="72"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="86"/>
+        <source>Uživatel </source>
+        <comment>IDS_52</comment>
+        <translation>User </translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/AutoLogin.cpp" line="72"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="86"/>
+        <source> nenalezen!</source>
+        <comment>IDS_54</comment>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/LoginLog.cpp" line="34"/>
+        <location filename="../src/core/login/LoginLog.cpp" line="39"/>
+        <source> neúspěšný pokus o přihlášení : </source>
+        <comment>IDS_133</comment>
+        <translation> failed login attempt : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/LoginLog.cpp" line="40"/>
+        <source> [ZABLOKOVANÝ UŽIVATEL!!!]</source>
+        <comment>IDS_134</comment>
+        <translation> [BLOCKED USER!!!]</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/LoginLog.cpp" line="45"/>
+        <source> servisní vstup : </source>
+        <translation> service entry : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/PasswordChange.cpp" line="19"/>
+        <source>Chybné zadání původního hesla !</source>
+        <comment>strsErrOldPass</comment>
+        <translation>Wrong old password!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/PasswordChange.cpp" line="20"/>
+        <source>Nesouhlasí povrzení hesla !</source>
+        <comment>strsErrPass</comment>
+        <translation>The password confirmation does not match!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="42"/>
+        <source>Heslo musí být na max.15 znaků!</source>
+        <comment>IDS_183</comment>
+        <translation>The password may have at most 15 characters!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="46"/>
+        <source>Heslo musí mít minimálně 8 znaků!</source>
+        <comment>IDS_122</comment>
+        <translation>The password must have at least 8 characters!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="52"/>
+        <source>Heslo již bylo v minulosti použito!</source>
+        <comment>IDS_124</comment>
+        <translation>The password has been used before!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="55"/>
+        <source>Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!</source>
+        <comment>IDS_125</comment>
+        <translation>The password does not combine lower-case and upper-case letters with digits or special characters!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramUnlockLogic.cpp" line="34"/>
+        <source>Chcete Velmaris nyní odemknout?</source>
+        <translation>Do you want to unlock Velmaris now?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/ProgramUnlockLogic.cpp" line="40"/>
+        <source>Nelze vymazat soubor </source>
+        <translation>Cannot delete file </translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/TdtmLogin.cpp" line="21"/>
+        <source>Nelze otevřít tabulku uživatelů !</source>
+        <comment>strSErrAccesUIS</comment>
+        <translation>Cannot open the table of users!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/UserCheck.cpp" line="23"/>
+        <source>ZABLOKOVANÝ UŽIVATEL!!!</source>
+        <comment>IDS_138</comment>
+        <translation>BLOCKED USER!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/session/DoubleLogin.cpp" line="30"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="335"/>
+        <source>Opravdu chcete vstoupit???</source>
+        <comment>IDS_80</comment>
+        <translation>Do you really want to enter???</translation>
+    </message>
+    <message>
+        <location filename="../src/core/session/DoubleLogin.cpp" line="34"/>
+        <source>Dojde k ukončení aplikace.</source>
+        <comment>IDS_94</comment>
+        <translation>The application will end.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/session/DoubleLogin.cpp" line="35"/>
+        <source>Pokuste se znovu přihlásit.</source>
+        <comment>IDS_25</comment>
+        <translation>Try to log in again.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/session/LoggedUsers.cpp" line="29"/>
+        <source>Přihlášeno uživatelů : </source>
+        <comment>IDS_96</comment>
+        <translation>Logged-in users : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
+        <source>Kód:</source>
+        <comment>IDS_533</comment>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="278"/>
+        <source>Verze programu je odlišná od struktury databáze.</source>
+        <comment>IDS_68</comment>
+        <translation>The program version differs from the database structure.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="279"/>
+        <source>Nyní dojde ke kontrole struktury databáze a provede se upgrade.</source>
+        <comment>IDS_69</comment>
+        <translation>The database structure will now be checked and upgraded.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="331"/>
+        <source>Chcete pokračovat v čekání na dokončení transakce?</source>
+        <comment>IDS_77</comment>
+        <translation>Do you want to keep waiting for the transaction to finish?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="332"/>
+        <source>POZOR!, transakce dosud není ukončena!</source>
+        <comment>IDS_78</comment>
+        <translation>WARNING!, the transaction has not finished yet!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="362"/>
+        <source>verze </source>
+        <comment>IDS_89</comment>
+        <translation>version </translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="455"/>
+        <source>Předchozí přihlášení se nepodařilo ukončit.</source>
+        <translation>The previous login could not be ended.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="617"/>
+        <source>Předchozí přihlášení : </source>
+        <comment>IDS_32</comment>
+        <translation>Previous login : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="651"/>
+        <source>Jeden den do změny hesla pro přihlášení!</source>
+        <comment>IDS_362</comment>
+        <translation>One day left until the login password must be changed!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="655"/>
+        <source>Změňte heslo pro přihlášení!</source>
+        <comment>IDS_363</comment>
+        <translation>Change your login password!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
+        <source>Heslo nebylo změněno.</source>
+        <comment>IDS_366</comment>
+        <translation>The password was not changed.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
+        <source>Nelze vstoupit!</source>
+        <comment>IDS_368</comment>
+        <translation>You cannot enter!</translation>
+    </message>
+</context>
+<context>
+    <name>core::login::FirstAdministratorForm</name>
+    <message>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="25"/>
+        <source>První správce</source>
+        <translation>First administrator</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="33"/>
+        <source>Uživatelské jméno:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="34"/>
+        <source>Celé jméno:</source>
+        <translation>Full name:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="35"/>
+        <source>Heslo:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="36"/>
+        <source>Pro kontrolu znovu</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="38"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="39"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="41"/>
+        <source>Databáze nemá žádného uživatele. Zadejte prvního správce.</source>
+        <translation>The database has no users. Enter the first administrator.</translation>
+    </message>
+</context>
+<context>
+    <name>core::login::TChnxPswdForm</name>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="37"/>
+        <source>Změna hesla</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="42"/>
+        <source>Původní heslo</source>
+        <translation>&amp;Old password:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="43"/>
+        <source>Nové heslo</source>
+        <translation>&amp;New password:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="44"/>
+        <source>Pro kontrolu znovu</source>
+        <translation>&amp;Confirm password:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="46"/>
+        <source>OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="48"/>
+        <source>Zavřít</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="74"/>
+        <source>slabé</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="75"/>
+        <source>dostatečné</source>
+        <translation>Fair</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="76"/>
+        <source>dobré</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="77"/>
+        <source>silné</source>
+        <translation>Strong</translation>
+    </message>
+</context>
+<context>
+    <name>core::login::TRxnxLoginForm</name>
+    <message>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <source>Odemknutí aplikace</source>
+        <translation>Unlock application</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <source>Login dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="317"/>
+        <source>Vložte vaše heslo</source>
+        <translation>Enter your password</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="318"/>
+        <source>Uživatelské jméno:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="319"/>
+        <source>Heslo:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="320"/>
+        <source>Databáze :</source>
+        <translation>Database :</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="321"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="322"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
+        <source>Minimalizovat</source>
+        <translation>Minimize</translation>
     </message>
 </context>
 </TS>
