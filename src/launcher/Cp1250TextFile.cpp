@@ -4,6 +4,7 @@
 #include "launcher/FileError.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +35,13 @@ void Cp1250TextFile::writeLine(const QString &path, const QString &line)
     if (!core::text::isCp1250Encodable(line))
         throw FileError(u"WriteError"_s, path,
                         u"Text \"%1\" nelze zapsat v kódové stránce 1250."_s.arg(line));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside and renamed over: a failed write keeps the old line whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         throw FileError(u"OpenError"_s, path, file.errorString());
     const QByteArray bytes = core::text::encodeCp1250(line) + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    // flush() first: commit() does not report a failure of its own final flush.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw FileError(u"WriteError"_s, path, file.errorString());
 }
 

@@ -16,8 +16,8 @@ public:
     // Throws FileError when the file cannot be read.
     static std::optional<QString> lastLine(const QString &path);
 
-    // Rewrites the file whole with the one line. Throws FileError when it cannot
-    // be written, or when the line holds a character outside the code page (it
+    // Replaces the file whole with the one line; on failure the old file stays as
+    // it was. Throws FileError when it cannot be written, or when the line holds a character outside the code page (it
     // would be recorded as another path).
     static void writeLine(const QString &path, const QString &line);
 };

@@ -3,9 +3,14 @@
 #include "TestFiles.h"
 #include "launcher/FileError.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using launcher::Cp1250TextFile;
@@ -62,4 +67,32 @@ TEST(Cp1250TextFile, ATextOutsideTheCodePageIsRefusedAndTheFileKept)
 
     EXPECT_THROW(Cp1250TextFile::writeLine(path, u"/srv/\u4E2D/"_s), FileError);
     EXPECT_EQ(launcher::test::readFile(path), QByteArray("/old/\r\n"));
+}
+
+// A write that fails part-way (here: the process may write no more than 8 bytes
+// into a file) leaves the old line whole, not a cut one.
+TEST(Cp1250TextFile, AFailedWriteKeepsTheOldLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Fetchlet.log"_s);
+    launcher::test::writeFile(path, "/old/\r\n");
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool threw = false;
+    try {
+        Cp1250TextFile::writeLine(path, u"/mnt/a longer shared folder/"_s);
+    } catch (const FileError &) {
+        threw = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(launcher::test::readFile(path), QByteArray("/old/\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Fetchlet.log"_s});
 }

@@ -21,6 +21,18 @@ qint32 dosDateTime(const QDateTime &time)
     return qint32(value);
 }
 
+// Empty for a refused name; `missing` when the file is absent or a symbolic link.
+template <typename Describe>
+std::optional<qint32> describePresent(const std::optional<QString> &path, Describe describe)
+{
+    if (!path)
+        return std::nullopt;
+    const QFileInfo info(*path);
+    if (!info.exists() || info.isSymLink())
+        return FileStore::missing;
+    return describe(info);
+}
+
 } // namespace
 
 bool FileStore::isPlainName(QStringView name)
@@ -42,34 +54,26 @@ std::optional<QString> FileStore::pathOf(QStringView name) const
 
 std::optional<qint32> FileStore::attributes(QStringView name) const
 {
-    const auto path = pathOf(name);
-    if (!path)
-        return std::nullopt;
-    const QFileInfo info(*path);
-    if (!info.exists() || info.isSymLink())
-        return missing;
-    qint32 bits = 0;
-    const QFile::Permissions permissions = info.permissions();
-    if (!permissions.testFlag(QFile::WriteOwner))
-        bits |= readOnlyBit;
-    if (name.startsWith(u'.'))
-        bits |= hiddenBit;
-    if (info.isDir())
-        bits |= directoryBit;
-    else if (permissions.testFlag(QFile::ExeOwner))
-        bits |= archiveBit;
-    return bits == 0 ? normalBit : bits;
+    return describePresent(pathOf(name), [name](const QFileInfo &info) {
+        qint32 bits = 0;
+        const QFile::Permissions permissions = info.permissions();
+        if (!permissions.testFlag(QFile::WriteOwner))
+            bits |= readOnlyBit;
+        if (name.startsWith(u'.'))
+            bits |= hiddenBit;
+        if (info.isDir())
+            bits |= directoryBit;
+        else if (permissions.testFlag(QFile::ExeOwner))
+            bits |= archiveBit;
+        return bits == 0 ? normalBit : bits;
+    });
 }
 
 std::optional<qint32> FileStore::fileAge(QStringView name) const
 {
-    const auto path = pathOf(name);
-    if (!path)
-        return std::nullopt;
-    const QFileInfo info(*path);
-    if (!info.exists() || info.isSymLink())
-        return missing;
-    return dosDateTime(info.lastModified().toLocalTime());
+    return describePresent(pathOf(name), [](const QFileInfo &info) {
+        return dosDateTime(info.lastModified().toLocalTime());
+    });
 }
 
 bool FileStore::clearArchiveAttribute(QStringView name)
@@ -89,7 +93,9 @@ bool FileStore::upload(QStringView name, const QByteArray &content)
     if (!path || !QFileInfo(m_folder).isDir() || QFileInfo(*path).isSymLink())
         return false;
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    // flush() first: commit() does not report a failure of its own final flush.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
+        || !file.commit())
         return false;
     return QFile::setPermissions(*path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                             | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <stdexcept>
@@ -28,6 +29,19 @@ public:
     QDateTime readDateTime();
 
     bool atEnd() const { return m_pos >= m_bytes.size(); }
+
+    // A list: its item count, then that many items, each read by `readItem(*this)`.
+    // Nothing is returned unless the whole list reads.
+    template <typename ReadItem> auto readList(ReadItem readItem)
+    {
+        const qint64 count = readInteger();
+        if (count < 0)
+            throw StreamFormatError("negative item count in list stream");
+        QList<decltype(readItem(*this))> items;
+        for (qint64 i = 0; i < count; ++i)
+            items.append(readItem(*this));
+        return items;
+    }
 
 private:
     quint8 readType();

@@ -17,8 +17,23 @@
 namespace core::messaging {
 
 namespace {
+
 constexpr int defaultReconnectIntervalMs = 2000;
+
+// Appends a list reply to `list`; a reply that is not a list stream is badReply.
+template <typename List> qint32 appendListReply(qint32 replyResult, const QByteArray &data, List &list)
+{
+    if (replyResult != result::ok)
+        return replyResult;
+    try {
+        list.loadFromStream(data);
+    } catch (const StreamFormatError &) {
+        return result::badReply;
+    }
+    return result::ok;
 }
+
+} // namespace
 
 LocalFileNotFound::LocalFileNotFound(QString text)
     : std::runtime_error(text.toStdString()), m_text(std::move(text))
@@ -211,14 +226,7 @@ qint32 MessagingClient::removeClient()
 qint32 MessagingClient::getMessagingClients(RegisteredClientList &list)
 {
     const Reply reply = request(MessageNumber::ListClients);
-    if (reply.result != result::ok)
-        return reply.result;
-    try {
-        list.loadFromStream(reply.data);
-    } catch (const StreamFormatError &) {
-        return result::badReply;
-    }
-    return result::ok;
+    return appendListReply(reply.result, reply.data, list);
 }
 
 qint32 MessagingClient::broadcastTextMessage(QStringView text, quint32 messageId,
@@ -239,14 +247,7 @@ qint32 MessagingClient::broadcastDataMessage(const QByteArray &data, quint32 rec
 qint32 MessagingClient::getRegisteredSW(RegisteredSWList &list)
 {
     const Reply reply = request(MessageNumber::ListSoftware);
-    if (reply.result != result::ok)
-        return reply.result;
-    try {
-        list.loadFromStream(reply.data);
-    } catch (const StreamFormatError &) {
-        return result::badReply;
-    }
-    return result::ok;
+    return appendListReply(reply.result, reply.data, list);
 }
 
 qint32 MessagingClient::registerSW(const QString &swName, const QString &userName,
@@ -291,8 +292,14 @@ qint32 MessagingClient::uploadFile(const QString &storageFileName, const QString
     QFile file(localFileName);
     if (!file.open(QIODevice::ReadOnly))
         return result::localFileError;
-    return request(MessageNumber::UploadFile, codec::encodeUpload({storageFileName, file.readAll()}))
-        .result;
+    // The server ends a connection whose frame is over the limit; refuse here and
+    // keep the session.
+    if (file.size() > Frame::maxPayload - codec::encodeUpload({storageFileName, {}}).size())
+        return result::uploadFailed;
+    const UploadRequest upload{storageFileName, file.readAll()};
+    if (file.error() != QFileDevice::NoError)
+        return result::localFileError; // a partly read file is not uploaded
+    return request(MessageNumber::UploadFile, codec::encodeUpload(upload)).result;
 }
 
 qint32 MessagingClient::downloadFile(const QString &storageFileName, const QString &localFileName)
@@ -301,8 +308,9 @@ qint32 MessagingClient::downloadFile(const QString &storageFileName, const QStri
     if (reply.result != result::ok)
         return reply.result;
     QSaveFile file(localFileName);
+    // flush() first: commit() does not report a failure of its own final flush.
     if (!file.open(QIODevice::WriteOnly) || file.write(reply.data) != reply.data.size()
-        || !file.commit())
+        || !file.flush() || !file.commit())
         return result::localFileError;
     return result::ok;
 }

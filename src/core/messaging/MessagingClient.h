@@ -84,7 +84,8 @@ public:
     Outcome<qint32> getFileAttributes(const QString &serverFileName);
     qint32 clearArchivAttribute(const QString &serverFileName);
     Outcome<quint32> getUniqueNumber();
-    // Throws LocalFileNotFound, sending nothing, when the local file is missing.
+    // Throws LocalFileNotFound, sending nothing, when the local file is missing;
+    // answers uploadFailed, sending nothing, when it is too large for one frame.
     qint32 uploadFile(const QString &storageFileName, const QString &localFileName);
     // Replaces the local file with the stored one.
     qint32 downloadFile(const QString &storageFileName, const QString &localFileName);

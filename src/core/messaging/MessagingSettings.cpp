@@ -1,6 +1,8 @@
 #include "core/messaging/MessagingSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -14,6 +16,20 @@ const QString portKey = QStringLiteral("Messaging/Port");
 const QString secretKey = QStringLiteral("Messaging/Secret");
 const QString listenKey = QStringLiteral("Messaging/ListenAddress");
 const QString storageKey = QStringLiteral("Messaging/FileStorage");
+
+// Done before the secret is written: the settings file keeps its permissions when
+// it is rewritten, so the secret is never readable by others, not even briefly.
+void restrictToOwner(const QString &fileName)
+{
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QFile file(fileName);
+    if (file.exists()) {
+        file.setPermissions(ownerOnly);
+        return;
+    }
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly);
+}
 
 } // namespace
 
@@ -37,6 +53,7 @@ MessagingSettings MessagingSettings::load(const QSettings &settings)
 
 QByteArray MessagingSettings::ensureSecret(QSettings &settings)
 {
+    restrictToOwner(settings.fileName());
     QString secret = settings.value(secretKey).toString();
     if (secret.isEmpty()) {
         QByteArray random(32, Qt::Uninitialized);
@@ -45,7 +62,6 @@ QByteArray MessagingSettings::ensureSecret(QSettings &settings)
         settings.setValue(secretKey, secret);
         settings.sync();
     }
-    QFile::setPermissions(settings.fileName(), QFile::ReadOwner | QFile::WriteOwner);
     return secret.toUtf8();
 }
 

@@ -22,19 +22,13 @@ void RegisteredClientList::deleteSession(quint32 sessionId)
 
 void RegisteredClientList::loadFromStream(QByteArrayView bytes)
 {
-    ListStreamReader reader(bytes);
-    const qint64 count = reader.readInteger();
-    if (count < 0)
-        throw StreamFormatError("negative item count in client list");
-    QList<RegisteredClientItem> read;
-    for (qint64 i = 0; i < count; ++i) {
+    m_items.append(ListStreamReader(bytes).readList([](ListStreamReader &reader) {
         RegisteredClientItem item;
         item.sessionId = quint32(reader.readInteger());
         item.description = reader.readString();
         item.promiscuousMode = reader.readBoolean();
-        read.append(std::move(item));
-    }
-    m_items.append(read);
+        return item;
+    }));
 }
 
 QByteArray RegisteredClientList::saveToStream() const

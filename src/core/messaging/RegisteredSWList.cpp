@@ -12,12 +12,7 @@ void RegisteredSWList::deleteSession(quint32 sessionId)
 
 void RegisteredSWList::loadFromStream(QByteArrayView bytes)
 {
-    ListStreamReader reader(bytes);
-    const qint64 count = reader.readInteger();
-    if (count < 0)
-        throw StreamFormatError("negative item count in software list");
-    QList<RegisteredSWItem> read;
-    for (qint64 i = 0; i < count; ++i) {
+    m_items.append(ListStreamReader(bytes).readList([](ListStreamReader &reader) {
         RegisteredSWItem item;
         item.sessionId = quint32(reader.readInteger());
         item.swName = reader.readString();
@@ -25,9 +20,8 @@ void RegisteredSWList::loadFromStream(QByteArrayView bytes)
         item.computerName = reader.readString();
         item.ipAddress = reader.readString();
         item.insertTS = reader.readDateTime();
-        read.append(std::move(item));
-    }
-    m_items.append(read);
+        return item;
+    }));
 }
 
 QByteArray RegisteredSWList::saveToStream() const

@@ -16,6 +16,11 @@ constexpr int authTimeoutMs = 10000;
 constexpr qsizetype maxUnauthenticatedBytes = 1024;
 // Pushes to a client that does not read are dropped once this much waits for it.
 constexpr qint64 maxPendingPushBytes = 16 * 1024 * 1024;
+// A client that sends requests without reading the replies is not served further
+// (nor read from) until it has read them, so its replies cannot pile up here.
+constexpr qint64 maxPendingReplyBytes = 16 * 1024 * 1024;
+// What the socket buffers while we do not read: the client's sends then wait in TCP.
+constexpr qint64 socketReadBufferBytes = 1024 * 1024;
 
 } // namespace
 
@@ -32,7 +37,12 @@ ServerConnection::ServerConnection(QTcpSocket *socket, quint32 sessionId, QByteA
     m_socket->setParent(this);
     // Requests and replies are small and answered one by one.
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_socket->setReadBufferSize(socketReadBufferBytes);
     connect(m_socket, &QTcpSocket::readyRead, this, &ServerConnection::readFrames);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        if (m_authenticated && m_socket->bytesToWrite() <= maxPendingReplyBytes)
+            readFrames();
+    });
     connect(m_socket, &QTcpSocket::disconnected, this, [this] { Q_EMIT finished(m_sessionId); });
     m_authTimeout.setSingleShot(true);
     connect(&m_authTimeout, &QTimer::timeout, this, [this] { drop("no authentication in time"); });
@@ -40,14 +50,21 @@ ServerConnection::ServerConnection(QTcpSocket *socket, quint32 sessionId, QByteA
     send({Frame::Kind::Challenge, 0, 0, m_challenge});
 }
 
+bool ServerConnection::repliesPending() const
+{
+    return m_authenticated && m_socket->bytesToWrite() > maxPendingReplyBytes;
+}
+
 void ServerConnection::readFrames()
 {
+    if (repliesPending())
+        return; // resumed from bytesWritten
     m_decoder.append(m_socket->readAll());
     if (!m_authenticated && m_decoder.buffered() > maxUnauthenticatedBytes) {
         drop("too much data before authentication");
         return;
     }
-    while (m_socket->state() == QAbstractSocket::ConnectedState) {
+    while (m_socket->state() == QAbstractSocket::ConnectedState && !repliesPending()) {
         const std::optional<Frame> frame = m_decoder.next();
         if (!frame)
             break;

@@ -32,6 +32,7 @@ Q_SIGNALS:
 
 private:
     void readFrames();
+    bool repliesPending() const;
     void authenticate(const Frame &frame);
     void serve(const Frame &frame);
     void send(const Frame &frame);

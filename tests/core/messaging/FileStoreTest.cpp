@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace core::messaging;
 
 namespace {
@@ -91,6 +95,25 @@ TEST_F(FileStoreTest, FileAgeIsTheLastWriteAsDosDateAndTime)
     const quint32 expected = (2024u - 1980) << 25 | 3u << 21 | 26u << 16 | 14u << 11 | 37u << 5 | 29u;
     EXPECT_EQ(store.fileAge(QStringLiteral("a.txt")), qint32(expected));
     EXPECT_EQ(store.fileAge(QStringLiteral("none")), FileStore::missing);
+}
+
+// A write that fails part-way (here: the process may write no more than 8 bytes
+// into a file, as on a full disk) is a failed upload that keeps the old file.
+TEST_F(FileStoreTest, AnUploadThatCannotBeWrittenWholeFailsAndKeepsTheOldFile)
+{
+    ASSERT_TRUE(store.upload(QStringLiteral("a.txt"), "old"));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool uploaded = store.upload(QStringLiteral("a.txt"), "new content longer than 8 bytes");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_FALSE(uploaded);
+    EXPECT_EQ(store.download(QStringLiteral("a.txt")), QByteArray("old"));
 }
 
 TEST_F(FileStoreTest, MissingStoreFolderFailsUploads)

@@ -5,6 +5,7 @@
 #include "core/messaging/MessagingClient.h"
 #include "core/messaging/RegisteredClientList.h"
 #include "core/messaging/RegisteredSWList.h"
+#include "core/messaging/SecretProof.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,24 @@ TEST_F(MessagingServerTest, FileStoreOverTheWireStaysInsideTheStore)
     EXPECT_EQ(peer->client.getFileAttributes(QStringLiteral("m.txt")).value, -1);
 }
 
+TEST_F(MessagingServerTest, UploadOverTheFrameLimitIsRefusedWithoutLosingTheSession)
+{
+    auto peer = connectPeer(QStringLiteral("big"), false);
+    const quint32 session = peer->session();
+    QTemporaryDir local;
+    const QString source = local.filePath(QStringLiteral("big.bin"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(Frame::maxPayload)); // sparse: costs no disk
+    }
+
+    EXPECT_EQ(peer->client.uploadFile(QStringLiteral("big.bin"), source), result::uploadFailed);
+    EXPECT_TRUE(peer->client.isConnected());
+    EXPECT_EQ(peer->session(), session);
+    EXPECT_FALSE(QFileInfo::exists(server.storeFolder() + u"/big.bin"));
+}
+
 TEST_F(MessagingServerTest, WrongSecretIsRefusedWithoutLeakingTheSecret)
 {
     MessagingClient intruder(settings("wrong secret"));
@@ -250,6 +269,65 @@ TEST_F(MessagingServerTest, NothingIsServedBeforeAuthentication)
     raw.write(Frame{Frame::Kind::Request, quint32(MessageNumber::ListClients), 0, {}}.encode());
     ASSERT_TRUE(waitUntil([&] { return raw.state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(kinds, QList<Frame::Kind>{Frame::Kind::Challenge}); // no reply came
+}
+
+// Peak resident memory of a process, from /proc.
+qint64 peakResidentKiB(qint64 pid)
+{
+    QFile status(u"/proc/" + QString::number(pid) + u"/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+TEST_F(MessagingServerTest, RepliesAClientDoesNotReadDoNotPileUpOnTheServer)
+{
+    constexpr int requests = 32;
+    const QByteArray content(8 * 1024 * 1024, 'c'); // 256 MiB of replies in all
+    {
+        QFile file(server.storeFolder() + u"/big.bin");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    QTcpSocket raw;
+    raw.setReadBufferSize(64 * 1024); // this client reads only when it asks for a frame
+    FrameDecoder received;
+    raw.connectToHost(QHostAddress::LocalHost, server.port());
+    auto nextFrame = [&]() -> std::optional<Frame> {
+        while (true) {
+            received.append(raw.readAll());
+            if (std::optional<Frame> frame = received.next())
+                return frame;
+            if (!raw.waitForReadyRead(10000))
+                return std::nullopt;
+        }
+    };
+    const std::optional<Frame> challenge = nextFrame();
+    ASSERT_TRUE(challenge && challenge->kind == Frame::Kind::Challenge);
+    raw.write(Frame{Frame::Kind::Authenticate, 0, 0,
+                    secret::proof(ServerProcess::secret, challenge->payload)}.encode());
+    const std::optional<Frame> welcome = nextFrame();
+    ASSERT_TRUE(welcome && welcome->kind == Frame::Kind::Welcome);
+
+    const QByteArray request = Frame{Frame::Kind::Request, quint32(MessageNumber::DownloadFile), 0,
+                                     codec::encodeFileName(u"big.bin")}.encode();
+    for (int i = 0; i < requests; ++i)
+        raw.write(request);
+    ASSERT_TRUE(raw.waitForBytesWritten(5000));
+    // Without a bound the server would now hold every reply; give it the chance.
+    waitUntil([&] { return peakResidentKiB(server.pid()) > 200 * 1024; }, 2000);
+
+    for (int i = 0; i < requests; ++i) {
+        SCOPED_TRACE(i);
+        const std::optional<Frame> reply = nextFrame();
+        ASSERT_TRUE(reply.has_value()) << "the server resumes once the client reads";
+        EXPECT_EQ(reply->result, result::ok);
+        EXPECT_EQ(reply->payload.size(), content.size());
+    }
+    EXPECT_LT(peakResidentKiB(server.pid()), 128 * 1024);
 }
 
 TEST_F(MessagingServerTest, UniqueNumbersCountUpAndSessionIdsMatchTheList)
