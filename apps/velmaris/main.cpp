@@ -8,6 +8,7 @@
 #include "core/connection/DatabaseServerCatalogue.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/lifecycle/ApplicationErrorHandler.h"
 #include "core/lifecycle/forms/GuardedApplication.h"
 #include "core/login/FirstAdministrator.h"
 #include "core/login/LoginServerName.h"
@@ -21,7 +22,6 @@
 #include "core/login/forms/TChnxPswdForm.h"
 #include "core/login/PasswordChange.h"
 #include "core/login/ProgramLockMenu.h"
-#include "core/login/RoleRights.h"
 #include "core/login/StartupProgramLock.h"
 #include "core/login/UserAccounts.h"
 #include "core/login/UserRow.h"
@@ -58,6 +58,7 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QSettings>
 #include <QTextStream>
@@ -93,14 +94,19 @@ int createAdministrator(core::AppContext &context, const QString &argument, cons
         errors << silent.texts().join(u'\n') << Qt::endl;
         return 1;
     }
-    if (!core::startup::StartupSchema(context).createWhenNew()) {
-        errors << "The database schema could not be created." << Qt::endl;
+    try {
+        if (!core::startup::StartupSchema(context).createWhenNew()) {
+            errors << "The database schema could not be created." << Qt::endl;
+            return 1;
+        }
+        QTextStream input(stdin);
+        const core::login::PasswordHash hasher;
+        return core::login::FirstAdministrator(context.connection, context.clock, hasher)
+            .createFromInput(loginName, fullName, input, errors);
+    } catch (const std::exception &error) {
+        errors << core::lifecycle::ApplicationErrorHandler::errorText(error) << Qt::endl;
         return 1;
     }
-    QTextStream input(stdin);
-    const core::login::PasswordHash hasher;
-    return core::login::FirstAdministrator(context.connection, context.clock, hasher)
-        .createFromInput(loginName, fullName, input, errors);
 }
 
 // Where the installer of new versions is published: group "UpdateCheck" of
@@ -207,6 +213,13 @@ int main(int argc, char *argv[])
     core::SystemClock clock;
     core::MessageBoxPrompt prompt;
     core::db::Connection NxDbMain;
+    // Until the main window's lifecycle takes over, an error escaping an event
+    // handler (the login form's, say) is shown instead of ending the program;
+    // the handler goes before the prompt it uses, on every way out.
+    app.setErrorHandler([&prompt](const std::exception &error) {
+        prompt.error(core::lifecycle::ApplicationErrorHandler::errorText(error));
+    });
+    const auto dropErrorHandler = qScopeGuard([&app] { app.setErrorHandler({}); });
 
     core::AppContext context{NxDbMain, registry, texts, clock, prompt, {}, {}, false};
     if (parser.isSet(createAdministratorOption))
@@ -272,7 +285,15 @@ int main(int argc, char *argv[])
         return core::login::StartupLogin(context, session, hasher, identity(connection), ui, options).run();
     };
     core::startup::MainWindowStart start(context, chooser, std::move(steps));
-    if (!start.run(QApplication::applicationDirPath(), arguments.value(0)))
+    // The start runs outside the event loop: its errors end the start here
+    // with their text rather than escaping main.
+    bool started = false;
+    try {
+        started = start.run(QApplication::applicationDirPath(), arguments.value(0));
+    } catch (const std::exception &error) {
+        prompt.error(core::lifecycle::ApplicationErrorHandler::errorText(error));
+    }
+    if (!started)
         return 1;
 
     const core::connection::ConnectionSettings database = currentConnection();
@@ -365,11 +386,7 @@ int main(int argc, char *argv[])
         frmMain.JvxLabelDb()->setText(label.text);
         frmMain.JvxLabelDb()->setStyleSheet(label.locked ? QStringLiteral("color: red;") : QString());
     });
-    frmMain.shell().commands.add(QStringLiteral("Zamknout"), [&] {
-        if (const auto user = core::login::UserAccounts(NxDbMain).findByName(session.LoggedUser))
-            lockMenu.ZamknoutClick(*user, core::login::RoleRights::load(NxDbMain, user->TypUIS)
-                                              .right(QStringLiteral("Zamek")));
-    });
+    frmMain.shell().commands.add(QStringLiteral("Zamknout"), [&] { lockMenu.ZamknoutClick(session.LoggedUser); });
     frmMain.shell().commands.add(QStringLiteral("Odemknout"), [&] {
         if (!lockMenu.OdemknoutClick())
             lifecycle.endProgram();

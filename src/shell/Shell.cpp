@@ -5,9 +5,9 @@
 #include "core/data/DatasetFilter.h"
 #include "core/db/Connection.h"
 #include "core/login/RoleRights.h"
+#include "core/session/LoggedUsers.h"
 #include "shell/MenuRights.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -115,7 +115,7 @@ void Shell::setLoggedUserCount(int count)
 
 QString Shell::loggedUsersText() const
 {
-    return QCoreApplication::translate("TfrmMain", "Přihlášeno uživatelů : ") + QString::number(m_loggedUsers);
+    return core::session::LoggedUsers::labelText(m_loggedUsers);
 }
 
 QString Shell::trayHint() const

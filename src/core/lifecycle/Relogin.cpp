@@ -94,7 +94,9 @@ Relogin::Result Relogin::OdhlasitPrihlasit(bool quick, Starter starter, const QS
 
 bool Relogin::login(bool quick, const QString &takenOverUser)
 {
-    if (quick && !m_options.resetInstallation)
+    // Quick mode without a name (the menu item or exit button of a quick user
+    // change) has nobody to take over: the login dialog asks who comes.
+    if (quick && !m_options.resetInstallation && !takenOverUser.isEmpty())
         return takeOver(takenOverUser);
 
     login::UserAccounts accounts(m_context.connection);

@@ -53,8 +53,14 @@ bool ShutDown::FormCloseQuery()
 
 void ShutDown::FormDestroy(login::LoginSession &session)
 {
-    if (m_context.connection.inTransaction())
-        m_context.connection.rollback();
+    // Runs from the main window's destructor: a rollback the server refuses
+    // (or a lost connection) must not escape, and the connection still closes.
+    try {
+        if (m_context.connection.inTransaction())
+            m_context.connection.rollback();
+    } catch (const std::exception &error) {
+        qWarning() << "The open transaction could not be rolled back:" << error.what();
+    }
     m_context.connection.close();
     session.Acces.reset();
 }

@@ -11,9 +11,20 @@ using namespace Qt::StringLiterals;
 
 namespace core::login {
 
+namespace {
+
+// An alias can come from a server's list of databases: a separator in it
+// must not move the file out of "Gridy".
+QString fileNameOf(QString alias)
+{
+    return alias.replace(u'/', u'_').replace(u'\\', u'_') + u".zam"_s;
+}
+
+} // namespace
+
 ProgramLockFile::ProgramLockFile(const QString &baseFolder, const QString &alias)
     : m_folder(QDir(baseFolder).filePath(u"Gridy"_s))
-    , m_path(QDir(m_folder).filePath(alias + u".zam"_s))
+    , m_path(QDir(m_folder).filePath(fileNameOf(alias)))
 {
 }
 

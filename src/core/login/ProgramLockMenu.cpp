@@ -8,6 +8,8 @@
 #include "core/login/ProgramLockFile.h"
 #include "core/login/ProgramUnlockLogic.h"
 #include "core/login/ProgramUnlockUi.h"
+#include "core/login/RoleRights.h"
+#include "core/login/UserAccounts.h"
 #include "core/schema/SchemaCheck.h"
 
 using namespace Qt::StringLiterals;
@@ -92,6 +94,12 @@ void ProgramLockMenu::ZamknoutClick(const UserRow &user, bool lockRight)
                     + schema::SchemaCheck::displayed(now) + tr(" (předpokládaný čas odemknutí v ") + row.DoKdy
                     + u')',
                 row.KdoZamkJmeno);
+}
+
+void ProgramLockMenu::ZamknoutClick(const QString &loginName)
+{
+    if (const auto user = UserAccounts(m_env.connection).findByName(loginName))
+        ZamknoutClick(*user, RoleRights::load(m_env.connection, user->TypUIS).right(u"Zamek"_s));
 }
 
 bool ProgramLockMenu::OdemknoutClick()

@@ -51,6 +51,9 @@ public:
     // Locks with the logged user's row (its stored password hash) when the
     // role has the right to lock.
     void ZamknoutClick(const UserRow &user, bool lockRight);
+    // The menu item: the logged user's row and his role's right "Zamek";
+    // nothing happens for a login name without a row.
+    void ZamknoutClick(const QString &loginName);
     // Runs the lock's login; false when the program is to end.
     bool OdemknoutClick();
 

@@ -37,7 +37,8 @@ StartupLockCheck::Result StartupLockCheck::check(const QString &lockFile, const 
                               .value_or(QString());
     Result result;
     if (!lockingUser.isEmpty() && typed.toUpper() != lockingUser.toUpper()) {
-        if (typed.toUpper() != overrideName.toUpper()) {
+        // An override name left empty in the settings must not let an empty box through.
+        if (overrideName.isEmpty() || typed.toUpper() != overrideName.toUpper()) {
             prompt.message(tr("Nelze spustit.", "IDS_267"), Prompt::Icon::Warning);
             return {false, {}};
         }

@@ -163,6 +163,18 @@ TEST_P(ReloginTest, ResetInstallationShowsTheLoginAndCancelsEntries)
     EXPECT_EQ(session.Acces->UIS, 2);
 }
 
+TEST_P(ReloginTest, QuickUserChangeFromTheMenuShowsTheLoginDialog)
+{
+    ui.presses = {{u"svoboda"_s, u"Heslo2"_s}};
+    Relogin relogin(*context, session, user, hasher, {u"Velmaris"_s, {}, 2}, ui, window, {false, true});
+    ASSERT_EQ(relogin.menuItemClicked(), Relogin::Result::LoggedIn);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(ui.dialogs, 1);
+    ASSERT_NE(session.Acces, nullptr);
+    EXPECT_EQ(session.Acces->UIS, 2);
+    EXPECT_FALSE(window.calls.contains(u"endProgram"_s));
+}
+
 TEST_P(ReloginTest, ExitButtonOfAResetInstallationCancelsNothing)
 {
     ui.presses = {{u"svoboda"_s, u"Heslo2"_s}};

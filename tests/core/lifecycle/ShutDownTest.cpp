@@ -102,6 +102,17 @@ TEST_P(ShutDownTest, DestroyRollsBackAndFreesTheRightsObject)
     EXPECT_EQ(session.Acces, nullptr);
 }
 
+TEST_P(ShutDownTest, ARollbackThatFailsStillClosesTheConnection)
+{
+    // The transaction ends underneath the connection, so the closing
+    // rollback is refused (SQLite) or only warned about (PostgreSQL).
+    db().beginTransaction();
+    db().exec(u"COMMIT"_s);
+    EXPECT_NO_THROW(core::lifecycle::ShutDown(*context, window, user).FormDestroy(session));
+    EXPECT_FALSE(db().isOpen());
+    EXPECT_EQ(session.Acces, nullptr);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ShutDownTest);
 
 } // namespace

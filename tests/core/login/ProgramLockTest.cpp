@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace core::login;
 using namespace Qt::StringLiterals;
@@ -149,6 +150,28 @@ TEST_P(ProgramLockTest, RefusalsLeaveTheProgramUnlocked)
     EXPECT_EQ(lockRows(), 0);
     EXPECT_FALSE(QFile::exists(lockFilePath()));
     EXPECT_TRUE(labels.empty());
+}
+
+TEST_P(ProgramLockTest, TheMenuItemLocksOnlyForARoleWithTheLockRight)
+{
+    // Role 1 may lock, role 2 has a row without the right.
+    db().exec(u"INSERT INTO Rights (TYPUIS, Zamek) VALUES (?, ?)"_s, {1, true});
+    db().exec(u"INSERT INTO Rights (TYPUIS, Zamek) VALUES (?, ?)"_s, {2, false});
+
+    menu().ZamknoutClick(u"SVOBODA"_s);
+    EXPECT_EQ(lockRows(), 0);
+    EXPECT_EQ(prompt.lastText(), u"Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!\n"
+                                 "Požádejte správce programu o přidělení práva."_s);
+
+    prompt.clear();
+    menu().ZamknoutClick(u"nikdo"_s);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    prompt.queueInput(u"10:15"_s);
+    menu().ZamknoutClick(u"novak"_s);
+    ASSERT_EQ(lockRows(), 1);
+    EXPECT_EQ(ProgramLock(db()).first()->KdoZamkKod, 1);
 }
 
 TEST_P(ProgramLockTest, LockingTwiceIsTheDatabasesDuplicateKeyAndNothingElse)
@@ -291,6 +314,16 @@ TEST_P(ProgramLockTest, AnUnlockedProgramStartsWithoutQuestions)
     EXPECT_TRUE(startup.check());
     EXPECT_EQ(ui.dialogs, 0);
     EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST(ProgramLockFile, AnAliasStaysInsideTheGridyFolder)
+{
+    for (const QString &name : {u"Data"_s, u"../../etc/x"_s, u"a\\..\\b"_s, u"/abs"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QFileInfo file(ProgramLockFile(u"/base/"_s, name).path());
+        EXPECT_EQ(file.absolutePath(), u"/base/Gridy"_s);
+        EXPECT_TRUE(file.fileName().endsWith(u".zam"_s));
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@ struct Case
     bool proceeds;
     QString lockOwner;
     QString lastMessage;
+    QString overrideName = QStringLiteral("GATEKEEPER");
 };
 
 TEST(StartupLockCheck, OnlyTheLockingUserOrTheOverrideNameGetsPast)
@@ -42,6 +43,10 @@ TEST(StartupLockCheck, OnlyTheLockingUserOrTheOverrideNameGetsPast)
          false, {}, cannotStart},
         {"empty second line lets any name to the final warning", QStringLiteral("Novák\r\n\r\n"),
          {Prompt::Answer::Yes, Prompt::Answer::Yes}, std::nullopt, true, {}, reallyEnter},
+        {"no override name set: an empty box is no match", QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
+         {Prompt::Answer::Yes}, QString(), false, {}, cannotStart, QString()},
+        {"no override name set: a cancelled box is no match", QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
+         {Prompt::Answer::Yes}, std::nullopt, false, {}, cannotStart, QString()},
         {"No to the final warning", QStringLiteral("Novák\r\nnovak\r\n"), {Prompt::Answer::Yes, Prompt::Answer::No},
          QStringLiteral("novak"), false, {}, reallyEnter},
     };
@@ -60,7 +65,7 @@ TEST(StartupLockCheck, OnlyTheLockingUserOrTheOverrideNameGetsPast)
             prompt.queueAnswer(a);
         prompt.queueInput(c.typedName);
 
-        const auto result = StartupLockCheck::check(path, QStringLiteral("GATEKEEPER"), prompt);
+        const auto result = StartupLockCheck::check(path, c.overrideName, prompt);
         EXPECT_EQ(result.proceed, c.proceeds);
         EXPECT_EQ(result.lockOwner, c.lockOwner);
         if (!c.lockFile.isEmpty()) {
