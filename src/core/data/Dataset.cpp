@@ -242,10 +242,19 @@ void Dataset::open()
     m_rows.clear();
     m_current = -1;
     m_pageSize = firstPage;
-    m_allFetched = false;
-    openCursor();
-    m_state = State::Browse;
-    fetchFirstPage();
+    try {
+        m_allFetched = false;
+        openCursor();
+        m_state = State::Browse;
+        fetchFirstPage();
+    } catch (...) {
+        closeCursor();
+        m_rows.clear();
+        m_allFetched = true;
+        m_state = State::Inactive;
+        Q_EMIT resetDone();
+        throw;
+    }
     Q_EMIT resetDone();
     Q_EMIT stateChanged();
     setCurrent(m_rows.empty() ? -1 : 0);
@@ -279,9 +288,19 @@ void Dataset::reread(bool keepPosition)
     m_rows.clear();
     m_current = -1;
     m_pageSize = firstPage;
-    m_allFetched = false;
-    openCursor();
-    fetchFirstPage();
+    try {
+        m_allFetched = false;
+        openCursor();
+        fetchFirstPage();
+    } catch (...) {
+        // The store could not be read: no rows, and views leave their reset.
+        m_rows.clear();
+        m_allFetched = true;
+        m_bof = m_eof = true;
+        Q_EMIT resetDone();
+        Q_EMIT currentChanged();
+        throw;
+    }
     Q_EMIT resetDone();
     if (keepPosition && !mark.isNull() && gotoBookmark(mark))
         return;

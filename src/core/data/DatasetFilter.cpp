@@ -5,6 +5,7 @@
 #include "core/filter/Filter.h"
 #include "core/filter/SqlEmitter.h"
 #include "core/filter/TodayMacros.h"
+#include "core/schema/CascadePlan.h"
 
 namespace core::data {
 
@@ -12,15 +13,10 @@ namespace {
 
 filter::FieldType filterType(FieldType type)
 {
+    if (schema::isIntegerType(type))
+        return filter::FieldType::Integer;
     switch (type) {
     case FieldType::Boolean: return filter::FieldType::Boolean;
-    case FieldType::Byte:
-    case FieldType::Int8:
-    case FieldType::Int16:
-    case FieldType::Word16:
-    case FieldType::Integer:
-    case FieldType::Word32:
-    case FieldType::AutoInc: return filter::FieldType::Integer;
     case FieldType::Float: return filter::FieldType::Float;
     case FieldType::Currency: return filter::FieldType::Money;
     case FieldType::Date: return filter::FieldType::Date;

@@ -1,5 +1,6 @@
 #include "core/data/DisplayFormat.h"
 
+#include "core/schema/CascadePlan.h"
 #include "core/services/Money.h"
 
 #include <QDateTime>
@@ -98,16 +99,11 @@ QString formatValue(const QVariant &value, FieldType type, const QString &format
         return {};
     if (format.isEmpty())
         return plain(value, type);
+    if (schema::isIntegerType(type))
+        return formatNumber(double(value.toLongLong()), format);
     switch (type) {
     case FieldType::Float: return formatNumber(value.toDouble(), format);
     case FieldType::Currency: return formatNumber(value.value<services::Money>().toDouble(), format);
-    case FieldType::Byte:
-    case FieldType::Int8:
-    case FieldType::Int16:
-    case FieldType::Word16:
-    case FieldType::Integer:
-    case FieldType::Word32:
-    case FieldType::AutoInc: return formatNumber(double(value.toLongLong()), format);
     case FieldType::Date: return value.toDate().toString(qtDateTimeFormat(format));
     case FieldType::Time: return value.toTime().toString(qtDateTimeFormat(format));
     case FieldType::DateTime: return value.toDateTime().toString(qtDateTimeFormat(format));

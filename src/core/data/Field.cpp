@@ -3,41 +3,17 @@
 #include "core/data/Dataset.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
+#include "core/schema/CascadePlan.h"
+#include "core/schema/DdlWriter.h"
 #include "core/services/MoneyError.h"
 
-#include <limits>
+#include <cmath>
 
 namespace core::data {
 
 namespace {
 
 using services::Money;
-
-std::pair<qint64, qint64> integerRange(FieldType type)
-{
-    switch (type) {
-    case FieldType::Byte: return {0, 255};
-    case FieldType::Int8: return {-128, 127};
-    case FieldType::Int16: return {-32768, 32767};
-    case FieldType::Word16: return {0, 65535};
-    case FieldType::Integer:
-        return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
-    case FieldType::Word32:
-    case FieldType::AutoInc: return {0, std::numeric_limits<quint32>::max()};
-    default: return {0, 0};
-    }
-}
-
-bool isInteger(FieldType type)
-{
-    return integerRange(type) != std::pair<qint64, qint64>{0, 0};
-}
-
-bool isText(FieldType type)
-{
-    return type == FieldType::String || type == FieldType::WideString
-        || type == FieldType::NullString || type == FieldType::Memo;
-}
 
 int compareValues(const QVariant &a, const QVariant &b)
 {
@@ -59,10 +35,9 @@ Field::Field(Dataset &dataset, int index, QString name, FieldType type, int size
     , m_size(size)
     , m_kind(kind)
 {
-    if (isInteger(type)) {
-        const auto [low, high] = integerRange(type);
-        m_min = QVariant(low);
-        m_max = QVariant(high);
+    if (const auto range = schema::integerRange(type)) {
+        m_min = QVariant(range->first);
+        m_max = QVariant(range->second);
     }
 }
 
@@ -81,7 +56,7 @@ QVariant Field::convert(const QVariant &v) const
                                 .arg(v.toString(), m_name));
     };
     QVariant out;
-    if (isText(m_type)) {
+    if (schema::isTextType(m_type)) {
         QString text = v.toString();
         // Empty text is an empty field on both backends.
         if (text.isEmpty())
@@ -90,20 +65,22 @@ QVariant Field::convert(const QVariant &v) const
             text.truncate(m_size);
         return text;
     }
-    if (isInteger(m_type)) {
+    if (schema::integerRange(m_type)) {
         bool ok = false;
         const qint64 n = v.typeId() == QMetaType::Bool ? qint64(v.toBool()) : v.toLongLong(&ok);
         if (!ok && v.typeId() != QMetaType::Bool) {
             const double d = v.toDouble(&ok);
-            if (!ok || d != double(qint64(d)))
+            // Beyond ±2^63 the cast to qint64 is undefined.
+            if (!ok || std::abs(d) >= 0x1p63 || d != double(qint64(d)))
                 throw refuse();
             out = QVariant(qint64(d));
         } else {
             out = QVariant(n);
         }
+        // Checked before narrowing: a cut value could land back inside the range.
+        checkRange(out);
         if (m_type != FieldType::Word32 && m_type != FieldType::AutoInc)
             out = QVariant(int(out.toLongLong()));
-        checkRange(out);
         return out;
     }
     switch (m_type) {

@@ -12,6 +12,7 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <map>
 
 namespace core::data {
 
@@ -37,6 +38,15 @@ qint64 advisoryKey(const QString &table, const QString &key)
 bool processRuns(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// How many RowLocks of this process share each SQLite lock row: two cursors
+// of one connection may hold the same row, as PostgreSQL's advisory locks
+// stack within a session, and the row goes when the last of them lets go.
+std::map<QString, int> &sqliteHolds()
+{
+    static std::map<QString, int> holds;
+    return holds;
 }
 
 db::DbError lockedError(const QString &table)
@@ -120,8 +130,10 @@ void RowLock::acquireSqlite()
                                          "AND Owner = ?"),
                           {m_table.toLower(), m_key, holder});
     }
-    if (holder == me)
+    if (holder == me) {
+        ++sqliteHolds()[holdKey(m_table, m_key)];
         return;
+    }
     try {
         m_connection.exec(QStringLiteral("INSERT INTO SysRowLock (TableName, RowKey, Owner) VALUES (?, ?, ?)"),
                           {m_table.toLower(), m_key, me});
@@ -130,6 +142,12 @@ void RowLock::acquireSqlite()
             throw lockedError(m_table);
         throw;
     }
+    sqliteHolds()[holdKey(m_table, m_key)] = 1;
+}
+
+QString RowLock::holdKey(const QString &table, const QString &key) const
+{
+    return owner() + QChar(0x1e) + table.toLower() + QChar(0x1e) + key;
 }
 
 void RowLock::release()
@@ -144,6 +162,11 @@ void RowLock::release()
         m_connection.exec(QStringLiteral("SELECT pg_advisory_unlock(?)"), {advisoryKey(table, key)});
         return;
     }
+    const auto hold = sqliteHolds().find(holdKey(table, key));
+    if (hold != sqliteHolds().end() && --hold->second > 0)
+        return;
+    if (hold != sqliteHolds().end())
+        sqliteHolds().erase(hold);
     m_connection.exec(QStringLiteral("DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? AND Owner = ?"),
                       {table.toLower(), key, owner()});
 }

@@ -3,6 +3,7 @@
 #include "core/data/DatasetError.h"
 #include "core/data/SqlValue.h"
 #include "core/db/Connection.h"
+#include "core/schema/CascadePlan.h"
 #include "core/schema/IndexOrder.h"
 #include "core/schema/SqlNames.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -13,18 +14,11 @@ namespace core::data {
 
 namespace {
 
-using schema::FieldType;
-
 const schema::TableDef &tableNamed(const QString &name)
 {
     if (const schema::TableDef *def = schema::findTable(name))
         return *def;
     throw DatasetError(QStringLiteral("Table %1 is not in the schema").arg(name));
-}
-
-bool isText(FieldType type)
-{
-    return type == FieldType::String || type == FieldType::WideString || type == FieldType::NullString;
 }
 
 } // namespace
@@ -154,7 +148,7 @@ QStringList TableDataset::keyFieldNames() const
 QString TableDataset::keyColumn(const schema::IndexKeyField &key) const
 {
     const QString column = m_connection.dialect().identifier(key.field);
-    if (isText(field(key.field).type()))
+    if (schema::isTextType(field(key.field).type()))
         return column + QStringLiteral(" COLLATE ") + db::collationName(key.collation);
     return column;
 }

@@ -90,8 +90,13 @@ DbError::Kind PostgresDialect::classify(const QSqlError &error) const
 QStringList PostgresDialect::tableNames(const QSqlDatabase &db) const
 {
     QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() "
-                              "ORDER BY tablename"));
+    // An unread list must not pass for an empty database: the schema check
+    // would create every table anew.
+    if (!query.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() "
+                                   "ORDER BY tablename"))) {
+        throw DbError(classify(query.lastError()), query.lastError().text(),
+                      query.lastError().nativeErrorCode(), query.lastQuery());
+    }
     QStringList names;
     while (query.next())
         names.append(query.value(0).toString());

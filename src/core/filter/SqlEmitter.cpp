@@ -62,6 +62,12 @@ private:
         QString left = operand(*node.left);
         const QString op = operatorSql(node.op);
         QString right = operand(*node.right);
+        // Money is stored in ten-thousandths: a whole or real number compared
+        // with it is brought to the same scale.
+        if (node.left->type == ValueType::Money && node.right->type != ValueType::Money)
+            right = inMoneyUnits(right);
+        else if (node.right->type == ValueType::Money && node.left->type != ValueType::Money)
+            left = inMoneyUnits(left);
         if (node.left->type == ValueType::Text) {
             // The collation goes on a side that is not a bare placeholder.
             const QString collate = u" COLLATE "_s + db::collationName(TextRules::collation(node));
@@ -71,6 +77,11 @@ private:
                 left += collate;
         }
         return left + u' ' + op + u' ' + right;
+    }
+
+    static QString inMoneyUnits(const QString &number)
+    {
+        return u'(' + number + u" * "_s + QString::number(services::Money::unitsPerWhole) + u')';
     }
 
     QString like(const Condition &node)

@@ -1,5 +1,6 @@
 #include "core/schema/CascadePlan.h"
 
+#include "core/schema/DdlWriter.h"
 #include "core/schema/SchemaError.h"
 
 namespace core::schema {
@@ -28,6 +29,11 @@ bool isTextType(FieldType type)
 {
     return type == FieldType::String || type == FieldType::WideString
         || type == FieldType::NullString || type == FieldType::Memo;
+}
+
+bool isIntegerType(FieldType type)
+{
+    return integerRange(type).has_value();
 }
 
 std::vector<CascadePlan> planCascades(const TableDef &owner, const std::vector<TableDef> &schema)

@@ -37,5 +37,7 @@ struct CascadePlan
 std::vector<CascadePlan> planCascades(const TableDef &owner, const std::vector<TableDef> &schema);
 
 bool isTextType(FieldType type);
+// Byte, Int8, Int16, Word16, Integer, Word32 and AutoInc.
+bool isIntegerType(FieldType type);
 
 } // namespace core::schema

@@ -70,17 +70,11 @@ QString DdlWriter::defaultLiteral(const FieldDef &field) const
     const QVariant &v = field.defaultValue;
     if (v.isNull())
         return u"NULL"_s;
+    if (isIntegerType(field.type))
+        return QString::number(v.toLongLong());
     switch (field.type) {
     case FieldType::Boolean:
         return v.toBool() ? u"TRUE"_s : u"FALSE"_s;
-    case FieldType::Byte:
-    case FieldType::Int8:
-    case FieldType::Int16:
-    case FieldType::Word16:
-    case FieldType::Integer:
-    case FieldType::Word32:
-    case FieldType::AutoInc:
-        return QString::number(v.toLongLong());
     case FieldType::Float:
         return QString::number(v.toDouble(), 'g', 17);
     case FieldType::Currency:

@@ -100,7 +100,9 @@ void TableRestructure::copyRows(const QString &source, const QList<Column> &colu
     QStringList selected;
     QStringList targets;
     for (const Column &column : columns) {
-        selected.append(u'"' + column.name + u'"');
+        // The stored name as the backend reports it; a table made outside the
+        // program may have any name, quotes included.
+        selected.append(u'"' + QString(column.name).replace(u'"', u"\"\""_s) + u'"');
         if (column.newField)
             targets.append(column.newField->name);
     }

@@ -80,6 +80,7 @@ TEST(Field, ConvertsChecksAndFormats)
     QLocale::setDefault(QLocale::c());
     MemDataset mem(u"mem"_s);
     Field &byte = mem.declareField(u"B"_s, FieldType::Byte);
+    Field &whole = mem.declareField(u"I"_s, FieldType::Integer);
     Field &text = mem.declareField(u"T"_s, FieldType::String, 5);
     Field &money = mem.declareField(u"M"_s, FieldType::Currency);
     Field &real = mem.declareField(u"F"_s, FieldType::Float);
@@ -88,6 +89,11 @@ TEST(Field, ConvertsChecksAndFormats)
     mem.insert();
     EXPECT_THROW(byte.setValue(256), core::data::DatasetError);
     byte.setValue(255);
+    // 2^32 + 1 would pass as 1 if it were cut to 32 bits before the check.
+    EXPECT_THROW(whole.setValue(Q_INT64_C(4294967297)), core::data::DatasetError);
+    EXPECT_THROW(whole.setValue(3000000000.0), core::data::DatasetError);
+    whole.setValue(Q_INT64_C(-2147483648));
+    EXPECT_EQ(whole.asLargeInt(), Q_INT64_C(-2147483648));
     text.setValue(u"abcdefgh"_s);
     EXPECT_EQ(text.asString(), u"abcde"_s) << "text is cut to the field size";
     text.setValue(QString());

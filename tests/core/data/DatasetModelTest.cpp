@@ -4,6 +4,7 @@
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DatasetModel.h"
 #include "core/data/Guards.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Transaction.h"
 
@@ -77,5 +78,33 @@ TEST_P(DatasetModelTest, PassesTheModelTesterWhileReadingEditingAndReopening)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(DatasetModelTest);
+
+TEST_P(DatasetModelTest, AStoreThatCannotBeReadStillEndsTheViewsReset)
+{
+    QueryDataset query(db(), u"qStroj"_s);
+    query.setSql(u"SELECT Kod, Nazev FROM Stroj ORDER BY Kod"_s);
+    DatasetModel model(query, &prompt);
+    int begun = 0;
+    int ended = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelAboutToBeReset, [&] { ++begun; });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++ended; });
+    query.open();
+    EXPECT_GT(model.rowCount(), 0);
+
+    EXPECT_THROW(query.setSql(u"SELECT Kod FROM Chybi"_s), core::db::DbError);
+    EXPECT_EQ(begun, ended);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.canFetchMore({}));
+
+    query.close();
+    EXPECT_THROW(query.open(), core::db::DbError);
+    EXPECT_EQ(begun, ended);
+    EXPECT_FALSE(query.isActive());
+
+    query.setSql(u"SELECT Kod, Nazev FROM Stroj ORDER BY Kod"_s);
+    query.open();
+    EXPECT_EQ(begun, ended);
+    EXPECT_GT(model.rowCount(), 0);
+}
 
 } // namespace

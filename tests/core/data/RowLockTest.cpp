@@ -93,6 +93,19 @@ TEST_P(RowLockTest, DeletingALockedRowFails)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Stroj"_s).toInt(), 1);
 }
 
+TEST_P(RowLockTest, TwoCursorsOfOneSessionShareTheRowUntilBothLetGo)
+{
+    TableDataset second(db(), datatest::strojTable(), u"Stroj2"_s);
+    second.open();
+    mine->edit();
+    second.edit();
+    second.cancel();
+    EXPECT_THROW(theirs->edit(), Abort) << "the first cursor still edits the row";
+    mine->cancel();
+    theirs->edit();
+    theirs->cancel();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(RowLockTest);
 
 } // namespace

@@ -57,6 +57,28 @@ TEST_P(TransactionTest, CommittedRowsStayAndANewTransactionCanStart)
     again.rollback();
 }
 
+TEST_P(TransactionTest, CommitAfterTheWorkWasRolledBackIsAnError)
+{
+    Transaction tx(db());
+    db().exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+    db().rollback(); // as a post-error handler does
+    db().exec(QStringLiteral("INSERT INTO t VALUES (2)"));
+    EXPECT_THROW(tx.commit(), DbError);
+}
+
+TEST_P(TransactionTest, TableListThatCannotBeReadIsAnErrorNotAnEmptyDatabase)
+{
+    EXPECT_TRUE(db().tableExists(QStringLiteral("t")));
+    if (GetParam() == core::db::Backend::Postgres) {
+        // After a failed statement PostgreSQL refuses everything until the rollback.
+        Transaction tx(db());
+        EXPECT_THROW(db().exec(QStringLiteral("SELECT * FROM missing")), DbError);
+        EXPECT_THROW(db().tableExists(QStringLiteral("t")), DbError);
+    }
+    db().close();
+    EXPECT_THROW(db().tableNames(), DbError);
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(TransactionTest);

@@ -146,6 +146,8 @@ const TextCase textCases[] = {
     {"Cena >= 12.3456", sql, false, false, {2, 7, 8}},
     {"Cena < '2,5'", sql, false, false, {3, 9}},
     {"Vaha < 2", sql, false, false, {1, 6, 8, 9}},
+    {"Cena = Pocet", sql, false, false, {5, 9}},
+    {"Vaha >= Cena", sql, false, false, {5, 9}},
     {"Aktivni = True", simple, false, false, {1, 3, 5, 7, 9}},
     {"Aktivni", sql, false, false, {1, 3, 5, 7, 9}},
     {"NOT Aktivni", sql, false, false, {2, 6, 8}},

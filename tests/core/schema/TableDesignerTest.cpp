@@ -266,6 +266,23 @@ TEST_P(TableDesignerTest, TableMadeOutsideIsTakenOverWithItsRows)
     EXPECT_EQ(count(u"Ciziny"_s), 2);
 }
 
+TEST_P(TableDesignerTest, ForeignColumnNamesAreQuotedWhenTheRowsAreCopied)
+{
+    db().exec(u"CREATE TABLE Ciziny (Nazev VARCHAR(10), \"Pozn\"\"x\" TEXT)"_s);
+    db().exec(u"INSERT INTO Ciziny VALUES ('a', 'b')"_s);
+    const TableDef ciziny{.name = u"Ciziny"_s,
+                          .fields = {field(u"Nazev"_s, FieldType::String, 10)},
+                          .indices = {}, .cascades = {}, .blockSize = 4096, .description = {}};
+    ASSERT_TRUE(designer(ciziny).upgradeTable(m_prompt));
+    EXPECT_EQ(column(u"Ciziny"_s, u"Nazev"_s), QVariantList{u"a"_s});
+    // Qt's SQLite driver drops the quotes from the names it reports, so only
+    // PostgreSQL names this column as stored.
+    if (GetParam() == core::db::Backend::Postgres) {
+        EXPECT_TRUE(m_log.text().contains(u"věta 1: hodnota „b“ pole Pozn\"x se nepřenesla"_s))
+            << m_log.text().toStdString();
+    }
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(TableDesignerTest);
