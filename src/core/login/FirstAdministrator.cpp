@@ -58,6 +58,7 @@ std::optional<QString> FirstAdministrator::create(const QString &loginName, cons
                           QVariantList{u"Admin"_s} + everyRight);
     }
     transaction.commit();
+    m_created = name;
     return std::nullopt;
 }
 

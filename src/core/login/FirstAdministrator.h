@@ -41,10 +41,14 @@ public:
     int createFromInput(const QString &loginName, const QString &fullName, QTextStream &input,
                         QTextStream &errors);
 
+    // The login name of the administrator created here; empty until then.
+    const QString &created() const { return m_created; }
+
 private:
     db::Connection &m_connection;
     const Clock &m_clock;
     const PasswordHash &m_hasher;
+    QString m_created;
 };
 
 } // namespace core::login

@@ -44,7 +44,12 @@ bool StartupLogin::run()
 
     const LoginSettings settings = LoginSettings::read(m_context.connection);
     std::optional<QString> name;
-    if (!m_options.skipAutoLogin && m_options.account) {
+    // The first administrator has just typed his password twice: he is in.
+    if (!first.created().isEmpty()) {
+        name = first.created();
+        LoginLog(m_context.baseFolder, m_context.clock).loggedIn(*name);
+    }
+    if (!name && !m_options.skipAutoLogin && m_options.account) {
         UserAccounts accounts(m_context.connection);
         AutoLogin automatic(accounts, m_context.prompt, *m_options.account, m_options.directory,
                             m_options.addLoggedUser);

@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_P(FirstAdministratorTest, ANewDatabaseAsksForTheFirstAdministratorThenLogsIn)
+TEST_P(FirstAdministratorTest, ANewDatabaseAsksForTheFirstAdministratorAndLogsHimIn)
 {
     logintest::ScriptedLoginUi ui;
     ui.firstAdministrator = [](FirstAdministrator &administrator) {
@@ -28,10 +28,10 @@ TEST_P(FirstAdministratorTest, ANewDatabaseAsksForTheFirstAdministratorThenLogsI
                   u"Heslo musí mít minimálně 8 znaků!"_s);
         return !administrator.create(u"spravce"_s, u"Jan Správce"_s, u"Spravce1x"_s, u"Spravce1x"_s);
     };
-    ui.presses = {{u"spravce"_s, u"Spravce1x"_s}};
     ASSERT_TRUE(start(ui));
     EXPECT_EQ(ui.firstAdministratorAsks, 1);
-    EXPECT_EQ(ui.dialogs, 1);
+    EXPECT_EQ(ui.dialogs, 0); // no second password: he just typed it twice
+    EXPECT_EQ(session.LoggedUser, u"spravce"_s);
     EXPECT_EQ(session.Acces->TypUIS, 1);
     EXPECT_TRUE(PasswordHash::isHash(storedPassword(1)));
     const RoleRights rights = RoleRights::load(db(), 1);
