@@ -109,23 +109,6 @@ int createAdministrator(core::AppContext &context, const QString &argument, cons
     }
 }
 
-// Where the installer of new versions is published: group "UpdateCheck" of
-// the settings store. The FTP password is never among them (~/.netrc).
-core::services::UpdateCheckSettings updateCheckSettings(QSettings &registry)
-{
-    core::services::UpdateCheckSettings settings;
-    registry.beginGroup(QStringLiteral("UpdateCheck"));
-    settings.host = registry.value(QStringLiteral("Host")).toString();
-    settings.port = registry.value(QStringLiteral("Port"), settings.port).toInt();
-    settings.user = registry.value(QStringLiteral("User")).toString();
-    settings.folder = registry.value(QStringLiteral("Folder"), settings.folder).toString();
-    settings.fileName = registry.value(QStringLiteral("FileName"), settings.fileName).toString();
-    settings.downloadServer = QUrl(registry.value(QStringLiteral("DownloadServer")).toString());
-    settings.requireTls = registry.value(QStringLiteral("RequireTls"), settings.requireTls).toBool();
-    registry.endGroup();
-    return settings;
-}
-
 // The data modules in their fixed order, and the read-only mode over them;
 // built again, writable, when another user logs in.
 struct DataLayer
@@ -378,7 +361,7 @@ int main(int argc, char *argv[])
         core::services::DesktopServicesOpener opener;
         core::services::WaitCursor busy;
         core::services::UpdateCheck(lister, opener, prompt, clock, busy)
-            .run(updateCheckSettings(registry),
+            .run(core::services::UpdateCheckSettings::read(registry),
                  core::schema::ParamRow(NxDbMain).value(QStringLiteral("DatVer")).toDate());
     });
     core::login::ProgramLockMenu lockMenu({NxDbMain, prompt, clock, hasher, unlockUi, context.baseFolder, alias});

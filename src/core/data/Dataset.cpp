@@ -762,21 +762,15 @@ void Dataset::setFilterText(const QString &text)
     if (text == m_filterText)
         return;
     m_filterText = text;
-    if (isActive() && m_filtered) {
-        checkBrowseMode();
-        compileFilter();
-        reread(false);
-    }
+    if (m_filtered)
+        refilter();
 }
 
 void Dataset::setFilterOptions(FilterOptions options)
 {
     m_filterOptions = options;
-    if (isActive() && m_filtered) {
-        checkBrowseMode();
-        compileFilter();
-        reread(false);
-    }
+    if (m_filtered)
+        refilter();
 }
 
 void Dataset::setFiltered(bool filtered)
@@ -784,11 +778,17 @@ void Dataset::setFiltered(bool filtered)
     if (filtered == m_filtered)
         return;
     m_filtered = filtered;
-    if (isActive()) {
-        checkBrowseMode();
-        compileFilter();
-        reread(false);
-    }
+    refilter();
+}
+
+// A changed filter applies at once to an open dataset.
+void Dataset::refilter()
+{
+    if (!isActive())
+        return;
+    checkBrowseMode();
+    compileFilter();
+    reread(false);
 }
 
 // ---- master link --------------------------------------------------------

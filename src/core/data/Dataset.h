@@ -229,6 +229,7 @@ private:
     void runChecked(const std::function<ErrorAction(Dataset &, const db::DbError &)> &handler,
                     Operation operation);
     void compileFilter();
+    void refilter();
     QVariantList currentMasterValues() const;
     void masterMoved(bool force);
     int indexOfIdentity(const QVariantList &identity);

@@ -27,14 +27,16 @@ public:
     // Which kind of failure a backend error is.
     virtual DbError::Kind classify(const QSqlError &error) const = 0;
 
-    // Names of the user tables of the open database.
-    virtual QStringList tableNames(const QSqlDatabase &db) const = 0;
+    // Names of the user tables of the open database. Throws DbError when the
+    // list cannot be read: it must not pass for an empty database.
+    QStringList tableNames(const QSqlDatabase &db) const;
 
     // A table or column name as SQL must write it: always quoted, because a
     // few field names are reserved words on one backend or the other.
     virtual QString identifier(const QString &name) const = 0;
 
     static std::unique_ptr<Dialect> create(Backend backend);
+
 
     // The calendar day of a date-time expression.
     virtual QString dateOfSql(const QString &expression) const = 0;
@@ -46,6 +48,10 @@ public:
     // refuses LIKE on nondeterministic collations, hence one form per backend.
     virtual QString likeSql(const QString &expression) const = 0;
     virtual QString likePatternValue(const QString &likePattern) const = 0;
+
+protected:
+    // The query listing the user tables by name, in order.
+    virtual QString tableListSql() const = 0;
 };
 
 } // namespace core::db

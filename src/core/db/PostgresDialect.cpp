@@ -87,20 +87,9 @@ DbError::Kind PostgresDialect::classify(const QSqlError &error) const
     return DbError::Kind::Other;
 }
 
-QStringList PostgresDialect::tableNames(const QSqlDatabase &db) const
+QString PostgresDialect::tableListSql() const
 {
-    QSqlQuery query(db);
-    // An unread list must not pass for an empty database: the schema check
-    // would create every table anew.
-    if (!query.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() "
-                                   "ORDER BY tablename"))) {
-        throw DbError(classify(query.lastError()), query.lastError().text(),
-                      query.lastError().nativeErrorCode(), query.lastQuery());
-    }
-    QStringList names;
-    while (query.next())
-        names.append(query.value(0).toString());
-    return names;
+    return QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename");
 }
 
 QString PostgresDialect::dateOfSql(const QString &expression) const

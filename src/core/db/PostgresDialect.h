@@ -11,13 +11,15 @@ public:
     QString driverName() const override { return QStringLiteral("QPSQL"); }
     void prepare(QSqlDatabase &db) const override;
     DbError::Kind classify(const QSqlError &error) const override;
-    QStringList tableNames(const QSqlDatabase &db) const override;
     // Folded to lower case, as PostgreSQL folds the names it was given unquoted.
     QString identifier(const QString &name) const override { return u'"' + name.toLower() + u'"'; }
     QString dateOfSql(const QString &expression) const override;
     QString foldTextSql(const QString &expression, TextFold fold) const override;
     QString likeSql(const QString &expression) const override;
     QString likePatternValue(const QString &likePattern) const override;
+
+protected:
+    QString tableListSql() const override;
 };
 
 } // namespace core::db

@@ -79,20 +79,10 @@ DbError::Kind SqliteDialect::classify(const QSqlError &error) const
     }
 }
 
-QStringList SqliteDialect::tableNames(const QSqlDatabase &db) const
+QString SqliteDialect::tableListSql() const
 {
-    QSqlQuery query(db);
-    // An unread list must not pass for an empty database: the schema check
-    // would create every table anew.
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                   "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"))) {
-        throw DbError(classify(query.lastError()), query.lastError().text(),
-                      query.lastError().nativeErrorCode(), query.lastQuery());
-    }
-    QStringList names;
-    while (query.next())
-        names.append(query.value(0).toString());
-    return names;
+    return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                          "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
 }
 
 QString SqliteDialect::dateOfSql(const QString &expression) const

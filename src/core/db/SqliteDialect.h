@@ -11,12 +11,14 @@ public:
     QString driverName() const override { return QStringLiteral("QSQLITE"); }
     void prepare(QSqlDatabase &db) const override;
     DbError::Kind classify(const QSqlError &error) const override;
-    QStringList tableNames(const QSqlDatabase &db) const override;
     QString identifier(const QString &name) const override { return u'"' + name + u'"'; }
     QString dateOfSql(const QString &expression) const override;
     QString foldTextSql(const QString &expression, TextFold fold) const override;
     QString likeSql(const QString &expression) const override;
     QString likePatternValue(const QString &likePattern) const override;
+
+protected:
+    QString tableListSql() const override;
 };
 
 } // namespace core::db

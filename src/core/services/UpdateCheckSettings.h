@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QUrl>
 
@@ -19,6 +20,10 @@ struct UpdateCheckSettings
     QUrl downloadServer;
     // The login travels only over TLS unless an installation turns this off.
     bool requireTls = true;
+
+    // The settings of group "UpdateCheck" of the settings store: Host, Port,
+    // User, Folder, FileName, DownloadServer, RequireTls.
+    static UpdateCheckSettings read(QSettings &store);
 };
 
 } // namespace core::services

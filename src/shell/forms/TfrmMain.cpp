@@ -1,6 +1,7 @@
 #include "shell/forms/TfrmMain.h"
 
 #include "core/db/Connection.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "core/services/UpgradeLogViewer.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 
@@ -54,7 +55,7 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     m_shell.commands.add(u"Upgradelog1"_s, [this] {
         core::services::DesktopServicesOpener opener;
         const int openFile = m_context.connection.isOpen()
-                                 ? m_context.connection.scalar(u"SELECT OpenFile FROM Param"_s).toInt()
+                                 ? core::schema::ParamRow(m_context.connection).value(u"OpenFile"_s).toInt()
                                  : 0;
         core::services::UpgradeLogViewer(opener, m_context.prompt).show(m_context.baseFolder, openFile);
     });

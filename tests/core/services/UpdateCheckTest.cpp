@@ -9,6 +9,7 @@
 #include "FakeDesktopOpener.h"
 
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -194,3 +195,18 @@ TEST(CurlFtpLister, RefusesAFileNameThatWouldAddACommand)
 }
 
 } // namespace
+
+TEST(UpdateCheckSettings, ReadsItsGroupWithDefaultsAndNoPassword)
+{
+    QTemporaryDir dir;
+    QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    store.setValue(QStringLiteral("UpdateCheck/Host"), QStringLiteral("ftp.example.invalid"));
+    store.setValue(QStringLiteral("UpdateCheck/RequireTls"), false);
+    store.setValue(QStringLiteral("UpdateCheck/Password"), QStringLiteral("never read"));
+
+    const UpdateCheckSettings settings = UpdateCheckSettings::read(store);
+    EXPECT_EQ(settings.host, QStringLiteral("ftp.example.invalid"));
+    EXPECT_FALSE(settings.requireTls);
+    EXPECT_EQ(settings.port, 21);
+    EXPECT_EQ(settings.fileName, QStringLiteral("Upg2.03.exe"));
+}
