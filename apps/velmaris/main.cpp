@@ -44,6 +44,7 @@
 #include "core/session/MessagingSession.h"
 #include "core/session/SessionGuard.h"
 #include "core/session/WorkstationAddress.h"
+#include "core/startup/BaseFolder.h"
 #include "core/startup/ServerClockCheck.h"
 #include "core/startup/StartupScreens.h"
 #include "core/startup/StartupSequence.h"
@@ -89,6 +90,7 @@ int createAdministrator(core::AppContext &context, const QString &argument, cons
         std::optional<core::connection::ConnectionSettings> choose() override { return std::nullopt; }
     } noChoice;
     QTextStream errors(stderr);
+    context.baseFolder = core::startup::programBaseFolder(context.registry);
     core::startup::DatabaseConnector connector(context.connection, context.registry, silent, noChoice);
     if (!connector.PripojDatabazi(argument)) {
         errors << silent.texts().join(u'\n') << Qt::endl;

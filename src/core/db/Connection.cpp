@@ -1,6 +1,7 @@
 #include "core/db/Connection.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -12,6 +13,20 @@ const QString transactionRunningText()
 {
     // Shown in Czech in every language.
     return QStringLiteral("Transakce je již jednou spuštěna! Zkuste znovu.");
+}
+
+// A new database file is readable by its owner alone: it holds password
+// hashes. SQLite gives its journal files the same permissions.
+void createOwnerOnly(const QString &path)
+{
+    QFile file(path);
+    if (file.exists())
+        return;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && !file.exists()) {
+        throw DbError(DbError::Kind::ConnectionFailed,
+                      QStringLiteral("Cannot create the database file %1: %2").arg(path, file.errorString()));
+    }
 }
 
 } // namespace
@@ -33,6 +48,7 @@ void Connection::configure(QSqlDatabase &db, const ConnectionParams &params)
         if (!QDir().mkpath(file.absolutePath()))
             throw DbError(DbError::Kind::ConnectionFailed,
                           QStringLiteral("Cannot create the folder %1").arg(file.absolutePath()));
+        createOwnerOnly(file.absoluteFilePath());
         db.setDatabaseName(file.absoluteFilePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(params.busyTimeoutMs));
         return;

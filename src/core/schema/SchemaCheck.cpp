@@ -1,10 +1,13 @@
 #include "core/schema/SchemaCheck.h"
 
+#include "core/db/Transaction.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/SchemaError.h"
 #include "core/schema/SqlNames.h"
 
 #include <QDir>
+
+#include <optional>
 
 namespace core::schema {
 
@@ -89,18 +92,27 @@ bool SchemaCheck::checkTables(bool isStart)
 
 bool SchemaCheck::check(bool isStart)
 {
-    bool allRepaired = true;
     m_log.append(startedText() + displayed(m_clock.now()));
     m_log.append();
 
+    // One list of the stored tables instead of a query per table.
+    const QStringList stored = m_connection.tableNames();
     std::vector<const TableDesigner *> missing;
+    std::vector<const TableDesigner *> present;
     for (const auto &designer : m_designers) {
-        if (!designer->tableExists())
-            missing.push_back(designer.get());
+        const bool exists = stored.contains(designer->definition().name, Qt::CaseInsensitive);
+        (exists ? present : missing).push_back(designer.get());
     }
+    if (isStart && !missing.empty())
+        return false;
+
+    // The missing tables and, when nothing else needs mending, the version
+    // stamp go in together: a start cut off half-way leaves the database as
+    // it was, and the next start does it all again.
+    std::optional<db::Transaction> creation;
+    if (!isStart && !missing.empty() && !m_connection.inTransaction())
+        creation.emplace(m_connection);
     if (!missing.empty()) {
-        if (isStart)
-            return false;
         m_log.append(createdText());
         for (const TableDesigner *designer : missing) {
             designer->makeTable();
@@ -109,36 +121,46 @@ bool SchemaCheck::check(bool isStart)
     }
     m_log.append();
 
+    // Tables just created are as defined; only the others are compared.
     std::vector<const TableDesigner *> changed;
-    for (const auto &designer : m_designers) {
+    for (const TableDesigner *designer : present) {
         if (!designer->verifyStructure())
-            changed.push_back(designer.get());
-    }
-    QString failed;
-    if (!changed.empty()) {
-        if (isStart)
-            return false;
-        m_log.append(upgradedText());
-        for (const TableDesigner *designer : changed) {
-            if (designer->verifyStructure())
-                continue;
-            if (designer->upgradeTable(m_prompt) && designer->verifyStructure()) {
-                m_log.append(designer->definition().name);
-            } else {
-                allRepaired = false;
-                failed += designer->definition().name + u" ,"_s;
-            }
-        }
-        failed.chop(1);
-        failed = u'[' + failed + u']';
+            changed.push_back(designer);
     }
     if (isStart)
-        return allRepaired;
-    if (allRepaired)
+        return changed.empty();
+    if (changed.empty()) {
         stampVersion();
-    else
-        m_prompt.message(failedText() + u'\n' + failed);
-    return allRepaired;
+        if (creation)
+            creation->commit();
+        publishLog();
+        return true;
+    }
+    if (creation)
+        creation->commit();
+
+    bool allRepaired = true;
+    QString failed;
+    m_log.append(upgradedText());
+    for (const TableDesigner *designer : changed) {
+        // Mending one table may have mended another.
+        if (designer->verifyStructure())
+            continue;
+        if (designer->upgradeTable(m_prompt) && designer->verifyStructure()) {
+            m_log.append(designer->definition().name);
+        } else {
+            allRepaired = false;
+            failed += designer->definition().name + u" ,"_s;
+        }
+    }
+    if (!allRepaired) {
+        failed.chop(1);
+        m_prompt.message(failedText() + u'\n' + u'[' + failed + u']');
+        return false;
+    }
+    stampVersion();
+    publishLog();
+    return true;
 }
 
 void SchemaCheck::stampVersion()
@@ -172,6 +194,10 @@ void SchemaCheck::stampVersion()
     m_log.append(finishedText() + displayed(m_clock.now()) + u' ' + m_settings.loginName);
     m_log.append();
     m_log.append(matchesText() + serverPart());
+}
+
+void SchemaCheck::publishLog()
+{
     // A log that cannot be written must not stop the start of the program.
     m_log.appendToFile(QDir(m_settings.baseFolder).filePath(u"Gridy/Upgrade.log"_s));
     m_log.showModal();

@@ -55,7 +55,10 @@ public:
 
 private:
     bool check(bool isStart);
+    // Writes the program's version into Param and the closing lines into the log.
     void stampVersion();
+    // Writes the log to "Gridy/Upgrade.log" and shows it.
+    void publishLog();
     QString serverPart() const;
 
     db::Connection &m_connection;

@@ -2,8 +2,10 @@
 
 #include "core/text/CodePage1250.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 namespace core::startup {
 
@@ -20,6 +22,16 @@ QString lastLineOf(const QString &filePath)
         last = core::text::decodeCp1250(line);
     }
     return last;
+}
+
+QString localProgramRoot(const QSettings &registry)
+{
+    return registry.value(QStringLiteral("LocalProgramRoot"), QStringLiteral("/")).toString();
+}
+
+QString programBaseFolder(const QSettings &registry)
+{
+    return baseFolderFor(QCoreApplication::applicationDirPath(), localProgramRoot(registry));
 }
 
 QString baseFolderFor(const QString &programFolder, const QString &localProgramRoot)

@@ -21,11 +21,6 @@ QString MainWindowStart::lockOverrideName() const
     return m_context.registry.value(QStringLiteral("LockOverrideName"), QStringLiteral("GATEKEEPER")).toString();
 }
 
-QString MainWindowStart::localProgramRoot() const
-{
-    return m_context.registry.value(QStringLiteral("LocalProgramRoot"), QStringLiteral("/")).toString();
-}
-
 bool MainWindowStart::run(const QString &programFolder, const QString &argument)
 {
     const QVariant lang = m_context.registry.value(QStringLiteral("Lang"));
@@ -36,7 +31,7 @@ bool MainWindowStart::run(const QString &programFolder, const QString &argument)
     if (!connector.CheckDb(argument))
         return false;
 
-    m_context.baseFolder = baseFolderFor(programFolder, localProgramRoot());
+    m_context.baseFolder = baseFolderFor(programFolder, localProgramRoot(m_context.registry));
 
     const StartupLockCheck::Result lock = StartupLockCheck::check(
         core::login::ProgramLockFile(m_context.baseFolder, connector.settings().AliasName).path(),

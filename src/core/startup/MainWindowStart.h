@@ -35,7 +35,6 @@ public:
 
     // Installation settings read here, with their shipped values.
     QString lockOverrideName() const;
-    QString localProgramRoot() const;
 
 private:
     AppContext &m_context;

@@ -24,8 +24,13 @@ bool StartupSchema::settingsTableKnown() const
 
 bool StartupSchema::createWhenNew() const
 {
-    if (m_context.connection.tableExists(settingsTable))
+    // The version row is written last, in the transaction that creates the
+    // tables; a database without it was cut off while it was being made
+    // (by an older program) and is completed.
+    if (m_context.connection.tableExists(settingsTable)
+        && !m_context.connection.scalar(QStringLiteral("SELECT 1 FROM Param WHERE Verze IS NOT NULL")).isNull()) {
         return true;
+    }
     log::VypisLog log;
     schema::SchemaCheck check(m_context.connection, schema::allTables(), log, m_context.prompt,
                               m_context.clock, {m_context.baseFolder, {}, schema::programSchemaVersion()});

@@ -18,8 +18,9 @@ public:
     // knows. A database without it passes.
     bool settingsTableKnown() const;
 
-    // Creates every table in a database that has no settings table yet; true
-    // when the database has its schema afterwards.
+    // Creates every table, in one transaction, in a database that has no
+    // stamped settings row yet (a new one, or one whose creation was cut off);
+    // true when the database has its schema afterwards.
     bool createWhenNew() const;
 
 private:
