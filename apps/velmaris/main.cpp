@@ -285,7 +285,8 @@ int main(int argc, char *argv[])
     core::services::WaitCursor waitCursor;
     const auto createData = [&] {
         return std::make_unique<DataLayer>(
-            core::data::DataContext{NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock)},
+            core::data::DataContext{NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
+                                    core::schema::findTable},
             &waitCursor);
     };
     auto data = createData();
