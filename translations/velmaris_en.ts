@@ -127,6 +127,67 @@
     </message>
 </context>
 <context>
+    <name>SchemaCheck</name>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="17"/>
+        <source>upgrade zahájen </source>
+        <translation>upgrade started </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="18"/>
+        <source>---------- vytvořeny tabulky ----------</source>
+        <translation>---------- tables created ----------</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="19"/>
+        <source>---------- upgradovány tabulky ----------</source>
+        <translation>---------- tables upgraded ----------</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="20"/>
+        <source>Stará verze : </source>
+        <translation>Old version : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="21"/>
+        <source>Nová verze : </source>
+        <translation>New version : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="22"/>
+        <source>upgrade úspěšně ukončen </source>
+        <translation>upgrade finished successfully </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="23"/>
+        <source>Struktura databáze souhlasí s verzí programu</source>
+        <translation>The database structure matches the program version</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="26"/>
+        <source>Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu</source>
+        <translation>The database structure does not match. It could not be repaired. Try again</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="30"/>
+        <source>Chyba upgrade! Chybné naplnění položek souboru. Kontaktujte servis.</source>
+        <translation>Upgrade error! The file fields were filled incorrectly. Contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupRepairs</name>
+    <message>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="74"/>
+        <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
+        <translation>The table structure could not be repaired; the table is probably in use now.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="215"/>
+        <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
+        <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
+    </message>
+</context>
+<context>
     <name>TChnxPswdForm</name>
     <message>
         <location filename="../src/core/login/PasswordChange.cpp" line="55"/>
@@ -200,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>TableDesigner</name>
+    <message>
+        <location filename="../src/core/schema/TableDesigner.cpp" line="22"/>
+        <source>Chyba při vytváření tabulky.</source>
+        <translation>Error while creating the table.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/TableDesigner.cpp" line="27"/>
+        <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
+        <translation>The table structure could not be repaired; the table is probably in use now.</translation>
+    </message>
+</context>
+<context>
+    <name>TableRestructure</name>
+    <message>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="87"/>
+        <source>Tabulka %1: pole %2 v nové struktuře není, jeho hodnoty se nepřenesou.</source>
+        <translation>Table %1: field %2 is not in the new structure; its values are not carried over.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="171"/>
+        <source>Tabulka %1, věta %2: hodnota „%3“ pole %4 se nepřenesla.</source>
+        <translation>Table %1, record %2: value “%3” of field %4 was not carried over.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="178"/>
+        <source>Tabulka %1, věta %2: hodnotu „%3“ pole %4 nelze převést, pole zůstává prázdné.</source>
+        <translation>Table %1, record %2: value “%3” of field %4 cannot be converted; the field stays empty.</translation>
+    </message>
+</context>
+<context>
     <name>TdtmLogin</name>
     <message>
         <location filename="../src/core/login/RoleRightsEdit.cpp" line="24"/>
@@ -216,77 +308,77 @@
 <context>
     <name>TfrmDetectNX</name>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="36"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="38"/>
         <source>Vybrat</source>
         <translation>Select</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="40"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="42"/>
         <source>AutoDetekce</source>
         <translation>Auto-detection</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="44"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="46"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="45"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="47"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="46"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="48"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="47"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
         <source>Komunikační protokol</source>
         <translation>Communication protocol</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="51"/>
         <source>TCP/IP (Winsock)</source>
         <translation>TCP/IP</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="51"/>
         <source>NP (NamedPipe)</source>
         <translation>Local socket</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="50"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="52"/>
         <source>COM (ComponentObjectModel)</source>
         <translation>Embedded database</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="58"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="62"/>
         <source>Přímé zadání</source>
         <translation>Direct entry</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="66"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="68"/>
         <source>Storno</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="67"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="69"/>
         <source>Ukončit aplikaci</source>
         <translation>Close the application</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="129"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="133"/>
         <source>Chyby</source>
         <translation>Errors</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="177"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="181"/>
         <location filename="../src/core/connection/ServerDetection.cpp" line="174"/>
         <source>Nepřipojen</source>
         <comment>IDS_9</comment>
@@ -407,14 +499,14 @@
     </message>
     <message>
         <location filename="../src/core/startup/MainWindowStart.cpp" line="49"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="264"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="244"/>
         <source>Verze programu je starší než dosud používaná!!!</source>
         <comment>IDS_65</comment>
         <translation>This program version is older than the one used so far!!!</translation>
     </message>
     <message>
         <location filename="../src/core/startup/MainWindowStart.cpp" line="50"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="265"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="245"/>
         <source>Nelze spustit.</source>
         <comment>IDS_66</comment>
         <translation>Cannot be started.</translation>
@@ -464,19 +556,19 @@
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="41"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="42"/>
         <source>Nelze spustit.</source>
         <comment>IDS_267</comment>
         <translation>Cannot be started.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="47"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
         <source>V případě neoprávněného vstupu můžete způsobit havárii servisních akcí!!!</source>
         <comment>IDS_171</comment>
         <translation>Unauthorised entry can wreck the service work in progress!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="49"/>
         <source>Opravdu vstoupit???</source>
         <comment>IDS_172</comment>
         <translation>Really enter???</translation>
@@ -562,9 +654,8 @@
         <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
-        <location filename="../src/shell/Shell.cpp" line="118"/>
         <source>Přihlášeno uživatelů : </source>
-        <translation>Logged-in users : </translation>
+        <translation type="vanished">Logged-in users : </translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="24"/>
@@ -1368,12 +1459,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="280"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="281"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="278"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="279"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1390,54 +1481,54 @@
         <translation>Started by user:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="32"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="353"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="333"/>
         <source>Databáze: </source>
         <comment>IDS_88</comment>
         <translation>Database: </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="36"/>
         <source> je uzamčena!</source>
         <translation> is locked!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="54"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="56"/>
         <source>Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!</source>
         <translation>You have no right to lock/unlock Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="55"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="57"/>
         <source>Požádejte správce programu o přidělení práva.</source>
         <translation>Ask program administrator for authorization.</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="59"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="61"/>
         <source>Velmaris bude uzamčen Vaším heslem a nikdo mimo Vás se nebude moci do něho přihlásit!</source>
         <translation>Velmaris will be locked with your password and nobody but you will be able to log in!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="60"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="62"/>
         <source>Provést?</source>
         <translation>Perform?</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>Předpokládaný čas odemknutí</source>
         <translation>Expected unlocking time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>čas</source>
         <translation>time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="87"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="89"/>
         <source>Nelze vytvořit adresář Gridy!</source>
         <translation>Cannot create the Gridy folder!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="91"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="93"/>
         <location filename="../src/core/login/StartupProgramLock.cpp" line="25"/>
         <location filename="../src/core/session/TransPlanOwner.cpp" line="33"/>
         <source> v </source>
@@ -1445,7 +1536,7 @@
         <translation> at </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="92"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="94"/>
         <source> (předpokládaný čas odemknutí v </source>
         <translation> (expected unlocking at </translation>
     </message>
@@ -1503,42 +1594,42 @@
         <translation>Logout error</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="138"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="140"/>
         <location filename="../src/core/login/TdtmLogin.cpp" line="24"/>
         <source>Zadaný uživatel nenalezen v tabulce uživatelů !</source>
         <comment>strSErrAccesNoUIS</comment>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="157"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="297"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="136"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="277"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
         <comment>IDS_369</comment>
         <translation>Velmaris start-up error! Try again.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="179"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="181"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="26"/>
         <source>Jste již jednou do Velmarisu přihlášen!</source>
         <comment>IDS_93</comment>
         <translation>You are already logged in to Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="184"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="186"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="27"/>
         <source>Chcete ukončit Vaše předchozí přihlášení?</source>
         <comment>IDS_24</comment>
         <translation>Do you want to end your previous login?</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="189"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="191"/>
         <source>Do 30s dojde k ukončení duplicitního přihlášení.</source>
         <comment>IDS_345</comment>
         <translation>The duplicate login will end within 30s.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="190"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="192"/>
         <source>Stiskněte OK a vyčkejte prosím na automatické přihlášení!</source>
         <comment>IDS_346</comment>
         <translation>Press OK and please wait for the automatic login!</translation>
@@ -1667,7 +1758,7 @@
     </message>
     <message>
         <location filename="../src/core/session/DoubleLogin.cpp" line="30"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="335"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="315"/>
         <source>Opravdu chcete vstoupit???</source>
         <comment>IDS_80</comment>
         <translation>Do you really want to enter???</translation>
@@ -1691,72 +1782,72 @@
         <translation>Logged-in users : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="136"/>
         <source>Kód:</source>
         <comment>IDS_533</comment>
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="278"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="258"/>
         <source>Verze programu je odlišná od struktury databáze.</source>
         <comment>IDS_68</comment>
         <translation>The program version differs from the database structure.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="279"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="259"/>
         <source>Nyní dojde ke kontrole struktury databáze a provede se upgrade.</source>
         <comment>IDS_69</comment>
         <translation>The database structure will now be checked and upgraded.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="331"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="311"/>
         <source>Chcete pokračovat v čekání na dokončení transakce?</source>
         <comment>IDS_77</comment>
         <translation>Do you want to keep waiting for the transaction to finish?</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="332"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="312"/>
         <source>POZOR!, transakce dosud není ukončena!</source>
         <comment>IDS_78</comment>
         <translation>WARNING!, the transaction has not finished yet!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="362"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="342"/>
         <source>verze </source>
         <comment>IDS_89</comment>
         <translation>version </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="455"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="435"/>
         <source>Předchozí přihlášení se nepodařilo ukončit.</source>
         <translation>The previous login could not be ended.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="617"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="597"/>
         <source>Předchozí přihlášení : </source>
         <comment>IDS_32</comment>
         <translation>Previous login : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="651"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="631"/>
         <source>Jeden den do změny hesla pro přihlášení!</source>
         <comment>IDS_362</comment>
         <translation>One day left until the login password must be changed!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="655"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="635"/>
         <source>Změňte heslo pro přihlášení!</source>
         <comment>IDS_363</comment>
         <translation>Change your login password!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="640"/>
         <source>Heslo nebylo změněno.</source>
         <comment>IDS_366</comment>
         <translation>The password was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="640"/>
         <source>Nelze vstoupit!</source>
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
@@ -1861,47 +1952,47 @@
 <context>
     <name>core::login::TRxnxLoginForm</name>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
         <source>Odemknutí aplikace</source>
         <translation>Unlock application</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
         <source>Login dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="317"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="309"/>
         <source>Vložte vaše heslo</source>
         <translation>Enter your password</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="318"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="310"/>
         <source>Uživatelské jméno:</source>
         <translation>User name:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="319"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="311"/>
         <source>Heslo:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="320"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="312"/>
         <source>Databáze :</source>
         <translation>Database :</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="321"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="313"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="322"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="315"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
     </message>
