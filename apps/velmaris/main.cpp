@@ -15,7 +15,6 @@
 #include "core/login/LoginSession.h"
 #include "core/login/OsAccount.h"
 #include "core/login/PasswordHash.h"
-#include "core/login/ProgramLockFile.h"
 #include "core/login/StartupLogin.h"
 #include "core/login/forms/DialogLoginUi.h"
 #include "core/login/forms/DialogProgramUnlockUi.h"
@@ -261,9 +260,6 @@ int main(int argc, char *argv[])
         core::login::StartupLogin::Options options;
         options.account = &osAccount;
         options.commandLineName = arguments.value(1);
-        options.removeStartupLock = [&] {
-            core::login::ProgramLockFile(context.baseFolder, connection.AliasName).remove();
-        };
         options.currentConnection = [&] { return identity(currentConnection()); };
         return core::login::StartupLogin(context, session, hasher, identity(connection), ui, options).run();
     };
