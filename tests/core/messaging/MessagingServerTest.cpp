@@ -308,7 +308,8 @@ TEST_F(MessagingServerTest, RepliesAClientDoesNotReadDoNotPileUpOnTheServer)
     const std::optional<Frame> challenge = nextFrame();
     ASSERT_TRUE(challenge && challenge->kind == Frame::Kind::Challenge);
     raw.write(Frame{Frame::Kind::Authenticate, 0, 0,
-                    secret::proof(ServerProcess::secret, challenge->payload)}.encode());
+                    secret::proof(ServerProcess::secret, challenge->payload).append(secret::newChallenge())}
+                  .encode());
     const std::optional<Frame> welcome = nextFrame();
     ASSERT_TRUE(welcome && welcome->kind == Frame::Kind::Welcome);
 
