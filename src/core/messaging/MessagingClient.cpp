@@ -114,8 +114,13 @@ bool MessagingClient::waitFor(const std::function<bool()> &done)
 void MessagingClient::readFrames()
 {
     m_decoder.append(m_socket->readAll());
-    while (const std::optional<Frame> frame = m_decoder.next())
+    // A frame may end the connection (a server that failed its proof): nothing after it counts.
+    while (m_socket->state() == QAbstractSocket::ConnectedState) {
+        const std::optional<Frame> frame = m_decoder.next();
+        if (!frame)
+            break;
         handleFrame(*frame);
+    }
     if (m_decoder.failed()) {
         qCWarning(lcMessaging) << "malformed data from the messaging server; reconnecting";
         m_socket->abort();
@@ -124,6 +129,11 @@ void MessagingClient::readFrames()
 
 void MessagingClient::handleFrame(const Frame &frame)
 {
+    // Before the welcome has proved the server, only the handshake is read.
+    if (!isConnected() && frame.kind != Frame::Kind::Challenge && frame.kind != Frame::Kind::Welcome) {
+        refuse("the messaging server sent data before proving the shared secret");
+        return;
+    }
     switch (frame.kind) {
     case Frame::Kind::Challenge:
         answerChallenge(frame.payload);
@@ -170,7 +180,7 @@ void MessagingClient::handleFrame(const Frame &frame)
 // could serve an impostor as the server's own proof.
 void MessagingClient::answerChallenge(const QByteArray &challenge)
 {
-    if (challenge.size() != secret::challengeSize || !m_ownChallenge.isEmpty()) {
+    if (challenge.size() != secret::challengeSize || !m_ownChallenge.isEmpty() || isConnected()) {
         refuse("unexpected challenge from the messaging server");
         return;
     }
