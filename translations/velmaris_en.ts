@@ -464,19 +464,19 @@
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="41"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="42"/>
         <source>Nelze spustit.</source>
         <comment>IDS_267</comment>
         <translation>Cannot be started.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="47"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
         <source>V případě neoprávněného vstupu můžete způsobit havárii servisních akcí!!!</source>
         <comment>IDS_171</comment>
         <translation>Unauthorised entry can wreck the service work in progress!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="49"/>
         <source>Opravdu vstoupit???</source>
         <comment>IDS_172</comment>
         <translation>Really enter???</translation>
@@ -562,7 +562,6 @@
         <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
-        <location filename="../src/shell/Shell.cpp" line="118"/>
         <source>Přihlášeno uživatelů : </source>
         <translation>Logged-in users : </translation>
     </message>
@@ -1368,12 +1367,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="280"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="281"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="278"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="279"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1390,54 +1389,54 @@
         <translation>Started by user:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="32"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="353"/>
         <source>Databáze: </source>
         <comment>IDS_88</comment>
         <translation>Database: </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="36"/>
         <source> je uzamčena!</source>
         <translation> is locked!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="54"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="56"/>
         <source>Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!</source>
         <translation>You have no right to lock/unlock Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="55"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="57"/>
         <source>Požádejte správce programu o přidělení práva.</source>
         <translation>Ask program administrator for authorization.</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="59"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="61"/>
         <source>Velmaris bude uzamčen Vaším heslem a nikdo mimo Vás se nebude moci do něho přihlásit!</source>
         <translation>Velmaris will be locked with your password and nobody but you will be able to log in!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="60"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="62"/>
         <source>Provést?</source>
         <translation>Perform?</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>Předpokládaný čas odemknutí</source>
         <translation>Expected unlocking time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>čas</source>
         <translation>time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="87"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="89"/>
         <source>Nelze vytvořit adresář Gridy!</source>
         <translation>Cannot create the Gridy folder!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="91"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="93"/>
         <location filename="../src/core/login/StartupProgramLock.cpp" line="25"/>
         <location filename="../src/core/session/TransPlanOwner.cpp" line="33"/>
         <source> v </source>
@@ -1445,7 +1444,7 @@
         <translation> at </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="92"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="94"/>
         <source> (předpokládaný čas odemknutí v </source>
         <translation> (expected unlocking at </translation>
     </message>
@@ -1503,14 +1502,14 @@
         <translation>Logout error</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="138"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="140"/>
         <location filename="../src/core/login/TdtmLogin.cpp" line="24"/>
         <source>Zadaný uživatel nenalezen v tabulce uživatelů !</source>
         <comment>strSErrAccesNoUIS</comment>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="157"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="297"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
@@ -1518,27 +1517,27 @@
         <translation>Velmaris start-up error! Try again.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="179"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="181"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="26"/>
         <source>Jste již jednou do Velmarisu přihlášen!</source>
         <comment>IDS_93</comment>
         <translation>You are already logged in to Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="184"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="186"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="27"/>
         <source>Chcete ukončit Vaše předchozí přihlášení?</source>
         <comment>IDS_24</comment>
         <translation>Do you want to end your previous login?</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="189"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="191"/>
         <source>Do 30s dojde k ukončení duplicitního přihlášení.</source>
         <comment>IDS_345</comment>
         <translation>The duplicate login will end within 30s.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="190"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="192"/>
         <source>Stiskněte OK a vyčkejte prosím na automatické přihlášení!</source>
         <comment>IDS_346</comment>
         <translation>Press OK and please wait for the automatic login!</translation>
@@ -1904,6 +1903,14 @@
         <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
+    </message>
+</context>
+<context>
+    <name>core::session::MessagingSession</name>
+    <message>
+        <location filename="../src/core/session/MessagingSession.cpp" line="48"/>
+        <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
+        <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
     </message>
 </context>
 </TS>
