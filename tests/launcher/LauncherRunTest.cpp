@@ -129,6 +129,17 @@ struct RunCase
 const QString copyFailedAfterNewVersion =
     u"velmaris se nepodařilo zkopírovat!\nZe složky: \n%SHARE%\nDo složky: \n%LOCAL%\n\n"_s;
 
+// A share with a newer program than the local one of 1 March.
+void shareOverOldProgram(const Folders &f, StuckReadOnly &, RecordingStarter &)
+{
+    share(f);
+    local(f, u"velmaris"_s, oldProgram, olderTime);
+}
+
+const QList<Message> changedDuringCopy = {
+    {u"Fetchlet"_s, Icon::Information, newVersionOf1March},
+    {u"Fetchlet"_s, Icon::Error, copyFailedAfterNewVersion + u"VerifyError\nSoubor se během kopírování změnil."_s}};
+
 const RunCase runCases[] = {
     {"no ini",
      [](const Folders &f, auto &, auto &) { writeFile(f.share + u"velmaris"_s, newProgram, sharedTime); },
@@ -329,13 +340,9 @@ const RunCase runCases[] = {
      QStringList{},
      {{{u"velmaris"_s, oldProgram}}}},
     {"shared program rewritten in place during the copy: nothing started, old program kept",
-     [](const Folders &f, auto &, auto &) {
-         share(f);
-         local(f, u"velmaris"_s, oldProgram, olderTime);
-     },
+     shareOverOldProgram,
      {},
-     {{u"Fetchlet"_s, Icon::Information, newVersionOf1March},
-      {u"Fetchlet"_s, Icon::Error, copyFailedAfterNewVersion + u"VerifyError\nSoubor se během kopírování změnil."_s}},
+     changedDuringCopy,
      std::nullopt,
      {{{u"velmaris"_s, oldProgram}}},
      -1,
@@ -344,13 +351,9 @@ const RunCase runCases[] = {
              writeFile(f.share + u"velmaris"_s, QByteArray(newProgram.size(), 'R'));
      }},
     {"shared program cut short once read: nothing started, old program kept",
-     [](const Folders &f, auto &, auto &) {
-         share(f);
-         local(f, u"velmaris"_s, oldProgram, olderTime);
-     },
+     shareOverOldProgram,
      {},
-     {{u"Fetchlet"_s, Icon::Information, newVersionOf1March},
-      {u"Fetchlet"_s, Icon::Error, copyFailedAfterNewVersion + u"VerifyError\nSoubor se během kopírování změnil."_s}},
+     changedDuringCopy,
      std::nullopt,
      {{{u"velmaris"_s, oldProgram}}},
      -1,

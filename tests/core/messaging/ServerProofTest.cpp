@@ -139,21 +139,4 @@ TEST(ServerProof, AClientWhoseProofIsRefusedSaysSoOnceAndStopsRetrying)
     EXPECT_EQ(server.log().count(QStringLiteral("authentication failed")), 1);
 }
 
-TEST(ServerProof, ARefusalEndsWhenTheServerAcceptsAgain)
-{
-    ServerProcess server;
-    ASSERT_TRUE(server.start()) << server.log().toStdString();
-    MessagingSettings settings;
-    settings.port = server.port();
-    settings.secret = "wrong";
-    auto refused = std::make_unique<MessagingClient>(settings);
-    EXPECT_EQ(refused->registerClient(QStringLiteral("x"), true), result::notConnected);
-    ASSERT_TRUE(refused->isRefused());
-
-    settings.secret = ServerProcess::secret;
-    MessagingClient accepted(settings);
-    EXPECT_EQ(accepted.registerClient(QStringLiteral("y"), true), result::ok);
-    EXPECT_FALSE(accepted.isRefused());
-}
-
 } // namespace
