@@ -2014,4 +2014,12 @@
         <translation>Minimize</translation>
     </message>
 </context>
+<context>
+    <name>core::session::MessagingSession</name>
+    <message>
+        <location filename="../src/core/session/MessagingSession.cpp" line="48"/>
+        <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
+        <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
 </TS>

@@ -57,6 +57,7 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QLabel>
+#include <QStatusBar>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QSettings>
@@ -292,7 +293,18 @@ int main(int argc, char *argv[])
     frmMain.setStartupMenu(false);
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
     core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder, alias);
-    const auto messaging = core::session::MessagingSession::forInstallation(registry, database.Protocol == 2);
+    const auto messaging = core::session::MessagingSession::forInstallation(
+        registry, database.Protocol == core::connection::ConnectionSettings::Embedded ? NxDbMain.params().database
+                                                                                      : QString());
+    // A refusing messaging server is told once, beside the permanent labels.
+    auto *messagingState = new QLabel(&frmMain);
+    messagingState->hide();
+    frmMain.statusBar()->addPermanentWidget(messagingState);
+    QObject::connect(messaging.get(), &core::session::MessagingSession::stateTextChanged, messagingState,
+                     [messagingState](const QString &text) {
+                         messagingState->setText(text);
+                         messagingState->setVisible(!text.isEmpty());
+                     });
     core::session::SessionGuard guard(NxDbMain, prompt, *messaging, alias);
     guard.setLoggedUser(session.LoggedUser);
     QObject::connect(&guard, &core::session::SessionGuard::loggedUsersChanged, frmMain.lPrihlUIS(), &QLabel::setText);
