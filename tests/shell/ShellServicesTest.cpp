@@ -25,7 +25,7 @@ protected:
         db().exec(u"INSERT INTO UisParam (KodUIS, WinTrayIcon) VALUES (5, ?)"_s, {true});
         registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
         context = std::make_unique<core::AppContext>(
-            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true});
+            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
         shell = std::make_unique<shell::Shell>(*context);
     }
     void TearDown() override

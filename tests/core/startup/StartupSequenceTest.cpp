@@ -40,7 +40,7 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        context.emplace(core::AppContext{db(), store, texts, clock, prompt, dir.path() + u'/', {}, false});
+        context.emplace(core::AppContext{db(), store, texts, clock, prompt, dir.path() + u'/', {}, false, nullptr});
         ASSERT_TRUE(core::startup::StartupSchema(*context).createWhenNew());
         db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, DatZmenHesla) "
                   "VALUES (1, 'novak', 'Jan Novák', 'h1', 1, ?), (2, 'svoboda', 'Petr Svoboda', 'h2', 2, ?)"_s,
