@@ -48,7 +48,6 @@
 #include "core/session/SessionGuard.h"
 #include "core/session/WorkstationAddress.h"
 #include "core/startup/ServerClockCheck.h"
-#include "core/startup/StartupScreens.h"
 #include "core/startup/StartupSequence.h"
 #include "core/startup/MainWindowStart.h"
 #include "core/startup/StartupSchema.h"
@@ -306,8 +305,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         form.exec();
         data->modules.get<core::modules::TDM>().refreshLoggedUser();
     };
-    frmMain.shell().commands.add(QStringLiteral("Zmnahesla2"), changePassword);
-    frmMain.shell().commands.add(QStringLiteral("Zjitnnovchverz1"), [&] {
+    frmMain.shell().screens.addCommand(QStringLiteral("Zmnahesla2"), changePassword);
+    frmMain.shell().screens.addCommand(QStringLiteral("Zjitnnovchverz1"), [&] {
         core::services::CurlFtpLister lister;
         core::services::DesktopServicesOpener opener;
         core::services::WaitCursor busy;
@@ -320,8 +319,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         frmMain.JvxLabelDb()->setText(label.text);
         frmMain.JvxLabelDb()->setStyleSheet(label.locked ? QStringLiteral("color: red;") : QString());
     });
-    frmMain.shell().commands.add(QStringLiteral("Zamknout"), [&] { lockMenu.ZamknoutClick(session.LoggedUser); });
-    frmMain.shell().commands.add(QStringLiteral("Odemknout"), [&] {
+    frmMain.shell().screens.addCommand(QStringLiteral("Zamknout"), [&] { lockMenu.ZamknoutClick(session.LoggedUser); });
+    frmMain.shell().screens.addCommand(QStringLiteral("Odemknout"), [&] {
         if (!lockMenu.OdemknoutClick())
             lifecycle.endProgram();
     });
@@ -330,7 +329,6 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     frmMain.addMenuItem(QStringLiteral("mniProgram"), QStringLiteral("Odemknout"),
                         QT_TRANSLATE_NOOP("TfrmMain", "Odemknout Velmaris"));
 
-    core::startup::StartupScreens screens;
     core::startup::StartupSequence::Hooks hooks;
     int fade = 210;
     hooks.tick = [&] {
@@ -364,7 +362,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         registry.value(QStringLiteral("DocPathInstallations")).toString().split(u',', Qt::SkipEmptyParts);
     frmMain.setFirstShow([&] {
         core::startup::StartupSequence sequence(
-            {context, session, data->modules, screens, vypis, alias, &data->readOnly, &waitCursor,
+            {context, session, data->modules, frmMain.shell().screens, vypis, alias, &data->readOnly, &waitCursor,
              docPathInstallations},
             hooks);
         const core::startup::StartupOutcome outcome = sequence.run();
