@@ -27,6 +27,7 @@
 #include "core/login/StartupProgramLock.h"
 #include "core/login/UserAccounts.h"
 #include "core/login/UserRow.h"
+#include "app/Areas.h"
 #include "app/DataLayer.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetFilter.h"
@@ -242,6 +243,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
+    registerScreens(frmMain.shell().screens, context);
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
     core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder, alias);
     const auto messaging = core::session::MessagingSession::forInstallation(registry, database.Protocol == 2);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace ui::forms {
 
 CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &definition, core::Prompt &prompt,
@@ -17,7 +19,7 @@ CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &d
     , m_behaviour(dataset, definition.keyField, prompt)
     , m_prompt(prompt)
 {
-    setObjectName(QString::fromLatin1(definition.formName));
+    setObjectName(QString::fromLatin1(definition.formName).section(u"::"_s, -1));
     setWindowTitle(QCoreApplication::translate(definition.formName, definition.caption));
     m_behaviour.open();
 

@@ -26,8 +26,9 @@ class CodeListDialog : public QDialog
     Q_OBJECT
 
 public:
-    // A list's own look: form name (the translation context of its texts),
-    // caption, key field and columns.
+    // A list's own look: form name (qualified by its namespace when it has a
+    // class: the translation context of its texts), caption, key field and
+    // columns.
     struct Definition
     {
         const char *formName = nullptr;

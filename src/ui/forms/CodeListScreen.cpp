@@ -5,15 +5,20 @@
 
 namespace ui::forms {
 
+core::data::DataModules &dataModules(core::AppContext &context)
+{
+    if (!context.modules)
+        throw core::data::DatasetError(QStringLiteral("The data modules do not exist yet"));
+    return *context.modules;
+}
+
 core::Screen codeListScreen(const CodeListDialog::Definition &definition, const QString &menuItem,
                             core::AppContext &context,
                             std::function<core::data::Dataset &(core::data::DataModules &)> dataset)
 {
-    return {QString::fromLatin1(definition.formName), core::ScreenKind::CodeList, menuItem,
+    return {QString::fromLatin1(definition.formName).section(QStringLiteral("::"), -1), core::ScreenKind::CodeList, menuItem,
             [definition, &context, dataset](const core::ScreenCall &call) {
-                if (!context.modules)
-                    throw core::data::DatasetError(QStringLiteral("The data modules do not exist yet"));
-                auto *list = new CodeListDialog(dataset(*context.modules), definition, context.prompt, call.owner);
+                auto *list = new CodeListDialog(dataset(dataModules(context)), definition, context.prompt, call.owner);
                 list->setOpenedFromMenu(call.fromMenu);
                 return list;
             },

@@ -14,6 +14,10 @@ class DataModules;
 
 namespace ui::forms {
 
+// The data modules of the logged user, for a screen's factory; throws
+// DatasetError before the first login.
+core::data::DataModules &dataModules(core::AppContext &context);
+
 // The registry entry of a code list that needs no form class of its own: its
 // definition (columns and all), its main-menu item and the shared dataset it
 // edits, reached through the application context's data modules when it opens.

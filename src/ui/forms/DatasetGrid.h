@@ -14,6 +14,10 @@ class Dataset;
 class DatasetModel;
 }
 
+namespace ui::kit {
+class TickedRows;
+}
+
 namespace ui::forms {
 
 // A grid on a dataset: the listed columns in their order with their titles,
@@ -29,6 +33,9 @@ public:
     // Shows only these columns; titles translated in the given context.
     void setColumns(const std::vector<kit::ListColumn> &columns, const char *context);
     core::data::Dataset &dataset() const;
+    // Rows can be ticked by a check box in the key field's column.
+    void setTickable(const QString &keyField);
+    const kit::TickedRows &ticks() const;
     // The model column of a field, -1 when the dataset has none.
     int columnOf(const QString &fieldName) const;
 

@@ -1,5 +1,10 @@
 #include "ui/kit/PictogramImport.h"
 
+#include "core/app/Prompt.h"
+#include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -30,6 +35,23 @@ PictogramImport::Result PictogramImport::fromFile(const QString &path)
     out.open(QIODevice::WriteOnly);
     image.convertToFormat(QImage::Format_RGB888).save(&out, "BMP");
     return {bitmap, {}};
+}
+
+bool PictogramImport::store(core::data::Field &field, const QString &path, core::Prompt &prompt)
+{
+    const Result picture = fromFile(path);
+    if (!picture.bitmap) {
+        prompt.error(picture.message);
+        return false;
+    }
+    core::data::Dataset &dataset = field.dataset();
+    const bool stored = core::data::runShowingErrors(&prompt, [&] {
+        if (!dataset.isEditing())
+            dataset.edit();
+        field.setValue(*picture.bitmap);
+        dataset.post();
+    });
+    return stored;
 }
 
 } // namespace ui::kit

@@ -6,6 +6,13 @@
 
 #include <optional>
 
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class Field;
+}
+
 namespace ui::kit {
 
 // Reads a picture file for a pictogram field, which holds Windows bitmaps: a
@@ -25,6 +32,9 @@ public:
     };
 
     static Result fromFile(const QString &path);
+    // Stores the file's bitmap into the field and posts the record; a refused
+    // file or post is shown once and the record keeps its old picture.
+    static bool store(core::data::Field &field, const QString &path, core::Prompt &prompt);
 };
 
 } // namespace ui::kit
