@@ -4,6 +4,7 @@
 <context>
     <name>Filter</name>
     <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="70"/>
         <location filename="../src/core/filter/Checker.cpp" line="118"/>
         <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; cannot be compared with &quot;%2&quot;.</translation>
@@ -20,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/core/filter/Checker.cpp" line="167"/>
-        <location filename="../src/core/filter/FilterBarConditions.cpp" line="169"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="156"/>
         <source>&quot;%1&quot; není datum.</source>
         <translation>&quot;%1&quot; is not a date.</translation>
     </message>
@@ -30,13 +31,14 @@
         <translation>&quot;%1&quot; is not text.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/FilterBarConditions.cpp" line="64"/>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="52"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="65"/>
         <location filename="../src/core/filter/LiteralReader.cpp" line="59"/>
         <source>Neplatná hodnota &quot;%1&quot; pro &quot;%2&quot;.</source>
         <translation>Invalid value &quot;%1&quot; for &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/FilterBarConditions.cpp" line="188"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="175"/>
         <source>Operátor musí stát na začátku podmínky &quot;%1&quot;.</source>
         <translation>The operator must stand at the start of condition &quot;%1&quot;.</translation>
     </message>
@@ -72,28 +74,33 @@
         <translation>Unknown character &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="50"/>
+        <location filename="../src/core/filter/Parser.cpp" line="49"/>
+        <source>Filtr je vnořen příliš hluboko.</source>
+        <translation>The filter is nested too deeply.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/Parser.cpp" line="68"/>
         <source>Přebytečná uzavírací závorka.</source>
         <translation>Extra closing bracket.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="95"/>
-        <location filename="../src/core/filter/Parser.cpp" line="256"/>
+        <location filename="../src/core/filter/Parser.cpp" line="115"/>
+        <location filename="../src/core/filter/Parser.cpp" line="277"/>
         <source>Chybí uzavírací závorka.</source>
         <translation>Missing closing bracket.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="202"/>
+        <location filename="../src/core/filter/Parser.cpp" line="222"/>
         <source>Neznámá funkce &quot;%1&quot;.</source>
         <translation>Unknown function &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="247"/>
+        <location filename="../src/core/filter/Parser.cpp" line="268"/>
         <source>Filtr předčasně končí.</source>
         <translation>The filter ends too early.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="249"/>
+        <location filename="../src/core/filter/Parser.cpp" line="270"/>
         <source>Nečekané &quot;%1&quot;.</source>
         <translation>Unexpected &quot;%1&quot;.</translation>
     </message>
@@ -101,6 +108,16 @@
         <location filename="../src/core/filter/TodayMacros.cpp" line="46"/>
         <source>&quot;%1&quot; není celé číslo.</source>
         <translation>&quot;%1&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="34"/>
+        <source>Text filtru obsahuje znak NUL.</source>
+        <translation>The filter text contains a NUL character.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="62"/>
+        <source>Porovnání neobsahuje žádnou položku.</source>
+        <translation>The comparison contains no field.</translation>
     </message>
 </context>
 <context>
@@ -210,7 +227,7 @@
     <message>
         <location filename="../src/core/modules/TDM.cpp" line="130"/>
         <source>Empty Filter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty Filter!</translation>
     </message>
 </context>
 <context>
@@ -218,7 +235,7 @@
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="26"/>
         <source>Login dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Login dialog</translation>
     </message>
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="32"/>
@@ -308,77 +325,77 @@
 <context>
     <name>TfrmDetectNX</name>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="38"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="36"/>
         <source>Vybrat</source>
         <translation>Select</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="42"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="40"/>
         <source>AutoDetekce</source>
         <translation>Auto-detection</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="46"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="44"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="47"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="45"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="48"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="46"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="47"/>
         <source>Komunikační protokol</source>
         <translation>Communication protocol</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="51"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
         <source>TCP/IP (Winsock)</source>
         <translation>TCP/IP</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="51"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
         <source>NP (NamedPipe)</source>
         <translation>Local socket</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="52"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="50"/>
         <source>COM (ComponentObjectModel)</source>
         <translation>Embedded database</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="58"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="62"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
         <source>Přímé zadání</source>
         <translation>Direct entry</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="68"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="66"/>
         <source>Storno</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="69"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="67"/>
         <source>Ukončit aplikaci</source>
         <translation>Close the application</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="133"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="129"/>
         <source>Chyby</source>
         <translation>Errors</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="181"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="177"/>
         <location filename="../src/core/connection/ServerDetection.cpp" line="174"/>
         <source>Nepřipojen</source>
         <comment>IDS_9</comment>
@@ -499,14 +516,14 @@
     </message>
     <message>
         <location filename="../src/core/startup/MainWindowStart.cpp" line="49"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="244"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="264"/>
         <source>Verze programu je starší než dosud používaná!!!</source>
         <comment>IDS_65</comment>
         <translation>This program version is older than the one used so far!!!</translation>
     </message>
     <message>
         <location filename="../src/core/startup/MainWindowStart.cpp" line="50"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="245"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="265"/>
         <source>Nelze spustit.</source>
         <comment>IDS_66</comment>
         <translation>Cannot be started.</translation>
@@ -1482,7 +1499,7 @@
     </message>
     <message>
         <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="333"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="353"/>
         <source>Databáze: </source>
         <comment>IDS_88</comment>
         <translation>Database: </translation>
@@ -1602,8 +1619,8 @@
     </message>
     <message>
         <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="136"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="277"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="297"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
         <comment>IDS_369</comment>
         <translation>Velmaris start-up error! Try again.</translation>
@@ -1723,13 +1740,13 @@
         <translation>The password must have at least 8 characters!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordPolicy.cpp" line="52"/>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="53"/>
         <source>Heslo již bylo v minulosti použito!</source>
         <comment>IDS_124</comment>
         <translation>The password has been used before!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordPolicy.cpp" line="55"/>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="56"/>
         <source>Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!</source>
         <comment>IDS_125</comment>
         <translation>The password does not combine lower-case and upper-case letters with digits or special characters!</translation>
@@ -1758,7 +1775,7 @@
     </message>
     <message>
         <location filename="../src/core/session/DoubleLogin.cpp" line="30"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="315"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="335"/>
         <source>Opravdu chcete vstoupit???</source>
         <comment>IDS_80</comment>
         <translation>Do you really want to enter???</translation>
@@ -1782,72 +1799,72 @@
         <translation>Logged-in users : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="136"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
         <source>Kód:</source>
         <comment>IDS_533</comment>
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="258"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="278"/>
         <source>Verze programu je odlišná od struktury databáze.</source>
         <comment>IDS_68</comment>
         <translation>The program version differs from the database structure.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="259"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="279"/>
         <source>Nyní dojde ke kontrole struktury databáze a provede se upgrade.</source>
         <comment>IDS_69</comment>
         <translation>The database structure will now be checked and upgraded.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="311"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="331"/>
         <source>Chcete pokračovat v čekání na dokončení transakce?</source>
         <comment>IDS_77</comment>
         <translation>Do you want to keep waiting for the transaction to finish?</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="312"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="332"/>
         <source>POZOR!, transakce dosud není ukončena!</source>
         <comment>IDS_78</comment>
         <translation>WARNING!, the transaction has not finished yet!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="342"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="362"/>
         <source>verze </source>
         <comment>IDS_89</comment>
         <translation>version </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="435"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="455"/>
         <source>Předchozí přihlášení se nepodařilo ukončit.</source>
         <translation>The previous login could not be ended.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="597"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="617"/>
         <source>Předchozí přihlášení : </source>
         <comment>IDS_32</comment>
         <translation>Previous login : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="631"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="651"/>
         <source>Jeden den do změny hesla pro přihlášení!</source>
         <comment>IDS_362</comment>
         <translation>One day left until the login password must be changed!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="635"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="655"/>
         <source>Změňte heslo pro přihlášení!</source>
         <comment>IDS_363</comment>
         <translation>Change your login password!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="640"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
         <source>Heslo nebylo změněno.</source>
         <comment>IDS_366</comment>
         <translation>The password was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="640"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
         <source>Nelze vstoupit!</source>
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
@@ -1952,49 +1969,57 @@
 <context>
     <name>core::login::TRxnxLoginForm</name>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
         <source>Odemknutí aplikace</source>
         <translation>Unlock application</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
         <source>Login dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Login dialog</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="309"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="317"/>
         <source>Vložte vaše heslo</source>
         <translation>Enter your password</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="310"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="318"/>
         <source>Uživatelské jméno:</source>
         <translation>User name:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="311"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="319"/>
         <source>Heslo:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="312"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="320"/>
         <source>Databáze :</source>
         <translation>Database :</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="313"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="321"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="322"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="315"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
+    </message>
+</context>
+<context>
+    <name>core::session::MessagingSession</name>
+    <message>
+        <location filename="../src/core/session/MessagingSession.cpp" line="48"/>
+        <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
+        <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,13 @@ public:
     virtual QString likeSql(const QString &expression) const = 0;
     virtual QString likePatternValue(const QString &likePattern) const = 0;
 
+    // Session-level locks on a 64-bit key bound to the '?': the first statement
+    // answers true when it got the lock, the second lets it go. Empty on a
+    // backend without such locks (SQLite locks only whole files; callers keep
+    // a lock table there).
+    virtual QString tryKeyLockSql() const { return {}; }
+    virtual QString releaseKeyLockSql() const { return {}; }
+
 protected:
     // The query listing the user tables by name, in order.
     virtual QString tableListSql() const = 0;
