@@ -1,5 +1,7 @@
 #include "core/db/Connection.h"
 
+#include "core/db/FinishedStatement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,6 +93,7 @@ void Connection::open(const ConnectionParams &params)
 void Connection::close()
 {
     m_inTransaction = false;
+    m_statements.clear();
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -117,27 +120,44 @@ DbError Connection::errorFrom(const QSqlError &error, const QString &sql) const
                    error.nativeErrorCode(), sql);
 }
 
+QSqlQuery Connection::prepared(const QString &sql) const
+{
+    if (const auto cached = m_statements.find(sql); cached != m_statements.end()) {
+        QSqlQuery query = std::move(*cached);
+        m_statements.erase(cached);
+        return query;
+    }
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw errorFrom(query.lastError(), sql);
+    return query;
+}
+
 QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
 {
     if (!isOpen())
         throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("The database is not open"),
                       {}, sql);
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    bool ok = false;
     if (values.isEmpty()) {
-        ok = query.exec(sql);
-    } else {
-        ok = query.prepare(sql);
-        if (ok) {
-            for (const QVariant &value : values)
-                query.addBindValue(value);
-            ok = query.exec();
-        }
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        if (!query.exec(sql))
+            throw errorFrom(query.lastError(), sql);
+        return query;
     }
-    if (!ok)
+    QSqlQuery query = prepared(sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec())
         throw errorFrom(query.lastError(), sql);
-    return query;
+    if (query.isSelect())
+        return query;
+    QSqlQuery finished(new FinishedStatement(database().driver(), sql, query.numRowsAffected()));
+    if (m_statements.size() >= cachedStatements)
+        m_statements.clear();
+    m_statements.insert(sql, std::move(query));
+    return finished;
 }
 
 QVariant Connection::scalar(const QString &sql, const QVariantList &values) const

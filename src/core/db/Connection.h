@@ -3,6 +3,7 @@
 #include "core/db/ConnectionParams.h"
 #include "core/db/Dialect.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -37,7 +38,9 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-    // Runs one statement; values bind to its '?' placeholders in order.
+    // Runs one statement; values bind to its '?' placeholders in order. A
+    // statement with values is prepared once and reused while it returns no
+    // rows (inserts, updates, deletes); one returning rows hands its query over.
     QSqlQuery exec(const QString &sql, const QVariantList &values = {}) const;
     // The first column of the first row, or a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {}) const;
@@ -55,6 +58,12 @@ public:
 
 private:
     static void configure(QSqlDatabase &db, const ConnectionParams &params);
+
+    QSqlQuery prepared(const QString &sql) const;
+
+    // Prepared statements kept for their next call, by their text.
+    static constexpr int cachedStatements = 128;
+    mutable QHash<QString, QSqlQuery> m_statements;
 
     QString m_name;
     ConnectionParams m_params;

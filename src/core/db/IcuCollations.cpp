@@ -18,30 +18,6 @@ constexpr IcuRule rules[] = {
     {Collation::NoLocale, "root", UCOL_SECONDARY, false, "und-u-ks-level2"},
 };
 
-int compareIcu(void *collator, int lengthA, const void *a, int lengthB, const void *b)
-{
-    // Registered for UTF-16 in native byte order: lengths are in bytes.
-    return ucol_strcoll(static_cast<const UCollator *>(collator),
-                        static_cast<const UChar *>(a), lengthA / 2,
-                        static_cast<const UChar *>(b), lengthB / 2);
-}
-
-// A deterministic collation orders equal-comparing strings by their code points,
-// as PostgreSQL does.
-int compareIcuDeterministic(void *collator, int lengthA, const void *a, int lengthB, const void *b)
-{
-    const int result = compareIcu(collator, lengthA, a, lengthB, b);
-    if (result != 0)
-        return result;
-    const int common = std::min(lengthA, lengthB) / 2;
-    const auto *ua = static_cast<const UChar *>(a);
-    const auto *ub = static_cast<const UChar *>(b);
-    for (int i = 0; i < common; ++i)
-        if (ua[i] != ub[i])
-            return ua[i] < ub[i] ? -1 : 1;
-    return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
-}
-
 // Byte order of UTF-8 text is code point order, the order of PostgreSQL's "C".
 int compareBinary(void *, int lengthA, const void *a, int lengthB, const void *b)
 {
@@ -49,6 +25,27 @@ int compareBinary(void *, int lengthA, const void *a, int lengthB, const void *b
     if (result != 0)
         return result;
     return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
+}
+
+// Registered for UTF-8, SQLite's own encoding, so no value is converted to
+// compare it.
+int compareIcu(void *collator, int lengthA, const void *a, int lengthB, const void *b)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult result = ucol_strcollUTF8(static_cast<const UCollator *>(collator),
+                                                     static_cast<const char *>(a), lengthA,
+                                                     static_cast<const char *>(b), lengthB, &status);
+    if (U_FAILURE(status))
+        return compareBinary(nullptr, lengthA, a, lengthB, b);
+    return int(result);
+}
+
+// A deterministic collation orders equal-comparing strings by their code points,
+// as PostgreSQL does.
+int compareIcuDeterministic(void *collator, int lengthA, const void *a, int lengthB, const void *b)
+{
+    const int result = compareIcu(collator, lengthA, a, lengthB, b);
+    return result != 0 ? result : compareBinary(nullptr, lengthA, a, lengthB, b);
 }
 
 void closeCollator(void *collator)
@@ -81,7 +78,7 @@ void registerSqliteCollations(sqlite3 *handle)
     for (const IcuRule &rule : rules) {
         UCollator *collator = openCollator(rule);
         const QByteArray name = collationName(rule.collation).toUtf8();
-        const int rc = sqlite3_create_collation_v2(handle, name.constData(), SQLITE_UTF16,
+        const int rc = sqlite3_create_collation_v2(handle, name.constData(), SQLITE_UTF8,
                                                    collator,
                                                    rule.deterministic ? compareIcuDeterministic : compareIcu,
                                                    closeCollator);
