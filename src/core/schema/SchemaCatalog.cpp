@@ -33,9 +33,8 @@ std::optional<SchemaCatalog::Entry> SchemaCatalog::entry(const QString &table) c
 
 void SchemaCatalog::store(const QString &table, const Entry &entry)
 {
-    remove(table);
-    m_connection.exec(u"INSERT INTO %1 (table_name, definition, ddl) VALUES (?, ?, ?)"_s.arg(
-                          sqlnames::catalogue),
+    m_connection.exec(u"INSERT INTO %1 (table_name, definition, ddl) VALUES (?, ?, ?) ON CONFLICT (table_name) "
+                      "DO UPDATE SET definition = excluded.definition, ddl = excluded.ddl"_s.arg(sqlnames::catalogue),
                       {sqlnames::tableKey(table), entry.definition, entry.ddl});
 }
 
@@ -59,8 +58,8 @@ std::optional<qint64> SchemaCatalog::counter(const QString &table) const
 
 void SchemaCatalog::setCounter(const QString &table, qint64 value)
 {
-    removeCounter(table);
-    m_connection.exec(u"INSERT INTO %1 (table_name, counter) VALUES (?, ?)"_s.arg(sqlnames::counters),
+    m_connection.exec(u"INSERT INTO %1 (table_name, counter) VALUES (?, ?) ON CONFLICT (table_name) "
+                      "DO UPDATE SET counter = excluded.counter"_s.arg(sqlnames::counters),
                       {sqlnames::tableKey(table), value});
 }
 

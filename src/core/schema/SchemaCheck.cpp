@@ -2,6 +2,7 @@
 
 #include "core/db/Transaction.h"
 #include "core/log/VypisLog.h"
+#include "core/schema/SchemaCatalog.h"
 #include "core/schema/SchemaError.h"
 #include "core/schema/SqlNames.h"
 
@@ -114,8 +115,9 @@ bool SchemaCheck::check(bool isStart)
         creation.emplace(m_connection);
     if (!missing.empty()) {
         m_log.append(createdText());
+        SchemaCatalog(m_connection).ensure();
         for (const TableDesigner *designer : missing) {
-            designer->makeTable();
+            designer->makeMissingTable();
             m_log.append(designer->definition().name);
         }
     }

@@ -95,15 +95,21 @@ bool TableDesigner::verifyStructureParam() const
     return qsizetype(m_definition.fields.size()) >= stored.size() - hidden;
 }
 
+QStringList TableDesigner::runDdl(const QString &tableName) const
+{
+    const QStringList statements = ddl(tableName);
+    for (const QString &statement : statements)
+        m_connection.exec(statement);
+    return statements;
+}
+
 void TableDesigner::create(const QString &tableName, bool resetCounter) const
 {
     SchemaCatalog catalogue(m_connection);
     catalogue.ensure();
     for (const QString &statement : m_writer->dropTable(tableName))
         m_connection.exec(statement);
-    const QStringList statements = ddl(tableName);
-    for (const QString &statement : statements)
-        m_connection.exec(statement);
+    const QStringList statements = runDdl(tableName);
     if (!m_definition.autoIncField())
         catalogue.removeCounter(tableName);
     else if (resetCounter || !catalogue.counter(tableName))
@@ -111,21 +117,39 @@ void TableDesigner::create(const QString &tableName, bool resetCounter) const
     catalogue.store(tableName, {definitionText(m_definition), statements.join(u";\n"_s)});
 }
 
+void TableDesigner::creating(const std::function<void()> &creation) const
+{
+    try {
+        creation();
+    } catch (const db::DbError &error) {
+        throw SchemaError(creationFailedText(), error.serverText());
+    } catch (const SchemaError &error) {
+        throw SchemaError(creationFailedText(), error.text() + u' ' + error.detail());
+    }
+}
+
 void TableDesigner::makeTable(const QString &tableName) const
 {
     const QString name = tableName.isEmpty() ? m_definition.name : tableName;
-    try {
+    creating([&] {
         std::optional<db::Transaction> transaction;
         if (!m_connection.inTransaction())
             transaction.emplace(m_connection);
         create(name, true);
         if (transaction)
             transaction->commit();
-    } catch (const db::DbError &error) {
-        throw SchemaError(creationFailedText(), error.serverText());
-    } catch (const SchemaError &error) {
-        throw SchemaError(creationFailedText(), error.text() + u' ' + error.detail());
-    }
+    });
+}
+
+void TableDesigner::makeMissingTable() const
+{
+    creating([&] {
+        const QStringList statements = runDdl(m_definition.name);
+        SchemaCatalog catalogue(m_connection);
+        if (m_definition.autoIncField())
+            catalogue.setCounter(m_definition.name, 0);
+        catalogue.store(m_definition.name, {definitionText(m_definition), statements.join(u";\n"_s)});
+    });
 }
 
 bool TableDesigner::upgradeTable(Prompt &prompt) const

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // that name, with its auto-increment counter at 0. Throws SchemaError
     // "Chyba při vytváření tabulky." when the database refuses.
     void makeTable(const QString &tableName = {}) const;
+    // Creates the table in a database known not to have it, whose catalogue
+    // exists (SchemaCatalog::ensure): only its own statements and entries.
+    // Runs inside the caller's transaction; throws as makeTable does.
+    void makeMissingTable() const;
     // Restructures the stored table to the definition in one transaction; on
     // any failure the table and its rows stay as they were and the error reaches
     // the caller. Answers false, after telling the user, when the table is in
@@ -54,6 +59,10 @@ private:
     void requireTable() const;
     QStringList storedColumns() const;
     void create(const QString &tableName, bool resetCounter) const;
+    // Runs the table's statements under `tableName` and answers them.
+    QStringList runDdl(const QString &tableName) const;
+    // Runs a creation, its failures reported as "Chyba při vytváření tabulky.".
+    void creating(const std::function<void()> &creation) const;
 
     db::Connection &m_connection;
     const TableDef &m_definition;

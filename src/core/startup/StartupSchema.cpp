@@ -4,6 +4,7 @@
 #include "core/log/VypisLog.h"
 #include "core/schema/SchemaCheck.h"
 #include "core/schema/TableDesigner.h"
+#include "core/schema/upgrade/StartupRepairs.h"
 #include "core/schema/tables/SchemaTables.h"
 
 namespace core::startup {
@@ -31,10 +32,20 @@ bool StartupSchema::createWhenNew() const
         && !m_context.connection.scalar(QStringLiteral("SELECT 1 FROM Param WHERE Verze IS NOT NULL")).isNull()) {
         return true;
     }
+    const bool fresh = !m_context.connection.tableExists(settingsTable);
     log::VypisLog log;
     schema::SchemaCheck check(m_context.connection, schema::allTables(), log, m_context.prompt,
                               m_context.clock, {m_context.baseFolder, {}, schema::programSchemaVersion()});
-    return check.checkTables(false);
+    if (!check.checkTables(false))
+        return false;
+    // A database made by this program holds no data of older versions: the
+    // one-off conversions and start-up repairs of such data have nothing to
+    // do in it, and its first login is as quick as any other.
+    if (fresh) {
+        m_context.connection.exec(QStringLiteral("UPDATE Param SET UpgProc = ?, JazMutUpg = ?, JazMutUpg2 = ?"),
+                                  {schema::StartupRepairs::highestRepair, true, true});
+    }
+    return true;
 }
 
 } // namespace core::startup

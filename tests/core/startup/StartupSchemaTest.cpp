@@ -4,6 +4,7 @@
 #include "core/app/ScriptedPrompt.h"
 #include "core/app/Texts.h"
 #include "core/db/Dialect.h"
+#include "core/schema/upgrade/StartupRepairs.h"
 #include "core/startup/StartupSchema.h"
 
 #include <QSettings>
@@ -41,6 +42,36 @@ TEST_P(StartupSchemaTest, NewDatabaseGetsTheWholeSchemaAndANewerOneIsRefused)
     db().exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN NovaVolba INTEGER")
                   .arg(core::db::Dialect::of(GetParam()).identifier(QStringLiteral("Param"))));
     EXPECT_FALSE(schema.settingsTableKnown());
+}
+
+// What an older program left when its first start was cut off: some tables,
+// a settings table without its row. The next start completes it.
+TEST_P(StartupSchemaTest, ADatabaseWithoutItsVersionRowIsCompleted)
+{
+    core::AppContext ctx = context();
+    const core::startup::StartupSchema schema(ctx);
+    ASSERT_TRUE(schema.createWhenNew());
+    const QStringList whole = db().tableNames();
+    db().exec(QStringLiteral("DELETE FROM Param"));
+    for (const QString &table : {QStringLiteral("Uis"), QStringLiteral("Rights"), QStringLiteral("Stroje")})
+        db().exec(QStringLiteral("DROP TABLE %1").arg(db().dialect().identifier(table)));
+
+    ASSERT_TRUE(schema.createWhenNew());
+    EXPECT_EQ(db().tableNames(), whole);
+    EXPECT_FALSE(db().scalar(QStringLiteral("SELECT Verze FROM Param")).toString().isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Param")).toInt(), 1);
+}
+
+// A new database holds no data of older versions to convert or repair.
+TEST_P(StartupSchemaTest, ANewDatabaseNeedsNoConversionOfOlderData)
+{
+    core::AppContext ctx = context();
+    ASSERT_TRUE(core::startup::StartupSchema(ctx).createWhenNew());
+    QSqlQuery param = db().exec(QStringLiteral("SELECT UpgProc, JazMutUpg, JazMutUpg2 FROM Param"));
+    ASSERT_TRUE(param.next());
+    EXPECT_EQ(param.value(0).toInt(), core::schema::StartupRepairs::highestRepair);
+    EXPECT_TRUE(param.value(1).toBool());
+    EXPECT_TRUE(param.value(2).toBool());
 }
 
 } // namespace
