@@ -74,6 +74,8 @@ TEST_P(OneOffUpgradeTest, HoursBecomeMinutesWhileTheyFit)
                            {u"KodProfs"_s, u"ELE"_s}, {u"Hodiny"_s, 0.75}});
     add(u"UdrzbyPrac"_s, {{u"IDstroje"_s, u"L12"_s}, {u"IDprof"_s, u"Krátká"_s}, {u"ProfPC"_s, 1},
                           {u"KodProfs"_s, u"ELE"_s}, {u"Hodiny"_s, 0.25}});
+    add(u"UdrzbyPrac"_s, {{u"IDstroje"_s, u"L12"_s}, {u"IDprof"_s, u"Krátká"_s}, {u"ProfPC"_s, 1},
+                          {u"KodProfs"_s, u"ELE"_s}, {u"OsobniCislo"_s, 2}, {u"Hodiny"_s, 0.375}});
 
     OneOffUpgrade(db(), m_log, m_prompt).start2();
     EXPECT_TRUE(column(u"StupneUdrzby"_s, u"TrvaniMin"_s).value(0).isNull());
@@ -84,6 +86,7 @@ TEST_P(OneOffUpgradeTest, HoursBecomeMinutesWhileTheyFit)
     EXPECT_EQ(column(u"Udrzby"_s, u"TrvaniMin"_s).value(0).toInt(), 90);
     EXPECT_EQ(column(u"UdrzbyProfs"_s, u"Minuty"_s).value(0).toInt(), 45);
     EXPECT_EQ(column(u"UdrzbyPrac"_s, u"Minuty"_s).value(0).toInt(), 15);
+    EXPECT_EQ(column(u"UdrzbyPrac"_s, u"Minuty"_s).value(1).toInt(), 22); // 22.5 to even
     EXPECT_EQ(m_log.lines(), (QStringList{u"Druh údržby : Dlouhá - Trvani > 1092,25!!!"_s}));
     EXPECT_TRUE(param(u"JazMutUpg2"_s).toBool());
 }

@@ -6,7 +6,6 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/schema/upgrade/TextReplacements.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -40,9 +39,14 @@ const Mapping &maintenanceTypes()
 // The hour fields are converted while they fit the 16-bit minute fields.
 constexpr double maxHours = 1092.25;
 
-qint64 minutesOf(double hours)
+// Whole minutes of an hours column, ties to even, computed alike by both
+// backends so that every row is converted by one statement.
+QString minutesSql(const QString &hours)
 {
-    return qint64(std::nearbyint(hours * 60.0)); // ties to even
+    const QString minutes = u"(%1 * 60)"_s.arg(hours);
+    const QString whole = u"floor(%1)"_s.arg(minutes);
+    return u"CAST(%1 + CASE WHEN %2 - %1 > 0.5 THEN 1 WHEN %2 - %1 < 0.5 THEN 0 ELSE CAST(%1 AS INTEGER) % 2 END "
+           "AS INTEGER)"_s.arg(whole, minutes);
 }
 
 } // namespace
@@ -141,40 +145,30 @@ void OneOffUpgrade::start2()
 
 void OneOffUpgrade::kindMinutes()
 {
-    struct Kind
+    const struct
     {
-        qint64 id;
-        QString name;
-        double duration;
-        double downtime;
-    };
-    std::vector<Kind> kinds;
-    QSqlQuery query = m_connection.exec(
-        u"SELECT %1, Nazev, ImplHodin, Prostoj FROM StupneUdrzby ORDER BY Nazev COLLATE cz_ci, %1"_s
-            .arg(sqlnames::rowId));
-    while (query.next()) {
-        kinds.push_back({query.value(0).toLongLong(), query.value(1).toString(),
-                         query.value(2).toDouble(), query.value(3).toDouble()});
-    }
-    for (const Kind &kind : kinds) {
-        const struct
-        {
-            double hours;
-            const char16_t *field;
-            const char16_t *label;
-        } parts[] = {{kind.duration, u"TrvaniMin", u"Trvani"}, {kind.downtime, u"ProstojMin", u"Prostoj"}};
-        for (const auto &part : parts) {
-            if (part.hours <= 0)
-                continue;
-            if (part.hours < maxHours) {
-                m_connection.exec(u"UPDATE StupneUdrzby SET %1 = ? WHERE %2 = ?"_s.arg(
-                                      QString::fromUtf16(part.field), sqlnames::rowId),
-                                  {minutesOf(part.hours), kind.id});
-            } else {
-                m_log.append(u"Druh údržby : "_s + kind.name + u" - "_s + QString::fromUtf16(part.label)
-                             + u" > 1092,25!!!"_s);
+        const char16_t *hours;
+        const char16_t *minutes;
+        const char16_t *label;
+    } parts[] = {{u"ImplHodin", u"TrvaniMin", u"Trvani"}, {u"Prostoj", u"ProstojMin", u"Prostoj"}};
+    // Hours past what the minute fields hold stay as they are, each named in the log.
+    QSqlQuery tooLong = m_connection.exec(
+        u"SELECT Nazev, ImplHodin, Prostoj FROM StupneUdrzby WHERE ImplHodin >= ? OR Prostoj >= ? "
+        "ORDER BY Nazev COLLATE cz_ci, %1"_s.arg(sqlnames::rowId),
+        {maxHours, maxHours});
+    while (tooLong.next()) {
+        for (int part = 0; part < 2; ++part) {
+            if (tooLong.value(1 + part).toDouble() >= maxHours) {
+                m_log.append(u"Druh údržby : "_s + tooLong.value(0).toString() + u" - "_s
+                             + QString::fromUtf16(parts[part].label) + u" > 1092,25!!!"_s);
             }
         }
+    }
+    for (const auto &part : parts) {
+        const QString hours = QString::fromUtf16(part.hours);
+        m_connection.exec(u"UPDATE StupneUdrzby SET %1 = %2 WHERE %3 > 0 AND %3 < ?"_s.arg(
+                              QString::fromUtf16(part.minutes), minutesSql(hours), hours),
+                          {maxHours});
     }
     professionMinutes(u"StupneUdrzbyProfs"_s,
                       u"EXISTS (SELECT 1 FROM StupneUdrzby o WHERE o.Nazev = t.IDprof COLLATE cz_ci)"_s);
@@ -186,17 +180,8 @@ void OneOffUpgrade::kindMinutes()
 
 void OneOffUpgrade::recordMinutes()
 {
-    for (const auto &[hours, minutes] : {std::pair{u"Trvani"_s, u"TrvaniMin"_s}, std::pair{u"Prostoj"_s, u"ProstojMin"_s}}) {
-        std::vector<std::pair<qint64, double>> rows;
-        QSqlQuery query = m_connection.exec(
-            u"SELECT %1, %2 FROM Udrzby WHERE %2 > 0"_s.arg(sqlnames::rowId, hours));
-        while (query.next())
-            rows.emplace_back(query.value(0).toLongLong(), query.value(1).toDouble());
-        for (const auto &[id, value] : rows) {
-            m_connection.exec(u"UPDATE Udrzby SET %1 = ? WHERE %2 = ?"_s.arg(minutes, sqlnames::rowId),
-                              {minutesOf(value), id});
-        }
-    }
+    for (const auto &[hours, minutes] : {std::pair{u"Trvani"_s, u"TrvaniMin"_s}, std::pair{u"Prostoj"_s, u"ProstojMin"_s}})
+        m_connection.exec(u"UPDATE Udrzby SET %1 = %2 WHERE %3 > 0"_s.arg(minutes, minutesSql(hours), hours));
     professionMinutes(u"UdrzbyProfs"_s,
                       u"EXISTS (SELECT 1 FROM Udrzby o WHERE o.EvidCisloStroje = t.IDstroje COLLATE cz_ci "
                       "AND o.DruhUdrzby = t.IDprof COLLATE cz_ci AND o.ProfPC = t.ProfPC)"_s);
@@ -209,15 +194,8 @@ void OneOffUpgrade::recordMinutes()
 
 void OneOffUpgrade::professionMinutes(const QString &table, const QString &owner)
 {
-    std::vector<std::pair<qint64, double>> rows;
-    QSqlQuery query = m_connection.exec(
-        u"SELECT t.%1, t.Hodiny FROM %2 t WHERE t.Hodiny > 0 AND %3"_s.arg(sqlnames::rowId, table, owner));
-    while (query.next())
-        rows.emplace_back(query.value(0).toLongLong(), query.value(1).toDouble());
-    for (const auto &[id, hours] : rows) {
-        m_connection.exec(u"UPDATE %1 SET Minuty = ? WHERE %2 = ?"_s.arg(table, sqlnames::rowId),
-                          {minutesOf(hours), id});
-    }
+    m_connection.exec(u"UPDATE %1 AS t SET Minuty = %2 WHERE t.Hodiny > 0 AND %3"_s.arg(
+        table, minutesSql(u"t.Hodiny"_s), owner));
 }
 
 } // namespace core::schema
