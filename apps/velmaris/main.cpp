@@ -142,15 +142,11 @@ core::login::ConnectionIdentity identity(const core::connection::ConnectionSetti
 void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome &outcome)
 {
     using End = core::startup::StartupOutcome::End;
-    frmMain.JvxLabelDb()->setText(outcome.databaseLabel);
-    frmMain.JvxLabelVerze()->setText(outcome.versionLabel);
-    frmMain.edLastLogin()->setText(outcome.lastLoginLabel);
-    if (!outcome.loggedUsersLabel.isEmpty())
-        frmMain.lPrihlUIS()->setText(outcome.loggedUsersLabel);
-    if (!outcome.caption.isEmpty()) {
+    frmMain.setStatus(outcome.status);
+    if (outcome.loggedUsers >= 0)
+        frmMain.shell().setLoggedUserCount(outcome.loggedUsers);
+    if (!outcome.caption.isEmpty())
         frmMain.setWindowTitle(outcome.caption);
-        QApplication::setApplicationDisplayName(outcome.caption);
-    }
     if (outcome.end == End::Ready)
         frmMain.setStartupMenu(true);
 }
@@ -160,12 +156,6 @@ void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome 
 int main(int argc, char *argv[])
 {
     core::answerHelpWithoutDisplay(argc, argv, {"--create-administrator"});
-    core::lifecycle::GuardedApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmaris"));
-    QApplication::setApplicationName(QStringLiteral("Velmaris"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VELMARIS"));
-    QApplication::setApplicationVersion(QStringLiteral(VELMARIS_VERSION));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Maintenance management for production plants"));
     parser.addHelpOption();
@@ -173,6 +163,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption selectDatabase(QStringLiteral("select-database"),
                                             QStringLiteral("Choose the working database before starting."));
     parser.addOption(selectDatabase);
+    // Holding F11 at start skips the login by the operating-system account.
+    const QCommandLineOption loginDialog(QStringLiteral("login-dialog"),
+                                         QStringLiteral("Ask for the user even where the operating-system "
+                                                        "account would log in automatically."));
+    parser.addOption(loginDialog);
     const QCommandLineOption createAdministratorOption(
         QStringLiteral("create-administrator"),
         QStringLiteral("Create the first administrator of a new database and end; the password and its "
@@ -188,6 +183,12 @@ int main(int argc, char *argv[])
                                  QStringLiteral("[database]"));
     parser.addPositionalArgument(QStringLiteral("login"), QStringLiteral("The login name to offer."),
                                  QStringLiteral("[login]"));
+    if (!core::commandLineValid(parser, argc, argv))
+        return 1;
+    core::lifecycle::GuardedApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Velmaris"));
+    QApplication::setApplicationName(QStringLiteral("Velmaris"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMARIS_VERSION));
     parser.process(app);
     const QStringList arguments = parser.positionalArguments();
 
@@ -261,6 +262,7 @@ int main(int argc, char *argv[])
         core::login::StartupLogin::Options options;
         options.account = &osAccount;
         options.commandLineName = arguments.value(1);
+        options.skipAutoLogin = parser.isSet(loginDialog);
         options.removeStartupLock = [&] {
             core::login::ProgramLockFile(context.baseFolder, connection.AliasName).remove();
         };
@@ -298,7 +300,8 @@ int main(int argc, char *argv[])
     const auto messaging = core::session::MessagingSession::forInstallation(registry, database.Protocol == 2);
     core::session::SessionGuard guard(NxDbMain, prompt, *messaging, alias);
     guard.setLoggedUser(session.LoggedUser);
-    QObject::connect(&guard, &core::session::SessionGuard::loggedUsersChanged, frmMain.lPrihlUIS(), &QLabel::setText);
+    QObject::connect(&guard, &core::session::SessionGuard::loggedUsersCounted, &frmMain.shell(),
+                     &shell::Shell::setLoggedUserCount);
 
     // The restore check and log out and in again keep the database the
     // program runs on: their login form cannot switch it.
@@ -366,8 +369,9 @@ int main(int argc, char *argv[])
     });
     core::login::ProgramLockMenu lockMenu({NxDbMain, prompt, clock, hasher, unlockUi, context.baseFolder, alias});
     lockMenu.setDatabaseLabelChanged([&frmMain](const core::login::ProgramLockMenu::DatabaseLabel &label) {
-        frmMain.JvxLabelDb()->setText(label.text);
-        frmMain.JvxLabelDb()->setStyleSheet(label.locked ? QStringLiteral("color: red;") : QString());
+        core::startup::StatusLine status = frmMain.status();
+        status.databaseLocked = label.locked;
+        frmMain.setStatus(status);
     });
     frmMain.shell().commands.add(QStringLiteral("Zamknout"), [&] { lockMenu.ZamknoutClick(session.LoggedUser); });
     frmMain.shell().commands.add(QStringLiteral("Odemknout"), [&] {

@@ -26,7 +26,6 @@
 #include "core/schema/upgrade/StartupRepairs.h"
 #include "core/services/BusyIndicator.h"
 #include "core/session/DoubleLogin.h"
-#include "core/session/LoggedUsers.h"
 #include "core/session/TransPlanOwner.h"
 #include "core/startup/ServerClockCheck.h"
 #include "core/startup/StartupScreens.h"
@@ -350,7 +349,7 @@ StartupSequence::Flow StartupSequence::step7PlanRecalculation()
 StartupSequence::Flow StartupSequence::step8ServerAndUser()
 {
     const AppContext &context = m_env.context;
-    m_outcome.databaseLabel = tr("Databáze: ", "IDS_88") + m_env.alias;
+    m_outcome.status.alias = m_env.alias;
 
     m_outcome.localTime = context.clock.now();
     m_outcome.serverTime = m_hooks.serverNow ? m_hooks.serverNow() : QDateTime();
@@ -359,8 +358,8 @@ StartupSequence::Flow StartupSequence::step8ServerAndUser()
                                Prompt::Icon::Warning);
         m_outcome.clockDiffers = true;
     }
-    m_outcome.versionLabel = tr("verze ", "IDS_89") + param(u"Verze"_s).toString() + u' '
-                             + param(u"DatVer"_s).toDate().toString(u"dd.MM.yyyy"_s);
+    m_outcome.status.version = param(u"Verze"_s).toString();
+    m_outcome.status.versionDate = param(u"DatVer"_s).toDate();
 
     const auto found = login::UserAccounts(context.connection).findByName(m_env.session.LoggedUser);
     if (!found || !tdm().copyLoggedUser(found->KODUIS)) {
@@ -433,7 +432,7 @@ StartupSequence::Flow StartupSequence::step12DoubleLogin()
         waitForSecondCopy();
         return Flow::Terminate;
     }
-    m_outcome.loggedUsersLabel = session::LoggedUsers::labelText(result.loggedUsers);
+    m_outcome.loggedUsers = result.loggedUsers;
     return Flow::Next;
 }
 
@@ -614,7 +613,7 @@ StartupSequence::Flow StartupSequence::step43LoginRecord()
     lifecycle::LoginRecord record(m_env.context.connection);
     const int code = tdm().loggedUserCode();
     if (const auto last = record.lastLogin(code))
-        m_outcome.lastLoginLabel = tr("Předchozí přihlášení : ", "IDS_32") + last->toString(u"dd.MM.yyyy H:mm:ss"_s);
+        m_outcome.status.lastLogin = *last;
     record.open(code, user(u"CELEJMENO"_s).toString(), m_outcome.localTime.isValid() ? m_outcome.localTime
                                                                                     : m_env.context.clock.now(),
                 m_outcome.clockDiffers ? ServerClockCheck::loginNote(m_outcome.localTime, m_outcome.serverTime)

@@ -129,7 +129,6 @@ void MainWindowLifecycle::minimise()
 void MainWindowLifecycle::setApplicationTitle(const QString &title)
 {
     m_window.setWindowTitle(title);
-    QApplication::setApplicationDisplayName(title);
 }
 
 void MainWindowLifecycle::showCountdown(bool visible)

@@ -4,8 +4,12 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/UpgradeLogViewer.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "shell/AccessKeys.h"
+#include "shell/forms/ProgramIcon.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QSettings>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QHBoxLayout>
@@ -23,6 +27,9 @@ using namespace Qt::StringLiterals;
 namespace shell {
 
 namespace {
+
+// The window's size and place, kept in the workstation's settings.
+const QString geometryKey = u"frmMain/Geometry"_s;
 
 QIcon buttonIcon(const QString &field)
 {
@@ -49,6 +56,7 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     , m_shell(context)
 {
     setWindowTitle(QStringLiteral("VELMARIS"));
+    setWindowIcon(programIcon());
     setObjectName(u"frmMain"_s);
 
     m_shell.commands.add(u"KonecP"_s, [this] { close(); });
@@ -106,6 +114,7 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     m_autoMinimTime->hide();
     statusBar()->addPermanentWidget(m_autoMinimTime);
     m_loggedUsers = new QLabel(this);
+    m_loggedUsers->setObjectName(u"lPrihlUIS"_s);
     statusBar()->addPermanentWidget(m_loggedUsers);
 
     connect(&m_shell.progress, &shell::ProgressPanel::changed, this, &TfrmMain::updateProgress);
@@ -117,12 +126,26 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     connect(&m_shell, &Shell::loggedUsersChanged, this, [this] { m_loggedUsers->setText(m_shell.loggedUsersText()); });
 
     resize(1024, 700);
+    restoreGeometryOfWorkstation();
     updateTexts();
     updateStates();
     updateProgress();
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::restoreGeometryOfWorkstation()
+{
+    const QByteArray geometry = m_context.registry.value(geometryKey).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+}
+
+void TfrmMain::setStatus(const core::startup::StatusLine &status)
+{
+    m_status = status;
+    updateTexts();
+}
 
 void TfrmMain::login(int kodUis, int typUis)
 {
@@ -154,6 +177,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     m_shell.UlozToolBar();
+    m_context.registry.setValue(geometryKey, saveGeometry());
     if (m_tray)
         m_tray->hide();
 }
@@ -204,6 +228,14 @@ void TfrmMain::buildMenu()
         }
         QAction *action = parentMenu->addAction(QString());
         action->setObjectName(item.name);
+        if (item.kind == MainMenu::Kind::Language) {
+            if (!m_languages)
+                m_languages = new QActionGroup(this);
+            action->setCheckable(true);
+            m_languages->addAction(action);
+            // A refused language leaves the check on the current one.
+            connect(action, &QAction::triggered, this, &TfrmMain::updateLanguageChecks, Qt::QueuedConnection);
+        }
         const QString name = item.name;
         connect(action, &QAction::triggered, this, [this, name] { m_shell.run(name); });
         m_menuActions.insert(item.name, action);
@@ -268,6 +300,10 @@ void TfrmMain::updateTexts()
     }
     for (auto it = m_addedItems.cbegin(); it != m_addedItems.cend(); ++it)
         m_menuActions.value(it.key())->setText(QCoreApplication::translate("TfrmMain", it.value()));
+    updateMenuTexts(nullptr);
+    for (QMenu *menu : std::as_const(m_menus))
+        updateMenuTexts(menu);
+    updateLanguageChecks();
     for (const ToolbarLayout::Button &button : m_shell.toolbar.buttons()) {
         if (QAction *action = m_buttons.value(button.field)) {
             const QString text = QCoreApplication::translate("TfrmMain", button.hint);
@@ -281,6 +317,35 @@ void TfrmMain::updateTexts()
         m_P1->setFormat(QCoreApplication::translate("TfrmMain", "čekejte prosím...") + u" %p%"_s);
     if (m_loggedUsers)
         m_loggedUsers->setText(m_shell.loggedUsersText());
+    if (m_databaseLabel) {
+        m_databaseLabel->setText(m_status.databaseText());
+        m_databaseLabel->setStyleSheet(m_status.databaseLocked ? u"color: red;"_s : QString());
+        m_versionLabel->setText(m_status.versionText());
+        m_lastLogin->setText(m_status.lastLoginText());
+    }
+}
+
+void TfrmMain::updateLanguageChecks()
+{
+    if (!m_languages)
+        return;
+    const QString current = LanguageSwitch::itemNames().value(m_shell.language.current() - 1);
+    for (QAction *action : m_languages->actions())
+        action->setChecked(action->objectName() == current);
+}
+
+// Access keys over the captions of one menu, or of the menu bar.
+void TfrmMain::updateMenuTexts(QMenu *menu)
+{
+    const QList<QAction *> actions = menu ? menu->actions() : menuBar()->actions();
+    QStringList captions;
+    for (const QAction *action : actions)
+        captions << QString(action->text()).remove(u'&');
+    const QStringList keyed = AccessKeys::assign(captions);
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (!actions.at(i)->isSeparator())
+            actions.at(i)->setText(keyed.at(i));
+    }
 }
 
 void TfrmMain::updateStates()

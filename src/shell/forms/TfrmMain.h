@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/AppContext.h"
+#include "core/startup/StatusLine.h"
 #include "shell/Shell.h"
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -43,6 +45,9 @@ public:
     QLabel *JvxLabelDb() const { return m_databaseLabel; }
     QLabel *JvxLabelVerze() const { return m_versionLabel; }
     QLabel *edLastLogin() const { return m_lastLogin; }
+    // What the status bar names; its labels follow the language.
+    const core::startup::StatusLine &status() const { return m_status; }
+    void setStatus(const core::startup::StatusLine &status);
     // The idle countdown of the status bar.
     QLabel *lAutoMinimTime() const { return m_autoMinimTime; }
     // An item of the menu by name; none when the menu has no such item.
@@ -71,6 +76,9 @@ private:
     void updateStates();
     void updateProgress();
     void toolbarMenu(const QPoint &position);
+    void updateMenuTexts(QMenu *menu);
+    void updateLanguageChecks();
+    void restoreGeometryOfWorkstation();
 
     core::AppContext &m_context;
     Shell m_shell;
@@ -87,6 +95,8 @@ private:
     QLabel *m_versionLabel = nullptr;
     QLabel *m_lastLogin = nullptr;
     QLabel *m_autoMinimTime = nullptr;
+    QActionGroup *m_languages = nullptr;
+    core::startup::StatusLine m_status;
     std::function<bool()> m_closeQuery;
     std::function<void()> m_firstShow;
     QHash<QString, const char *> m_addedItems;
