@@ -1,3 +1,4 @@
+#include "Screenshot.h"
 #include "ShellDatabase.h"
 
 #include "core/app/AppContext.h"
@@ -109,6 +110,7 @@ TEST_P(TfrmMainTest, ShowsTheAreasTheToolbarAndTheStatusOfTheLoggedUser)
     window.ProgressPanelHide();
     EXPECT_EQ(window.height(), height);
     EXPECT_FALSE(window.progressPanelWidget()->isVisibleTo(&window));
+    shelltest::saveScreenshot(window, u"main-window"_s);
 }
 
 // Desktop users reach every area with Alt and a letter, and the items of a

@@ -59,6 +59,8 @@ TfrmDetectNX::TfrmDetectNX(ServerDetection &detection, QWidget *parent)
     form->addRow(testButton, m_state);
     m_pages->addTab(manual, ServerDetection::tr("Přímé zadání"));
 
+    // A tab only once errors exist; until then it must not lie over the tabs.
+    m_errorPage->hide();
     auto *errorLayout = new QVBoxLayout(m_errorPage);
     m_errors->setReadOnly(true);
     errorLayout->addWidget(m_errors);
@@ -174,7 +176,7 @@ void TfrmDetectNX::choose()
 
 void TfrmDetectNX::test()
 {
-    m_state->setText(ServerDetection::tr("Nepřipojen", "IDS_9"));
+    m_state->setText(ServerDetection::tr("Probíhá připojování", "IDS_10"));
     m_state->repaint();
     m_state->setText(m_detection.testConnection(m_server->text(), m_database->text(), m_port->text(),
                                                 chosenProtocol()));

@@ -1,0 +1,96 @@
+#include "Screenshot.h"
+#include "ShellDatabase.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Texts.h"
+#include "core/connection/ServerDetection.h"
+#include "core/connection/forms/TfrmDetectNX.h"
+#include "core/login/LoginDialogLogic.h"
+#include "core/login/LoginLog.h"
+#include "core/login/PasswordHash.h"
+#include "core/login/UserAccounts.h"
+#include "core/login/UserCheck.h"
+#include "core/login/forms/TRxnxLoginForm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Catalogue final : core::connection::ServerCatalogue
+{
+    QStringList findServers(quint8 protocol, int) override
+    {
+        return protocol == 0 ? QStringList{u"server1"_s} : QStringList{};
+    }
+    QStringList listAliases(quint8, const QString &, int) override { return {u"Velmaris"_s, u"Zkusebni"_s}; }
+    bool localServerRuns(int) override { return false; }
+    QString localServerName(int) override { return {}; }
+    QString computerName() override { return u"DILNA1"_s; }
+};
+
+// The widgets of the dialog that lie outside its layout would cover what is under them.
+TEST(DatabaseChoiceTest, NothingLiesOverTheTabsAndEveryWidgetStaysInsideItsTab)
+{
+    Catalogue catalogue;
+    core::ScriptedPrompt prompt;
+    core::connection::ServerDetection detection(catalogue, prompt);
+    detection.OldRegServerName = u"server1"_s;
+    detection.OldRegAlias = u"Velmaris"_s;
+    core::connection::TfrmDetectNX dialog(detection);
+    dialog.Detect();
+    dialog.show();
+    QApplication::processEvents();
+
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    ASSERT_TRUE(tabs && buttons);
+    for (QWidget *child : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && child != tabs && child != buttons)
+            ADD_FAILURE() << "over the dialog: " << child->metaObject()->className();
+    }
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        QWidget *tab = tabs->widget(page);
+        for (const QWidget *child : tab->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(tab))
+                continue;
+            const QRect area(child->mapTo(tab, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(tab->rect().contains(area))
+                << tabs->tabText(page).toStdString() << ": " << child->metaObject()->className();
+        }
+    }
+    tabs->setCurrentIndex(0);
+    shelltest::saveScreenshot(dialog, u"database-choice"_s);
+}
+
+class LoginDialogTest : public shelltest::ShellDatabaseTest
+{
+};
+
+TEST_P(LoginDialogTest, Screenshot)
+{
+    if (qEnvironmentVariableIsEmpty("VELMARIS_SCREENSHOTS"))
+        GTEST_SKIP() << "only for the documentation's pictures";
+    createTables({u"Param"_s, u"Uis"_s});
+    QTemporaryDir folder;
+    core::login::UserAccounts accounts(db());
+    core::login::LoginLog log(folder.path() + u'/', clock);
+    const core::login::PasswordHash hasher;
+    core::login::UserCheck check(accounts, log, prompt, hasher);
+    core::login::LoginDialogLogic logic(accounts, check, prompt, false);
+    core::login::TRxnxLoginForm form(logic, u"novak"_s, {}, u"DILNA1"_s, {});
+    shelltest::saveScreenshot(form, u"login"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, LoginDialogTest, ::testing::Values(core::db::Backend::Sqlite),
+                         ::testsupport::backendName);
+
+} // namespace
