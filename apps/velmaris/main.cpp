@@ -29,6 +29,7 @@
 #include "core/data/DatasetFilter.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/log/VypisLog.h"
+#include "core/log/forms/TfrmVypis.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/schema/SchemaCheck.h"
@@ -295,6 +296,8 @@ int main(int argc, char *argv[])
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
+    core::log::TfrmVypis frmVypis(vypis, registry, &frmMain);
+    frmMain.setListing(&vypis);
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
     core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder, alias);
     const auto messaging = core::session::MessagingSession::forInstallation(registry, database.Protocol == 2);

@@ -10,13 +10,17 @@
 #include "core/login/PasswordHash.h"
 #include "core/login/UserAccounts.h"
 #include "core/login/UserCheck.h"
+#include "core/log/VypisLog.h"
+#include "core/log/forms/TfrmVypis.h"
 #include "core/login/forms/TRxnxLoginForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QSettings>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +73,35 @@ TEST(DatabaseChoiceTest, NothingLiesOverTheTabsAndEveryWidgetStaysInsideItsTab)
     }
     tabs->setCurrentIndex(0);
     shelltest::saveScreenshot(dialog, u"database-choice"_s);
+}
+
+// A routine that asks for the listing gets the log window, modally; closing it
+// clears the listing, and the window comes back where the user left it.
+TEST(LogWindowTest, ShowsTheListingModallyAndClosingClearsIt)
+{
+    QTemporaryDir folder;
+    QSettings registry(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+    core::log::VypisLog listing;
+    core::log::TfrmVypis window(listing, registry);
+    window.setGeometry(100, 120, 600, 300);
+    listing.append(u"---------- vytvořeny tabulky ----------"_s);
+    listing.append(u"Stroje"_s);
+
+    QString shown;
+    bool modal = false;
+    QTimer::singleShot(0, &window, [&] {
+        shown = window.MemoHlaseni()->toPlainText();
+        modal = window.isModal() && window.isVisible();
+        window.reject();
+    });
+    listing.showModal();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(shown, u"---------- vytvořeny tabulky ----------\nStroje"_s);
+    EXPECT_TRUE(listing.isEmpty());
+    EXPECT_EQ(window.windowTitle(), u"Výpis"_s);
+
+    core::log::TfrmVypis again(listing, registry);
+    EXPECT_EQ(again.size(), QSize(600, 300));
 }
 
 class LoginDialogTest : public shelltest::ShellDatabaseTest

@@ -1,6 +1,7 @@
 #include "shell/forms/TfrmMain.h"
 
 #include "core/db/Connection.h"
+#include "core/log/VypisLog.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/UpgradeLogViewer.h"
 #include "core/services/forms/DesktopServicesOpener.h"
@@ -65,7 +66,14 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
         const int openFile = m_context.connection.isOpen()
                                  ? core::schema::ParamRow(m_context.connection).value(u"OpenFile"_s).toInt()
                                  : 0;
-        core::services::UpgradeLogViewer(opener, m_context.prompt).show(m_context.baseFolder, openFile);
+        core::services::UpgradeLogViewer::LogWindow logWindow;
+        if (m_listing) {
+            logWindow = [this](const QString &text) {
+                m_listing->append(text);
+                m_listing->showModal();
+            };
+        }
+        core::services::UpgradeLogViewer(opener, m_context.prompt, logWindow).show(m_context.baseFolder, openFile);
     });
 
     buildMenu();

@@ -18,6 +18,10 @@ class QProgressBar;
 class QSystemTrayIcon;
 class QToolBar;
 
+namespace core::log {
+class VypisLog;
+}
+
 namespace shell {
 
 // The desktop program's main window: binds the menu bar, the toolbar, the
@@ -52,6 +56,10 @@ public:
     QLabel *lAutoMinimTime() const { return m_autoMinimTime; }
     // An item of the menu by name; none when the menu has no such item.
     QAction *menuAction(const QString &name) const { return m_menuActions.value(name); }
+
+    // The shared listing; "Upgrade.log" shows there where the desktop has no
+    // program for the file.
+    void setListing(core::log::VypisLog *listing) { m_listing = listing; }
 
     // Asked before the window closes; false keeps it open. Unset, it closes.
     void setCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
@@ -97,6 +105,7 @@ private:
     QLabel *m_autoMinimTime = nullptr;
     QActionGroup *m_languages = nullptr;
     core::startup::StatusLine m_status;
+    core::log::VypisLog *m_listing = nullptr;
     std::function<bool()> m_closeQuery;
     std::function<void()> m_firstShow;
     QHash<QString, const char *> m_addedItems;
