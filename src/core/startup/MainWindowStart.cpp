@@ -6,6 +6,7 @@
 #include "core/startup/StartupLockCheck.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace core::startup {
 
@@ -36,7 +37,8 @@ bool MainWindowStart::run(const QString &programFolder, const QString &argument)
     if (!connector.CheckDb(argument))
         return false;
 
-    m_context.baseFolder = baseFolderFor(programFolder, localProgramRoot());
+    m_context.baseFolder = workingFolderFor(baseFolderFor(programFolder, localProgramRoot()),
+                                            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 
     const StartupLockCheck::Result lock = StartupLockCheck::check(
         core::login::ProgramLockFile(m_context.baseFolder, connector.settings().AliasName).path(),
