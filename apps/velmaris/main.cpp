@@ -19,6 +19,7 @@
 #include "core/login/StartupLogin.h"
 #include "core/login/forms/DialogLoginUi.h"
 #include "core/login/forms/DialogProgramUnlockUi.h"
+#include "core/login/forms/DialogUnlockUi.h"
 #include "core/login/forms/TChnxPswdForm.h"
 #include "core/login/PasswordChange.h"
 #include "core/login/ProgramLockMenu.h"
@@ -312,6 +313,8 @@ int main(int argc, char *argv[])
     reloginEnvironment.reconnect = {};
     core::login::DialogLoginUi reloginUi(prompt, core::login::loginServerName(database.Protocol, database.ServerName),
                                          {}, reloginEnvironment, &frmMain);
+    core::login::DialogUnlockUi passwordLockUi(core::login::loginServerName(database.Protocol, database.ServerName),
+                                               reloginEnvironment);
     shell::MainWindowLifecycle::Services services;
     services.removeRegistration = [&] { messaging->client().removeClient(); };
     services.registeredClients = [&] { return messaging->GetMessagingClients(); };
@@ -345,7 +348,8 @@ int main(int argc, char *argv[])
     };
     shell::MainWindowLifecycle lifecycle(
         context, frmMain,
-        {session, hasher, identity(database), reloginUi, core::lifecycle::Relogin::Options::read(registry)},
+        {session, hasher, identity(database), reloginUi, core::lifecycle::Relogin::Options::read(registry),
+         passwordLockUi},
         std::move(services));
     app.setErrorHandler([&](const std::exception &error) { lifecycle.errorHandler().AplikaceChybaNx(error); });
     QObject::connect(&programLock, &core::login::StartupProgramLock::endProgram, &lifecycle,

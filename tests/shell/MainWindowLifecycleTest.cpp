@@ -7,11 +7,14 @@
 #include "core/login/LoginUi.h"
 #include "core/login/PasswordHash.h"
 #include "core/login/TdtmLogin.h"
+#include "core/login/UnlockDialogLogic.h"
+#include "core/login/UnlockUi.h"
 #include "core/login/UserAccounts.h"
 #include "shell/forms/MainWindowLifecycle.h"
 #include "shell/forms/TfrmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -35,6 +38,19 @@ struct NoLoginUi final : core::login::LoginUi
     }
 };
 
+// The unlock dialog, scripted: one password per dialog; an empty one cancels it.
+struct QueuedUnlockUi final : core::login::UnlockUi
+{
+    QStringList passwords;
+    int dialogs = 0;
+    bool showUnlockDialog(core::login::UnlockDialogLogic &logic, const QString &) override
+    {
+        const QString password = passwords.value(dialogs++);
+        return !password.isEmpty() && logic.pressOk(password);
+    }
+    void raiseUnlockDialog() override {}
+};
+
 class MainWindowLifecycleTest : public shelltest::ShellDatabaseTest
 {
 protected:
@@ -46,7 +62,8 @@ protected:
         createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s, u"MenuRights"_s,
                       u"Login"_s});
         db().exec(u"UPDATE Param SET ZapisLogin = ?"_s, {true});
-        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'novak', 'Jan Novák', 1)"_s);
+        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS, HESLO) VALUES (1, 'novak', 'Jan Novák', 1, ?)"_s,
+                  {hasher.hash(u"Heslo123"_s)});
         db().exec(u"INSERT INTO UisParam (KodUIS, AutoMinim) VALUES (1, 5)"_s);
         db().exec(u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba) VALUES (1, ?, ?, ?)"_s,
                   {true, true, true});
@@ -70,7 +87,7 @@ protected:
     {
         auto lifecycle = std::make_unique<shell::MainWindowLifecycle>(
             *context, *window,
-            shell::MainWindowLifecycle::Login{session, hasher, {u"Velmaris"_s, {}, 2}, ui, {}},
+            shell::MainWindowLifecycle::Login{session, hasher, {u"Velmaris"_s, {}, 2}, ui, {}, unlockUi},
             std::move(services));
         // As at the start-up: the commands first, then the user's rights.
         window->login(1, 1);
@@ -90,6 +107,7 @@ protected:
     core::login::LoginSession session;
     const core::login::PasswordHash hasher;
     NoLoginUi ui;
+    QueuedUnlockUi unlockUi;
     std::unique_ptr<shell::TfrmMain> window;
 };
 
@@ -187,6 +205,34 @@ TEST_P(MainWindowLifecycleTest, TheWindowsEndClosesTheConnectionAndFreesTheRight
     makeLifecycle().reset();
     EXPECT_FALSE(db().isOpen());
     EXPECT_EQ(session.Acces, nullptr);
+}
+
+// "Zaheslování": the window goes down and comes back only with the user's password.
+TEST_P(MainWindowLifecycleTest, ThePasswordLockItemLocksAndOnlyTheRightPasswordUnlocks)
+{
+    const auto lifecycle = makeLifecycle();
+    window->setStartupMenu(true);
+    window->show();
+    QAction *item = window->menuAction(u"Zamenaplikace1"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+
+    item->trigger();
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_TRUE(lifecycle->passwordLock().locked());
+
+    unlockUi.passwords = {u"spatne"_s, u"Heslo123"_s};
+    window->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(unlockUi.dialogs, 1);
+    EXPECT_TRUE(window->isMinimized()) << "a wrong password keeps it down";
+    EXPECT_TRUE(lifecycle->passwordLock().locked());
+
+    window->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(unlockUi.dialogs, 2);
+    EXPECT_FALSE(lifecycle->passwordLock().locked());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MainWindowLifecycleTest);

@@ -2,6 +2,8 @@
 
 #include "core/app/AppContext.h"
 #include "core/db/Connection.h"
+#include "core/lifecycle/forms/PasswordLockFilter.h"
+#include "core/login/LoginSession.h"
 #include "shell/forms/TfrmMain.h"
 
 #include <QAction>
@@ -48,8 +50,14 @@ MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &wi
                          [this] {
                              m_relogin.OdhlasitPrihlasit(true, core::lifecycle::Relogin::Starter::MainWindow);
                          }})
+    , m_passwordLock(*this, login.unlockUi, context.prompt,
+                     [this](const QString &password) {
+                         return core::login::UnlockDialogLogic::secffDataUnlock(m_session, password);
+                     })
     , m_stateWatcher(new core::lifecycle::WindowStateWatcher(window))
 {
+    // After the state watcher: the lock holds a restore back before the watcher sees it.
+    new core::lifecycle::PasswordLockFilter(window, m_passwordLock);
     m_watcher.watch(qApp);
     connect(&m_watcher, &core::lifecycle::InactivityWatcher::inactivityStep, this,
             [this] { m_minimiseRestore.AutoMinimInactivityStep(); });
@@ -61,6 +69,8 @@ MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &wi
             [this] { m_minimiseRestore.applicationRestored(); });
     window.setCloseQuery([this] { return closeQuery(); });
     window.shell().commands.add(u"Odhlenpihlennovhouivatele1"_s, [this] { m_relogin.menuItemClicked(); });
+    window.shell().commands.add(u"Zamenaplikace1"_s,
+                                [this] { m_passwordLock.Zamenaplikace1Click(m_user, m_session.LoggedUser); });
 }
 
 MainWindowLifecycle::~MainWindowLifecycle()
