@@ -336,11 +336,6 @@ int main(int argc, char *argv[])
     };
     services.programLock = [&] { return programLock.check(); };
     frmMain.shell().planRecalculation.ownerConnected = [&] { return guard.JePripojenKdoTransPlan(); };
-    // Each pass tells the user who runs the recalculation; his OK paces the wait.
-    services.waitForPlanRecalculation = [&] {
-        while (frmMain.shell().planRecalculation.JeSpustenPrepocetPlanu()) {
-        }
-    };
     services.packTables = [&] {
         core::schema::SchemaCheck(NxDbMain, core::schema::allTables(), vypis, prompt, clock,
                                   {context.baseFolder, session.LoggedUser, core::schema::programSchemaVersion()})

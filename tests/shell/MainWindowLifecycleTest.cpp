@@ -10,6 +10,7 @@
 #include "core/login/UnlockDialogLogic.h"
 #include "core/login/UnlockUi.h"
 #include "core/login/UserAccounts.h"
+#include "core/startup/PlanRecalculationWait.h"
 #include "shell/forms/MainWindowLifecycle.h"
 #include "shell/forms/TfrmMain.h"
 
@@ -233,6 +234,31 @@ TEST_P(MainWindowLifecycleTest, ThePasswordLockItemLocksAndOnlyTheRightPasswordU
     EXPECT_FALSE(lifecycle->passwordLock().locked());
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
+}
+
+// At log out and in again the wait for a running plan recalculation asks on
+// its twentieth pass whether to go on; a user who does not may enter.
+TEST_P(MainWindowLifecycleTest, ThePlanRecalculationWaitCanBeLeft)
+{
+    const auto lifecycle = makeLifecycle();
+    window->shell().planRecalculation.ownerConnected = [] { return true; };
+    db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?"_s, {true, u"svoboda"_s});
+    for (int pass = 1; pass < core::startup::PlanRecalculationWait::questionPass; ++pass)
+        prompt.queueAnswer(Prompt::Answer::Ok);
+    prompt.queueAnswer(Prompt::Answer::No);  // do not go on waiting
+    prompt.queueAnswer(Prompt::Answer::Yes); // enter anyway
+
+    window->show();
+    lifecycle->waitForPlanRecalculation();
+    EXPECT_EQ(prompt.texts().size(), core::startup::PlanRecalculationWait::questionPass + 1);
+    EXPECT_TRUE(prompt.texts().last().startsWith(u"Opravdu chcete vstoupit"_s));
+    EXPECT_FALSE(db().scalar(u"SELECT JeTransPlan FROM Param"_s).toBool());
+    EXPECT_TRUE(window->isVisible()) << "the program goes on";
+
+    db().exec(u"UPDATE Param SET JeTransPlan = ?"_s, {true});
+    prompt.queueAnswer(Prompt::Answer::Cancel);
+    lifecycle->waitForPlanRecalculation();
+    EXPECT_FALSE(window->isVisible()) << "a cancelled wait ends the program";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MainWindowLifecycleTest);

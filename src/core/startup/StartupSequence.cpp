@@ -27,6 +27,7 @@
 #include "core/services/BusyIndicator.h"
 #include "core/session/DoubleLogin.h"
 #include "core/session/TransPlanOwner.h"
+#include "core/startup/PlanRecalculationWait.h"
 #include "core/startup/ServerClockCheck.h"
 #include "core/startup/StartupScreens.h"
 #include "core/text/CodePage1250.h"
@@ -315,33 +316,13 @@ StartupSequence::Flow StartupSequence::step6InstallationAndLock()
 
 StartupSequence::Flow StartupSequence::step7PlanRecalculation()
 {
-    Prompt &prompt = m_env.context.prompt;
-    int passes = 0;
-    while (param(u"JeTransPlan"_s).toBool()) {
+    const auto ownerConnected = [this] {
         const auto clients = m_hooks.clients ? m_hooks.clients() : std::nullopt;
-        const bool connected = clients
-                               && session::TransPlanOwner::JePripojenKdoTransPlan(*clients, m_env.alias,
-                                                                                  m_env.context.connection);
-        if (!connected) {
-            setParam(u"JeTransPlan"_s, false);
-            return Flow::Next;
-        }
-        if (++passes == planWaitQuestionPass) {
-            if (prompt.ask(tr("Chcete pokračovat v čekání na dokončení transakce?", "IDS_77") + u'\n'
-                               + tr("POZOR!, transakce dosud není ukončena!", "IDS_78"))
-                == Prompt::Answer::Yes) {
-                passes = 0;
-            } else if (prompt.ask(tr("Opravdu chcete vstoupit???", "IDS_80")) == Prompt::Answer::Yes) {
-                setParam(u"JeTransPlan"_s, false);
-                return Flow::Next;
-            }
-        }
-        const QString text = session::TransPlanOwner::runningMessage(param(u"KdoTransPlan"_s).toString(),
-                                                                     param(u"DatTransPlan"_s).toDateTime());
-        if (prompt.ask(text, Prompt::Buttons::OkCancel, Prompt::Icon::Warning) != Prompt::Answer::Ok)
-            return Flow::Terminate;
-    }
-    return Flow::Next;
+        return clients
+               && session::TransPlanOwner::JePripojenKdoTransPlan(*clients, m_env.alias, m_env.context.connection);
+    };
+    const auto result = PlanRecalculationWait(m_env.context.connection, m_env.context.prompt, ownerConnected).run();
+    return result == PlanRecalculationWait::Result::Free ? Flow::Next : Flow::Terminate;
 }
 
 // ---- steps 8 to 19: the logged user -------------------------------------------

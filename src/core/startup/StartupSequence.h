@@ -52,7 +52,6 @@ public:
     static constexpr int secondCopyPollMs = 1000;
     static constexpr int secondCopyPolls = 60;
     // The plan-recalculation wait asks whether to go on waiting at this pass.
-    static constexpr int planWaitQuestionPass = 20;
 
     // What the sequence reaches outside the database; every hook is optional
     // (a missing one is a part not wired yet and is skipped).

@@ -4,6 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/lifecycle/forms/PasswordLockFilter.h"
 #include "core/login/LoginSession.h"
+#include "core/startup/PlanRecalculationWait.h"
 #include "shell/forms/TfrmMain.h"
 
 #include <QAction>
@@ -204,9 +205,14 @@ void MainWindowLifecycle::rebuild()
     callOr(m_services.rebuild);
 }
 
+// A cancelled wait ends the program; the login's remaining steps still run
+// while the window closes.
 void MainWindowLifecycle::waitForPlanRecalculation()
 {
-    callOr(m_services.waitForPlanRecalculation);
+    core::startup::PlanRecalculationWait wait(m_context.connection, m_context.prompt,
+                                              m_window.shell().planRecalculation.ownerConnected);
+    if (wait.run() == core::startup::PlanRecalculationWait::Result::Cancelled)
+        endProgram();
 }
 
 void MainWindowLifecycle::pauseBriefly()

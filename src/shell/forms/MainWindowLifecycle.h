@@ -48,7 +48,6 @@ public:
         std::function<void()> stopSessionTimers;
         std::function<void()> rebuild;
         std::function<bool()> programLock;
-        std::function<void()> waitForPlanRecalculation;
         std::function<void()> packTables;
     };
 
