@@ -145,12 +145,17 @@ void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome 
 {
     using End = core::startup::StartupOutcome::End;
     frmMain.setStatus(outcome.status);
+    frmMain.setLook(outcome.look);
+    frmMain.setHelpDeskVersion(outcome.helpDeskVersion);
+    frmMain.shell().state.shortDateFormat = outcome.dateFormat;
     if (outcome.loggedUsers >= 0)
         frmMain.shell().setLoggedUserCount(outcome.loggedUsers);
     if (!outcome.caption.isEmpty())
         frmMain.setWindowTitle(outcome.caption);
-    if (outcome.end == End::Ready)
+    if (outcome.end == End::Ready) {
         frmMain.setStartupMenu(true);
+        frmMain.startTimers(outcome.timerHlasInterval, outcome.mailTimer);
+    }
 }
 
 } // namespace
@@ -335,6 +340,7 @@ int main(int argc, char *argv[])
         data = createData();
     };
     services.programLock = [&] { return programLock.check(); };
+    services.changePassword = [&] { frmMain.shell().commands.run(QStringLiteral("Zmnahesla2")); };
     frmMain.shell().planRecalculation.ownerConnected = [&] { return guard.JePripojenKdoTransPlan(); };
     services.packTables = [&] {
         core::schema::SchemaCheck(NxDbMain, core::schema::allTables(), vypis, prompt, clock,

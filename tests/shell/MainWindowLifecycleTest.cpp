@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Texts.h"
 #include "core/db/Connection.h"
+#include "core/login/LoginDialogLogic.h"
 #include "core/login/LoginSession.h"
 #include "core/login/LoginUi.h"
 #include "core/login/PasswordHash.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -27,15 +29,18 @@ using core::Prompt;
 
 namespace {
 
-// The restore check and log out and in again are not shown here.
-struct NoLoginUi final : core::login::LoginUi
+// The login dialog of the restore check and of log out and in again: OK with
+// the scripted name and password, or cancelled when no name is set.
+struct ScriptedLoginUi final : core::login::LoginUi
 {
     int dialogs = 0;
+    QString name;
+    QString password;
     bool askFirstAdministrator(core::login::FirstAdministrator &) override { return false; }
-    bool showLoginDialog(core::login::LoginDialogLogic &, const QString &, const QStringList &) override
+    bool showLoginDialog(core::login::LoginDialogLogic &logic, const QString &, const QStringList &) override
     {
         ++dialogs;
-        return false;
+        return !name.isEmpty() && logic.pressOk(name, password) == core::login::LoginDialogLogic::Outcome::LoggedIn;
     }
 };
 
@@ -107,7 +112,7 @@ protected:
     std::unique_ptr<core::AppContext> context;
     core::login::LoginSession session;
     const core::login::PasswordHash hasher;
-    NoLoginUi ui;
+    ScriptedLoginUi ui;
     QueuedUnlockUi unlockUi;
     std::unique_ptr<shell::TfrmMain> window;
 };
@@ -259,6 +264,75 @@ TEST_P(MainWindowLifecycleTest, ThePlanRecalculationWaitCanBeLeft)
     prompt.queueAnswer(Prompt::Answer::Cancel);
     lifecycle->waitForPlanRecalculation();
     EXPECT_FALSE(window->isVisible()) << "a cancelled wait ends the program";
+}
+
+// Log out and in again applies what every login applies: the new user's
+// settings row, his first machine rights, his colours, and the password age.
+TEST_P(MainWindowLifecycleTest, ALoginAsAnotherUserAppliesHisSettingsRightsAndPasswordAge)
+{
+    const struct
+    {
+        const char *name;
+        int role;
+        int passwordAgeDays;
+        bool changesPassword;
+        bool goesOn;
+        const char16_t *machineFilter;
+    } cases[] = {
+        {"new worker", 2, 10, false, true, u"EvidCislo is null"},
+        {"new administrator", 1, 10, false, true, u"EvidCislo is not null"},
+        {"expired password not changed", 2, 70, false, false, u"EvidCislo is null"},
+        {"expired password changed", 2, 70, true, true, u"EvidCislo is null"},
+    };
+    db().exec(u"UPDATE Param SET KontrHesla = ?"_s, {true});
+    // Each case has a window of its own; a lifecycle's end closes the connection.
+    std::vector<std::unique_ptr<shell::TfrmMain>> windows;
+    std::vector<std::unique_ptr<shell::MainWindowLifecycle>> lifecycles;
+    const auto keepAlive = qScopeGuard([&] {
+        lifecycles.clear();
+        windows.clear();
+    });
+    int code = 10;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++code;
+        const QString login = u"user"_s + QString::number(code);
+        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS, HESLO, DatZmenHesla) "
+                  u"VALUES (?, ?, 'Petr Svoboda', ?, ?, ?)"_s,
+                  {code, login, c.role, hasher.hash(u"Heslo123"_s), clock.today().addDays(-c.passwordAgeDays)});
+        windows.push_back(std::exchange(window, std::make_unique<shell::TfrmMain>(*context)));
+        shell::MainWindowLifecycle::Services services;
+        int changes = 0;
+        services.changePassword = [&] {
+            ++changes;
+            if (c.changesPassword)
+                db().exec(u"UPDATE Uis SET HESLO = ? WHERE KODUIS = ?"_s, {hasher.hash(u"Nove456"_s), code});
+        };
+        lifecycles.push_back(makeLifecycle(std::move(services)));
+        window->setStartupMenu(true);
+        window->show();
+        prompt.clear();
+        ui.name = login;
+        ui.password = u"Heslo123"_s;
+
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        window->menuAction(u"Odhlenpihlennovhouivatele1"_s)->trigger();
+
+        EXPECT_EQ(db().scalar(u"SELECT StrojeRights FROM UisParam WHERE KodUIS = ?"_s, {code}).toBool(), true);
+        EXPECT_EQ(db().scalar(u"SELECT Filtr FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code}).toString(),
+                  QString::fromUtf16(c.machineFilter));
+        EXPECT_EQ(changes, c.passwordAgeDays > 60 ? 1 : 0);
+        EXPECT_EQ(window->isVisible(), c.goesOn) << prompt.texts().join(u" | "_s).toStdString();
+        if (!c.goesOn) {
+            EXPECT_TRUE(prompt.texts().join(u'\n').contains(u"Heslo nebylo změněno."_s));
+            continue;
+        }
+        EXPECT_EQ(window->shell().filters.user().Filtr, QString::fromUtf16(c.machineFilter))
+            << "the lists use the new user's rights";
+        EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xE4, 0xE4, 0xE4)) << "the user's colour";
+        EXPECT_TRUE(window->menuBar()->isVisible());
+        EXPECT_EQ(window->windowTitle(), u"VELMARIS (Petr Svoboda - "_s + login + u')');
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MainWindowLifecycleTest);

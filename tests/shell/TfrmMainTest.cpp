@@ -202,6 +202,46 @@ TEST_P(TfrmMainTest, TheWindowKeepsItsSizeAndPlaceOnTheWorkstation)
     EXPECT_EQ(again.size(), QSize(900, 640));
 }
 
+TEST_P(TfrmMainTest, TheHelpDeskVersionHidesItsThreeButtonsAndTheUsersColoursReachTheWindow)
+{
+    shell::TfrmMain window(*context);
+    window.login(1, 1);
+    const auto shown = [&window](const QString &button) {
+        const QList<QAction *> actions = window.SMToolbar1()->actions();
+        return std::any_of(actions.cbegin(), actions.cend(),
+                           [&button](const QAction *action) { return action->objectName() == button; });
+    };
+    const QStringList helpDesk{u"tbDoc"_s, u"tbOsobniMenu"_s, u"tbZmenaHesla"_s};
+    for (const QString &button : helpDesk)
+        window.shell().toolbar.setVisible(button, true);
+    window.setHelpDeskVersion(false);
+    for (const QString &button : helpDesk)
+        ASSERT_TRUE(shown(button)) << button.toStdString();
+    window.setHelpDeskVersion(true);
+    for (const QString &button : helpDesk)
+        EXPECT_FALSE(shown(button)) << button.toStdString();
+    EXPECT_TRUE(shown(u"tbStroje"_s));
+
+    const struct
+    {
+        int appColor;
+        QColor window;
+        bool labelsInWindowColour;
+    } cases[] = {
+        {0x0000FF, QColor(255, 0, 0), false}, // settings keep blue-green-red
+        {0, QColor(0, 0, 0), true},           // black labels would vanish on black
+    };
+    for (const auto &c : cases) {
+        core::startup::UserStart::Look look;
+        look.appColor = c.appColor;
+        look.labelsInWindowColour = c.labelsInWindowColour;
+        window.setLook(look);
+        EXPECT_EQ(window.palette().color(QPalette::Window), c.window);
+        EXPECT_EQ(window.JvxLabelDb()->palette().color(QPalette::WindowText) == QColor(Qt::black),
+                  !c.labelsInWindowColour);
+    }
+}
+
 // The program's name stands once in a title: no display name is appended to
 // the titles the program sets.
 TEST_P(TfrmMainTest, TitlesNameTheProgramOnce)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/StatusLine.h"
+#include "core/startup/UserStart.h"
 
 #include <QDateTime>
 #include <QString>
@@ -32,11 +33,9 @@ struct StartupOutcome
     bool clockDiffers = false;
     QDateTime serverTime;
     QDateTime localTime;
-    int appColor = 0;            // UisParam.AppColor, a 0x00BBGGRR value
-    bool smsButtonOn = false;    // UisParam.ZasilatSMS
+    UserStart::Look look;        // colours and the SMS button
     QString dateFormat;          // the program's short date format
     QString caption;             // "VELMARIS (<full name> - <login name>)"
-    bool labelsInWindowColour = false; // the chosen colour would hide them
     // Step 12: the users logged in on the database; -1 when not counted.
     int loggedUsers = -1;
     // Step 19: hide tbDoc, tbOsobniMenu and tbZmenaHesla.

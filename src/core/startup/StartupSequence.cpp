@@ -30,6 +30,7 @@
 #include "core/startup/PlanRecalculationWait.h"
 #include "core/startup/ServerClockCheck.h"
 #include "core/startup/StartupScreens.h"
+#include "core/startup/UserStart.h"
 #include "core/text/CodePage1250.h"
 
 #include <QFile>
@@ -102,6 +103,11 @@ QVariant StartupSequence::userParam(const QString &field) const
 {
     return m_env.context.connection.scalar(u"SELECT "_s + field + u" FROM UisParam WHERE KodUIS = ?"_s,
                                            {tdm().loggedUserCode()});
+}
+
+UserStart StartupSequence::userStart() const
+{
+    return UserStart(m_env.context, tdm().loggedUserCode(), tdm().loggedUserRole());
 }
 
 bool StartupSequence::isAdministrator() const
@@ -352,49 +358,21 @@ StartupSequence::Flow StartupSequence::step8ServerAndUser()
 
 StartupSequence::Flow StartupSequence::step9UserSettings()
 {
-    db::Connection &connection = m_env.context.connection;
-    const int code = tdm().loggedUserCode();
-    if (!connection.scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {code}).toInt())
-        connection.exec(u"INSERT INTO UisParam (KodUIS) VALUES (?)"_s, {code});
-
-    if (!userParam(u"StrojeRights"_s).toBool()) {
-        db::Transaction transaction(connection);
-        connection.exec(u"UPDATE UisParam SET StrojeRights = ? WHERE KodUIS = ?"_s, {true, code});
-        const QVariantList filters{u"EvidCislo is null"_s, u"EvidCisloStroje is null"_s,
-                                   u"EvidCisloStroje is null"_s, code};
-        if (connection.scalar(u"SELECT COUNT(*) FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code}).toInt())
-            connection.exec(u"UPDATE UiStRightFiltry SET Filtr = ?, FiltrUdr = ?, FiltrPlan = ? WHERE KODUIS = ?"_s,
-                            filters);
-        else
-            connection.exec(u"INSERT INTO UiStRightFiltry (Filtr, FiltrUdr, FiltrPlan, KODUIS) VALUES (?, ?, ?, ?)"_s,
-                            filters);
-        transaction.commit();
-        if (language() == Texts::Czech && !isAdministrator())
-            m_env.context.prompt.message(u"Aktuálně nemáte právo na žádný stroj!\nPožádejte správce o přidělení práv."_s,
-                                         Prompt::Icon::Information);
-    }
-
-    if (param(u"LocalDateFormat"_s).toBool()) {
-        m_outcome.dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
-        if (userParam(u"ShortDateFormat"_s).toString() != m_outcome.dateFormat)
-            connection.exec(u"UPDATE UisParam SET ShortDateFormat = ? WHERE KodUIS = ?"_s,
-                            {m_outcome.dateFormat, code});
-    } else {
-        m_outcome.dateFormat = u"dd.MM.yyyy"_s;
-    }
+    UserStart settings = userStart();
+    settings.ensureSettingsRow();
+    settings.firstMachineRights(UserStart::MachineRule::NoMachines);
+    m_outcome.dateFormat = settings.dateFormat();
     return Flow::Next;
 }
 
 StartupSequence::Flow StartupSequence::step10Colours()
 {
-    m_outcome.appColor = userParam(u"AppColor"_s).toInt();
-    m_outcome.smsButtonOn = userParam(u"ZasilatSMS"_s).toBool();
+    m_outcome.look = userStart().look();
     return Flow::Next;
 }
 
 StartupSequence::Flow StartupSequence::step11Caption()
 {
-    m_outcome.labelsInWindowColour = m_outcome.appColor == 0;
     m_outcome.caption = u"VELMARIS ("_s + user(u"CELEJMENO"_s).toString() + u" - "_s
                         + user(u"JMENOUIS"_s).toString() + u')';
     if (m_hooks.applyUser)
@@ -620,29 +598,15 @@ StartupSequence::Flow StartupSequence::step46()
 
 StartupSequence::Flow StartupSequence::passwordAge()
 {
-    if (!param(u"KontrHesla"_s).toBool())
-        return Flow::Next;
-    const QDate changed = user(u"DatZmenHesla"_s).toDate();
-    if (!changed.isValid())
-        return Flow::Next;
-    const QDate today = m_env.context.clock.today();
-    Prompt &prompt = m_env.context.prompt;
-    if (changed.addDays(59) == today) {
-        prompt.message(tr("Jeden den do změny hesla pro přihlášení!", "IDS_362"), Prompt::Icon::Information);
-    } else if (today >= changed.addDays(60)) {
+    const auto changePassword = [this] {
         login::TAcces *acces = m_env.session.Acces.get();
         const QString kept = acces ? acces->passwordHash() : QString();
-        prompt.message(tr("Změňte heslo pro přihlášení!", "IDS_363"), Prompt::Icon::Information);
         if (m_hooks.changePassword)
             m_hooks.changePassword();
         tdm().refreshLoggedUser();
-        if (!acces || acces->passwordHash() == kept) {
-            prompt.message(tr("Heslo nebylo změněno.", "IDS_366") + u'\n' + tr("Nelze vstoupit!", "IDS_368"),
-                           Prompt::Icon::Warning);
-            return Flow::Terminate;
-        }
-    }
-    return Flow::Next;
+        return acces && acces->passwordHash() != kept;
+    };
+    return userStart().passwordAge(changePassword) ? Flow::Next : Flow::Terminate;
 }
 
 void StartupSequence::settingDefaults()

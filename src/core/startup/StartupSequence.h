@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/startup/StartupOutcome.h"
+#include "core/startup/UserStart.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -147,6 +148,7 @@ private:
     QVariant user(const QString &field) const;
     QVariant userParam(const QString &field) const;
     bool isAdministrator() const;
+    UserStart userStart() const;
     int language() const;
 
     Environment m_env;

@@ -5,6 +5,8 @@
 #include "core/lifecycle/forms/PasswordLockFilter.h"
 #include "core/login/LoginSession.h"
 #include "core/startup/PlanRecalculationWait.h"
+#include "core/startup/UserStart.h"
+#include "shell/UserFilterRights.h"
 #include "shell/forms/TfrmMain.h"
 
 #include <QAction>
@@ -121,6 +123,8 @@ void MainWindowLifecycle::stopBlinking() {}
 
 void MainWindowLifecycle::stopTimers()
 {
+    m_mailTimer = m_mailTimer || m_window.TimerMail()->isActive();
+    m_window.stopTimers();
     callOr(m_services.stopSessionTimers);
     m_minimiseRestore.stop();
 }
@@ -237,14 +241,29 @@ void MainWindowLifecycle::applyRights(const core::login::UserRow &user)
     m_window.login(user.KODUIS, user.TypUIS);
 }
 
-// The toolbar, menu font and tray come with the rights (TfrmMain::login);
-// the filters and reminders belong to screens not wired into the window yet.
-void MainWindowLifecycle::applySettings(const core::login::UserRow &) {}
-
-void MainWindowLifecycle::applyFilters(const core::login::UserRow &) {}
-
-void MainWindowLifecycle::startTimers(const core::login::UserRow &)
+// The toolbar, menu font, window height and tray come with the rights
+// (TfrmMain::login); the settings are those every login applies.
+void MainWindowLifecycle::applySettings(const core::login::UserRow &user)
 {
+    core::startup::UserStart settings(m_context, user.KODUIS, user.TypUIS);
+    settings.ensureSettingsRow();
+    settings.firstMachineRights(core::startup::UserStart::MachineRule::AdministratorSeesAll);
+    m_window.shell().state.shortDateFormat = settings.dateFormat();
+    m_window.setLook(settings.look());
+}
+
+// The lists' rights filters as the settings left them; the reminders belong
+// to screens not wired into the window yet.
+void MainWindowLifecycle::applyFilters(const core::login::UserRow &user)
+{
+    m_window.shell().filters.setUser(UserFilterRights::load(m_context.connection, user.KODUIS, user.TypUIS));
+}
+
+void MainWindowLifecycle::startTimers(const core::login::UserRow &user)
+{
+    const int reportMinutes =
+        m_context.connection.scalar(u"SELECT RefHlasInt FROM UisParam WHERE KodUIS = ?"_s, {user.KODUIS}).toInt();
+    m_window.startTimers(reportMinutes * 60000, m_mailTimer);
     callOr(m_services.startSessionTimers);
     m_minimiseRestore.startForUser();
 }
@@ -254,6 +273,17 @@ void MainWindowLifecycle::showMainMenu()
     m_window.setStartupMenu(true);
 }
 
-void MainWindowLifecycle::finishLogin(const core::login::UserRow &) {}
+// A password past its age must be changed before the user goes on.
+void MainWindowLifecycle::finishLogin(const core::login::UserRow &user)
+{
+    const auto changePassword = [&] {
+        const QString read = u"SELECT HESLO FROM Uis WHERE KODUIS = ?"_s;
+        const QString before = m_context.connection.scalar(read, {user.KODUIS}).toString();
+        callOr(m_services.changePassword);
+        return m_context.connection.scalar(read, {user.KODUIS}).toString() != before;
+    };
+    if (!core::startup::UserStart(m_context, user.KODUIS, user.TypUIS).passwordAge(changePassword))
+        endProgram();
+}
 
 } // namespace shell

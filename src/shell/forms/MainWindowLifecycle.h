@@ -49,6 +49,8 @@ public:
         std::function<void()> rebuild;
         std::function<bool()> programLock;
         std::function<void()> packTables;
+        // The password change form, for a password past its age.
+        std::function<void()> changePassword;
     };
 
     struct Login
@@ -125,6 +127,7 @@ private:
     core::login::LoginSession &m_session;
     Services m_services;
     bool m_ending = false;
+    bool m_mailTimer = false; // this workstation sends the mail queue
 
     core::lifecycle::CurrentUser m_user;
     core::lifecycle::InactivityWatcher m_watcher;

@@ -6,6 +6,7 @@
 #include "core/services/UpgradeLogViewer.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "shell/AccessKeys.h"
+#include "shell/WindowHeight.h"
 #include "shell/forms/ProgramIcon.h"
 
 #include <QActionGroup>
@@ -20,8 +21,11 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +35,20 @@ namespace {
 
 // The window's size and place, kept in the workstation's settings.
 const QString geometryKey = u"frmMain/Geometry"_s;
+
+constexpr int mailSeconds = 60;
+
+// Buttons the help-desk version does without.
+const QStringList helpDeskHidden{u"tbDoc"_s, u"tbOsobniMenu"_s, u"tbZmenaHesla"_s};
+
+// Settings keep colours as 0x00BBGGRR; a negative value names a system colour
+// and leaves the window's own.
+std::optional<QColor> settingsColour(int value)
+{
+    if (value < 0)
+        return std::nullopt;
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
 QIcon buttonIcon(const QString &field)
 {
@@ -55,7 +73,17 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
     , m_shell(context)
+    , m_timerHlas(new QTimer(this))
+    , m_timerMail(new QTimer(this))
 {
+    for (QTimer *timer : {m_timerHlas, m_timerMail}) {
+        timer->setObjectName(timer == m_timerHlas ? u"TimerHlas"_s : u"TimerMail"_s);
+        connect(timer, &QTimer::timeout, this, [this, timer] {
+            if (m_shell.commands.has(timer->objectName()))
+                m_shell.commands.run(timer->objectName());
+        });
+    }
+    m_timerMail->setInterval(mailSeconds * 1000);
     setWindowTitle(QStringLiteral("VELMARIS"));
     setWindowIcon(programIcon());
     setObjectName(u"frmMain"_s);
@@ -105,6 +133,8 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     logoFont.setBold(true);
     logo->setFont(logoFont);
     logo->setStyleSheet(u"color: #1f4e79;"_s);
+    // The window may shrink to its strips.
+    logo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     layout->addWidget(logo, 1);
     setCentralWidget(central);
 
@@ -126,8 +156,9 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     statusBar()->addPermanentWidget(m_loggedUsers);
 
     connect(&m_shell.progress, &shell::ProgressPanel::changed, this, &TfrmMain::updateProgress);
-    connect(&m_shell.progress, &shell::ProgressPanel::heightChanged, this, [this](int delta) {
-        resize(width(), height() + delta);
+    connect(&m_shell.progress, &shell::ProgressPanel::heightChanged, this, [this] {
+        updateProgress(); // the panel shows or hides before the window measures its strips
+        NastavVyskuOkna();
     });
     connect(&m_shell, &Shell::languageChanged, this, &TfrmMain::updateTexts);
     connect(&m_shell, &Shell::menuChanged, this, &TfrmMain::updateStates);
@@ -160,6 +191,7 @@ void TfrmMain::login(int kodUis, int typUis)
     m_shell.login(kodUis, typUis);
     buildToolbar();
     NastavVelikostMenu(m_shell.toolbar.menuFont());
+    NastavVyskuOkna();
     if (m_shell.trayVisible() && QSystemTrayIcon::isSystemTrayAvailable()) {
         if (!m_tray)
             m_tray = new QSystemTrayIcon(windowIcon().isNull() ? buttonIcon(u"tbStroje"_s) : windowIcon(), this);
@@ -179,6 +211,61 @@ void TfrmMain::NastavVelikostMenu(int size)
         menu->setFont(font);
 }
 
+void TfrmMain::NastavVyskuOkna()
+{
+    // A strip shown or hidden just now changes the window's minimum only once laid out.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    const WindowHeight strips{frameGeometry().height() - geometry().height(), menuBar()->sizeHint().height(),
+                              m_toolbar ? m_toolbar->sizeHint().height() : 0, m_toolbar && !m_toolbar->isHidden(),
+                              statusBar()->sizeHint().height()};
+    resize(width(), strips.NastavVyskuOkna(m_shell.progress) - (frameGeometry().height() - geometry().height()));
+}
+
+void TfrmMain::setLook(const core::startup::UserStart::Look &look)
+{
+    m_look = look;
+    QPalette palette = QApplication::palette(this);
+    if (const auto colour = settingsColour(look.appColor)) {
+        palette.setColor(QPalette::Window, *colour);
+        palette.setColor(QPalette::Button, *colour);
+    }
+    setPalette(palette);
+    const QColor systemWindow = QApplication::palette().color(QPalette::Window);
+    for (QLabel *label : {m_databaseLabel, m_versionLabel, m_lastLogin, m_loggedUsers}) {
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, look.labelsInWindowColour ? systemWindow : QColor(Qt::black));
+        label->setPalette(text);
+    }
+    QPalette countdown = m_autoMinimTime->palette();
+    countdown.setColor(QPalette::WindowText, look.countdownInWindowColour ? systemWindow : QColor(Qt::black));
+    m_autoMinimTime->setPalette(countdown);
+    buildToolbar();
+}
+
+void TfrmMain::startTimers(int reportInterval, bool mail)
+{
+    stopTimers();
+    if (reportInterval > 0) {
+        m_timerHlas->setInterval(reportInterval);
+        m_timerHlas->start();
+    }
+    if (mail)
+        m_timerMail->start();
+}
+
+void TfrmMain::stopTimers()
+{
+    m_timerHlas->stop();
+    m_timerMail->stop();
+}
+
+void TfrmMain::setHelpDeskVersion(bool helpDesk)
+{
+    m_helpDesk = helpDesk;
+    buildToolbar();
+}
+
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     event->setAccepted(!m_closeQuery || m_closeQuery());
@@ -193,6 +280,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The strips measure their real height only once shown.
+    if (m_shell.userCode())
+        NastavVyskuOkna();
     if (auto handler = std::exchange(m_firstShow, {}))
         QMetaObject::invokeMethod(this, std::move(handler), Qt::QueuedConnection);
 }
@@ -260,16 +350,23 @@ void TfrmMain::buildToolbar()
         m_toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m_toolbar, &QWidget::customContextMenuRequested, this, &TfrmMain::toolbarMenu);
     }
+    // The toolbar made every action it holds; rebuilt, they go.
+    const QList<QAction *> previous = m_toolbar->actions();
     m_toolbar->clear();
+    qDeleteAll(previous);
     m_buttons.clear();
     for (const ToolbarLayout::Button *button : m_shell.toolbar.ordered()) {
-        if (!button->visible)
+        if (!button->visible || (m_helpDesk && helpDeskHidden.contains(button->field)))
             continue;
         if (button->separator) {
             m_toolbar->addSeparator();
             continue;
         }
-        QAction *action = m_toolbar->addAction(buttonIcon(button->field), QString());
+        // The SMS button shows whether the user sends text messages.
+        const QIcon icon = button->field == u"tbSMS"_s && !m_look.smsButtonOn
+                               ? QApplication::style()->standardIcon(QStyle::SP_DialogNoButton)
+                               : buttonIcon(button->field);
+        QAction *action = m_toolbar->addAction(icon, QString());
         action->setObjectName(button->field);
         const QString field = button->field;
         connect(action, &QAction::triggered, this, [this, field] {

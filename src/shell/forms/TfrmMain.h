@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/startup/StatusLine.h"
+#include "core/startup/UserStart.h"
 #include "shell/Shell.h"
 
 #include <QMainWindow>
@@ -16,6 +17,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QSystemTrayIcon;
+class QTimer;
 class QToolBar;
 
 namespace core::log {
@@ -42,6 +44,19 @@ public:
     void ProgressPanelShow() { m_shell.progress.ProgressPanelShow(); }
     void ProgressPanelHide() { m_shell.progress.ProgressPanelHide(); }
     void NastavVelikostMenu(int size);
+    // The window's height from its strips.
+    void NastavVyskuOkna();
+    // The user's colours on the window, its strips and labels, and the SMS button.
+    void setLook(const core::startup::UserStart::Look &look);
+    // The new-failure-report timer every `reportInterval` ms (0: off) and, on the
+    // workstation that sends the mail queue, the mail timer; each tick runs the
+    // command of the timer's name when a subsystem has registered it.
+    void startTimers(int reportInterval, bool mail);
+    void stopTimers();
+    QTimer *TimerHlas() const { return m_timerHlas; }
+    QTimer *TimerMail() const { return m_timerMail; }
+    // The help-desk version hides the document, personal-menu and password buttons.
+    void setHelpDeskVersion(bool helpDesk);
 
     QToolBar *SMToolbar1() const { return m_toolbar; }
     QWidget *progressPanelWidget() const { return m_progressPanel; }
@@ -106,6 +121,10 @@ private:
     QActionGroup *m_languages = nullptr;
     core::startup::StatusLine m_status;
     core::log::VypisLog *m_listing = nullptr;
+    core::startup::UserStart::Look m_look;
+    bool m_helpDesk = false;
+    QTimer *m_timerHlas;
+    QTimer *m_timerMail;
     std::function<bool()> m_closeQuery;
     std::function<void()> m_firstShow;
     QHash<QString, const char *> m_addedItems;
