@@ -49,6 +49,7 @@
 #include "core/startup/ServerClockCheck.h"
 #include "core/startup/StartupScreens.h"
 #include "core/startup/StartupSequence.h"
+#include "core/startup/LoginTables.h"
 #include "core/startup/MainWindowStart.h"
 #include "core/startup/StartupSchema.h"
 #include "core/startup/forms/DialogServerChooser.h"
@@ -260,6 +261,7 @@ int main(int argc, char *argv[])
     core::startup::MainWindowStart::Steps steps;
     steps.settingsTableKnown = [&schema] { return schema.settingsTableKnown(); };
     steps.prepareNewDatabase = [&schema] { return schema.createWhenNew(); };
+    steps.loginTablesReady = [&] { return core::startup::LoginTables(NxDbMain, prompt).prepare(); };
     steps.login = [&] {
         const core::connection::ConnectionSettings connection = currentConnection();
         core::login::TRxnxLoginForm::ServiceEntry service;
