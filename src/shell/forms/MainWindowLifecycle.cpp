@@ -71,9 +71,9 @@ MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &wi
     connect(m_stateWatcher, &core::lifecycle::WindowStateWatcher::restored, this,
             [this] { m_minimiseRestore.applicationRestored(); });
     window.setCloseQuery([this] { return closeQuery(); });
-    window.shell().commands.add(u"Odhlenpihlennovhouivatele1"_s, [this] { m_relogin.menuItemClicked(); });
-    window.shell().commands.add(u"Zamenaplikace1"_s,
-                                [this] { m_passwordLock.Zamenaplikace1Click(m_user, m_session.LoggedUser); });
+    window.shell().screens.addCommand(u"Odhlenpihlennovhouivatele1"_s, [this] { m_relogin.menuItemClicked(); });
+    window.shell().screens.addCommand(u"Zamenaplikace1"_s,
+                                      [this] { m_passwordLock.Zamenaplikace1Click(m_user, m_session.LoggedUser); });
 }
 
 MainWindowLifecycle::~MainWindowLifecycle()

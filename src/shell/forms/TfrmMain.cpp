@@ -73,14 +73,16 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
     , m_shell(context)
+    , m_host(*this, m_shell.state)
     , m_timerHlas(new QTimer(this))
     , m_timerMail(new QTimer(this))
 {
+    m_shell.screens.setHost(&m_host);
     for (QTimer *timer : {m_timerHlas, m_timerMail}) {
         timer->setObjectName(timer == m_timerHlas ? u"TimerHlas"_s : u"TimerMail"_s);
         connect(timer, &QTimer::timeout, this, [this, timer] {
-            if (m_shell.commands.has(timer->objectName()))
-                m_shell.commands.run(timer->objectName());
+            if (m_shell.screens.hasMenuItem(timer->objectName()))
+                m_shell.screens.openMenuItem(timer->objectName());
         });
     }
     m_timerMail->setInterval(mailSeconds * 1000);
@@ -88,8 +90,8 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     setWindowIcon(programIcon());
     setObjectName(u"frmMain"_s);
 
-    m_shell.commands.add(u"KonecP"_s, [this] { close(); });
-    m_shell.commands.add(u"Upgradelog1"_s, [this] {
+    m_shell.screens.addCommand(u"KonecP"_s, [this] { close(); });
+    m_shell.screens.addCommand(u"Upgradelog1"_s, [this] {
         core::services::DesktopServicesOpener opener;
         const int openFile = m_context.connection.isOpen()
                                  ? core::schema::ParamRow(m_context.connection).value(u"OpenFile"_s).toInt()
@@ -171,7 +173,10 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     updateProgress();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    m_shell.screens.setHost(nullptr);
+}
 
 void TfrmMain::restoreGeometryOfWorkstation()
 {

@@ -4,6 +4,7 @@
 #include "core/startup/StatusLine.h"
 #include "core/startup/UserStart.h"
 #include "shell/Shell.h"
+#include "shell/forms/WindowHost.h"
 
 #include <QMainWindow>
 
@@ -37,6 +38,8 @@ public:
     ~TfrmMain() override;
 
     Shell &shell() { return m_shell; }
+    // Shows the screens of the registry (see WindowHost).
+    WindowHost &windowHost() { return m_host; }
 
     // After a login: rights, toolbar and tray of the user.
     void login(int kodUis, int typUis);
@@ -105,6 +108,7 @@ private:
 
     core::AppContext &m_context;
     Shell m_shell;
+    WindowHost m_host;
     QHash<QString, QAction *> m_menuActions;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_buttons;
