@@ -40,6 +40,8 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/CurlFtpLister.h"
+#include "core/services/InhibitKeepAwake.h"
+#include "core/services/SystemCritical.h"
 #include "core/services/UpdateCheck.h"
 #include "core/services/UpdateCheckSettings.h"
 #include "core/services/forms/DesktopServicesOpener.h"
@@ -155,7 +157,10 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     });
     const auto dropErrorHandler = qScopeGuard([&app] { app.setErrorHandler({}); });
 
+    core::services::InhibitKeepAwake keepAwake;
+    core::services::SystemCritical systemCritical(keepAwake);
     core::AppContext context{NxDbMain, registry, texts, clock, prompt, {}, {}, false};
+    context.systemCritical = &systemCritical;
     if (options.createAdministrator)
         return createAdministrator(context, options.database, *options.createAdministrator, options.fullName);
 
