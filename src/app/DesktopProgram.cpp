@@ -59,6 +59,7 @@
 #include "core/startup/forms/DialogServerChooser.h"
 #include "shell/DateServices.h"
 #include "shell/forms/MainWindowLifecycle.h"
+#include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
 
@@ -306,9 +307,13 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     services.changePassword = [&] { frmMain.shell().screens.openMenuItem(QStringLiteral("Zmnahesla2")); };
     frmMain.shell().planRecalculation.ownerConnected = [&] { return guard.JePripojenKdoTransPlan(); };
     services.packTables = [&] {
+        shell::TfrmJazMutUpgrade progress(QStringLiteral("Upgrade - Pack Table"), &frmMain);
+        progress.show();
         core::schema::SchemaCheck(NxDbMain, core::schema::allTables(), vypis, prompt, clock,
                                   {context.baseFolder, session.LoggedUser, core::schema::programSchemaVersion()})
-            .packTables();
+            .packTables([&progress](const QString &table, int number, int total) {
+                progress.step(table, number, total);
+            });
     };
     shell::MainWindowLifecycle lifecycle(
         context, frmMain,

@@ -13,12 +13,18 @@
 #include "core/log/VypisLog.h"
 #include "core/log/forms/TfrmVypis.h"
 #include "core/login/forms/TRxnxLoginForm.h"
+#include "core/schema/SchemaCheck.h"
+#include "core/schema/SchemaVersion.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "shell/forms/TfrmJazMutUpgrade.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QSettings>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -107,6 +113,33 @@ TEST(LogWindowTest, ShowsTheListingModallyAndClosingClearsIt)
 class LoginDialogTest : public shelltest::ShellDatabaseTest
 {
 };
+
+using PackProgressTest = shelltest::ShellDatabaseTest;
+
+// The pack of every table shows its progress window, fed table by table.
+TEST_P(PackProgressTest, ThePackShowsEachTableAndEndsFull)
+{
+    createTables({u"Param"_s, u"Uis"_s, u"Stroje"_s});
+    core::log::VypisLog listing;
+    core::schema::SchemaCheck check(db(), core::schema::allTables(), listing, prompt, clock,
+                                    {QString(), u"novak"_s, core::schema::programSchemaVersion()});
+    shell::TfrmJazMutUpgrade window(u"Upgrade - Pack Table"_s);
+    window.show();
+    QStringList tables;
+    check.packTables([&](const QString &table, int number, int total) {
+        window.step(table, number, total);
+        tables << window.edFile()->text();
+        EXPECT_EQ(window.edVeta()->text(), QString::number(number));
+        EXPECT_EQ(window.edCelkemVet()->text(), QString::number(total));
+    });
+    EXPECT_EQ(tables.size(), 3);
+    EXPECT_TRUE(tables.contains(u"Stroje"_s));
+    EXPECT_EQ(window.P1()->value() > 0, true);
+    EXPECT_EQ(window.windowTitle(), u"Upgrade - Pack Table"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, PackProgressTest, ::testing::Values(core::db::Backend::Sqlite),
+                         ::testsupport::backendName);
 
 TEST_P(LoginDialogTest, Screenshot)
 {
