@@ -2010,12 +2010,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="348"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="358"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="350"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="360"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2158,47 +2158,47 @@
 <context>
     <name>core::login::TRxnxLoginForm</name>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="305"/>
         <source>Odemknutí aplikace</source>
         <translation>Unlock application</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="305"/>
         <source>Login dialog</source>
         <translation>Login dialog</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="309"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="308"/>
         <source>Vložte vaše heslo</source>
         <translation>Enter your password</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="310"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="309"/>
         <source>Uživatelské jméno:</source>
         <translation>User name:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="311"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="310"/>
         <source>Heslo:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="312"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="311"/>
         <source>Databáze :</source>
         <translation>Database :</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="313"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="312"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="313"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="315"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
     </message>
@@ -2387,6 +2387,14 @@
         <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="27"/>
         <source>Popis</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmJazMutUpgrade</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmJazMutUpgrade.cpp" line="27"/>
+        <source>probíhá výpočet</source>
+        <translation>calculation in progress</translation>
     </message>
 </context>
 <context>
