@@ -507,8 +507,12 @@
     </message>
     <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
         <source>Storno</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="71"/>

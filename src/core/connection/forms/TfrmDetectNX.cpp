@@ -67,7 +67,7 @@ TfrmDetectNX::TfrmDetectNX(ServerDetection &detection, QWidget *parent)
     m_errors->setReadOnly(true);
     errorLayout->addWidget(m_errors);
 
-    auto *cancel = new QPushButton(ServerDetection::tr("Storno"), this);
+    auto *cancel = new QPushButton(ServerDetection::tr("Zpět"), this);
     cancel->setToolTip(ServerDetection::tr("Ukončit aplikaci"));
     m_choose->setDefault(true);
     m_choose->setEnabled(false);
