@@ -1,0 +1,64 @@
+#include "reporting/engine/DatasetReportData.h"
+
+#include "core/data/DisplayFormat.h"
+#include "core/data/Dataset.h"
+
+namespace reporting {
+
+DatasetReportData::DatasetReportData(core::data::Dataset &dataset)
+    : m_dataset(dataset)
+{
+    if (!m_dataset.isActive())
+        m_dataset.open();
+    m_hadRecord = m_dataset.recNo() >= 0;
+    m_start = m_dataset.bookmark();
+}
+
+DatasetReportData::~DatasetReportData()
+{
+    if (m_hadRecord && m_dataset.isActive() && !m_start.isNull())
+        m_dataset.gotoBookmark(m_start);
+}
+
+void DatasetReportData::first()
+{
+    m_dataset.first();
+}
+
+void DatasetReportData::next()
+{
+    m_dataset.next();
+}
+
+bool DatasetReportData::eof() const
+{
+    return m_dataset.eof();
+}
+
+int DatasetReportData::row() const
+{
+    return m_dataset.recNo();
+}
+
+void DatasetReportData::seek(int row)
+{
+    m_dataset.moveTo(row);
+}
+
+QVariant DatasetReportData::value(const QString &field) const
+{
+    const core::data::Field *f = m_dataset.findField(field);
+    return f ? f->value() : QVariant();
+}
+
+QString DatasetReportData::displayText(const QString &field, const QString &format) const
+{
+    const core::data::Field *f = m_dataset.findField(field);
+    if (!f)
+        return {};
+    if (format.isEmpty())
+        return f->displayText();
+    return core::data::formatValue(f->value(), f->type(), format);
+}
+
+} // namespace reporting
