@@ -214,25 +214,7 @@ BandPrint ReportEngine::prepare(const ReportBand &band, ReportData *data, Aggreg
         case ElementKind::Line:
             break;
         case ElementKind::Variable:
-            switch (e.variable) {
-            case VariableKind::PageNumber:
-                ep.value = m_info.page;
-                break;
-            case VariableKind::PageCount:
-                ep.value = m_info.pageCount;
-                break;
-            case VariableKind::PageNumberOfCount:
-                ep.text = tr("%1 z %2").arg(m_info.page).arg(m_info.pageCount);
-                break;
-            case VariableKind::PrintDate:
-                ep.value = m_info.printed.date();
-                break;
-            case VariableKind::PrintDateTime:
-                ep.value = m_info.printed;
-                break;
-            case VariableKind::Callback:
-                break;
-            }
+            setPageVariable(ep);
             break;
         case ElementKind::Aggregate:
             if (aggregates)
@@ -255,6 +237,29 @@ BandPrint ReportEngine::prepare(const ReportBand &band, ReportData *data, Aggreg
     return print;
 }
 
+void ReportEngine::setPageVariable(ElementPrint &element) const
+{
+    switch (element.layout->variable) {
+    case VariableKind::PageNumber:
+        element.value = m_info.page;
+        break;
+    case VariableKind::PageCount:
+        element.value = m_info.pageCount;
+        break;
+    case VariableKind::PageNumberOfCount:
+        element.text = tr("%1 z %2").arg(m_info.page).arg(m_info.pageCount);
+        break;
+    case VariableKind::PrintDate:
+        element.value = m_info.printed.date();
+        break;
+    case VariableKind::PrintDateTime:
+        element.value = m_info.printed;
+        break;
+    case VariableKind::Callback:
+        break;
+    }
+}
+
 void ReportEngine::printBand(const ReportBand &band, ReportData *data, bool isBody)
 {
     if (!band.exists())
@@ -265,7 +270,14 @@ void ReportEngine::printBand(const ReportBand &band, ReportData *data, bool isBo
     const double height = print.height();
     if (isBody && m_y + height > bodyBottom() && m_pageHasRows) {
         startPage(false);
-        print = prepare(band, data, &aggregatesOf(*m_current)); // page number may show
+        // Callbacks ran for this print already; only the page numbers move.
+        for (ElementPrint &e : print.elements)
+            if (e.layout->kind == ElementKind::Variable && e.layout->variable != VariableKind::Callback) {
+                e.text.clear();
+                setPageVariable(e);
+                if (e.text.isEmpty())
+                    e.text = formatVariant(e.value, e.layout->displayFormat);
+            }
     }
     for (const ElementPrint &e : print.elements)
         m_painter.paint(e, m_y);

@@ -42,6 +42,7 @@ private:
     void openGroup(size_t level);
     void closeGroups(size_t fromLevel);
     double groupHeight(size_t level);
+    void setPageVariable(ElementPrint &element) const;
     BandPrint prepare(const ReportBand &band, ReportData *data, Aggregates *aggregates);
     Aggregates &aggregatesOf(const ReportLayout &layout);
     double bodyBottom() const;
