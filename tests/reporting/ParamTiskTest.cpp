@@ -39,7 +39,7 @@ public:
     QDate to;
     QStringList buttonsSeen;
 
-    void exec(reporting::ParamTisk &dialog) override
+    void showModal(reporting::ParamTisk &dialog) override
     {
         dialog.FormShow();
         buttonsSeen = dialog.visibleButtons();

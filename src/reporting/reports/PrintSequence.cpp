@@ -56,7 +56,7 @@ void PrintSequence::print(const PrintJob &job)
             m_dialog.vyberObdobiEnabled = false;
         }
         m_dialog.timesVisible = job.withTimes;
-        m_dialogUi.exec(m_dialog);
+        m_dialogUi.showModal(m_dialog);
     }
     if (job.setIndex)
         job.setIndex();

@@ -23,7 +23,7 @@ class ParamTiskUi
 {
 public:
     virtual ~ParamTiskUi() = default;
-    virtual void exec(ParamTisk &dialog) = 0;
+    virtual void showModal(ParamTisk &dialog) = 0;
 };
 
 // The layout designer's window for one report and key; it saves through the

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "reporting/reports/TemplatePicker.h"
+
+#include <QDialog>
+
+class QMenu;
+class QPushButton;
+class QTableView;
+
+namespace core {
+class Prompt;
+}
+
+namespace reporting {
+
+// "Templates": the stored layouts of a report by name, the description
+// editable; OK (or a double click) takes the current one; administrators may
+// delete from the context menu.
+class TfrmVyberTemplate : public QDialog, public TemplatePickerUi
+{
+    Q_OBJECT
+
+public:
+    TfrmVyberTemplate(core::Prompt &prompt, QWidget *parent = nullptr);
+
+    bool pick(TemplatePicker &picker) override;
+
+    QTableView *grid() const { return m_grid; }
+    QPushButton *okButton() const { return m_ok; }
+
+private:
+    void showMenu(const QPoint &at);
+
+    core::Prompt &m_prompt;
+    TemplatePicker *m_picker = nullptr;
+    QTableView *m_grid;
+    QPushButton *m_ok;
+};
+
+} // namespace reporting
