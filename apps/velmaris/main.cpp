@@ -54,6 +54,9 @@
 #include "shell/forms/MainWindowLifecycle.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/PrintState.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -293,6 +296,16 @@ int main(int argc, char *argv[])
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
+    // The main window's print state and list filter texts outlive the data
+    // modules; the print services are made again with them.
+    reporting::PrintState printState;
+    reporting::FilterCaptions filterCaptions;
+    std::unique_ptr<reporting::ReportingServices> prints;
+    const auto createPrints = [&] {
+        prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
+                                                                filterCaptions, clock, &frmMain);
+    };
+    createPrints();
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
     core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder, alias);
     const auto messaging = core::session::MessagingSession::forInstallation(registry, database.Protocol == 2);
@@ -313,6 +326,7 @@ int main(int argc, char *argv[])
     services.setLoggedUser = [&](const core::login::UserRow &row) {
         auto &tdm = data->modules.get<core::modules::TDM>();
         tdm.copyLoggedUser(row.KODUIS);
+        prints->setUser(row.KODUIS);
         guard.setLoggedUser(row.JMENOUIS);
         data->readOnly.setUserReadOnly(tdm.loggedUserReadOnly());
         data->readOnly.NastavReadOnly();
@@ -320,10 +334,12 @@ int main(int argc, char *argv[])
     services.startSessionTimers = [&] { guard.start(); };
     services.stopSessionTimers = [&] { guard.stop(); };
     services.rebuild = [&] {
+        prints.reset();
         data.reset(); // the old user's datasets go before the connection does
         if (!connector.CheckDb(arguments.value(0)))
             context.JeLogin = false;
         data = createData();
+        createPrints();
     };
     services.programLock = [&] { return programLock.check(); };
     frmMain.shell().planRecalculation.ownerConnected = [&] { return guard.JePripojenKdoTransPlan(); };
@@ -396,7 +412,10 @@ int main(int argc, char *argv[])
     };
     hooks.programLock = [&] { return programLock.check(); };
     hooks.serverNow = [&] { return core::startup::ServerClockCheck::serverNow(NxDbMain); };
-    hooks.applyUser = [&](int kodUis, int typUis) { frmMain.login(kodUis, typUis); };
+    hooks.applyUser = [&](int kodUis, int typUis) {
+        frmMain.login(kodUis, typUis);
+        prints->setUser(kodUis);
+    };
     hooks.clients = [&] { return messaging->GetMessagingClients(); };
     hooks.registerClient = [&](int kodUis) {
         messaging->RegisterClient(kodUis, alias, core::session::WorkstationAddress::IP_adresa());

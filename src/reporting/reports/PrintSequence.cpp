@@ -20,7 +20,7 @@ PrintSequence::PrintSequence(ParamTisk &dialog, ParamTiskUi &dialogUi, TemplateS
     : m_dialog(dialog)
     , m_dialogUi(dialogUi)
     , m_templates(templates)
-    , m_output(output)
+    , m_output(&output)
     , m_base(std::move(base))
     , m_clock(clock)
 {
@@ -63,7 +63,7 @@ void PrintSequence::print(const PrintJob &job)
     if (job.storedLayouts)
         m_templates.loadTemplate(report);
     report.setPrintTime(m_clock.now());
-    m_output.preview(report);
+    m_output->preview(report);
 }
 
 } // namespace reporting

@@ -45,12 +45,13 @@ public:
                   core::data::FilterCompiler base, const core::Clock &clock);
 
     void print(const PrintJob &job);
+    void setOutput(ReportOutput &output) { m_output = &output; }
 
 private:
     ParamTisk &m_dialog;
     ParamTiskUi &m_dialogUi;
     TemplateStore &m_templates;
-    ReportOutput &m_output;
+    ReportOutput *m_output;
     core::data::FilterCompiler m_base;
     const core::Clock &m_clock;
 };
