@@ -40,6 +40,11 @@ void ReportingServices::setOutput(ReportOutput *output)
     m_sequence.setOutput(*m_output);
 }
 
+void ReportingServices::setPdfFileNamer(std::function<QString(const Report &)> namer)
+{
+    m_preview->setFileNamer(std::move(namer));
+}
+
 void ReportingServices::print(const PrintJob &job)
 {
     m_sequence.print(job);

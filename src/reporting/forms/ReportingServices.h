@@ -49,6 +49,8 @@ public:
     TemplateStore &templates() { return m_templates; }
     // Where prints go; the preview unless replaced (mail senders, tests).
     void setOutput(ReportOutput *output);
+    // Names the file the preview saves a PDF to (instead of asking).
+    void setPdfFileNamer(std::function<QString(const Report &)> namer);
 
     // Runs the standard print sequence.
     void print(const PrintJob &job);
