@@ -46,9 +46,27 @@ double ElementPainter::memoHeight(const ElementPrint &element)
     return std::max(element.layout->rect.height(), bounds.height() / scale);
 }
 
+void ElementPainter::use(const ElementPrint &element)
+{
+    // Changing the painter's font or pen costs more than drawing a line of
+    // text: set them only when they change.
+    const QFont *f = &font(element.font);
+    if (f != m_currentFont) {
+        m_painter->setFont(*f);
+        m_currentFont = f;
+    }
+    if (!m_penSet || element.color != m_currentColor) {
+        m_painter->setPen(element.color);
+        m_currentColor = element.color;
+        m_penSet = true;
+    }
+}
+
 void ElementPainter::begin(QPainter &painter, QPointF origin)
 {
     m_painter = &painter;
+    m_currentFont = nullptr;
+    m_penSet = false;
     m_scaleX = painter.device()->logicalDpiX() / mmPerInch;
     m_scaleY = painter.device()->logicalDpiY() / mmPerInch;
     m_origin = origin;
@@ -77,16 +95,15 @@ void ElementPainter::paint(const ElementPrint &element, double bandTop)
     case ElementKind::Field:
     case ElementKind::Variable:
     case ElementKind::Aggregate:
-        p.setFont(font(element.font));
-        p.setPen(element.color);
+        use(element);
         p.drawText(r, int(e.alignment) | Qt::TextSingleLine, element.text);
         break;
     case ElementKind::Memo:
-        p.setFont(font(element.font));
-        p.setPen(element.color);
+        use(element);
         p.drawText(r, int(e.alignment) | Qt::TextWordWrap, element.text);
         break;
     case ElementKind::Line: {
+        m_penSet = false;
         p.setPen(QPen(element.color, e.lineWidth * m_scaleY));
         if (r.width() >= r.height())
             p.drawLine(r.topLeft(), r.topRight());
@@ -105,6 +122,7 @@ void ElementPainter::paint(const ElementPrint &element, double bandTop)
     case ElementKind::CheckBox: {
         const double side = std::min(r.width(), r.height());
         const QRectF box(r.left(), r.top() + (r.height() - side) / 2, side, side);
+        m_penSet = false;
         p.setPen(QPen(element.color, 0.2 * m_scaleY));
         p.drawRect(box);
         if (element.value.toBool()) {

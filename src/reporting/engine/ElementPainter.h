@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QImage>
 
-#include <vector>
+#include <deque>
 
 class QPainter;
 
@@ -28,6 +28,7 @@ public:
 
 private:
     const QFont &font(const FontSpec &spec);
+    void use(const ElementPrint &element);
     QRectF toDevice(const QRectF &mm) const;
 
     QImage m_measure; // a fixed resolution for measuring
@@ -35,7 +36,10 @@ private:
     double m_scaleX = 1; // device units per mm
     double m_scaleY = 1;
     QPointF m_origin;
-    std::vector<std::pair<FontSpec, QFont>> m_fonts;
+    std::deque<std::pair<FontSpec, QFont>> m_fonts; // stable addresses
+    const QFont *m_currentFont = nullptr;
+    QColor m_currentColor;
+    bool m_penSet = false;
 };
 
 } // namespace reporting
