@@ -209,6 +209,7 @@
     </message>
     <message>
         <location filename="../src/core/modules/TDM.cpp" line="190"/>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
@@ -464,19 +465,19 @@
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="41"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="42"/>
         <source>Nelze spustit.</source>
         <comment>IDS_267</comment>
         <translation>Cannot be started.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="47"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
         <source>V případě neoprávněného vstupu můžete způsobit havárii servisních akcí!!!</source>
         <comment>IDS_171</comment>
         <translation>Unauthorised entry can wreck the service work in progress!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="49"/>
         <source>Opravdu vstoupit???</source>
         <comment>IDS_172</comment>
         <translation>Really enter???</translation>
@@ -562,9 +563,8 @@
         <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
-        <location filename="../src/shell/Shell.cpp" line="118"/>
         <source>Přihlášeno uživatelů : </source>
-        <translation>Logged-in users : </translation>
+        <translation type="vanished">Logged-in users : </translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="24"/>
@@ -1368,12 +1368,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="280"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="281"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="278"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="279"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1390,54 +1390,54 @@
         <translation>Started by user:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="32"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="353"/>
         <source>Databáze: </source>
         <comment>IDS_88</comment>
         <translation>Database: </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="36"/>
         <source> je uzamčena!</source>
         <translation> is locked!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="54"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="56"/>
         <source>Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!</source>
         <translation>You have no right to lock/unlock Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="55"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="57"/>
         <source>Požádejte správce programu o přidělení práva.</source>
         <translation>Ask program administrator for authorization.</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="59"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="61"/>
         <source>Velmaris bude uzamčen Vaším heslem a nikdo mimo Vás se nebude moci do něho přihlásit!</source>
         <translation>Velmaris will be locked with your password and nobody but you will be able to log in!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="60"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="62"/>
         <source>Provést?</source>
         <translation>Perform?</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>Předpokládaný čas odemknutí</source>
         <translation>Expected unlocking time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>čas</source>
         <translation>time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="87"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="89"/>
         <source>Nelze vytvořit adresář Gridy!</source>
         <translation>Cannot create the Gridy folder!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="91"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="93"/>
         <location filename="../src/core/login/StartupProgramLock.cpp" line="25"/>
         <location filename="../src/core/session/TransPlanOwner.cpp" line="33"/>
         <source> v </source>
@@ -1445,7 +1445,7 @@
         <translation> at </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="92"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="94"/>
         <source> (předpokládaný čas odemknutí v </source>
         <translation> (expected unlocking at </translation>
     </message>
@@ -1503,14 +1503,14 @@
         <translation>Logout error</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="138"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="140"/>
         <location filename="../src/core/login/TdtmLogin.cpp" line="24"/>
         <source>Zadaný uživatel nenalezen v tabulce uživatelů !</source>
         <comment>strSErrAccesNoUIS</comment>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="157"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="297"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
@@ -1518,27 +1518,27 @@
         <translation>Velmaris start-up error! Try again.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="179"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="181"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="26"/>
         <source>Jste již jednou do Velmarisu přihlášen!</source>
         <comment>IDS_93</comment>
         <translation>You are already logged in to Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="184"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="186"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="27"/>
         <source>Chcete ukončit Vaše předchozí přihlášení?</source>
         <comment>IDS_24</comment>
         <translation>Do you want to end your previous login?</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="189"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="191"/>
         <source>Do 30s dojde k ukončení duplicitního přihlášení.</source>
         <comment>IDS_345</comment>
         <translation>The duplicate login will end within 30s.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="190"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="192"/>
         <source>Stiskněte OK a vyčkejte prosím na automatické přihlášení!</source>
         <comment>IDS_346</comment>
         <translation>Press OK and please wait for the automatic login!</translation>
@@ -1904,6 +1904,423 @@
         <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ListLayout</name>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="39"/>
+        <source>Vyhotoveno :</source>
+        <translation>Printed :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="47"/>
+        <source>období :</source>
+        <translation>period :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="48"/>
+        <source>od :</source>
+        <translation>from :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="51"/>
+        <source>do :</source>
+        <translation>to :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="56"/>
+        <source>Filtr :</source>
+        <translation>Filter :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="72"/>
+        <source>Strana:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="76"/>
+        <source>z</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="90"/>
+        <source>Velmaris – evidence a plánování údržby</source>
+        <translation>Velmaris – maintenance records and planning</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::PdfOutput</name>
+    <message>
+        <location filename="../src/reporting/reports/PdfOutput.cpp" line="23"/>
+        <source>Soubor %1 nelze zapsat: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ReportEngine</name>
+    <message>
+        <location filename="../src/reporting/engine/ReportEngine.cpp" line="250"/>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ReportPreview</name>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="25"/>
+        <source>Uložit do souboru</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="26"/>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="39"/>
+        <source>Uložit do PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TemplateStore</name>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="70"/>
+        <source>Popis šablony (</source>
+        <translation>Template description (</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="115"/>
+        <source>Změna se projeví až při dalším spuštění programu.</source>
+        <translation>Change will be made after program restart.</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.h" line="47"/>
+        <source>Chcete opravdu nastavit zpět původní šablonu?</source>
+        <translation>Do you really want to set the original template back?</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmDesigner</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="39"/>
+        <source>vlevo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="40"/>
+        <source>na střed</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="41"/>
+        <source>vpravo</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="55"/>
+        <source>Editace</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="72"/>
+        <source>tučně</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="73"/>
+        <source>kurzíva</source>
+        <translation>italic</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="74"/>
+        <source>podtržení</source>
+        <translation>underline</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="78"/>
+        <source>viditelný</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="79"/>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="47"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="80"/>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="81"/>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="82"/>
+        <source>Vlevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="83"/>
+        <source>Nahoře</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="84"/>
+        <source>Šířka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="85"/>
+        <source>Výška</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="86"/>
+        <source>Písmo</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="87"/>
+        <source>Velikost</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="93"/>
+        <source>Zarovnání</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="101"/>
+        <source>Výška pásu</source>
+        <translation>Band height</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="108"/>
+        <source>na výšku</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="109"/>
+        <source>na šířku</source>
+        <translation>landscape</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="110"/>
+        <source>Orientace</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj vlevo</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj nahoře</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj vpravo</source>
+        <translation>Right margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="112"/>
+        <source>Okraj dole</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="119"/>
+        <source>Přidat popisek</source>
+        <translation>Add label</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="120"/>
+        <source>Přidat pole</source>
+        <translation>Add field</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="121"/>
+        <source>Přidat čáru</source>
+        <translation>Add line</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="122"/>
+        <source>Odstranit</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="131"/>
+        <source>Uložit jako</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="178"/>
+        <source>Stránka</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="64"/>
+        <source>Chcete uložit změny v šabloně?</source>
+        <translation>Do you wish to save changes in template?</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmParamTisk</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="84"/>
+        <source>Výběr pro tisk</source>
+        <translation>Selection for print</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="85"/>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="86"/>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="87"/>
+        <source>od-do</source>
+        <translation>from-to</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="89"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/ParamTisk.cpp" line="136"/>
+        <source>Začátek období je až po jeho konci. Opravte data.</source>
+        <translation>The period starts after its end. Correct the dates.</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmTisky</name>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="24"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="30"/>
+        <source>Statistika údržeb dle opravy Typ1</source>
+        <translation>Maintenance statistics by repair Type1</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="25"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="31"/>
+        <source>Statistika údržeb dle opravy Typ2</source>
+        <translation>Maintenance statistics by repair Type2</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="26"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="32"/>
+        <source>Statistika údržeb dle opravy Typ3</source>
+        <translation>Maintenance statistics by repair Type3</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="27"/>
+        <source>Statistika údržeb dle opravy Typ4</source>
+        <translation>Maintenance statistics by repair Type4</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="28"/>
+        <source>Statistika údržeb dle opravy Typ5</source>
+        <translation>Maintenance statistics by repair Type5</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="29"/>
+        <source>Statistika údržeb dle opravy Typ6</source>
+        <translation>Maintenance statistics by repair Type6</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="33"/>
+        <source>Procenta plnění plánu</source>
+        <translation>Plan fulfilment percentage</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="34"/>
+        <source>Plán/údržba kritických náhradních dílů</source>
+        <translation>Plan/maintenance of critical spare parts</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="35"/>
+        <source>Přesnost plánování údržby (KPI-2)</source>
+        <translation>Maintenance planning accuracy (KPI-2)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="36"/>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="37"/>
+        <source>Linka</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="42"/>
+        <source>Žádanka č.</source>
+        <translation>Requisition No.</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="43"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="44"/>
+        <source>List pro zásah při poruše a analýza poruchy (EWO)</source>
+        <translation>Failure intervention sheet and failure analysis (EWO)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="46"/>
+        <source>Suma schválených cen za dodavatele</source>
+        <translation>Sum of approved prices per supplier</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="47"/>
+        <source>Podlimitní položky skladu</source>
+        <translation>Below-minimum stock items</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="48"/>
+        <source>Počet dílů u stroje</source>
+        <translation>Number of parts of the machine</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="49"/>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="50"/>
+        <source>Stroje v hierarchii</source>
+        <translation>Machines in the hierarchy</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmVyberTemplate</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="39"/>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="46"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="61"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplatePicker.cpp" line="46"/>
+        <source>Opravdu odstranit?</source>
+        <translation>Really remove?</translation>
     </message>
 </context>
 </TS>
