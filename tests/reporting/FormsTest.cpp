@@ -115,7 +115,7 @@ TEST_P(FormsTest, PickerListsByNameAndOkTakesTheSelectedRow)
     for (const QString &name : {u"Zeta"_s, u"Alfa"_s, u"Beta"_s})
         storeLayout(u"KPI"_s, name, u"popis "_s + name, reporting::ListLayout::build(u"KPI"_s, name, {}));
     reporting::TfrmVyberTemplate window(prompt);
-    reporting::TemplatePicker picker(db(), prompt, 2);
+    reporting::TemplatePicker picker(modules->context(), 2);
     picker.open(u"KPI"_s);
     QStringList shown;
     whenModal([&](QWidget *) {

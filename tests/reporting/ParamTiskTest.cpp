@@ -74,10 +74,11 @@ protected:
             insertRow(u"UdrzbyPrac"_s, {{u"IDstroje"_s, u"S%1"_s.arg(++n)}, {u"IDprof"_s, u"P"_s}, {u"ProfPC"_s, n},
                                         {u"OsobniCislo"_s, worker}, {u"KodProfs"_s, u"K"_s}, {u"Datum"_s, when},
                                         {u"Hodiny"_s, 1.0}});
-        work = std::make_unique<core::data::TableDataset>(db(), u"UdrzbyPrac"_s, u"UdrzbyPracStat"_s);
+        work = std::make_unique<core::data::TableDataset>(db(), modules->context().table(u"UdrzbyPrac"_s),
+                                                           u"UdrzbyPracStat"_s);
         work->setFilterCompiler(compiler());
         work->open();
-        period = std::make_unique<reporting::UserPeriod>(db(), 1);
+        period = std::make_unique<reporting::UserPeriod>(modules->context(), 1);
         dialog = std::make_unique<reporting::ParamTisk>(state, captions, compiler(), clock, prompt);
         dialog->registerDataset(u"DM2.UdrzbyPracStat"_s, work.get());
         dialog->setUserPeriod(period.get());
@@ -164,13 +165,13 @@ TEST_P(ParamTiskTest, DatesPersistPerUserAndEachShowStartsWithWholeTime)
 
     // Next start of the program: read from the user's row.
     reporting::ParamTisk next(state, captions, compiler(), clock, prompt);
-    reporting::UserPeriod samePeriod(db(), 1);
+    reporting::UserPeriod samePeriod(modules->context(), 1);
     next.setUserPeriod(&samePeriod);
     next.FormShow();
     EXPECT_EQ(next.DatumOD().date(), QDate(2026, 1, 5));
     EXPECT_EQ(next.DatumDO().date(), QDate(2026, 1, 9));
     // Another user's period is his own.
-    reporting::UserPeriod other(db(), 2);
+    reporting::UserPeriod other(modules->context(), 2);
     EXPECT_FALSE(other.read().has_value());
 }
 

@@ -3,7 +3,7 @@
 #include "core/data/DatasetFilter.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
-#include "core/schema/SqlNames.h"
+#include "core/db/Dialect.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "reporting/engine/LayoutJson.h"
@@ -29,7 +29,7 @@ void ReportingDatabase::SetUp()
     insertRow(u"Rights"_s, {{u"TYPUIS"_s, 1}, {u"Nazev"_s, u"Admin"_s}, {u"EditTemplate"_s, true}});
     insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Mistr"_s}, {u"EditTemplate"_s, false}});
     modules = std::make_unique<core::data::DataModules>(core::data::DataContext{
-        db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock)});
+        db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock), core::schema::findTable});
     dm = &modules->create<core::modules::TDM>();
     logIn(1);
 }
@@ -50,7 +50,7 @@ void ReportingDatabase::insertRow(const QString &table, const QVariantMap &value
     QStringList columns;
     QStringList marks;
     for (const QString &name : values.keys()) {
-        columns.append(core::schema::sqlnames::identifier(name, db().backend()));
+        columns.append(db().dialect().identifier(name));
         marks.append(u"?"_s);
     }
     db().exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u','), marks.join(u',')), values.values());

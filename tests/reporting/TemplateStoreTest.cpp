@@ -222,7 +222,7 @@ TEST_P(TemplateStoreTest, PickerDeletesForAdministratorsAfterAQuestion)
 {
     storeLayout(u"KPI"_s, u"A"_s, u"a"_s, layoutTitled(u"KPI"_s, u"a"_s));
     storeLayout(u"KPI"_s, u"B"_s, u"b"_s, layoutTitled(u"KPI"_s, u"b"_s));
-    reporting::TemplatePicker admin(db(), prompt, 1);
+    reporting::TemplatePicker admin(modules->context(), 1);
     admin.open(u"KPI"_s);
     EXPECT_TRUE(admin.canDelete());
     prompt.queueAnswer(core::Prompt::Answer::No);
@@ -231,7 +231,7 @@ TEST_P(TemplateStoreTest, PickerDeletesForAdministratorsAfterAQuestion)
     EXPECT_TRUE(admin.deleteCurrent());
     EXPECT_EQ(prompt.lastText(), u"Opravdu odstranit?"_s);
     EXPECT_EQ(admin.count(), 1);
-    EXPECT_FALSE(reporting::TemplatePicker(db(), prompt, 2).canDelete());
+    EXPECT_FALSE(reporting::TemplatePicker(modules->context(), 2).canDelete());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(TemplateStoreTest);

@@ -30,7 +30,7 @@ ReportingServices::~ReportingServices() = default;
 
 void ReportingServices::setUser(int kodUis)
 {
-    m_userPeriod = std::make_unique<UserPeriod>(m_dm.context().connection, kodUis);
+    m_userPeriod = std::make_unique<UserPeriod>(m_dm.context(), kodUis);
     m_paramTisk.setUserPeriod(m_userPeriod.get());
 }
 

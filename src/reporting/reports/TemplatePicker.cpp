@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
+#include "core/data/DataContext.h"
 #include "core/data/TableDataset.h"
 #include "reporting/reports/TemplateKey.h"
 
@@ -9,9 +10,10 @@ namespace reporting {
 
 using namespace Qt::StringLiterals;
 
-TemplatePicker::TemplatePicker(core::db::Connection &connection, core::Prompt &prompt, int role)
-    : m_table(std::make_unique<core::data::TableDataset>(connection, u"Template"_s, u"tblTemplate"_s))
-    , m_prompt(prompt)
+TemplatePicker::TemplatePicker(const core::data::DataContext &context, int role)
+    : m_table(std::make_unique<core::data::TableDataset>(context.connection, context.table(u"Template"_s),
+                                                         u"tblTemplate"_s))
+    , m_prompt(context.prompt)
     , m_role(role)
 {
     m_table->setIndexName(u"byReport"_s);

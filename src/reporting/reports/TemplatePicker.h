@@ -4,14 +4,13 @@
 
 #include <memory>
 
+namespace core::data {
+struct DataContext;
+class TableDataset;
+}
+
 namespace core {
 class Prompt;
-}
-namespace core::db {
-class Connection;
-}
-namespace core::data {
-class TableDataset;
 }
 
 namespace reporting {
@@ -23,7 +22,7 @@ class TemplatePicker
     Q_DECLARE_TR_FUNCTIONS(reporting::TfrmVyberTemplate)
 
 public:
-    TemplatePicker(core::db::Connection &connection, core::Prompt &prompt, int role);
+    TemplatePicker(const core::data::DataContext &context, int role);
     ~TemplatePicker();
 
     // The rows whose Report holds the key as the table stores it.

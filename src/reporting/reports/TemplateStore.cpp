@@ -23,7 +23,7 @@ TemplateStore::TemplateStore(core::modules::TDM &dm, PrintState &state, Template
 
 void TemplateStore::VyberTemplate(const QString &vTemplate)
 {
-    TemplatePicker picker(m_dm.context().connection, m_dm.context().prompt, m_dm.loggedUserRole());
+    TemplatePicker picker(m_dm.context(), m_dm.loggedUserRole());
     m_state.AktTemplate = vTemplate;
     picker.open(vTemplate);
     const int rows = picker.count();

@@ -1,13 +1,15 @@
 #include "reporting/reports/UserPeriod.h"
 
+#include "core/data/DataContext.h"
 #include "core/data/TableDataset.h"
 
 namespace reporting {
 
 using namespace Qt::StringLiterals;
 
-UserPeriod::UserPeriod(core::db::Connection &connection, int user)
-    : m_table(std::make_unique<core::data::TableDataset>(connection, u"UisParam"_s, u"fftUisParam"_s))
+UserPeriod::UserPeriod(const core::data::DataContext &context, int user)
+    : m_table(std::make_unique<core::data::TableDataset>(context.connection, context.table(u"UisParam"_s),
+                                                         u"fftUisParam"_s))
     , m_user(user)
 {
     m_table->setIndexName(u"byDefault"_s);

@@ -5,10 +5,8 @@
 #include <memory>
 #include <optional>
 
-namespace core::db {
-class Connection;
-}
 namespace core::data {
+struct DataContext;
 class TableDataset;
 }
 
@@ -19,7 +17,7 @@ namespace reporting {
 class UserPeriod
 {
 public:
-    UserPeriod(core::db::Connection &connection, int user);
+    UserPeriod(const core::data::DataContext &context, int user);
     ~UserPeriod();
 
     // Empty when the user has no row or never entered a start.
