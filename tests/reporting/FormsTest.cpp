@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -169,10 +170,14 @@ TEST_P(FormsTest, ListPrintPreviewsAndSavesAPdfAndPutsTheDatasetBack)
     ds->moveTo(10);
     const QString file = pdfPath(u"seznam.pdf"_s);
     bool previewed = false;
+    int previewPages = 0;
     whenModal([&](QWidget *modal) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
         ASSERT_NE(preview, nullptr);
         previewed = true;
+        auto *pages = preview->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(pages, nullptr);
+        previewPages = pages->pageCount();
         QAction *save = preview->findChild<QAction *>(u"actSavePdf"_s);
         ASSERT_NE(save, nullptr);
         save->trigger();
@@ -186,6 +191,7 @@ TEST_P(FormsTest, ListPrintPreviewsAndSavesAPdfAndPutsTheDatasetBack)
     EXPECT_EQ(state.printFile, file);
     const reportingtest::PdfText text(file);
     EXPECT_GE(text.pages(), 2);
+    EXPECT_EQ(previewPages, text.pages());
     EXPECT_TRUE(text.words(1).contains(u"Seznam strojů"_s));
     EXPECT_TRUE(text.words().contains(u"M60 Stroj 60"_s));
     EXPECT_EQ(ds->field(u"EvidCislo"_s).asString(), u"M11"_s);
