@@ -194,13 +194,17 @@ TEST_F(EngineTest, NestedGroupsWithSumsAndPageNumbersPerGroup)
                                aggregate(u"avgAll"_s, reporting::AggregateKind::Average, u"Hodiny"_s, {}, 90)};
     reporting::Report report(layout);
     report.setData(&data);
+    // Footers see the last row of their group, the last group's too.
+    report.events.beforeBand.insert(u"ftrStredisko"_s, [](reporting::BandPrint &band) {
+        band.element(u"lblSumSt"_s).text = u"Celkem "_s + band.value(u"Stredisko"_s).toString();
+    });
 
     const PdfText text(pdf(report));
     const QString all = text.words();
     EXPECT_TRUE(all.contains(u"Celkem linka 30,00 30 1,00"_s)) << all.toStdString();
-    EXPECT_TRUE(all.contains(u"Celkem středisko 60,00"_s));
+    EXPECT_TRUE(all.contains(u"Celkem S1 60,00"_s));
     EXPECT_TRUE(all.contains(u"Celkem linka 7,50 3 2,50"_s));
-    EXPECT_TRUE(all.contains(u"Celkem středisko 7,50"_s));
+    EXPECT_TRUE(all.contains(u"Celkem S2 7,50"_s));
     EXPECT_TRUE(all.contains(u"Celkem 67,50 1,07"_s));
     // S2 starts a page of its own whose numbers start again.
     const QString last = text.words(text.pages());

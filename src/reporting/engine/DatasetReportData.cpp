@@ -23,16 +23,18 @@ DatasetReportData::~DatasetReportData()
 void DatasetReportData::first()
 {
     m_dataset.first();
+    m_atEnd = m_dataset.eof();
 }
 
 void DatasetReportData::next()
 {
     m_dataset.next();
+    m_atEnd = m_dataset.eof();
 }
 
 bool DatasetReportData::eof() const
 {
-    return m_dataset.eof();
+    return m_atEnd;
 }
 
 int DatasetReportData::row() const
@@ -42,7 +44,10 @@ int DatasetReportData::row() const
 
 void DatasetReportData::seek(int row)
 {
+    // Going back to the last row after the end stands on it again, although
+    // the dataset stays at its end when the row is its current one.
     m_dataset.moveTo(row);
+    m_atEnd = false;
 }
 
 QVariant DatasetReportData::value(const QString &field) const

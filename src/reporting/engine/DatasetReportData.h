@@ -31,6 +31,7 @@ private:
     core::data::Dataset &m_dataset;
     core::data::Bookmark m_start;
     bool m_hadRecord = false;
+    bool m_atEnd = true;
 };
 
 } // namespace reporting
