@@ -253,6 +253,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     const auto createPrints = [&] {
         prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
                                                                 filterCaptions, clock, &frmMain);
+        prints->setPickerDoubleClickBlocked([&frmMain] { return frmMain.shell().state.OtevrenoZMenu; });
     };
     createPrints();
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);

@@ -116,6 +116,8 @@ TEST_P(FormsTest, PickerListsByNameAndOkTakesTheSelectedRow)
     for (const QString &name : {u"Zeta"_s, u"Alfa"_s, u"Beta"_s})
         storeLayout(u"KPI"_s, name, u"popis "_s + name, reporting::ListLayout::build(u"KPI"_s, name, {}));
     reporting::TfrmVyberTemplate window(prompt);
+    bool menuOpen = false;
+    window.setDoubleClickBlocked([&] { return menuOpen; });
     reporting::TemplatePicker picker(modules->context(), 2);
     picker.open(u"KPI"_s);
     QStringList shown;
@@ -125,6 +127,10 @@ TEST_P(FormsTest, PickerListsByNameAndOkTakesTheSelectedRow)
         for (int r = 0; r < model->rowCount(); ++r)
             shown.append(model->index(r, nameColumn).data().toString());
         window.grid()->selectRow(2);
+        // A double click does nothing while a code list from the menu is open.
+        menuOpen = true;
+        Q_EMIT window.grid()->doubleClicked(window.grid()->currentIndex());
+        EXPECT_TRUE(window.isVisible());
         window.okButton()->click();
     });
     ASSERT_TRUE(window.pick(picker));

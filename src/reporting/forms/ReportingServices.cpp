@@ -45,6 +45,11 @@ void ReportingServices::setPdfFileNamer(std::function<QString(const Report &)> n
     m_preview->setFileNamer(std::move(namer));
 }
 
+void ReportingServices::setPickerDoubleClickBlocked(std::function<bool()> blocked)
+{
+    m_pickerUi->setDoubleClickBlocked(std::move(blocked));
+}
+
 void ReportingServices::print(const PrintJob &job)
 {
     m_sequence.print(job);

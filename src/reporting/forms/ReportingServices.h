@@ -52,6 +52,9 @@ public:
     // Names the file the preview saves a PDF to (instead of asking).
     void setPdfFileNamer(std::function<QString(const Report &)> namer);
 
+    // The picker ignores double clicks while this answers true.
+    void setPickerDoubleClickBlocked(std::function<bool()> blocked);
+
     // Runs the standard print sequence.
     void print(const PrintJob &job);
     // Prints the rows of a dataset as a list with a heading: the built-in

@@ -48,7 +48,10 @@ TfrmVyberTemplate::TfrmVyberTemplate(core::Prompt &prompt, QWidget *parent)
     layout->addWidget(m_grid);
     layout->addWidget(m_ok, 0, Qt::AlignRight);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_grid, &QTableView::doubleClicked, this, &QDialog::accept);
+    connect(m_grid, &QTableView::doubleClicked, this, [this] {
+        if (!m_doubleClickBlocked || !m_doubleClickBlocked())
+            accept();
+    });
     connect(m_grid, &QTableView::customContextMenuRequested, this, &TfrmVyberTemplate::showMenu);
     resize(480, 300);
 }

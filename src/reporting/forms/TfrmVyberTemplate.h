@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QMenu;
 class QPushButton;
 class QTableView;
@@ -25,6 +27,9 @@ public:
     TfrmVyberTemplate(core::Prompt &prompt, QWidget *parent = nullptr);
 
     bool pick(TemplatePicker &picker) override;
+    // While it answers true (a code list opened from the main menu is
+    // shown), a double click in the grid does nothing.
+    void setDoubleClickBlocked(std::function<bool()> blocked) { m_doubleClickBlocked = std::move(blocked); }
 
     QTableView *grid() const { return m_grid; }
     QPushButton *okButton() const { return m_ok; }
@@ -36,6 +41,7 @@ private:
     TemplatePicker *m_picker = nullptr;
     QTableView *m_grid;
     QPushButton *m_ok;
+    std::function<bool()> m_doubleClickBlocked;
 };
 
 } // namespace reporting
