@@ -22,7 +22,7 @@ QString captionLines(const QString &title)
 
 GridHeader::GridHeader(TSMDBGrid &grid, QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
-    , m_grid(grid)
+    , m_grid(&grid)
 {
     setSectionsClickable(true);
     setSectionsMovable(true);
@@ -32,8 +32,10 @@ GridHeader::GridHeader(TSMDBGrid &grid, QWidget *parent)
 
 int GridHeader::titleHeight() const
 {
+    if (!m_grid)
+        return QHeaderView::sizeHint().height();
     int lines = 1;
-    for (const grid::GridColumn &column : m_grid.layout().columns) {
+    for (const grid::GridColumn &column : m_grid->layout().columns) {
         if (column.visible)
             lines = std::max(lines, int(column.title.count(u'|')) + 1);
     }
@@ -44,7 +46,7 @@ QSize GridHeader::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
     int height = titleHeight();
-    if (m_grid.hasExOption(TSMDBGrid::eoShowFilterBar))
+    if (m_grid && m_grid->hasExOption(TSMDBGrid::eoShowFilterBar))
         height += filterBarHeight;
     size.setHeight(height);
     return size;
@@ -52,7 +54,7 @@ QSize GridHeader::sizeHint() const
 
 bool GridHeader::inFilterBar(int y) const
 {
-    return m_grid.hasExOption(TSMDBGrid::eoShowFilterBar) && y >= height() - filterBarHeight;
+    return m_grid && m_grid->hasExOption(TSMDBGrid::eoShowFilterBar) && y >= height() - filterBarHeight;
 }
 
 void GridHeader::mousePressEvent(QMouseEvent *event)
@@ -61,7 +63,7 @@ void GridHeader::mousePressEvent(QMouseEvent *event)
     if (inFilterBar(event->position().toPoint().y())) {
         const int logical = logicalIndexAt(event->position().toPoint());
         if (logical >= 0)
-            m_grid.openFilterBox(logical);
+            m_grid->openFilterBox(logical);
         return;
     }
     QHeaderView::mousePressEvent(event);
@@ -72,9 +74,9 @@ bool GridHeader::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const int logical = logicalIndexAt(help->pos());
-        const grid::GridColumn *column = logical >= 0 ? m_grid.columnAt(logical) : nullptr;
+        const grid::GridColumn *column = logical >= 0 && m_grid ? m_grid->columnAt(logical) : nullptr;
         // Only a caption the column cuts off is shown as a hint.
-        if (column && m_grid.hasExOption(TSMDBGrid::eoCellHint)
+        if (column && m_grid->hasExOption(TSMDBGrid::eoCellHint)
             && fontMetrics().horizontalAdvance(column->title) >= sectionSize(logical))
             QToolTip::showText(help->globalPos(), column->title, this);
         else
@@ -86,8 +88,12 @@ bool GridHeader::viewportEvent(QEvent *event)
 
 void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
-    const grid::GridColumn *column = m_grid.columnAt(logicalIndex);
-    const bool bar = m_grid.hasExOption(TSMDBGrid::eoShowFilterBar);
+    if (!m_grid) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    const grid::GridColumn *column = m_grid->columnAt(logicalIndex);
+    const bool bar = m_grid->hasExOption(TSMDBGrid::eoShowFilterBar);
     const QRect titleRect = bar ? rect.adjusted(0, 0, 0, -filterBarHeight) : rect;
 
     QStyleOptionHeader option;
@@ -96,7 +102,7 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
     option.section = logicalIndex;
     option.state |= QStyle::State_Enabled;
     option.position = QStyleOptionHeader::Middle;
-    if (m_grid.hasExOption(TSMDBGrid::eoSelectedTitle) && m_grid.currentIndex().column() == logicalIndex)
+    if (m_grid->hasExOption(TSMDBGrid::eoSelectedTitle) && m_grid->currentIndex().column() == logicalIndex)
         option.state |= QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
     if (!column)
@@ -118,14 +124,14 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
     else if (column->titleAlignment == grid::ColumnAlignment::Center)
         alignment |= Qt::AlignHCenter;
     int flags = int(alignment);
-    if (m_grid.hasExOption(TSMDBGrid::eoTitleWordWrap))
+    if (m_grid->hasExOption(TSMDBGrid::eoTitleWordWrap))
         flags |= Qt::TextWordWrap;
     painter->setPen(palette().color(QPalette::ButtonText));
     painter->drawText(textRect, flags, captionLines(column->title));
 
     if (bar) {
         const QRect barRect(rect.left(), rect.bottom() - filterBarHeight + 1, rect.width(), filterBarHeight);
-        painter->fillRect(barRect, gridColour(m_grid.m_style.filterColor, palette()));
+        painter->fillRect(barRect, gridColour(m_grid->m_style.filterColor, palette()));
         painter->setPen(Qt::black);
         painter->drawLine(barRect.topLeft(), barRect.topRight());
         painter->drawLine(barRect.bottomLeft(), barRect.bottomRight());

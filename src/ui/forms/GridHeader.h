@@ -21,6 +21,8 @@ public:
     QSize sizeHint() const override;
     // Whether a press at y falls into the filter bar.
     bool inFilterBar(int y) const;
+    // The grid is going: the header draws plain sections from now on.
+    void detach() { m_grid = nullptr; }
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
@@ -30,7 +32,7 @@ protected:
 private:
     int titleHeight() const;
 
-    TSMDBGrid &m_grid;
+    TSMDBGrid *m_grid;
 };
 
 } // namespace ui::forms

@@ -111,6 +111,12 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
 
 TSMDBGrid::~TSMDBGrid()
 {
+    // Children outlive this part of the grid; they must not call back into it.
+    const auto detach = qScopeGuard([this] {
+        m_header->detach();
+        delete m_frozen;
+        m_frozen = nullptr;
+    });
     if (m_saver) {
         try {
             m_saver->SaveGrid();
