@@ -4,12 +4,18 @@
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
 #include "ui/forms/GridHeader.h"
+#include "ui/forms/TColEditForm.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterComboBox.h"
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/grid/FilterBarStates.h"
 #include "ui/grid/TDBGridSaver.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -272,6 +278,56 @@ TEST_P(TSMDBGridTest, FooterShowsTotalsOfTheList)
     EXPECT_EQ(code.footerValue.toDouble(), 5.0);
     EXPECT_EQ(login.footerDisplay(login.footerValue.toString()), u"Počet: 5"_s);
     EXPECT_GT(grid->viewport()->height() + grid->footerHeight(), grid->viewport()->height());
+}
+
+TEST_P(TSMDBGridTest, GridEditorChangesSurviveReopeningAndKeepDesignedReadOnly)
+{
+    grid->setLayoutName(u"TfrmUsers"_s, u"SMDBGrid1"_s);
+    auto &designed = grid->columns()[grid->columns().indexOfField(u"KODUIS"_s)];
+    designed.designReadOnly = true;
+    {
+        ui::forms::TColEditForm editor(*grid->saver(), {u"KODUIS"_s, u"JMENOUIS"_s, u"HESLO"_s}, &prompt);
+        const int row = grid->columns().indexOfField(u"JMENOUIS"_s);
+        editor.Columns->item(row, 1)->setText(u"Přihlašovací jméno"_s);
+        editor.moveColumn(row, 0);
+        editor.seFixedCols->setValue(1);
+        // The designed read-only column offers no switch to lift it.
+        EXPECT_FALSE(editor.Columns->item(grid->columns().indexOfField(u"KODUIS"_s) + 1, 5)->flags()
+                     & Qt::ItemIsEnabled);
+        editor.cbInsertField->setCurrentText(u"HESLO"_s);
+        editor.insertColumn();
+        editor.store();
+    }
+    EXPECT_TRUE(grid->columns()[grid->columns().indexOfField(u"KODUIS"_s)].isReadOnly());
+    grid.reset();
+
+    grid = makeGrid();
+    grid->setLayoutName(u"TfrmUsers"_s, u"SMDBGrid1"_s);
+    EXPECT_EQ(grid->columns()[0].fieldName, u"JMENOUIS"_s);
+    EXPECT_EQ(grid->columns()[0].title, u"Přihlašovací jméno"_s);
+    EXPECT_EQ(grid->fixedCols(), 1);
+    EXPECT_EQ(grid->horizontalHeader()->visualIndex(list->field(u"JMENOUIS"_s).index()), 0);
+
+    grid->saver()->CannotAddColumns = true;
+    ui::forms::TColEditForm locked(*grid->saver(), {u"KODUIS"_s, u"Od"_s}, &prompt);
+    EXPECT_FALSE(locked.BitBtnInsert->isEnabled());
+    locked.setDefault();
+    EXPECT_TRUE(grid->saver()->GetFileName().isEmpty());
+}
+
+TEST_P(TSMDBGridTest, FinderEditLocatesByTheTypedBeginning)
+{
+    ui::forms::TDBFinderEdit finder;
+    EXPECT_FALSE(finder.isEnabled());
+    finder.setDataSource(list.get());
+    finder.setDataField(u"CELEJMENO"_s);
+    EXPECT_TRUE(finder.isEnabled());
+    QTest::keyClicks(&finder, u"name 4"_s);
+    EXPECT_EQ(list->field(u"KODUIS"_s).asInt(), 4);
+    list->edit();
+    EXPECT_FALSE(finder.isEnabled());
+    list->cancel();
+    EXPECT_TRUE(finder.isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),

@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "ui/forms/TSMDBGrid.h"
+#include "ui/grid/TDBGridSaver.h"
 
 namespace ui::forms {
 
@@ -55,6 +56,7 @@ GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
     restoreLayout = addAction(tr("Restore column layout"), this, [this] { m_grid.RestoreLayoutClick(); });
     m_separatorSetup = addSeparator();
     setup = addAction(tr("Setup..."), this, [this] { run(m_grid.onSetupGrid, {}); });
+    gridEditor = addAction(tr("Grid editor"), this, [this] { m_grid.DoEditor(); });
 }
 
 void GridPopupMenu::prepare()
@@ -93,7 +95,9 @@ void GridPopupMenu::prepare()
     restoreLayout->setVisible(layout);
     saveLayout->setEnabled(layout);
     restoreLayout->setEnabled(layout);
-    m_separatorSetup->setVisible(setup->isVisible());
+    // The layout saver's own entry.
+    gridEditor->setVisible(m_grid.saver() && m_grid.saver()->AutoPopup && m_grid.saver()->Enabled);
+    m_separatorSetup->setVisible(setup->isVisible() || gridEditor->isVisible());
 }
 
 } // namespace ui::forms

@@ -34,6 +34,7 @@ public:
     QAction *saveLayout = nullptr;
     QAction *restoreLayout = nullptr;
     QAction *setup = nullptr;
+    QAction *gridEditor = nullptr;
 
 private:
     TSMDBGrid &m_grid;

@@ -12,6 +12,7 @@
 #include "ui/forms/GridFooter.h"
 #include "ui/forms/GridHeader.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/TColEditForm.h"
 #include "ui/forms/TFilterComboBox.h"
 #include "ui/forms/TfrmBlobEditor.h"
 #include "ui/grid/FilterBoxValues.h"
@@ -185,6 +186,17 @@ void TSMDBGrid::setLayoutName(const QString &formClass, const QString &gridName,
         if (m_context.prompt)
             m_context.prompt->error(QString::fromStdString(error.what()));
     }
+}
+
+void TSMDBGrid::DoEditor()
+{
+    if (!m_saver || !m_dataset)
+        return;
+    QStringList fields;
+    for (int i = 0; i < m_dataset->fieldCount(); ++i)
+        fields.append(m_dataset->fieldAt(i).name());
+    TColEditForm editor(*m_saver, fields, m_context.prompt, this);
+    editor.exec();
 }
 
 void TSMDBGrid::rebuildColumnMap()

@@ -93,6 +93,8 @@ public:
     // Restores it at once; the grid saves it when it is destroyed.
     void setLayoutName(const QString &formClass, const QString &gridName, const QString &variant = {});
     grid::TDBGridSaver *saver() const { return m_saver.get(); }
+    // The grid editor on this grid's layout (the popup's "Grid editor").
+    void DoEditor();
 
     grid::GridLayout &layout() override { return m_layout; }
     grid::GridColumns &columns() { return m_layout.columns; }

@@ -3,6 +3,8 @@
 #include "core/data/Dataset.h"
 #include "core/schema/CascadePlan.h"
 
+#include <algorithm>
+
 namespace ui::grid {
 
 GridColumns GridColumns::forDataset(const core::data::Dataset &dataset)
@@ -28,6 +30,12 @@ GridColumn &GridColumns::append(const QString &fieldName)
     column.title = fieldName;
     m_columns.push_back(std::move(column));
     return m_columns.back();
+}
+
+void GridColumns::add(GridColumn column)
+{
+    m_nextId = std::max(m_nextId, column.id + 1);
+    m_columns.push_back(std::move(column));
 }
 
 void GridColumns::removeAt(int position)

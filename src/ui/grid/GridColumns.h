@@ -31,7 +31,10 @@ public:
 
     // Appends a column for the field with a new id; returns it.
     GridColumn &append(const QString &fieldName);
+    // Appends a column as it is, id included (ids stay unique for append).
+    void add(GridColumn column);
     void removeAt(int position);
+    void clear() { m_columns.clear(); }
     void move(int from, int to);
     // Positions from `first` on; field names compare without regard to case.
     int indexOfField(const QString &fieldName, int first = 0) const;

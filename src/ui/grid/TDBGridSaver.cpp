@@ -291,6 +291,25 @@ void TDBGridSaver::setOptions(const GridOptions &options)
     writeOptions(applied);
 }
 
+void TDBGridSaver::storeEdited(const GridLayout &edited)
+{
+    if (!m_grid)
+        return;
+    GridColumns &columns = m_grid->layout().columns;
+    GridColumns stored = edited.columns;
+    for (GridColumn &column : stored) {
+        const int designed = columns.indexOfId(column.id);
+        column.designReadOnly = designed >= 0 && columns[designed].designReadOnly;
+        if (column.inserted && !IsInserted(column.id))
+            m_inserted.push_back(column.id);
+    }
+    columns = std::move(stored);
+    setOptions(edited.options);
+    for (int n = 0; n < columns.count(); ++n)
+        SetValues(n, columns[n]);
+    EndValues(columns.count());
+}
+
 void TDBGridSaver::SetDefault()
 {
     const QString path = GetFileName();

@@ -53,6 +53,10 @@ public:
     void setOptions(const GridOptions &options);
     bool DefaultReadOnly() const { return m_defaultReadOnly; }
 
+    // The grid editor's OK: the edited settings and columns go on the grid and
+    // into its file. Designed read-only flags stay.
+    void storeEdited(const GridLayout &edited);
+
     // Puts this grid's stored layout on a sister grid and stores it as that
     // grid's layout too.
     void copyLayoutTo(LayoutGrid &target);
