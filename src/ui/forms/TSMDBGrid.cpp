@@ -16,6 +16,7 @@
 #include "ui/forms/TFilterComboBox.h"
 #include "ui/forms/TfrmBlobEditor.h"
 #include "ui/grid/FilterBoxValues.h"
+#include "ui/grid/GridExcelExport.h"
 #include "ui/grid/GridLayoutFolder.h"
 #include "ui/grid/GridTotals.h"
 #include "ui/grid/RegistryLayout.h"
@@ -849,6 +850,17 @@ void TSMDBGrid::filterBoxReset()
     if (formHadNone && onFormFilter)
         onFormFilter();
     Q_EMIT filterChanged();
+}
+
+void TSMDBGrid::ExportToExcel(const QString &path)
+{
+    if (!m_dataset || !m_dataset->isActive())
+        return;
+    captureLayout();
+    const auto wait = waitCursor();
+    grid::GridExcelExport::Options options;
+    options.currencyDecimals = m_context.currencyDecimals;
+    grid::GridExcelExport(options).exportDataset(path, *m_dataset, m_layout.columns);
 }
 
 // ---- blob editor ---------------------------------------------------------

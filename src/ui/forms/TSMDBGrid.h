@@ -155,6 +155,10 @@ public:
     void ClearFilter();
     void openFilterBox(int logicalIndex);
 
+    // The visible columns and every record to an Excel workbook (the
+    // screens' "Export ..."). Throws std::runtime_error.
+    void ExportToExcel(const QString &path);
+
     void ShowBlobEditor();
     // Boolean columns with eoBooleanAsCheckBox, and check-box columns.
     bool isCheckBoxColumn(const grid::GridColumn &column) const;

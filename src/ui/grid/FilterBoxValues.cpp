@@ -3,6 +3,7 @@
 #include "core/data/Dataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/schema/CascadePlan.h"
 #include "ui/grid/GridFilterBar.h"
 
 #include <QScopeGuard>
@@ -10,16 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace ui::grid {
-
-namespace {
-
-bool isText(core::data::FieldType type)
-{
-    return type == core::data::FieldType::String || type == core::data::FieldType::WideString
-        || type == core::data::FieldType::NullString;
-}
-
-} // namespace
 
 FilterBoxValues::FilterBoxValues(core::modules::TDMLookUp *lookUp, QHash<QString, QStringList> fixedLists)
     : m_lookUp(lookUp)
@@ -92,7 +83,7 @@ FilterBoxList FilterBoxValues::open(GridColumn &column, core::data::Dataset &dat
         return list;
     }
     const qsizetype slash = column.footerText.indexOf(u'/');
-    if (!isText(field->type()) || slash < 0 || !m_lookUp)
+    if (!core::schema::isTextType(field->type()) || slash < 0 || !m_lookUp)
         return list;
 
     column.filterList = codeListValues(column.footerText.left(slash), column.footerText.mid(slash + 1));
