@@ -54,6 +54,7 @@
 #include "shell/forms/MainWindowLifecycle.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
+#include "ui/forms/GridEditorCommand.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -374,6 +375,7 @@ int main(int argc, char *argv[])
         if (!lockMenu.OdemknoutClick())
             lifecycle.endProgram();
     });
+    ui::forms::registerGridEditorCommand(frmMain.shell().commands, &frmMain, context);
     frmMain.addMenuItem(QStringLiteral("mniProgram"), QStringLiteral("Zamknout"),
                         QT_TRANSLATE_NOOP("TfrmMain", "Zamknout Velmaris"));
     frmMain.addMenuItem(QStringLiteral("mniProgram"), QStringLiteral("Odemknout"),

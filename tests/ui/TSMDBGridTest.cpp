@@ -4,7 +4,12 @@
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
 #include "ui/forms/GridHeader.h"
+#include "core/app/AppContext.h"
+#include "core/app/Texts.h"
+#include "shell/CommandRegistry.h"
+#include "ui/forms/GridEditorCommand.h"
 #include "ui/forms/TColEditForm.h"
+#include "ui/forms/TfrmGridEditor.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterComboBox.h"
 #include "ui/forms/TSMDBGrid.h"
@@ -12,7 +17,12 @@
 #include "ui/grid/TDBGridSaver.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+#include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -328,6 +338,33 @@ TEST_P(TSMDBGridTest, FinderEditLocatesByTheTypedBeginning)
     EXPECT_FALSE(finder.isEnabled());
     list->cancel();
     EXPECT_TRUE(finder.isEnabled());
+}
+
+TEST_P(TSMDBGridTest, TheMenuItemOpensTheLayoutCopierOfTheActiveLanguage)
+{
+    QSettings registry(folder.filePath(u"settings.ini"_s), QSettings::IniFormat);
+    core::Texts texts;
+    texts.setLanguage(core::Texts::English);
+    core::AppContext app{db(), registry, texts, clock, prompt, folder.path() + u'/', {}, true};
+    shell::CommandRegistry commands;
+    ui::forms::registerGridEditorCommand(commands, nullptr, app);
+    QString caption;
+    QString users;
+    QString root;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<ui::forms::TfrmGridEditor *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        caption = form->windowTitle();
+        users = form->lblUsers->text();
+        root = form->LMDBrowseEdit3->text();
+        form->SelectAll1Click();
+        EXPECT_EQ(form->checkedLogins().size(), 5);
+        form->reject();
+    });
+    ASSERT_TRUE(commands.run(u"Grideditor1"_s));
+    EXPECT_EQ(caption, u"Grid editor copy"_s);
+    EXPECT_EQ(users, u"Uživatelé (5)"_s);
+    EXPECT_EQ(root, folder.path() + u"/Gridy/2"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),
