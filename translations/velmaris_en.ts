@@ -464,19 +464,19 @@
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="41"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="42"/>
         <source>Nelze spustit.</source>
         <comment>IDS_267</comment>
         <translation>Cannot be started.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="47"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
         <source>V případě neoprávněného vstupu můžete způsobit havárii servisních akcí!!!</source>
         <comment>IDS_171</comment>
         <translation>Unauthorised entry can wreck the service work in progress!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="49"/>
         <source>Opravdu vstoupit???</source>
         <comment>IDS_172</comment>
         <translation>Really enter???</translation>
@@ -562,9 +562,8 @@
         <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
-        <location filename="../src/shell/Shell.cpp" line="118"/>
         <source>Přihlášeno uživatelů : </source>
-        <translation>Logged-in users : </translation>
+        <translation type="vanished">Logged-in users : </translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="24"/>
@@ -1368,12 +1367,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="280"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="281"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="278"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="279"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1390,54 +1389,54 @@
         <translation>Started by user:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="32"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="353"/>
         <source>Databáze: </source>
         <comment>IDS_88</comment>
         <translation>Database: </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="36"/>
         <source> je uzamčena!</source>
         <translation> is locked!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="54"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="56"/>
         <source>Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!</source>
         <translation>You have no right to lock/unlock Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="55"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="57"/>
         <source>Požádejte správce programu o přidělení práva.</source>
         <translation>Ask program administrator for authorization.</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="59"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="61"/>
         <source>Velmaris bude uzamčen Vaším heslem a nikdo mimo Vás se nebude moci do něho přihlásit!</source>
         <translation>Velmaris will be locked with your password and nobody but you will be able to log in!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="60"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="62"/>
         <source>Provést?</source>
         <translation>Perform?</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>Předpokládaný čas odemknutí</source>
         <translation>Expected unlocking time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>čas</source>
         <translation>time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="87"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="89"/>
         <source>Nelze vytvořit adresář Gridy!</source>
         <translation>Cannot create the Gridy folder!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="91"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="93"/>
         <location filename="../src/core/login/StartupProgramLock.cpp" line="25"/>
         <location filename="../src/core/session/TransPlanOwner.cpp" line="33"/>
         <source> v </source>
@@ -1445,7 +1444,7 @@
         <translation> at </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="92"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="94"/>
         <source> (předpokládaný čas odemknutí v </source>
         <translation> (expected unlocking at </translation>
     </message>
@@ -1503,14 +1502,14 @@
         <translation>Logout error</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="138"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="140"/>
         <location filename="../src/core/login/TdtmLogin.cpp" line="24"/>
         <source>Zadaný uživatel nenalezen v tabulce uživatelů !</source>
         <comment>strSErrAccesNoUIS</comment>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="157"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="297"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
@@ -1518,27 +1517,27 @@
         <translation>Velmaris start-up error! Try again.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="179"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="181"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="26"/>
         <source>Jste již jednou do Velmarisu přihlášen!</source>
         <comment>IDS_93</comment>
         <translation>You are already logged in to Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="184"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="186"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="27"/>
         <source>Chcete ukončit Vaše předchozí přihlášení?</source>
         <comment>IDS_24</comment>
         <translation>Do you want to end your previous login?</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="189"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="191"/>
         <source>Do 30s dojde k ukončení duplicitního přihlášení.</source>
         <comment>IDS_345</comment>
         <translation>The duplicate login will end within 30s.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="190"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="192"/>
         <source>Stiskněte OK a vyčkejte prosím na automatické přihlášení!</source>
         <comment>IDS_346</comment>
         <translation>Press OK and please wait for the automatic login!</translation>
@@ -1761,6 +1760,16 @@
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
     </message>
+    <message>
+        <location filename="../apps/velmaris/main.cpp" line="380"/>
+        <source>Zamknout Velmaris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/velmaris/main.cpp" line="382"/>
+        <source>Odemknout Velmaris</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>core::login::FirstAdministratorForm</name>
@@ -1904,6 +1913,369 @@
         <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::GridPopupMenu</name>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="25"/>
+        <source>Add record</source>
+        <translation>Add record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="28"/>
+        <source>Insert record</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="31"/>
+        <source>Edit record</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="34"/>
+        <source>Delete record</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="36"/>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="37"/>
+        <source>Export ...</source>
+        <translation>Export ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="38"/>
+        <source>Filter ...</source>
+        <translation>Filter ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="40"/>
+        <source>Search ...</source>
+        <translation>Search ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="42"/>
+        <source>Save changes</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="43"/>
+        <source>Discard changes</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="45"/>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="48"/>
+        <source>Select/Unselect records</source>
+        <translation>Select/Unselect records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="49"/>
+        <source>Select record</source>
+        <translation>Select record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="50"/>
+        <source>Select All records</source>
+        <translation>Select All records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="52"/>
+        <source>UnSelect record</source>
+        <translation>UnSelect record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="53"/>
+        <source>UnSelect All records</source>
+        <translation>UnSelect All records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="55"/>
+        <source>Save column layout</source>
+        <translation>Save column layout</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="56"/>
+        <source>Restore column layout</source>
+        <translation>Restore column layout</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="58"/>
+        <source>Setup...</source>
+        <translation>Setup...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="59"/>
+        <source>Grid editor</source>
+        <translation>Grid editor</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TColEditForm</name>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="41"/>
+        <source>Grid editor</source>
+        <translation>Grid editor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="48"/>
+        <source>Pevné sloupce</source>
+        <translation>Fixed columns</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="55"/>
+        <source>Indikátor řádku</source>
+        <translation>Row indicator</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="56"/>
+        <source>Vodorovné čáry</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="57"/>
+        <source>Svislé čáry</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="58"/>
+        <source>Výběr celých řádků</source>
+        <translation>Whole-row selection</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="59"/>
+        <source>Výběr více řádků</source>
+        <translation>Multi-row selection</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="60"/>
+        <source>Pevné sloupce v barvě záhlaví</source>
+        <translation>Fixed columns in the title colour</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="61"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Jen pro čtení</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Titulek</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Šířka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Viditelný</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Zarovnání</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="76"/>
+        <source>Nahoru</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="77"/>
+        <source>Dolů</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="93"/>
+        <source>Vložit</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="97"/>
+        <source>Výchozí</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Vlevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Vpravo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Na střed</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="208"/>
+        <source>Výchozí rozvržení se projeví při příštím otevření formuláře.</source>
+        <translation>The default layout takes effect when the form is opened again.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TSMDBGrid</name>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="454"/>
+        <source>&lt;No data to display&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="669"/>
+        <source>Delete a record?</source>
+        <translation>Delete a record?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="670"/>
+        <source>Do you really want to delete a selected records?</source>
+        <translation>Do you really want to delete a selected records?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmBlobEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="39"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="52"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="108"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
+        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmGridEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
+        <source>Grid editor copy</source>
+        <translation>Grid editor copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="43"/>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="71"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
+        <source>Odznačit vše</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="83"/>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="102"/>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
+        <source>Žádný vybraný uživatel!</source>
+        <translation>No selected user!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
+        <source>Žádný .grd soubor v adresáři!</source>
+        <translation>No .grd file in directory!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
+        <source>Zkopírovat všechny .grd soubory (</source>
+        <translation>Copy all .grd files (</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
+        <source>) uživatele [</source>
+        <translation>) of user [</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="69"/>
+        <source>) vybraných uživatelů?</source>
+        <translation>) selected users?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="71"/>
+        <source>Smazat existující .grd soubory před zkopírováním?</source>
+        <translation>Delete all existing .grd files before copy?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="82"/>
+        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
+        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="87"/>
+        <source>Nelze vytvořit adresář %1.</source>
+        <translation>Cannot create directory %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="95"/>
+        <source>Nelze přepsat soubor %1.</source>
+        <translation>Cannot overwrite file %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="97"/>
+        <source>Nelze zkopírovat soubor %1.</source>
+        <translation>Cannot copy file %1.</translation>
     </message>
 </context>
 </TS>
