@@ -4,6 +4,7 @@
 #include "core/data/DatasetFilter.h"
 #include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "core/filter/FilterError.h"
 #include "core/modules/TDMLookUp.h"
 #include "ui/grid/FilterBarStates.h"
@@ -46,7 +47,7 @@ protected:
                                  {u"CELEJMENO"_s, QString::fromUtf8(u.name)}, {u"TypUIS"_s, u.type},
                                  {u"Blokace"_s, u.blocked}});
         }
-        list = std::make_unique<TableDataset>(db(), u"Uis"_s, u"fftUIS"_s);
+        list = std::make_unique<TableDataset>(db(), *core::schema::findTable(u"Uis"_s), u"fftUIS"_s);
         list->setIndexName(u"FF$PRIMARY"_s);
         list->setFilterCompiler(core::data::DatasetFilter::compiler(db().dialect(), clock));
         list->open();

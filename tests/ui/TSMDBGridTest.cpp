@@ -3,11 +3,12 @@
 #include "core/data/DatasetError.h"
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/GridHeader.h"
 #include "core/app/AppContext.h"
 #include "core/app/Texts.h"
-#include "shell/CommandRegistry.h"
-#include "ui/forms/GridEditorCommand.h"
+#include "core/app/ScreenRegistry.h"
+#include "ui/forms/GridScreens.h"
 #include "ui/forms/TColEditForm.h"
 #include "ui/forms/TfrmGridEditor.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -50,7 +51,7 @@ protected:
             insertRow(u"Uis"_s, {{u"KODUIS"_s, code}, {u"JMENOUIS"_s, u"USER%1"_s.arg(code)},
                                  {u"CELEJMENO"_s, u"Name %1"_s.arg(code)}, {u"TypUIS"_s, 2}});
         }
-        list = std::make_unique<TableDataset>(db(), u"Uis"_s, u"fftUIS"_s);
+        list = std::make_unique<TableDataset>(db(), *core::schema::findTable(u"Uis"_s), u"fftUIS"_s);
         list->setIndexName(u"FF$PRIMARY"_s);
         list->setFilterCompiler(core::data::DatasetFilter::compiler(db().dialect(), clock));
         list->open();
@@ -346,25 +347,19 @@ TEST_P(TSMDBGridTest, TheMenuItemOpensTheLayoutCopierOfTheActiveLanguage)
     core::Texts texts;
     texts.setLanguage(core::Texts::English);
     core::AppContext app{db(), registry, texts, clock, prompt, folder.path() + u'/', {}, true};
-    shell::CommandRegistry commands;
-    ui::forms::registerGridEditorCommand(commands, nullptr, app);
-    QString caption;
-    QString users;
-    QString root;
-    QTimer::singleShot(0, [&] {
-        auto *form = qobject_cast<ui::forms::TfrmGridEditor *>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        caption = form->windowTitle();
-        users = form->lblUsers->text();
-        root = form->LMDBrowseEdit3->text();
-        form->SelectAll1Click();
-        EXPECT_EQ(form->checkedLogins().size(), 5);
-        form->reject();
-    });
-    ASSERT_TRUE(commands.run(u"Grideditor1"_s));
-    EXPECT_EQ(caption, u"Grid editor copy"_s);
-    EXPECT_EQ(users, u"Uživatelé (5)"_s);
-    EXPECT_EQ(root, folder.path() + u"/Gridy/2"_s);
+    core::ScreenRegistry screens;
+    ui::forms::registerGridScreens(screens, app);
+    const core::Screen *screen = screens.findByMenuItem(u"Grideditor1"_s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->kind, core::ScreenKind::Dialog);
+    std::unique_ptr<QWidget> widget(screen->create({}));
+    auto *form = qobject_cast<ui::forms::TfrmGridEditor *>(widget.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), u"Grid editor copy"_s);
+    EXPECT_EQ(form->lblUsers->text(), u"Users (5)"_s); // in the active language
+    EXPECT_EQ(form->LMDBrowseEdit3->text(), folder.path() + u"/Gridy/2"_s);
+    form->SelectAll1Click();
+    EXPECT_EQ(form->checkedLogins().size(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),

@@ -6,6 +6,7 @@
 #include "core/filter/SqlEmitter.h"
 #include "core/filter/TodayMacros.h"
 #include "core/schema/CascadePlan.h"
+#include "core/schema/DdlWriter.h"
 
 namespace core::data {
 
@@ -46,6 +47,8 @@ filter::FieldCatalogue DatasetFilter::fieldsOf(const Dataset &dataset)
         // Only table columns reach SQL; other datasets evaluate in memory.
         info.column = sqlStore ? f.name() : QStringLiteral("f%1").arg(i);
         info.type = filterType(f.type());
+        if (const auto range = schema::integerRange(f.type()))
+            info.range = {range->first, range->second};
         fields.add(info);
     }
     return fields;

@@ -1,0 +1,26 @@
+#include "app/Areas.h"
+
+#include "core/modules/CoreModules.h"
+#include "machines/forms/MachineScreens.h"
+#include "maintenance/forms/MaintenanceScreens.h"
+#include "purchasing/forms/PurchasingScreens.h"
+#include "stock/forms/StockScreens.h"
+#include "ui/forms/GridScreens.h"
+
+namespace app {
+
+void registerDataModules(core::data::DataModules &modules)
+{
+    core::modules::registerCoreModules(modules);
+}
+
+void registerScreens(core::ScreenRegistry &screens, core::AppContext &context)
+{
+    machines::registerMachineScreens(screens, context);
+    maintenance::registerMaintenanceScreens(screens, context);
+    purchasing::registerPurchasingScreens(screens, context);
+    stock::registerStockScreens(screens, context);
+    ui::forms::registerGridScreens(screens, context);
+}
+
+} // namespace app
