@@ -9,14 +9,9 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libsqlite3-dev libicu-dev libcurl4-openssl-dev libssl-dev
   libzxing-dev libxlsxwriter-dev libshp-dev libldap2-dev
-<<<<<<< HEAD
-  libgtest-dev libgmock-dev libbenchmark-dev
-  postgresql
-  xvfb xauth
-=======
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core
   postgresql python3-openpyxl
->>>>>>> main
+  xvfb xauth
 )
 
 missing=()
