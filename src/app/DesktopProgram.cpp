@@ -407,6 +407,17 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     };
     hooks.startTimers = [&] { guard.start(); };
     hooks.changePassword = changePassword;
+    std::unique_ptr<shell::TfrmJazMutUpgrade> conversionWindow;
+    hooks.conversionProgress = [&](const QString &conversion, int number, int total) {
+        if (!conversionWindow) {
+            conversionWindow = std::make_unique<shell::TfrmJazMutUpgrade>(QStringLiteral("Upgrade - Table Merge"),
+                                                                           &frmMain);
+            conversionWindow->show();
+        }
+        conversionWindow->step(conversion, number, total);
+        if (number == total)
+            conversionWindow.reset();
+    };
 
     const QStringList docPathInstallations =
         registry.value(QStringLiteral("DocPathInstallations")).toString().split(u',', Qt::SkipEmptyParts);
