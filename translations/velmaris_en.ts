@@ -4,16 +4,6 @@
 <context>
     <name>Filter</name>
     <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="34"/>
-        <source>Text filtru obsahuje znak NUL.</source>
-        <translation>The filter text contains a NUL character.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="62"/>
-        <source>Porovnání neobsahuje žádnou položku.</source>
-        <translation>The comparison contains no field.</translation>
-    </message>
-    <message>
         <location filename="../src/core/filter/BackendLimits.cpp" line="70"/>
         <location filename="../src/core/filter/Checker.cpp" line="118"/>
         <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
@@ -119,6 +109,16 @@
         <source>&quot;%1&quot; není celé číslo.</source>
         <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
+    <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="34"/>
+        <source>Text filtru obsahuje znak NUL.</source>
+        <translation>The filter text contains a NUL character.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="62"/>
+        <source>Porovnání neobsahuje žádnou položku.</source>
+        <translation>The comparison contains no field.</translation>
+    </message>
 </context>
 <context>
     <name>FirstAdministrator</name>
@@ -141,6 +141,67 @@
         <location filename="../src/core/login/FirstAdministrator.cpp" line="40"/>
         <source>Nesouhlasí povrzení hesla !</source>
         <translation>The password confirmation does not match!</translation>
+    </message>
+</context>
+<context>
+    <name>SchemaCheck</name>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="17"/>
+        <source>upgrade zahájen </source>
+        <translation>upgrade started </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="18"/>
+        <source>---------- vytvořeny tabulky ----------</source>
+        <translation>---------- tables created ----------</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="19"/>
+        <source>---------- upgradovány tabulky ----------</source>
+        <translation>---------- tables upgraded ----------</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="20"/>
+        <source>Stará verze : </source>
+        <translation>Old version : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="21"/>
+        <source>Nová verze : </source>
+        <translation>New version : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="22"/>
+        <source>upgrade úspěšně ukončen </source>
+        <translation>upgrade finished successfully </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="23"/>
+        <source>Struktura databáze souhlasí s verzí programu</source>
+        <translation>The database structure matches the program version</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="26"/>
+        <source>Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu</source>
+        <translation>The database structure does not match. It could not be repaired. Try again</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="30"/>
+        <source>Chyba upgrade! Chybné naplnění položek souboru. Kontaktujte servis.</source>
+        <translation>Upgrade error! The file fields were filled incorrectly. Contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupRepairs</name>
+    <message>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="74"/>
+        <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
+        <translation>The table structure could not be repaired; the table is probably in use now.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="215"/>
+        <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
+        <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
 </context>
 <context>
@@ -214,6 +275,37 @@
         <source>Chybné uživatelské jméno nebo heslo</source>
         <comment>strSInvalidUserName</comment>
         <translation>Invalid user name or password</translation>
+    </message>
+</context>
+<context>
+    <name>TableDesigner</name>
+    <message>
+        <location filename="../src/core/schema/TableDesigner.cpp" line="22"/>
+        <source>Chyba při vytváření tabulky.</source>
+        <translation>Error while creating the table.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/TableDesigner.cpp" line="27"/>
+        <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
+        <translation>The table structure could not be repaired; the table is probably in use now.</translation>
+    </message>
+</context>
+<context>
+    <name>TableRestructure</name>
+    <message>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="87"/>
+        <source>Tabulka %1: pole %2 v nové struktuře není, jeho hodnoty se nepřenesou.</source>
+        <translation>Table %1: field %2 is not in the new structure; its values are not carried over.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="171"/>
+        <source>Tabulka %1, věta %2: hodnota „%3“ pole %4 se nepřenesla.</source>
+        <translation>Table %1, record %2: value “%3” of field %4 was not carried over.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="178"/>
+        <source>Tabulka %1, věta %2: hodnotu „%3“ pole %4 nelze převést, pole zůstává prázdné.</source>
+        <translation>Table %1, record %2: value “%3” of field %4 cannot be converted; the field stays empty.</translation>
     </message>
 </context>
 <context>
@@ -1920,6 +2012,14 @@
         <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
+    </message>
+</context>
+<context>
+    <name>core::session::MessagingSession</name>
+    <message>
+        <location filename="../src/core/session/MessagingSession.cpp" line="48"/>
+        <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
+        <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,6 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
-#include "core/schema/tables/SchemaTables.h"
 
 #include <QScopeGuard>
 
@@ -38,8 +37,7 @@ TDM::~TDM() = default;
 
 void TDM::setUpUsers()
 {
-    const schema::TableDef *uis = schema::findTable(u"Uis"_s);
-    for (const schema::FieldDef &f : uis->fields)
+    for (const schema::FieldDef &f : context().table(u"Uis"_s).fields)
         fftUISall.declareField(f.name, f.type, f.size);
     fftUISall.setIndexFieldNames(u"KODUIS"_s);
 
@@ -56,10 +54,11 @@ void TDM::setUpUsers()
 bool TDM::copyLoggedUser(int koduis)
 {
     // A cursor of its own, so no screen's position in the user tables moves.
-    TableDataset users(context().connection, u"Uis"_s, u"tblUISlogged"_s);
+    TableDataset users(context().connection, context().table(u"Uis"_s), u"tblUISlogged"_s);
     users.setIndexName(u"FF$PRIMARY"_s);
     users.open();
     const bool found = users.findKey({koduis});
+    kindRights.setUser(koduis);
 
     if (!fftUISall.isActive())
         fftUISall.open();
@@ -163,7 +162,7 @@ void TDM::setUpStoredFilters()
             tblUISfiltrLU.refresh();
     };
 
-    m_entryFilters = std::make_unique<TableDataset>(context().connection, u"UISFiltr"_s,
+    m_entryFilters = std::make_unique<TableDataset>(context().connection, context().table(u"UISFiltr"_s),
                                                     u"tblUISfiltrVstupni"_s);
     m_entryFilters->setIndexName(u"byUser"_s);
 }

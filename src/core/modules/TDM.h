@@ -3,6 +3,7 @@
 #include "core/data/DataModule.h"
 #include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/MaintenanceKindRights.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -98,6 +99,13 @@ public:
     data::TableDataset &nxLUDROWparam = table(u"nxLUDROWparam"_s, u"LUDROWparam"_s);
     data::TableDataset &tblFiltrPagerUpg = table(u"tblFiltrPagerUpg"_s, u"FiltrPager"_s);
     data::TableDataset &tblSznPagerUpg = table(u"tblSznPagerUpg"_s, u"SznPager"_s);
+
+    // ---- maintenance-kind rights -------------------------------------------
+
+    // Who may work with a maintenance kind (KontrolaDrUdrRights); its kept
+    // answer is forgotten by copyLoggedUser, so every login starts empty.
+    data::TableDataset &tblDrUdrRights = table(u"tblDrUdrRights"_s, u"DrUdrRights"_s);
+    MaintenanceKindRights kindRights{tblDrUdrRights};
 
     // ---- values shared by the plan and maintenance rules --------------------
 
