@@ -37,9 +37,6 @@ public:
     void revert() override;
 
 private:
-    template<typename Operation>
-    bool guarded(Operation operation);
-
     Dataset *m_dataset;
     Prompt *m_prompt;
     int m_columns = 0;

@@ -1,4 +1,5 @@
 #include "ServerProcess.h"
+#include "MemoryCeiling.h"
 
 #include "core/messaging/FrameDecoder.h"
 #include "core/messaging/MessageHandler.h"
@@ -347,7 +348,7 @@ TEST_F(MessagingServerTest, RepliesAClientDoesNotReadDoNotPileUpOnTheServer)
         EXPECT_EQ(reply->result, result::ok);
         EXPECT_EQ(reply->payload.size(), content.size());
     }
-    EXPECT_LT(peakResidentKiB(server.pid()), 128 * 1024);
+    EXPECT_LT(peakResidentKiB(server.pid()), testsupport::memoryCeilingKiB(128 * 1024));
 }
 
 // Sockets that connect and never authenticate, from several addresses and far
