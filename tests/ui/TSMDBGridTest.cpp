@@ -10,6 +10,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "ui/forms/GridScreens.h"
 #include "ui/forms/TColEditForm.h"
+#include "ui/forms/TfrmBlobEditor.h"
 #include "ui/forms/TfrmGridEditor.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterComboBox.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QTimer>
@@ -360,6 +363,102 @@ TEST_P(TSMDBGridTest, TheMenuItemOpensTheLayoutCopierOfTheActiveLanguage)
     EXPECT_EQ(form->LMDBrowseEdit3->text(), folder.path() + u"/Gridy/2"_s);
     form->SelectAll1Click();
     EXPECT_EQ(form->checkedLogins().size(), 5);
+}
+
+TEST_P(TSMDBGridTest, PopupColumnLayoutKeepsCaptionsWithCommasInTheSettingsStore)
+{
+    QSettings registry(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+    context.registry = &registry;
+    grid = makeGrid();
+    auto &name = grid->columns()[grid->columns().indexOfField(u"CELEJMENO"_s)];
+    name.title = u"Jméno, \"celé\""_s;
+    name.footerType = ui::grid::FooterType::Count;
+    name.footerText = u"Celkem: %"_s;
+    grid->columns().move(grid->columns().indexOfField(u"CELEJMENO"_s), 0);
+    grid->applyLayout();
+    grid->SaveLayoutClick();
+
+    grid = makeGrid();
+    EXPECT_EQ(grid->columns()[0].fieldName, u"KODUIS"_s);
+    grid->RestoreLayoutClick();
+    EXPECT_EQ(grid->columns()[0].fieldName, u"CELEJMENO"_s);
+    EXPECT_EQ(grid->columns()[0].title, u"Jméno, \"celé\""_s);
+    EXPECT_EQ(grid->columns()[0].footerType, ui::grid::FooterType::Count);
+    EXPECT_EQ(grid->columns()[0].footerText, u"Celkem: %"_s);
+    EXPECT_EQ(grid->horizontalHeader()->visualIndex(list->field(u"CELEJMENO"_s).index()), 0);
+}
+
+TEST_P(TSMDBGridTest, DoubleClickOnAMemoOpensTheBlobEditorAndOkWritesTheText)
+{
+    auto &column = grid->columns()[grid->columns().indexOfField(u"FiltrHlas"_s)];
+    column.visible = true;
+    grid->applyLayout();
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto *editor = qobject_cast<ui::forms::TfrmBlobEditor *>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        caption = editor->windowTitle();
+        editor->Memo->setPlainText(u"Typ = 2"_s);
+        editor->btnOK->click();
+    });
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"FiltrHlas"_s));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"FiltrHlas"_s));
+    EXPECT_EQ(caption, u"FiltrHlas"_s); // the field's name, not the column title
+    list->post();
+    EXPECT_EQ(scalar(u"SELECT FiltrHlas FROM Uis WHERE KODUIS = 2"_s).toString(), u"Typ = 2"_s);
+
+    // A short text field opens nothing.
+    grid->setCurrentIndex(grid->model()->index(1, list->field(u"JMENOUIS"_s).index()));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *editor = QApplication::activeModalWidget()) {
+            opened = true;
+            editor->close();
+        }
+    });
+    grid->ShowBlobEditor();
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+}
+
+TEST_P(TSMDBGridTest, WithoutAnOpenDatasetTheGridSaysThereIsNoData)
+{
+    const auto centre = [&] {
+        const QImage shot = grid->viewport()->grab().toImage();
+        const QRect middle(shot.width() / 2 - 60, shot.height() / 2 - 8, 120, 16);
+        const QColor background = shot.pixelColor(middle.topLeft() - QPoint(0, 40));
+        int marked = 0;
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            for (int y = middle.top(); y <= middle.bottom(); ++y)
+                marked += shot.pixelColor(x, y) != background;
+        return marked;
+    };
+    list->setFilterText(u"KODUIS > 100"_s);
+    list->setFiltered(true); // open and empty: nothing in the middle
+    EXPECT_EQ(centre(), 0);
+    list->close();
+    EXPECT_GT(centre(), 20);
+}
+
+TEST_P(TSMDBGridTest, DoubleClickInTheFilterBoxRestoresTheFormFilter)
+{
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFilterBar);
+    int formFilterRuns = 0;
+    grid->onFormFilter = [&] { ++formFilterRuns; };
+    grid->columns()[grid->columns().indexOfField(u"JMENOUIS"_s)].filterValue = u"USER1"_s;
+    grid->ApplyFilter();
+    EXPECT_EQ(list->recordCount(), 1);
+    grid->openFilterBox(list->field(u"JMENOUIS"_s).index());
+    auto *box = grid->CmbFilter();
+    // A condition still stands: the double click only closes the box.
+    QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(list->recordCount(), 1);
+    grid->columns()[grid->columns().indexOfField(u"JMENOUIS"_s)].filterValue.clear();
+    grid->openFilterBox(list->field(u"JMENOUIS"_s).index());
+    QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(list->recordCount(), 5);
+    EXPECT_EQ(formFilterRuns, 1); // the form had no filter: it rebuilds its own
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),
