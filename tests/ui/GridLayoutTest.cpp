@@ -154,20 +154,21 @@ TEST(GridLayoutFolderTest, FoldersAndNamesByLanguageAndVariant)
     struct Case
     {
         int language;
+        QString form;
         QString variant;
         QString expected;
     };
     const Case cases[] = {
-        {1, {}, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
-        {2, {}, u"/base/Gridy/2/novak/TfrmStroje.SMDBGrid1.grd"_s},
-        {1, u"B"_s, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.B.grd"_s},
-        {1, u"  "_s, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
+        {1, u"TfrmStroje"_s, {}, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
+        {2, u"TfrmStroje"_s, {}, u"/base/Gridy/2/novak/TfrmStroje.SMDBGrid1.grd"_s},
+        {1, u"TfrmStroje"_s, u"B"_s, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.B.grd"_s},
+        {1, u"TfrmStroje"_s, u"  "_s, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
+        {1, u"machines::TfrmStroje"_s, {}, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
         const GridLayoutFolder folder(u"/base/"_s, c.language, u"novak"_s);
-        EXPECT_EQ(folder.userFolder() + GridLayoutFolder::fileName(u"TfrmStroje"_s, u"SMDBGrid1"_s, c.variant),
-                  c.expected);
+        EXPECT_EQ(folder.userFolder() + GridLayoutFolder::fileName(c.form, u"SMDBGrid1"_s, c.variant), c.expected);
     }
     for (const QString &bad : {u""_s, u".."_s, u"."_s, u"a/b"_s, u"a\\b"_s, u" x"_s})
         EXPECT_FALSE(GridLayoutFolder::isPlainFolderName(bad)) << bad.toStdString();
