@@ -1,6 +1,7 @@
 #include "core/text/CodePage1250.h"
 #include "ui/grid/ColumnRecord.h"
 #include "ui/grid/GridLayoutFolder.h"
+#include "ui/grid/GridStyle.h"
 #include "ui/grid/LayoutLines.h"
 #include "ui/grid/TDBGridSaver.h"
 
@@ -395,4 +396,22 @@ TEST_F(SaverTest, CopyLayoutToSisterGrid)
     again.setThisGrid(&reopened);
     again.Loaded();
     EXPECT_EQ(reopened.fields(), (QStringList{u"B"_s, u"A"_s}));
+}
+
+TEST(GridStyleTest, StripesFollowTheStyle)
+{
+    GridStyle style;
+    style.setStyle(StripeStyle::Normal, 0x00FFFFFF);
+    EXPECT_FALSE(style.stripes());
+    EXPECT_EQ(style.rowColour(0), style.rowColour(1));
+    style.setStyle(StripeStyle::MSMoney, 0x00FFFFFF);
+    EXPECT_TRUE(style.stripes());
+    EXPECT_EQ(style.rowColour(0), 16776176);
+    EXPECT_EQ(style.rowColour(1), clWindow);
+    style.setOddColor(123);
+    EXPECT_EQ(style.style(), StripeStyle::Custom);
+    EXPECT_EQ(style.rowColour(2), 123);
+    style.setStyle(StripeStyle::SoftGray, 0);
+    EXPECT_EQ(style.rowColour(0), 15000804);
+    EXPECT_EQ(style.rowColour(1), 16119285);
 }

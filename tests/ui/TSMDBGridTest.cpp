@@ -5,6 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/GridHeader.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "core/app/AppContext.h"
 #include "core/app/Texts.h"
 #include "core/app/ScreenRegistry.h"
@@ -459,6 +460,95 @@ TEST_P(TSMDBGridTest, DoubleClickInTheFilterBoxRestoresTheFormFilter)
     QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
     EXPECT_EQ(list->recordCount(), 5);
     EXPECT_EQ(formFilterRuns, 1); // the form had no filter: it rebuilds its own
+}
+
+TEST_P(TSMDBGridTest, KeysMoveAroundTheFixedColumnsAndAppendAtTheEnd)
+{
+    grid->setFixedCols(1);
+    const auto column = [&](const QString &field) { return list->field(field).index(); };
+    const auto at = [&](int row, const QString &field) { grid->setCurrentIndex(grid->model()->index(row, column(field))); };
+    struct Case
+    {
+        const char *name;
+        QString start;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Left never enters the fixed columns", u"JMENOUIS"_s, Qt::Key_Left, {}, u"JMENOUIS"_s},
+        {"Ctrl+Left goes to the first scrolling column", u"Blokace"_s, Qt::Key_Left, Qt::ControlModifier, u"JMENOUIS"_s},
+        {"Home goes to the first scrolling column", u"CELEJMENO"_s, Qt::Key_Home, {}, u"JMENOUIS"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        at(1, c.start);
+        key(c.key, c.modifiers);
+        EXPECT_EQ(grid->currentIndex().column(), column(c.expected));
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+    }
+    // Down at the last row of an editable grid appends a row.
+    at(4, u"JMENOUIS"_s);
+    key(Qt::Key_Down);
+    EXPECT_EQ(list->state(), core::data::Dataset::State::Insert);
+    list->cancel();
+    grid->setMultiSelect(true);
+    at(1, u"JMENOUIS"_s);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selectedCodes(), (QList<int>{2, 3}));
+}
+
+TEST_P(TSMDBGridTest, PopupOffersWhatTheGridAndItsStateAllow)
+{
+    struct Case
+    {
+        const char *name;
+        bool readOnly;
+        bool disableInsert;
+        bool exportHandler;
+        bool add;
+        bool remove;
+        bool exportVisible;
+    };
+    const Case cases[] = {
+        {"writable", false, false, false, true, true, false},
+        {"no inserts", false, true, false, false, true, false},
+        {"read-only", true, false, true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid = makeGrid();
+        grid->setReadOnly(c.readOnly);
+        if (c.disableInsert)
+            grid->setExOptions(grid->exOptions() | TSMDBGrid::eoDisableInsert);
+        if (c.exportHandler)
+            grid->onExportData = [] {};
+        auto *popup = grid->findChild<ui::forms::GridPopupMenu *>();
+        ASSERT_NE(popup, nullptr);
+        popup->prepare();
+        EXPECT_EQ(popup->add->isEnabled(), c.add);
+        EXPECT_EQ(popup->remove->isEnabled(), c.remove);
+        EXPECT_EQ(popup->exportData->isVisible(), c.exportVisible);
+        EXPECT_FALSE(popup->saveLayout->isVisible()); // only with eoLayout
+        EXPECT_FALSE(popup->post->isEnabled());       // nothing being edited
+    }
+}
+
+TEST_P(TSMDBGridTest, FixedColumnsStayAtTheLeftWhenTheGridScrolls)
+{
+    list->close();
+    grid->setFixedCols(1); // set while closed: takes effect when the dataset opens
+    list->open();
+    grid->applyLayout();
+    const QList<QTableView *> views = grid->findChildren<QTableView *>();
+    QTableView *frozen = nullptr;
+    for (QTableView *view : views)
+        frozen = view->isVisible() ? view : frozen;
+    ASSERT_NE(frozen, nullptr);
+    const int code = list->field(u"KODUIS"_s).index();
+    EXPECT_FALSE(frozen->isColumnHidden(code));
+    EXPECT_TRUE(frozen->isColumnHidden(list->field(u"JMENOUIS"_s).index()));
+    EXPECT_EQ(frozen->width(), grid->horizontalHeader()->sectionSize(code));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),
