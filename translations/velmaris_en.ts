@@ -4,6 +4,16 @@
 <context>
     <name>Filter</name>
     <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="34"/>
+        <source>Text filtru obsahuje znak NUL.</source>
+        <translation>The filter text contains a NUL character.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="62"/>
+        <source>Porovnání neobsahuje žádnou položku.</source>
+        <translation>The comparison contains no field.</translation>
+    </message>
+    <message>
         <location filename="../src/core/filter/BackendLimits.cpp" line="70"/>
         <location filename="../src/core/filter/Checker.cpp" line="118"/>
         <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
@@ -108,16 +118,6 @@
         <location filename="../src/core/filter/TodayMacros.cpp" line="46"/>
         <source>&quot;%1&quot; není celé číslo.</source>
         <translation>&quot;%1&quot; is not a whole number.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="34"/>
-        <source>Text filtru obsahuje znak NUL.</source>
-        <translation>The filter text contains a NUL character.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="62"/>
-        <source>Porovnání neobsahuje žádnou položku.</source>
-        <translation>The comparison contains no field.</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2347,423 @@
         <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="27"/>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ListLayout</name>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="39"/>
+        <source>Vyhotoveno :</source>
+        <translation>Printed :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="47"/>
+        <source>období :</source>
+        <translation>period :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="48"/>
+        <source>od :</source>
+        <translation>from :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="51"/>
+        <source>do :</source>
+        <translation>to :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="56"/>
+        <source>Filtr :</source>
+        <translation>Filter :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="72"/>
+        <source>Strana:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="76"/>
+        <source>z</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="90"/>
+        <source>Velmaris – evidence a plánování údržby</source>
+        <translation>Velmaris – maintenance records and planning</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::PdfOutput</name>
+    <message>
+        <location filename="../src/reporting/reports/PdfOutput.cpp" line="23"/>
+        <source>Soubor %1 nelze zapsat: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ReportEngine</name>
+    <message>
+        <location filename="../src/reporting/engine/ReportEngine.cpp" line="250"/>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ReportPreview</name>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="25"/>
+        <source>Uložit do souboru</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="26"/>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="39"/>
+        <source>Uložit do PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TemplateStore</name>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="70"/>
+        <source>Popis šablony (</source>
+        <translation>Template description (</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="115"/>
+        <source>Změna se projeví až při dalším spuštění programu.</source>
+        <translation>Change will be made after program restart.</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.h" line="47"/>
+        <source>Chcete opravdu nastavit zpět původní šablonu?</source>
+        <translation>Do you really want to set the original template back?</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmDesigner</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="39"/>
+        <source>vlevo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="40"/>
+        <source>na střed</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="41"/>
+        <source>vpravo</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="55"/>
+        <source>Editace</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="72"/>
+        <source>tučně</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="73"/>
+        <source>kurzíva</source>
+        <translation>italic</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="74"/>
+        <source>podtržení</source>
+        <translation>underline</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="78"/>
+        <source>viditelný</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="79"/>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="47"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="80"/>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="81"/>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="82"/>
+        <source>Vlevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="83"/>
+        <source>Nahoře</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="84"/>
+        <source>Šířka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="85"/>
+        <source>Výška</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="86"/>
+        <source>Písmo</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="87"/>
+        <source>Velikost</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="93"/>
+        <source>Zarovnání</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="101"/>
+        <source>Výška pásu</source>
+        <translation>Band height</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="108"/>
+        <source>na výšku</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="109"/>
+        <source>na šířku</source>
+        <translation>landscape</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="110"/>
+        <source>Orientace</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj vlevo</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj nahoře</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj vpravo</source>
+        <translation>Right margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="112"/>
+        <source>Okraj dole</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="119"/>
+        <source>Přidat popisek</source>
+        <translation>Add label</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="120"/>
+        <source>Přidat pole</source>
+        <translation>Add field</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="121"/>
+        <source>Přidat čáru</source>
+        <translation>Add line</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="122"/>
+        <source>Odstranit</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="131"/>
+        <source>Uložit jako</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="178"/>
+        <source>Stránka</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="64"/>
+        <source>Chcete uložit změny v šabloně?</source>
+        <translation>Do you wish to save changes in template?</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmParamTisk</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="84"/>
+        <source>Výběr pro tisk</source>
+        <translation>Selection for print</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="85"/>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="86"/>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="87"/>
+        <source>od-do</source>
+        <translation>from-to</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="89"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/ParamTisk.cpp" line="136"/>
+        <source>Začátek období je až po jeho konci. Opravte data.</source>
+        <translation>The period starts after its end. Correct the dates.</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmTisky</name>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="24"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="30"/>
+        <source>Statistika údržeb dle opravy Typ1</source>
+        <translation>Maintenance statistics by repair Type1</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="25"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="31"/>
+        <source>Statistika údržeb dle opravy Typ2</source>
+        <translation>Maintenance statistics by repair Type2</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="26"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="32"/>
+        <source>Statistika údržeb dle opravy Typ3</source>
+        <translation>Maintenance statistics by repair Type3</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="27"/>
+        <source>Statistika údržeb dle opravy Typ4</source>
+        <translation>Maintenance statistics by repair Type4</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="28"/>
+        <source>Statistika údržeb dle opravy Typ5</source>
+        <translation>Maintenance statistics by repair Type5</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="29"/>
+        <source>Statistika údržeb dle opravy Typ6</source>
+        <translation>Maintenance statistics by repair Type6</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="33"/>
+        <source>Procenta plnění plánu</source>
+        <translation>Plan fulfilment percentage</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="34"/>
+        <source>Plán/údržba kritických náhradních dílů</source>
+        <translation>Plan/maintenance of critical spare parts</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="35"/>
+        <source>Přesnost plánování údržby (KPI-2)</source>
+        <translation>Maintenance planning accuracy (KPI-2)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="36"/>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="37"/>
+        <source>Linka</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="42"/>
+        <source>Žádanka č.</source>
+        <translation>Requisition No.</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="43"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="44"/>
+        <source>List pro zásah při poruše a analýza poruchy (EWO)</source>
+        <translation>Failure intervention sheet and failure analysis (EWO)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="46"/>
+        <source>Suma schválených cen za dodavatele</source>
+        <translation>Sum of approved prices per supplier</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="47"/>
+        <source>Podlimitní položky skladu</source>
+        <translation>Below-minimum stock items</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="48"/>
+        <source>Počet dílů u stroje</source>
+        <translation>Number of parts of the machine</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="49"/>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="50"/>
+        <source>Stroje v hierarchii</source>
+        <translation>Machines in the hierarchy</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmVyberTemplate</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="39"/>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="46"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="61"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplatePicker.cpp" line="46"/>
+        <source>Opravdu odstranit?</source>
+        <translation>Really remove?</translation>
     </message>
 </context>
 <context>
