@@ -148,7 +148,7 @@
     <message>
         <location filename="../src/ui/kit/NavigatorActions.cpp" line="50"/>
         <source>Smazat záznam?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the record?</translation>
     </message>
 </context>
 <context>
@@ -156,12 +156,12 @@
     <message>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
         <source>Soubor %1 nelze otevřít.</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 cannot be opened.</translation>
     </message>
     <message>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 is not a readable picture.</translation>
     </message>
 </context>
 <context>
@@ -339,7 +339,6 @@
     </message>
     <message>
         <location filename="../src/core/modules/TDM.cpp" line="212"/>
-        <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
@@ -349,17 +348,17 @@
     <message>
         <location filename="../src/stock/forms/StockCodeLists.cpp" line="16"/>
         <source>Číselník sazeb DPH</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT rates</translation>
     </message>
     <message>
         <location filename="../src/stock/forms/StockCodeLists.cpp" line="18"/>
         <source>DPH</source>
-        <translation type="unfinished">VAT</translation>
+        <translation>VAT</translation>
     </message>
     <message>
         <location filename="../src/stock/forms/StockCodeLists.cpp" line="19"/>
         <source>Popis</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -367,12 +366,12 @@
     <message>
         <location filename="../src/stock/forms/StockCodeLists.cpp" line="9"/>
         <source>Číselník MJ</source>
-        <translation type="unfinished">Units list</translation>
+        <translation>Units of measure</translation>
     </message>
     <message>
         <location filename="../src/stock/forms/StockCodeLists.cpp" line="11"/>
         <source>MJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit</translation>
     </message>
 </context>
 <context>
@@ -380,17 +379,17 @@
     <message>
         <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="19"/>
         <source>Priority</source>
-        <translation type="unfinished">Priorities</translation>
+        <translation>Priorities</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="21"/>
         <source>Priorita</source>
-        <translation type="unfinished"></translation>
+        <translation>Priority</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="22"/>
         <source>Název</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -398,27 +397,27 @@
     <message>
         <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="9"/>
         <source>Typy operací</source>
-        <translation type="unfinished">Operation types</translation>
+        <translation>Operation types</translation>
     </message>
     <message>
         <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="11"/>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="12"/>
         <source>Název</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="13"/>
         <source>Oddělení</source>
-        <translation type="unfinished"></translation>
+        <translation>Department</translation>
     </message>
     <message>
         <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="14"/>
         <source>Zabezpečení</source>
-        <translation type="unfinished"></translation>
+        <translation>Security</translation>
     </message>
 </context>
 <context>
@@ -426,27 +425,27 @@
     <message>
         <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="9"/>
         <source>Číselník Typy práce</source>
-        <translation type="unfinished"></translation>
+        <translation>Work types</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="11"/>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="12"/>
         <source>Název</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="13"/>
         <source>Produktivní?</source>
-        <translation type="unfinished"></translation>
+        <translation>Productive?</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="14"/>
         <source>Hod.sazba</source>
-        <translation type="unfinished"></translation>
+        <translation>Hourly rate</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +1223,7 @@
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="121"/>
         <source>Číselník typy operací</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation types</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="122"/>
@@ -2002,14 +2001,14 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="355"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="339"/>
         <source>Zamknout Velmaris</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="357"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="341"/>
         <source>Odemknout Velmaris</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlock Velmaris</translation>
     </message>
 </context>
 <context>
@@ -2017,7 +2016,7 @@
     <message>
         <location filename="../src/core/data/DataContext.cpp" line="13"/>
         <source>Tabulka %1 není ve schématu databáze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Table %1 is not in the database schema.</translation>
     </message>
 </context>
 <context>
@@ -2177,37 +2176,37 @@
     <message>
         <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="27"/>
         <source>Číselník bezpečnostních listů</source>
-        <translation type="unfinished"></translation>
+        <translation>Safety data sheets</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="29"/>
         <source>Kód</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="30"/>
         <source>Název</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="31"/>
         <source>Skupina</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="32"/>
         <source>Piktogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="49"/>
         <source>Piktogram...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram...</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="80"/>
         <source>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -2215,27 +2214,27 @@
     <message>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="24"/>
         <source>Číselník - Typy strojů</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine types</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="41"/>
         <source>Název</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="55"/>
         <source>Tisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="59"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="61"/>
         <source>Zpět</source>
-        <translation type="unfinished">Back</translation>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -2243,35 +2242,35 @@
     <message>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="20"/>
         <source>Číselník závad pracovního výkazu</source>
-        <translation type="unfinished"></translation>
+        <translation>Work report defects</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="22"/>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="58"/>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="23"/>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="59"/>
         <source>Název</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="24"/>
         <source>Přiřadit do Typu opravy</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign to repair type</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="25"/>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="56"/>
         <source>Typ opravy</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair type</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="38"/>
         <source>Typ opravy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair type...</translation>
     </message>
 </context>
 <context>
@@ -2279,47 +2278,47 @@
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="23"/>
         <source>Výběr období</source>
-        <translation type="unfinished"></translation>
+        <translation>Period selection</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="29"/>
         <source>rok</source>
-        <translation type="unfinished"></translation>
+        <translation>year</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="31"/>
         <source>vydal </source>
-        <translation type="unfinished"></translation>
+        <translation>issued by </translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="34"/>
         <source>dne</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
         <source>neměnit datum</source>
-        <translation type="unfinished"></translation>
+        <translation>keep the date</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
         <source>aktuální datum</source>
-        <translation type="unfinished"></translation>
+        <translation>current date</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
         <source>jiné datum</source>
-        <translation type="unfinished"></translation>
+        <translation>other date</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="53"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="63"/>
         <source>Zadejte datum zápisu</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the date of the entry</translation>
     </message>
 </context>
 <context>
@@ -2327,27 +2326,27 @@
     <message>
         <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="16"/>
         <source>Typy objednávek</source>
-        <translation type="unfinished"></translation>
+        <translation>Order types</translation>
     </message>
     <message>
         <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="18"/>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="19"/>
         <source>Název</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="20"/>
         <source>Formát čísla</source>
-        <translation type="unfinished"></translation>
+        <translation>Number format</translation>
     </message>
     <message>
         <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="27"/>
         <source>Popis</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -2772,12 +2771,12 @@
     <message>
         <location filename="../src/ui/forms/CodeListDialog.cpp" line="37"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/CodeListDialog.cpp" line="40"/>
         <source>Zpět</source>
-        <translation type="unfinished">Back</translation>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -2785,52 +2784,415 @@
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="23"/>
         <source>První záznam</source>
-        <translation type="unfinished"></translation>
+        <translation>First record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="24"/>
         <source>Předchozí záznam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prior record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="25"/>
         <source>Další záznam</source>
-        <translation type="unfinished"></translation>
+        <translation>Next record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="26"/>
         <source>Poslední záznam</source>
-        <translation type="unfinished"></translation>
+        <translation>Last record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="27"/>
         <source>Vložit záznam</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="28"/>
         <source>Smazat záznam</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="29"/>
         <source>Opravit záznam</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="30"/>
         <source>Uložit změny</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="31"/>
         <source>Zrušit změny</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel changes</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="32"/>
         <source>Obnovit data</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh data</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::GridPopupMenu</name>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="25"/>
+        <source>Add record</source>
+        <translation>Add record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="28"/>
+        <source>Insert record</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="31"/>
+        <source>Edit record</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="34"/>
+        <source>Delete record</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="36"/>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="37"/>
+        <source>Export ...</source>
+        <translation>Export ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="38"/>
+        <source>Filter ...</source>
+        <translation>Filter ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="40"/>
+        <source>Search ...</source>
+        <translation>Search ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="42"/>
+        <source>Save changes</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="43"/>
+        <source>Discard changes</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="45"/>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="48"/>
+        <source>Select/Unselect records</source>
+        <translation>Select/Unselect records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="49"/>
+        <source>Select record</source>
+        <translation>Select record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="50"/>
+        <source>Select All records</source>
+        <translation>Select All records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="52"/>
+        <source>UnSelect record</source>
+        <translation>UnSelect record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="53"/>
+        <source>UnSelect All records</source>
+        <translation>UnSelect All records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="55"/>
+        <source>Save column layout</source>
+        <translation>Save column layout</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="56"/>
+        <source>Restore column layout</source>
+        <translation>Restore column layout</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="58"/>
+        <source>Setup...</source>
+        <translation>Setup...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="59"/>
+        <source>Grid editor</source>
+        <translation>Grid editor</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TColEditForm</name>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="41"/>
+        <source>Grid editor</source>
+        <translation>Grid editor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="48"/>
+        <source>Pevné sloupce</source>
+        <translation>Fixed columns</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="55"/>
+        <source>Indikátor řádku</source>
+        <translation>Row indicator</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="56"/>
+        <source>Vodorovné čáry</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="57"/>
+        <source>Svislé čáry</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="58"/>
+        <source>Výběr celých řádků</source>
+        <translation>Whole-row selection</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="59"/>
+        <source>Výběr více řádků</source>
+        <translation>Multi-row selection</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="60"/>
+        <source>Pevné sloupce v barvě záhlaví</source>
+        <translation>Fixed columns in the title colour</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="61"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Jen pro čtení</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Titulek</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Šířka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Viditelný</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Zarovnání</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="76"/>
+        <source>Nahoru</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="77"/>
+        <source>Dolů</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="93"/>
+        <source>Vložit</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="97"/>
+        <source>Výchozí</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Vlevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Vpravo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Na střed</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="208"/>
+        <source>Výchozí rozvržení se projeví při příštím otevření formuláře.</source>
+        <translation>The default layout takes effect when the form is opened again.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TSMDBGrid</name>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="454"/>
+        <source>&lt;No data to display&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="669"/>
+        <source>Delete a record?</source>
+        <translation>Delete a record?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="670"/>
+        <source>Do you really want to delete a selected records?</source>
+        <translation>Do you really want to delete a selected records?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmBlobEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="39"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="52"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="108"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
+        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmGridEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
+        <source>Grid editor copy</source>
+        <translation>Grid editor copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="43"/>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="71"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
+        <source>Odznačit vše</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="83"/>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="102"/>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
+        <source>Žádný vybraný uživatel!</source>
+        <translation>No selected user!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
+        <source>Žádný .grd soubor v adresáři!</source>
+        <translation>No .grd file in directory!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
+        <source>Zkopírovat všechny .grd soubory (</source>
+        <translation>Copy all .grd files (</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
+        <source>) uživatele [</source>
+        <translation>) of user [</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="69"/>
+        <source>) vybraných uživatelů?</source>
+        <translation>) selected users?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="71"/>
+        <source>Smazat existující .grd soubory před zkopírováním?</source>
+        <translation>Delete all existing .grd files before copy?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="82"/>
+        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
+        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="87"/>
+        <source>Nelze vytvořit adresář %1.</source>
+        <translation>Cannot create directory %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="95"/>
+        <source>Nelze přepsat soubor %1.</source>
+        <translation>Cannot overwrite file %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="97"/>
+        <source>Nelze zkopírovat soubor %1.</source>
+        <translation>Cannot copy file %1.</translation>
     </message>
 </context>
 </TS>
