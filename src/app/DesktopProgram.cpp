@@ -17,7 +17,6 @@
 #include "core/login/LoginSession.h"
 #include "core/login/OsAccount.h"
 #include "core/login/PasswordHash.h"
-#include "core/login/ProgramLockFile.h"
 #include "core/login/StartupLogin.h"
 #include "core/login/forms/DialogLoginUi.h"
 #include "core/login/forms/DialogProgramUnlockUi.h"
@@ -61,6 +60,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTimer>
 #include <QSettings>
 #include <QTextStream>
@@ -207,9 +207,6 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         core::login::StartupLogin::Options loginOptions;
         loginOptions.account = &osAccount;
         loginOptions.commandLineName = options.login;
-        loginOptions.removeStartupLock = [&] {
-            core::login::ProgramLockFile(context.baseFolder, connection.AliasName).remove();
-        };
         loginOptions.currentConnection = [&] { return identity(currentConnection()); };
         return core::login::StartupLogin(context, session, hasher, identity(connection), ui, loginOptions).run();
     };
@@ -234,7 +231,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         context.modules = nullptr;
         data.reset(); // the old user's datasets go before the connection does
         data = std::make_unique<DataLayer>(
-            core::data::DataContext{NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock)},
+            core::data::DataContext{NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
+                                    core::schema::findTable},
             &waitCursor);
         context.modules = &data->modules;
     };
@@ -246,7 +244,18 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     registerScreens(frmMain.shell().screens, context);
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
     core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder, alias);
-    const auto messaging = core::session::MessagingSession::forInstallation(registry, database.Protocol == 2);
+    const auto messaging = core::session::MessagingSession::forInstallation(
+        registry, database.Protocol == core::connection::ConnectionSettings::Embedded ? NxDbMain.params().database
+                                                                                      : QString());
+    // A refusing messaging server is told once, beside the permanent labels.
+    auto *messagingState = new QLabel(&frmMain);
+    messagingState->hide();
+    frmMain.statusBar()->addPermanentWidget(messagingState);
+    QObject::connect(messaging.get(), &core::session::MessagingSession::stateTextChanged, messagingState,
+                     [messagingState](const QString &text) {
+                         messagingState->setText(text);
+                         messagingState->setVisible(!text.isEmpty());
+                     });
     core::session::SessionGuard guard(NxDbMain, prompt, *messaging, alias);
     guard.setLoggedUser(session.LoggedUser);
     QObject::connect(&guard, &core::session::SessionGuard::loggedUsersChanged, frmMain.lPrihlUIS(), &QLabel::setText);

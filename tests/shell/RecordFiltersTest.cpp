@@ -2,6 +2,7 @@
 
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "shell/RecordFilters.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,8 @@ protected:
         addMachine(u"S2"_s, u"10"_s, true);
         addMachine(u"S3"_s, u"20"_s);
         addMachine(u"N1"_s, u"10"_s, false, true);
-        stroje = std::make_unique<core::data::TableDataset>(db(), u"Stroje"_s, u"fftStroje"_s);
+        stroje = std::make_unique<core::data::TableDataset>(db(), *core::schema::findTable(u"Stroje"_s),
+                                                            u"fftStroje"_s);
         stroje->setFilterCompiler(compiler());
         stroje->setIndexName(u"byEvidCisloAsc"_s);
         stroje->open();
@@ -151,7 +153,7 @@ TEST_P(RecordFiltersTest, EachListUsesItsOwnRightsFilterAndGate)
     db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr, FiltrPrac) VALUES (5, ?, ?)"_s,
               {u"Prijmeni = 'Novák'"_s, u"OsobniCislo < 3"_s});
     db().exec(u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno) VALUES (1, 'Novák', 'A'), (2, 'Dvořák', 'B'), (3, 'Novák', 'C')"_s);
-    core::data::TableDataset prac(db(), u"Pracovnici"_s);
+    core::data::TableDataset prac(db(), *core::schema::findTable(u"Pracovnici"_s));
     prac.setFilterCompiler(compiler());
     prac.open();
     filters->lists.prac = &prac;

@@ -2,22 +2,38 @@
 
 #include "core/data/FilterExpression.h"
 
+#include <QString>
+
+#include <functional>
+
 namespace core {
 class Prompt;
 }
 namespace core::db {
 class Connection;
 }
+namespace core::schema {
+struct TableDef;
+}
 
 namespace core::data {
 
+// Finds a table definition by name (case aside); nullptr for a name the
+// database lacks. The framework knows no table of its own: the program hands
+// in its schema here.
+using TableCatalogue = std::function<const schema::TableDef *(const QString &name)>;
+
 // What every data module works with: the one connection of the process, the
-// prompt for messages, and the compiler of filter texts.
+// prompt for messages, the compiler of filter texts and the table catalogue.
 struct DataContext
 {
     db::Connection &connection;
     Prompt &prompt;
     FilterCompiler filterCompiler;
+    TableCatalogue tables;
+
+    // The definition of a table; throws DatasetError for one the catalogue lacks.
+    const schema::TableDef &table(const QString &name) const;
 };
 
 } // namespace core::data

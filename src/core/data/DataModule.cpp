@@ -5,7 +5,6 @@
 #include "core/data/PostErrorHandler.h"
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
-#include "core/schema/tables/SchemaTables.h"
 
 namespace core::data {
 
@@ -45,10 +44,7 @@ T &DataModule::adopt(std::unique_ptr<T> dataset)
 
 TableDataset &DataModule::table(const QString &name, const QString &tableName)
 {
-    const schema::TableDef *def = schema::findTable(tableName);
-    if (!def)
-        throw DatasetError(QStringLiteral("Table %1 is not in the schema").arg(tableName));
-    return table(name, *def);
+    return table(name, context().table(tableName));
 }
 
 TableDataset &DataModule::table(const QString &name, const schema::TableDef &tableDef)

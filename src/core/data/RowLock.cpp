@@ -83,10 +83,9 @@ void RowLock::acquire(const QString &table, const QVariantList &identity)
 {
     release();
     const QString key = keyText(identity);
-    if (m_connection.backend() == db::Backend::Postgres) {
-        const QVariant got = m_connection.scalar(QStringLiteral("SELECT pg_try_advisory_lock(?)"),
-                                                 {advisoryKey(table, key)});
-        if (!got.toBool())
+    const QString keyLock = m_connection.dialect().tryKeyLockSql();
+    if (!keyLock.isEmpty()) {
+        if (!m_connection.scalar(keyLock, {advisoryKey(table, key)}).toBool())
             throw lockedError(table);
         m_table = table;
         m_key = key;
@@ -158,8 +157,9 @@ void RowLock::release()
     const QString key = m_key;
     m_table.clear();
     m_key.clear();
-    if (m_connection.backend() == db::Backend::Postgres) {
-        m_connection.exec(QStringLiteral("SELECT pg_advisory_unlock(?)"), {advisoryKey(table, key)});
+    const QString keyUnlock = m_connection.dialect().releaseKeyLockSql();
+    if (!keyUnlock.isEmpty()) {
+        m_connection.exec(keyUnlock, {advisoryKey(table, key)});
         return;
     }
     const auto hold = sqliteHolds().find(holdKey(table, key));

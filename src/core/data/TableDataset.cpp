@@ -6,22 +6,10 @@
 #include "core/schema/CascadePlan.h"
 #include "core/schema/IndexOrder.h"
 #include "core/schema/SqlNames.h"
-#include "core/schema/tables/SchemaTables.h"
 
 #include <QSqlQuery>
 
 namespace core::data {
-
-namespace {
-
-const schema::TableDef &tableNamed(const QString &name)
-{
-    if (const schema::TableDef *def = schema::findTable(name))
-        return *def;
-    throw DatasetError(QStringLiteral("Table %1 is not in the schema").arg(name));
-}
-
-} // namespace
 
 TableDataset::TableDataset(db::Connection &connection, const schema::TableDef &table, QString name,
                            QObject *parent)
@@ -42,12 +30,6 @@ TableDataset::TableDataset(db::Connection &connection, const schema::TableDef &t
             names.append(key.field);
         setIdentificationFields(names.join(u';'));
     }
-}
-
-TableDataset::TableDataset(db::Connection &connection, const QString &tableName, QString name,
-                           QObject *parent)
-    : TableDataset(connection, tableNamed(tableName), std::move(name), parent)
-{
 }
 
 TableDataset::~TableDataset() = default;

@@ -23,9 +23,6 @@ class TableDataset : public Dataset
 public:
     TableDataset(db::Connection &connection, const schema::TableDef &table, QString name = {},
                  QObject *parent = nullptr);
-    // The table by name; throws DatasetError for a table the schema lacks.
-    TableDataset(db::Connection &connection, const QString &tableName, QString name = {},
-                 QObject *parent = nullptr);
     ~TableDataset() override;
 
     const schema::TableDef &table() const { return m_table; }

@@ -20,6 +20,7 @@ db::DbError vanished(const QString &table)
 TableWriter::TableWriter(const db::Connection &connection, const schema::TableDef &table)
     : m_connection(connection)
     , m_table(table)
+    , m_tableSql(connection.dialect().identifier(table.name))
 {
     QStringList names{schema::sqlnames::rowId};
     for (const schema::FieldDef &f : table.fields)
@@ -33,9 +34,9 @@ QVariantList TableWriter::insert(const QStringList &columns, const QVariantList 
     for (const QString &column : columns)
         quoted.append(m_connection.dialect().identifier(column));
     const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(m_table.name, schema::sqlnames::rowId)
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(m_tableSql, schema::sqlnames::rowId)
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-              .arg(m_table.name, quoted.join(QStringLiteral(", ")),
+              .arg(m_tableSql, quoted.join(QStringLiteral(", ")),
                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
                    schema::sqlnames::rowId);
     QVariant identity;
@@ -56,7 +57,7 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
     for (const QString &column : columns)
         sets.append(m_connection.dialect().identifier(column) + QStringLiteral(" = ?"));
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
-                            .arg(m_table.name, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId);
+                            .arg(m_tableSql, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId);
     {
         QSqlQuery query = m_connection.exec(sql, QVariantList(values) << identity);
         if (!query.next())
@@ -67,14 +68,14 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
 
 void TableWriter::remove(const QVariant &identity) const
 {
-    m_connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_table.name, schema::sqlnames::rowId),
+    m_connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tableSql, schema::sqlnames::rowId),
                       {identity});
 }
 
 QVariantList TableWriter::read(const QVariant &identity) const
 {
     QSqlQuery query = m_connection.exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(m_selectList, m_table.name, schema::sqlnames::rowId),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(m_selectList, m_tableSql, schema::sqlnames::rowId),
         {identity});
     QVariantList row;
     if (query.next())

@@ -23,6 +23,8 @@ public:
     const schema::TableDef &table() const { return m_table; }
     // The identity column followed by the table's columns.
     const QString &selectList() const { return m_selectList; }
+    // The table's name as SQL writes it.
+    const QString &tableSql() const { return m_tableSql; }
 
     // Each returns the stored row: the identity, then the columns.
     QVariantList insert(const QStringList &columns, const QVariantList &values) const;
@@ -36,6 +38,7 @@ private:
     const db::Connection &m_connection;
     const schema::TableDef &m_table;
     QString m_selectList;
+    QString m_tableSql;
 };
 
 } // namespace core::data

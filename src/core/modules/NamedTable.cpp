@@ -5,10 +5,9 @@
 
 namespace core::modules {
 
-NamedTable::NamedTable(QString name, db::Connection &connection, data::FilterCompiler compiler)
+NamedTable::NamedTable(QString name, const data::DataContext &context)
     : m_name(std::move(name))
-    , m_connection(connection)
-    , m_compiler(std::move(compiler))
+    , m_context(context)
 {
 }
 
@@ -18,8 +17,8 @@ data::TableDataset &NamedTable::setTable(const QString &tableName)
 {
     if (m_table && m_table->table().name.compare(tableName, Qt::CaseInsensitive) == 0)
         return *m_table;
-    auto table = std::make_unique<data::TableDataset>(m_connection, tableName, m_name);
-    table->setFilterCompiler(m_compiler);
+    auto table = std::make_unique<data::TableDataset>(m_context.connection, m_context.table(tableName), m_name);
+    table->setFilterCompiler(m_context.filterCompiler);
     table->setReadOnly(true);
     table->setTag(1); // the read-only mode must not make it writable
     if (m_table)

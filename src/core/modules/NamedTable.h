@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/data/FilterExpression.h"
+#include "core/data/DataContext.h"
 
 #include <QString>
 
 #include <memory>
 
-namespace core::db {
-class Connection;
-}
 namespace core::data {
 class TableDataset;
 }
@@ -21,7 +18,7 @@ namespace core::modules {
 class NamedTable
 {
 public:
-    NamedTable(QString name, db::Connection &connection, data::FilterCompiler compiler);
+    NamedTable(QString name, const data::DataContext &context);
     ~NamedTable();
     NamedTable(const NamedTable &) = delete;
     NamedTable &operator=(const NamedTable &) = delete;
@@ -33,8 +30,7 @@ public:
 
 private:
     QString m_name;
-    db::Connection &m_connection;
-    data::FilterCompiler m_compiler;
+    const data::DataContext &m_context;
     std::unique_ptr<data::TableDataset> m_table;
 };
 

@@ -3,11 +3,16 @@
 #include "core/data/DataModule.h"
 #include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/MaintenanceKindRights.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <memory>
+
+namespace core::db {
+class Transaction;
+}
 
 namespace core::modules {
 
@@ -95,6 +100,13 @@ public:
     data::TableDataset &tblFiltrPagerUpg = table(u"tblFiltrPagerUpg"_s, u"FiltrPager"_s);
     data::TableDataset &tblSznPagerUpg = table(u"tblSznPagerUpg"_s, u"SznPager"_s);
 
+    // ---- maintenance-kind rights -------------------------------------------
+
+    // Who may work with a maintenance kind (KontrolaDrUdrRights); its kept
+    // answer is forgotten by copyLoggedUser, so every login starts empty.
+    data::TableDataset &tblDrUdrRights = table(u"tblDrUdrRights"_s, u"DrUdrRights"_s);
+    MaintenanceKindRights kindRights{tblDrUdrRights};
+
     // ---- values shared by the plan and maintenance rules --------------------
 
     // The combined plan filter: 0 none, 1 machines, 2 maintenance kinds,
@@ -125,6 +137,9 @@ private:
     // A private cursor for clearOtherEntryFilters, so no caller's position in
     // UISfiltrVstupni moves.
     std::unique_ptr<data::TableDataset> m_entryFilters;
+    // Open from an entry filter's beforePost to its afterPost: the row and the
+    // marks taken from the others are stored together or not at all.
+    std::unique_ptr<db::Transaction> m_entryFilterWrite;
 };
 
 } // namespace core::modules

@@ -11,8 +11,8 @@ using data::TableDataset;
 
 TDMLookUp::TDMLookUp(data::DataModules &modules)
     : DataModule(modules)
-    , m_filterBar(u"FilterBar"_s, context().connection, context().filterCompiler)
-    , m_filterBarCopyFilter(u"FilterBarCopyFilter"_s, context().connection, context().filterCompiler)
+    , m_filterBar(u"FilterBar"_s, context())
+    , m_filterBarCopyFilter(u"FilterBarCopyFilter"_s, context())
     , m_memFilterBar(std::make_unique<data::MemDataset>(u"MemFilterBar"_s))
 {
     fftPracovniciLU.addCalculatedField(u"CeleJmenoCalc"_s, FieldType::String, 36);

@@ -24,7 +24,7 @@
 #include "core/schema/upgrade/OneOffUpgrade.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/schema/upgrade/StartupRepairs.h"
-#include "core/services/BusyIndicator.h"
+#include "core/services/BusyScope.h"
 #include "core/session/DoubleLogin.h"
 #include "core/session/LoggedUsers.h"
 #include "core/session/TransPlanOwner.h"
@@ -43,26 +43,6 @@ namespace {
 
 const QString upgradeCaption = u"VELMARIS - upgrade"_s;
 
-// The "wait" cursor for the length of a scope.
-class Busy
-{
-public:
-    explicit Busy(services::BusyIndicator *busy) : m_busy(busy)
-    {
-        if (m_busy)
-            m_busy->setBusy(true);
-    }
-    ~Busy()
-    {
-        if (m_busy)
-            m_busy->setBusy(false);
-    }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-private:
-    services::BusyIndicator *m_busy;
-};
 
 QString sqlDate(const QDate &date)
 {
@@ -284,7 +264,7 @@ StartupSequence::Flow StartupSequence::step5Upgrade()
                    Prompt::Icon::Information, upgradeCaption);
     bool upgraded = false;
     {
-        const Busy busy(m_env.busy);
+        const services::BusyScope busy(m_env.busy);
         try {
             if (param(u"UpgProc"_s).toInt() < 4)
                 schema::StartupRepairs(m_env.context.connection, schema::allTables(), m_env.log, prompt)

@@ -1,5 +1,4 @@
-#include "DatabaseTest.h"
-#include "FixtureTables.h"
+#include "DatasetTest.h"
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DatasetError.h"
@@ -9,16 +8,9 @@
 
 using namespace core::data;
 using namespace Qt::StringLiterals;
+using datatest::column;
 
 namespace {
-
-QStringList column(Dataset &d, const QString &field)
-{
-    QStringList values;
-    for (d.first(); !d.eof(); d.next())
-        values.append(d[field].asString());
-    return values;
-}
 
 TEST(MemDataset, OrdersInCzechAndFindsByKey)
 {

@@ -1,5 +1,4 @@
-#include "DatabaseTest.h"
-#include "FixtureTables.h"
+#include "DatasetTest.h"
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/Abort.h"
@@ -60,23 +59,20 @@ public:
     QStringList log;
 };
 
-class EventOrderTest : public testsupport::DatabaseTest
+class EventOrderTest : public datatest::DatasetTest
 {
 protected:
+    EventOrderTest()
+        : DatasetTest({&datatest::strojTable()})
+    {
+    }
     void SetUp() override
     {
-        DatabaseTest::SetUp();
+        DatasetTest::SetUp();
         if (IsSkipped())
             return;
-        datatest::createTables(db(), {&datatest::strojTable()});
-        modules = std::make_unique<DataModules>(DataContext{db(), prompt, {}});
         dm = &modules->create<TDMfixture>();
         dm->fftStroj.open();
-    }
-    void TearDown() override
-    {
-        modules.reset();
-        DatabaseTest::TearDown();
     }
     QStringList take()
     {
@@ -85,8 +81,6 @@ protected:
         return out;
     }
 
-    core::ScriptedPrompt prompt;
-    std::unique_ptr<DataModules> modules;
     TDMfixture *dm = nullptr;
 };
 

@@ -85,7 +85,104 @@ const TableDef &ukonTable()
     return table;
 }
 
-void createTables(core::db::Connection &connection, std::initializer_list<const TableDef *> tables)
+// The tables of the machine tasks and the daily work report, with the
+// columns the query tests read.
+const TableDef &strojeTable()
+{
+    static const TableDef table = [] {
+        TableDef t;
+        t.name = QStringLiteral("Stroje");
+        t.fields = {field(QStringLiteral("EvidCislo"), FieldType::String, 15, true),
+                    field(QStringLiteral("Nazev"), FieldType::String, 50)};
+        t.indices = {index(QStringLiteral("byEvidCisloAsc"), true, {QStringLiteral("EvidCislo")})};
+        return t;
+    }();
+    return table;
+}
+
+std::vector<FieldDef> taskColumns()
+{
+    return {field(QStringLiteral("EvidCislostroje"), FieldType::String, 15),
+            field(QStringLiteral("Ukon"), FieldType::String, 10),
+            field(QStringLiteral("Popis"), FieldType::String, 255),
+            field(QStringLiteral("IntNaklady"), FieldType::Currency),
+            field(QStringLiteral("ExtNaklady"), FieldType::Currency),
+            field(QStringLiteral("MatNaklady"), FieldType::Currency)};
+}
+
+const TableDef &strojeUkonyTable()
+{
+    static const TableDef table = [] {
+        TableDef t;
+        t.name = QStringLiteral("StrojeUkony");
+        t.fields = taskColumns();
+        t.indices = {index(QStringLiteral("byDefault"), false, {QStringLiteral("EvidCislostroje"), QStringLiteral("Ukon")})};
+        return t;
+    }();
+    return table;
+}
+
+const TableDef &strojeDenikUTable()
+{
+    static const TableDef table = [] {
+        TableDef t;
+        t.name = QStringLiteral("StrojeDenikU");
+        t.fields = taskColumns();
+        t.indices = {index(QStringLiteral("byDefault"), false, {QStringLiteral("EvidCislostroje"), QStringLiteral("Ukon")})};
+        return t;
+    }();
+    return table;
+}
+
+std::vector<FieldDef> reportKey()
+{
+    return {field(QStringLiteral("OsobniCislo"), FieldType::Word32, 0, true),
+            field(QStringLiteral("Datum"), FieldType::DateTime, 0, true),
+            field(QStringLiteral("Smena"), FieldType::String, 1, true)};
+}
+
+const TableDef &denVykHTable()
+{
+    static const TableDef table = [] {
+        TableDef t;
+        t.name = QStringLiteral("DenVykH");
+        t.fields = reportKey();
+        t.indices = {index(QStringLiteral("byDefault"), true,
+                           {QStringLiteral("Datum"), QStringLiteral("OsobniCislo"), QStringLiteral("Smena")})};
+        return t;
+    }();
+    return table;
+}
+
+const TableDef &denVykRTable()
+{
+    static const TableDef table = [] {
+        TableDef t;
+        t.name = QStringLiteral("DenVykR");
+        t.fields = reportKey();
+        t.fields.push_back(field(QStringLiteral("PorVyk"), FieldType::Word32));
+        t.fields.push_back(field(QStringLiteral("EvidCislo"), FieldType::String, 15, true));
+        t.fields.push_back(field(QStringLiteral("DobaPrace"), FieldType::Time));
+        t.indices = {index(QStringLiteral("byDefault"), true,
+                           {QStringLiteral("OsobniCislo"), QStringLiteral("Datum"), QStringLiteral("Smena"),
+                            QStringLiteral("PorVyk")})};
+        return t;
+    }();
+    return table;
+}
+
+core::data::TableCatalogue catalogue()
+{
+    return [](const QString &name) -> const TableDef * {
+        for (const TableDef *t : {&strojTable(), &opravaTable(), &ukonTable(), &strojeTable(), &strojeUkonyTable(),
+                                  &strojeDenikUTable(), &denVykHTable(), &denVykRTable()})
+            if (t->name.compare(name, Qt::CaseInsensitive) == 0)
+                return t;
+        return nullptr;
+    };
+}
+
+void createTables(core::db::Connection &connection, const std::vector<const TableDef *> &tables)
 {
     std::vector<TableDef> schema;
     for (const TableDef *t : tables)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/data/DataContext.h"
 #include "core/schema/TableDef.h"
+
+#include <vector>
 
 namespace core::db {
 class Connection;
@@ -14,8 +17,19 @@ const core::schema::TableDef &strojTable();
 const core::schema::TableDef &opravaTable();
 const core::schema::TableDef &ukonTable();
 
+// Machines, their tasks and task diary (key EvidCislostroje;Ukon), and the
+// daily work report (DenVykH) with its rows (DenVykR).
+const core::schema::TableDef &strojeTable();
+const core::schema::TableDef &strojeUkonyTable();
+const core::schema::TableDef &strojeDenikUTable();
+const core::schema::TableDef &denVykHTable();
+const core::schema::TableDef &denVykRTable();
+
+// Every table above by name, for the data modules of the tests.
+core::data::TableCatalogue catalogue();
+
 // Creates the tables as the schema engine does on the connection's backend.
 void createTables(core::db::Connection &connection,
-                  std::initializer_list<const core::schema::TableDef *> tables);
+                  const std::vector<const core::schema::TableDef *> &tables);
 
 } // namespace datatest

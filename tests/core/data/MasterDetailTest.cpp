@@ -1,5 +1,4 @@
-#include "DatabaseTest.h"
-#include "FixtureTables.h"
+#include "DatasetTest.h"
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DataModules.h"
@@ -7,6 +6,7 @@
 
 using namespace core::data;
 using namespace Qt::StringLiterals;
+using datatest::column;
 
 namespace {
 
@@ -34,39 +34,26 @@ public:
     TableDataset &fftUkon = table(u"fftUkon"_s, datatest::ukonTable());
 };
 
-class MasterDetailTest : public testsupport::DatabaseTest
+class MasterDetailTest : public datatest::DatasetTest
 {
 protected:
+    MasterDetailTest()
+        : DatasetTest({&datatest::strojTable(), &datatest::opravaTable(), &datatest::ukonTable()},
+                      {u"INSERT INTO Stroj (Kod) VALUES ('S1'), ('S2'), ('S3')"_s,
+                       u"INSERT INTO Oprava (Stroj, Por) VALUES ('S1', 1), ('S1', 2), ('S2', 1)"_s,
+                       u"INSERT INTO Ukon (IDstroje, IDpor, Radek, Text) VALUES ('S1', 1, 1, 'a'), "
+                       "('S1', 2, 1, 'b'), ('S1', 2, 2, 'c'), ('S2', 1, 1, 'd')"_s})
+    {
+    }
     void SetUp() override
     {
-        DatabaseTest::SetUp();
+        DatasetTest::SetUp();
         if (IsSkipped())
             return;
-        datatest::createTables(db(), {&datatest::strojTable(), &datatest::opravaTable(), &datatest::ukonTable()});
-        for (const char *sql : {"INSERT INTO Stroj (Kod) VALUES ('S1'), ('S2'), ('S3')",
-                                "INSERT INTO Oprava (Stroj, Por) VALUES ('S1', 1), ('S1', 2), ('S2', 1)",
-                                "INSERT INTO Ukon (IDstroje, IDpor, Radek, Text) VALUES ('S1', 1, 1, 'a'), "
-                                "('S1', 2, 1, 'b'), ('S1', 2, 2, 'c'), ('S2', 1, 1, 'd')"})
-            db().exec(QString::fromLatin1(sql));
-        modules = std::make_unique<DataModules>(DataContext{db(), prompt, {}});
         master = &modules->create<TDMmaster>();
         detail = &modules->create<TDMdetail>();
     }
-    void TearDown() override
-    {
-        modules.reset();
-        DatabaseTest::TearDown();
-    }
-    static QStringList column(Dataset &d, const QString &field)
-    {
-        QStringList values;
-        for (d.first(); !d.eof(); d.next())
-            values.append(d[field].asString());
-        return values;
-    }
 
-    core::ScriptedPrompt prompt;
-    std::unique_ptr<DataModules> modules;
     TDMmaster *master = nullptr;
     TDMdetail *detail = nullptr;
 };

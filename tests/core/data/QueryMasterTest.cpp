@@ -1,5 +1,4 @@
-#include "DatabaseTest.h"
-#include "FixtureTables.h"
+#include "DatasetTest.h"
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DataModules.h"
@@ -7,7 +6,6 @@
 #include "core/data/QueryDataset.h"
 #include "core/data/QueryParameters.h"
 #include "core/data/TableDataset.h"
-#include "core/schema/tables/SchemaTables.h"
 
 using namespace core::data;
 using namespace Qt::StringLiterals;
@@ -75,7 +73,7 @@ public:
         ffqUkonyNaklady.setMaster(&fftStrojeUkony, {});
         ffqDenik.setSql(u"SELECT row_seq, EvidCislostroje, Ukon, Popis, IntNaklady FROM StrojeDenikU "
                         "WHERE EvidCislostroje = :EvidCislostroje AND Ukon = :UKON ORDER BY Popis"_s);
-        ffqDenik.setUpdateTable(*core::schema::findTable(u"StrojeDenikU"_s));
+        ffqDenik.setUpdateTable(datatest::strojeDenikUTable());
         ffqDenik.setMaster(&fftStrojeUkony, {});
     }
     TableDataset &fftStrojeUkony = table(u"fftStrojeUkony"_s, u"StrojeUkony"_s);
@@ -83,33 +81,27 @@ public:
     QueryDataset &ffqDenik = query(u"ffqDenik"_s);
 };
 
-class QueryMasterTest : public testsupport::DatabaseTest
+class QueryMasterTest : public datatest::DatasetTest
 {
 protected:
+    QueryMasterTest()
+        : DatasetTest({&datatest::strojeTable(), &datatest::strojeUkonyTable(), &datatest::strojeDenikUTable(),
+                       &datatest::denVykHTable(), &datatest::denVykRTable()},
+                      {u"INSERT INTO Stroje (EvidCislo, Nazev) VALUES ('M1', 'Lis'), ('M2', 'Bruska'), ('M3', 'Vrtacka')"_s,
+                       u"INSERT INTO StrojeUkony (EvidCislostroje, Ukon, IntNaklady) VALUES ('M1', 'U1', 0), "
+                       "('M1', 'U2', 0), ('M2', 'U1', 50000)"_s,
+                       u"INSERT INTO StrojeDenikU (EvidCislostroje, Ukon, Popis, IntNaklady, ExtNaklady, MatNaklady) "
+                       "VALUES ('M1', 'U1', 'a', 10000, 20000, 5), ('M1', 'U1', 'b', 15000, 0, 5), "
+                       "('M1', 'U2', 'c', 1, 2, 3), ('M2', 'U1', 'd', 70000, 0, 0)"_s})
+    {
+    }
     void SetUp() override
     {
-        DatabaseTest::SetUp();
+        DatasetTest::SetUp();
         if (IsSkipped())
             return;
-        const auto def = [](const QString &name) { return core::schema::findTable(name); };
-        datatest::createTables(db(), {def(u"Stroje"_s), def(u"StrojeUkony"_s), def(u"StrojeDenikU"_s),
-                                      def(u"DenVykH"_s), def(u"DenVykR"_s)});
-        for (const char *sql :
-             {"INSERT INTO Stroje (EvidCislo, Nazev) VALUES ('M1', 'Lis'), ('M2', 'Bruska'), ('M3', 'Vrtacka')",
-              "INSERT INTO StrojeUkony (EvidCislostroje, Ukon, IntNaklady) VALUES ('M1', 'U1', 0), "
-              "('M1', 'U2', 0), ('M2', 'U1', 50000)",
-              "INSERT INTO StrojeDenikU (EvidCislostroje, Ukon, Popis, IntNaklady, ExtNaklady, MatNaklady) VALUES "
-              "('M1', 'U1', 'a', 10000, 20000, 5), ('M1', 'U1', 'b', 15000, 0, 5), "
-              "('M1', 'U2', 'c', 1, 2, 3), ('M2', 'U1', 'd', 70000, 0, 0)"})
-            db().exec(QString::fromLatin1(sql));
-        modules = std::make_unique<DataModules>(DataContext{db(), prompt, {}});
         machines = &modules->create<MachinesModule>();
         operations = &modules->create<OperationsModule>();
-    }
-    void TearDown() override
-    {
-        modules.reset();
-        DatabaseTest::TearDown();
     }
     QStringList costs()
     {
@@ -122,8 +114,6 @@ protected:
         return sums;
     }
 
-    core::ScriptedPrompt prompt;
-    std::unique_ptr<DataModules> modules;
     MachinesModule *machines = nullptr;
     OperationsModule *operations = nullptr;
 };
@@ -224,7 +214,7 @@ TEST_P(QueryMasterTest, PositionalParametersTakeTheNamedMasterFields)
 // report whose working times make the report's total.
 TEST_P(QueryMasterTest, TheTotalOfTheCurrentReportComesFromItsRows)
 {
-    DataModules reports(DataContext{db(), prompt, {}});
+    DataModules reports(DataContext{db(), prompt, {}, datatest::catalogue()});
     struct ReportModule : DataModule
     {
         explicit ReportModule(DataModules &modules)

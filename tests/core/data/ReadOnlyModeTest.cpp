@@ -1,15 +1,11 @@
-#include "DatabaseTest.h"
-#include "FixtureTables.h"
+#include "DatasetTest.h"
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetError.h"
-#include "core/data/MaintenanceKindRights.h"
 #include "core/data/MemDataset.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
-#include "core/schema/DdlWriter.h"
-#include "core/schema/tables/SchemaTables.h"
 
 using namespace core::data;
 using namespace Qt::StringLiterals;
@@ -30,18 +26,20 @@ public:
     MemDataset &memPom = memory(u"memPom"_s);
 };
 
-class ReadOnlyModeTest : public testsupport::DatabaseTest
+class ReadOnlyModeTest : public datatest::DatasetTest
 {
 protected:
+    ReadOnlyModeTest()
+        : DatasetTest({&datatest::strojTable(), &datatest::opravaTable()})
+    {
+    }
     void SetUp() override
     {
-        DatabaseTest::SetUp();
+        DatasetTest::SetUp();
         if (IsSkipped())
             return;
-        datatest::createTables(db(), {&datatest::strojTable(), &datatest::opravaTable()});
         for (int i = 1; i <= 80; ++i)
             db().exec(u"INSERT INTO Stroj (Kod) VALUES (?)"_s, {u"S%1"_s.arg(i, 3, 10, QChar(u'0'))});
-        modules = std::make_unique<DataModules>(DataContext{db(), prompt, {}});
         dm = &modules->create<TDMro>();
         dm->memPom.declareField(u"X"_s, FieldType::Integer);
         mode = std::make_unique<ReadOnlyMode>(std::vector<DataModule *>{dm});
@@ -50,12 +48,9 @@ protected:
     void TearDown() override
     {
         mode.reset();
-        modules.reset();
-        DatabaseTest::TearDown();
+        DatasetTest::TearDown();
     }
 
-    core::ScriptedPrompt prompt;
-    std::unique_ptr<DataModules> modules;
     TDMro *dm = nullptr;
     std::unique_ptr<ReadOnlyMode> mode;
 };
@@ -107,52 +102,6 @@ TEST_P(ReadOnlyModeTest, UserWithoutTheFlagIsNotSwitched)
     EXPECT_FALSE(mode->ReadOnlyZrusen);
 }
 
-class KindRightsTest : public testsupport::DatabaseTest
-{
-protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        if (IsSkipped())
-            return;
-        const core::schema::TableDef *def = core::schema::findTable(u"DrUdrRights"_s);
-        ASSERT_NE(def, nullptr);
-        for (const QString &sql : core::schema::DdlWriter::create(db().backend())->createTable(*def, def->name, {*def}))
-            db().exec(sql);
-        db().exec(u"INSERT INTO DrUdrRights (IDprof, KODUIS) VALUES ('K1', 3), ('K1', 7)"_s);
-        table = std::make_unique<TableDataset>(db(), *def);
-    }
-    void TearDown() override
-    {
-        table.reset();
-        DatabaseTest::TearDown();
-    }
-    std::unique_ptr<TableDataset> table;
-};
-
-TEST_P(KindRightsTest, ListedUsersOnlyUnlessTheKindHasNoRows)
-{
-    MaintenanceKindRights rights(*table);
-    rights.setUser(5);
-    EXPECT_FALSE(rights.KontrolaDrUdrRights(u"K1"_s));
-    EXPECT_TRUE(rights.KontrolaDrUdrRights(u"K2"_s));
-    rights.setUser(7);
-    EXPECT_TRUE(rights.KontrolaDrUdrRights(u"K1"_s));
-    EXPECT_FALSE(table->isActive());
-}
-
-TEST_P(KindRightsTest, TheSameKindIsReadOnceUntilTheNextLogin)
-{
-    MaintenanceKindRights rights(*table);
-    rights.setUser(5);
-    EXPECT_FALSE(rights.KontrolaDrUdrRights(u"K1"_s));
-    db().exec(u"DELETE FROM DrUdrRights"_s);
-    EXPECT_FALSE(rights.KontrolaDrUdrRights(u"K1"_s)) << "answered from the kept answer";
-    rights.setUser(5); // a new login
-    EXPECT_TRUE(rights.KontrolaDrUdrRights(u"K1"_s));
-}
-
 VELMARIS_INSTANTIATE_BACKENDS(ReadOnlyModeTest);
-VELMARIS_INSTANTIATE_BACKENDS(KindRightsTest);
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
         session.Acces = std::make_unique<core::login::TAcces>(1, 1, u"h1"_s, alias, QString(), quint8(2));
         context->JeLogin = true;
         modules = std::make_unique<core::data::DataModules>(core::data::DataContext{
-            db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock)});
+            db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock), core::schema::findTable});
         modules->create<core::modules::TDM>();
         modules->create<core::modules::TDMLookUp>();
     }

@@ -1,12 +1,12 @@
-#include "core/data/MaintenanceKindRights.h"
+#include "core/modules/MaintenanceKindRights.h"
 
 #include "core/data/TableDataset.h"
 
 #include <QScopeGuard>
 
-namespace core::data {
+namespace core::modules {
 
-MaintenanceKindRights::MaintenanceKindRights(TableDataset &drUdrRights)
+MaintenanceKindRights::MaintenanceKindRights(data::TableDataset &drUdrRights)
     : m_table(drUdrRights)
 {
 }
@@ -35,4 +35,4 @@ bool MaintenanceKindRights::KontrolaDrUdrRights(const QString &kind)
     return allowed;
 }
 
-} // namespace core::data
+} // namespace core::modules

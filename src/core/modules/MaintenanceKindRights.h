@@ -5,8 +5,10 @@
 #include <optional>
 
 namespace core::data {
-
 class TableDataset;
+}
+
+namespace core::modules {
 
 // Whether the logged user may work with a maintenance kind: a kind without
 // rows in DrUdrRights is open to everyone, otherwise only to the users listed.
@@ -15,7 +17,7 @@ class TableDataset;
 class MaintenanceKindRights
 {
 public:
-    explicit MaintenanceKindRights(TableDataset &drUdrRights);
+    explicit MaintenanceKindRights(data::TableDataset &drUdrRights);
 
     // The logged user's code (KODUIS); forgets the kept answer.
     void setUser(int userCode);
@@ -23,9 +25,9 @@ public:
     bool KontrolaDrUdrRights(const QString &kind);
 
 private:
-    TableDataset &m_table;
+    data::TableDataset &m_table;
     int m_user = 0;
     std::optional<std::pair<QString, bool>> m_cache;
 };
 
-} // namespace core::data
+} // namespace core::modules
