@@ -4,7 +4,7 @@
 #include "core/data/DatasetFilter.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
-#include "core/schema/SqlNames.h"
+#include "core/db/Dialect.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 
@@ -40,7 +40,9 @@ void ScreenTest::SetUp()
     context = std::make_unique<core::AppContext>(
         core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
     data = std::make_unique<app::DataLayer>(
-        core::data::DataContext{db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock)}, nullptr);
+        core::data::DataContext{db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock),
+                                core::schema::findTable},
+        nullptr);
     context->modules = &data->modules;
     module<core::modules::TDM>().copyLoggedUser(1);
 
@@ -63,7 +65,7 @@ void ScreenTest::insertRow(const QString &table, const QVariantMap &values)
     QStringList columns;
     QStringList marks;
     for (const QString &name : values.keys()) {
-        columns.append(core::schema::sqlnames::identifier(name, db().backend()));
+        columns.append(db().dialect().identifier(name));
         marks.append(u"?"_s);
     }
     db().exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u','), marks.join(u',')), values.values());

@@ -1,5 +1,7 @@
 #include "ModuleFixture.h"
 
+#include "core/schema/tables/SchemaTables.h"
+
 #include "core/data/Abort.h"
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
@@ -188,7 +190,7 @@ TEST_P(TDMTest, AnEntryMarkThatCannotMoveStoresNothing)
     logIn(2);
     // Another workstation holds the current entry filter.
     const auto other = openSecond();
-    TableDataset theirs(*other, u"UISFiltr"_s, u"theirs"_s);
+    TableDataset theirs(*other, *core::schema::findTable(u"UISFiltr"_s), u"theirs"_s);
     theirs.open();
     ASSERT_TRUE(theirs.locate(u"Filter"_s, {u"A"_s}));
     theirs.edit();
