@@ -220,12 +220,12 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="121"/>
+        <location filename="../src/core/modules/TDM.cpp" line="124"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="130"/>
+        <location filename="../src/core/modules/TDM.cpp" line="135"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
@@ -317,85 +317,190 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="190"/>
+        <location filename="../src/core/modules/TDM.cpp" line="212"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisDPH</name>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="16"/>
+        <source>Číselník sazeb DPH</source>
+        <translation>VAT rates</translation>
+    </message>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="18"/>
+        <source>DPH</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="19"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisMJ</name>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="9"/>
+        <source>Číselník MJ</source>
+        <translation>Units of measure</translation>
+    </message>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="11"/>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisPrior</name>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="19"/>
+        <source>Priority</source>
+        <translation>Priorities</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="21"/>
+        <source>Priorita</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="22"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisTypOpePozad</name>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="9"/>
+        <source>Typy operací</source>
+        <translation>Operation types</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="11"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="12"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="13"/>
+        <source>Oddělení</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="14"/>
+        <source>Zabezpečení</source>
+        <translation>Securing</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisTypyPrace</name>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="9"/>
+        <source>Číselník Typy práce</source>
+        <translation>Work types</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="11"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="12"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="13"/>
+        <source>Produktivní?</source>
+        <translation>Productive?</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="14"/>
+        <source>Hod.sazba</source>
+        <translation>Hourly rate</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDetectNX</name>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="36"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="38"/>
         <source>Vybrat</source>
         <translation>Select</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="40"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="42"/>
         <source>AutoDetekce</source>
         <translation>Auto-detection</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="44"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="46"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="45"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="47"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="46"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="48"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="47"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
         <source>Komunikační protokol</source>
         <translation>Communication protocol</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="51"/>
         <source>TCP/IP (Winsock)</source>
         <translation>TCP/IP</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="51"/>
         <source>NP (NamedPipe)</source>
         <translation>Local socket</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="50"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="52"/>
         <source>COM (ComponentObjectModel)</source>
         <translation>Embedded database</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="58"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="62"/>
         <source>Přímé zadání</source>
         <translation>Direct entry</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="66"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="68"/>
         <source>Storno</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="67"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="69"/>
         <source>Ukončit aplikaci</source>
         <translation>Close the application</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="129"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="133"/>
         <source>Chyby</source>
         <translation>Errors</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="177"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="181"/>
         <location filename="../src/core/connection/ServerDetection.cpp" line="174"/>
         <source>Nepřipojen</source>
         <comment>IDS_9</comment>
@@ -516,14 +621,14 @@
     </message>
     <message>
         <location filename="../src/core/startup/MainWindowStart.cpp" line="49"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="264"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="248"/>
         <source>Verze programu je starší než dosud používaná!!!</source>
         <comment>IDS_65</comment>
         <translation>This program version is older than the one used so far!!!</translation>
     </message>
     <message>
         <location filename="../src/core/startup/MainWindowStart.cpp" line="50"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="265"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="249"/>
         <source>Nelze spustit.</source>
         <comment>IDS_66</comment>
         <translation>Cannot be started.</translation>
@@ -697,7 +802,7 @@
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="28"/>
-        <location filename="../src/shell/MainMenu.cpp" line="167"/>
+        <location filename="../src/shell/MainMenu.cpp" line="168"/>
         <source>Přehled přihlášení</source>
         <translation>Login overview</translation>
     </message>
@@ -1096,357 +1201,362 @@
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="121"/>
+        <source>Číselník typy operací</source>
+        <translation>Operation types</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="122"/>
         <source>Archivace</source>
         <translation>Archiving</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="123"/>
         <location filename="../src/shell/MainMenu.cpp" line="124"/>
+        <location filename="../src/shell/MainMenu.cpp" line="125"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="125"/>
+        <location filename="../src/shell/MainMenu.cpp" line="126"/>
         <source>Řady zakázek</source>
         <translation>Job series</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="126"/>
+        <location filename="../src/shell/MainMenu.cpp" line="127"/>
         <source>Opis pracovních výkazů</source>
         <translation>Copy of work reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="127"/>
+        <location filename="../src/shell/MainMenu.cpp" line="128"/>
         <source>Opis materiálu podsestavy</source>
         <translation>Copy of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="128"/>
+        <location filename="../src/shell/MainMenu.cpp" line="129"/>
         <source>Evidence podsestav (řádků zakázek)</source>
         <translation>Register of sub-assemblies (job rows)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="129"/>
+        <location filename="../src/shell/MainMenu.cpp" line="130"/>
         <source>Evidence materiálu podsestav</source>
         <translation>Register of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="130"/>
+        <location filename="../src/shell/MainMenu.cpp" line="131"/>
         <source>Evidence výkresů</source>
         <translation>Drawing register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="131"/>
+        <location filename="../src/shell/MainMenu.cpp" line="132"/>
         <source>Číselník Stav zakázky</source>
         <translation>Job state list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="132"/>
+        <location filename="../src/shell/MainMenu.cpp" line="133"/>
         <source>Normy</source>
         <translation>Norms</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="133"/>
+        <location filename="../src/shell/MainMenu.cpp" line="134"/>
         <source>Typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="134"/>
+        <location filename="../src/shell/MainMenu.cpp" line="135"/>
         <source>Rozborové typy zakázek</source>
         <translation>Analysis types of jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="136"/>
         <location filename="../src/shell/MainMenu.cpp" line="137"/>
+        <location filename="../src/shell/MainMenu.cpp" line="138"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="38"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="138"/>
+        <location filename="../src/shell/MainMenu.cpp" line="139"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="46"/>
         <source>Informační tabule</source>
         <translation>Information board</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="139"/>
+        <location filename="../src/shell/MainMenu.cpp" line="140"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="45"/>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="141"/>
+        <location filename="../src/shell/MainMenu.cpp" line="142"/>
         <source>Tisky/grafy</source>
         <translation>Prints/charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="142"/>
+        <location filename="../src/shell/MainMenu.cpp" line="143"/>
         <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="143"/>
+        <location filename="../src/shell/MainMenu.cpp" line="144"/>
         <source>Grafy prostojů</source>
         <translation>Downtime charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="144"/>
+        <location filename="../src/shell/MainMenu.cpp" line="145"/>
         <source>Grafy plnění plánu</source>
         <translation>Plan fulfilment charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="145"/>
+        <location filename="../src/shell/MainMenu.cpp" line="146"/>
         <source>Grafy využití disponibilní doby</source>
         <translation>Available time use charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="146"/>
+        <location filename="../src/shell/MainMenu.cpp" line="147"/>
         <source>Manažerský přehled</source>
         <translation>Management overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="147"/>
+        <location filename="../src/shell/MainMenu.cpp" line="148"/>
         <source>MTBF</source>
         <translation>MTBF</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="148"/>
+        <location filename="../src/shell/MainMenu.cpp" line="149"/>
         <source>Top Ten</source>
         <translation>Top Ten</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="150"/>
+        <location filename="../src/shell/MainMenu.cpp" line="151"/>
         <source>Param</source>
         <translation>Param</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="151"/>
-        <location filename="../src/shell/MainMenu.cpp" line="166"/>
+        <location filename="../src/shell/MainMenu.cpp" line="152"/>
+        <location filename="../src/shell/MainMenu.cpp" line="167"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="153"/>
+        <location filename="../src/shell/MainMenu.cpp" line="154"/>
         <source>Servis</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="154"/>
+        <location filename="../src/shell/MainMenu.cpp" line="155"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="155"/>
+        <location filename="../src/shell/MainMenu.cpp" line="156"/>
         <source>Globální parametry</source>
         <translation>Global parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="156"/>
+        <location filename="../src/shell/MainMenu.cpp" line="157"/>
         <source>Práva přístupu ke strojům</source>
         <translation>Machine access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="157"/>
+        <location filename="../src/shell/MainMenu.cpp" line="158"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Store access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="158"/>
+        <location filename="../src/shell/MainMenu.cpp" line="159"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Worker access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="159"/>
+        <location filename="../src/shell/MainMenu.cpp" line="160"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="160"/>
+        <location filename="../src/shell/MainMenu.cpp" line="161"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="161"/>
+        <location filename="../src/shell/MainMenu.cpp" line="162"/>
         <source>Manažer uživatelských filtrů</source>
         <translation>User filter manager</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="162"/>
+        <location filename="../src/shell/MainMenu.cpp" line="163"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="163"/>
+        <location filename="../src/shell/MainMenu.cpp" line="164"/>
         <source>LDAP</source>
         <translation>LDAP</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="164"/>
+        <location filename="../src/shell/MainMenu.cpp" line="165"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="165"/>
+        <location filename="../src/shell/MainMenu.cpp" line="166"/>
         <source>Kontrola zálohování</source>
         <translation>Backup check</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="169"/>
+        <location filename="../src/shell/MainMenu.cpp" line="170"/>
         <source>Přečíslování Evidenčního čísla stroje </source>
         <translation>Renumbering of a machine number </translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="170"/>
+        <location filename="../src/shell/MainMenu.cpp" line="171"/>
         <source>Přečíslování Kódu materiálu</source>
         <translation>Renumbering of a material code</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="171"/>
+        <location filename="../src/shell/MainMenu.cpp" line="172"/>
         <source>Přečíslování Druhu údržby</source>
         <translation>Renumbering of a maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="172"/>
+        <location filename="../src/shell/MainMenu.cpp" line="173"/>
         <source>Přečíslování Osobního čísla pracovníka</source>
         <translation>Renumbering of a worker&apos;s personal number</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="173"/>
+        <location filename="../src/shell/MainMenu.cpp" line="174"/>
         <source>Archivace Hlášení</source>
         <translation>Archiving of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="174"/>
+        <location filename="../src/shell/MainMenu.cpp" line="175"/>
         <source>Archivace provedených údržeb</source>
         <translation>Archiving of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="175"/>
+        <location filename="../src/shell/MainMenu.cpp" line="176"/>
         <source>Žurnál změn</source>
         <translation>Change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="176"/>
+        <location filename="../src/shell/MainMenu.cpp" line="177"/>
         <source>Žurnál změn dokladů</source>
         <translation>Document change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="177"/>
+        <location filename="../src/shell/MainMenu.cpp" line="178"/>
         <source>Table editor</source>
         <translation>Table editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="178"/>
+        <location filename="../src/shell/MainMenu.cpp" line="179"/>
         <source>SQL editor</source>
         <translation>SQL editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="179"/>
+        <location filename="../src/shell/MainMenu.cpp" line="180"/>
         <source>Grid editor copy</source>
         <translation>Grid editor copy</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="180"/>
+        <location filename="../src/shell/MainMenu.cpp" line="181"/>
         <source>Import strojů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of machines from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="182"/>
+        <location filename="../src/shell/MainMenu.cpp" line="183"/>
         <source>Import partnerů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of partners from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="183"/>
+        <location filename="../src/shell/MainMenu.cpp" line="184"/>
         <source>!!! PŘEVOD ZÁKLADNÍ MĚNY VELMARISU !!!</source>
         <translation>!!! CONVERSION OF VELMARIS BASE CURRENCY !!!</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="184"/>
+        <location filename="../src/shell/MainMenu.cpp" line="185"/>
         <source>BENCHMARK</source>
         <translation>BENCHMARK</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="186"/>
+        <location filename="../src/shell/MainMenu.cpp" line="187"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="187"/>
+        <location filename="../src/shell/MainMenu.cpp" line="188"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="188"/>
+        <location filename="../src/shell/MainMenu.cpp" line="189"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="189"/>
+        <location filename="../src/shell/MainMenu.cpp" line="190"/>
         <source>Němčina</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="190"/>
+        <location filename="../src/shell/MainMenu.cpp" line="191"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="191"/>
+        <location filename="../src/shell/MainMenu.cpp" line="192"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="192"/>
+        <location filename="../src/shell/MainMenu.cpp" line="193"/>
         <source>Srbština</source>
         <translation>Serbian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="193"/>
+        <location filename="../src/shell/MainMenu.cpp" line="194"/>
         <source>Chorvatština</source>
         <translation>Croatian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="194"/>
+        <location filename="../src/shell/MainMenu.cpp" line="195"/>
         <source>Ukrajinština</source>
         <translation>Ukrainian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="195"/>
+        <location filename="../src/shell/MainMenu.cpp" line="196"/>
         <source>Maďarština</source>
         <translation>Hungarian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="196"/>
+        <location filename="../src/shell/MainMenu.cpp" line="197"/>
         <source>Španělština</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="197"/>
+        <location filename="../src/shell/MainMenu.cpp" line="198"/>
         <source>Rumunština</source>
         <translation>Romanian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="198"/>
+        <location filename="../src/shell/MainMenu.cpp" line="199"/>
         <source>Slovinština</source>
         <translation>Slovenian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="200"/>
+        <location filename="../src/shell/MainMenu.cpp" line="201"/>
         <source>Nápověda</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="201"/>
+        <location filename="../src/shell/MainMenu.cpp" line="202"/>
         <source>Zjištění nových verzí</source>
         <translation>Check for new versions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="202"/>
+        <location filename="../src/shell/MainMenu.cpp" line="203"/>
         <source>Upgrade.log</source>
         <translation>Upgrade.log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="203"/>
+        <location filename="../src/shell/MainMenu.cpp" line="204"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
@@ -1476,12 +1586,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="281"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="286"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="279"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="284"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1499,7 +1609,7 @@
     </message>
     <message>
         <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="353"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="337"/>
         <source>Databáze: </source>
         <comment>IDS_88</comment>
         <translation>Database: </translation>
@@ -1619,8 +1729,8 @@
     </message>
     <message>
         <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="297"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="140"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="281"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
         <comment>IDS_369</comment>
         <translation>Velmaris start-up error! Try again.</translation>
@@ -1775,7 +1885,7 @@
     </message>
     <message>
         <location filename="../src/core/session/DoubleLogin.cpp" line="30"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="335"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="319"/>
         <source>Opravdu chcete vstoupit???</source>
         <comment>IDS_80</comment>
         <translation>Do you really want to enter???</translation>
@@ -1799,75 +1909,93 @@
         <translation>Logged-in users : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="140"/>
         <source>Kód:</source>
         <comment>IDS_533</comment>
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="278"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="262"/>
         <source>Verze programu je odlišná od struktury databáze.</source>
         <comment>IDS_68</comment>
         <translation>The program version differs from the database structure.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="279"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="263"/>
         <source>Nyní dojde ke kontrole struktury databáze a provede se upgrade.</source>
         <comment>IDS_69</comment>
         <translation>The database structure will now be checked and upgraded.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="331"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="315"/>
         <source>Chcete pokračovat v čekání na dokončení transakce?</source>
         <comment>IDS_77</comment>
         <translation>Do you want to keep waiting for the transaction to finish?</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="332"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="316"/>
         <source>POZOR!, transakce dosud není ukončena!</source>
         <comment>IDS_78</comment>
         <translation>WARNING!, the transaction has not finished yet!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="362"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="346"/>
         <source>verze </source>
         <comment>IDS_89</comment>
         <translation>version </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="455"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="439"/>
         <source>Předchozí přihlášení se nepodařilo ukončit.</source>
         <translation>The previous login could not be ended.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="617"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="601"/>
         <source>Předchozí přihlášení : </source>
         <comment>IDS_32</comment>
         <translation>Previous login : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="651"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="635"/>
         <source>Jeden den do změny hesla pro přihlášení!</source>
         <comment>IDS_362</comment>
         <translation>One day left until the login password must be changed!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="655"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="639"/>
         <source>Změňte heslo pro přihlášení!</source>
         <comment>IDS_363</comment>
         <translation>Change your login password!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="644"/>
         <source>Heslo nebylo změněno.</source>
         <comment>IDS_366</comment>
         <translation>The password was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="644"/>
         <source>Nelze vstoupit!</source>
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DesktopProgram.cpp" line="339"/>
+        <source>Zamknout Velmaris</source>
+        <translation>Lock Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DesktopProgram.cpp" line="341"/>
+        <source>Odemknout Velmaris</source>
+        <translation>Unlock Velmaris</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::DataModule</name>
+    <message>
+        <location filename="../src/core/data/DataContext.cpp" line="13"/>
+        <source>Tabulka %1 není ve schématu databáze.</source>
+        <translation>The table %1 is not in the database schema.</translation>
     </message>
 </context>
 <context>
@@ -1969,47 +2097,47 @@
 <context>
     <name>core::login::TRxnxLoginForm</name>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
         <source>Odemknutí aplikace</source>
         <translation>Unlock application</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
         <source>Login dialog</source>
         <translation>Login dialog</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="317"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="309"/>
         <source>Vložte vaše heslo</source>
         <translation>Enter your password</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="318"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="310"/>
         <source>Uživatelské jméno:</source>
         <translation>User name:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="319"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="311"/>
         <source>Heslo:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="320"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="312"/>
         <source>Databáze :</source>
         <translation>Database :</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="321"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="313"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="322"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="315"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
     </message>
@@ -2020,6 +2148,276 @@
         <location filename="../src/core/session/MessagingSession.cpp" line="48"/>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmCisBezpList</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="27"/>
+        <source>Číselník bezpečnostních listů</source>
+        <translation>Safety data sheets</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="29"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="30"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="31"/>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="32"/>
+        <source>Piktogram</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="49"/>
+        <source>Piktogram...</source>
+        <translation>Pictogram...</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="80"/>
+        <source>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</source>
+        <translation>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmTypyStroje</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="24"/>
+        <source>Číselník - Typy strojů</source>
+        <translation>Code list - Machine types</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="41"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="48"/>
+        <source>Typ%1</source>
+        <translation>Type%1</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="55"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="59"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="61"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmCisZavPrVyk</name>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="20"/>
+        <source>Číselník závad pracovního výkazu</source>
+        <translation>Work report defects</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="22"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="58"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="23"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="59"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="24"/>
+        <source>Přiřadit do Typu opravy</source>
+        <translation>Assign to repair type</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="25"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="56"/>
+        <source>Typ opravy</source>
+        <translation>Repair type</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="38"/>
+        <source>Typ opravy...</source>
+        <translation>Repair type...</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmVyberRok</name>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="23"/>
+        <source>Výběr období</source>
+        <translation>Period choice</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="29"/>
+        <source>rok</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="31"/>
+        <source>vydal </source>
+        <translation>issued by </translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="34"/>
+        <source>dne</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
+        <source>neměnit datum</source>
+        <translation>keep the date</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
+        <source>aktuální datum</source>
+        <translation>current date</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
+        <source>jiné datum</source>
+        <translation>other date</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="53"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="63"/>
+        <source>Zadejte datum zápisu</source>
+        <translation>Enter the date of entry</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmTypyObj</name>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="16"/>
+        <source>Typy objednávek</source>
+        <translation>Order types</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="18"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="19"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="20"/>
+        <source>Formát čísla</source>
+        <translation>Number format</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="27"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::CodeListDialog</name>
+    <message>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="40"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::DatasetNavigator</name>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="23"/>
+        <source>První záznam</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="24"/>
+        <source>Předchozí záznam</source>
+        <translation>Prior record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="25"/>
+        <source>Další záznam</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="26"/>
+        <source>Poslední záznam</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="27"/>
+        <source>Vložit záznam</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="28"/>
+        <source>Smazat záznam</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="29"/>
+        <source>Opravit záznam</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="30"/>
+        <source>Uložit změny</source>
+        <translation>Post edit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="31"/>
+        <source>Zrušit změny</source>
+        <translation>Cancel edit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="32"/>
+        <source>Obnovit data</source>
+        <translation>Refresh data</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::NavigatorActions</name>
+    <message>
+        <location filename="../src/ui/kit/NavigatorActions.cpp" line="50"/>
+        <source>Smazat záznam?</source>
+        <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::PictogramImport</name>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>The file %1 is not a readable picture.</translation>
     </message>
 </context>
 </TS>
