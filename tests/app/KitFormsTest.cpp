@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/forms/TfrmCisBezpList.h"
 #include "maintenance/WorkReportDefects.h"
@@ -208,6 +209,24 @@ TEST_P(KitFormsTest, TheRepairTypeOfADefectIsSetOnlyWhenItNamesALevel)
     EXPECT_EQ(defects.state(), core::data::Dataset::State::Edit) << "put into edit all the same";
     EXPECT_TRUE(defects.field(u"TypOpr"_s).isNull());
     defects.cancel();
+}
+
+TEST_P(KitFormsTest, TheDataLayerCreatesEveryModuleInItsOrderAndTheLookUpCopiesFollowTheLists)
+{
+    QStringList order;
+    for (const auto &m : data->modules.all())
+        order << QString::fromLatin1(typeid(*m).name());
+    ASSERT_EQ(order.size(), 6);
+    EXPECT_TRUE(order.last().contains(u"TDMLookUp"_s)) << "the look-up copies come after the lists they copy";
+
+    core::data::Dataset &copy = module<core::modules::TDMLookUp>().nxTyp1;
+    copy.open();
+    core::data::Dataset &types = module<core::modules::TDM2>().fftTyp1;
+    types.open();
+    types.insert();
+    types.field(u"Typ1"_s).setValue(u"LIS"_s);
+    types.post();
+    EXPECT_TRUE(copy.findKey({u"LIS"_s})) << "a code posted in a list is found by its look-ups at once";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(KitFormsTest);
