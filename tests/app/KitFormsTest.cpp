@@ -6,9 +6,12 @@
 #include "core/modules/TDMdiag.h"
 #include "machines/forms/TfrmCisBezpList.h"
 #include "maintenance/WorkReportDefects.h"
+#include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/LookupPicker.h"
 #include "ui/kit/NavigatorActions.h"
 
 #include <QBuffer>
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -208,6 +212,32 @@ TEST_P(KitFormsTest, TheRepairTypeOfADefectIsSetOnlyWhenItNamesALevel)
     maintenance::WorkReportDefects::takeRepairType(defects, u"HYD"_s);
     EXPECT_EQ(defects.state(), core::data::Dataset::State::Edit) << "put into edit all the same";
     EXPECT_TRUE(defects.field(u"TypOpr"_s).isNull());
+    defects.cancel();
+}
+
+TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames)
+{
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"ELE"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"HYD"_s}, {u"Nazev"_s, u"Hydraulika"_s}});
+    insertRow(u"CisZavPrVyk"_s, {{u"Typ"_s, u"Z1"_s}, {u"KamDoTypOpr"_s, u"TypOpr2"_s}, {u"TypOpr"_s, u"HYD"_s}});
+    core::data::Dataset &defects = module<core::modules::TDM2>().fftCisZavPrVyk;
+    maintenance::TfrmCisZavPrVyk list(defects, module<core::modules::TDMLookUp>(), prompt, window.get());
+    list.positionOn(u"Z1"_s);
+
+    QString positionedOn;
+    whenModalShows([&](QWidget &modal) {
+        auto &picker = static_cast<ui::forms::LookupPicker &>(modal);
+        positionedOn = picker.chosenKey().toString();
+        EXPECT_FALSE(picker.navigator()->isVisibleTo(&picker)) << "a look-up copy is not edited";
+        const QModelIndex first = picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s));
+        picker.grid()->setCurrentIndex(first);
+        Q_EMIT picker.grid()->doubleClicked(first);
+    });
+    list.findChild<QPushButton *>(u"btnTypOpr"_s)->click();
+    EXPECT_EQ(positionedOn, u"HYD"_s) << "the picker stands on the defect's code";
+    EXPECT_EQ(defects.state(), core::data::Dataset::State::Edit);
+    EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"ELE"_s);
+    EXPECT_EQ(db().scalar(u"SELECT TypOpr FROM CisZavPrVyk"_s).toString(), u"HYD"_s) << "not posted by the picker";
     defects.cancel();
 }
 
