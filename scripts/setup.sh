@@ -9,8 +9,8 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsqlite3-dev libicu-dev libcurl4-openssl-dev libssl-dev
   libzxing-dev libxlsxwriter-dev libshp-dev libldap2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  postgresql
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core
+  postgresql python3-openpyxl
 )
 
 missing=()

@@ -144,6 +144,24 @@
     </message>
 </context>
 <context>
+    <name>NavigatorActions</name>
+    <message>
+        <source>Smazat záznam?</source>
+        <translation type="vanished">Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>PictogramImport</name>
+    <message>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation type="vanished">File %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation type="vanished">File %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
     <name>SchemaCheck</name>
     <message>
         <location filename="../src/core/schema/SchemaCheck.cpp" line="17"/>
@@ -318,6 +336,7 @@
     </message>
     <message>
         <location filename="../src/core/modules/TDM.cpp" line="212"/>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
@@ -396,7 +415,7 @@
     <message>
         <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="14"/>
         <source>Zabezpečení</source>
-        <translation>Securing</translation>
+        <translation>Security</translation>
     </message>
 </context>
 <context>
@@ -1980,12 +1999,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="339"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="356"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="341"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="358"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -1995,7 +2014,7 @@
     <message>
         <location filename="../src/core/data/DataContext.cpp" line="13"/>
         <source>Tabulka %1 není ve schématu databáze.</source>
-        <translation>The table %1 is not in the database schema.</translation>
+        <translation>Table %1 is not in the database schema.</translation>
     </message>
 </context>
 <context>
@@ -2193,7 +2212,7 @@
     <message>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="24"/>
         <source>Číselník - Typy strojů</source>
-        <translation>Code list - Machine types</translation>
+        <translation>Machine types</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="41"/>
@@ -2262,7 +2281,7 @@
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="23"/>
         <source>Výběr období</source>
-        <translation>Period choice</translation>
+        <translation>Period selection</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="29"/>
@@ -2277,7 +2296,7 @@
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="34"/>
         <source>dne</source>
-        <translation>date</translation>
+        <translation>on</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
@@ -2302,7 +2321,7 @@
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="63"/>
         <source>Zadejte datum zápisu</source>
-        <translation>Enter the date of entry</translation>
+        <translation>Enter the date of the entry</translation>
     </message>
 </context>
 <context>
@@ -2331,6 +2350,423 @@
         <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="27"/>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ListLayout</name>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="39"/>
+        <source>Vyhotoveno :</source>
+        <translation>Printed :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="47"/>
+        <source>období :</source>
+        <translation>period :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="48"/>
+        <source>od :</source>
+        <translation>from :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="51"/>
+        <source>do :</source>
+        <translation>to :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="56"/>
+        <source>Filtr :</source>
+        <translation>Filter :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="72"/>
+        <source>Strana:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="76"/>
+        <source>z</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="90"/>
+        <source>Velmaris – evidence a plánování údržby</source>
+        <translation>Velmaris – maintenance records and planning</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::PdfOutput</name>
+    <message>
+        <location filename="../src/reporting/reports/PdfOutput.cpp" line="23"/>
+        <source>Soubor %1 nelze zapsat: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ReportEngine</name>
+    <message>
+        <location filename="../src/reporting/engine/ReportEngine.cpp" line="250"/>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ReportPreview</name>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="25"/>
+        <source>Uložit do souboru</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="26"/>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="39"/>
+        <source>Uložit do PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TemplateStore</name>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="70"/>
+        <source>Popis šablony (</source>
+        <translation>Template description (</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="115"/>
+        <source>Změna se projeví až při dalším spuštění programu.</source>
+        <translation>Change will be made after program restart.</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.h" line="47"/>
+        <source>Chcete opravdu nastavit zpět původní šablonu?</source>
+        <translation>Do you really want to set the original template back?</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmDesigner</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="39"/>
+        <source>vlevo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="40"/>
+        <source>na střed</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="41"/>
+        <source>vpravo</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="55"/>
+        <source>Editace</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="72"/>
+        <source>tučně</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="73"/>
+        <source>kurzíva</source>
+        <translation>italic</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="74"/>
+        <source>podtržení</source>
+        <translation>underline</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="78"/>
+        <source>viditelný</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="79"/>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="47"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="80"/>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="81"/>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="82"/>
+        <source>Vlevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="83"/>
+        <source>Nahoře</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="84"/>
+        <source>Šířka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="85"/>
+        <source>Výška</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="86"/>
+        <source>Písmo</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="87"/>
+        <source>Velikost</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="93"/>
+        <source>Zarovnání</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="101"/>
+        <source>Výška pásu</source>
+        <translation>Band height</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="108"/>
+        <source>na výšku</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="109"/>
+        <source>na šířku</source>
+        <translation>landscape</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="110"/>
+        <source>Orientace</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj vlevo</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj nahoře</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj vpravo</source>
+        <translation>Right margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="112"/>
+        <source>Okraj dole</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="119"/>
+        <source>Přidat popisek</source>
+        <translation>Add label</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="120"/>
+        <source>Přidat pole</source>
+        <translation>Add field</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="121"/>
+        <source>Přidat čáru</source>
+        <translation>Add line</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="122"/>
+        <source>Odstranit</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="131"/>
+        <source>Uložit jako</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="178"/>
+        <source>Stránka</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="64"/>
+        <source>Chcete uložit změny v šabloně?</source>
+        <translation>Do you wish to save changes in template?</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmParamTisk</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="84"/>
+        <source>Výběr pro tisk</source>
+        <translation>Selection for print</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="85"/>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="86"/>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="87"/>
+        <source>od-do</source>
+        <translation>from-to</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="89"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/ParamTisk.cpp" line="136"/>
+        <source>Začátek období je až po jeho konci. Opravte data.</source>
+        <translation>The period starts after its end. Correct the dates.</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmTisky</name>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="24"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="30"/>
+        <source>Statistika údržeb dle opravy Typ1</source>
+        <translation>Maintenance statistics by repair Type1</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="25"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="31"/>
+        <source>Statistika údržeb dle opravy Typ2</source>
+        <translation>Maintenance statistics by repair Type2</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="26"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="32"/>
+        <source>Statistika údržeb dle opravy Typ3</source>
+        <translation>Maintenance statistics by repair Type3</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="27"/>
+        <source>Statistika údržeb dle opravy Typ4</source>
+        <translation>Maintenance statistics by repair Type4</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="28"/>
+        <source>Statistika údržeb dle opravy Typ5</source>
+        <translation>Maintenance statistics by repair Type5</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="29"/>
+        <source>Statistika údržeb dle opravy Typ6</source>
+        <translation>Maintenance statistics by repair Type6</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="33"/>
+        <source>Procenta plnění plánu</source>
+        <translation>Plan fulfilment percentage</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="34"/>
+        <source>Plán/údržba kritických náhradních dílů</source>
+        <translation>Plan/maintenance of critical spare parts</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="35"/>
+        <source>Přesnost plánování údržby (KPI-2)</source>
+        <translation>Maintenance planning accuracy (KPI-2)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="36"/>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="37"/>
+        <source>Linka</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="42"/>
+        <source>Žádanka č.</source>
+        <translation>Requisition No.</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="43"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="44"/>
+        <source>List pro zásah při poruše a analýza poruchy (EWO)</source>
+        <translation>Failure intervention sheet and failure analysis (EWO)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="46"/>
+        <source>Suma schválených cen za dodavatele</source>
+        <translation>Sum of approved prices per supplier</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="47"/>
+        <source>Podlimitní položky skladu</source>
+        <translation>Below-minimum stock items</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="48"/>
+        <source>Počet dílů u stroje</source>
+        <translation>Number of parts of the machine</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="49"/>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="50"/>
+        <source>Stroje v hierarchii</source>
+        <translation>Machines in the hierarchy</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmVyberTemplate</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="39"/>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="46"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="64"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplatePicker.cpp" line="48"/>
+        <source>Opravdu odstranit?</source>
+        <translation>Really remove?</translation>
     </message>
 </context>
 <context>
@@ -2386,17 +2822,380 @@
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="30"/>
         <source>Uložit změny</source>
-        <translation>Post edit</translation>
+        <translation>Save changes</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="31"/>
         <source>Zrušit změny</source>
-        <translation>Cancel edit</translation>
+        <translation>Cancel changes</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="32"/>
         <source>Obnovit data</source>
         <translation>Refresh data</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::GridPopupMenu</name>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="25"/>
+        <source>Add record</source>
+        <translation>Add record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="28"/>
+        <source>Insert record</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="31"/>
+        <source>Edit record</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="34"/>
+        <source>Delete record</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="36"/>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="37"/>
+        <source>Export ...</source>
+        <translation>Export ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="38"/>
+        <source>Filter ...</source>
+        <translation>Filter ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="40"/>
+        <source>Search ...</source>
+        <translation>Search ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="42"/>
+        <source>Save changes</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="43"/>
+        <source>Discard changes</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="45"/>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="48"/>
+        <source>Select/Unselect records</source>
+        <translation>Select/Unselect records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="49"/>
+        <source>Select record</source>
+        <translation>Select record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="50"/>
+        <source>Select All records</source>
+        <translation>Select All records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="52"/>
+        <source>UnSelect record</source>
+        <translation>UnSelect record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="53"/>
+        <source>UnSelect All records</source>
+        <translation>UnSelect All records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="55"/>
+        <source>Save column layout</source>
+        <translation>Save column layout</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="56"/>
+        <source>Restore column layout</source>
+        <translation>Restore column layout</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="58"/>
+        <source>Setup...</source>
+        <translation>Setup...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="59"/>
+        <source>Grid editor</source>
+        <translation>Grid editor</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TColEditForm</name>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="41"/>
+        <source>Grid editor</source>
+        <translation>Grid editor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="48"/>
+        <source>Pevné sloupce</source>
+        <translation>Fixed columns</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="55"/>
+        <source>Indikátor řádku</source>
+        <translation>Row indicator</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="56"/>
+        <source>Vodorovné čáry</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="57"/>
+        <source>Svislé čáry</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="58"/>
+        <source>Výběr celých řádků</source>
+        <translation>Whole-row selection</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="59"/>
+        <source>Výběr více řádků</source>
+        <translation>Multi-row selection</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="60"/>
+        <source>Pevné sloupce v barvě záhlaví</source>
+        <translation>Fixed columns in the title colour</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="61"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Jen pro čtení</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Titulek</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Šířka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Viditelný</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Zarovnání</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="76"/>
+        <source>Nahoru</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="77"/>
+        <source>Dolů</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="93"/>
+        <source>Vložit</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="97"/>
+        <source>Výchozí</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Vlevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Vpravo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Na střed</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="208"/>
+        <source>Výchozí rozvržení se projeví při příštím otevření formuláře.</source>
+        <translation>The default layout takes effect when the form is opened again.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TSMDBGrid</name>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="454"/>
+        <source>&lt;No data to display&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="669"/>
+        <source>Delete a record?</source>
+        <translation>Delete a record?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="670"/>
+        <source>Do you really want to delete a selected records?</source>
+        <translation>Do you really want to delete a selected records?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmBlobEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="39"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="52"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="108"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
+        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmGridEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
+        <source>Grid editor copy</source>
+        <translation>Grid editor copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="43"/>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="71"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
+        <source>Odznačit vše</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="83"/>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="102"/>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
+        <source>Žádný vybraný uživatel!</source>
+        <translation>No selected user!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
+        <source>Žádný .grd soubor v adresáři!</source>
+        <translation>No .grd file in directory!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
+        <source>Zkopírovat všechny .grd soubory (</source>
+        <translation>Copy all .grd files (</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
+        <source>) uživatele [</source>
+        <translation>) of user [</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="69"/>
+        <source>) vybraných uživatelů?</source>
+        <translation>) selected users?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="71"/>
+        <source>Smazat existující .grd soubory před zkopírováním?</source>
+        <translation>Delete all existing .grd files before copy?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="82"/>
+        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
+        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="87"/>
+        <source>Nelze vytvořit adresář %1.</source>
+        <translation>Cannot create directory %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="95"/>
+        <source>Nelze přepsat soubor %1.</source>
+        <translation>Cannot overwrite file %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="97"/>
+        <source>Nelze zkopírovat soubor %1.</source>
+        <translation>Cannot copy file %1.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,9 @@
 #include "core/startup/MainWindowStart.h"
 #include "core/startup/StartupSchema.h"
 #include "core/startup/forms/DialogServerChooser.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/PrintState.h"
 #include "shell/DateServices.h"
 #include "shell/forms/MainWindowLifecycle.h"
 #include "shell/forms/TfrmMain.h"
@@ -242,6 +245,17 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
     registerScreens(frmMain.shell().screens, context);
+    // The main window's print state and list filter texts outlive the data
+    // modules; the print services are made again with them.
+    reporting::PrintState printState;
+    reporting::FilterCaptions filterCaptions;
+    std::unique_ptr<reporting::ReportingServices> prints;
+    const auto createPrints = [&] {
+        prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
+                                                                filterCaptions, clock, &frmMain);
+        prints->setPickerDoubleClickBlocked([&frmMain] { return frmMain.shell().state.OtevrenoZMenu; });
+    };
+    createPrints();
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
     core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder, alias);
     const auto messaging = core::session::MessagingSession::forInstallation(
@@ -273,6 +287,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     services.setLoggedUser = [&](const core::login::UserRow &row) {
         auto &tdm = data->modules.get<core::modules::TDM>();
         tdm.copyLoggedUser(row.KODUIS);
+        prints->setUser(row.KODUIS);
         guard.setLoggedUser(row.JMENOUIS);
         data->readOnly.setUserReadOnly(tdm.loggedUserReadOnly());
         data->readOnly.NastavReadOnly();
@@ -280,11 +295,13 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     services.startSessionTimers = [&] { guard.start(); };
     services.stopSessionTimers = [&] { guard.stop(); };
     services.rebuild = [&] {
+        prints.reset();
         context.modules = nullptr;
         data.reset(); // the old user's datasets go before the connection does
         if (!connector.CheckDb(options.database))
             context.JeLogin = false;
         createData();
+        createPrints();
     };
     services.programLock = [&] { return programLock.check(); };
     frmMain.shell().planRecalculation.ownerConnected = [&] { return guard.JePripojenKdoTransPlan(); };
@@ -356,7 +373,10 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     };
     hooks.programLock = [&] { return programLock.check(); };
     hooks.serverNow = [&] { return core::startup::ServerClockCheck::serverNow(NxDbMain); };
-    hooks.applyUser = [&](int kodUis, int typUis) { frmMain.login(kodUis, typUis); };
+    hooks.applyUser = [&](int kodUis, int typUis) {
+        frmMain.login(kodUis, typUis);
+        prints->setUser(kodUis);
+    };
     hooks.clients = [&] { return messaging->GetMessagingClients(); };
     hooks.registerClient = [&](int kodUis) {
         messaging->RegisterClient(kodUis, alias, core::session::WorkstationAddress::IP_adresa());

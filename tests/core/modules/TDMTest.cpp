@@ -5,6 +5,7 @@
 #include "core/data/Abort.h"
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
+#include "core/schema/tables/SchemaTables.h"
 
 #include <QSqlQuery>
 
