@@ -70,7 +70,10 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
             continue;
         QString shownName;
         whenModalShows([&](QWidget &modal) {
-            shownName = modal.objectName();
+            // The form's object name, or its class for a form that sets none.
+            shownName = modal.objectName().isEmpty()
+                            ? QString::fromLatin1(modal.metaObject()->className()).section(u"::"_s, -1)
+                            : modal.objectName();
             EXPECT_EQ(modal.parentWidget(), window.get()) << "owned by the main window";
         });
         if (screen.menuItem.isEmpty()) {
