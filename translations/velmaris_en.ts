@@ -146,22 +146,19 @@
 <context>
     <name>NavigatorActions</name>
     <message>
-        <location filename="../src/ui/kit/NavigatorActions.cpp" line="50"/>
         <source>Smazat záznam?</source>
-        <translation>Delete the record?</translation>
+        <translation type="vanished">Delete the record?</translation>
     </message>
 </context>
 <context>
     <name>PictogramImport</name>
     <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
         <source>Soubor %1 nelze otevřít.</source>
-        <translation>File %1 cannot be opened.</translation>
+        <translation type="vanished">File %1 cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
-        <translation>File %1 is not a readable picture.</translation>
+        <translation type="vanished">File %1 is not a readable picture.</translation>
     </message>
 </context>
 <context>
@@ -2270,6 +2267,11 @@
         <translation>Name</translation>
     </message>
     <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="48"/>
+        <source>Typ%1</source>
+        <translation>Type%1</translation>
+    </message>
+    <message>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="55"/>
         <source>Tisk</source>
         <translation>Print</translation>
@@ -3249,6 +3251,27 @@
         <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="97"/>
         <source>Nelze zkopírovat soubor %1.</source>
         <translation>Cannot copy file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::NavigatorActions</name>
+    <message>
+        <location filename="../src/ui/kit/NavigatorActions.cpp" line="50"/>
+        <source>Smazat záznam?</source>
+        <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::PictogramImport</name>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>The file %1 is not a readable picture.</translation>
     </message>
 </context>
 </TS>
