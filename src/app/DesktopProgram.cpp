@@ -62,6 +62,7 @@
 #include "reporting/reports/PrintState.h"
 #include "shell/DateServices.h"
 #include "shell/forms/MainWindowLifecycle.h"
+#include "shell/forms/ProgramIcon.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
@@ -148,6 +149,8 @@ void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome 
 
 int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOptions &options)
 {
+    // Every window and dialog of the program carries its icon.
+    QApplication::setWindowIcon(shell::programIcon());
     QSettings registry;
     core::Texts texts;
     core::SystemClock clock;
