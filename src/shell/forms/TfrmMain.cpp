@@ -450,7 +450,7 @@ void TfrmMain::updateMenuTexts(QMenu *menu)
     const QList<QAction *> actions = menu ? menu->actions() : menuBar()->actions();
     QStringList captions;
     for (const QAction *action : actions)
-        captions << QString(action->text()).remove(u'&');
+        captions << AccessKeys::plainText(action->text());
     const QStringList keyed = AccessKeys::assign(captions);
     for (qsizetype i = 0; i < actions.size(); ++i) {
         if (!actions.at(i)->isSeparator())
