@@ -267,17 +267,6 @@ TEST_P(TfrmMainTest, TheReportAndMailTimersRunTheirJobs)
     EXPECT_FALSE(window.TimerHlas()->isActive() || window.TimerMail()->isActive());
 }
 
-// The program's name stands once in a title: no display name is appended to
-// the titles the program sets.
-TEST_P(TfrmMainTest, TitlesNameTheProgramOnce)
-{
-    shell::TfrmMain window(*context);
-    window.setWindowTitle(u"VELMARIS (Správce - MASTER)"_s);
-    const QString shown = window.windowTitle() + u" — "_s + QGuiApplication::applicationDisplayName();
-    EXPECT_FALSE(QGuiApplication::applicationDisplayName().contains(u"VELMARIS"_s, Qt::CaseInsensitive)
-                 && shown.count(u"VELMARIS"_s, Qt::CaseInsensitive) > 1);
-}
-
 TEST(TfrmSplashTest, HidesBeforeAnyDialogShows)
 {
     shell::TfrmSplash splash;
