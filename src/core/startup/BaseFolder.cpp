@@ -2,10 +2,11 @@
 
 #include "core/text/CodePage1250.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace core::startup {
 
@@ -29,9 +30,10 @@ QString localProgramRoot(const QSettings &registry)
     return registry.value(QStringLiteral("LocalProgramRoot"), QStringLiteral("/")).toString();
 }
 
-QString programBaseFolder(const QSettings &registry)
+QString programWorkingFolder(const QString &programFolder, const QSettings &registry)
 {
-    return baseFolderFor(QCoreApplication::applicationDirPath(), localProgramRoot(registry));
+    return workingFolderFor(baseFolderFor(programFolder, localProgramRoot(registry)),
+                            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }
 
 QString baseFolderFor(const QString &programFolder, const QString &localProgramRoot)
@@ -47,6 +49,15 @@ QString baseFolderFor(const QString &programFolder, const QString &localProgramR
         return folder;
     const QString last = lastLineOf(launcherLog);
     return last.isEmpty() ? folder : last;
+}
+
+QString workingFolderFor(const QString &baseFolder, const QString &userDataFolder)
+{
+    const QString grids = QDir(baseFolder).filePath(QStringLiteral("Gridy"));
+    if (QDir().mkpath(grids) && QFileInfo(grids).isWritable())
+        return baseFolder;
+    QString folder = QDir::cleanPath(userDataFolder);
+    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 } // namespace core::startup

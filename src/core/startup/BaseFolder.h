@@ -14,10 +14,16 @@ namespace core::startup {
 // The result always ends with a separator when it is the program folder.
 QString baseFolderFor(const QString &programFolder, const QString &localProgramRoot);
 
+// Where the working files ("Gridy": Upgrade.log, the lock file, Login.log) go:
+// the base folder when "Gridy" can be created and written there, otherwise
+// (an installed program) the user's writable data folder. Ends with a separator.
+QString workingFolderFor(const QString &baseFolder, const QString &userDataFolder);
+
 // The local program root the launcher copies programs under, from the settings.
 QString localProgramRoot(const QSettings &registry);
-// The base folder of the running program.
-QString programBaseFolder(const QSettings &registry);
+// The working folder of a program started from `programFolder`: its base
+// folder, or the user's data folder when that cannot hold "Gridy".
+QString programWorkingFolder(const QString &programFolder, const QSettings &registry);
 
 // The last line of a text file in code page 1250 (a final line break does not
 // start another line); empty when the file cannot be read.

@@ -38,12 +38,11 @@ bool StartupSchema::createWhenNew() const
                               m_context.clock, {m_context.baseFolder, {}, schema::programSchemaVersion()});
     if (!check.checkTables(false))
         return false;
-    // A database made by this program holds no data of older versions: the
-    // one-off conversions and start-up repairs of such data have nothing to
-    // do in it, and its first login is as quick as any other.
+    // A database made by this program holds no data of older versions for the
+    // start-up repairs to mend, so its first login is as quick as any other.
     if (fresh) {
-        m_context.connection.exec(QStringLiteral("UPDATE Param SET UpgProc = ?, JazMutUpg = ?, JazMutUpg2 = ?"),
-                                  {schema::StartupRepairs::highestRepair, true, true});
+        m_context.connection.exec(QStringLiteral("UPDATE Param SET UpgProc = ?"),
+                                  {schema::StartupRepairs::highestRepair});
     }
     return true;
 }

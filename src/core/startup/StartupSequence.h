@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/startup/StartupOutcome.h"
+#include "core/startup/UserStart.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -52,7 +53,6 @@ public:
     static constexpr int secondCopyPollMs = 1000;
     static constexpr int secondCopyPolls = 60;
     // The plan-recalculation wait asks whether to go on waiting at this pass.
-    static constexpr int planWaitQuestionPass = 20;
 
     // What the sequence reaches outside the database; every hook is optional
     // (a missing one is a part not wired yet and is skipped).
@@ -78,6 +78,9 @@ public:
         std::function<void()> startTimers;
         // Step 46: the change-password dialog.
         std::function<void()> changePassword;
+        // Step 36: the one-off conversion under way (its Param flag), its
+        // number and how many run; called once more with number == total at the end.
+        std::function<void(const QString &conversion, int number, int total)> conversionProgress;
     };
 
     struct Environment
@@ -151,6 +154,7 @@ private:
     QVariant user(const QString &field) const;
     QVariant userParam(const QString &field) const;
     bool isAdministrator() const;
+    UserStart userStart() const;
     int language() const;
 
     Environment m_env;

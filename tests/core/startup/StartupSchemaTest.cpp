@@ -62,16 +62,13 @@ TEST_P(StartupSchemaTest, ADatabaseWithoutItsVersionRowIsCompleted)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Param")).toInt(), 1);
 }
 
-// A new database holds no data of older versions to convert or repair.
-TEST_P(StartupSchemaTest, ANewDatabaseNeedsNoConversionOfOlderData)
+// A new database holds no data of older versions to repair.
+TEST_P(StartupSchemaTest, ANewDatabaseNeedsNoRepairOfOlderData)
 {
     core::AppContext ctx = context();
     ASSERT_TRUE(core::startup::StartupSchema(ctx).createWhenNew());
-    QSqlQuery param = db().exec(QStringLiteral("SELECT UpgProc, JazMutUpg, JazMutUpg2 FROM Param"));
-    ASSERT_TRUE(param.next());
-    EXPECT_EQ(param.value(0).toInt(), core::schema::StartupRepairs::highestRepair);
-    EXPECT_TRUE(param.value(1).toBool());
-    EXPECT_TRUE(param.value(2).toBool());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpgProc FROM Param")).toInt(),
+              core::schema::StartupRepairs::highestRepair);
 }
 
 } // namespace
