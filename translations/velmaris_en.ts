@@ -142,12 +142,12 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="121"/>
+        <location filename="../src/core/modules/TDM.cpp" line="120"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="130"/>
+        <location filename="../src/core/modules/TDM.cpp" line="129"/>
         <source>Empty Filter!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -208,7 +208,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="190"/>
+        <location filename="../src/core/modules/TDM.cpp" line="189"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
@@ -464,19 +464,19 @@
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="41"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="42"/>
         <source>Nelze spustit.</source>
         <comment>IDS_267</comment>
         <translation>Cannot be started.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="47"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
         <source>V případě neoprávněného vstupu můžete způsobit havárii servisních akcí!!!</source>
         <comment>IDS_171</comment>
         <translation>Unauthorised entry can wreck the service work in progress!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="49"/>
         <source>Opravdu vstoupit???</source>
         <comment>IDS_172</comment>
         <translation>Really enter???</translation>
@@ -562,9 +562,8 @@
         <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
-        <location filename="../src/shell/Shell.cpp" line="118"/>
         <source>Přihlášeno uživatelů : </source>
-        <translation>Logged-in users : </translation>
+        <translation type="vanished">Logged-in users : </translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="24"/>
@@ -1368,12 +1367,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="280"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="281"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="278"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="279"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1390,54 +1389,54 @@
         <translation>Started by user:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="32"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="353"/>
         <source>Databáze: </source>
         <comment>IDS_88</comment>
         <translation>Database: </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="36"/>
         <source> je uzamčena!</source>
         <translation> is locked!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="54"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="56"/>
         <source>Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!</source>
         <translation>You have no right to lock/unlock Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="55"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="57"/>
         <source>Požádejte správce programu o přidělení práva.</source>
         <translation>Ask program administrator for authorization.</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="59"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="61"/>
         <source>Velmaris bude uzamčen Vaším heslem a nikdo mimo Vás se nebude moci do něho přihlásit!</source>
         <translation>Velmaris will be locked with your password and nobody but you will be able to log in!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="60"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="62"/>
         <source>Provést?</source>
         <translation>Perform?</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>Předpokládaný čas odemknutí</source>
         <translation>Expected unlocking time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="66"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
         <source>čas</source>
         <translation>time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="87"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="89"/>
         <source>Nelze vytvořit adresář Gridy!</source>
         <translation>Cannot create the Gridy folder!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="91"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="93"/>
         <location filename="../src/core/login/StartupProgramLock.cpp" line="25"/>
         <location filename="../src/core/session/TransPlanOwner.cpp" line="33"/>
         <source> v </source>
@@ -1445,7 +1444,7 @@
         <translation> at </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="92"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="94"/>
         <source> (předpokládaný čas odemknutí v </source>
         <translation> (expected unlocking at </translation>
     </message>
@@ -1503,14 +1502,14 @@
         <translation>Logout error</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="138"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="140"/>
         <location filename="../src/core/login/TdtmLogin.cpp" line="24"/>
         <source>Zadaný uživatel nenalezen v tabulce uživatelů !</source>
         <comment>strSErrAccesNoUIS</comment>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="157"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="297"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
@@ -1518,27 +1517,27 @@
         <translation>Velmaris start-up error! Try again.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="179"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="181"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="26"/>
         <source>Jste již jednou do Velmarisu přihlášen!</source>
         <comment>IDS_93</comment>
         <translation>You are already logged in to Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="184"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="186"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="27"/>
         <source>Chcete ukončit Vaše předchozí přihlášení?</source>
         <comment>IDS_24</comment>
         <translation>Do you want to end your previous login?</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="189"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="191"/>
         <source>Do 30s dojde k ukončení duplicitního přihlášení.</source>
         <comment>IDS_345</comment>
         <translation>The duplicate login will end within 30s.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="190"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="192"/>
         <source>Stiskněte OK a vyčkejte prosím na automatické přihlášení!</source>
         <comment>IDS_346</comment>
         <translation>Press OK and please wait for the automatic login!</translation>
@@ -1760,6 +1759,186 @@
         <source>Nelze vstoupit!</source>
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::DataModule</name>
+    <message>
+        <location filename="../src/core/data/DataContext.cpp" line="13"/>
+        <source>Tabulka %1 není ve schématu databáze.</source>
+        <translation>Table %1 is not in the database schema.</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::DataModules</name>
+    <message>
+        <location filename="../src/core/data/DataModules.h" line="38"/>
+        <source>Datový modul byl vytvořen dvakrát</source>
+        <translation>A data module was created twice</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DataModules.h" line="59"/>
+        <source>Datový modul byl použit před svým vytvořením</source>
+        <translation>A data module was used before its creation</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::Dataset</name>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="64"/>
+        <source>%1: během editace nelze měnit režim jen pro čtení</source>
+        <translation>%1: cannot change read-only while editing</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="74"/>
+        <source>%1: pole %2 je uvedeno dvakrát</source>
+        <translation>%1: duplicate field %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="109"/>
+        <source>%1: pole &apos;%2&apos; neexistuje</source>
+        <translation>%1: field &apos;%2&apos; not found</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="168"/>
+        <source>%1: pole %2 nelze nastavit během výpočtu</source>
+        <translation>%1: field %2 cannot be set while calculating</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="173"/>
+        <source>%1: záznam není v režimu editace ani vkládání</source>
+        <translation>%1: not in edit or insert mode</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="179"/>
+        <source>%1: pole %2 nelze měnit</source>
+        <translation>%1: field %2 cannot be modified</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="256"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="262"/>
+        <source>%1: otevřenou datovou sadu takto měnit nelze</source>
+        <translation>%1: an open dataset cannot be changed this way</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="269"/>
+        <source>%1: datovou sadu jen pro čtení nelze měnit</source>
+        <translation>%1: cannot modify a read-only dataset</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="722"/>
+        <source>%1: záznam %2 neexistuje</source>
+        <translation>%1: no record %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="734"/>
+        <source>%1: %2 hodnot pro pole %3</source>
+        <translation>%1: %2 values for the fields %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="773"/>
+        <location filename="../src/core/data/Dataset.cpp" line="779"/>
+        <source>%1: datová sada nemá klíčové řazení</source>
+        <translation>%1: the dataset has no key order</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="935"/>
+        <source>Pole &apos;%1&apos; musí mít hodnotu</source>
+        <translation>Field &apos;%1&apos; must have a value</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="1008"/>
+        <source>%1: z prázdné datové sady nelze mazat</source>
+        <translation>%1: cannot delete from an empty dataset</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="1034"/>
+        <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
+        <translation>%1: no filter compiler for &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::Field</name>
+    <message>
+        <location filename="../src/core/data/Field.cpp" line="56"/>
+        <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Field.cpp" line="150"/>
+        <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
+        <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::MemDataset</name>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="108"/>
+        <source>%1: záznam již neexistuje</source>
+        <translation>%1: the record no longer exists</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="124"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="126"/>
+        <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
+        <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::QueryDataset</name>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="70"/>
+        <source>%1: parametr %2 neexistuje</source>
+        <translation>%1: no parameter %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="147"/>
+        <source>%1: dotaz nelze editovat</source>
+        <translation>%1: the query is not editable</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="235"/>
+        <source>%1: editovatelný dotaz musí vybírat %2</source>
+        <translation>%1: an editable query must select %2</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::QueryParameters</name>
+    <message>
+        <location filename="../src/core/data/QueryParameters.cpp" line="71"/>
+        <source>Neukončený název parametru v: %1</source>
+        <translation>Unterminated parameter name in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::TableDataset</name>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="63"/>
+        <source>%1: index %2 neexistuje</source>
+        <translation>%1: index %2 not found</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="113"/>
+        <source>%1: rozsah má více polí než řazení</source>
+        <translation>%1: the range has more fields than the order</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="365"/>
+        <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
+        <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="378"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
     </message>
 </context>
 <context>

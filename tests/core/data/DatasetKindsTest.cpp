@@ -157,6 +157,32 @@ TEST_P(DatasetKindsTest, LookupFieldsAreEmptyForMissingKeysWithoutAMessage)
     EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
+TEST_P(DatasetKindsTest, LookupAnswersAreForgottenWhenAnotherCursorWritesTheSource)
+{
+    TableDataset stroje(db(), datatest::strojTable());
+    stroje.open();
+    stroje.next(); // S2
+    TableDataset opravy(db(), datatest::opravaTable());
+    opravy.addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s, u"Nazev"_s);
+    opravy.open();
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s), (QStringList{QString(), u"Lis"_s, u"Bruska"_s}));
+    EXPECT_EQ(stroje[u"Kod"_s].asString(), u"S2"_s) << "looking up never moves the source";
+
+    // A plain statement announces nothing: the kept answer stands.
+    db().exec(u"UPDATE Stroj SET Nazev = 'Lis starý' WHERE Kod = 'S1'"_s);
+    opravy.refresh();
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s).value(1), u"Lis"_s);
+
+    TableDataset writer(db(), datatest::strojTable(), u"fftStrojEdit"_s);
+    writer.open();
+    writer.edit();
+    writer[u"Nazev"_s] = u"Lis nový"_s;
+    writer.post();
+    opravy.refresh();
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s), (QStringList{QString(), u"Lis nový"_s, u"Bruska"_s}));
+    EXPECT_EQ(stroje[u"Kod"_s].asString(), u"S2"_s);
+}
+
 TEST_P(DatasetKindsTest, MoneyIsExactBothWays)
 {
     TableDataset stroje(db(), datatest::strojTable());
