@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts a private PostgreSQL cluster on a
-# loopback port, runs every test with CTest, stops the cluster and returns
-# CTest's result. Extra arguments go to ctest (e.g. -L pg, -R Money).
+# loopback port, runs every test with CTest, then builds and runs them again
+# under the sanitizers (scripts/sanitize.sh; VELMARIS_SKIP_SANITIZED=1 leaves
+# that out), stops the cluster and fails when either run failed. Extra
+# arguments go to ctest (e.g. -L pg, -R Money).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELMARIS_BUILD_DIR:-$root/build}"
@@ -34,5 +36,8 @@ export VELMARIS_TEST_PG="host=127.0.0.1 port=$port user=postgres"
 set +e
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 result=$?
+if [ "${VELMARIS_SKIP_SANITIZED:-0}" != 1 ]; then
+  bash "$root/scripts/sanitize.sh" "$@" || result=1
+fi
 set -e
 exit $result

@@ -4,6 +4,7 @@
 <context>
     <name>Filter</name>
     <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="70"/>
         <location filename="../src/core/filter/Checker.cpp" line="118"/>
         <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; cannot be compared with &quot;%2&quot;.</translation>
@@ -20,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/core/filter/Checker.cpp" line="167"/>
-        <location filename="../src/core/filter/FilterBarConditions.cpp" line="169"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="156"/>
         <source>&quot;%1&quot; není datum.</source>
         <translation>&quot;%1&quot; is not a date.</translation>
     </message>
@@ -30,13 +31,14 @@
         <translation>&quot;%1&quot; is not text.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/FilterBarConditions.cpp" line="64"/>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="52"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="65"/>
         <location filename="../src/core/filter/LiteralReader.cpp" line="59"/>
         <source>Neplatná hodnota &quot;%1&quot; pro &quot;%2&quot;.</source>
         <translation>Invalid value &quot;%1&quot; for &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/FilterBarConditions.cpp" line="188"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="175"/>
         <source>Operátor musí stát na začátku podmínky &quot;%1&quot;.</source>
         <translation>The operator must stand at the start of condition &quot;%1&quot;.</translation>
     </message>
@@ -72,28 +74,33 @@
         <translation>Unknown character &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="50"/>
+        <location filename="../src/core/filter/Parser.cpp" line="49"/>
+        <source>Filtr je vnořen příliš hluboko.</source>
+        <translation>The filter is nested too deeply.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/Parser.cpp" line="68"/>
         <source>Přebytečná uzavírací závorka.</source>
         <translation>Extra closing bracket.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="95"/>
-        <location filename="../src/core/filter/Parser.cpp" line="256"/>
+        <location filename="../src/core/filter/Parser.cpp" line="115"/>
+        <location filename="../src/core/filter/Parser.cpp" line="277"/>
         <source>Chybí uzavírací závorka.</source>
         <translation>Missing closing bracket.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="202"/>
+        <location filename="../src/core/filter/Parser.cpp" line="222"/>
         <source>Neznámá funkce &quot;%1&quot;.</source>
         <translation>Unknown function &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="247"/>
+        <location filename="../src/core/filter/Parser.cpp" line="268"/>
         <source>Filtr předčasně končí.</source>
         <translation>The filter ends too early.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="249"/>
+        <location filename="../src/core/filter/Parser.cpp" line="270"/>
         <source>Nečekané &quot;%1&quot;.</source>
         <translation>Unexpected &quot;%1&quot;.</translation>
     </message>
@@ -101,6 +108,16 @@
         <location filename="../src/core/filter/TodayMacros.cpp" line="46"/>
         <source>&quot;%1&quot; není celé číslo.</source>
         <translation>&quot;%1&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="34"/>
+        <source>Text filtru obsahuje znak NUL.</source>
+        <translation>The filter text contains a NUL character.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="62"/>
+        <source>Porovnání neobsahuje žádnou položku.</source>
+        <translation>The comparison contains no field.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +144,67 @@
     </message>
 </context>
 <context>
+    <name>SchemaCheck</name>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="17"/>
+        <source>upgrade zahájen </source>
+        <translation>upgrade started </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="18"/>
+        <source>---------- vytvořeny tabulky ----------</source>
+        <translation>---------- tables created ----------</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="19"/>
+        <source>---------- upgradovány tabulky ----------</source>
+        <translation>---------- tables upgraded ----------</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="20"/>
+        <source>Stará verze : </source>
+        <translation>Old version : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="21"/>
+        <source>Nová verze : </source>
+        <translation>New version : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="22"/>
+        <source>upgrade úspěšně ukončen </source>
+        <translation>upgrade finished successfully </translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="23"/>
+        <source>Struktura databáze souhlasí s verzí programu</source>
+        <translation>The database structure matches the program version</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="26"/>
+        <source>Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu</source>
+        <translation>The database structure does not match. It could not be repaired. Try again</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="30"/>
+        <source>Chyba upgrade! Chybné naplnění položek souboru. Kontaktujte servis.</source>
+        <translation>Upgrade error! The file fields were filled incorrectly. Contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupRepairs</name>
+    <message>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="74"/>
+        <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
+        <translation>The table structure could not be repaired; the table is probably in use now.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="215"/>
+        <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
+        <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
+    </message>
+</context>
+<context>
     <name>TChnxPswdForm</name>
     <message>
         <location filename="../src/core/login/PasswordChange.cpp" line="55"/>
@@ -149,7 +227,7 @@
     <message>
         <location filename="../src/core/modules/TDM.cpp" line="129"/>
         <source>Empty Filter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty Filter!</translation>
     </message>
 </context>
 <context>
@@ -157,7 +235,7 @@
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="26"/>
         <source>Login dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Login dialog</translation>
     </message>
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="32"/>
@@ -197,6 +275,37 @@
         <source>Chybné uživatelské jméno nebo heslo</source>
         <comment>strSInvalidUserName</comment>
         <translation>Invalid user name or password</translation>
+    </message>
+</context>
+<context>
+    <name>TableDesigner</name>
+    <message>
+        <location filename="../src/core/schema/TableDesigner.cpp" line="22"/>
+        <source>Chyba při vytváření tabulky.</source>
+        <translation>Error while creating the table.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/TableDesigner.cpp" line="27"/>
+        <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
+        <translation>The table structure could not be repaired; the table is probably in use now.</translation>
+    </message>
+</context>
+<context>
+    <name>TableRestructure</name>
+    <message>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="87"/>
+        <source>Tabulka %1: pole %2 v nové struktuře není, jeho hodnoty se nepřenesou.</source>
+        <translation>Table %1: field %2 is not in the new structure; its values are not carried over.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="171"/>
+        <source>Tabulka %1, věta %2: hodnota „%3“ pole %4 se nepřenesla.</source>
+        <translation>Table %1, record %2: value “%3” of field %4 was not carried over.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="178"/>
+        <source>Tabulka %1, věta %2: hodnotu „%3“ pole %4 nelze převést, pole zůstává prázdné.</source>
+        <translation>Table %1, record %2: value “%3” of field %4 cannot be converted; the field stays empty.</translation>
     </message>
 </context>
 <context>
@@ -1631,13 +1740,13 @@
         <translation>The password must have at least 8 characters!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordPolicy.cpp" line="52"/>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="53"/>
         <source>Heslo již bylo v minulosti použito!</source>
         <comment>IDS_124</comment>
         <translation>The password has been used before!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordPolicy.cpp" line="55"/>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="56"/>
         <source>Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!</source>
         <comment>IDS_125</comment>
         <translation>The password does not combine lower-case and upper-case letters with digits or special characters!</translation>
@@ -2047,7 +2156,7 @@
     <message>
         <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
         <source>Login dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Login dialog</translation>
     </message>
     <message>
         <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="317"/>
@@ -2083,6 +2192,14 @@
         <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
+    </message>
+</context>
+<context>
+    <name>core::session::MessagingSession</name>
+    <message>
+        <location filename="../src/core/session/MessagingSession.cpp" line="48"/>
+        <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
+        <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@
 #include "core/modules/TDMLookUp.h"
 #include "core/startup/ServerClockCheck.h"
 #include "core/startup/StartupSchema.h"
-#include "core/startup/StartupScreens.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/startup/StartupSequence.h"
 
 #include <QCoreApplication>
@@ -63,7 +63,7 @@ void BM_StartupToReadyWindow(benchmark::State &state)
     core::login::LoginSession session;
     session.LoggedUser = u"admin"_s;
     session.Acces = std::make_unique<core::login::TAcces>(1, 1, u"h"_s, u"bench"_s, QString(), quint8(2));
-    core::startup::StartupScreens screens;
+    core::ScreenRegistry screens;
     core::log::VypisLog log;
     core::startup::StartupSequence::Hooks hooks;
     hooks.serverNow = [&] { return core::startup::ServerClockCheck::serverNow(database.connection); };

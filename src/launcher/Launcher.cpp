@@ -67,12 +67,19 @@ std::optional<QString> Launcher::localFolder(const Request &request)
                          core::Prompt::defaultCaption);
         return std::nullopt;
     }
-    const QString folder = LocalFolder::resolve(
+    QString folder = LocalFolder::resolve(
         Cp1250TextFile::lastLine(settingsPath).value_or(QString()), request.profileFolder);
     if (folder.isEmpty()) {
         m_prompt.message(u"Soubor %1 není vyplněn!"_s.arg(LauncherFiles::settings), Icon::Warning,
                          core::Prompt::defaultCaption);
         return std::nullopt;
+    }
+    // Resolved once: the program starts with this folder as its working folder,
+    // where a relative path would name another one.
+    if (QDir::isRelativePath(folder)) {
+        folder = QDir::current().absoluteFilePath(folder);
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
     }
     if (!QDir().mkpath(folder)) {
         m_prompt.message(u"Nepodařilo se vytvořit adresář \"%1\""_s.arg(folder), Icon::Warning,
@@ -159,8 +166,11 @@ bool Launcher::recordLauncherFolder(const QString &launcherFolder, const QString
 bool Launcher::start(const QString &localFolder, const QStringList &arguments)
 {
     const QString program = localFolder + LauncherFiles::program;
-    if (const std::optional<QString> failure =
-            m_starter.start(program, launchArguments(arguments), localFolder)) {
+    // A program anyone may change is not run, whoever left it so.
+    const std::optional<QString> failure = QFileInfo(program).permissions().testFlag(QFileDevice::WriteOther)
+        ? std::optional(u"Soubor smí měnit kdokoli."_s)
+        : m_starter.start(program, launchArguments(arguments), localFolder);
+    if (failure) {
         m_prompt.message(u"Program \"%1\" se nepodařilo spustit.\n%2"_s.arg(program, *failure),
                          Icon::Error, caption);
         return false;

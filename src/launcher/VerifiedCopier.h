@@ -8,9 +8,12 @@ namespace launcher {
 
 // Copies a file so that the target is either the old file or a whole, checked
 // copy: the bytes go to a temporary file beside the target, which must then
-// equal the source in size and SHA-256, gets the source's modified time and
-// permissions (plus the owner's write right) and only then replaces the target.
-// Any failure throws FileError and leaves the target as it was.
+// equal the source in size and SHA-256, gets the source's modified time and the
+// owner's rights only (read and write, execute as the source's owner has it)
+// and only then replaces the target. The source must be a regular file nobody
+// but its owner and group may change, and be the same file with the same size
+// and modified time after the copy as before it. Any failure throws FileError
+// and leaves the target as it was.
 class VerifiedCopier
 {
 public:

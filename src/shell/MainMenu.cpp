@@ -118,6 +118,7 @@ const Entry entries[] = {
     {u"mniObj", u"", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky"), Kind::Submenu},
     {u"selnkt1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník účtů")},
     {u"Typyobjednvek1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník typy objednávek")},
+    {u"selnktypyoperac1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník typy operací")},
     {u"Archivace2", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Archivace")},
 
     {u"mniZakazky", u"", QT_TRANSLATE_NOOP("TfrmMain", "Zakázky"), Kind::Submenu},

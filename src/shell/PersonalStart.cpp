@@ -1,7 +1,7 @@
 #include "shell/PersonalStart.h"
 
 #include "core/db/Connection.h"
-#include "shell/CommandRegistry.h"
+#include "core/app/ScreenRegistry.h"
 
 #include <QStringList>
 
@@ -18,9 +18,9 @@ QString popisField(int fKey) { return u"F%1popis"_s.arg(fKey); }
 
 } // namespace
 
-PersonalStart::PersonalStart(core::db::Connection &connection, const CommandRegistry &commands)
+PersonalStart::PersonalStart(core::db::Connection &connection, const core::ScreenRegistry &screens)
     : m_connection(connection)
-    , m_commands(commands)
+    , m_screens(screens)
 {
 }
 
@@ -99,7 +99,7 @@ void PersonalStart::setKey(int fKey, Key key)
 bool PersonalStart::run(int fKey) const
 {
     const QString command = commandOf(key(fKey).proc);
-    return !command.isEmpty() && m_commands.run(command);
+    return m_screens.hasMenuItem(command) && m_screens.openMenuItem(command);
 }
 
 void PersonalStart::ZobrazOsobniStart(bool runMode) const

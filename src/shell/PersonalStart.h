@@ -5,13 +5,15 @@
 #include <array>
 #include <functional>
 
+namespace core {
+class ScreenRegistry;
+}
 namespace core::db {
 class Connection;
 }
 
 namespace shell {
 
-class CommandRegistry;
 
 // The personal start menu: function keys F2-F12 that run the commands the
 // user chose, each with the user's own caption (`UisParam.F2proc`…`F12proc`,
@@ -30,7 +32,7 @@ public:
         bool operator==(const Key &) const = default;
     };
 
-    PersonalStart(core::db::Connection &connection, const CommandRegistry &commands);
+    PersonalStart(core::db::Connection &connection, const core::ScreenRegistry &screens);
 
     // The command item a key setting runs; empty for 0 and unknown codes.
     static QString commandOf(int proc);
@@ -54,7 +56,7 @@ private:
     static std::size_t index(int fKey);
 
     core::db::Connection &m_connection;
-    const CommandRegistry &m_commands;
+    const core::ScreenRegistry &m_screens;
     int m_kodUis = 0;
     std::array<Key, lastKey - firstKey + 1> m_keys{};
 };

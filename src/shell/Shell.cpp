@@ -33,7 +33,7 @@ Shell::Shell(core::AppContext &context, QObject *parent)
     , filters(context.prompt, filterCompiler(context))
     , planRecalculation(context.connection, context.prompt)
     , formEditor(context.connection, context.prompt, context.texts)
-    , personalStart(context.connection, commands)
+    , personalStart(context.connection, screens)
     , keyboard(m_keyboardLayouts, context.prompt)
     , sap(context.connection, context.prompt, m_sapConnector)
     , m_context(context)
@@ -79,12 +79,12 @@ bool Shell::itemEnabled(const QString &name) const
 {
     const MainMenu::Item *item = menu.find(name);
     if (!item)
-        return commands.has(name);
+        return screens.hasMenuItem(name);
     if (item->kind == MainMenu::Kind::Language)
         return true;
     if (!item->parent.isEmpty() && !menu.isEnabled(item->parent))
         return false;
-    return item->enabled && (item->kind == MainMenu::Kind::Submenu || commands.has(name));
+    return item->enabled && (item->kind == MainMenu::Kind::Submenu || screens.hasMenuItem(name));
 }
 
 bool Shell::buttonEnabled(const ToolbarLayout::Button &button) const
@@ -104,7 +104,7 @@ void Shell::run(const QString &name)
         return;
     }
     if (itemEnabled(name))
-        commands.run(name);
+        screens.openMenuItem(name);
 }
 
 void Shell::setLoggedUserCount(int count)

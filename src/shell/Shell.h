@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/CommandRegistry.h"
 #include "shell/FormEditorOpener.h"
 #include "shell/InputMethodLayouts.h"
 #include "shell/KeyboardSwitch.h"
@@ -17,6 +16,8 @@
 #include "shell/ToolbarLayout.h"
 #include "shell/TrayNotices.h"
 
+#include "core/app/ScreenRegistry.h"
+
 #include <QObject>
 
 namespace core {
@@ -29,7 +30,7 @@ namespace shell {
 // menu and toolbar with the user's rights, the language switch, the progress
 // panel, the record filters, the service gates and the other services the
 // screens call through the main window. The window binds widgets to it; other
-// subsystems register their commands and lists on it.
+// areas register their screens on it.
 class Shell : public QObject
 {
     Q_OBJECT
@@ -41,7 +42,7 @@ public:
 
     ShellState state;
     SharedTexts texts;
-    CommandRegistry commands;
+    core::ScreenRegistry screens;
     ProgressPanel progress;
     MainMenu menu = MainMenu::standard();
     ToolbarLayout toolbar;
@@ -71,7 +72,7 @@ public:
     void UlozToolBar() const;
 
     // Whether a menu item can be used: its area and itself allowed by the
-    // rights and its command available. Language items always can.
+    // rights and a screen registered under it. Language items always can.
     bool itemEnabled(const QString &name) const;
     bool buttonEnabled(const ToolbarLayout::Button &button) const;
     // Runs a menu item or toolbar command.

@@ -122,7 +122,23 @@ struct RunCase
     // Expected content of every entry of the local folder; none: the folder is missing.
     std::optional<QList<std::pair<QString, QByteArray>>> localFiles;
     qint64 interruptCopyAt = -1;
+    // Runs after each chunk copied from the share, with the bytes written so far.
+    std::function<void(const Folders &, qint64)> duringCopy = {};
 };
+
+const QString copyFailedAfterNewVersion =
+    u"velmaris se nepodařilo zkopírovat!\nZe složky: \n%SHARE%\nDo složky: \n%LOCAL%\n\n"_s;
+
+// A share with a newer program than the local one of 1 March.
+void shareOverOldProgram(const Folders &f, StuckReadOnly &, RecordingStarter &)
+{
+    share(f);
+    local(f, u"velmaris"_s, oldProgram, olderTime);
+}
+
+const QList<Message> changedDuringCopy = {
+    {u"Fetchlet"_s, Icon::Information, newVersionOf1March},
+    {u"Fetchlet"_s, Icon::Error, copyFailedAfterNewVersion + u"VerifyError\nSoubor se během kopírování změnil."_s}};
 
 const RunCase runCases[] = {
     {"no ini",
@@ -323,6 +339,76 @@ const RunCase runCases[] = {
        u"Program \"%LOCAL%velmaris\" se nepodařilo spustit.\nPermission denied"_s}},
      QStringList{},
      {{{u"velmaris"_s, oldProgram}}}},
+    {"shared program rewritten in place during the copy: nothing started, old program kept",
+     shareOverOldProgram,
+     {},
+     changedDuringCopy,
+     std::nullopt,
+     {{{u"velmaris"_s, oldProgram}}},
+     -1,
+     [](const Folders &f, qint64 written) {
+         if (written == 8192)
+             writeFile(f.share + u"velmaris"_s, QByteArray(newProgram.size(), 'R'));
+     }},
+    {"shared program cut short once read: nothing started, old program kept",
+     shareOverOldProgram,
+     {},
+     changedDuringCopy,
+     std::nullopt,
+     {{{u"velmaris"_s, oldProgram}}},
+     -1,
+     [](const Folders &f, qint64 written) {
+         if (written == newProgram.size())
+             QFile::resize(f.share + u"velmaris"_s, 1000);
+     }},
+    {"shared program anyone may change: nothing started, old program kept",
+     [](const Folders &f, auto &, auto &) {
+         share(f);
+         QFile::setPermissions(f.share + u"velmaris"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ReadOther | QFileDevice::WriteOther);
+         local(f, u"velmaris"_s, oldProgram, olderTime);
+     },
+     {},
+     {{u"Fetchlet"_s, Icon::Information, newVersionOf1March},
+      {u"Fetchlet"_s, Icon::Error, copyFailedAfterNewVersion + u"VerifyError\nSoubor smí měnit kdokoli."_s}},
+     std::nullopt,
+     {{{u"velmaris"_s, oldProgram}}}},
+    {"shared program a link to a device: nothing started, old program kept",
+     [](const Folders &f, auto &, auto &) {
+         share(f);
+         QFile::remove(f.share + u"velmaris"_s);
+         ASSERT_TRUE(QFile::link(u"/dev/null"_s, f.share + u"velmaris"_s));
+         local(f, u"velmaris"_s, oldProgram, QDateTime::fromSecsSinceEpoch(0));
+     },
+     {},
+     {{u"Fetchlet"_s, Icon::Information, u"Je k dispozici nová verze Velmarisu.\n*"_s},
+      {u"Fetchlet"_s, Icon::Error, copyFailedAfterNewVersion + u"OpenError\nNení to obyčejný soubor."_s}},
+     std::nullopt,
+     {{{u"velmaris"_s, oldProgram}}}},
+    {"a local program anyone may change is not started",
+     [](const Folders &f, auto &, auto &) {
+         share(f);
+         local(f, u"velmaris"_s, oldProgram, sharedTime);
+         QFile::setPermissions(f.local + u"velmaris"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner | QFileDevice::WriteOther);
+     },
+     {},
+     {{u"Fetchlet"_s, Icon::Error, u"Program \"%LOCAL%velmaris\" se nepodařilo spustit.\nSoubor smí měnit kdokoli."_s}},
+     std::nullopt,
+     {{{u"velmaris"_s, oldProgram}}}},
+    {"relative local folder: the copy and the start name the same folder",
+     [](const Folders &f, auto &, auto &) {
+         share(f);
+         writeIni(f, "pc/Velmaris\r\n");
+         QDir::setCurrent(QDir::cleanPath(f.local + u"../.."_s));
+     },
+     {},
+     {{u"Fetchlet"_s, Icon::Information, u"Je k dispozici nová verze Velmarisu.\nVaše verze: \n*"_s}},
+     QStringList{},
+     {{{u"Fetchlet.log"_s, logOf(u"%SHARE%"_s)},
+       {u"libcrypto.so.3"_s, "new crypto"},
+       {u"libssl.so.3"_s, "new ssl"},
+       {u"velmaris"_s, newProgram}}}},
 };
 
 void PrintTo(const RunCase &c, std::ostream *os)
@@ -340,11 +426,13 @@ protected:
         folders.local = m_dir.filePath(u"pc/Velmaris"_s) + u'/';
         ASSERT_TRUE(QDir().mkpath(folders.share));
     }
+    void TearDown() override { QDir::setCurrent(m_workingFolder); }
 
     Folders folders;
 
 private:
     QTemporaryDir m_dir;
+    QString m_workingFolder = QDir::currentPath();
 };
 
 } // namespace
@@ -363,6 +451,8 @@ TEST_P(LauncherRun, MessagesFilesAndStart)
             if (c.interruptCopyAt >= 0 && written >= c.interruptCopyAt)
                 throw FileError(u"ReadError"_s, sharedProgram,
                                 u"Spojení se sdílenou složkou bylo přerušeno."_s);
+            if (c.duringCopy)
+                c.duringCopy(folders, written);
         },
         4096);
     core::ScriptedPrompt prompt;

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using launcher::FileError;
 using launcher::VerifiedCopier;
@@ -62,12 +66,16 @@ TEST_F(VerifiedCopierTest, ReplacesTheTargetWithAnEqualCopyKeepingTheModifiedTim
     EXPECT_EQ(localEntries(), QStringList{u"velmaris"_s});
 }
 
-TEST_F(VerifiedCopierTest, AReadOnlySourceGivesAWritableCopyAndAProgramIsExecutable)
+// Others' rights on the share are not carried over: only the owner may change
+// (or, for a program, run) the copy.
+TEST_F(VerifiedCopierTest, AReadOnlySourceGivesAWritableCopyOfTheOwnerOnlyAndAProgramIsExecutable)
 {
     writeFile(source(), "program");
     writeFile(source(u"libssl.so.3"_s), "library");
     for (const QString &name : {u"velmaris"_s, u"libssl.so.3"_s})
-        ASSERT_TRUE(QFile::setPermissions(source(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        ASSERT_TRUE(QFile::setPermissions(source(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                            | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                            | QFileDevice::ReadOther | QFileDevice::ExeOther));
 
     const VerifiedCopier copier;
     copier.copy(source(), target(), true);
@@ -75,31 +83,31 @@ TEST_F(VerifiedCopierTest, AReadOnlySourceGivesAWritableCopyAndAProgramIsExecuta
 
     EXPECT_EQ(QFile::permissions(target()),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                  | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
-                  | QFileDevice::ReadGroup);
+                  | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     EXPECT_EQ(QFile::permissions(target(u"libssl.so.3"_s)),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                  | QFileDevice::WriteUser | QFileDevice::ReadGroup);
+                  | QFileDevice::WriteUser);
 }
 
 TEST_F(VerifiedCopierTest, AFailedCopyLeavesTheTargetAsItWasAndNoTemporaryFile)
 {
+    enum class Source { Program, Missing, Pipe, LinkToDevice, WorldWritable };
     struct Case
     {
         const char *name;
-        bool sourceExists;
+        Source source;
         // Runs after each chunk with the source path and the bytes written so far.
         std::function<void(const QString &, qint64)> afterChunk;
         QString kind;
     };
     const Case cases[] = {
-        {"interrupted half-way", true,
+        {"interrupted half-way", Source::Program,
          [](const QString &path, qint64 written) {
              if (written >= 32 * 1024)
                  throw FileError(u"ReadError"_s, path, u"Spojení přerušeno."_s);
          },
          u"ReadError"_s},
-        {"source grows while copied", true,
+        {"source grows while copied", Source::Program,
          [](const QString &path, qint64 written) {
              if (written == 4096) {
                  QFile file(path);
@@ -108,13 +116,57 @@ TEST_F(VerifiedCopierTest, AFailedCopyLeavesTheTargetAsItWasAndNoTemporaryFile)
              }
          },
          u"VerifyError"_s},
-        {"source missing", false, nullptr, u"OpenError"_s},
+        {"source rewritten in place with the same size", Source::Program,
+         [](const QString &path, qint64 written) {
+             if (written == 8192) {
+                 QFile file(path);
+                 ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                 file.write(QByteArray(program().size(), 'R'));
+             }
+         },
+         u"VerifyError"_s},
+        {"source cut short after its last byte was read", Source::Program,
+         [](const QString &path, qint64 written) {
+             if (written == program().size())
+                 ASSERT_TRUE(QFile::resize(path, 100));
+         },
+         u"VerifyError"_s},
+        {"source replaced by another file while copied", Source::Program,
+         [](const QString &path, qint64 written) {
+             if (written == 4096) {
+                 // The same bytes and time: only the identity tells.
+                 writeFile(path + u".new"_s, program(), QDateTime(QDate(2024, 3, 26), QTime(14, 30, 15, 250)));
+                 ASSERT_EQ(std::rename(QFile::encodeName(path + u".new"_s).constData(),
+                                       QFile::encodeName(path).constData()), 0);
+             }
+         },
+         u"VerifyError"_s},
+        {"source missing", Source::Missing, nullptr, u"OpenError"_s},
+        {"source is a pipe", Source::Pipe, nullptr, u"OpenError"_s},
+        {"source is a link to a device", Source::LinkToDevice, nullptr, u"OpenError"_s},
+        {"source anyone may change", Source::WorldWritable, nullptr, u"VerifyError"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(source());
-        if (c.sourceExists)
+        switch (c.source) {
+        case Source::Program:
             writeFile(source(), program(), sharedTime);
+            break;
+        case Source::Missing:
+            break;
+        case Source::Pipe:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(source()).constData(), 0600), 0);
+            break;
+        case Source::LinkToDevice:
+            ASSERT_TRUE(QFile::link(u"/dev/zero"_s, source()));
+            break;
+        case Source::WorldWritable:
+            writeFile(source(), program(), sharedTime);
+            ASSERT_TRUE(QFile::setPermissions(source(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ReadOther | QFileDevice::WriteOther));
+            break;
+        }
         writeFile(target(), "old program", oldTime);
         ASSERT_TRUE(QFile::setPermissions(target(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                         | QFileDevice::ExeOwner));

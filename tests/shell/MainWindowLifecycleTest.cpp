@@ -54,7 +54,7 @@ protected:
                   {QDateTime(QDate(2024, 3, 26), QTime(8, 0))});
         registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
         context = std::make_unique<core::AppContext>(
-            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true});
+            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
         session.Acces = core::login::TdtmLogin(db(), prompt).CreateAccesObject(u"novak"_s, u"Velmaris"_s, 2, {});
         session.LoggedUser = session.vLoggedUser = u"novak"_s;
         window = std::make_unique<shell::TfrmMain>(*context);

@@ -1,7 +1,7 @@
 #include "ShellDatabase.h"
 
 #include "core/app/Texts.h"
-#include "shell/CommandRegistry.h"
+#include "core/app/ScreenRegistry.h"
 #include "shell/FormEditorOpener.h"
 #include "shell/PersonalStart.h"
 #include "shell/PlanRecalculation.h"
@@ -165,9 +165,9 @@ TEST_P(SharedServicesTest, PersonalStartRunsAndStoresTheUsersKeys)
               {u"Příjemka"_s, u"Neznámý"_s});
     db().exec(u"INSERT INTO UisParam (%1, %2) VALUES (6, 1)"_s.arg(id(u"KodUIS"_s), id(u"F2proc"_s)));
 
-    shell::CommandRegistry commands;
+    core::ScreenRegistry commands;
     QStringList ran;
-    commands.add(u"Osobnpjemka1"_s, [&] { ran << u"Osobnpjemka1"_s; });
+    commands.addCommand(u"Osobnpjemka1"_s, [&] { ran << u"Osobnpjemka1"_s; });
     shell::PersonalStart start(db(), commands);
     start.load(5);
     EXPECT_EQ(start.key(2), (shell::PersonalStart::Key{2, u"Příjemka"_s}));

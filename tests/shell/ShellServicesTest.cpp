@@ -25,7 +25,7 @@ protected:
         db().exec(u"INSERT INTO UisParam (KodUIS, WinTrayIcon) VALUES (5, ?)"_s, {true});
         registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
         context = std::make_unique<core::AppContext>(
-            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true});
+            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
         shell = std::make_unique<shell::Shell>(*context);
     }
     void TearDown() override
@@ -100,8 +100,8 @@ TEST_P(ShellServicesTest, MenuRightsNeverDisableTheLanguageItems)
     db().exec(u"INSERT INTO MenuRights (UIS, Item, Enable) VALUES (5, 'Anglictina', ?), (5, 'Uivatel1', ?), "
               "(5, 'N4', ?)"_s,
               {false, false, false});
-    shell->commands.add(u"Uivatel1"_s, [] {});
-    shell->commands.add(u"Parametry2"_s, [] {});
+    shell->screens.addCommand(u"Uivatel1"_s, [] {});
+    shell->screens.addCommand(u"Parametry2"_s, [] {});
     db().exec(u"INSERT INTO Rights (TYPUIS, mniServis) VALUES (3, ?)"_s, {true});
     shell->login(5, 3);
 
@@ -116,8 +116,8 @@ TEST_P(ShellServicesTest, MenuRightsNeverDisableTheLanguageItems)
 TEST_P(ShellServicesTest, RoleRightsAndUnbuiltScreensDisableItems)
 {
     db().exec(u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje) VALUES (3, ?, ?)"_s, {false, true});
-    shell->commands.add(u"Parametry2"_s, [] {});
-    shell->commands.add(u"Kartastroje1"_s, [] {});
+    shell->screens.addCommand(u"Parametry2"_s, [] {});
+    shell->screens.addCommand(u"Kartastroje1"_s, [] {});
     shell->login(5, 3);
     EXPECT_FALSE(shell->itemEnabled(u"Parametry2"_s)) << "the service area is closed to the role";
     EXPECT_TRUE(shell->itemEnabled(u"Kartastroje1"_s));

@@ -5,6 +5,9 @@
 #include "shell/forms/TfrmMain.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -30,7 +33,7 @@ protected:
                   {true, true, true});
         registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
         context = std::make_unique<core::AppContext>(
-            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true});
+            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
     }
 
     QTemporaryDir folder;
@@ -42,7 +45,7 @@ protected:
 TEST_P(TfrmMainTest, ShowsMenusToolbarAndLoggedUsersAfterLogin)
 {
     shell::TfrmMain window(*context);
-    window.shell().commands.add(u"Kartastroje1"_s, [] {});
+    window.shell().screens.addCommand(u"Kartastroje1"_s, [] {});
     window.login(1, 1);
     window.shell().setLoggedUserCount(3);
     window.show();
@@ -82,6 +85,55 @@ TEST_P(TfrmMainTest, LanguageItemSwitchesTheWindowToEnglish)
     EXPECT_EQ(window.lPrihlUIS()->text(), u"Logged-in users : 0"_s);
     window.findChild<QAction *>(u"Cestina"_s)->trigger();
     EXPECT_EQ(window.findChild<QAction *>(u"KonecP"_s)->text(), u"Konec"_s);
+}
+
+TEST_P(TfrmMainTest, ARegisterOpensOnceAndIsRaisedWhenOpenedAgain)
+{
+    shell::TfrmMain window(*context);
+    int created = 0;
+    window.shell().screens.add({u"TfrmStroje"_s, core::ScreenKind::EntityRegister, u"Kartastroje1"_s,
+                                [&](const core::ScreenCall &) {
+                                    ++created;
+                                    return new QWidget;
+                                },
+                                {}});
+    window.login(1, 1);
+    window.findChild<QAction *>(u"Kartastroje1"_s)->trigger();
+    QWidget *first = window.windowHost().openRegister(u"TfrmStroje"_s);
+    ASSERT_TRUE(first);
+    first->showMinimized();
+    window.findChild<QAction *>(u"Kartastroje1"_s)->trigger();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(window.windowHost().openRegister(u"TfrmStroje"_s), first);
+    EXPECT_FALSE(first->isMinimized()) << "opened again, the register comes back";
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(first->parent(), &window);
+}
+
+TEST_P(TfrmMainTest, AModalScreenIsOwnedByTheMainWindowFreedOnCloseAndKnowsItCameFromTheMenu)
+{
+    shell::TfrmMain window(*context);
+    QPointer<QDialog> shown;
+    QList<bool> flagWhileShown;
+    window.shell().screens.add({u"TfrmCisPrior"_s, core::ScreenKind::CodeList, u"Priority1"_s,
+                                [&](const core::ScreenCall &call) {
+                                    auto *dialog = new QDialog(call.owner);
+                                    shown = dialog;
+                                    QTimer::singleShot(0, dialog, [&, dialog] {
+                                        flagWhileShown << window.shell().state.OtevrenoZMenu;
+                                        EXPECT_TRUE(dialog->isModal());
+                                        EXPECT_EQ(dialog->parent(), &window);
+                                        dialog->accept();
+                                    });
+                                    return dialog;
+                                },
+                                {}});
+    window.login(1, 1);
+    window.findChild<QAction *>(u"Priority1"_s)->trigger();
+    EXPECT_TRUE(shown.isNull()) << "freed as soon as it closed";
+    EXPECT_TRUE(window.shell().screens.open(u"TfrmCisPrior"_s));
+    EXPECT_EQ(flagWhileShown, (QList<bool>{true, false}));
+    EXPECT_FALSE(window.shell().state.OtevrenoZMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TfrmMainTest, ::testing::Values(core::db::Backend::Sqlite), ::testsupport::backendName);

@@ -6,6 +6,9 @@ class QSettings;
 
 namespace core {
 
+namespace data {
+class DataModules;
+}
 namespace db {
 class Connection;
 }
@@ -29,6 +32,10 @@ struct AppContext
     QString baseFolder;     // ends with a separator
     QString lockOwner;      // the start-up lock's owner when the override name was typed
     bool JeLogin = false;   // a user is logged in
+
+    // The data modules of the logged user; rebuilt by a re-login, null
+    // before the first login.
+    data::DataModules *modules = nullptr;
 };
 
 } // namespace core

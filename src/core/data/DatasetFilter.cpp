@@ -6,6 +6,7 @@
 #include "core/filter/SqlEmitter.h"
 #include "core/filter/TodayMacros.h"
 #include "core/schema/CascadePlan.h"
+#include "core/schema/DdlWriter.h"
 
 namespace core::data {
 
@@ -41,6 +42,8 @@ DatasetFilter::DatasetFilter(const QString &text, const Dataset &dataset, const 
         // Only table columns reach SQL; other datasets evaluate in memory.
         info.column = sqlStore ? f.name() : QStringLiteral("f%1").arg(i);
         info.type = filterType(f.type());
+        if (const auto range = schema::integerRange(f.type()))
+            info.range = {range->first, range->second};
         m_fields.add(info);
         m_fieldIndex.push_back(i);
     }

@@ -1,9 +1,8 @@
 #include "core/data/DatasetModel.h"
 
 #include "core/app/Prompt.h"
-#include "core/data/Abort.h"
 #include "core/data/Dataset.h"
-#include "core/data/DatasetError.h"
+#include "core/data/ErrorDisplay.h"
 
 namespace core::data {
 
@@ -87,31 +86,12 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
     return flags;
 }
 
-template<typename Operation>
-bool DatasetModel::guarded(Operation operation)
-{
-    try {
-        operation();
-        return true;
-    } catch (const Abort &) {
-        return false;
-    } catch (const DatasetError &error) {
-        if (m_prompt)
-            m_prompt->error(error.text());
-        return false;
-    } catch (const db::DbError &error) {
-        if (m_prompt)
-            m_prompt->error(error.userText());
-        return false;
-    }
-}
-
 bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !m_dataset || !checkIndex(index, CheckIndexOption::IndexIsValid)
         || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    return guarded([&] {
+    return runShowingErrors(m_prompt, [&] {
         m_dataset->moveTo(index.row());
         m_dataset->edit();
         m_dataset->fieldAt(index.column()).setValue(value);
@@ -131,7 +111,7 @@ void DatasetModel::fetchMore(const QModelIndex &parent)
 
 bool DatasetModel::submit()
 {
-    return m_dataset && guarded([&] { m_dataset->post(); });
+    return m_dataset && runShowingErrors(m_prompt, [&] { m_dataset->post(); });
 }
 
 void DatasetModel::revert()

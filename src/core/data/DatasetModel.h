@@ -40,9 +40,6 @@ public:
     void revert() override;
 
 private:
-    template<typename Operation>
-    bool guarded(Operation operation);
-
     void datasetDestroyed();
 
     QPointer<Dataset> m_dataset;

@@ -2,9 +2,7 @@
 
 #include "core/data/DataModule.h"
 #include "core/data/TableDataset.h"
-#include "core/services/BusyIndicator.h"
-
-#include <QScopeGuard>
+#include "core/services/BusyScope.h"
 
 namespace core::data {
 
@@ -27,12 +25,7 @@ void ReadOnlyMode::NastavReadOnly()
 
 void ReadOnlyMode::walk(bool readOnly)
 {
-    if (m_busy)
-        m_busy->setBusy(true);
-    auto idle = qScopeGuard([this] {
-        if (m_busy)
-            m_busy->setBusy(false);
-    });
+    const services::BusyScope busy(m_busy);
     for (DataModule *module : m_walkOrder)
         for (const auto &dataset : module->datasets())
             if (dynamic_cast<TableDataset *>(dataset.get()) && dataset->tag() == 0)

@@ -137,17 +137,14 @@ QStringList Connection::tableNames() const
 
 bool Connection::tableExists(const QString &table) const
 {
-    return tableNames().contains(table, Qt::CaseInsensitive);
+    return m_dialect->tableExists(database(), table);
 }
 
 void Connection::beginTransaction()
 {
     if (m_inTransaction)
         throw DbError(DbError::Kind::TransactionRunning, transactionRunningText());
-    // SQLite takes the write lock at once, so a transaction never fails half-way
-    // because another writer came first.
-    exec(m_params.backend == Backend::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
-                                             : QStringLiteral("BEGIN"));
+    exec(m_dialect->beginTransactionSql());
     m_inTransaction = true;
 }
 

@@ -16,6 +16,39 @@ std::unique_ptr<Dialect> Dialect::create(Backend backend)
     return nullptr;
 }
 
+const Dialect &Dialect::of(Backend backend)
+{
+    static const SqliteDialect sqlite;
+    static const PostgresDialect postgres;
+    if (backend == Backend::Sqlite)
+        return sqlite;
+    return postgres;
+}
+
+QVariant Dialect::firstValue(const QSqlDatabase &db, const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    bool ok = false;
+    if (values.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        ok = query.prepare(sql);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ok = ok && query.exec();
+    }
+    if (!ok)
+        throw DbError(classify(query.lastError()), query.lastError().text(), query.lastError().nativeErrorCode(),
+                      sql);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+bool Dialect::tableExists(const QSqlDatabase &db, const QString &table) const
+{
+    return !firstValue(db, tableExistsSql(), {table}).isNull();
+}
+
 QStringList Dialect::tableNames(const QSqlDatabase &db) const
 {
     QSqlQuery query(db);

@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -30,12 +31,45 @@ public:
     // Names of the user tables of the open database. Throws DbError when the
     // list cannot be read: it must not pass for an empty database.
     QStringList tableNames(const QSqlDatabase &db) const;
+    bool tableExists(const QSqlDatabase &db, const QString &table) const;
 
     // A table or column name as SQL must write it: always quoted, because a
     // few field names are reserved words on one backend or the other.
     virtual QString identifier(const QString &name) const = 0;
 
     static std::unique_ptr<Dialect> create(Backend backend);
+    // The shared dialect of a backend, for code that holds only the backend.
+    static const Dialect &of(Backend backend);
+
+    // Makes the member of a per-backend family of classes outside this folder
+    // (the DDL writers): the one place that maps a backend to them.
+    // Each is made from the backend's dialect.
+    template <typename Base, typename ForSqlite, typename ForPostgres>
+    static std::unique_ptr<Base> makeFor(Backend backend)
+    {
+        if (backend == Backend::Sqlite)
+            return std::make_unique<ForSqlite>(of(backend));
+        return std::make_unique<ForPostgres>(of(backend));
+    }
+
+    // Starts a transaction.
+    virtual QString beginTransactionSql() const = 0;
+    // Locks a whole table against every other session for a restructure;
+    // empty where the transaction already holds the whole database.
+    virtual QString lockTableSql(const QString &table) const = 0;
+    // The query answering whether one user table exists; binds the name.
+    virtual QString tableExistsSql() const = 0;
+    // The select list of a copy of a table's rows numbered as they are read,
+    // the number named `column`.
+    virtual QString numberedRowsSql(const QString &column) const = 0;
+    // The server's local date and time, to whole seconds.
+    virtual QString localNowSql() const = 0;
+    // Compacts one table and rebuilds its indices; then, where the backend
+    // needs it, the statement that compacts the whole file (else empty).
+    virtual QString packTableSql(const QString &table) const = 0;
+    virtual QString packDatabaseSql() const = 0;
+    // The engine and its version, e.g. "SQLite v3.45.1".
+    virtual QString serverDescription(const QSqlDatabase &db) const = 0;
 
 
     // The calendar day of a date-time expression.
@@ -59,6 +93,9 @@ public:
 protected:
     // The query listing the user tables by name, in order.
     virtual QString tableListSql() const = 0;
+    // Runs a statement and answers the first column of its first row; throws
+    // DbError when it fails.
+    QVariant firstValue(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {}) const;
 };
 
 } // namespace core::db

@@ -123,3 +123,52 @@ QString PostgresDialect::likePatternValue(const QString &likePattern) const
 }
 
 } // namespace core::db
+
+namespace core::db {
+
+QString PostgresDialect::beginTransactionSql() const
+{
+    return u"BEGIN"_s;
+}
+
+QString PostgresDialect::lockTableSql(const QString &table) const
+{
+    return u"LOCK TABLE "_s + table + u" IN ACCESS EXCLUSIVE MODE NOWAIT"_s;
+}
+
+// Names are stored folded to lower case.
+QString PostgresDialect::tableExistsSql() const
+{
+    return u"SELECT 1 FROM pg_tables WHERE schemaname = current_schema() AND tablename = lower(?)"_s;
+}
+
+QString PostgresDialect::numberedRowsSql(const QString &column) const
+{
+    return u"row_number() OVER () AS "_s + column + u", *"_s;
+}
+
+QString PostgresDialect::localNowSql() const
+{
+    return u"SELECT LOCALTIMESTAMP(0)"_s;
+}
+
+QString PostgresDialect::packTableSql(const QString &table) const
+{
+    return u"VACUUM FULL "_s + table;
+}
+
+QString PostgresDialect::packDatabaseSql() const
+{
+    return {};
+}
+
+QString PostgresDialect::serverDescription(const QSqlDatabase &db) const
+{
+    const QString version = firstValue(db, u"SHOW server_version"_s).toString();
+    const QString full = firstValue(db, u"SELECT version()"_s).toString();
+    const qsizetype bit = full.indexOf(u"bit"_s);
+    const QString bits = bit >= 2 ? u' ' + full.mid(bit - 3, 6).trimmed() : QString();
+    return u"PostgreSQL v"_s + version + bits;
+}
+
+} // namespace core::db

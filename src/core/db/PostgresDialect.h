@@ -19,6 +19,14 @@ public:
     QString likePatternValue(const QString &likePattern) const override;
     QString tryKeyLockSql() const override { return QStringLiteral("SELECT pg_try_advisory_lock(?)"); }
     QString releaseKeyLockSql() const override { return QStringLiteral("SELECT pg_advisory_unlock(?)"); }
+    QString beginTransactionSql() const override;
+    QString lockTableSql(const QString &table) const override;
+    QString tableExistsSql() const override;
+    QString numberedRowsSql(const QString &column) const override;
+    QString localNowSql() const override;
+    QString packTableSql(const QString &table) const override;
+    QString packDatabaseSql() const override;
+    QString serverDescription(const QSqlDatabase &db) const override;
 
 protected:
     QString tableListSql() const override;

@@ -127,3 +127,50 @@ QString SqliteDialect::likePatternValue(const QString &likePattern) const
 }
 
 } // namespace core::db
+
+namespace core::db {
+
+// The write lock is taken at once, so a transaction never fails half-way
+// because another writer came first.
+QString SqliteDialect::beginTransactionSql() const
+{
+    return u"BEGIN IMMEDIATE"_s;
+}
+
+// BEGIN IMMEDIATE already holds the whole file.
+QString SqliteDialect::lockTableSql(const QString &) const
+{
+    return {};
+}
+
+QString SqliteDialect::tableExistsSql() const
+{
+    return u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"_s;
+}
+
+QString SqliteDialect::numberedRowsSql(const QString &column) const
+{
+    return u"rowid AS "_s + column + u", *"_s;
+}
+
+QString SqliteDialect::localNowSql() const
+{
+    return u"SELECT datetime('now', 'localtime')"_s;
+}
+
+QString SqliteDialect::packTableSql(const QString &table) const
+{
+    return u"REINDEX "_s + table;
+}
+
+QString SqliteDialect::packDatabaseSql() const
+{
+    return u"VACUUM"_s;
+}
+
+QString SqliteDialect::serverDescription(const QSqlDatabase &db) const
+{
+    return u"SQLite v"_s + firstValue(db, u"SELECT sqlite_version()"_s).toString();
+}
+
+} // namespace core::db

@@ -16,6 +16,14 @@ public:
     QString foldTextSql(const QString &expression, TextFold fold) const override;
     QString likeSql(const QString &expression) const override;
     QString likePatternValue(const QString &likePattern) const override;
+    QString beginTransactionSql() const override;
+    QString lockTableSql(const QString &table) const override;
+    QString tableExistsSql() const override;
+    QString numberedRowsSql(const QString &column) const override;
+    QString localNowSql() const override;
+    QString packTableSql(const QString &table) const override;
+    QString packDatabaseSql() const override;
+    QString serverDescription(const QSqlDatabase &db) const override;
 
 protected:
     QString tableListSql() const override;

@@ -5,10 +5,20 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
+
 namespace core::filter {
 
 // The types a filter compares by.
 enum class FieldType { Text, Integer, Float, Money, Boolean, Date, Time, DateTime };
+
+// The values a whole-number column can hold; a filter comparing it with a
+// number outside them is refused, as PostgreSQL refuses to run it.
+struct IntegerRange
+{
+    qint64 minimum = std::numeric_limits<qint64>::min();
+    qint64 maximum = std::numeric_limits<qint64>::max();
+};
 
 // A field a filter may name: how users write it, the SQL column it stands for
 // (a plain identifier, optionally qualified "t.col"), its type and, for text,
@@ -19,6 +29,7 @@ struct FieldInfo
     QString column;
     FieldType type = FieldType::Text;
     db::Collation collation = db::Collation::CzechAccentInsensitive;
+    IntegerRange range = {}; // whole numbers
     int index = -1; // position in its catalogue, set by FieldCatalogue::add
 };
 

@@ -1,5 +1,6 @@
 #include "core/filter/Filter.h"
 
+#include "core/filter/BackendLimits.h"
 #include "core/filter/Checker.h"
 #include "core/filter/Parser.h"
 
@@ -10,7 +11,9 @@ Filter Filter::parse(const QString &text, const FieldCatalogue &fields, FilterOp
     const ConditionPtr parsed = Parser::parse(text);
     if (!parsed)
         return {};
-    return Filter(Checker(fields, options).check(*parsed));
+    ConditionPtr checked = Checker(fields, options).check(*parsed);
+    BackendLimits::check(*checked);
+    return Filter(std::move(checked));
 }
 
 Filter Filter::allOf(const std::vector<Filter> &parts)

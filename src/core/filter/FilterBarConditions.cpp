@@ -1,5 +1,6 @@
 #include "core/filter/FilterBarConditions.h"
 
+#include "core/filter/BackendLimits.h"
 #include "core/filter/FilterError.h"
 #include "core/filter/LikeMatcher.h"
 #include "core/filter/LiteralReader.h"
@@ -145,22 +146,8 @@ ConditionPtr operatorCondition(const FieldInfo &field, const QString &opText, co
     return compare(op, fieldOperand(field), valueOf(field, value), false, orNull);
 }
 
-} // namespace
-
-QString FilterBarConditions::normalizedText(const FieldInfo &field, const QString &typed)
+ConditionPtr barCondition(const FieldInfo &field, const QString &text, FilterBarConditions::Options options)
 {
-    if (field.type != FieldType::Boolean)
-        return typed;
-    if (typed == u"0")
-        return u"False"_s;
-    if (typed == u"1")
-        return u"True"_s;
-    return typed;
-}
-
-ConditionPtr FilterBarConditions::condition(const FieldInfo &field, const QString &typedText, Options options)
-{
-    const QString text = normalizedText(field, typedText);
     const bool insensitive = options.caseInsensitive;
     const bool isText = field.type == FieldType::Text;
 
@@ -217,6 +204,26 @@ ConditionPtr FilterBarConditions::condition(const FieldInfo &field, const QStrin
                     compare(CompareOp::LessOrEqual, dayOf(field), dayValue(field, text.mid(dash + 1).trimmed())));
     }
     return compare(CompareOp::Equal, fieldOperand(field), valueOf(field, text));
+}
+
+} // namespace
+
+QString FilterBarConditions::normalizedText(const FieldInfo &field, const QString &typed)
+{
+    if (field.type != FieldType::Boolean)
+        return typed;
+    if (typed == u"0")
+        return u"False"_s;
+    if (typed == u"1")
+        return u"True"_s;
+    return typed;
+}
+
+ConditionPtr FilterBarConditions::condition(const FieldInfo &field, const QString &typedText, Options options)
+{
+    ConditionPtr node = barCondition(field, normalizedText(field, typedText), options);
+    BackendLimits::check(*node);
+    return node;
 }
 
 Filter FilterBarConditions::expression(const std::vector<std::pair<FieldInfo, QString>> &columns, Options options)

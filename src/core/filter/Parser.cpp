@@ -39,6 +39,24 @@ ConditionPtr joined(Condition::Kind kind, std::vector<ConditionPtr> children)
 
 } // namespace
 
+// One more level of nesting for as long as it lives.
+class Parser::Nesting
+{
+public:
+    Nesting(Parser &parser, int position) : m_parser(parser)
+    {
+        if (m_parser.m_depth >= maxNesting)
+            throw FilterError(QCoreApplication::translate("Filter", "Filtr je vnořen příliš hluboko."), position);
+        ++m_parser.m_depth;
+    }
+    ~Nesting() { --m_parser.m_depth; }
+    Nesting(const Nesting &) = delete;
+    Nesting &operator=(const Nesting &) = delete;
+
+private:
+    Parser &m_parser;
+};
+
 ConditionPtr Parser::parse(const QString &text)
 {
     Parser parser(Lexer::tokenize(text));
@@ -78,6 +96,7 @@ ConditionPtr Parser::notExpression()
 {
     if (!peek().isWord(u"not"))
         return predicate();
+    const Nesting level(*this, peek().position);
     auto node = std::make_shared<Condition>();
     node->kind = Condition::Kind::Not;
     node->position = take().position;
@@ -88,6 +107,7 @@ ConditionPtr Parser::notExpression()
 ConditionPtr Parser::predicate()
 {
     if (peek().kind == Token::Kind::LeftParen) {
+        const Nesting level(*this, peek().position);
         const Token open = take();
         ConditionPtr inner = orExpression();
         if (peek().kind != Token::Kind::RightParen) {
@@ -209,6 +229,7 @@ OperandPtr Parser::operand()
 
 OperandPtr Parser::functionArgument(Operand::Kind kind, int position)
 {
+    const Nesting level(*this, position);
     expect(Token::Kind::LeftParen);
     auto node = std::make_shared<Operand>();
     node->kind = kind;

@@ -65,15 +65,17 @@ bool PasswordChange::secffDataChangePassword(const QString &oldPassword, const Q
     const auto user = accounts.findByName(m_loginName);
     if (!user)
         return false;
+    // The old password first: nobody else may learn what the policy or the
+    // history would say of a password.
+    if (!m_acces.PasswOK(oldPassword)) {
+        m_prompt.error(MainWindowTexts::wrongOldPassword());
+        return false;
+    }
     const auto violation = PasswordPolicy::check(newPassword, m_policyOn,
                                                  m_policyOn ? accounts.history(user->KODUIS)
                                                             : std::vector<PasswordHistoryEntry>{});
     if (violation) {
         m_prompt.message(violation->text, violation->icon);
-        return false;
-    }
-    if (!m_acces.PasswOK(oldPassword)) {
-        m_prompt.error(MainWindowTexts::wrongOldPassword());
         return false;
     }
     try {

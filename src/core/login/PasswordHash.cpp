@@ -90,7 +90,12 @@ bool PasswordHash::verify(const QString &password, const QString &stored)
     if (const auto parsed = parse(stored))
         return sameBytes(derive(password, parsed->salt, parsed->iterations, int(parsed->digest.size())),
                          parsed->digest);
-    return sameBytes(password.toUtf8(), stored.toUtf8());
+    return false;
+}
+
+bool PasswordHash::matchesClearText(const QString &password, const QString &stored)
+{
+    return !stored.isEmpty() && !isHash(stored) && sameBytes(password.toUtf8(), stored.toUtf8());
 }
 
 bool PasswordHash::isHash(const QString &stored)

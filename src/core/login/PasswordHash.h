@@ -20,10 +20,13 @@ public:
     // A new hash of the password with a fresh random salt.
     QString hash(const QString &password) const;
 
-    // Whether the password matches what is stored. A stored text that is not a
-    // hash is a password kept in clear by an older database: it matches only
-    // the same text exactly.
+    // Whether the password matches the stored hash. Anything else stored (empty,
+    // clear text, a damaged hash) matches no password.
     static bool verify(const QString &password, const QString &stored);
+
+    // Whether the password equals a password an older database kept in clear.
+    // Only for replacing that text by a hash; an empty stored text matches nothing.
+    static bool matchesClearText(const QString &password, const QString &stored);
 
     static bool isHash(const QString &stored);
 

@@ -46,7 +46,8 @@ std::optional<PolicyViolation> PasswordPolicy::check(const QString &newPassword,
         return PolicyViolation{tr("Heslo musí mít minimálně 8 znaků!", "IDS_122"), Prompt::Icon::Warning};
     const int newest = newestNumber(history);
     const bool usedBefore = std::any_of(history.begin(), history.end(), [&](const PasswordHistoryEntry &e) {
-        return e.Por > newest - historyDepth && PasswordHash::verify(newPassword, e.Heslo);
+        return e.Por > newest - historyDepth && (PasswordHash::verify(newPassword, e.Heslo)
+                                                     || PasswordHash::matchesClearText(newPassword, e.Heslo));
     });
     if (usedBefore)
         return PolicyViolation{tr("Heslo již bylo v minulosti použito!", "IDS_124"), Prompt::Icon::Warning};

@@ -8,6 +8,7 @@
 #include "core/login/LoginSession.h"
 #include "core/login/LoginSettings.h"
 #include "core/login/LoginUi.h"
+#include "core/login/ProgramLockFile.h"
 #include "core/login/TdtmLogin.h"
 #include "core/login/UserAccounts.h"
 #include "core/login/UserCheck.h"
@@ -78,8 +79,9 @@ std::optional<QString> StartupLogin::dialogLogin(const LoginSettings &settings)
         m_connection = m_options.currentConnection();
     if (logic.serviceEntryUsed()) {
         log.serviceEntry(logic.loggedInName());
-        if (m_options.removeStartupLock)
-            m_options.removeStartupLock();
+        // The database box may have switched databases: the lock to lift is
+        // the one of the database now connected.
+        ProgramLockFile(m_context.baseFolder, m_connection.aliasName).remove();
     }
     LoginDialogLogic::rememberLastUser(m_context.registry, logic.loggedInName(), m_connection.aliasName);
     return logic.loggedInName();

@@ -31,7 +31,8 @@ struct ConnectionIdentity
 
 // The login of the program's start: the first administrator of a new
 // database, the automatic login, else the login dialog; then the rights
-// object, the user list and the login log line.
+// object, the user list and the login log line. A service entry removes the
+// start-up lock of the database logged into.
 class StartupLogin
 {
 public:
@@ -42,8 +43,6 @@ public:
         const OsAccount *account = nullptr;
         DirectorySignOn *directory = nullptr;
         AutoLogin::AddLoggedUser addLoggedUser;
-        // Removes the start-up lock after a service entry by an administrator.
-        std::function<void()> removeStartupLock;
         // The connection as it stands after the dialog, whose database box may
         // have switched to another alias; unset keeps the one given.
         std::function<ConnectionIdentity()> currentConnection;

@@ -28,7 +28,9 @@ UserCheck::Result UserCheck::checkPassword(const UserRow &user, const QString &p
 {
     if (refuseBlocked(user))
         return Result::Blocked;
-    if (!PasswordHash::verify(password, user.HESLO)) {
+    // A password an older database kept in clear lets its user in once more,
+    // and is replaced by its hash right away.
+    if (!PasswordHash::verify(password, user.HESLO) && !PasswordHash::matchesClearText(password, user.HESLO)) {
         m_log.wrongPassword(user.JMENOUIS);
         return Result::Wrong;
     }

@@ -1,11 +1,11 @@
 #include "core/messaging/FileStore.h"
 
+#include "core/messaging/FileStoreUpload.h"
 #include "core/messaging/Frame.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace core::messaging {
 
@@ -87,18 +87,10 @@ bool FileStore::clearArchiveAttribute(QStringView name)
     return true;
 }
 
-bool FileStore::upload(QStringView name, const QByteArray &content)
+bool FileStore::upload(QStringView name, QByteArrayView content) const
 {
-    const auto path = pathOf(name);
-    if (!path || !QFileInfo(m_folder).isDir() || QFileInfo(*path).isSymLink())
-        return false;
-    QSaveFile file(*path);
-    // flush() first: commit() does not report a failure of its own final flush.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
-        || !file.commit())
-        return false;
-    return QFile::setPermissions(*path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                            | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    FileStoreUpload file(*this, name);
+    return file.write(content) && file.commit();
 }
 
 std::optional<QByteArray> FileStore::download(QStringView name) const

@@ -37,13 +37,15 @@ public:
     // False when the name is refused.
     bool clearArchiveAttribute(QStringView name);
     // Replaces an existing file; false when the name is refused or writing fails.
-    bool upload(QStringView name, const QByteArray &content);
+    // Large uploads arrive in pieces through FileStoreUpload instead.
+    bool upload(QStringView name, QByteArrayView content) const;
     // Empty when the name is refused or there is no such file.
     std::optional<QByteArray> download(QStringView name) const;
 
-private:
+    // The path of a plain name in the folder; empty when the name is refused.
     std::optional<QString> pathOf(QStringView name) const;
 
+private:
     QString m_folder;
 };
 

@@ -20,6 +20,9 @@ struct Frame
 
     // Larger frames end the connection; file uploads and downloads are bounded by it.
     static constexpr qsizetype maxPayload = 128 * 1024 * 1024;
+    // The server reads requests whole only up to this size; uploads, which it
+    // writes to the store as they arrive, may be larger.
+    static constexpr qsizetype maxBufferedRequest = 4 * 1024 * 1024;
     static constexpr qsizetype headerSize = 4 + 1 + 4 + 4;
 
     Kind kind = Kind::Request;

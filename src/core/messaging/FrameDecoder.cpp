@@ -4,9 +4,9 @@
 
 namespace core::messaging {
 
-std::optional<Frame> FrameDecoder::next()
+std::optional<FrameDecoder::Header> FrameDecoder::header()
 {
-    if (m_failed || m_buffer.size() - m_pos < Frame::headerSize)
+    if (m_failed || buffered() < Frame::headerSize)
         return std::nullopt;
     const char *p = m_buffer.constData() + m_pos;
     const auto length = qsizetype(qFromLittleEndian<quint32>(p));
@@ -16,20 +16,51 @@ std::optional<Frame> FrameDecoder::next()
         m_failed = true;
         return std::nullopt;
     }
-    if (m_buffer.size() - m_pos < 4 + length)
+    return Header{Frame::Kind(kind), qFromLittleEndian<quint32>(p + 5), qFromLittleEndian<qint32>(p + 9),
+                  length - (Frame::headerSize - 4)};
+}
+
+std::optional<Frame> FrameDecoder::next()
+{
+    const std::optional<Header> head = header();
+    if (!head)
+        return std::nullopt;
+    if (head->payloadSize > m_maxBuffered) {
+        m_failed = true;
+        return std::nullopt;
+    }
+    if (buffered() < Frame::headerSize + head->payloadSize)
         return std::nullopt;
     Frame frame;
-    frame.kind = Frame::Kind(kind);
-    frame.number = qFromLittleEndian<quint32>(p + 5);
-    frame.result = qFromLittleEndian<qint32>(p + 9);
-    frame.payload = m_buffer.sliced(m_pos + Frame::headerSize, length - (Frame::headerSize - 4));
-    m_pos += 4 + length;
+    frame.kind = head->kind;
+    frame.number = head->number;
+    frame.result = head->result;
+    frame.payload = m_buffer.sliced(m_pos + Frame::headerSize, head->payloadSize);
+    consume(Frame::headerSize + head->payloadSize);
+    return frame;
+}
+
+void FrameDecoder::skipHeader()
+{
+    consume(Frame::headerSize);
+}
+
+QByteArray FrameDecoder::take(qsizetype maxBytes)
+{
+    const qsizetype size = qMin(maxBytes, buffered());
+    QByteArray bytes = m_buffer.sliced(m_pos, size);
+    consume(size);
+    return bytes;
+}
+
+void FrameDecoder::consume(qsizetype bytes)
+{
+    m_pos += bytes;
     // Drop consumed bytes once they outweigh what is left, so the buffer stays small.
     if (m_pos > m_buffer.size() / 2) {
         m_buffer.remove(0, m_pos);
         m_pos = 0;
     }
-    return frame;
 }
 
 } // namespace core::messaging

@@ -13,7 +13,7 @@ constexpr qsizetype swUserOffset = softwareTextLength + 1;
 constexpr qsizetype swComputerOffset = 2 * swUserOffset;
 constexpr qsizetype swIpOffset = 3 * swUserOffset;
 constexpr qsizetype uploadLengthOffset = fileNameLength + 1;
-constexpr qsizetype uploadContentOffset = uploadLengthOffset + 4;
+constexpr qsizetype uploadContentOffset = uploadHeadSize;
 
 void require(QByteArrayView request, qsizetype size)
 {
@@ -111,9 +111,14 @@ QByteArray encodeUpload(const UploadRequest &request)
 
 UploadRequest decodeUpload(QByteArrayView request)
 {
-    const quint32 length = decodeInt32(request, uploadLengthOffset);
-    require(request, uploadContentOffset + qsizetype(length));
-    return {decodeFileName(request), request.sliced(uploadContentOffset, length).toByteArray()};
+    const UploadHead head = decodeUploadHead(request);
+    require(request, uploadContentOffset + qsizetype(head.contentLength));
+    return {head.fileName, request.sliced(uploadContentOffset, head.contentLength).toByteArray()};
+}
+
+UploadHead decodeUploadHead(QByteArrayView head)
+{
+    return {decodeFileName(head), decodeInt32(head, uploadLengthOffset)};
 }
 
 } // namespace core::messaging::codec

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/messaging/Protocol.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -47,6 +49,13 @@ struct UploadRequest
     QByteArray content;
 };
 
+// What precedes the content of an upload request.
+struct UploadHead
+{
+    QString fileName;
+    quint32 contentLength = 0;
+};
+
 namespace codec {
 
 // A short text of `length`: one length byte, `length` bytes of text, zeros after
@@ -71,6 +80,9 @@ QString decodeFileName(QByteArrayView request);
 
 QByteArray encodeUpload(const UploadRequest &request);
 UploadRequest decodeUpload(QByteArrayView request);
+// The head of an upload: the file name and the content length, `uploadHeadSize` bytes.
+inline constexpr qsizetype uploadHeadSize = fileNameLength + 1 + 4;
+UploadHead decodeUploadHead(QByteArrayView head);
 
 } // namespace codec
 } // namespace core::messaging

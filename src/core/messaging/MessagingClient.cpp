@@ -72,7 +72,7 @@ bool MessagingClient::connectToServer()
         return true;
     if (m_socket->state() == QAbstractSocket::UnconnectedState)
         startConnecting();
-    if (!waitFor([this] { return isConnected(); }) && !m_reconnectTimer.isActive())
+    if (!waitFor([this] { return isConnected(); }) && !m_reconnectTimer.isActive() && !m_refused)
         m_reconnectTimer.start();
     return isConnected();
 }
@@ -88,6 +88,7 @@ void MessagingClient::startConnecting()
 {
     m_decoder = FrameDecoder();
     m_repliesToSkip = 0;
+    m_ownChallenge.clear();
     m_socket->abort();
     m_socket->connectToHost(m_settings.host, m_settings.port);
 }
@@ -113,8 +114,13 @@ bool MessagingClient::waitFor(const std::function<bool()> &done)
 void MessagingClient::readFrames()
 {
     m_decoder.append(m_socket->readAll());
-    while (const std::optional<Frame> frame = m_decoder.next())
+    // A frame may end the connection (a server that failed its proof): nothing after it counts.
+    while (m_socket->state() == QAbstractSocket::ConnectedState) {
+        const std::optional<Frame> frame = m_decoder.next();
+        if (!frame)
+            break;
         handleFrame(*frame);
+    }
     if (m_decoder.failed()) {
         qCWarning(lcMessaging) << "malformed data from the messaging server; reconnecting";
         m_socket->abort();
@@ -123,13 +129,24 @@ void MessagingClient::readFrames()
 
 void MessagingClient::handleFrame(const Frame &frame)
 {
+    // Before the welcome has proved the server, only the handshake is read.
+    if (!isConnected() && frame.kind != Frame::Kind::Challenge && frame.kind != Frame::Kind::Welcome) {
+        refuse("the messaging server sent data before proving the shared secret");
+        return;
+    }
     switch (frame.kind) {
     case Frame::Kind::Challenge:
-        m_socket->write(Frame{Frame::Kind::Authenticate, 0, 0,
-                              secret::proof(m_settings.secret, frame.payload)}
-                            .encode());
+        answerChallenge(frame.payload);
         break;
     case Frame::Kind::Welcome:
+        if (m_ownChallenge.isEmpty()
+            || !secret::verifyServerProof(m_settings.secret, m_ownChallenge, m_serverChallenge,
+                                          frame.payload)) {
+            refuse("the messaging server did not prove the shared secret");
+            break;
+        }
+        m_ownChallenge.clear();
+        m_refused = false;
         m_sessionId = frame.number;
         m_reconnectTimer.stop();
         restoreRegistrations();
@@ -159,6 +176,33 @@ void MessagingClient::handleFrame(const Frame &frame)
     }
 }
 
+// Only a challenge of the expected size is answered: a proof of anything else
+// could serve an impostor as the server's own proof.
+void MessagingClient::answerChallenge(const QByteArray &challenge)
+{
+    if (challenge.size() != secret::challengeSize || !m_ownChallenge.isEmpty() || isConnected()) {
+        refuse("unexpected challenge from the messaging server");
+        return;
+    }
+    m_serverChallenge = challenge;
+    m_ownChallenge = secret::newChallenge();
+    const QByteArray answer = secret::proof(m_settings.secret, challenge).append(m_ownChallenge);
+    m_socket->write(Frame{Frame::Kind::Authenticate, 0, 0, answer}.encode());
+}
+
+void MessagingClient::refuse(const char *reason)
+{
+    m_ownChallenge.clear();
+    m_reconnectTimer.stop();
+    const bool first = !m_refused;
+    m_refused = true;
+    m_socket->abort();
+    if (first) {
+        qCWarning(lcMessaging) << reason;
+        Q_EMIT authenticationRefused();
+    }
+}
+
 void MessagingClient::restoreRegistrations()
 {
     // Sent ahead of any request; their replies are skipped in order.
@@ -174,9 +218,13 @@ void MessagingClient::restoreRegistrations()
 
 void MessagingClient::onDisconnected()
 {
+    if (!m_ownChallenge.isEmpty()) {
+        refuse("the messaging server refused the shared secret");
+        return;
+    }
     const bool wasConnected = isConnected();
     m_sessionId.reset();
-    if (m_wanted && !m_reconnectTimer.isActive())
+    if (m_wanted && !m_reconnectTimer.isActive() && !m_refused)
         m_reconnectTimer.start();
     if (wasConnected) {
         qCInfo(lcMessaging) << "connection to the messaging server lost";
@@ -239,9 +287,10 @@ qint32 MessagingClient::broadcastDataMessage(const QByteArray &data, quint32 rec
                                              quint32 messageId)
 {
     qCDebug(lcMessaging) << "Sending Broadcast";
-    return request(MessageNumber::Relay,
-                   codec::encodeRelayedMessage({messageId, recipientSessionId, data}))
-        .result;
+    const QByteArray relay = codec::encodeRelayedMessage({messageId, recipientSessionId, data});
+    if (relay.size() > Frame::maxBufferedRequest)
+        return result::limitReached; // the server would end the session
+    return request(MessageNumber::Relay, relay).result;
 }
 
 qint32 MessagingClient::getRegisteredSW(RegisteredSWList &list)

@@ -47,7 +47,9 @@ template <typename T> struct Outcome
 // are queued and delivered later on that same thread: first to the registered
 // handlers, most recent first, then, when none handled it, as processMessage().
 // When the connection is lost the client reconnects on its own and registers
-// again what it had registered.
+// again what it had registered. The server must prove the secret as well; a
+// server that refuses this client's proof, or cannot prove its own, is not
+// retried on a timer: authenticationRefused() says so once.
 class MessagingClient : public QObject
 {
     Q_OBJECT
@@ -63,6 +65,8 @@ public:
     bool connectToServer();
     void disconnectFromServer();
     bool isConnected() const { return m_sessionId.has_value(); }
+    // The last attempt ended in a refused or failed proof of the secret.
+    bool isRefused() const { return m_refused; }
 
     void setRequestTimeout(int msecs) { m_requestTimeoutMs = msecs; }
     void setReconnectInterval(int msecs) { m_reconnectTimer.setInterval(msecs); }
@@ -74,6 +78,7 @@ public:
     qint32 getMessagingClients(RegisteredClientList &list);
     qint32 broadcastTextMessage(QStringView text, quint32 messageId = defaultMessageId,
                                 quint32 recipientSessionId = 0);
+    // Data over the server's request limit is answered limitReached without sending.
     qint32 broadcastDataMessage(const QByteArray &data, quint32 recipientSessionId = 0,
                                 quint32 messageId = defaultMessageId);
     qint32 getRegisteredSW(RegisteredSWList &list);
@@ -98,6 +103,8 @@ Q_SIGNALS:
     // A relayed message no registered handler took.
     void processMessage(const core::messaging::RelayedMessage &message);
     void connectedChanged(bool connected);
+    // Once per run of refusals, until a connection succeeds again.
+    void authenticationRefused();
 
 private:
     struct Reply
@@ -113,6 +120,8 @@ private:
     void readFrames();
     void handleFrame(const Frame &frame);
     void onDisconnected();
+    void answerChallenge(const QByteArray &challenge);
+    void refuse(const char *reason);
     void restoreRegistrations();
     void deliverReceived();
 
@@ -122,6 +131,9 @@ private:
     QTimer m_reconnectTimer;
     int m_requestTimeoutMs = 5000;
     std::optional<quint32> m_sessionId;
+    QByteArray m_serverChallenge;
+    QByteArray m_ownChallenge; // set while the welcome is awaited
+    bool m_refused = false;
     std::optional<Reply> m_reply;
     int m_repliesToSkip = 0;
     bool m_wanted = false; // reconnect when the connection is lost

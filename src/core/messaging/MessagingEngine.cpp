@@ -6,6 +6,8 @@
 #include "core/messaging/PushTarget.h"
 #include "core/text/CodePage1250.h"
 
+#include <algorithm>
+
 namespace core::messaging {
 
 namespace {
@@ -56,12 +58,8 @@ MessagingEngine::Reply MessagingEngine::dispatch(quint32 sessionId, quint32 mess
     }
     case MessageNumber::ListClients:
         return {result::ok, m_clients.saveToStream()};
-    case MessageNumber::RegisterSoftware: {
-        const SoftwareRegistration sw = codec::decodeSoftware(request);
-        m_software.append({sessionId, sw.swName, sw.userName, sw.computerName, sw.ipAddress,
-                           m_clock.now()});
-        return {};
-    }
+    case MessageNumber::RegisterSoftware:
+        return registerSoftware(sessionId, request);
     case MessageNumber::ListSoftware:
         return {result::ok, m_software.saveToStream()};
     case MessageNumber::FileAttributes:
@@ -75,8 +73,9 @@ MessagingEngine::Reply MessagingEngine::dispatch(quint32 sessionId, quint32 mess
     case MessageNumber::UniqueNumber:
         return int32Reply(qint32(m_nextUniqueNumber++));
     case MessageNumber::UploadFile: {
-        const UploadRequest upload = codec::decodeUpload(request);
-        return {m_store.upload(upload.fileName, upload.content) ? result::ok : result::uploadFailed, {}};
+        UploadReceiver upload = beginUpload(request.size());
+        upload.receive(request);
+        return {upload.finish(), {}};
     }
     case MessageNumber::DownloadFile:
         if (auto content = m_store.download(codec::decodeFileName(request)))
@@ -92,6 +91,19 @@ MessagingEngine::Reply MessagingEngine::dispatch(quint32 sessionId, quint32 mess
         break;
     }
     return {result::unknownMessage, {}};
+}
+
+MessagingEngine::Reply MessagingEngine::registerSoftware(quint32 sessionId, QByteArrayView request)
+{
+    const SoftwareRegistration sw = codec::decodeSoftware(request);
+    const auto &items = m_software.items();
+    const auto registered = std::count_if(items.cbegin(), items.cend(), [sessionId](const RegisteredSWItem &item) {
+        return item.sessionId == sessionId;
+    });
+    if (registered >= maxSoftwarePerSession)
+        return {result::limitReached, {}};
+    m_software.append({sessionId, sw.swName, sw.userName, sw.computerName, sw.ipAddress, m_clock.now()});
+    return {};
 }
 
 void MessagingEngine::sessionEnded(quint32 sessionId)

@@ -3,6 +3,7 @@
 #include "core/messaging/FileStore.h"
 #include "core/messaging/RegisteredClientList.h"
 #include "core/messaging/RegisteredSWList.h"
+#include "core/messaging/UploadReceiver.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -31,11 +32,17 @@ public:
         QByteArray data;
     };
 
+    // A session keeps at most this many software registrations; one more is
+    // refused with result::limitReached, so no session grows the server's memory.
+    static constexpr qsizetype maxSoftwarePerSession = 64;
+
     MessagingEngine(const Clock &clock, FileStore store, PushTarget &pushTarget);
 
     // Empty when the message number is not one of ours.
     std::optional<Reply> handle(quint32 sessionId, quint32 messageNumber, QByteArrayView request);
     void sessionEnded(quint32 sessionId);
+    // An upload request of `requestSize` bytes, taken in pieces as it arrives.
+    UploadReceiver beginUpload(qsizetype requestSize) const { return {m_store, requestSize}; }
 
     // Relays from the server itself (sender 0).
     void broadcastDataMessage(const QByteArray &data, quint32 recipientSessionId = 0,
@@ -53,6 +60,7 @@ public:
 
 private:
     Reply dispatch(quint32 sessionId, quint32 messageNumber, QByteArrayView request);
+    Reply registerSoftware(quint32 sessionId, QByteArrayView request);
     void relay(quint32 senderSessionId, quint32 recipientSessionId, quint32 messageId,
                const QByteArray &data);
 

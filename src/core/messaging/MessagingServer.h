@@ -2,8 +2,10 @@
 
 #include "core/messaging/MessagingEngine.h"
 #include "core/messaging/MessagingSettings.h"
+#include "core/messaging/PendingConnections.h"
 #include "core/messaging/PushTarget.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QTcpServer>
@@ -18,12 +20,16 @@ class ServerConnection;
 
 // Hosts the messaging engine on a TCP port: accepts connections, gives each a
 // session id and ends the session's registrations when its connection ends.
+// Connections that have not authenticated yet are bounded (PendingConnections),
+// by default to a quarter of the descriptors the process may open.
 class MessagingServer : public QObject, public PushTarget
 {
     Q_OBJECT
 
 public:
     MessagingServer(MessagingSettings settings, const Clock &clock, QObject *parent = nullptr);
+    MessagingServer(MessagingSettings settings, const Clock &clock, PendingConnections::Limits limits,
+                    QObject *parent = nullptr);
     ~MessagingServer() override;
 
     bool listen();
@@ -37,12 +43,16 @@ public:
 private:
     void acceptConnections();
     void endSession(quint32 sessionId);
+    void makeRoom(const std::vector<quint32> &sessionIds);
+    void resumeAccepting();
     quint32 nextSessionId();
 
     MessagingSettings m_settings;
     MessagingEngine m_engine;
     QTcpServer m_server;
     QHash<quint32, ServerConnection *> m_connections;
+    PendingConnections m_pending;
+    QElapsedTimer m_lastEvictionLog;
     quint32 m_lastSessionId = 0;
 };
 

@@ -29,13 +29,15 @@ inline constexpr qint32 uploadFailed = 60000;
 inline constexpr qint32 notInStore = 60001;
 // Codes of our own transport: the server did not handle the message number, the
 // request was shorter than its layout, the client had no session, the reply did
-// not come in time or could not be read, a local file could not be written.
+// not come in time or could not be read, a local file could not be written, a
+// bound of the session was reached (too many registrations, a request too large).
 inline constexpr qint32 unknownMessage = 61000;
 inline constexpr qint32 badRequest = 61001;
 inline constexpr qint32 notConnected = 61002;
 inline constexpr qint32 timedOut = 61003;
 inline constexpr qint32 badReply = 61004;
 inline constexpr qint32 localFileError = 61005;
+inline constexpr qint32 limitReached = 61006;
 } // namespace result
 
 // Fixed sizes of the short texts in requests (characters, without the length byte).

@@ -6,8 +6,18 @@
 namespace core::messaging::secret {
 
 namespace {
-constexpr int challengeSize = 32;
+
+bool equalInConstantTime(QByteArrayView expected, QByteArrayView given)
+{
+    if (given.size() != expected.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        difference |= static_cast<unsigned char>(expected[i] ^ given[i]);
+    return difference == 0;
 }
+
+} // namespace
 
 QByteArray newChallenge()
 {
@@ -24,13 +34,21 @@ QByteArray proof(QByteArrayView secret, QByteArrayView challenge)
 
 bool verifyProof(QByteArrayView secret, QByteArrayView challenge, QByteArrayView given)
 {
-    const QByteArray expected = proof(secret, challenge);
-    if (given.size() != expected.size())
-        return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        difference |= static_cast<unsigned char>(expected[i] ^ given[i]);
-    return difference == 0;
+    return equalInConstantTime(proof(secret, challenge), given);
+}
+
+QByteArray serverProof(QByteArrayView secret, QByteArrayView clientChallenge,
+                       QByteArrayView serverChallenge)
+{
+    QByteArray message = QByteArrayLiteral("velmaris-server");
+    message.append(clientChallenge).append(serverChallenge);
+    return proof(secret, message);
+}
+
+bool verifyServerProof(QByteArrayView secret, QByteArrayView clientChallenge,
+                       QByteArrayView serverChallenge, QByteArrayView given)
+{
+    return equalInConstantTime(serverProof(secret, clientChallenge, serverChallenge), given);
 }
 
 } // namespace core::messaging::secret

@@ -22,6 +22,12 @@ constexpr qint64 maxPendingReplyBytes = 16 * 1024 * 1024;
 // What the socket buffers while we do not read: the client's sends then wait in TCP.
 constexpr qint64 socketReadBufferBytes = 1024 * 1024;
 
+bool isUpload(const std::optional<FrameDecoder::Header> &header)
+{
+    return header && header->kind == Frame::Kind::Request
+           && header->number == quint32(MessageNumber::UploadFile);
+}
+
 } // namespace
 
 ServerConnection::ServerConnection(QTcpSocket *socket, quint32 sessionId, QByteArray secret,
@@ -65,6 +71,11 @@ void ServerConnection::readFrames()
         return;
     }
     while (m_socket->state() == QAbstractSocket::ConnectedState && !repliesPending()) {
+        if (m_upload || (m_authenticated && isUpload(m_decoder.header()))) {
+            if (!receiveUpload())
+                break;
+            continue;
+        }
         const std::optional<Frame> frame = m_decoder.next();
         if (!frame)
             break;
@@ -77,17 +88,38 @@ void ServerConnection::readFrames()
         drop("malformed frame");
 }
 
+// The upload in progress takes what has come; false while more is to come.
+bool ServerConnection::receiveUpload()
+{
+    if (!m_upload) {
+        const qsizetype size = m_decoder.header()->payloadSize;
+        m_decoder.skipHeader();
+        m_upload.emplace(m_engine.beginUpload(size));
+    }
+    m_upload->receive(m_decoder.take(m_upload->remaining()));
+    if (m_upload->remaining() > 0)
+        return false;
+    const qint32 uploaded = m_upload->finish();
+    m_upload.reset();
+    send({Frame::Kind::Reply, quint32(MessageNumber::UploadFile), uploaded, {}});
+    return true;
+}
+
+// The client's answer is its proof followed by its own challenge.
 void ServerConnection::authenticate(const Frame &frame)
 {
-    if (frame.kind != Frame::Kind::Authenticate
-        || !secret::verifyProof(m_secret, m_challenge, frame.payload)) {
+    const QByteArrayView answer = frame.payload;
+    if (frame.kind != Frame::Kind::Authenticate || answer.size() != 2 * secret::challengeSize
+        || !secret::verifyProof(m_secret, m_challenge, answer.first(secret::challengeSize))) {
         drop("authentication failed");
         return;
     }
     m_authenticated = true;
     m_authTimeout.stop();
     qCInfo(lcMessaging).noquote() << "session" << m_sessionId << "authenticated from" << m_peer;
-    send({Frame::Kind::Welcome, m_sessionId, 0, {}});
+    send({Frame::Kind::Welcome, m_sessionId, 0,
+          secret::serverProof(m_secret, answer.sliced(secret::challengeSize), m_challenge)});
+    Q_EMIT authenticated(m_sessionId);
 }
 
 void ServerConnection::serve(const Frame &frame)
@@ -125,6 +157,12 @@ void ServerConnection::send(const Frame &frame)
 void ServerConnection::drop(const char *reason)
 {
     qCWarning(lcMessaging).noquote() << "session" << m_sessionId << "from" << m_peer << "closed:" << reason;
+    abort();
+}
+
+void ServerConnection::abort()
+{
+    m_upload.reset(); // an unfinished upload leaves nothing in the store
     m_socket->abort();
     Q_EMIT finished(m_sessionId);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/messaging/FrameDecoder.h"
+#include "core/messaging/UploadReceiver.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
+
+#include <optional>
 
 class QTcpSocket;
 
@@ -13,7 +16,9 @@ namespace core::messaging {
 class MessagingEngine;
 
 // One client connection of the messaging server; the connection is the session.
-// Nothing is served before the client has proved the shared secret.
+// Nothing is served before the client has proved the shared secret; the welcome
+// then proves it back. Requests are read whole up to a small size; uploads go
+// to the store as they arrive.
 class ServerConnection : public QObject
 {
     Q_OBJECT
@@ -26,14 +31,18 @@ public:
     quint32 sessionId() const { return m_sessionId; }
     bool isAuthenticated() const { return m_authenticated; }
     void push(const QByteArray &relayedMessage);
+    // Closes the connection without a log line (the server logs why, once).
+    void abort();
 
 Q_SIGNALS:
+    void authenticated(quint32 sessionId);
     void finished(quint32 sessionId);
 
 private:
     void readFrames();
     bool repliesPending() const;
     void authenticate(const Frame &frame);
+    bool receiveUpload();
     void serve(const Frame &frame);
     void send(const Frame &frame);
     void drop(const char *reason);
@@ -43,7 +52,8 @@ private:
     QByteArray m_secret;
     QByteArray m_challenge;
     MessagingEngine &m_engine;
-    FrameDecoder m_decoder;
+    FrameDecoder m_decoder{Frame::maxBufferedRequest};
+    std::optional<UploadReceiver> m_upload;
     QTimer m_authTimeout;
     QString m_peer;
     bool m_authenticated = false;

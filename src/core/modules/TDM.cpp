@@ -4,7 +4,11 @@
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
+
+#include <QScopeGuard>
 
 namespace core::modules {
 
@@ -124,17 +128,34 @@ void TDM::setUpStoredFilters()
     };
     fftUISfiltr.events.beforeEdit = refuseLocked;
     fftUISfiltr.events.beforeDelete = refuseLocked;
+    // The mark moves in the transaction that stores the row, so a cancelled or
+    // failed post leaves the other row marked and a failed move stores nothing.
     fftUISfiltr.events.beforePost = [this](Dataset &d) {
         if (d[u"Filter"_s].asString().trimmed().isEmpty())
             data::refuse(context().prompt, tr("Empty Filter!"));
+        if (!d[u"JeVstupni"_s].asBool())
+            return;
+        db::Connection &connection = context().connection;
+        // Inside a caller's transaction the move simply joins it.
+        auto write = connection.inTransaction() ? nullptr : std::make_unique<db::Transaction>(connection);
+        clearOtherEntryFilters(d);
+        m_entryFilterWrite = std::move(write);
     };
-    // The mark moves once the row is stored, so a cancelled edit leaves the
-    // other row marked.
     fftUISfiltr.events.afterPost = [this](Dataset &d) {
-        if (d[u"JeVstupni"_s].asBool())
-            clearOtherEntryFilters(d);
+        if (const auto write = std::move(m_entryFilterWrite))
+            write->commit();
+        if (d[u"JeVstupni"_s].asBool() && UISfiltrVstupni.isActive() && !UISfiltrVstupni.isEditing())
+            UISfiltrVstupni.refresh();
         if (tblUISfiltrLU.isActive())
             tblUISfiltrLU.refresh();
+    };
+    // A failed write ends the transaction unless the post is tried again.
+    fftUISfiltr.events.onPostError = [this, handler = fftUISfiltr.events.onPostError](
+                                         Dataset &d, const db::DbError &error) {
+        const data::ErrorAction action = handler ? handler(d, error) : data::ErrorAction::Fail;
+        if (action != data::ErrorAction::Retry)
+            m_entryFilterWrite.reset();
+        return action;
     };
     fftUISfiltr.events.afterDelete = [this](Dataset &) {
         if (tblUISfiltrLU.isActive())
@@ -157,6 +178,11 @@ void TDM::clearOtherEntryFilters(const Dataset &posted)
     TableDataset &rows = *m_entryFilters;
     if (!rows.isActive())
         rows.open();
+    // A row another session holds stops the move; its edit must not stay open.
+    const auto closeRows = qScopeGuard([&rows] {
+        rows.cancel();
+        rows.close();
+    });
     rows.setRange({user}, {user});
     for (rows.first(); !rows.eof(); rows.next()) {
         if (rows[u"Cis"_s].asLargeInt() == cis || !rows[u"JeVstupni"_s].asBool()
@@ -166,9 +192,6 @@ void TDM::clearOtherEntryFilters(const Dataset &posted)
         rows[u"JeVstupni"_s] = false;
         rows.post();
     }
-    rows.close();
-    if (UISfiltrVstupni.isActive() && !UISfiltrVstupni.isEditing())
-        UISfiltrVstupni.refresh();
 }
 
 // ---- form overrides, report layouts, groups ----------------------------------

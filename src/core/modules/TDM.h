@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace core::db {
+class Transaction;
+}
+
 namespace core::modules {
 
 using namespace Qt::StringLiterals;
@@ -133,6 +137,9 @@ private:
     // A private cursor for clearOtherEntryFilters, so no caller's position in
     // UISfiltrVstupni moves.
     std::unique_ptr<data::TableDataset> m_entryFilters;
+    // Open from an entry filter's beforePost to its afterPost: the row and the
+    // marks taken from the others are stored together or not at all.
+    std::unique_ptr<db::Transaction> m_entryFilterWrite;
 };
 
 } // namespace core::modules

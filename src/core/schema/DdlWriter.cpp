@@ -16,9 +16,7 @@ using namespace Qt::StringLiterals;
 
 std::unique_ptr<DdlWriter> DdlWriter::create(db::Backend backend)
 {
-    if (backend == db::Backend::Sqlite)
-        return std::make_unique<SqliteDdlWriter>();
-    return std::make_unique<PostgresDdlWriter>();
+    return db::Dialect::makeFor<DdlWriter, SqliteDdlWriter, PostgresDdlWriter>(backend);
 }
 
 std::optional<std::pair<qint64, qint64>> integerRange(FieldType type)

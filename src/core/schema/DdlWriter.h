@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/Backend.h"
+#include "core/db/Dialect.h"
 #include "core/schema/CascadePlan.h"
 #include "core/schema/SqlNames.h"
 #include "core/schema/TableDef.h"
@@ -21,13 +21,13 @@ namespace core::schema {
 class DdlWriter
 {
 public:
+    explicit DdlWriter(const db::Dialect &dialect) : m_dialect(dialect) {}
     virtual ~DdlWriter() = default;
 
     static std::unique_ptr<DdlWriter> create(db::Backend backend);
 
-    virtual db::Backend backend() const = 0;
     // A table or field name, quoted for this backend.
-    QString id(const QString &name) const { return sqlnames::identifier(name, backend()); }
+    QString id(const QString &name) const { return m_dialect.identifier(name); }
 
     // Statements creating `tableName` from `table`; `schema` resolves the
     // detail tables of the cascades.
@@ -61,6 +61,8 @@ protected:
     QString sharedGuard(const CascadePlan &plan, const QString &row) const;
 
 private:
+    const db::Dialect &m_dialect;
+
     QString columnDefinition(const FieldDef &field) const;
     QStringList indexStatements(const TableDef &table, const QString &tableName) const;
 };

@@ -1,5 +1,6 @@
 #include "core/schema/IndexOrder.h"
 
+#include "core/db/Dialect.h"
 #include "core/schema/CascadePlan.h"
 #include "core/schema/SqlNames.h"
 
@@ -12,7 +13,7 @@ QString orderByClause(const TableDef &table, const IndexDef &index, db::Backend 
     QStringList keys;
     for (const IndexKeyField &key : index.fields) {
         const FieldDef *field = table.field(key.field);
-        QString part = sqlnames::identifier(field ? field->name : key.field, backend);
+        QString part = db::Dialect::of(backend).identifier(field ? field->name : key.field);
         if (field && isTextType(field->type))
             part += u" COLLATE "_s + db::collationName(key.collation);
         part += key.descending ? u" DESC"_s : u" ASC"_s;

@@ -6,11 +6,6 @@ namespace core::schema {
 
 using namespace Qt::StringLiterals;
 
-db::Backend PostgresDdlWriter::backend() const
-{
-    return db::Backend::Postgres;
-}
-
 QStringList PostgresDdlWriter::dropTable(const QString &tableName) const
 {
     QStringList statements{u"DROP TABLE IF EXISTS "_s + id(tableName)};

@@ -10,7 +10,7 @@ namespace core::schema {
 class PostgresDdlWriter final : public DdlWriter
 {
 public:
-    db::Backend backend() const override;
+    using DdlWriter::DdlWriter;
     QStringList dropTable(const QString &tableName) const override;
 
 protected:

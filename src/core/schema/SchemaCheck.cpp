@@ -14,20 +14,20 @@ namespace {
 
 const QString rule = u"_________________________"_s;
 
-QString startedText() { return u"upgrade zahájen "_s; }
-QString createdText() { return u"---------- vytvořeny tabulky ----------"_s; }
-QString upgradedText() { return u"---------- upgradovány tabulky ----------"_s; }
-QString oldVersionText() { return u"Stará verze : "_s; }
-QString newVersionText() { return u"Nová verze : "_s; }
-QString finishedText() { return u"upgrade úspěšně ukončen "_s; }
-QString matchesText() { return u"Struktura databáze souhlasí s verzí programu"_s; }
+QString startedText() { return SchemaCheck::tr("upgrade zahájen "); }
+QString createdText() { return SchemaCheck::tr("---------- vytvořeny tabulky ----------"); }
+QString upgradedText() { return SchemaCheck::tr("---------- upgradovány tabulky ----------"); }
+QString oldVersionText() { return SchemaCheck::tr("Stará verze : "); }
+QString newVersionText() { return SchemaCheck::tr("Nová verze : "); }
+QString finishedText() { return SchemaCheck::tr("upgrade úspěšně ukončen "); }
+QString matchesText() { return SchemaCheck::tr("Struktura databáze souhlasí s verzí programu"); }
 QString failedText()
 {
-    return u"Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu"_s;
+    return SchemaCheck::tr("Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu");
 }
 QString errorText()
 {
-    return u"Chyba upgrade! Chybné naplnění položek souboru. Kontaktujte servis."_s;
+    return SchemaCheck::tr("Chyba upgrade! Chybné naplnění položek souboru. Kontaktujte servis.");
 }
 
 QDateTime storedDateTime(const QVariant &value)
@@ -179,13 +179,7 @@ void SchemaCheck::stampVersion()
 
 QString SchemaCheck::serverPart() const
 {
-    if (m_connection.backend() == db::Backend::Sqlite)
-        return u" (SQLite v"_s + m_connection.scalar(u"SELECT sqlite_version()"_s).toString() + u')';
-    const QString version = m_connection.scalar(u"SHOW server_version"_s).toString();
-    const QString full = m_connection.scalar(u"SELECT version()"_s).toString();
-    const qsizetype bit = full.indexOf(u"bit"_s);
-    const QString bits = bit >= 2 ? u' ' + full.mid(bit - 3, 6).trimmed() : QString();
-    return u" (PostgreSQL v"_s + version + bits + u')';
+    return u" ("_s + m_connection.dialect().serverDescription(m_connection.database()) + u')';
 }
 
 void SchemaCheck::packTables(const PackProgress &progress)
@@ -200,13 +194,10 @@ void SchemaCheck::packTables(const PackProgress &progress)
             const QString &name = designer->definition().name;
             if (progress)
                 progress(name, number, total);
-            const QString table = sqlnames::identifier(name, m_connection.backend());
-            m_connection.exec(m_connection.backend() == db::Backend::Sqlite
-                                  ? u"REINDEX "_s + table
-                                  : u"VACUUM FULL "_s + table);
+            m_connection.exec(m_connection.dialect().packTableSql(m_connection.dialect().identifier(name)));
         }
-        if (m_connection.backend() == db::Backend::Sqlite)
-            m_connection.exec(u"VACUUM"_s);
+        if (const QString whole = m_connection.dialect().packDatabaseSql(); !whole.isEmpty())
+            m_connection.exec(whole);
     } catch (const std::exception &error) {
         m_prompt.error(messageOf(error));
     }

@@ -6,6 +6,8 @@
 #include "core/schema/SchemaVersion.h"
 #include "core/schema/TableDesigner.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +30,8 @@ struct SchemaCheckSettings
 // every table. One designer per table, in the order of the definitions.
 class SchemaCheck
 {
+    Q_DECLARE_TR_FUNCTIONS(SchemaCheck)
+
 public:
     SchemaCheck(db::Connection &connection, const std::vector<TableDef> &schema,
                 log::VypisLog &log, Prompt &prompt, const Clock &clock,

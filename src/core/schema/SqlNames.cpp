@@ -1,8 +1,5 @@
 #include "core/schema/SqlNames.h"
 
-#include "core/db/PostgresDialect.h"
-#include "core/db/SqliteDialect.h"
-
 #include <QCryptographicHash>
 
 namespace core::schema::sqlnames {
@@ -20,13 +17,6 @@ QString objectName(const QString &table, const QString &suffix)
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
     return name.left(maxLength - hash.size() - 1) + u'_' + hash;
-}
-
-QString identifier(const QString &name, db::Backend backend)
-{
-    if (backend == db::Backend::Postgres)
-        return db::PostgresDialect().identifier(name);
-    return db::SqliteDialect().identifier(name);
 }
 
 } // namespace core::schema::sqlnames

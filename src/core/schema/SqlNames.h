@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/db/Backend.h"
-
 #include <QString>
 
 namespace core::schema {
@@ -20,11 +18,6 @@ inline const QString counters = QStringLiteral("schema_autoinc");
 // letters, digits and underscores only, at most 63 characters (PostgreSQL's
 // limit) and unique across the database.
 QString objectName(const QString &table, const QString &suffix);
-
-// A table or field name as the engine writes it: always quoted, since some
-// defined names are reserved words ("User", "Table"); folded to lower case on
-// PostgreSQL, so that unquoted SQL elsewhere still finds every other name.
-QString identifier(const QString &name, db::Backend backend);
 
 // The key of a table in the catalogue and the counters.
 inline QString tableKey(const QString &table) { return table.toLower(); }

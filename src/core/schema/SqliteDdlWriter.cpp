@@ -16,11 +16,6 @@ bool isRequiredWithDefault(const FieldDef &field)
 
 } // namespace
 
-db::Backend SqliteDdlWriter::backend() const
-{
-    return db::Backend::Sqlite;
-}
-
 QStringList SqliteDdlWriter::dropTable(const QString &tableName) const
 {
     // Indices and triggers go with the table.

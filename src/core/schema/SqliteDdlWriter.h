@@ -9,7 +9,7 @@ namespace core::schema {
 class SqliteDdlWriter final : public DdlWriter
 {
 public:
-    db::Backend backend() const override;
+    using DdlWriter::DdlWriter;
     QStringList dropTable(const QString &tableName) const override;
 
 protected:

@@ -19,12 +19,12 @@ namespace {
 
 QString creationFailedText()
 {
-    return u"Chyba při vytváření tabulky."_s;
+    return TableDesigner::tr("Chyba při vytváření tabulky.");
 }
 
 QString inUseText()
 {
-    return u"Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána."_s;
+    return TableDesigner::tr("Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.");
 }
 
 bool isLockFailure(const db::DbError &error)
@@ -134,9 +134,9 @@ bool TableDesigner::upgradeTable(Prompt &prompt) const
     std::optional<db::Transaction> transaction;
     try {
         transaction.emplace(m_connection);
-        if (m_connection.backend() == db::Backend::Postgres) {
-            m_connection.exec(u"LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE NOWAIT"_s.arg(
-                m_writer->id(m_definition.name)));
+        if (const QString lock = m_connection.dialect().lockTableSql(m_writer->id(m_definition.name));
+            !lock.isEmpty()) {
+            m_connection.exec(lock);
         }
     } catch (const db::DbError &error) {
         if (!isLockFailure(error))

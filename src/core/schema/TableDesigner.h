@@ -5,6 +5,8 @@
 #include "core/schema/DdlWriter.h"
 #include "core/schema/TableDef.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,8 @@ namespace core::schema {
 // keeping its rows.
 class TableDesigner
 {
+    Q_DECLARE_TR_FUNCTIONS(TableDesigner)
+
 public:
     // `schema` resolves the cascades' detail tables and must outlive the designer;
     // what a restructure cannot carry over goes to `log`.

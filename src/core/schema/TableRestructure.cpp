@@ -62,7 +62,7 @@ bool TableRestructure::composesWorkOrder(const std::optional<TableDef> &oldDefin
 
 QString TableRestructure::id(const QString &name) const
 {
-    return sqlnames::identifier(name, m_connection.backend());
+    return m_connection.dialect().identifier(name);
 }
 
 void TableRestructure::run(const std::function<void(const QString &)> &createTable)
@@ -77,16 +77,14 @@ void TableRestructure::run(const std::function<void(const QString &)> &createTab
     m_connection.exec(u"DROP TABLE IF EXISTS "_s + aside);
     // A table made outside the program has no insertion order of its own; its
     // rows are numbered as they are read.
-    const QString numbered = m_connection.backend() == db::Backend::Sqlite
-        ? u"rowid AS %1, *"_s.arg(sqlnames::rowId)
-        : u"row_number() OVER () AS %1, *"_s.arg(sqlnames::rowId);
+    const QString numbered = m_connection.dialect().numberedRowsSql(sqlnames::rowId);
     m_connection.exec(u"CREATE TABLE %1 AS SELECT %2 FROM %3"_s.arg(
         aside, m_hasRowId ? u"*"_s : numbered, id(m_definition.name)));
     createTable(m_definition.name);
 
     for (const Column &column : stored) {
         if (!column.newField) {
-            m_log.append(u"Tabulka %1: pole %2 v nové struktuře není, jeho hodnoty se nepřenesou."_s
+            m_log.append(tr("Tabulka %1: pole %2 v nové struktuře není, jeho hodnoty se nepřenesou.")
                              .arg(m_definition.name, column.label));
         }
     }
@@ -170,14 +168,14 @@ QVariantList TableRestructure::rowValues(const QVariantList &row, const QList<Co
         byName.insert(column.name.toLower(), value);
         if (!column.newField) {
             if (!value.isNull()) {
-                m_log.append(u"Tabulka %1, věta %2: hodnota „%3“ pole %4 se nepřenesla."_s.arg(
+                m_log.append(tr("Tabulka %1, věta %2: hodnota „%3“ pole %4 se nepřenesla.").arg(
                     m_definition.name, QString::number(rowNumber), valueText(value), column.label));
             }
             continue;
         }
         const auto converted = convertValue(value, column.oldField, *column.newField);
         if (!converted) {
-            m_log.append(u"Tabulka %1, věta %2: hodnotu „%3“ pole %4 nelze převést, pole zůstává prázdné."_s
+            m_log.append(tr("Tabulka %1, věta %2: hodnotu „%3“ pole %4 nelze převést, pole zůstává prázdné.")
                              .arg(m_definition.name, QString::number(rowNumber), valueText(value),
                                   column.label));
         }

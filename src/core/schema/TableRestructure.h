@@ -3,6 +3,8 @@
 #include "core/db/Connection.h"
 #include "core/schema/TableDef.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <optional>
 
@@ -19,6 +21,8 @@ namespace core::schema {
 // written to the log; nothing is left out silently.
 class TableRestructure
 {
+    Q_DECLARE_TR_FUNCTIONS(TableRestructure)
+
 public:
     TableRestructure(db::Connection &connection, const TableDef &definition, log::VypisLog &log);
 

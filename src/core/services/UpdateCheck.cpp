@@ -2,7 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
-#include "core/services/BusyIndicator.h"
+#include "core/services/BusyScope.h"
 #include "core/services/DesktopOpener.h"
 #include "core/services/FtpLister.h"
 #include "core/services/UpdateCheckSettings.h"
@@ -17,18 +17,6 @@ namespace core::services {
 namespace {
 
 Q_LOGGING_CATEGORY(lcUpdateCheck, "velmaris.services.updatecheck")
-
-class BusyScope
-{
-public:
-    explicit BusyScope(BusyIndicator &busy) : m_busy(busy) { m_busy.setBusy(true); }
-    ~BusyScope() { m_busy.setBusy(false); }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    BusyIndicator &m_busy;
-};
 
 int twoDigits(QStringView text)
 {
@@ -62,7 +50,7 @@ void UpdateCheck::run(const UpdateCheckSettings &settings, QDate databaseVersion
     QDate published;
     bool failed = false;
     {
-        const BusyScope busy(m_busy);
+        const BusyScope busy(&m_busy);
         try {
             const std::optional<QString> listing = m_lister.list(settings);
             if (!listing)

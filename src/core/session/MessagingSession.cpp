@@ -1,11 +1,12 @@
 #include "core/session/MessagingSession.h"
 
-#include "core/messaging/LocalServerLauncher.h"
 #include "core/messaging/MessagingClient.h"
 #include "core/messaging/RegisteredClientList.h"
 #include "core/session/ClientDescription.h"
 
 #include <QSettings>
+
+#include <utility>
 
 namespace core::session {
 
@@ -14,16 +15,37 @@ MessagingSession::MessagingSession(messaging::MessagingSettings settings, QObjec
     , m_client(std::make_unique<messaging::MessagingClient>(std::move(settings)))
 {
     connect(m_client.get(), &messaging::MessagingClient::processMessage, this, &MessagingSession::processMessage);
+    connect(m_client.get(), &messaging::MessagingClient::authenticationRefused, this, [this] {
+        m_refusalShown = true;
+        Q_EMIT stateTextChanged(stateText());
+    });
+    connect(m_client.get(), &messaging::MessagingClient::connectedChanged, this, [this](bool connected) {
+        if (connected && std::exchange(m_refusalShown, false))
+            Q_EMIT stateTextChanged(stateText());
+    });
 }
 
 MessagingSession::~MessagingSession() = default;
 
-std::unique_ptr<MessagingSession> MessagingSession::forInstallation(QSettings &settings, bool embeddedDatabase,
-                                                                   QObject *parent)
+std::unique_ptr<MessagingSession> MessagingSession::forInstallation(QSettings &settings,
+                                                                   const QString &embeddedDatabaseFile,
+                                                                   QObject *parent, const QString &serverProgram)
 {
-    if (embeddedDatabase)
-        messaging::LocalServerLauncher().ensureRunning(settings);
-    return std::make_unique<MessagingSession>(messaging::MessagingSettings::load(settings), parent);
+    messaging::MessagingSettings messaging = messaging::MessagingSettings::load(settings);
+    if (!embeddedDatabaseFile.isEmpty()) {
+        const auto local = messaging::LocalServerLauncher(serverProgram).ensureRunning(settings, embeddedDatabaseFile);
+        messaging.host = QStringLiteral("127.0.0.1");
+        messaging.port = local.port;
+        messaging.secret = messaging::MessagingSettings::load(settings).secret; // created when new
+    }
+    return std::make_unique<MessagingSession>(std::move(messaging), parent);
+}
+
+QString MessagingSession::stateText() const
+{
+    if (!m_client->isRefused())
+        return {};
+    return tr("Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.");
 }
 
 void MessagingSession::RegisterClient(int userCode, const QString &alias, const QString &ipAddress)

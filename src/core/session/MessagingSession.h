@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messaging/LocalServerLauncher.h"
 #include "core/messaging/MessageCodec.h"
 #include "core/messaging/MessagingSettings.h"
 
@@ -34,10 +35,13 @@ public:
     explicit MessagingSession(messaging::MessagingSettings settings, QObject *parent = nullptr);
     ~MessagingSession() override;
 
-    // The session of an installation: on the embedded database a local server
-    // is started first when none answers.
-    static std::unique_ptr<MessagingSession> forInstallation(QSettings &settings, bool embeddedDatabase,
-                                                             QObject *parent = nullptr);
+    // The session of an installation. On the embedded database (its file
+    // given) the client talks to that database's own local server, started
+    // from `serverProgram` when it does not answer; otherwise to the
+    // configured server.
+    static std::unique_ptr<MessagingSession> forInstallation(
+        QSettings &settings, const QString &embeddedDatabaseFile, QObject *parent = nullptr,
+        const QString &serverProgram = messaging::LocalServerLauncher::defaultServerProgram());
 
     messaging::MessagingClient &client() { return *m_client; }
 
@@ -59,15 +63,23 @@ public:
     void registerMessageProc(messaging::MessageHandler *handler);
     void unRegisterMessageProc(messaging::MessageHandler *handler);
 
+    // What the status bar says about the messaging server: empty while all is
+    // well, a refusal text from a refusal until a connection succeeds again.
+    QString stateText() const;
+
 Q_SIGNALS:
     // A relayed message no registered handler took.
     void processMessage(const core::messaging::RelayedMessage &message);
+    // stateText() changed: once when the server refuses this copy (another
+    // account's server, another secret) and once when it is accepted again.
+    void stateTextChanged(const QString &text);
 
 private:
     std::unique_ptr<messaging::MessagingClient> m_client;
     QString m_alias;
     QString m_ipAddress;
     QString m_base;
+    bool m_refusalShown = false;
 };
 
 } // namespace core::session

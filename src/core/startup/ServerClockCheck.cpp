@@ -18,9 +18,7 @@ QString shown(const QDateTime &dateTime)
 QDateTime ServerClockCheck::serverNow(const db::Connection &connection)
 {
     try {
-        const QVariant now = connection.scalar(connection.backend() == db::Backend::Sqlite
-                                                   ? u"SELECT datetime('now', 'localtime')"_s
-                                                   : u"SELECT LOCALTIMESTAMP(0)"_s);
+        const QVariant now = connection.scalar(connection.dialect().localNowSql());
         QDateTime result = now.toDateTime();
         if (!result.isValid())
             result = QDateTime::fromString(now.toString(), u"yyyy-MM-dd HH:mm:ss"_s);

@@ -24,12 +24,11 @@
 #include "core/schema/upgrade/OneOffUpgrade.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/schema/upgrade/StartupRepairs.h"
-#include "core/services/BusyIndicator.h"
+#include "core/services/BusyScope.h"
 #include "core/session/DoubleLogin.h"
 #include "core/session/LoggedUsers.h"
 #include "core/session/TransPlanOwner.h"
 #include "core/startup/ServerClockCheck.h"
-#include "core/startup/StartupScreens.h"
 #include "core/text/CodePage1250.h"
 
 #include <QFile>
@@ -44,26 +43,6 @@ namespace {
 
 const QString upgradeCaption = u"VELMARIS - upgrade"_s;
 
-// The "wait" cursor for the length of a scope.
-class Busy
-{
-public:
-    explicit Busy(services::BusyIndicator *busy) : m_busy(busy)
-    {
-        if (m_busy)
-            m_busy->setBusy(true);
-    }
-    ~Busy()
-    {
-        if (m_busy)
-            m_busy->setBusy(false);
-    }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-private:
-    services::BusyIndicator *m_busy;
-};
 
 QString sqlDate(const QDate &date)
 {
@@ -76,6 +55,11 @@ StartupSequence::StartupSequence(Environment environment, Hooks hooks)
     : m_env(std::move(environment))
     , m_hooks(std::move(hooks))
 {
+}
+
+bool StartupSequence::showScreen(const QString &name, const QString &argument)
+{
+    return m_env.screens.contains(name) && m_env.screens.open(name, argument);
 }
 
 modules::TDM &StartupSequence::tdm() const
@@ -183,7 +167,7 @@ StartupSequence::Flow StartupSequence::step(int number)
     case 18: return Flow::Next;
     case 19: return step19HelpDesk();
     case 20: // the plan and machine lists register with their screens
-        m_env.screens.show(u"PlanFilter"_s, u"JeVynech = false"_s);
+        showScreen(u"PlanFilter"_s, u"JeVynech = false"_s);
         return Flow::Next;
     case 22:
         return step22PlanReminders(u"Upozorneni1"_s, u"TfrmUpozorneni"_s,
@@ -197,12 +181,12 @@ StartupSequence::Flow StartupSequence::step(int number)
                                        + u" AND JeVynech = false AND DatumHlasit < DatumP"_s);
     case 26:
         if (!isAdministrator())
-            m_env.screens.show(u"MachinePickerFilter"_s);
+            showScreen(u"MachinePickerFilter"_s);
         return Flow::Next;
     case 27: return step27MachineFilters();
-    case 28: m_env.screens.show(u"TfrmStroje"_s); return Flow::Next;
-    case 29: m_env.screens.show(u"TfrmUdrzby"_s); return Flow::Next;
-    case 30: m_env.screens.show(u"TfrmHlaseni"_s); return Flow::Next;
+    case 28: showScreen(u"TfrmStroje"_s); return Flow::Next;
+    case 29: showScreen(u"TfrmUdrzby"_s); return Flow::Next;
+    case 30: showScreen(u"TfrmHlaseni"_s); return Flow::Next;
     case 31: return step31FailureReports();
     case 32: return step32Backup();
     case 33: return step33WorkerFilter();
@@ -210,21 +194,21 @@ StartupSequence::Flow StartupSequence::step(int number)
     case 35: return step35PersonalPlan();
     case 36: return step36OneOffUpgrades();
     case 38: return step38Templates();
-    case 39: m_env.screens.show(u"TfrmParamTisk"_s); return Flow::Next;
+    case 39: showScreen(u"TfrmParamTisk"_s); return Flow::Next;
     case 41: return step41Mail();
     case 42:
         if (!userParam(u"WebcamPath"_s).toString().isEmpty())
-            m_env.screens.show(u"TfrmThumbnail"_s);
+            showScreen(u"TfrmThumbnail"_s);
         return Flow::Next;
     case 43: return step43LoginRecord();
     case 44:
         if (userParam(u"JeOsbStart"_s).toBool())
-            m_env.screens.show(u"TfrmOsobniStart"_s);
+            showScreen(u"TfrmOsobniStart"_s);
         return Flow::Next;
     case 45:
         if (userParam(u"Reminder"_s).toBool()
             && login::RoleRights::load(m_env.context.connection, tdm().loggedUserRole()).right(u"mniInfoTabule"_s))
-            m_env.screens.show(u"TfrmReminder"_s);
+            showScreen(u"TfrmReminder"_s);
         return Flow::Next;
     case 46: return step46();
     default: return Flow::Next; // steps without work of their own
@@ -280,7 +264,7 @@ StartupSequence::Flow StartupSequence::step5Upgrade()
                    Prompt::Icon::Information, upgradeCaption);
     bool upgraded = false;
     {
-        const Busy busy(m_env.busy);
+        const services::BusyScope busy(m_env.busy);
         try {
             if (param(u"UpgProc"_s).toInt() < 4)
                 schema::StartupRepairs(m_env.context.connection, schema::allTables(), m_env.log, prompt)
@@ -483,14 +467,14 @@ StartupSequence::Flow StartupSequence::step22PlanReminders(const QString &settin
                                                            const QString &filter)
 {
     if (userParam(settingsField).toBool())
-        m_env.screens.show(form, filter);
+        showScreen(form, filter);
     return Flow::Next;
 }
 
 StartupSequence::Flow StartupSequence::step27MachineFilters()
 {
     if (!isAdministrator())
-        m_env.screens.show(u"MachineFilter"_s);
+        showScreen(u"MachineFilter"_s);
     if (param(u"UpgProc"_s).toInt() < 5 && param(u"FormEditor"_s).toBool())
         setParam(u"FormEditor"_s, false);
     return Flow::Next;
@@ -499,20 +483,20 @@ StartupSequence::Flow StartupSequence::step27MachineFilters()
 StartupSequence::Flow StartupSequence::step31FailureReports()
 {
     if (userParam(u"Hlaseni"_s).toBool())
-        m_env.screens.show(u"TfrmHlaseniStart"_s);
+        showScreen(u"TfrmHlaseniStart"_s);
     return Flow::Next;
 }
 
 StartupSequence::Flow StartupSequence::step32Backup()
 {
     if (userParam(u"KontrZal"_s).toBool() && isAdministrator())
-        m_env.screens.show(u"TfrmZaloha"_s);
+        showScreen(u"TfrmZaloha"_s);
     return Flow::Next;
 }
 
 StartupSequence::Flow StartupSequence::step33WorkerFilter()
 {
-    m_env.screens.show(u"TfrmTisky"_s);
+    showScreen(u"TfrmTisky"_s);
     if (!param(u"JeFiltrPrac"_s).toBool())
         return Flow::Next;
     db::Connection &connection = m_env.context.connection;
@@ -536,7 +520,7 @@ StartupSequence::Flow StartupSequence::step33WorkerFilter()
         else
             connection.exec(u"INSERT INTO UiStRightFiltry (FiltrPrac, KODUIS) VALUES (?, ?)"_s, {filter, code});
     }
-    m_env.screens.show(u"WorkerFilter"_s, u"JeNeaktivni=False"_s);
+    showScreen(u"WorkerFilter"_s, u"JeNeaktivni=False"_s);
     return Flow::Next;
 }
 
@@ -552,7 +536,7 @@ StartupSequence::Flow StartupSequence::step34Timers()
 StartupSequence::Flow StartupSequence::step35PersonalPlan()
 {
     if (userParam(u"OsobniPlan"_s).toBool() && user(u"OsCis"_s).toInt() != 0)
-        m_env.screens.show(u"TfrmOsobniPlan"_s, user(u"OsCis"_s).toString());
+        showScreen(u"TfrmOsobniPlan"_s, user(u"OsCis"_s).toString());
     return Flow::Next;
 }
 
@@ -627,14 +611,14 @@ StartupSequence::Flow StartupSequence::step46()
     if (passwordAge() == Flow::Terminate)
         return Flow::Terminate;
     if (userParam(u"MatCis"_s).toBool())
-        m_env.screens.show(u"TfrmCisMat"_s);
+        showScreen(u"TfrmCisMat"_s);
     if (param(u"UpgProc"_s).toInt() < schema::StartupRepairs::highestRepair)
         schema::StartupRepairs(m_env.context.connection, schema::allTables(), m_env.log, m_env.context.prompt)
             .run(schema::StartupRepairs::highestRepair);
     settingDefaults();
     stockMonth();
     if (userParam(u"ManazPrehled"_s).toBool())
-        m_env.screens.show(u"TfrmManazPrehled"_s);
+        showScreen(u"TfrmManazPrehled"_s);
     return Flow::Next;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/startup/StartupOutcome.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,6 @@ class TDM;
 
 namespace core::startup {
 
-class StartupScreens;
 
 // What happens when the main window is first shown, from the logged user to a
 // ready program: the schema brought up to the program's version, the global
@@ -85,7 +85,7 @@ public:
         AppContext &context;
         login::LoginSession &session;
         data::DataModules &modules; // TDM and TDMLookUp exist
-        StartupScreens &screens;
+        ScreenRegistry &screens;
         log::VypisLog &log;
         QString alias; // NxDbMain's alias
         data::ReadOnlyMode *readOnly = nullptr;
@@ -139,6 +139,9 @@ private:
     void stockMonth();
     void totalPlanReminder();
 
+    // Opens a screen, reminder or job of another area; one of an area not
+    // built yet has no entry in the registry and is skipped.
+    bool showScreen(const QString &name, const QString &argument = {});
     Flow handleError(const QString &text);
     void waitForSecondCopy();
 

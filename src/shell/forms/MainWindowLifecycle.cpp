@@ -60,7 +60,7 @@ MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &wi
     connect(m_stateWatcher, &core::lifecycle::WindowStateWatcher::restored, this,
             [this] { m_minimiseRestore.applicationRestored(); });
     window.setCloseQuery([this] { return closeQuery(); });
-    window.shell().commands.add(u"Odhlenpihlennovhouivatele1"_s, [this] { m_relogin.menuItemClicked(); });
+    window.shell().screens.addCommand(u"Odhlenpihlennovhouivatele1"_s, [this] { m_relogin.menuItemClicked(); });
 }
 
 MainWindowLifecycle::~MainWindowLifecycle()

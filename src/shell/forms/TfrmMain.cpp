@@ -47,12 +47,14 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
     , m_shell(context)
+    , m_host(*this, m_shell.state)
 {
+    m_shell.screens.setHost(&m_host);
     setWindowTitle(QStringLiteral("VELMARIS"));
     setObjectName(u"frmMain"_s);
 
-    m_shell.commands.add(u"KonecP"_s, [this] { close(); });
-    m_shell.commands.add(u"Upgradelog1"_s, [this] {
+    m_shell.screens.addCommand(u"KonecP"_s, [this] { close(); });
+    m_shell.screens.addCommand(u"Upgradelog1"_s, [this] {
         core::services::DesktopServicesOpener opener;
         const int openFile = m_context.connection.isOpen()
                                  ? core::schema::ParamRow(m_context.connection).value(u"OpenFile"_s).toInt()
@@ -122,7 +124,10 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     updateProgress();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    m_shell.screens.setHost(nullptr);
+}
 
 void TfrmMain::login(int kodUis, int typUis)
 {

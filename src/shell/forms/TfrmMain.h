@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "shell/Shell.h"
+#include "shell/forms/WindowHost.h"
 
 #include <QMainWindow>
 
@@ -29,6 +30,8 @@ public:
     ~TfrmMain() override;
 
     Shell &shell() { return m_shell; }
+    // Shows the screens of the registry (see WindowHost).
+    WindowHost &windowHost() { return m_host; }
 
     // After a login: rights, toolbar and tray of the user.
     void login(int kodUis, int typUis);
@@ -74,6 +77,7 @@ private:
 
     core::AppContext &m_context;
     Shell m_shell;
+    WindowHost m_host;
     QHash<QString, QAction *> m_menuActions;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_buttons;

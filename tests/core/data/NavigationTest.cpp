@@ -5,6 +5,7 @@
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Transaction.h"
+#include "core/filter/FilterError.h"
 
 #include <utility>
 
@@ -132,6 +133,17 @@ TEST_P(NavigationTest, FilterTextAndRecordFilterNarrowTheCount)
     EXPECT_EQ(table->recordCount(), rowCount / 2);
     table->setFiltered(false);
     EXPECT_EQ(table->recordCount(), rowCount);
+}
+
+TEST_P(NavigationTest, AFilterValueOutsideItsColumnsRangeIsRefusedOnEveryBackend)
+{
+    table->setFilterCompiler(DatasetFilter::compiler(db().dialect(), clock));
+    table->open();
+    table->setFilterText(u"Pocet = 40000"_s); // Pocet holds -32768..32767
+    EXPECT_THROW(table->setFiltered(true), core::filter::FilterError);
+    table->setFilterText(u"Pocet = 32767"_s);
+    table->setFiltered(true);
+    EXPECT_EQ(table->recordCount(), 0);
 }
 
 TEST_P(NavigationTest, InsertedRowIsNotReadTwice)

@@ -14,8 +14,10 @@
 #include <QSqlQuery>
 
 #include <set>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 using core::filter::FieldInfo;
 using core::filter::FieldType;
 using core::filter::Filter;
@@ -33,7 +35,7 @@ const core::filter::FieldCatalogue &fields()
     static const core::filter::FieldCatalogue catalogue{
         {u"Nazev"_s, u"nazev"_s, FieldType::Text, Collation::CzechAccentInsensitive},
         {u"Kod"_s, u"kod"_s, FieldType::Text, Collation::CzechCaseSensitive},
-        {u"Pocet"_s, u"pocet"_s, FieldType::Integer},
+        {u"Pocet"_s, u"pocet"_s, FieldType::Integer, {}, {-2147483648LL, 2147483647LL}},
         {u"Cena"_s, u"cena"_s, FieldType::Money},
         {u"Vaha"_s, u"vaha"_s, FieldType::Float},
         {u"Aktivni"_s, u"aktivni"_s, FieldType::Boolean},
@@ -113,15 +115,22 @@ const std::vector<QVariantList> &rows()
 
 struct TextCase
 {
-    const char *text;
+    std::string_view text;
     Syntax syntax;
     bool caseInsensitive;
     bool noPartialCompare;
     std::set<int> expected;
+    bool refused = false; // a FilterError before anything runs
 };
 
 constexpr Syntax simple = Syntax::Simple;
 constexpr Syntax sql = Syntax::SqlWhere;
+constexpr bool refused = true;
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 const TextCase textCases[] = {
     {"Pocet > 5", simple, false, false, {2, 4}},
@@ -160,14 +169,32 @@ const TextCase textCases[] = {
     {"Nazev > 'Hz'", sql, false, false, {1, 2, 5, 7, 8, 9}},
     {"Pocet LIKE '1%'", sql, false, false, {4, 9}},
     {"Datum = CURRENT_DATE", sql, false, false, {6}},
+    // Conditions every backend and the evaluator run alike, or none does.
+    {"'a' = 'a'", sql, false, false, {}, refused},
+    {"1 = 1", simple, false, false, {}, refused},
+    {"CURRENT_DATE = DATE'2024-03-19'", sql, false, false, {}, refused},
+    {"Pocet = 3000000000", sql, false, false, {}, refused},
+    {"Pocet > -2147483649", sql, false, false, {}, refused},
+    {"Pocet < 2147483647", sql, false, false, {1, 2, 4, 5, 6, 7, 8, 9}},
+    {"Upper(Nazev) = Nazev", sql, false, false, {}, refused},
+    {"Nazev = Lower(Nazev)", sql, false, false, {}, refused},
+    {"Nazev = Upper(Kod)", sql, false, false, {}, refused},
+    {"Upper(Kod) = Kod", simple, true, false, {}, refused},
+    {"Upper(Kod) = Kod", sql, false, false, {1, 4, 5}},
+    {"Kod = Upper(Kod)", sql, false, false, {1, 4, 5}},
+    {"Upper(Nazev) = 'LIS 5'", sql, false, false, {1}},
+    {"Nazev = 'Lis\0 5'"sv, sql, false, false, {}, refused},
+    {"Nazev LIKE 'Lis\0%'"sv, sql, false, false, {}, refused},
+    {"Upper('\0') = Nazev"sv, sql, false, false, {}, refused},
 };
 
 struct BarCase
 {
     const char *field;
-    const char *typed;
+    std::string_view typed;
     bool caseInsensitive;
     std::set<int> expected;
+    bool refused = false;
 };
 
 const BarCase barCases[] = {
@@ -197,6 +224,10 @@ const BarCase barCases[] = {
     {"Kdy", "1.2.2024 - 29.2.2024", true, {1, 2, 8, 9}},
     {"Aktivni", "1", true, {1, 3, 5, 7, 9}},
     {"Aktivni", "False", true, {2, 6, 8}},
+    {"Pocet", ">=3000000000", true, {}, refused},
+    {"Pocet", "2147483647", true, {}},
+    {"Nazev", "Lis\0 5"sv, false, {}, refused},
+    {"Nazev", "Lis\0*"sv, true, {}, refused},
 };
 
 class FilterAcceptanceTest : public testsupport::DatabaseTest
@@ -260,20 +291,27 @@ protected:
 TEST_P(FilterAcceptanceTest, FilterTextsSelectTheSameRowsInSqlAndInMemory)
 {
     for (const TextCase &c : textCases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text));
         const FilterOptions options{c.syntax, c.caseInsensitive, c.noPartialCompare};
-        expectRows(Filter::parse(QString::fromUtf8(c.text), fields(), options), c.expected);
+        if (c.refused)
+            EXPECT_THROW(Filter::parse(fromUtf8(c.text), fields(), options), core::filter::FilterError);
+        else
+            expectRows(Filter::parse(fromUtf8(c.text), fields(), options), c.expected);
     }
 }
 
 TEST_P(FilterAcceptanceTest, FilterBarConditionsSelectTheSameRowsInSqlAndInMemory)
 {
     for (const BarCase &c : barCases) {
-        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        SCOPED_TRACE(std::string(c.field) + " " + std::string(c.typed));
         const FieldInfo &field = *fields().find(QString::fromUtf8(c.field));
-        const Filter filter(FilterBarConditions::condition(field, QString::fromUtf8(c.typed),
-                                                           {c.caseInsensitive, false}));
-        expectRows(filter, c.expected);
+        const auto condition = [&] {
+            return FilterBarConditions::condition(field, fromUtf8(c.typed), {c.caseInsensitive, false});
+        };
+        if (c.refused)
+            EXPECT_THROW(condition(), core::filter::FilterError);
+        else
+            expectRows(Filter(condition()), c.expected);
     }
 }
 

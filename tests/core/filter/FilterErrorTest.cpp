@@ -1,5 +1,6 @@
 #include "core/filter/FilterBarConditions.h"
 #include "core/filter/FilterError.h"
+#include "core/filter/Parser.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,44 @@ TEST(FilterErrorTest, FaultyTextsAreRefusedWithAClearMessage)
                 << error.message().toStdString();
             EXPECT_EQ(error.position(), c.position);
         }
+    }
+}
+
+TEST(FilterErrorTest, NestingPastTheLimitIsRefusedAndUpToItParses)
+{
+    const auto nested = [](const QString &open, const QString &inner, const QString &close, int depth) -> QString {
+        return open.repeated(depth) + inner + close.repeated(depth);
+    };
+    const int limit = core::filter::Parser::maxNesting;
+    const struct
+    {
+        const char *name;
+        QString open;
+        QString inner;
+        QString close;
+    } kinds[] = {
+        {"brackets", u"("_s, u"Pocet = 1"_s, u")"_s},
+        {"NOT", u"NOT "_s, u"Aktivni"_s, QString()},
+        {"functions", u"Upper("_s, u"Nazev"_s, u")"_s},
+        {"brackets and NOT in turn", u"(NOT "_s, u"Aktivni"_s, u")"_s},
+    };
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString suffix = kind.open.startsWith(u"Upper"_s) ? u" = 'A'"_s : QString();
+        // Deep enough to overflow any stack of a recursive parser.
+        const QString deep = nested(kind.open, kind.inner, kind.close, 200000) + suffix;
+        try {
+            Filter::parse(deep, fields(), {Syntax::SqlWhere});
+            ADD_FAILURE() << "accepted";
+        } catch (const FilterError &error) {
+            EXPECT_EQ(error.message(), u"Filtr je vnořen příliš hluboko."_s);
+        }
+        const int depth = kind.open.contains(u"NOT"_s) && kind.open.startsWith(u'(') ? limit / 2 : limit;
+        EXPECT_FALSE(Filter::parse(nested(kind.open, kind.inner, kind.close, depth) + suffix, fields(),
+                                   {Syntax::SqlWhere}).isEmpty());
+        EXPECT_THROW(Filter::parse(nested(kind.open, kind.inner, kind.close, depth + 1) + suffix, fields(),
+                                   {Syntax::SqlWhere}),
+                     FilterError);
     }
 }
 

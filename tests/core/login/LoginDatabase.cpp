@@ -26,7 +26,7 @@ void LoginDatabaseTest::SetUp()
     registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
     texts = std::make_unique<core::Texts>();
     context = std::make_unique<core::AppContext>(
-        core::AppContext{db(), *registry, *texts, clock, prompt, folder.path() + u'/', {}, false});
+        core::AppContext{db(), *registry, *texts, clock, prompt, folder.path() + u'/', {}, false, nullptr});
 }
 
 void LoginDatabaseTest::addUser(const User &user)

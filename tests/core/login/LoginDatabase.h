@@ -33,7 +33,8 @@ public:
     QString initialUser;
     QStringList userList;
     // Runs as the dialog opens (the form's own doings, such as a database change).
-    std::function<void()> onDialog;
+    // Runs as the dialog opens, e.g. to switch databases or use the service entry.
+    std::function<void(core::login::LoginDialogLogic &)> onDialog;
 
     bool askFirstAdministrator(core::login::FirstAdministrator &administrator) override
     {
@@ -46,7 +47,7 @@ public:
     {
         ++dialogs;
         if (onDialog)
-            onDialog();
+            onDialog(logic);
         initialUser = initial;
         userList = users;
         for (const auto &[user, password] : presses) {

@@ -1,6 +1,7 @@
 #include "LoginDatabase.h"
 
 #include "core/login/LoginLog.h"
+#include "core/login/ProgramLockFile.h"
 #include "core/login/StartupLogin.h"
 #include "core/login/UserAccounts.h"
 #include "core/login/UserCheck.h"
@@ -122,6 +123,21 @@ TEST_P(LoginFlowTest, APasswordKeptInClearIsHashedAtTheNextLogin)
     EXPECT_FALSE(session.Acces->PasswOK(u"STARE1X"_s));
 }
 
+TEST_P(LoginFlowTest, AnEmptiedStoredPasswordLetsNobodyIn)
+{
+    for (const QVariant &emptied : {QVariant(u""_s), QVariant()}) {
+        SCOPED_TRACE(emptied.isNull() ? "NULL" : "empty text");
+        db().exec(u"UPDATE Uis SET HESLO = ? WHERE KODUIS = 1"_s, {emptied});
+        prompt.clear();
+        logintest::ScriptedLoginUi ui;
+        ui.presses = {{u"novak"_s, QString()}, {u"novak"_s, u""_s}, {u"novak"_s, u"Heslo123"_s}};
+        EXPECT_FALSE(login(ui));
+        EXPECT_EQ(session.Acces, nullptr);
+        EXPECT_EQ(prompt.texts(), (QStringList{invalid, invalid, invalid}));
+        EXPECT_TRUE(storedPassword(1).isEmpty()) << "nothing hashed and kept";
+    }
+}
+
 TEST_P(LoginFlowTest, WithoutTheLogFileNothingIsWrittenNorCreated)
 {
     logintest::ScriptedLoginUi ui;
@@ -179,7 +195,7 @@ TEST_P(LoginFlowTest, AnAliasChosenInTheDialogNamesTheRightsAndTheStoredLastAlia
     ConnectionIdentity current{u"velmaris"_s, u"server"_s, 2};
     logintest::ScriptedLoginUi ui;
     ui.presses = {{u"novak"_s, u"Heslo123"_s}};
-    ui.onDialog = [&current] { current = {u"druha"_s, u"server2"_s, 1}; };
+    ui.onDialog = [&current](LoginDialogLogic &) { current = {u"druha"_s, u"server2"_s, 1}; };
     StartupLogin::Options options;
     options.currentConnection = [&current] { return current; };
     ASSERT_TRUE(StartupLogin(*context, session, hasher, {u"velmaris"_s, u"server"_s, 2}, ui, options).run());
@@ -188,6 +204,29 @@ TEST_P(LoginFlowTest, AnAliasChosenInTheDialogNamesTheRightsAndTheStoredLastAlia
     EXPECT_EQ(session.Acces->RegAliasName, u"druha"_s);
     EXPECT_EQ(session.Acces->RegServerName, u"server2"_s);
     EXPECT_EQ(registry->value(u"frmMain/TRxnxLoginForm/LastAlias"_s).toString(), u"druha"_s);
+}
+
+TEST_P(LoginFlowTest, AServiceEntryLiftsTheLockOfTheDatabaseChosenInTheDialog)
+{
+    const ProgramLockFile started(context->baseFolder, u"velmaris"_s);
+    const ProgramLockFile chosen(context->baseFolder, u"druha"_s);
+    ASSERT_TRUE(started.ensureFolder());
+    started.append(u"1 novak"_s, u"novak"_s);
+    chosen.append(u"1 novak"_s, u"novak"_s);
+
+    ConnectionIdentity current{u"velmaris"_s, u"server"_s, 2};
+    logintest::ScriptedLoginUi ui;
+    ui.presses = {{u"novak"_s, u"Heslo123"_s}};
+    ui.onDialog = [&current](LoginDialogLogic &logic) {
+        current = {u"druha"_s, u"server2"_s, 1};
+        logic.serviceEntry(QString());
+    };
+    StartupLogin::Options options;
+    options.currentConnection = [&current] { return current; };
+    ASSERT_TRUE(StartupLogin(*context, session, hasher, {u"velmaris"_s, u"server"_s, 2}, ui, options).run());
+
+    EXPECT_FALSE(chosen.exists());
+    EXPECT_TRUE(started.exists()) << "the database the program started with keeps its lock";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(LoginFlowTest);

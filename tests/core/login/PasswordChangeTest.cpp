@@ -48,6 +48,10 @@ TEST_P(PasswordChangeTest, RefusalsShowTheirTextAndStoreNothing)
         {"sixteen characters with the policy off", false, u"Puvodni1x"_s, u"Abcdefgh12345678"_s,
          u"Heslo musí být na max.15 znaků!"_s},
         {"wrong old password", true, u"puvodni1x"_s, u"Nove1heslo"_s, u"Chybné zadání původního hesla !"_s},
+        {"wrong old password and a too short new one", true, u"puvodni1x"_s, u"Ab1"_s,
+         u"Chybné zadání původního hesla !"_s},
+        {"wrong old password and a sixteen-character new one", false, u"spatne"_s, u"Abcdefgh12345678"_s,
+         u"Chybné zadání původního hesla !"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +96,10 @@ TEST_P(PasswordChangeTest, HistoryNumbersStayInTheirByteRange)
     prompt.clear();
     EXPECT_FALSE(change(true).secffDataChangePassword(u"Nove1heslo"_s, u"Alt127xyz"_s));
     EXPECT_EQ(prompt.lastText(), u"Heslo již bylo v minulosti použito!"_s);
+    // Without the old password the history tells nothing.
+    prompt.clear();
+    EXPECT_FALSE(change(true).secffDataChangePassword(u"Hadam1xyz"_s, u"Alt127xyz"_s));
+    EXPECT_EQ(prompt.texts(), QStringList{u"Chybné zadání původního hesla !"_s});
 }
 
 TEST_P(PasswordChangeTest, TheFormChecksTheConfirmationAndClosesAfterTheAttempts)

@@ -30,15 +30,29 @@ TEST(PasswordHash, SamePasswordGetsDifferentSalts)
     EXPECT_NE(hasher.hash(u"abc"_s), hasher.hash(u"abc"_s));
 }
 
-TEST(PasswordHash, ClearTextFromAnOlderDatabaseMatchesExactlyAndAsksForARehash)
+TEST(PasswordHash, OnlyAHashVerifiesAndClearTextMatchesOnlyForItsUpgrade)
 {
     const PasswordHash hasher(1000);
-    EXPECT_TRUE(PasswordHash::verify(u"tajne"_s, u"tajne"_s));
-    EXPECT_FALSE(PasswordHash::verify(u"TAJNE"_s, u"tajne"_s));
-    EXPECT_TRUE(PasswordHash::verify(QString(), QString()));
-    EXPECT_FALSE(PasswordHash::verify(u"x"_s, QString()));
-    EXPECT_FALSE(PasswordHash::isHash(u"tajne"_s));
-    EXPECT_TRUE(hasher.needsRehash(u"tajne"_s));
+    const struct
+    {
+        const char *name;
+        QString password;
+        QString stored;
+        bool clearMatch;
+    } cases[] = {
+        {"clear text of an older database, same text", u"tajne"_s, u"tajne"_s, true},
+        {"clear text in another case", u"TAJNE"_s, u"tajne"_s, false},
+        {"an emptied stored password and an empty one", QString(), QString(), false},
+        {"an emptied stored password and a typed one", u"x"_s, QString(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(PasswordHash::verify(c.password, c.stored));
+        EXPECT_EQ(PasswordHash::matchesClearText(c.password, c.stored), c.clearMatch);
+        EXPECT_TRUE(hasher.needsRehash(c.stored));
+    }
+    const QString stored = hasher.hash(u"tajne"_s);
+    EXPECT_FALSE(PasswordHash::matchesClearText(stored, stored)) << "a hash is no clear password";
 }
 
 TEST(PasswordHash, AHashWithFewerIterationsStaysValidButAsksForARehash)
@@ -50,7 +64,7 @@ TEST(PasswordHash, AHashWithFewerIterationsStaysValidButAsksForARehash)
     EXPECT_FALSE(current.needsRehash(current.hash(u"Heslo1"_s)));
 }
 
-TEST(PasswordHash, MalformedHashTextIsComparedAsClearText)
+TEST(PasswordHash, MalformedHashTextVerifiesNothing)
 {
     for (const QString &text : {u"pbkdf2-sha256$x$AAAA$AAAA"_s, u"pbkdf2-sha256$10$$"_s,
                                 u"pbkdf2-sha256$10$!!$AAAA"_s}) {

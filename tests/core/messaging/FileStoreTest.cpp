@@ -124,3 +124,18 @@ TEST_F(FileStoreTest, MissingStoreFolderFailsUploads)
 }
 
 } // namespace
+
+// The temporary file of an upload must not be longer than the stored name: a name
+// at the file system's limit replaces itself as often as any other, and no
+// temporary file stays behind.
+TEST_F(FileStoreTest, NamesAtTheLengthLimitUploadAgainAndAgain)
+{
+    const QString name = QString(251, u'n') + u".txt";
+    for (const QByteArray content : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
+        SCOPED_TRACE(content.constData());
+        ASSERT_TRUE(store.upload(name, content));
+        EXPECT_EQ(store.download(name), content);
+    }
+    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{name});
+}

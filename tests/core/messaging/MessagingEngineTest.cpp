@@ -202,4 +202,19 @@ TEST_F(MessagingEngineTest, StoreRefusalsAndMissingFilesAnswerTheStoreResultCode
     EXPECT_EQ(downloaded.data, QByteArray("data"));
 }
 
+TEST_F(MessagingEngineTest, SoftwareRegistrationsOfOneSessionAreBounded)
+{
+    const QByteArray software = codec::encodeSoftware({QStringLiteral("Velmaris"), QStringLiteral("user"),
+                                                       QStringLiteral("pc"), QStringLiteral("10.0.0.1")});
+    for (qsizetype i = 0; i < MessagingEngine::maxSoftwarePerSession; ++i)
+        ASSERT_EQ(send(1, MessageNumber::RegisterSoftware, software).result, result::ok) << i;
+    EXPECT_EQ(send(1, MessageNumber::RegisterSoftware, software).result, result::limitReached);
+    EXPECT_EQ(engine.software().count(), MessagingEngine::maxSoftwarePerSession);
+
+    EXPECT_EQ(send(2, MessageNumber::RegisterSoftware, software).result, result::ok)
+        << "another session's bound is its own";
+    engine.sessionEnded(1);
+    EXPECT_EQ(send(1, MessageNumber::RegisterSoftware, software).result, result::ok);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "ServerProcess.h"
+#include "MemoryCeiling.h"
 
 #include "core/messaging/FrameDecoder.h"
 #include "core/messaging/MessageHandler.h"
@@ -10,14 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace core::messaging;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -283,6 +289,37 @@ qint64 peakResidentKiB(qint64 pid)
     return -1;
 }
 
+// A client of our own making on a plain socket, for what MessagingClient never sends.
+struct RawClient
+{
+    std::optional<Frame> nextFrame()
+    {
+        while (true) {
+            received.append(socket.readAll());
+            if (std::optional<Frame> frame = received.next())
+                return frame;
+            if (!socket.waitForReadyRead(10000))
+                return std::nullopt;
+        }
+    }
+    bool authenticate(quint16 port)
+    {
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        const std::optional<Frame> challenge = nextFrame();
+        if (!challenge || challenge->kind != Frame::Kind::Challenge)
+            return false;
+        socket.write(Frame{Frame::Kind::Authenticate, 0, 0,
+                           secret::proof(ServerProcess::secret, challenge->payload)
+                               .append(secret::newChallenge())}
+                         .encode());
+        const std::optional<Frame> welcome = nextFrame();
+        return welcome && welcome->kind == Frame::Kind::Welcome;
+    }
+
+    QTcpSocket socket;
+    FrameDecoder received;
+};
+
 TEST_F(MessagingServerTest, RepliesAClientDoesNotReadDoNotPileUpOnTheServer)
 {
     constexpr int requests = 32;
@@ -292,42 +329,108 @@ TEST_F(MessagingServerTest, RepliesAClientDoesNotReadDoNotPileUpOnTheServer)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(content), content.size());
     }
-    QTcpSocket raw;
-    raw.setReadBufferSize(64 * 1024); // this client reads only when it asks for a frame
-    FrameDecoder received;
-    raw.connectToHost(QHostAddress::LocalHost, server.port());
-    auto nextFrame = [&]() -> std::optional<Frame> {
-        while (true) {
-            received.append(raw.readAll());
-            if (std::optional<Frame> frame = received.next())
-                return frame;
-            if (!raw.waitForReadyRead(10000))
-                return std::nullopt;
-        }
-    };
-    const std::optional<Frame> challenge = nextFrame();
-    ASSERT_TRUE(challenge && challenge->kind == Frame::Kind::Challenge);
-    raw.write(Frame{Frame::Kind::Authenticate, 0, 0,
-                    secret::proof(ServerProcess::secret, challenge->payload)}.encode());
-    const std::optional<Frame> welcome = nextFrame();
-    ASSERT_TRUE(welcome && welcome->kind == Frame::Kind::Welcome);
+    RawClient raw;
+    raw.socket.setReadBufferSize(64 * 1024); // this client reads only when it asks for a frame
+    ASSERT_TRUE(raw.authenticate(server.port()));
 
     const QByteArray request = Frame{Frame::Kind::Request, quint32(MessageNumber::DownloadFile), 0,
                                      codec::encodeFileName(u"big.bin")}.encode();
     for (int i = 0; i < requests; ++i)
-        raw.write(request);
-    ASSERT_TRUE(raw.waitForBytesWritten(5000));
+        raw.socket.write(request);
+    ASSERT_TRUE(raw.socket.waitForBytesWritten(5000));
     // Without a bound the server would now hold every reply; give it the chance.
     waitUntil([&] { return peakResidentKiB(server.pid()) > 200 * 1024; }, 2000);
 
     for (int i = 0; i < requests; ++i) {
         SCOPED_TRACE(i);
-        const std::optional<Frame> reply = nextFrame();
+        const std::optional<Frame> reply = raw.nextFrame();
         ASSERT_TRUE(reply.has_value()) << "the server resumes once the client reads";
         EXPECT_EQ(reply->result, result::ok);
         EXPECT_EQ(reply->payload.size(), content.size());
     }
-    EXPECT_LT(peakResidentKiB(server.pid()), 128 * 1024);
+    EXPECT_LT(peakResidentKiB(server.pid()), testsupport::memoryCeilingKiB(128 * 1024));
+}
+
+// Sockets that connect and never authenticate, from several addresses and far
+// more than the server may open files: a real client still gets in and is served.
+TEST_F(MessagingServerTest, AFloodOfUnauthenticatedSocketsLeavesRoomForARealClient)
+{
+    ServerProcess limited;
+    limited.setDescriptorLimit(64);
+    ASSERT_TRUE(limited.start()) << limited.log().toStdString();
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int address = 1; address <= 8; ++address) {
+        for (int i = 0; i < 20; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            socket->bind(QHostAddress(u"127.0.0." + QString::number(address)));
+            socket->connectToHost(QHostAddress::LocalHost, limited.port());
+            flood.push_back(std::move(socket));
+        }
+    }
+    // Well inside the server's wait for a proof: the flood is still there when the client comes.
+    waitUntil([&] {
+        return std::none_of(flood.cbegin(), flood.cend(), [](const auto &socket) {
+            return socket->state() == QAbstractSocket::ConnectingState;
+        });
+    }, 1000);
+
+    MessagingSettings real = settings();
+    real.port = limited.port();
+    MessagingClient client(real);
+    ASSERT_EQ(client.registerClient(QStringLiteral("real"), false), result::ok);
+    RegisteredClientList list;
+    ASSERT_EQ(client.getMessagingClients(list), result::ok);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0).description, QStringLiteral("real"));
+    client.disconnectFromServer();
+    EXPECT_TRUE(limited.stop()) << limited.log().toStdString();
+    EXPECT_TRUE(limited.log().contains(QStringLiteral("too many connections without authentication")));
+}
+
+TEST_F(MessagingServerTest, ALargeUploadGoesToTheStoreWithoutBeingHeldInMemory)
+{
+    constexpr qint64 size = 64 * 1024 * 1024;
+    auto peer = connectPeer(QStringLiteral("uploader"), false);
+    peer->client.setRequestTimeout(60000);
+    const qint64 before = peakResidentKiB(server.pid());
+    QTemporaryDir local;
+    const QString source = local.filePath(QStringLiteral("big.bin"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+        file.seek(size - 4);
+        file.write("last");
+    }
+    ASSERT_EQ(peer->client.uploadFile(QStringLiteral("big.bin"), source), result::ok);
+
+    QFile stored(server.storeFolder() + u"/big.bin");
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.size(), size);
+    stored.seek(size - 4);
+    EXPECT_EQ(stored.read(4), QByteArray("last"));
+    EXPECT_LT(peakResidentKiB(server.pid()) - before, 24 * 1024) << "the upload is " << size / 1024 << " KiB";
+    EXPECT_EQ(QDir(server.storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{u"big.bin"_s});
+}
+
+// Requests other than uploads are read whole only up to a small size: a larger
+// one ends the connection at once instead of being collected, and the client
+// does not send one.
+TEST_F(MessagingServerTest, ALargeRequestThatIsNotAnUploadIsNotCollected)
+{
+    auto peer = connectPeer(QStringLiteral("sender"), false);
+    const quint32 session = peer->session();
+    EXPECT_EQ(peer->client.broadcastDataMessage(QByteArray(Frame::maxBufferedRequest, 'x')),
+              result::limitReached);
+    EXPECT_EQ(peer->session(), session);
+
+    RawClient raw;
+    ASSERT_TRUE(raw.authenticate(server.port()));
+    Frame relay{Frame::Kind::Request, quint32(MessageNumber::Relay), 0, QByteArray(1024, 'r')};
+    QByteArray bytes = relay.encode();
+    qToLittleEndian(quint32(Frame::headerSize - 4 + 100 * 1024 * 1024), bytes.data()); // declares 100 MiB
+    raw.socket.write(bytes);
+    EXPECT_TRUE(waitUntil([&] { return raw.socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
 }
 
 TEST_F(MessagingServerTest, UniqueNumbersCountUpAndSessionIdsMatchTheList)

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QThread>
 
+#include <sys/resource.h>
+
 ServerProcess::ServerProcess()
 {
     QDir(m_dir.path()).mkdir(QStringLiteral("store"));
@@ -32,6 +34,12 @@ bool ServerProcess::start(quint16 port)
     const qsizetype logStart = log().size();
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(logFile(), QIODevice::Append);
+    if (m_descriptorLimit > 0) {
+        m_process.setChildProcessModifier([limit = m_descriptorLimit] {
+            const rlimit files{limit, limit};
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        });
+    }
     m_process.start(QStringLiteral(VELMARIS_SERVER_BINARY),
                     {QStringLiteral("--config"), configFile(), QStringLiteral("--port"),
                      QString::number(port)});

@@ -16,6 +16,8 @@ public:
     ServerProcess();
     ~ServerProcess();
 
+    // The most files the server may open (RLIMIT_NOFILE), from the next start on.
+    void setDescriptorLimit(quint64 limit) { m_descriptorLimit = limit; }
     // Starts the server (on `port`, or a free one) and waits until it listens.
     bool start(quint16 port = 0);
     // SIGTERM; true when it ended by itself with exit code 0.
@@ -33,6 +35,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;
+    quint64 m_descriptorLimit = 0;
 };
 
 // Runs the event loop until the condition holds or the time is up.

@@ -1,8 +1,8 @@
 #include "ModuleFixture.h"
 
 #include "core/data/DatasetFilter.h"
+#include "core/db/Dialect.h"
 #include "core/log/VypisLog.h"
-#include "core/schema/SqlNames.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 
@@ -48,7 +48,7 @@ void ModuleTest::insertRow(const QString &table, const QVariantMap &values)
 
 QString ModuleTest::column(const QString &name) const
 {
-    return core::schema::sqlnames::identifier(name, m_backend);
+    return core::db::Dialect::of(m_backend).identifier(name);
 }
 
 QVariant ModuleTest::scalar(const QString &sql, const QVariantList &values)

@@ -3,6 +3,7 @@
 #include "core/data/Abort.h"
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
+#include "core/schema/tables/SchemaTables.h"
 
 #include <QSqlQuery>
 
@@ -179,6 +180,35 @@ TEST_P(TDMTest, SecondEntryFilterOfAUserAndListTakesTheMark)
     filters.post();
     EXPECT_EQ(entryFilters(), (QStringList{u"2/Stroje/E"_s, u"2/Udrzby/C"_s, u"3/Stroje/D"_s}));
     EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_P(TDMTest, AnEntryMarkThatCannotMoveStoresNothing)
+{
+    storeFilter(2, u"Stroje"_s, u"A"_s, true);
+    storeFilter(2, u"Stroje"_s, u"B"_s, false);
+    logIn(2);
+    // Another workstation holds the current entry filter.
+    const auto other = openSecond();
+    TableDataset theirs(*other, *core::schema::findTable(u"UISFiltr"_s), u"theirs"_s);
+    theirs.open();
+    ASSERT_TRUE(theirs.locate(u"Filter"_s, {u"A"_s}));
+    theirs.edit();
+
+    TableDataset &filters = dm->fftUISfiltr;
+    filters.open();
+    ASSERT_TRUE(filters.locate(u"Filter"_s, {u"B"_s}));
+    filters.edit();
+    filters[u"Filter"_s] = u"B2"_s;
+    filters[u"JeVstupni"_s] = true;
+    EXPECT_THROW(filters.post(), core::db::DbError);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/A"_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Filter = ?"_s, {u"B2"_s}).toInt(), 0);
+    EXPECT_EQ(filters.state(), Dataset::State::Edit);
+
+    theirs.cancel();
+    filters.post();
+    EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/B2"_s});
 }
 
 TEST_P(TDMTest, DeletingAReportLayoutNeedsTheEditTemplateRight)

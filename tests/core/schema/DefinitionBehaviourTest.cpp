@@ -3,8 +3,8 @@
 #include "SampleTables.h"
 
 #include "core/db/DbError.h"
+#include "core/db/Dialect.h"
 #include "core/schema/IndexOrder.h"
-#include "core/schema/SqlNames.h"
 
 #include <QTime>
 
@@ -229,7 +229,7 @@ TEST_P(DefinitionBehaviourTest, IndexOrderSortsAlikeOnBothBackends)
     EXPECT_EQ(orderByClause(names, {.name = {}, .unique = false,
                                     .fields = {key(u"Prijmeni"_s, Collation::CzechStringSort)}},
                             GetParam()),
-              sqlnames::identifier(u"Prijmeni"_s, GetParam()) + u" COLLATE cz_ci ASC NULLS FIRST, row_seq"_s);
+              core::db::Dialect::of(GetParam()).identifier(u"Prijmeni"_s) + u" COLLATE cz_ci ASC NULLS FIRST, row_seq"_s);
 }
 
 TEST_P(DefinitionBehaviourTest, MoneyIsExactAndSumsAlikeOnBothBackends)

@@ -3,7 +3,7 @@
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/app/Texts.h"
-#include "core/schema/SqlNames.h"
+#include "core/db/Dialect.h"
 #include "core/startup/StartupSchema.h"
 
 #include <QSettings>
@@ -39,7 +39,7 @@ TEST_P(StartupSchemaTest, NewDatabaseGetsTheWholeSchemaAndANewerOneIsRefused)
 
     // A newer program added a field the program does not know.
     db().exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN NovaVolba INTEGER")
-                  .arg(core::schema::sqlnames::identifier(QStringLiteral("Param"), GetParam())));
+                  .arg(core::db::Dialect::of(GetParam()).identifier(QStringLiteral("Param"))));
     EXPECT_FALSE(schema.settingsTableKnown());
 }
 

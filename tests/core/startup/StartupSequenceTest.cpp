@@ -15,7 +15,7 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/session/ClientDescription.h"
 #include "core/startup/StartupSchema.h"
-#include "core/startup/StartupScreens.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/startup/StartupSequence.h"
 
 #include <QSettings>
@@ -40,7 +40,7 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        context.emplace(core::AppContext{db(), store, texts, clock, prompt, dir.path() + u'/', {}, false});
+        context.emplace(core::AppContext{db(), store, texts, clock, prompt, dir.path() + u'/', {}, false, nullptr});
         ASSERT_TRUE(core::startup::StartupSchema(*context).createWhenNew());
         db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, DatZmenHesla) "
                   "VALUES (1, 'novak', 'Jan Novák', 'h1', 1, ?), (2, 'svoboda', 'Petr Svoboda', 'h2', 2, ?)"_s,
@@ -95,7 +95,7 @@ protected:
     std::optional<core::AppContext> context;
     core::login::LoginSession session;
     std::unique_ptr<core::data::DataModules> modules;
-    core::startup::StartupScreens screens;
+    core::ScreenRegistry screens;
     core::log::VypisLog log;
     StartupSequence::Hooks hooks;
 };
@@ -305,10 +305,10 @@ TEST_P(StartupSequenceTest, WholeSequenceReachesTheReadyWindowAndSkipsScreensNot
     hooks.startTimers = [&] { timers = true; };
     hooks.applyUser = [&](int kod, int typ) { appliedUser = {kod, typ}; };
     QStringList opened;
-    screens.add(u"TfrmStroje"_s, [&](const QString &) {
-        opened << u"TfrmStroje"_s;
-        return true;
-    });
+    screens.add({u"TfrmStroje"_s, core::ScreenKind::Command, {}, {}, [&](const QString &) {
+                     opened << u"TfrmStroje"_s;
+                     return true;
+                 }});
     db().exec(u"INSERT INTO Template (Name) VALUES ('Zakázka')"_s);
 
     const StartupOutcome outcome = sequence().run();

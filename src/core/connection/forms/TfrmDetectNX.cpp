@@ -1,6 +1,8 @@
 #include "core/connection/forms/TfrmDetectNX.h"
 
-#include <QApplication>
+#include "core/services/BusyScope.h"
+#include "core/services/forms/WaitCursor.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -96,9 +98,11 @@ void TfrmDetectNX::Detect()
     if (auto *button = m_protocol->button(m_detection.OldRegProtocol))
         button->setChecked(true);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_detection.Detect();
-    QApplication::restoreOverrideCursor();
+    {
+        core::services::WaitCursor cursor;
+        const core::services::BusyScope wait(&cursor);
+        m_detection.Detect();
+    }
     fillTree();
 }
 
@@ -162,10 +166,10 @@ void TfrmDetectNX::choose()
         const ServerDetection::Node *node = selectedNode(&server);
         chosen = m_detection.chooseFromTree(server, node == server ? nullptr : node);
     } else if (m_pages->currentIndex() == 1) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        core::services::WaitCursor cursor;
+        const core::services::BusyScope wait(&cursor);
         chosen = m_detection.chooseDirect(m_server->text(), m_database->text(), m_port->text(),
                                           chosenProtocol());
-        QApplication::restoreOverrideCursor();
         m_errors->setPlainText(m_detection.errors());
     }
     if (chosen)

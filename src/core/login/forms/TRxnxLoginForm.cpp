@@ -10,6 +10,8 @@
 #include "core/login/LoginFormLanguage.h"
 #include "core/login/LoginSettings.h"
 #include "core/login/UnlockDialogLogic.h"
+#include "core/services/BusyScope.h"
+#include "core/services/forms/WaitCursor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -43,16 +45,6 @@ namespace {
 constexpr int fadeOutMs = 250;
 constexpr int twinkleMs = 1600;
 constexpr int iconSize = 32;
-
-// The hourglass while the check reaches the database.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 QIcon applicationIcon(const QStyle *style)
 {
@@ -392,7 +384,8 @@ void TRxnxLoginForm::OkBtnClick()
 {
     if (m_unlock) {
         const bool right = [this] {
-            const WaitCursor wait;
+            services::WaitCursor cursor;
+            const services::BusyScope wait(&cursor);
             return m_unlock->pressOk(m_password->text());
         }();
         if (right) {
@@ -404,7 +397,8 @@ void TRxnxLoginForm::OkBtnClick()
         return;
     }
     const LoginDialogLogic::Outcome outcome = [this] {
-        const WaitCursor wait;
+        services::WaitCursor cursor;
+        const services::BusyScope wait(&cursor);
         return m_logic->pressOk(m_user->currentText(), m_password->text());
     }();
     switch (outcome) {

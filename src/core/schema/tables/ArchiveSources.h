@@ -2,7 +2,7 @@
 
 #include "core/schema/TableDef.h"
 
-// Tables whose archive twins take over their fields one for one.
+// Tables whose archive or journal copies take over their fields.
 namespace core::schema::tables {
 
 TableDef tableLogin();
@@ -25,5 +25,15 @@ TableDef tableZakVyk();
 TableDef tableZakMat();
 TableDef tableOperDny();
 TableDef tableOperMes();
+TableDef tableEWO();
+TableDef tableHlaseni();
+TableDef tableMatCis();
+TableDef tablePartneri();
+TableDef tableStupneUdrzby();
+TableDef tableStupneUdrzbyMat();
+TableDef tableStupneUdrzbyPrac();
+TableDef tableStupneUdrzbyProfs();
+TableDef tableUdrzbyMat();
+TableDef tableUkonyUdrzby();
 
 } // namespace core::schema::tables

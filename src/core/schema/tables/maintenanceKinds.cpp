@@ -27,8 +27,6 @@ TableDef tablePlanOdstavLin()
     return t;
 }
 
-namespace {
-
 TableDef tableStupneUdrzby()
 {
     TableDef t;
@@ -174,6 +172,8 @@ TableDef tableStupneUdrzbyProfs()
     };
     return t;
 }
+
+namespace {
 
 TableDef tableUkonyDrUdr()
 {

@@ -1,5 +1,6 @@
 #include "core/schema/tables/DomainTables.h"
 
+#include "core/schema/tables/ArchiveSources.h"
 #include "core/schema/tables/FieldBuilder.h"
 #include "core/schema/tables/KeyBuilder.h"
 
@@ -8,8 +9,6 @@
 namespace core::schema::tables {
 
 using namespace Qt::StringLiterals;
-
-namespace {
 
 TableDef tablePartneri()
 {
@@ -57,6 +56,8 @@ TableDef tablePartneri()
     };
     return t;
 }
+
+namespace {
 
 TableDef tableDokumentyPar()
 {

@@ -265,8 +265,6 @@ TableDef tableDokProvUdr()
     return t;
 }
 
-namespace {
-
 TableDef tableUdrzbyMat()
 {
     TableDef t;
@@ -350,6 +348,8 @@ TableDef tableUkonyUdrzby()
     };
     return t;
 }
+
+namespace {
 
 TableDef tableUdrzbyPracVzor()
 {

@@ -1,5 +1,7 @@
 #include "core/schema/tables/DomainTables.h"
 
+#include "core/schema/tables/ArchiveSources.h"
+#include "core/schema/tables/DerivedFields.h"
 #include "core/schema/tables/FieldBuilder.h"
 #include "core/schema/tables/KeyBuilder.h"
 
@@ -8,8 +10,6 @@
 namespace core::schema::tables {
 
 using namespace Qt::StringLiterals;
-
-namespace {
 
 TableDef tableMatCis()
 {
@@ -94,6 +94,8 @@ TableDef tableMatCis()
     };
     return t;
 }
+
+namespace {
 
 TableDef tableMatCisDel()
 {
@@ -656,20 +658,14 @@ TableDef tableSklDokRjou()
     TableDef t;
     t.name = u"SklDokRjou"_s;
     t.description = u"Change journal of stock document rows."_s;
-    t.fields = {
-        autoInc(u"ID"_s),
-        str(u"State"_s, 6),
-        str(u"Stav"_s, 3),
-        int16(u"KodUIS"_s),
-        str(u"Kdo"_s, 15),
-        dateTime(u"Kdy"_s),
+    t.fields = DerivedFields(journalHeader(false)).append({
         integer(u"CDokl"_s),
         str(u"Sklad"_s, 10),
         str(u"KodPol"_s, 40),
         word16(u"Por"_s),
         currency(u"CenaMJ"_s),
         str(u"Uco"_s, 6),
-    };
+    });
     t.indices = {
         unique(u"byDefault"_s, {key(u"ID"_s)}),
     };

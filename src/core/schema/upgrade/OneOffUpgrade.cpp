@@ -86,8 +86,8 @@ void OneOffUpgrade::convertValues()
         {u"CisDrPnastr", u"Stav", states()},
     };
     for (const auto &step : steps) {
-        const QString table = sqlnames::identifier(QString::fromUtf16(step.table), m_connection.backend());
-        const QString field = sqlnames::identifier(QString::fromUtf16(step.field), m_connection.backend());
+        const QString table = m_connection.dialect().identifier(QString::fromUtf16(step.table));
+        const QString field = m_connection.dialect().identifier(QString::fromUtf16(step.field));
         // Only a value equal to an old one, case and accents included, changes.
         for (const auto &[old, plain] : step.mapping) {
             m_connection.exec(u"UPDATE %1 SET %2 = ? WHERE %2 = ? COLLATE cz_bin"_s.arg(table, field),

@@ -22,15 +22,14 @@ ParamRow::ParamRow(db::Connection &connection)
 
 QVariant ParamRow::value(const QString &field) const
 {
-    return m_connection.scalar(u"SELECT %1 FROM Param WHERE "_s.arg(
-                                   sqlnames::identifier(field, m_connection.backend()))
+    return m_connection.scalar(u"SELECT %1 FROM Param WHERE "_s.arg(m_connection.dialect().identifier(field))
                                + firstRow());
 }
 
 void ParamRow::setValue(const QString &field, const QVariant &value)
 {
     const QSqlQuery query = m_connection.exec(
-        u"UPDATE Param SET %1 = ? WHERE "_s.arg(sqlnames::identifier(field, m_connection.backend()))
+        u"UPDATE Param SET %1 = ? WHERE "_s.arg(m_connection.dialect().identifier(field))
             + firstRow(),
         {value});
     if (query.numRowsAffected() != 1)

@@ -71,7 +71,7 @@ void StartupRepairs::bringUpToDate(const QString &table)
     if (!designer.tableExists())
         designer.makeTable();
     else if (!designer.verifyStructure() && !designer.upgradeTable(m_prompt))
-        throw SchemaError(u"Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána."_s,
+        throw SchemaError(tr("Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána."),
                           table);
 }
 
@@ -212,9 +212,8 @@ void StartupRepairs::duplicateDrawingNumbers()
             const int kept = std::min(keptCharacters, size - 1 - digits(number));
             const QString base = member->drawing.size() > kept ? member->drawing.left(kept) : member->drawing;
             const QString renamed = base + u'_' + QString::number(number);
-            m_log.append(u"Věta ZakR CisZak: "_s + member->job.toString() + u" Por: "_s
-                         + member->position.toString() + u" má změněný CisVykr z: "_s + member->drawing
-                         + u" na: "_s + renamed + u" kvůli nyní hlídané duplicitě."_s);
+            m_log.append(tr("Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.")
+                             .arg(member->job.toString(), member->position.toString(), member->drawing, renamed));
             m_connection.exec(u"UPDATE ZakR SET CisVykres = ? WHERE %1 = ?"_s.arg(sqlnames::rowId),
                               {renamed, member->id});
         }

@@ -4,6 +4,8 @@
 #include "core/db/Connection.h"
 #include "core/schema/TableDef.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace core::log {
@@ -18,6 +20,8 @@ namespace core::schema {
 // runs again at the next start.
 class StartupRepairs
 {
+    Q_DECLARE_TR_FUNCTIONS(StartupRepairs)
+
 public:
     static constexpr int highestRepair = 7;
 

@@ -1,11 +1,15 @@
 #include "core/schema/tables/SchemaTables.h"
 
+#include "core/schema/tables/DerivedFields.h"
+#include "core/schema/tables/FieldBuilder.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QTime>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -365,6 +369,39 @@ TEST(SchemaTables, archiveTwinsHaveTheFieldsOfTheirSources)
         expectSameFields(table(twin), table(source));
     }
     EXPECT_EQ(table(u"UdrzbyA"_s).fields.size(), 99u);
+}
+
+// A copy that names a field or index its source no longer has must fail when
+// the schema is built, not silently keep the old shape.
+TEST(SchemaTables, aDerivedCopyRefusesNamesItsSourceLacks)
+{
+    using core::schema::tables::DerivedFields;
+    using core::schema::tables::str;
+    const std::vector<FieldDef> source{str(u"A"_s, 1), str(u"B"_s, 1), str(u"C"_s, 1)};
+    IndexDef byA;
+    byA.name = u"byA"_s;
+    const std::function<void()> cases[] = {
+        [&] { DerivedFields(source).from(u"X"_s); },
+        [&] { DerivedFields(source).before(u"X"_s); },
+        [&] { DerivedFields(source).without(u"X"_s); },
+        [&] { DerivedFields(source).optional(u"X"_s); },
+        [&] { DerivedFields(source).withoutDefault(u"X"_s); },
+        [&] { DerivedFields(source).resized(u"X"_s, 1); },
+        [&] { DerivedFields(source).retyped(u"X"_s, FieldType::Integer); },
+        [&] { DerivedFields(source).described(u"X"_s, {}); },
+        [&] { DerivedFields(source).insertBefore(u"X"_s, {}); },
+        [&] { core::schema::tables::indicesBefore({byA}, u"byX"_s); },
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_THROW(cases[i](), std::logic_error);
+    }
+
+    const std::vector<FieldDef> kept = DerivedFields(source).from(u"b"_s).insertBefore(u"C"_s, {str(u"N"_s, 1)});
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].name, u"B"_s);
+    EXPECT_EQ(kept[1].name, u"N"_s);
+    EXPECT_EQ(kept[2].name, u"C"_s);
 }
 
 } // namespace

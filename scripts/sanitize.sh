@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the project with AddressSanitizer + UndefinedBehaviorSanitizer (Debug,
+# no benchmarks) into build-sanitize/ (or $VELMARIS_SANITIZE_BUILD_DIR) and runs
+# the suite there; any sanitizer report fails its test. Extra arguments go to
+# ctest. PostgreSQL cases need VELMARIS_TEST_PG, as scripts/test.sh sets it.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${VELMARIS_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+
+cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Debug \
+  -DVELMARIS_SANITIZE=ON -DVELMARIS_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build"
+
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

@@ -1,0 +1,24 @@
+#include "app/Areas.h"
+
+#include "core/modules/CoreModules.h"
+#include "machines/forms/MachineScreens.h"
+#include "maintenance/forms/MaintenanceScreens.h"
+#include "purchasing/forms/PurchasingScreens.h"
+#include "stock/forms/StockScreens.h"
+
+namespace app {
+
+void registerDataModules(core::data::DataModules &modules)
+{
+    core::modules::registerCoreModules(modules);
+}
+
+void registerScreens(core::ScreenRegistry &screens, core::AppContext &context)
+{
+    machines::registerMachineScreens(screens, context);
+    maintenance::registerMaintenanceScreens(screens, context);
+    purchasing::registerPurchasingScreens(screens, context);
+    stock::registerStockScreens(screens, context);
+}
+
+} // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace core {
+struct AppContext;
+class ScreenRegistry;
+}
+namespace core::data {
+class DataModules;
+}
+
+namespace app {
+
+// The one list of the program's areas: each area creates its data modules in
+// a function of its own, called here in the fixed order of the modules.
+void registerDataModules(core::data::DataModules &modules);
+// Each area registers its screens in a function of its own; the screens reach
+// the data modules through the context when they open.
+void registerScreens(core::ScreenRegistry &screens, core::AppContext &context);
+
+} // namespace app

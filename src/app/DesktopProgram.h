@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace core::lifecycle {
+class GuardedApplication;
+}
+
+namespace app {
+
+// What the command line asks of the desktop program.
+struct ProgramOptions
+{
+    QString database;                          // an alias or a connection string
+    QString login;                             // the login name to offer
+    bool selectDatabase = false;               // choose the database before the start
+    std::optional<QString> createAdministrator; // create this first administrator and end
+    QString fullName;                          // of the administrator to create
+};
+
+// The composition root of the desktop program: connects, logs in, creates the
+// data modules of every area, registers the screens, shows the main window
+// and runs the event loop. Answers the program's exit code.
+int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOptions &options);
+
+} // namespace app

@@ -1,0 +1,45 @@
+#include "machines/forms/MachineScreens.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM2.h"
+#include "machines/forms/TfrmCisBezpList.h"
+#include "machines/forms/TfrmTypyStroje.h"
+#include "ui/forms/CodeListScreen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+namespace {
+
+core::modules::TDM2 &dm2(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM2>();
+}
+
+} // namespace
+
+void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &context)
+{
+    screens.add({u"TfrmTypyStroje"_s, core::ScreenKind::CodeList, u"Typystroj1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     core::modules::TDM2 &m = dm2(context);
+                     auto *types = new TfrmTypyStroje({&m.fftTyp1, &m.fftTyp2, &m.fftTyp3, &m.fftTyp4},
+                                                      context.prompt, call.owner);
+                     types->setOpenedFromMenu(call.fromMenu);
+                     return types;
+                 },
+                 {}});
+    screens.add({u"TfrmCisBezpList"_s, core::ScreenKind::CodeList, u"Bezpenostnlisty1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *sheets = new TfrmCisBezpList(dm2(context).nxCisBezpList, context.prompt,
+                                                        context.registry, call.owner);
+                     sheets->setOpenedFromMenu(call.fromMenu);
+                     return sheets;
+                 },
+                 {}});
+}
+
+} // namespace machines

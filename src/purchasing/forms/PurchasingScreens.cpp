@@ -1,0 +1,32 @@
+#include "purchasing/forms/PurchasingScreens.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDMobj.h"
+#include "purchasing/forms/PurchasingCodeLists.h"
+#include "purchasing/forms/TfrmTypyObj.h"
+#include "ui/forms/CodeListScreen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing {
+
+void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &context)
+{
+    using core::data::DataModules;
+    using core::modules::TDMobj;
+
+    screens.add({u"TfrmTypyObj"_s, core::ScreenKind::CodeList, u"Typyobjednvek1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *types = new TfrmTypyObj(ui::forms::dataModules(context).get<TDMobj>().fftTypyObj, context.prompt,
+                                                   call.owner);
+                     types->setOpenedFromMenu(call.fromMenu);
+                     return types;
+                 },
+                 {}});
+    screens.add(ui::forms::codeListScreen(TfrmCisTypOpePozad, u"selnktypyoperac1"_s, context,
+                                          [](DataModules &m) -> auto & { return m.get<TDMobj>().nxCisTypOpePozad; }));
+}
+
+} // namespace purchasing

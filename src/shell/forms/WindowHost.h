@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/app/ScreenRegistry.h"
+
+#include <QHash>
+#include <QPointer>
+
+class QWidget;
+
+namespace shell {
+
+struct ShellState;
+
+// Shows the registered screens for the main window: an entity register once,
+// non-modally, raised when opened again; a code list, picker or dialog modally,
+// owned by the main window and freed as soon as it closes, with the
+// opened-from-menu flag set around a menu opening.
+class WindowHost final : public core::ScreenHost
+{
+public:
+    WindowHost(QWidget &mainWindow, ShellState &state);
+
+    bool show(const core::Screen &screen, const core::ScreenCall &call) override;
+
+    // The open register of that form name, if any.
+    QWidget *openRegister(const QString &formName) const;
+
+private:
+    bool showRegister(const core::Screen &screen, const core::ScreenCall &call);
+    bool showModal(const core::Screen &screen, const core::ScreenCall &call);
+
+    QWidget &m_mainWindow;
+    ShellState &m_state;
+    QHash<QString, QPointer<QWidget>> m_registers;
+};
+
+} // namespace shell

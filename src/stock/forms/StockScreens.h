@@ -1,0 +1,13 @@
+#pragma once
+
+namespace core {
+struct AppContext;
+class ScreenRegistry;
+}
+
+namespace stock {
+
+// Registers the screens of the stock area.
+void registerStockScreens(core::ScreenRegistry &screens, core::AppContext &context);
+
+} // namespace stock

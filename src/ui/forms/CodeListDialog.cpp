@@ -1,0 +1,71 @@
+#include "ui/forms/CodeListDialog.h"
+
+#include "core/data/Dataset.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace ui::forms {
+
+CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &definition, core::Prompt &prompt,
+                               QWidget *owner)
+    : QDialog(owner)
+    , m_behaviour(dataset, definition.keyField, prompt)
+    , m_prompt(prompt)
+{
+    setObjectName(QString::fromLatin1(definition.formName).section(u"::"_s, -1));
+    setWindowTitle(QCoreApplication::translate(definition.formName, definition.caption));
+    m_behaviour.open();
+
+    auto *layout = new QVBoxLayout(this);
+    m_navigator = new DatasetNavigator(dataset, prompt, this);
+    layout->addWidget(m_navigator);
+    m_body = new QVBoxLayout;
+    m_grid = new DatasetGrid(dataset, prompt, this);
+    m_grid->setColumns(definition.columns, definition.formName);
+    m_body->addWidget(m_grid, 1);
+    layout->addLayout(m_body, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_ok = new QPushButton(tr("OK"), this);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setDefault(true);
+    m_back = new QPushButton(tr("Zpět"), this);
+    m_back->setObjectName(QStringLiteral("btnZpet"));
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_back);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, &CodeListDialog::accept);
+    connect(m_back, &QPushButton::clicked, this, &CodeListDialog::reject);
+    connect(m_grid, &DatasetGrid::rowDoubleClicked, this, [this](int row) {
+        // The click before has moved the dataset onto the row, unless refused.
+        if (m_behaviour.doubleClickChooses() && this->dataset().recNo() == row)
+            accept();
+    });
+    resize(640, 420);
+}
+
+void CodeListDialog::setOpenedFromMenu(bool fromMenu)
+{
+    m_behaviour.setMode(fromMenu ? kit::CodeListBehaviour::Mode::Menu : kit::CodeListBehaviour::Mode::Picker);
+    // From the menu a double-click edits the cell; as a picker it chooses the row.
+    m_grid->setEditTriggers(fromMenu ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                           | QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+}
+
+void CodeListDialog::accept()
+{
+    if (m_behaviour.accept())
+        QDialog::accept();
+}
+
+} // namespace ui::forms

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/kit/NavigatorActions.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QToolButton;
+
+namespace ui::forms {
+
+// The navigator of a dataset: move, insert, delete (asked first), edit, post,
+// cancel and refresh buttons, each enabled while its action can run.
+class DatasetNavigator : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Button = kit::NavigatorActions::Button;
+
+    DatasetNavigator(core::data::Dataset &dataset, core::Prompt &prompt, QWidget *parent = nullptr);
+
+    QToolButton *button(Button button) const { return m_buttons.value(int(button)); }
+    // Hides buttons a screen does not offer.
+    void setVisibleButtons(std::initializer_list<Button> buttons);
+    void updateButtons();
+
+private:
+    kit::NavigatorActions m_actions;
+    QHash<int, QToolButton *> m_buttons;
+};
+
+} // namespace ui::forms
