@@ -15,9 +15,9 @@ namespace {
 constexpr int firstPage = 100;      // a screenful and some
 constexpr int largestPage = 10000;
 constexpr int largestSeekPage = 2000; // a page read again by key when it was dropped
-// A target at most this many records past those read is read up to, so
-// positions stay counted from the first record; farther away, reading starts
-// again at the target.
+// The last record, when at most this many records follow those read, is read
+// up to, so positions stay counted from the first record; farther away,
+// reading starts again at it.
 constexpr int joinLimit = 1024;
 
 bool sameText(const QVariant &a, const QVariant &b, LocateOptions options)
@@ -274,8 +274,8 @@ void Dataset::reset(const std::function<void()> &fill)
 {
     Q_EMIT aboutToReset();
     m_rows.clear();
-    m_rows.setReader(seeks() ? RowWindow::Reader([this](const std::optional<Row> &anchor, int count) {
-        return readAccepted(anchor, count);
+    m_rows.setReader(seeks() ? RowWindow::Reader([this](const std::optional<Row> &anchor, bool anchorIsFirst, int count) {
+        return readAccepted(anchor, anchorIsFirst, count);
     })
                              : RowWindow::Reader());
     m_current = -1;
@@ -422,10 +422,9 @@ std::optional<Row> Dataset::readIdentity(const QVariantList &identity)
     return std::nullopt;
 }
 
-int Dataset::countBetween(const Row *after, const Row &upTo, int limit)
+int Dataset::countAfter(const Row *after, int limit)
 {
     Q_UNUSED(after);
-    Q_UNUSED(upTo);
     return limit;
 }
 
@@ -440,9 +439,12 @@ bool Dataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wanted,
 
 // The accepted records after an anchor, for a segment read again; exactly
 // count of them, empty ones for records deleted since.
-std::vector<Row> Dataset::readAccepted(const std::optional<Row> &anchor, int count)
+std::vector<Row> Dataset::readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count)
 {
     std::vector<Row> accepted;
+    if (anchorIsFirst)
+        if (std::optional<Row> first = readIdentity(anchor->identity); first && accepts(*first))
+            accepted.push_back(std::move(*first));
     std::optional<Row> after = anchor;
     while (int(accepted.size()) < count) {
         std::vector<Row> rows = readAfter(after ? &*after : nullptr, count);
@@ -551,41 +553,27 @@ void Dataset::startAtStart()
     reset([this] { fetchPage(); });
 }
 
-// Moves to a row a search of the store found. Held already: there. A little
-// past the records read: reads on to it. Elsewhere: reading starts again at
-// it, with the row before it as the anchor.
+// Moves to a row a search of the store found: there when it is held, else
+// reading starts again at it, with the row before it as the anchor.
 void Dataset::positionOn(Row target)
 {
-    if (!joinAt(target))
+    if (!moveToHeld(m_rows.find(target.identity)))
         restartAt(std::move(target));
 }
 
+// Reading starts again at a row: nothing more is read until a move or a view
+// needs it; whether records precede it is learnt when prior() reads them.
 void Dataset::restartAt(Row target)
 {
-    const std::vector<Row> before = readBefore(&target, 1);
     reset([&] {
-        m_atStart = before.empty();
+        m_atStart = false;
         m_lastRead = target;
-        const std::optional<Row> anchor = before.empty() ? std::nullopt : std::optional<Row>(before.front());
+        Row anchor = target;
         std::vector<Row> first{std::move(target)};
-        m_rows.append(std::move(first), anchor);
-        fetchPage();
+        m_rows.append(std::move(first), std::move(anchor), true);
     });
     setCurrent(0);
-    m_bof = m_atStart;
     m_eof = false;
-}
-
-bool Dataset::joinAt(const Row &target)
-{
-    int row = m_rows.find(target.identity);
-    if (row < 0 && !m_allFetched) {
-        // None between: the target lies before the records read.
-        const int between = countBetween(m_lastRead ? &*m_lastRead : nullptr, target, joinLimit);
-        while (row < 0 && between > 0 && between < joinLimit && fetchPage())
-            row = m_rows.find(target.identity);
-    }
-    return moveToHeld(row);
 }
 
 bool Dataset::moveToHeld(int row)
@@ -671,8 +659,7 @@ void Dataset::last()
         while (!tail.empty() && !accepts(tail.front()))
             tail = readBefore(&tail.front(), 1);
     }
-    if (!tail.empty()
-        && countBetween(m_lastRead ? &*m_lastRead : nullptr, tail.front(), joinLimit) >= joinLimit) {
+    if (!tail.empty() && countAfter(m_lastRead ? &*m_lastRead : nullptr, joinLimit) >= joinLimit) {
         // Far away: reading starts again at the last record.
         restartAt(std::move(tail.front()));
     } else {

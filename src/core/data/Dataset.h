@@ -188,15 +188,15 @@ protected:
     // Keyset reading, for stores that seek in their order: up to count rows
     // after a row (from the start without one) or before it (from the end
     // without one), nearest first; the row of an identity under the store's
-    // conditions; how many rows lie after `after` up to and including upTo,
-    // counted up to limit.
+    // conditions; how many rows lie after `after` (all without one), counted
+    // up to limit.
     virtual bool seeks() const { return false; }
     virtual std::vector<Row> readAfter(const Row *after, int count);
     virtual std::vector<Row> readBefore(const Row *before, int count);
     virtual std::optional<Row> readIdentity(const QVariantList &identity);
-    virtual int countBetween(const Row *after, const Row &upTo, int limit);
-    // The row found by a search of the store: moves to it, reading only
-    // around it when it lies far from the records held.
+    virtual int countAfter(const Row *after, int limit);
+    // The row found by a search of the store: moves to it when it is held,
+    // else reading starts again at it.
     void positionOn(Row target);
     // The row of the first record whose leading order fields hold the key;
     // throws DatasetError without a key order. Does not move the cursor.
@@ -265,10 +265,9 @@ private:
     void ensureCalculated(Row &row);
     QVariant lookUp(const LookupSpec &lookup);
     bool accepts(Row &row);
-    std::vector<Row> readAccepted(const std::optional<Row> &anchor, int count);
+    std::vector<Row> readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count);
     void refreshIfStale();
     void reset(const std::function<void()> &fill);
-    bool joinAt(const Row &target);
     // Moves to a record held; false for -1.
     bool moveToHeld(int row);
     void restartAt(Row target);

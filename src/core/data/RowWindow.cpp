@@ -42,7 +42,7 @@ Row &RowWindow::at(int position)
 void RowWindow::load(size_t segment)
 {
     Segment &s = m_segments[segment];
-    s.rows = m_reader(s.anchor, s.count);
+    s.rows = m_reader(s.anchor, s.anchorIsFirst, s.count);
     s.loaded = true;
     m_loadedRows += s.count;
     dropFarFrom(segment);
@@ -69,12 +69,13 @@ void RowWindow::dropFarFrom(size_t segment)
     }
 }
 
-void RowWindow::add(std::vector<Row> rows, std::optional<Row> anchor, bool atEnd)
+void RowWindow::add(std::vector<Row> rows, std::optional<Row> anchor, bool atEnd, bool anchorIsFirst)
 {
     if (rows.empty())
         return;
     Segment s;
     s.anchor = std::move(anchor);
+    s.anchorIsFirst = anchorIsFirst;
     s.count = int(rows.size());
     s.rows = std::move(rows);
     m_size += s.count;

@@ -19,10 +19,10 @@ namespace core::data {
 class RowWindow
 {
 public:
-    // Reads count records after the anchor (from the start without one); a
-    // record another session deleted since is given as an empty record, so
-    // the positions views know stay valid.
-    using Reader = std::function<std::vector<Row>(const std::optional<Row> &anchor, int count)>;
+    // Reads count records after the anchor, or from it when anchorIsFirst
+    // (from the start without one); a record another session deleted since
+    // is given as an empty record, so the positions views know stay valid.
+    using Reader = std::function<std::vector<Row>(const std::optional<Row> &anchor, bool anchorIsFirst, int count)>;
 
     // At most this many records stay in memory, besides pinned segments and
     // the one in use.
@@ -50,8 +50,13 @@ public:
 
     // Records read after (append) or before (prepend) those held; anchor: the
     // store row before the first of them.
-    void append(std::vector<Row> rows, std::optional<Row> anchor) { add(std::move(rows), std::move(anchor), true); }
-    void prepend(std::vector<Row> rows, std::optional<Row> anchor) { add(std::move(rows), std::move(anchor), false); }
+    // anchorIsFirst: the anchor is the first record itself (reading started
+    // again at it).
+    void append(std::vector<Row> rows, std::optional<Row> anchor, bool anchorIsFirst = false)
+    {
+        add(std::move(rows), std::move(anchor), true, anchorIsFirst);
+    }
+    void prepend(std::vector<Row> rows, std::optional<Row> anchor) { add(std::move(rows), std::move(anchor), false, false); }
     // A record written here, at a position in [0, size()].
     void insert(int position, Row row);
     void erase(int position);
@@ -65,6 +70,7 @@ private:
     struct Segment
     {
         std::optional<Row> anchor;
+        bool anchorIsFirst = false;
         int count = 0;
         std::vector<Row> rows; // empty while dropped
         bool loaded = true;
@@ -73,7 +79,7 @@ private:
 
     // The segment holding a position and the position of its first record.
     std::pair<size_t, int> locate(int position);
-    void add(std::vector<Row> rows, std::optional<Row> anchor, bool atEnd);
+    void add(std::vector<Row> rows, std::optional<Row> anchor, bool atEnd, bool anchorIsFirst);
     void load(size_t segment);
     void dropFarFrom(size_t segment);
 

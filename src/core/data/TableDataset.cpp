@@ -168,60 +168,52 @@ std::vector<filter::SqlCondition> TableDataset::conditions() const
     return parts;
 }
 
-// The rows past `row` in the order (after) or before it: for the first key
-// field that differs, past on that field, the fields before it equal; the
-// hidden insertion order settles rows equal on every field. Nulls sort where
-// the order puts them (first or last, whatever the direction).
-filter::SqlCondition TableDataset::beyond(const Row &row, bool after) const
+// The rows past `row` in the order (after) or before it, as conditions in
+// reading order, each one range of the index: the rows equal on every order
+// field with a later (earlier) hidden insertion order; then, from the last
+// order field to the first, the rows equal on the fields before it and past
+// it on that field, and those holding null there when nulls sort past it.
+std::vector<filter::SqlCondition> TableDataset::beyondRanges(const Row &row, bool after) const
 {
-    QStringList terms;
-    QVariantList values;
-    QString equalSoFar;
-    QVariantList equalValues;
-    filter::SqlCondition bound;
+    std::vector<filter::SqlCondition> equal(m_order.size() + 1);
     for (size_t i = 0; i < m_order.size(); ++i) {
+        const Field &f = field(m_order[i].field);
+        const QVariant value = row.values[size_t(f.index())];
+        filter::SqlCondition same = equal[i];
+        const QString test = value.isNull() ? m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL")
+                                            : keyColumn(m_order[i]) + QStringLiteral(" = ?");
+        same.sql += (same.sql.isEmpty() ? QString() : QStringLiteral(" AND ")) + test;
+        if (!value.isNull())
+            same.values.append(toSqlValue(f, value));
+        equal[i + 1] = same;
+    }
+    const auto within = [](const filter::SqlCondition &prefix, const QString &sql, const QVariantList &values) {
+        return filter::SqlCondition{prefix.sql.isEmpty() ? sql : prefix.sql + QStringLiteral(" AND ") + sql,
+                                    prefix.values + values};
+    };
+    std::vector<filter::SqlCondition> ranges;
+    ranges.push_back(within(equal.back(), schema::sqlnames::rowId + (after ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
+                            {row.identity.value(0)}));
+    for (size_t i = m_order.size(); i-- > 0;) {
         const schema::IndexKeyField &key = m_order[i];
         const Field &f = field(key.field);
         const QVariant value = row.values[size_t(f.index())];
-        const QString column = keyColumn(key);
         const QString plain = m_connection.dialect().identifier(key.field);
-        // Whether null values lie past this row's value.
-        const bool nullsBeyond = after ? key.nullsLast : !key.nullsLast;
-        QString past;
-        QVariantList pastValues;
+        // Nulls sort at one end whatever the direction: past this row's
+        // value when reading towards that end.
+        const bool nullsBeyond = after == key.nullsLast;
         if (value.isNull()) {
-            if (nullsBeyond)
-                past = QStringLiteral("1 = 0"); // nothing is past a null at that end
-            else
-                past = plain + QStringLiteral(" IS NOT NULL");
-        } else {
-            past = column + ((after != key.descending) ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
-            pastValues.append(toSqlValue(f, value));
-            if (nullsBeyond)
-                past = u'(' + past + QStringLiteral(" OR ") + plain + QStringLiteral(" IS NULL)");
-            else if (i == 0)
-                // A range on the leading field lets the index serve the search.
-                bound = {column + ((after != key.descending) ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?")),
-                         {toSqlValue(f, value)}};
+            if (!nullsBeyond)
+                ranges.push_back(within(equal[i], plain + QStringLiteral(" IS NOT NULL"), {}));
+            continue;
         }
-        terms.append(equalSoFar.isEmpty() ? past : equalSoFar + QStringLiteral(" AND ") + past);
-        values += equalValues;
-        values += pastValues;
-        const QString equal = value.isNull() ? plain + QStringLiteral(" IS NULL") : column + QStringLiteral(" = ?");
-        equalSoFar = equalSoFar.isEmpty() ? equal : equalSoFar + QStringLiteral(" AND ") + equal;
-        if (!value.isNull())
-            equalValues.append(toSqlValue(f, value));
+        const bool greater = after != key.descending;
+        ranges.push_back(within(equal[i], keyColumn(key) + (greater ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
+                                {toSqlValue(f, value)}));
+        if (nullsBeyond)
+            ranges.push_back(within(equal[i], plain + QStringLiteral(" IS NULL"), {}));
     }
-    const QString sequence = schema::sqlnames::rowId + (after ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
-    terms.append(equalSoFar.isEmpty() ? sequence : equalSoFar + QStringLiteral(" AND ") + sequence);
-    values += equalValues;
-    values.append(row.identity.value(0));
-    filter::SqlCondition condition{u'(' + terms.join(QStringLiteral(" OR ")) + u')', values};
-    if (!bound.sql.isEmpty()) {
-        condition.sql = bound.sql + QStringLiteral(" AND ") + condition.sql;
-        condition.values = bound.values + condition.values;
-    }
-    return condition;
+    return ranges;
 }
 
 std::vector<filter::SqlCondition> TableDataset::keyEquals(const QVariantList &key) const
@@ -312,20 +304,31 @@ Row TableDataset::rowFromStore(const QVariantList &stored) const
     return row;
 }
 
+std::vector<Row> TableDataset::readBeyond(const std::vector<filter::SqlCondition> &where, const Row *row,
+                                          bool after, int count) const
+{
+    if (!row)
+        return select(where, orderBy(!after), count);
+    std::vector<Row> rows;
+    for (const filter::SqlCondition &range : beyondRanges(*row, after)) {
+        std::vector<filter::SqlCondition> ranged = where;
+        ranged.push_back(range);
+        for (Row &read : select(ranged, orderBy(!after), count - int(rows.size())))
+            rows.push_back(std::move(read));
+        if (int(rows.size()) >= count)
+            break;
+    }
+    return rows;
+}
+
 std::vector<Row> TableDataset::readAfter(const Row *after, int count)
 {
-    std::vector<filter::SqlCondition> where = conditions();
-    if (after)
-        where.push_back(beyond(*after, true));
-    return select(where, orderBy(), count);
+    return readBeyond(conditions(), after, true, count);
 }
 
 std::vector<Row> TableDataset::readBefore(const Row *before, int count)
 {
-    std::vector<filter::SqlCondition> where = conditions();
-    if (before)
-        where.push_back(beyond(*before, false));
-    return select(where, orderBy(true), count);
+    return readBeyond(conditions(), before, false, count);
 }
 
 std::optional<Row> TableDataset::readIdentity(const QVariantList &identity)
@@ -335,20 +338,25 @@ std::optional<Row> TableDataset::readIdentity(const QVariantList &identity)
     return firstRow(where);
 }
 
-int TableDataset::countBetween(const Row *after, const Row &upTo, int limit)
+int TableDataset::countAfter(const Row *after, int limit)
 {
-    std::vector<filter::SqlCondition> where = conditions();
-    if (after)
-        where.push_back(beyond(*after, true));
-    filter::SqlCondition notPast = beyond(upTo, false);
-    notPast.sql = u'(' + notPast.sql + QStringLiteral(" OR ") + schema::sqlnames::rowId + QStringLiteral(" = ?)");
-    notPast.values.append(upTo.identity.value(0));
-    where.push_back(notPast);
-    QVariantList values;
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1").arg(m_writer.tableSql())
-        + whereClause(where, values) + QStringLiteral(" LIMIT ?) AS counted");
-    values.append(limit);
-    return m_connection.scalar(sql, values).toInt();
+    const std::vector<filter::SqlCondition> where = conditions();
+    const std::vector<filter::SqlCondition> ranges = after ? beyondRanges(*after, true)
+                                                           : std::vector<filter::SqlCondition>{{}};
+    int count = 0;
+    for (const filter::SqlCondition &range : ranges) {
+        std::vector<filter::SqlCondition> ranged = where;
+        if (!range.sql.isEmpty())
+            ranged.push_back(range);
+        QVariantList values;
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1").arg(m_writer.tableSql())
+            + whereClause(ranged, values) + QStringLiteral(" LIMIT ?) AS counted");
+        values.append(limit - count);
+        count += m_connection.scalar(sql, values).toInt();
+        if (count >= limit)
+            break;
+    }
+    return count;
 }
 
 int TableDataset::countRows()
@@ -441,10 +449,7 @@ bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wa
     constexpr int page = 100;
     std::optional<Row> after;
     for (;;) {
-        std::vector<filter::SqlCondition> paged = where;
-        if (after)
-            paged.push_back(beyond(*after, true));
-        std::vector<Row> rows = select(paged, orderBy(), page);
+        std::vector<Row> rows = readBeyond(where, after ? &*after : nullptr, true, page);
         for (Row &row : rows)
             if (matches(row)) {
                 found = std::move(row);

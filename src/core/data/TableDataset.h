@@ -54,7 +54,7 @@ protected:
     std::vector<Row> readAfter(const Row *after, int count) override;
     std::vector<Row> readBefore(const Row *before, int count) override;
     std::optional<Row> readIdentity(const QVariantList &identity) override;
-    int countBetween(const Row *after, const Row &upTo, int limit) override;
+    int countAfter(const Row *after, int limit) override;
     std::optional<Row> keyRow(const QVariantList &key) override;
     bool locateInStore(const std::vector<std::pair<int, QVariant>> &wanted, LocateOptions options,
                        std::optional<Row> &found) override;
@@ -73,8 +73,13 @@ private:
     QString keyColumn(const schema::IndexKeyField &key) const;
     // The conditions of the cursor: master link, range, filter.
     std::vector<filter::SqlCondition> conditions() const;
-    // The rows of the order after (or before) a row: keyset conditions.
-    filter::SqlCondition beyond(const Row &row, bool after) const;
+    // The rows of the order after (or before) a row: keyset conditions, each
+    // one range of the index, in reading order.
+    std::vector<filter::SqlCondition> beyondRanges(const Row &row, bool after) const;
+    // Up to count rows after (before) a row, nearest first, from the start
+    // (end) without one.
+    std::vector<Row> readBeyond(const std::vector<filter::SqlCondition> &where, const Row *row, bool after,
+                                int count) const;
     // Rows equal to the key on the leading order fields.
     std::vector<filter::SqlCondition> keyEquals(const QVariantList &key) const;
     QString orderBy(bool reversed = false) const;

@@ -25,9 +25,9 @@ struct NumberedStore
     int reads = 0;
     RowWindow::Reader reader()
     {
-        return [this](const std::optional<Row> &anchor, int count) {
+        return [this](const std::optional<Row> &anchor, bool anchorIsFirst, int count) {
             ++reads;
-            const int from = anchor ? anchor->identity.value(0).toInt() + 1 : 0;
+            const int from = anchor ? anchor->identity.value(0).toInt() + (anchorIsFirst ? 0 : 1) : 0;
             std::vector<Row> rows;
             for (int i = from; i < from + count; ++i)
                 rows.push_back(row(i));
