@@ -302,8 +302,8 @@ void BM_Seek(benchmark::State &state, Seek seek)
         case Seek::FindKey: table.findKey({machineKey(keyNumber(i))}); break;
         case Seek::Locate: table.locate(u"EvidCislo"_s, {machineKey(keyNumber(i))}); break;
         case Seek::Bookmark: table.gotoBookmark(marks[size_t(i) % marks.size()]); break;
-        case Seek::Last:
-            table.first();
+        case Seek::Last: // from a record anywhere
+            table.findKey({machineKey(keyNumber(i))});
             table.last();
             break;
         }
@@ -327,10 +327,19 @@ void BM_SeekKey_Raw(benchmark::State &state)
     }
 }
 
+// A key's row, then the last one.
 void BM_Last_Raw(benchmark::State &state)
 {
     const RawSqlite &raw = *BenchDatabase::get().raw;
+    int i = 0;
     for (auto _ : state) {
+        sqlite3_stmt *key = raw.prepare(std::string(orderedSelect)
+                                        + " WHERE \"EvidCislo\" COLLATE cz_ci_ai = ? ORDER BY \"EvidCislo\" "
+                                          "COLLATE cz_ci_ai, row_seq LIMIT 1");
+        const QByteArray number = machineKey(keyNumber(i++)).toUtf8();
+        sqlite3_bind_text(key, 1, number.constData(), int(number.size()), SQLITE_TRANSIENT);
+        RawSqlite::drain(key);
+        sqlite3_finalize(key);
         sqlite3_stmt *query = raw.prepare(std::string(orderedSelect)
                                           + " ORDER BY \"EvidCislo\" COLLATE cz_ci_ai DESC, row_seq DESC LIMIT 1");
         RawSqlite::drain(query);
