@@ -1003,6 +1003,8 @@ void Dataset::remove()
     Q_EMIT rowRemoved();
     if (m_rows.empty())
         fetchPage();
+    if (m_rows.empty() && !m_atStart)
+        startAtStart(); // the records before were never read
     setCurrent(m_rows.empty() ? -1 : std::min(row, m_rows.size() - 1));
     m_eof = m_rows.empty();
     Q_EMIT storeWritten(true);

@@ -241,6 +241,8 @@ protected:
     // keepPosition, else on the first.
     void reread(bool keepPosition);
     void checkInactive() const;
+    // Reads the store again when markStale() said it changed.
+    void refreshIfStale();
 
 private:
     struct LookupSpec
@@ -266,7 +268,6 @@ private:
     QVariant lookUp(const LookupSpec &lookup);
     bool accepts(Row &row);
     std::vector<Row> readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count);
-    void refreshIfStale();
     void reset(const std::function<void()> &fill);
     // Moves to a record held; false for -1.
     bool moveToHeld(int row);

@@ -385,6 +385,7 @@ bool TableDataset::findKey(const QVariantList &values)
     if (!isActive())
         throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
     checkBrowseMode();
+    refreshIfStale();
     std::optional<Row> found = keyRow(values);
     if (!found)
         return false;
