@@ -144,6 +144,24 @@
     </message>
 </context>
 <context>
+    <name>NavigatorActions</name>
+    <message>
+        <source>Smazat záznam?</source>
+        <translation type="vanished">Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>PictogramImport</name>
+    <message>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation type="vanished">File %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation type="vanished">File %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
     <name>SchemaCheck</name>
     <message>
         <location filename="../src/core/schema/SchemaCheck.cpp" line="17"/>
@@ -220,12 +238,12 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="120"/>
+        <location filename="../src/core/modules/TDM.cpp" line="124"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="129"/>
+        <location filename="../src/core/modules/TDM.cpp" line="135"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
@@ -317,89 +335,204 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="189"/>
+        <location filename="../src/core/modules/TDM.cpp" line="212"/>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisDPH</name>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="16"/>
+        <source>Číselník sazeb DPH</source>
+        <translation>VAT rates</translation>
+    </message>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="18"/>
+        <source>DPH</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="19"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisMJ</name>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="9"/>
+        <source>Číselník MJ</source>
+        <translation>Units of measure</translation>
+    </message>
+    <message>
+        <location filename="../src/stock/forms/StockCodeLists.cpp" line="11"/>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisPrior</name>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="19"/>
+        <source>Priority</source>
+        <translation>Priorities</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="21"/>
+        <source>Priorita</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="22"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisTypOpePozad</name>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="9"/>
+        <source>Typy operací</source>
+        <translation>Operation types</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="11"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="12"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="13"/>
+        <source>Oddělení</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/PurchasingCodeLists.cpp" line="14"/>
+        <source>Zabezpečení</source>
+        <translation>Security</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisTypyPrace</name>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="9"/>
+        <source>Číselník Typy práce</source>
+        <translation>Work types</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="11"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="12"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="13"/>
+        <source>Produktivní?</source>
+        <translation>Productive?</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/MaintenanceCodeLists.cpp" line="14"/>
+        <source>Hod.sazba</source>
+        <translation>Hourly rate</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDetectNX</name>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="36"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="38"/>
         <source>Vybrat</source>
         <translation>Select</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="40"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="42"/>
         <source>AutoDetekce</source>
         <translation>Auto-detection</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="44"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="46"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="45"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="47"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="46"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="48"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="47"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
         <source>Komunikační protokol</source>
         <translation>Communication protocol</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="51"/>
         <source>TCP/IP (Winsock)</source>
         <translation>TCP/IP</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="49"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="51"/>
         <source>NP (NamedPipe)</source>
         <translation>Local socket</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="50"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="52"/>
         <source>COM (ComponentObjectModel)</source>
         <translation>Embedded database</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="58"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="62"/>
         <source>Přímé zadání</source>
         <translation>Direct entry</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="66"/>
         <source>Storno</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="67"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="71"/>
         <source>Ukončit aplikaci</source>
         <translation>Close the application</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="129"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="135"/>
         <source>Chyby</source>
         <translation>Errors</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="177"/>
         <location filename="../src/core/connection/ServerDetection.cpp" line="174"/>
         <source>Nepřipojen</source>
         <comment>IDS_9</comment>
         <translation>Not connected</translation>
+    </message>
+    <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="183"/>
+        <source>Probíhá připojování</source>
+        <comment>IDS_10</comment>
+        <translation>Connecting</translation>
     </message>
     <message>
         <location filename="../src/core/connection/ServerDetection.cpp" line="31"/>
@@ -515,15 +648,15 @@
         <translation>Choose a new working database!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/MainWindowStart.cpp" line="49"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="264"/>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="66"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="254"/>
         <source>Verze programu je starší než dosud používaná!!!</source>
         <comment>IDS_65</comment>
         <translation>This program version is older than the one used so far!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/MainWindowStart.cpp" line="50"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="265"/>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="67"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="255"/>
         <source>Nelze spustit.</source>
         <comment>IDS_66</comment>
         <translation>Cannot be started.</translation>
@@ -691,762 +824,772 @@
         <translation>Log out / log in a new user</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="27"/>
+        <location filename="../src/shell/MainMenu.cpp" line="28"/>
         <source>Přihlášení uživatelé</source>
         <translation>Logged-in users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="28"/>
-        <location filename="../src/shell/MainMenu.cpp" line="167"/>
+        <location filename="../src/shell/MainMenu.cpp" line="27"/>
+        <source>Zaheslování</source>
+        <translation>Password lock</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="29"/>
+        <location filename="../src/shell/MainMenu.cpp" line="169"/>
         <source>Přehled přihlášení</source>
         <translation>Login overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="30"/>
+        <location filename="../src/shell/MainMenu.cpp" line="31"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="49"/>
         <source>Konec</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="32"/>
+        <location filename="../src/shell/MainMenu.cpp" line="33"/>
         <source>Stroje</source>
         <translation>Machines</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="33"/>
+        <location filename="../src/shell/MainMenu.cpp" line="34"/>
         <source>Karta stroje / nástroje </source>
         <translation>Machine / tool card </translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="34"/>
+        <location filename="../src/shell/MainMenu.cpp" line="35"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="32"/>
         <source>Nákladová střediska</source>
         <translation>Cost centres</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="35"/>
+        <location filename="../src/shell/MainMenu.cpp" line="36"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="33"/>
         <source>Body odstávky</source>
         <translation>Shutdown points</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="36"/>
+        <location filename="../src/shell/MainMenu.cpp" line="37"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="34"/>
         <source>Umístění</source>
         <translation>Locations</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="37"/>
+        <location filename="../src/shell/MainMenu.cpp" line="38"/>
         <source>Moduly</source>
         <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="38"/>
+        <location filename="../src/shell/MainMenu.cpp" line="39"/>
         <source>Skupiny modulů</source>
         <translation>Module groups</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="39"/>
+        <location filename="../src/shell/MainMenu.cpp" line="40"/>
         <source>Evidence údajů u jednotlivých strojů</source>
         <translation>Data register of single machines</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="40"/>
+        <location filename="../src/shell/MainMenu.cpp" line="41"/>
         <source>Typy strojů</source>
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="41"/>
+        <location filename="../src/shell/MainMenu.cpp" line="42"/>
         <source>Zakázky (Ludrow)</source>
         <translation>Jobs (Ludrow)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="42"/>
+        <location filename="../src/shell/MainMenu.cpp" line="43"/>
         <source>Činnosti na zakázce (Ludrow)</source>
         <translation>Activities on a job (Ludrow)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="44"/>
+        <location filename="../src/shell/MainMenu.cpp" line="45"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="35"/>
         <source>Plánování</source>
         <translation>Planning</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="45"/>
+        <location filename="../src/shell/MainMenu.cpp" line="46"/>
         <source>Sestavit plán údržeb / odstávek</source>
         <translation>Build the maintenance / shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="46"/>
+        <location filename="../src/shell/MainMenu.cpp" line="47"/>
         <source>Druh údržby</source>
         <translation>Maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="47"/>
+        <location filename="../src/shell/MainMenu.cpp" line="48"/>
         <source>Evidence druhů údržeb</source>
         <translation>Register of maintenance kinds</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="48"/>
+        <location filename="../src/shell/MainMenu.cpp" line="49"/>
         <source>Druhy údržby - ARCHIV</source>
         <translation>Maintenance kinds - ARCHIVE</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="49"/>
+        <location filename="../src/shell/MainMenu.cpp" line="50"/>
         <source>Upozornění na plánované údržby</source>
         <translation>Reminder of planned maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="51"/>
+        <location filename="../src/shell/MainMenu.cpp" line="52"/>
         <source>Upozornění na včasnou přípravu plánovaných údržeb</source>
         <translation>Reminder to prepare planned maintenance in time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="52"/>
+        <location filename="../src/shell/MainMenu.cpp" line="53"/>
         <source>Kalendář výjimek plánu</source>
         <translation>Plan exception calendar</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="53"/>
+        <location filename="../src/shell/MainMenu.cpp" line="54"/>
         <source>Pevný plán odstávek linek</source>
         <translation>Fixed line shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="54"/>
-        <location filename="../src/shell/MainMenu.cpp" line="72"/>
+        <location filename="../src/shell/MainMenu.cpp" line="55"/>
+        <location filename="../src/shell/MainMenu.cpp" line="73"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="55"/>
-        <location filename="../src/shell/MainMenu.cpp" line="71"/>
+        <location filename="../src/shell/MainMenu.cpp" line="56"/>
+        <location filename="../src/shell/MainMenu.cpp" line="72"/>
         <source>PRACOVNÍCI</source>
         <translation>WORKERS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="56"/>
+        <location filename="../src/shell/MainMenu.cpp" line="57"/>
         <source>Denní přehled práce</source>
         <translation>Daily work overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="58"/>
+        <location filename="../src/shell/MainMenu.cpp" line="59"/>
         <source>Údržba</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="59"/>
+        <location filename="../src/shell/MainMenu.cpp" line="60"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="36"/>
         <source>Provedené údržby</source>
         <translation>Performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="60"/>
+        <location filename="../src/shell/MainMenu.cpp" line="61"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="31"/>
         <source>Hlášení</source>
         <translation>Failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="61"/>
+        <location filename="../src/shell/MainMenu.cpp" line="62"/>
         <source>ARCHIV provedených údržeb</source>
         <translation>ARCHIVE of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="62"/>
+        <location filename="../src/shell/MainMenu.cpp" line="63"/>
         <source>ARCHIV Hlášení</source>
         <translation>ARCHIVE of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="63"/>
+        <location filename="../src/shell/MainMenu.cpp" line="64"/>
         <source>Vícedenní (nedokončené) údržby</source>
         <translation>Multi-day (unfinished) maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="64"/>
+        <location filename="../src/shell/MainMenu.cpp" line="65"/>
         <source>EWO formuláře</source>
         <translation>EWO forms</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="65"/>
+        <location filename="../src/shell/MainMenu.cpp" line="66"/>
         <source>Ewo - definování problému - kdy</source>
         <translation>EWO - problem definition - when</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="66"/>
+        <location filename="../src/shell/MainMenu.cpp" line="67"/>
         <source>Hromadné povolenky hlášení</source>
         <translation>Bulk work permits of reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="68"/>
+        <location filename="../src/shell/MainMenu.cpp" line="69"/>
         <source>ÚKONY</source>
         <translation>TASKS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="69"/>
+        <location filename="../src/shell/MainMenu.cpp" line="70"/>
         <source>Evidence Oprav a Nestupňovitých údržeb</source>
         <translation>Register of repairs and non-graded maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="70"/>
+        <location filename="../src/shell/MainMenu.cpp" line="71"/>
         <source>PROFESE</source>
         <translation>PROFESSIONS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="73"/>
+        <location filename="../src/shell/MainMenu.cpp" line="74"/>
         <source>PROSTOJE</source>
         <translation>DOWNTIMES</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="74"/>
+        <location filename="../src/shell/MainMenu.cpp" line="75"/>
         <source>Evidence Stroje - Díly</source>
         <translation>Register of machines - parts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="76"/>
+        <location filename="../src/shell/MainMenu.cpp" line="77"/>
         <source>Typy oprav</source>
         <translation>Repair types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="77"/>
+        <location filename="../src/shell/MainMenu.cpp" line="78"/>
         <source>TypOpr1v2</source>
         <translation>TypOpr1v2</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="78"/>
+        <location filename="../src/shell/MainMenu.cpp" line="79"/>
         <source>TypOpr1v2v3</source>
         <translation>TypOpr1v2v3</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="79"/>
+        <location filename="../src/shell/MainMenu.cpp" line="80"/>
         <source>Rozborové typy hlášení</source>
         <translation>Analysis types of reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="80"/>
+        <location filename="../src/shell/MainMenu.cpp" line="81"/>
         <source>Číselník Typ práce</source>
         <translation>Work type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="81"/>
+        <location filename="../src/shell/MainMenu.cpp" line="82"/>
         <source>Priority</source>
         <translation>Priorities</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="82"/>
+        <location filename="../src/shell/MainMenu.cpp" line="83"/>
         <source>Bezpečnostní listy</source>
         <translation>Safety data sheets</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="83"/>
+        <location filename="../src/shell/MainMenu.cpp" line="84"/>
         <source>Číselník závad</source>
         <translation>Fault list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="85"/>
+        <location filename="../src/shell/MainMenu.cpp" line="86"/>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="86"/>
+        <location filename="../src/shell/MainMenu.cpp" line="87"/>
         <source>Deník odečtů diagnostik</source>
         <translation>Diagnostic reading log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="87"/>
+        <location filename="../src/shell/MainMenu.cpp" line="88"/>
         <source>Deník odečtů diagnostik - ostatní DG</source>
         <translation>Diagnostic reading log - other diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="88"/>
+        <location filename="../src/shell/MainMenu.cpp" line="89"/>
         <source>Číselník diagnostik</source>
         <translation>Diagnostics list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="89"/>
+        <location filename="../src/shell/MainMenu.cpp" line="90"/>
         <source>Přehled importovaných dávek</source>
         <translation>Imported batches overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="90"/>
+        <location filename="../src/shell/MainMenu.cpp" line="91"/>
         <source>Import dávky</source>
         <translation>Batch import</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="92"/>
+        <location filename="../src/shell/MainMenu.cpp" line="93"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="93"/>
+        <location filename="../src/shell/MainMenu.cpp" line="94"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="37"/>
         <source>Karta pracovníka</source>
         <translation>Worker card</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="94"/>
+        <location filename="../src/shell/MainMenu.cpp" line="95"/>
         <source>Profese</source>
         <translation>Professions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="95"/>
+        <location filename="../src/shell/MainMenu.cpp" line="96"/>
         <source>Číselník Team</source>
         <translation>Team list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="96"/>
+        <location filename="../src/shell/MainMenu.cpp" line="97"/>
         <source>Osobní plán</source>
         <translation>Personal plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="97"/>
+        <location filename="../src/shell/MainMenu.cpp" line="98"/>
         <source>Definice směn</source>
         <translation>Shift definitions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="98"/>
+        <location filename="../src/shell/MainMenu.cpp" line="99"/>
         <source>Kalendář směn</source>
         <translation>Shift calendar</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="99"/>
+        <location filename="../src/shell/MainMenu.cpp" line="100"/>
         <source>Naplňování disponibilního času</source>
         <translation>Filling available time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="101"/>
+        <location filename="../src/shell/MainMenu.cpp" line="102"/>
         <source>Evidence pracovního disponibilního času</source>
         <translation>Register of available working time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="103"/>
         <location filename="../src/shell/MainMenu.cpp" line="104"/>
+        <location filename="../src/shell/MainMenu.cpp" line="105"/>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="105"/>
+        <location filename="../src/shell/MainMenu.cpp" line="106"/>
         <source>Evidence hodnocení partnerů</source>
         <translation>Partner ratings register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="106"/>
+        <location filename="../src/shell/MainMenu.cpp" line="107"/>
         <source>Faktury na externí náklady</source>
         <translation>Invoices of external costs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="107"/>
+        <location filename="../src/shell/MainMenu.cpp" line="108"/>
         <source>Evidence FEXTNR</source>
         <translation>FEXTNR register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="109"/>
+        <location filename="../src/shell/MainMenu.cpp" line="110"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="41"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="110"/>
+        <location filename="../src/shell/MainMenu.cpp" line="111"/>
         <source>Skladové karty / číselník materiálu</source>
         <translation>Stock cards / material catalogue</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="111"/>
+        <location filename="../src/shell/MainMenu.cpp" line="112"/>
         <source>Osobní příjemka</source>
         <translation>Personal receipt</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="112"/>
+        <location filename="../src/shell/MainMenu.cpp" line="113"/>
         <source>Osobní převodka</source>
         <translation>Personal transfer</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="113"/>
+        <location filename="../src/shell/MainMenu.cpp" line="114"/>
         <source>Start inventury</source>
         <translation>Start stock-taking</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="114"/>
+        <location filename="../src/shell/MainMenu.cpp" line="115"/>
         <source>MUZ</source>
         <translation>MUZ</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="115"/>
+        <location filename="../src/shell/MainMenu.cpp" line="116"/>
         <source>Číselník MJ</source>
         <translation>Units list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="116"/>
+        <location filename="../src/shell/MainMenu.cpp" line="117"/>
         <source>DPH</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="118"/>
+        <location filename="../src/shell/MainMenu.cpp" line="119"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="40"/>
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="119"/>
+        <location filename="../src/shell/MainMenu.cpp" line="120"/>
         <source>Číselník účtů</source>
         <translation>Account list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="120"/>
+        <location filename="../src/shell/MainMenu.cpp" line="121"/>
         <source>Číselník typy objednávek</source>
         <translation>Order type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="121"/>
+        <location filename="../src/shell/MainMenu.cpp" line="123"/>
         <source>Archivace</source>
         <translation>Archiving</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="123"/>
-        <location filename="../src/shell/MainMenu.cpp" line="124"/>
+        <location filename="../src/shell/MainMenu.cpp" line="122"/>
+        <source>Číselník typy operací</source>
+        <translation>Operation types</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="125"/>
+        <location filename="../src/shell/MainMenu.cpp" line="126"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="125"/>
+        <location filename="../src/shell/MainMenu.cpp" line="127"/>
         <source>Řady zakázek</source>
         <translation>Job series</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="126"/>
+        <location filename="../src/shell/MainMenu.cpp" line="128"/>
         <source>Opis pracovních výkazů</source>
         <translation>Copy of work reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="127"/>
+        <location filename="../src/shell/MainMenu.cpp" line="129"/>
         <source>Opis materiálu podsestavy</source>
         <translation>Copy of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="128"/>
+        <location filename="../src/shell/MainMenu.cpp" line="130"/>
         <source>Evidence podsestav (řádků zakázek)</source>
         <translation>Register of sub-assemblies (job rows)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="129"/>
+        <location filename="../src/shell/MainMenu.cpp" line="131"/>
         <source>Evidence materiálu podsestav</source>
         <translation>Register of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="130"/>
+        <location filename="../src/shell/MainMenu.cpp" line="132"/>
         <source>Evidence výkresů</source>
         <translation>Drawing register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="131"/>
+        <location filename="../src/shell/MainMenu.cpp" line="133"/>
         <source>Číselník Stav zakázky</source>
         <translation>Job state list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="132"/>
+        <location filename="../src/shell/MainMenu.cpp" line="134"/>
         <source>Normy</source>
         <translation>Norms</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="133"/>
+        <location filename="../src/shell/MainMenu.cpp" line="135"/>
         <source>Typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="134"/>
+        <location filename="../src/shell/MainMenu.cpp" line="136"/>
         <source>Rozborové typy zakázek</source>
         <translation>Analysis types of jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="136"/>
-        <location filename="../src/shell/MainMenu.cpp" line="137"/>
+        <location filename="../src/shell/MainMenu.cpp" line="138"/>
+        <location filename="../src/shell/MainMenu.cpp" line="139"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="38"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="138"/>
+        <location filename="../src/shell/MainMenu.cpp" line="140"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="46"/>
         <source>Informační tabule</source>
         <translation>Information board</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="139"/>
+        <location filename="../src/shell/MainMenu.cpp" line="141"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="45"/>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="141"/>
+        <location filename="../src/shell/MainMenu.cpp" line="143"/>
         <source>Tisky/grafy</source>
         <translation>Prints/charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="142"/>
+        <location filename="../src/shell/MainMenu.cpp" line="144"/>
         <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="143"/>
+        <location filename="../src/shell/MainMenu.cpp" line="145"/>
         <source>Grafy prostojů</source>
         <translation>Downtime charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="144"/>
+        <location filename="../src/shell/MainMenu.cpp" line="146"/>
         <source>Grafy plnění plánu</source>
         <translation>Plan fulfilment charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="145"/>
+        <location filename="../src/shell/MainMenu.cpp" line="147"/>
         <source>Grafy využití disponibilní doby</source>
         <translation>Available time use charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="146"/>
+        <location filename="../src/shell/MainMenu.cpp" line="148"/>
         <source>Manažerský přehled</source>
         <translation>Management overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="147"/>
+        <location filename="../src/shell/MainMenu.cpp" line="149"/>
         <source>MTBF</source>
         <translation>MTBF</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="148"/>
+        <location filename="../src/shell/MainMenu.cpp" line="150"/>
         <source>Top Ten</source>
         <translation>Top Ten</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="150"/>
+        <location filename="../src/shell/MainMenu.cpp" line="152"/>
         <source>Param</source>
         <translation>Param</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="151"/>
-        <location filename="../src/shell/MainMenu.cpp" line="166"/>
+        <location filename="../src/shell/MainMenu.cpp" line="153"/>
+        <location filename="../src/shell/MainMenu.cpp" line="168"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="153"/>
+        <location filename="../src/shell/MainMenu.cpp" line="155"/>
         <source>Servis</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="154"/>
+        <location filename="../src/shell/MainMenu.cpp" line="156"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="155"/>
+        <location filename="../src/shell/MainMenu.cpp" line="157"/>
         <source>Globální parametry</source>
         <translation>Global parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="156"/>
+        <location filename="../src/shell/MainMenu.cpp" line="158"/>
         <source>Práva přístupu ke strojům</source>
         <translation>Machine access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="157"/>
+        <location filename="../src/shell/MainMenu.cpp" line="159"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Store access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="158"/>
+        <location filename="../src/shell/MainMenu.cpp" line="160"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Worker access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="159"/>
+        <location filename="../src/shell/MainMenu.cpp" line="161"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="160"/>
+        <location filename="../src/shell/MainMenu.cpp" line="162"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="161"/>
+        <location filename="../src/shell/MainMenu.cpp" line="163"/>
         <source>Manažer uživatelských filtrů</source>
         <translation>User filter manager</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="162"/>
+        <location filename="../src/shell/MainMenu.cpp" line="164"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="163"/>
+        <location filename="../src/shell/MainMenu.cpp" line="165"/>
         <source>LDAP</source>
         <translation>LDAP</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="164"/>
+        <location filename="../src/shell/MainMenu.cpp" line="166"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="165"/>
+        <location filename="../src/shell/MainMenu.cpp" line="167"/>
         <source>Kontrola zálohování</source>
         <translation>Backup check</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="169"/>
+        <location filename="../src/shell/MainMenu.cpp" line="171"/>
         <source>Přečíslování Evidenčního čísla stroje </source>
         <translation>Renumbering of a machine number </translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="170"/>
+        <location filename="../src/shell/MainMenu.cpp" line="172"/>
         <source>Přečíslování Kódu materiálu</source>
         <translation>Renumbering of a material code</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="171"/>
+        <location filename="../src/shell/MainMenu.cpp" line="173"/>
         <source>Přečíslování Druhu údržby</source>
         <translation>Renumbering of a maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="172"/>
+        <location filename="../src/shell/MainMenu.cpp" line="174"/>
         <source>Přečíslování Osobního čísla pracovníka</source>
         <translation>Renumbering of a worker&apos;s personal number</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="173"/>
+        <location filename="../src/shell/MainMenu.cpp" line="175"/>
         <source>Archivace Hlášení</source>
         <translation>Archiving of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="174"/>
+        <location filename="../src/shell/MainMenu.cpp" line="176"/>
         <source>Archivace provedených údržeb</source>
         <translation>Archiving of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="175"/>
+        <location filename="../src/shell/MainMenu.cpp" line="177"/>
         <source>Žurnál změn</source>
         <translation>Change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="176"/>
+        <location filename="../src/shell/MainMenu.cpp" line="178"/>
         <source>Žurnál změn dokladů</source>
         <translation>Document change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="177"/>
+        <location filename="../src/shell/MainMenu.cpp" line="179"/>
         <source>Table editor</source>
         <translation>Table editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="178"/>
+        <location filename="../src/shell/MainMenu.cpp" line="180"/>
         <source>SQL editor</source>
         <translation>SQL editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="179"/>
+        <location filename="../src/shell/MainMenu.cpp" line="181"/>
         <source>Grid editor copy</source>
         <translation>Grid editor copy</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="180"/>
+        <location filename="../src/shell/MainMenu.cpp" line="182"/>
         <source>Import strojů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of machines from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="182"/>
+        <location filename="../src/shell/MainMenu.cpp" line="184"/>
         <source>Import partnerů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of partners from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="183"/>
+        <location filename="../src/shell/MainMenu.cpp" line="185"/>
         <source>!!! PŘEVOD ZÁKLADNÍ MĚNY VELMARISU !!!</source>
         <translation>!!! CONVERSION OF VELMARIS BASE CURRENCY !!!</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="184"/>
+        <location filename="../src/shell/MainMenu.cpp" line="186"/>
         <source>BENCHMARK</source>
         <translation>BENCHMARK</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="186"/>
+        <location filename="../src/shell/MainMenu.cpp" line="188"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="187"/>
+        <location filename="../src/shell/MainMenu.cpp" line="189"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="188"/>
+        <location filename="../src/shell/MainMenu.cpp" line="190"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="189"/>
+        <location filename="../src/shell/MainMenu.cpp" line="191"/>
         <source>Němčina</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="190"/>
+        <location filename="../src/shell/MainMenu.cpp" line="192"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="191"/>
+        <location filename="../src/shell/MainMenu.cpp" line="193"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="192"/>
+        <location filename="../src/shell/MainMenu.cpp" line="194"/>
         <source>Srbština</source>
         <translation>Serbian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="193"/>
+        <location filename="../src/shell/MainMenu.cpp" line="195"/>
         <source>Chorvatština</source>
         <translation>Croatian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="194"/>
+        <location filename="../src/shell/MainMenu.cpp" line="196"/>
         <source>Ukrajinština</source>
         <translation>Ukrainian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="195"/>
+        <location filename="../src/shell/MainMenu.cpp" line="197"/>
         <source>Maďarština</source>
         <translation>Hungarian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="196"/>
+        <location filename="../src/shell/MainMenu.cpp" line="198"/>
         <source>Španělština</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="197"/>
+        <location filename="../src/shell/MainMenu.cpp" line="199"/>
         <source>Rumunština</source>
         <translation>Romanian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="198"/>
+        <location filename="../src/shell/MainMenu.cpp" line="200"/>
         <source>Slovinština</source>
         <translation>Slovenian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="200"/>
+        <location filename="../src/shell/MainMenu.cpp" line="202"/>
         <source>Nápověda</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="201"/>
+        <location filename="../src/shell/MainMenu.cpp" line="203"/>
         <source>Zjištění nových verzí</source>
         <translation>Check for new versions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="202"/>
+        <location filename="../src/shell/MainMenu.cpp" line="204"/>
         <source>Upgrade.log</source>
         <translation>Upgrade.log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="203"/>
+        <location filename="../src/shell/MainMenu.cpp" line="205"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
@@ -1476,12 +1619,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="281"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="427"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="279"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="425"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1499,7 +1642,6 @@
     </message>
     <message>
         <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="353"/>
         <source>Databáze: </source>
         <comment>IDS_88</comment>
         <translation>Database: </translation>
@@ -1619,8 +1761,8 @@
     </message>
     <message>
         <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="297"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="146"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="287"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
         <comment>IDS_369</comment>
         <translation>Velmaris start-up error! Try again.</translation>
@@ -1775,7 +1917,7 @@
     </message>
     <message>
         <location filename="../src/core/session/DoubleLogin.cpp" line="30"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="335"/>
+        <location filename="../src/core/startup/PlanRecalculationWait.cpp" line="35"/>
         <source>Opravdu chcete vstoupit???</source>
         <comment>IDS_80</comment>
         <translation>Do you really want to enter???</translation>
@@ -1799,75 +1941,98 @@
         <translation>Logged-in users : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="156"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="146"/>
         <source>Kód:</source>
         <comment>IDS_533</comment>
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="278"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="268"/>
         <source>Verze programu je odlišná od struktury databáze.</source>
         <comment>IDS_68</comment>
         <translation>The program version differs from the database structure.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="279"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="269"/>
         <source>Nyní dojde ke kontrole struktury databáze a provede se upgrade.</source>
         <comment>IDS_69</comment>
         <translation>The database structure will now be checked and upgraded.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="331"/>
+        <location filename="../src/core/startup/PlanRecalculationWait.cpp" line="31"/>
         <source>Chcete pokračovat v čekání na dokončení transakce?</source>
         <comment>IDS_77</comment>
         <translation>Do you want to keep waiting for the transaction to finish?</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="332"/>
+        <location filename="../src/core/startup/PlanRecalculationWait.cpp" line="32"/>
         <source>POZOR!, transakce dosud není ukončena!</source>
         <comment>IDS_78</comment>
         <translation>WARNING!, the transaction has not finished yet!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="362"/>
+        <location filename="../src/core/startup/StatusLine.cpp" line="18"/>
         <source>verze </source>
         <comment>IDS_89</comment>
         <translation>version </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="455"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="397"/>
         <source>Předchozí přihlášení se nepodařilo ukončit.</source>
         <translation>The previous login could not be ended.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="617"/>
+        <location filename="../src/core/startup/StatusLine.cpp" line="25"/>
         <source>Předchozí přihlášení : </source>
         <comment>IDS_32</comment>
         <translation>Previous login : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="651"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="97"/>
         <source>Jeden den do změny hesla pro přihlášení!</source>
         <comment>IDS_362</comment>
         <translation>One day left until the login password must be changed!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="655"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="99"/>
         <source>Změňte heslo pro přihlášení!</source>
         <comment>IDS_363</comment>
         <translation>Change your login password!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="101"/>
         <source>Heslo nebylo změněno.</source>
         <comment>IDS_366</comment>
         <translation>The password was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="660"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="101"/>
         <source>Nelze vstoupit!</source>
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DesktopProgram.cpp" line="375"/>
+        <source>Zamknout Velmaris</source>
+        <translation>Lock Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DesktopProgram.cpp" line="377"/>
+        <source>Odemknout Velmaris</source>
+        <translation>Unlock Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/LanguageSwitch.cpp" line="56"/>
+        <source>Překlad do zvoleného jazyka zatím není k dispozici.</source>
+        <translation>There is no translation into the chosen language yet.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../src/core/services/UpdateCheck.cpp" line="52"/>
+        <source>Server s novými verzemi není nastaven.</source>
+        <translation>The update server is not set.</translation>
     </message>
 </context>
 <context>
@@ -1894,78 +2059,78 @@
 <context>
     <name>core::data::Dataset</name>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="64"/>
+        <location filename="../src/core/data/Dataset.cpp" line="65"/>
         <source>%1: během editace nelze měnit režim jen pro čtení</source>
         <translation>%1: cannot change read-only while editing</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="74"/>
+        <location filename="../src/core/data/Dataset.cpp" line="75"/>
         <source>%1: pole %2 je uvedeno dvakrát</source>
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="109"/>
+        <location filename="../src/core/data/Dataset.cpp" line="110"/>
         <source>%1: pole &apos;%2&apos; neexistuje</source>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="168"/>
+        <location filename="../src/core/data/Dataset.cpp" line="169"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="173"/>
+        <location filename="../src/core/data/Dataset.cpp" line="174"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="179"/>
+        <location filename="../src/core/data/Dataset.cpp" line="180"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="256"/>
+        <location filename="../src/core/data/Dataset.cpp" line="257"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="262"/>
+        <location filename="../src/core/data/Dataset.cpp" line="263"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="269"/>
+        <location filename="../src/core/data/Dataset.cpp" line="270"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="722"/>
+        <location filename="../src/core/data/Dataset.cpp" line="710"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="734"/>
+        <location filename="../src/core/data/Dataset.cpp" line="722"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="773"/>
-        <location filename="../src/core/data/Dataset.cpp" line="779"/>
+        <location filename="../src/core/data/Dataset.cpp" line="761"/>
+        <location filename="../src/core/data/Dataset.cpp" line="767"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="935"/>
+        <location filename="../src/core/data/Dataset.cpp" line="930"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1008"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1003"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1034"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1033"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
@@ -2040,14 +2205,32 @@
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="365"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="373"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="378"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="386"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
+    </message>
+</context>
+<context>
+    <name>core::log::TfrmVypis</name>
+    <message>
+        <location filename="../src/core/log/forms/TfrmVypis.cpp" line="28"/>
+        <source>Výpis</source>
+        <translation>Listing</translation>
+    </message>
+    <message>
+        <location filename="../src/core/log/forms/TfrmVypis.cpp" line="35"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/core/log/forms/TfrmVypis.cpp" line="36"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2149,47 +2332,47 @@
 <context>
     <name>core::login::TRxnxLoginForm</name>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="305"/>
         <source>Odemknutí aplikace</source>
         <translation>Unlock application</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="305"/>
         <source>Login dialog</source>
         <translation>Login dialog</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="317"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="308"/>
         <source>Vložte vaše heslo</source>
         <translation>Enter your password</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="318"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="309"/>
         <source>Uživatelské jméno:</source>
         <translation>User name:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="319"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="310"/>
         <source>Heslo:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="320"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="311"/>
         <source>Databáze :</source>
         <translation>Database :</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="321"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="312"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="322"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="313"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
     </message>
@@ -2200,6 +2383,1064 @@
         <location filename="../src/core/session/MessagingSession.cpp" line="48"/>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmCisBezpList</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="27"/>
+        <source>Číselník bezpečnostních listů</source>
+        <translation>Safety data sheets</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="29"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="30"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="31"/>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="32"/>
+        <source>Piktogram</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="49"/>
+        <source>Piktogram...</source>
+        <translation>Pictogram...</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="80"/>
+        <source>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</source>
+        <translation>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmTypyStroje</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="24"/>
+        <source>Číselník - Typy strojů</source>
+        <translation>Machine types</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="41"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="48"/>
+        <source>Typ%1</source>
+        <translation>Type%1</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="55"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="59"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="61"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmCisZavPrVyk</name>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="20"/>
+        <source>Číselník závad pracovního výkazu</source>
+        <translation>Work report defects</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="22"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="58"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="23"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="59"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="24"/>
+        <source>Přiřadit do Typu opravy</source>
+        <translation>Assign to repair type</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="25"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="56"/>
+        <source>Typ opravy</source>
+        <translation>Repair type</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="38"/>
+        <source>Typ opravy...</source>
+        <translation>Repair type...</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmVyberRok</name>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="23"/>
+        <source>Výběr období</source>
+        <translation>Period selection</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="29"/>
+        <source>rok</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="31"/>
+        <source>vydal </source>
+        <translation>issued by </translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="34"/>
+        <source>dne</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
+        <source>neměnit datum</source>
+        <translation>keep the date</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
+        <source>aktuální datum</source>
+        <translation>current date</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
+        <source>jiné datum</source>
+        <translation>other date</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="53"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="63"/>
+        <source>Zadejte datum zápisu</source>
+        <translation>Enter the date of the entry</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmTypyObj</name>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="16"/>
+        <source>Typy objednávek</source>
+        <translation>Order types</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="18"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="19"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="20"/>
+        <source>Formát čísla</source>
+        <translation>Number format</translation>
+    </message>
+    <message>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="27"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ListLayout</name>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="39"/>
+        <source>Vyhotoveno :</source>
+        <translation>Printed :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="47"/>
+        <source>období :</source>
+        <translation>period :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="48"/>
+        <source>od :</source>
+        <translation>from :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="51"/>
+        <source>do :</source>
+        <translation>to :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="56"/>
+        <source>Filtr :</source>
+        <translation>Filter :</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="72"/>
+        <source>Strana:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="76"/>
+        <source>z</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="90"/>
+        <source>Velmaris – evidence a plánování údržby</source>
+        <translation>Velmaris – maintenance records and planning</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::PdfOutput</name>
+    <message>
+        <location filename="../src/reporting/reports/PdfOutput.cpp" line="23"/>
+        <source>Soubor %1 nelze zapsat: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ReportEngine</name>
+    <message>
+        <location filename="../src/reporting/engine/ReportEngine.cpp" line="248"/>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::ReportPreview</name>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="25"/>
+        <source>Uložit do souboru</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="26"/>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="39"/>
+        <source>Uložit do PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TemplateStore</name>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="70"/>
+        <source>Popis šablony (</source>
+        <translation>Template description (</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="115"/>
+        <source>Změna se projeví až při dalším spuštění programu.</source>
+        <translation>Change will be made after program restart.</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplateStore.h" line="47"/>
+        <source>Chcete opravdu nastavit zpět původní šablonu?</source>
+        <translation>Do you really want to set the original template back?</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmDesigner</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="39"/>
+        <source>vlevo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="40"/>
+        <source>na střed</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="41"/>
+        <source>vpravo</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="55"/>
+        <source>Editace</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="72"/>
+        <source>tučně</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="73"/>
+        <source>kurzíva</source>
+        <translation>italic</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="74"/>
+        <source>podtržení</source>
+        <translation>underline</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="78"/>
+        <source>viditelný</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="79"/>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="47"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="80"/>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="81"/>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="82"/>
+        <source>Vlevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="83"/>
+        <source>Nahoře</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="84"/>
+        <source>Šířka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="85"/>
+        <source>Výška</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="86"/>
+        <source>Písmo</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="87"/>
+        <source>Velikost</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="93"/>
+        <source>Zarovnání</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="101"/>
+        <source>Výška pásu</source>
+        <translation>Band height</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="108"/>
+        <source>na výšku</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="109"/>
+        <source>na šířku</source>
+        <translation>landscape</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="110"/>
+        <source>Orientace</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj vlevo</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj nahoře</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <source>Okraj vpravo</source>
+        <translation>Right margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="112"/>
+        <source>Okraj dole</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="119"/>
+        <source>Přidat popisek</source>
+        <translation>Add label</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="120"/>
+        <source>Přidat pole</source>
+        <translation>Add field</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="121"/>
+        <source>Přidat čáru</source>
+        <translation>Add line</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="122"/>
+        <source>Odstranit</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="131"/>
+        <source>Uložit jako</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="178"/>
+        <source>Stránka</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="64"/>
+        <source>Chcete uložit změny v šabloně?</source>
+        <translation>Do you wish to save changes in template?</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmParamTisk</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="84"/>
+        <source>Výběr pro tisk</source>
+        <translation>Selection for print</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="85"/>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="86"/>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="87"/>
+        <source>od-do</source>
+        <translation>from-to</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="89"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/ParamTisk.cpp" line="136"/>
+        <source>Začátek období je až po jeho konci. Opravte data.</source>
+        <translation>The period starts after its end. Correct the dates.</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmTisky</name>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="24"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="30"/>
+        <source>Statistika údržeb dle opravy Typ1</source>
+        <translation>Maintenance statistics by repair Type1</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="25"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="31"/>
+        <source>Statistika údržeb dle opravy Typ2</source>
+        <translation>Maintenance statistics by repair Type2</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="26"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="32"/>
+        <source>Statistika údržeb dle opravy Typ3</source>
+        <translation>Maintenance statistics by repair Type3</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="27"/>
+        <source>Statistika údržeb dle opravy Typ4</source>
+        <translation>Maintenance statistics by repair Type4</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="28"/>
+        <source>Statistika údržeb dle opravy Typ5</source>
+        <translation>Maintenance statistics by repair Type5</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="29"/>
+        <source>Statistika údržeb dle opravy Typ6</source>
+        <translation>Maintenance statistics by repair Type6</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="33"/>
+        <source>Procenta plnění plánu</source>
+        <translation>Plan fulfilment percentage</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="34"/>
+        <source>Plán/údržba kritických náhradních dílů</source>
+        <translation>Plan/maintenance of critical spare parts</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="35"/>
+        <source>Přesnost plánování údržby (KPI-2)</source>
+        <translation>Maintenance planning accuracy (KPI-2)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="36"/>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="37"/>
+        <source>Linka</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="42"/>
+        <source>Žádanka č.</source>
+        <translation>Requisition No.</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="43"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="44"/>
+        <source>List pro zásah při poruše a analýza poruchy (EWO)</source>
+        <translation>Failure intervention sheet and failure analysis (EWO)</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="46"/>
+        <source>Suma schválených cen za dodavatele</source>
+        <translation>Sum of approved prices per supplier</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="47"/>
+        <source>Podlimitní položky skladu</source>
+        <translation>Below-minimum stock items</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="48"/>
+        <source>Počet dílů u stroje</source>
+        <translation>Number of parts of the machine</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="49"/>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="50"/>
+        <source>Stroje v hierarchii</source>
+        <translation>Machines in the hierarchy</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::TfrmVyberTemplate</name>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="39"/>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="46"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="64"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/reports/TemplatePicker.cpp" line="48"/>
+        <source>Opravdu odstranit?</source>
+        <translation>Really remove?</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmJazMutUpgrade</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmJazMutUpgrade.cpp" line="27"/>
+        <source>probíhá výpočet</source>
+        <translation>calculation in progress</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::CodeListDialog</name>
+    <message>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="40"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::DatasetNavigator</name>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="23"/>
+        <source>První záznam</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="24"/>
+        <source>Předchozí záznam</source>
+        <translation>Prior record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="25"/>
+        <source>Další záznam</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="26"/>
+        <source>Poslední záznam</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="27"/>
+        <source>Vložit záznam</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="28"/>
+        <source>Smazat záznam</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="29"/>
+        <source>Opravit záznam</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="30"/>
+        <source>Uložit změny</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="31"/>
+        <source>Zrušit změny</source>
+        <translation>Cancel changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="32"/>
+        <source>Obnovit data</source>
+        <translation>Refresh data</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::GridPopupMenu</name>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="25"/>
+        <source>Add record</source>
+        <translation>Add record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="28"/>
+        <source>Insert record</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="31"/>
+        <source>Edit record</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="34"/>
+        <source>Delete record</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="36"/>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="37"/>
+        <source>Export ...</source>
+        <translation>Export ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="38"/>
+        <source>Filter ...</source>
+        <translation>Filter ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="40"/>
+        <source>Search ...</source>
+        <translation>Search ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="42"/>
+        <source>Save changes</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="43"/>
+        <source>Discard changes</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="45"/>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="48"/>
+        <source>Select/Unselect records</source>
+        <translation>Select/Unselect records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="49"/>
+        <source>Select record</source>
+        <translation>Select record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="50"/>
+        <source>Select All records</source>
+        <translation>Select All records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="52"/>
+        <source>UnSelect record</source>
+        <translation>UnSelect record</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="53"/>
+        <source>UnSelect All records</source>
+        <translation>UnSelect All records</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="55"/>
+        <source>Save column layout</source>
+        <translation>Save column layout</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="56"/>
+        <source>Restore column layout</source>
+        <translation>Restore column layout</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="58"/>
+        <source>Setup...</source>
+        <translation>Setup...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="59"/>
+        <source>Grid editor</source>
+        <translation>Grid editor</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TColEditForm</name>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="41"/>
+        <source>Grid editor</source>
+        <translation>Grid editor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="48"/>
+        <source>Pevné sloupce</source>
+        <translation>Fixed columns</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="55"/>
+        <source>Indikátor řádku</source>
+        <translation>Row indicator</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="56"/>
+        <source>Vodorovné čáry</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="57"/>
+        <source>Svislé čáry</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="58"/>
+        <source>Výběr celých řádků</source>
+        <translation>Whole-row selection</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="59"/>
+        <source>Výběr více řádků</source>
+        <translation>Multi-row selection</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="60"/>
+        <source>Pevné sloupce v barvě záhlaví</source>
+        <translation>Fixed columns in the title colour</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="61"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Jen pro čtení</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Titulek</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Šířka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Viditelný</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <source>Zarovnání</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="76"/>
+        <source>Nahoru</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="77"/>
+        <source>Dolů</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="93"/>
+        <source>Vložit</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="97"/>
+        <source>Výchozí</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Vlevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Vpravo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <source>Na střed</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="208"/>
+        <source>Výchozí rozvržení se projeví při příštím otevření formuláře.</source>
+        <translation>The default layout takes effect when the form is opened again.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TSMDBGrid</name>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="454"/>
+        <source>&lt;No data to display&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="669"/>
+        <source>Delete a record?</source>
+        <translation>Delete a record?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="670"/>
+        <source>Do you really want to delete a selected records?</source>
+        <translation>Do you really want to delete a selected records?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmBlobEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="39"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="52"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="108"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
+        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmGridEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
+        <source>Grid editor copy</source>
+        <translation>Grid editor copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="43"/>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="71"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
+        <source>Odznačit vše</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="83"/>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="102"/>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
+        <source>Žádný vybraný uživatel!</source>
+        <translation>No selected user!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
+        <source>Žádný .grd soubor v adresáři!</source>
+        <translation>No .grd file in directory!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
+        <source>Zkopírovat všechny .grd soubory (</source>
+        <translation>Copy all .grd files (</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
+        <source>) uživatele [</source>
+        <translation>) of user [</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="69"/>
+        <source>) vybraných uživatelů?</source>
+        <translation>) selected users?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="71"/>
+        <source>Smazat existující .grd soubory před zkopírováním?</source>
+        <translation>Delete all existing .grd files before copy?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="82"/>
+        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
+        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="87"/>
+        <source>Nelze vytvořit adresář %1.</source>
+        <translation>Cannot create directory %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="95"/>
+        <source>Nelze přepsat soubor %1.</source>
+        <translation>Cannot overwrite file %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="97"/>
+        <source>Nelze zkopírovat soubor %1.</source>
+        <translation>Cannot copy file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::NavigatorActions</name>
+    <message>
+        <location filename="../src/ui/kit/NavigatorActions.cpp" line="50"/>
+        <source>Smazat záznam?</source>
+        <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::PictogramImport</name>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>The file %1 is not a readable picture.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
 #include "stock/forms/StockScreens.h"
+#include "ui/forms/GridScreens.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void registerScreens(core::ScreenRegistry &screens, core::AppContext &context)
     maintenance::registerMaintenanceScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
+    ui::forms::registerGridScreens(screens, context);
 }
 
 } // namespace app

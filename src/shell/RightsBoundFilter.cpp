@@ -1,6 +1,6 @@
 #include "shell/RightsBoundFilter.h"
 
-#include <QStringList>
+#include "core/data/AllOfFilter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,40 +18,6 @@ public:
 
 } // namespace
 
-RightsBoundFilter::RightsBoundFilter(std::vector<std::shared_ptr<const core::data::FilterExpression>> parts)
-    : m_parts(std::move(parts))
-{
-}
-
-QString RightsBoundFilter::sql() const
-{
-    QStringList conditions;
-    for (const auto &part : m_parts) {
-        if (!part->sql().isEmpty())
-            conditions.append(u'(' + part->sql() + u')');
-    }
-    return conditions.join(u" AND "_s);
-}
-
-QVariantList RightsBoundFilter::values() const
-{
-    QVariantList values;
-    for (const auto &part : m_parts) {
-        if (!part->sql().isEmpty())
-            values.append(part->values());
-    }
-    return values;
-}
-
-bool RightsBoundFilter::matches(const core::data::Dataset &record) const
-{
-    for (const auto &part : m_parts) {
-        if (!part->matches(record))
-            return false;
-    }
-    return true;
-}
-
 core::data::FilterCompiler RightsBoundFilter::compiler(core::data::FilterCompiler base, QStringList required)
 {
     return [base = std::move(base), required = std::move(required)](
@@ -61,7 +27,7 @@ core::data::FilterCompiler RightsBoundFilter::compiler(core::data::FilterCompile
         parts.push_back(base(text, dataset, options));
         for (const QString &condition : required)
             parts.push_back(base(condition, dataset, options));
-        return std::make_shared<RightsBoundFilter>(std::move(parts));
+        return std::make_shared<core::data::AllOfFilter>(std::move(parts));
     };
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/data/FilterExpression.h"
 
-#include <vector>
+#include <QStringList>
 
 namespace shell {
 
@@ -10,23 +10,14 @@ namespace shell {
 // and each compiled rights condition, all required. The parts are combined as
 // compiled conditions with their bound values, never as text, so nothing a
 // caller writes can reach into the rights condition.
-class RightsBoundFilter final : public core::data::FilterExpression
+class RightsBoundFilter
 {
 public:
-    explicit RightsBoundFilter(std::vector<std::shared_ptr<const core::data::FilterExpression>> parts);
-
-    QString sql() const override;
-    QVariantList values() const override;
-    bool matches(const core::data::Dataset &record) const override;
-
     // A compiler that compiles the list's text with base and adds each of the
     // required texts, compiled alone with base.
     static core::data::FilterCompiler compiler(core::data::FilterCompiler base, QStringList required);
     // A compiler whose filter lets no record through, whatever the text.
     static core::data::FilterCompiler nothing();
-
-private:
-    std::vector<std::shared_ptr<const core::data::FilterExpression>> m_parts;
 };
 
 } // namespace shell

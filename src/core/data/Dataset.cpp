@@ -1,6 +1,7 @@
 #include "core/data/Dataset.h"
 
 #include "core/data/Abort.h"
+#include "core/data/AllOfFilter.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
 
@@ -783,6 +784,13 @@ Bookmark Dataset::bookmark() const
     return Bookmark{m_rows.at(m_current).identity};
 }
 
+Bookmark Dataset::bookmarkAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size() || (row == m_current && m_state == State::Insert))
+        return {};
+    return Bookmark{m_rows.at(row).identity};
+}
+
 bool Dataset::gotoBookmark(const Bookmark &mark)
 {
     checkActive();
@@ -1017,11 +1025,28 @@ void Dataset::remove()
 void Dataset::compileFilter()
 {
     m_filter.reset();
-    if (!m_filtered || m_filterText.trimmed().isEmpty())
+    if (!m_filtered)
         return;
-    if (!m_filterCompiler)
-        throw DatasetError(tr("%1: chybí překladač filtru pro '%2'").arg(m_name, m_filterText));
-    m_filter = m_filterCompiler(m_filterText, *this, m_filterOptions);
+    std::shared_ptr<const FilterExpression> text;
+    if (!m_filterText.trimmed().isEmpty()) {
+        if (!m_filterCompiler)
+            throw DatasetError(tr("%1: chybí překladač filtru pro '%2'").arg(m_name, m_filterText));
+        text = m_filterCompiler(m_filterText, *this, m_filterOptions);
+    }
+    if (text && m_addedFilter)
+        m_filter = std::make_shared<const AllOfFilter>(
+            std::vector<std::shared_ptr<const FilterExpression>>{std::move(text), m_addedFilter});
+    else
+        m_filter = text ? std::move(text) : m_addedFilter;
+}
+
+void Dataset::setAddedFilter(std::shared_ptr<const FilterExpression> condition)
+{
+    if (condition == m_addedFilter)
+        return;
+    m_addedFilter = std::move(condition);
+    if (m_filtered)
+        refilter();
 }
 
 const FilterExpression *Dataset::filterExpression() const

@@ -118,6 +118,8 @@ public:
     virtual bool findKey(const QVariantList &values);
 
     Bookmark bookmark() const;
+    // The bookmark of a record read so far (from 0), without moving there.
+    Bookmark bookmarkAt(int row) const;
     bool gotoBookmark(const Bookmark &bookmark);
 
     // Editing.
@@ -139,6 +141,12 @@ public:
     void setFiltered(bool filtered);
     bool isFiltered() const { return m_filtered; }
     void setFilterCompiler(FilterCompiler compiler) { m_filterCompiler = std::move(compiler); }
+    const FilterCompiler &filterCompiler() const { return m_filterCompiler; }
+    // A compiled condition required besides the filter text while the dataset
+    // is filtered (a grid's filter bar). It is kept apart from the text, so the
+    // text stays what the form set; null removes it.
+    void setAddedFilter(std::shared_ptr<const FilterExpression> condition);
+    const std::shared_ptr<const FilterExpression> &addedFilter() const { return m_addedFilter; }
 
     // Follows the current record of master: masterFields (";"-separated, in
     // the order of this dataset's leading order fields) select the records
@@ -325,6 +333,7 @@ private:
     bool m_filtered = false;
     FilterCompiler m_filterCompiler;
     std::shared_ptr<const FilterExpression> m_filter;
+    std::shared_ptr<const FilterExpression> m_addedFilter;
 
     Dataset *m_master = nullptr;
     QStringList m_masterFields;

@@ -27,12 +27,17 @@ filter::FieldType filterType(FieldType type)
     }
 }
 
+bool isSqlStore(const Dataset &dataset)
+{
+    return dynamic_cast<const TableDataset *>(&dataset) != nullptr;
+}
+
 } // namespace
 
-DatasetFilter::DatasetFilter(const QString &text, const Dataset &dataset, const FilterOptions &options,
-                             const db::Dialect &dialect, const Clock &clock)
+filter::FieldCatalogue DatasetFilter::fieldsOf(const Dataset &dataset)
 {
-    const bool sqlStore = dynamic_cast<const TableDataset *>(&dataset) != nullptr;
+    const bool sqlStore = isSqlStore(dataset);
+    filter::FieldCatalogue fields;
     for (int i = 0; i < dataset.fieldCount(); ++i) {
         const Field &f = dataset.fieldAt(i);
         if (sqlStore && f.isCalculated())
@@ -44,21 +49,41 @@ DatasetFilter::DatasetFilter(const QString &text, const Dataset &dataset, const 
         info.type = filterType(f.type());
         if (const auto range = schema::integerRange(f.type()))
             info.range = {range->first, range->second};
-        m_fields.add(info);
-        m_fieldIndex.push_back(i);
+        fields.add(info);
     }
+    return fields;
+}
+
+DatasetFilter::DatasetFilter(const QString &text, const Dataset &dataset, const FilterOptions &options,
+                             const db::Dialect &dialect, const Clock &clock)
+    : m_fields(fieldsOf(dataset))
+{
     filter::FilterOptions parseOptions;
     parseOptions.caseInsensitive = options.caseInsensitive;
     parseOptions.noPartialCompare = options.noPartialCompare;
     const QString resolved = filter::TodayMacros::contains(text)
         ? filter::TodayMacros::resolve(text, clock.today())
         : text;
-    const filter::Filter parsed = filter::Filter::parse(resolved, m_fields, parseOptions);
-    if (sqlStore)
-        m_condition = filter::SqlEmitter(dialect, clock).emit(parsed);
+    compile(filter::Filter::parse(resolved, m_fields, parseOptions), dataset, dialect, clock);
+}
+
+DatasetFilter::DatasetFilter(const filter::Filter &condition, const Dataset &dataset, const db::Dialect &dialect,
+                             const Clock &clock)
+    : m_fields(fieldsOf(dataset))
+{
+    compile(condition, dataset, dialect, clock);
+}
+
+void DatasetFilter::compile(const filter::Filter &condition, const Dataset &dataset, const db::Dialect &dialect,
+                            const Clock &clock)
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_fieldIndex.push_back(dataset.field(m_fields.at(i).name).index());
+    if (isSqlStore(dataset))
+        m_condition = filter::SqlEmitter(dialect, clock).emit(condition);
     if (m_condition.sql.isEmpty())
         m_condition.sql = QStringLiteral("1 = 1");
-    m_evaluator.emplace(parsed, clock);
+    m_evaluator.emplace(condition, clock);
 }
 
 bool DatasetFilter::matches(const Dataset &record) const

@@ -2,6 +2,7 @@
 
 #include "core/data/FilterExpression.h"
 #include "core/filter/FieldCatalogue.h"
+#include "core/filter/Filter.h"
 #include "core/filter/MemEvaluator.h"
 #include "core/filter/SqlCondition.h"
 
@@ -22,6 +23,12 @@ class DatasetFilter final : public FilterExpression
 public:
     DatasetFilter(const QString &text, const Dataset &dataset, const FilterOptions &options,
                   const db::Dialect &dialect, const Clock &clock);
+    // A condition built as a tree over fieldsOf(dataset) (the grid's filter bar).
+    DatasetFilter(const filter::Filter &condition, const Dataset &dataset, const db::Dialect &dialect,
+                  const Clock &clock);
+
+    // The fields a filter of the dataset may name, as its compiler sees them.
+    static filter::FieldCatalogue fieldsOf(const Dataset &dataset);
 
     QString sql() const override { return m_condition.sql; }
     QVariantList values() const override { return m_condition.values; }
@@ -32,6 +39,9 @@ public:
     static FilterCompiler compiler(const db::Dialect &dialect, const Clock &clock);
 
 private:
+    void compile(const filter::Filter &condition, const Dataset &dataset, const db::Dialect &dialect,
+                 const Clock &clock);
+
     filter::FieldCatalogue m_fields;
     std::vector<int> m_fieldIndex; // dataset field of each catalogue entry
     filter::SqlCondition m_condition;

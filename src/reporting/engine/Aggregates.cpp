@@ -1,0 +1,72 @@
+#include "reporting/engine/Aggregates.h"
+
+#include "core/data/DisplayFormat.h"
+#include "core/services/Money.h"
+#include "reporting/engine/ReportData.h"
+
+#include <algorithm>
+
+namespace reporting {
+
+namespace {
+
+double numberOf(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<core::services::Money>())
+        return value.value<core::services::Money>().toDouble();
+    return value.toDouble();
+}
+
+} // namespace
+
+Aggregates::Aggregates(const ReportLayout &layout)
+{
+    for (const ReportBand *band : layout.bands())
+        for (const ReportElement &e : band->elements)
+            if (e.kind == ElementKind::Aggregate)
+                m_running.insert(&e, Running{});
+}
+
+void Aggregates::reset(const QString &group)
+{
+    for (auto it = m_running.begin(); it != m_running.end(); ++it)
+        if (group.isEmpty() || it.key()->resetGroup == group)
+            it.value() = Running{};
+}
+
+void Aggregates::add(const ReportData &data)
+{
+    for (auto it = m_running.begin(); it != m_running.end(); ++it) {
+        Running &r = it.value();
+        ++r.rows;
+        const QVariant v = it.key()->field.isEmpty() ? QVariant() : data.value(it.key()->field);
+        if (v.isNull())
+            continue;
+        const double n = numberOf(v);
+        r.max = r.count == 0 ? n : std::max(r.max, n);
+        r.sum += n;
+        ++r.count;
+    }
+}
+
+QString Aggregates::text(const ReportElement &element) const
+{
+    const Running r = m_running.value(&element);
+    double result = 0;
+    switch (element.aggregate) {
+    case AggregateKind::Count:
+        return QString::number(element.field.isEmpty() ? r.rows : r.count);
+    case AggregateKind::Sum:
+        result = r.sum;
+        break;
+    case AggregateKind::Max:
+        result = r.max;
+        break;
+    case AggregateKind::Average:
+        result = r.count ? r.sum / r.count : 0;
+        break;
+    }
+    return core::data::formatValue(result, core::schema::FieldType::Float, element.displayFormat);
+}
+
+} // namespace reporting

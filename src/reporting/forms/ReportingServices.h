@@ -1,0 +1,80 @@
+#pragma once
+
+#include "reporting/engine/ListLayout.h"
+#include "reporting/reports/ParamTisk.h"
+#include "reporting/reports/PrintSequence.h"
+#include "reporting/reports/TemplateStore.h"
+#include "reporting/reports/TfrmTisky.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace core {
+class Clock;
+class Prompt;
+}
+namespace core::modules {
+class TDM;
+}
+namespace core::data {
+class Dataset;
+}
+
+namespace reporting {
+
+struct FilterCaptions;
+struct PrintState;
+class ReportPreview;
+class DesignerWindows;
+class TfrmParamTisk;
+class TfrmVyberTemplate;
+class UserPeriod;
+
+// Printing as the main window offers it to every screen: the print dialog,
+// the report form, the stored layouts with their picker and designers, the
+// preview. Created once the data modules exist, again after they are rebuilt.
+class ReportingServices
+{
+public:
+    ReportingServices(core::modules::TDM &dm, PrintState &state, FilterCaptions &captions, const core::Clock &clock,
+                      QWidget *mainWindow);
+    ~ReportingServices();
+
+    // The logged user, whose print period the dialog keeps.
+    void setUser(int kodUis);
+
+    ParamTisk &frmParamTisk() { return m_paramTisk; }
+    TfrmTisky &frmTisky() { return m_tisky; }
+    TemplateStore &templates() { return m_templates; }
+    // Where prints go; the preview unless replaced (mail senders, tests).
+    void setOutput(ReportOutput *output);
+    // Names the file the preview saves a PDF to (instead of asking).
+    void setPdfFileNamer(std::function<QString(const Report &)> namer);
+
+    // The picker ignores double clicks while this answers true.
+    void setPickerDoubleClickBlocked(std::function<bool()> blocked);
+
+    // Runs the standard print sequence.
+    void print(const PrintJob &job);
+    // Prints the rows of a dataset as a list with a heading: the built-in
+    // layout of the key (users may store their own), a preview first. The
+    // dataset's filter, order and record are as before afterwards.
+    void printList(core::data::Dataset &dataset, const QString &key, const QString &caption,
+                   const std::vector<ListColumn> &columns, const ListLayout::Options &options = {});
+
+private:
+    core::modules::TDM &m_dm;
+    std::unique_ptr<TfrmParamTisk> m_paramTiskUi;
+    std::unique_ptr<TfrmVyberTemplate> m_pickerUi;
+    std::unique_ptr<ReportPreview> m_preview;
+    ReportOutput *m_output;
+    std::unique_ptr<UserPeriod> m_userPeriod;
+    ParamTisk m_paramTisk;
+    TemplateStore m_templates;
+    std::unique_ptr<DesignerWindows> m_designers;
+    TfrmTisky m_tisky;
+    PrintSequence m_sequence;
+};
+
+} // namespace reporting

@@ -1,0 +1,69 @@
+#include "reporting/reports/PrintSequence.h"
+
+#include "core/app/Clock.h"
+#include "reporting/engine/Report.h"
+#include "reporting/reports/DatasetSnapshot.h"
+#include "reporting/reports/ParamTisk.h"
+#include "reporting/reports/ReportOutput.h"
+#include "reporting/reports/TemplateStore.h"
+
+#include <QScopeGuard>
+
+#include <memory>
+
+namespace reporting {
+
+using namespace Qt::StringLiterals;
+
+PrintSequence::PrintSequence(ParamTisk &dialog, ParamTiskUi &dialogUi, TemplateStore &templates,
+                             ReportOutput &output, core::data::FilterCompiler base, const core::Clock &clock)
+    : m_dialog(dialog)
+    , m_dialogUi(dialogUi)
+    , m_templates(templates)
+    , m_output(&output)
+    , m_base(std::move(base))
+    , m_clock(clock)
+{
+}
+
+void PrintSequence::print(const PrintJob &job)
+{
+    Report &report = *job.report;
+    std::vector<std::unique_ptr<DatasetSnapshot>> snapshots;
+    for (core::data::Dataset *list : job.lists)
+        snapshots.push_back(std::make_unique<DatasetSnapshot>(*list, m_base));
+    const auto putBack = qScopeGuard([&] {
+        if (!job.title.isEmpty())
+            report.events.beforeElement.remove(u"lblTitulek"_s);
+        if (job.restore)
+            job.restore();
+        snapshots.clear();
+        m_dialog.timesVisible = false;
+        m_dialog.vyberObdobiEnabled = true;
+    });
+
+    if (!job.title.isEmpty()) {
+        // Through the element's event, so a stored layout gets the title too.
+        report.events.beforeElement.insert(u"lblTitulek"_s, [title = job.title](BandPrint &, ElementPrint &e) {
+            e.text = title;
+        });
+    }
+    if (!job.action.isEmpty()) {
+        m_dialog.ParamTiskTlacFalse();
+        m_dialog.showButton(job.action);
+        if (job.forcePeriod) {
+            m_dialog.rgVyberObdobiChange(1);
+            m_dialog.vyberObdobiEnabled = false;
+        }
+        m_dialog.timesVisible = job.withTimes;
+        m_dialogUi.showModal(m_dialog);
+    }
+    if (job.setIndex)
+        job.setIndex();
+    if (job.storedLayouts)
+        m_templates.loadTemplate(report);
+    report.setPrintTime(m_clock.now());
+    m_output->preview(report);
+}
+
+} // namespace reporting

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/data/FilterExpression.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace core {
+class Clock;
+}
+
+namespace reporting {
+
+class ParamTisk;
+class ParamTiskUi;
+class Report;
+class ReportOutput;
+class TemplateStore;
+
+// One print of a report, as its menu command describes it.
+struct PrintJob
+{
+    Report *report = nullptr;
+    QString title;  // the title label's text for this print; empty: the layout's
+    QString action; // the print dialog's button; empty: a report without a period
+    bool forcePeriod = false; // "od-do" only, the choice disabled
+    bool withTimes = false;   // the date-and-time edits
+    // Lists whose filter and order the print changes, filtered through the
+    // data modules' compiler; put back afterwards.
+    std::vector<core::data::Dataset *> lists;
+    std::function<void()> setIndex; // the report's sort order, before printing
+    std::function<void()> restore;  // further restore steps (the record filters)
+    bool storedLayouts = true;      // the report keeps users' layouts under its key
+};
+
+// The standard print sequence: period dialog with the report's one button,
+// sort order, the user's stored layout, preview, then everything the print
+// changed put back, also after an error. The dialog cannot cancel a print.
+class PrintSequence
+{
+public:
+    PrintSequence(ParamTisk &dialog, ParamTiskUi &dialogUi, TemplateStore &templates, ReportOutput &output,
+                  core::data::FilterCompiler base, const core::Clock &clock);
+
+    void print(const PrintJob &job);
+    void setOutput(ReportOutput &output) { m_output = &output; }
+
+private:
+    ParamTisk &m_dialog;
+    ParamTiskUi &m_dialogUi;
+    TemplateStore &m_templates;
+    ReportOutput *m_output;
+    core::data::FilterCompiler m_base;
+    const core::Clock &m_clock;
+};
+
+} // namespace reporting

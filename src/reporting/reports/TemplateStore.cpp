@@ -1,0 +1,118 @@
+#include "reporting/reports/TemplateStore.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/Abort.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
+#include "reporting/engine/LayoutJson.h"
+#include "reporting/engine/Report.h"
+#include "reporting/reports/PrintState.h"
+#include "reporting/reports/TemplateKey.h"
+#include "reporting/reports/TemplatePicker.h"
+
+namespace reporting {
+
+using namespace Qt::StringLiterals;
+
+TemplateStore::TemplateStore(core::modules::TDM &dm, PrintState &state, TemplatePickerUi &picker)
+    : m_dm(dm)
+    , m_state(state)
+    , m_picker(picker)
+{
+}
+
+void TemplateStore::VyberTemplate(const QString &vTemplate)
+{
+    TemplatePicker picker(m_dm.context(), m_dm.loggedUserRole());
+    m_state.AktTemplate = vTemplate;
+    picker.open(vTemplate);
+    const int rows = picker.count();
+    if (rows == 1)
+        m_state.AktTemplate = picker.choose();
+    else if (rows >= 2 && m_picker.pick(picker))
+        m_state.AktTemplate = picker.choose();
+}
+
+bool TemplateStore::locateLayout(const QString &key, const QString &name)
+{
+    // By report and name: a name another report uses too must not load or
+    // overwrite that report's layout.
+    // Read again: other workstations store layouts too.
+    auto &table = m_dm.Template;
+    if (!table.isActive())
+        table.open();
+    else
+        table.refresh();
+    return table.locate(u"Report;Name"_s, {TemplateKey::stored(key), name});
+}
+
+bool TemplateStore::loadTemplate(Report &report)
+{
+    VyberTemplate(report.key());
+    if (!locateLayout(report.key(), m_state.AktTemplate))
+        return false;
+    auto layout = LayoutJson::read(m_dm.Template.field(u"Template"_s).value().toByteArray());
+    if (!layout)
+        return false;
+    report.setLayout(std::move(*layout));
+    return true;
+}
+
+void TemplateStore::SaveTemplate(const QString &vTemplate)
+{
+    auto &table = m_dm.Template;
+    if (!table.field(u"Report"_s).asString().isEmpty())
+        return;
+    const QString name = table.field(u"Name"_s).asString();
+    QString description = u"Default"_s;
+    if (name != vTemplate)
+        description = m_dm.context()
+                          .prompt.input(u"Template"_s, tr("Popis šablony (") + name + u") "_s)
+                          .value_or(QString());
+    table.edit();
+    table.field(u"Report"_s) = TemplateKey::stored(vTemplate);
+    table.field(u"Text"_s) = description.left(100);
+    table.post();
+}
+
+void TemplateStore::saveLayout(const QString &key, const QString &name, const ReportLayout &layout)
+{
+    auto &table = m_dm.Template;
+    const QString stored = name.left(TemplateKey::nameSize);
+    if (locateLayout(key, stored)) {
+        table.edit();
+    } else {
+        table.append();
+        table.field(u"Name"_s) = stored;
+    }
+    table.field(u"Template"_s).setValue(LayoutJson::write(layout));
+    table.post();
+    SaveTemplate(key);
+}
+
+bool TemplateStore::checkEditRight()
+{
+    const auto rights = core::login::RoleRights::load(m_dm.context().connection, m_dm.loggedUserRole());
+    if (rights.right(u"EditTemplate"_s))
+        return true;
+    m_dm.context().prompt.message(QCoreApplication::translate("TdtmLogin", "Nemáte právo!"),
+                                  core::Prompt::Icon::None);
+    return false;
+}
+
+void TemplateStore::resetTemplate(const QString &key, const QString &question)
+{
+    core::Prompt &prompt = m_dm.context().prompt;
+    if (!prompt.confirm(question))
+        return;
+    if (locateLayout(key, key)) {
+        try {
+            m_dm.Template.remove();
+        } catch (const core::data::Abort &) {
+            return; // the data module told the user
+        }
+    }
+    prompt.message(tr("Změna se projeví až při dalším spuštění programu."));
+}
+
+} // namespace reporting

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace ui::forms {
+
+class TSMDBGrid;
+
+// Draws and edits the grid's cells: stripes, selected rows, check boxes (grey
+// when empty), masked passwords, markers for blob fields, the "..." button,
+// and the cut-off text of a column with an ellipsis.
+class GridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit GridDelegate(TSMDBGrid &grid);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+
+    // The rectangle of a cell's "..." button.
+    static QRect buttonRect(const QRect &cell);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    TSMDBGrid &m_grid;
+};
+
+} // namespace ui::forms

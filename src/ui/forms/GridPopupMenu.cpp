@@ -1,0 +1,103 @@
+#include "ui/forms/GridPopupMenu.h"
+
+#include "core/data/Dataset.h"
+#include "ui/forms/TSMDBGrid.h"
+#include "ui/grid/TDBGridSaver.h"
+
+namespace ui::forms {
+
+namespace {
+
+void run(const std::function<void()> &handler, const std::function<void()> &fallback)
+{
+    if (handler)
+        handler();
+    else if (fallback)
+        fallback();
+}
+
+} // namespace
+
+GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
+    : QMenu(&grid)
+    , m_grid(grid)
+{
+    add = addAction(tr("Add record"), this, [this] {
+        run(m_grid.onAppendRecord, [this] { m_grid.appendRow(); });
+    });
+    insert = addAction(tr("Insert record"), this, [this] {
+        run(m_grid.onInsertRecord, [this] { m_grid.dataset()->insert(); });
+    });
+    edit = addAction(tr("Edit record"), this, [this] {
+        run(m_grid.onEditRecord, [this] { m_grid.dataset()->edit(); });
+    });
+    remove = addAction(tr("Delete record"), this, [this] { run(m_grid.onDeleteRecord, [this] { m_grid.DeleteData(); }); });
+    m_separatorPrint = addSeparator();
+    print = addAction(tr("Print ..."), this, [this] { run(m_grid.onPrintData, {}); });
+    exportData = addAction(tr("Export ..."), this, [this] { run(m_grid.onExportData, {}); });
+    filter = addAction(tr("Filter ..."), this, [this] { run(m_grid.onFilterData, {}); });
+    filter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    search = addAction(tr("Search ..."), this, [this] { run(m_grid.onSearchData, {}); });
+    m_separatorSave = addSeparator();
+    post = addAction(tr("Save changes"), this, [this] { run(m_grid.onPostData, [this] { m_grid.dataset()->post(); }); });
+    cancel = addAction(tr("Discard changes"), this,
+                       [this] { run(m_grid.onCancelData, [this] { m_grid.dataset()->cancel(); }); });
+    refresh = addAction(tr("Refresh"), this, [this] { run(m_grid.onRefreshData, [this] { m_grid.RefreshData(); }); });
+    refresh->setShortcut(QKeySequence(Qt::Key_F5));
+    m_separatorSelection = addSeparator();
+    selection = addMenu(tr("Select/Unselect records"));
+    selection->addAction(tr("Select record"), this, [this] { m_grid.SelectOneClick(); });
+    selection->addAction(tr("Select All records"), this, [this] { m_grid.SelectAllClick(); });
+    selection->addSeparator();
+    selection->addAction(tr("UnSelect record"), this, [this] { m_grid.UnSelectOneClick(); });
+    selection->addAction(tr("UnSelect All records"), this, [this] { m_grid.UnSelectAllClick(); });
+    m_separatorLayout = addSeparator();
+    saveLayout = addAction(tr("Save column layout"), this, [this] { m_grid.SaveLayoutClick(); });
+    restoreLayout = addAction(tr("Restore column layout"), this, [this] { m_grid.RestoreLayoutClick(); });
+    m_separatorSetup = addSeparator();
+    setup = addAction(tr("Setup..."), this, [this] { run(m_grid.onSetupGrid, {}); });
+    gridEditor = addAction(tr("Grid editor"), this, [this] { m_grid.DoEditor(); });
+}
+
+void GridPopupMenu::prepare()
+{
+    core::data::Dataset *dataset = m_grid.dataset();
+    const bool active = dataset && dataset->isActive();
+    const bool browse = active && dataset->state() == core::data::Dataset::State::Browse;
+    const bool editing = active && dataset->isEditing();
+    const bool writable = active && m_grid.canModify();
+    const bool insertAllowed = !m_grid.hasExOption(TSMDBGrid::eoDisableInsert);
+    add->setEnabled(writable && browse && insertAllowed);
+    insert->setEnabled(writable && browse && insertAllowed);
+    edit->setEnabled(writable && browse);
+    remove->setEnabled(writable && browse && !m_grid.hasExOption(TSMDBGrid::eoDisableDelete));
+    const auto handled = [&](QAction *action, const std::function<void()> &handler, bool needsBrowse) {
+        action->setVisible(bool(handler));
+        action->setEnabled(bool(handler) && active && (!needsBrowse || browse));
+    };
+    handled(print, m_grid.onPrintData, true);
+    handled(exportData, m_grid.onExportData, true);
+    handled(filter, m_grid.onFilterData, true);
+    handled(search, m_grid.onSearchData, true);
+    handled(setup, m_grid.onSetupGrid, false);
+    m_separatorPrint->setVisible(print->isVisible() || exportData->isVisible() || filter->isVisible()
+                                 || search->isVisible());
+    post->setEnabled(writable && editing);
+    cancel->setEnabled(active && !m_grid.isReadOnly() && editing);
+    refresh->setEnabled(browse);
+    const bool selecting = m_grid.multiSelect() && active;
+    selection->menuAction()->setVisible(selecting);
+    selection->setEnabled(selecting);
+    m_separatorSelection->setVisible(selecting);
+    const bool layout = m_grid.hasExOption(TSMDBGrid::eoLayout);
+    m_separatorLayout->setVisible(layout);
+    saveLayout->setVisible(layout);
+    restoreLayout->setVisible(layout);
+    saveLayout->setEnabled(layout);
+    restoreLayout->setEnabled(layout);
+    // The layout saver's own entry.
+    gridEditor->setVisible(m_grid.saver() && m_grid.saver()->AutoPopup && m_grid.saver()->Enabled);
+    m_separatorSetup->setVisible(setup->isVisible() || gridEditor->isVisible());
+}
+
+} // namespace ui::forms

@@ -1,0 +1,262 @@
+#pragma once
+
+#include "core/data/Dataset.h"
+#include "ui/grid/GridContext.h"
+#include "ui/grid/GridFilterBar.h"
+#include "ui/grid/GridLayout.h"
+#include "ui/grid/GridSelection.h"
+#include "ui/grid/GridStyle.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+
+namespace core::data {
+class DatasetModel;
+}
+namespace ui::grid {
+class TDBGridSaver;
+}
+
+namespace ui::forms {
+
+class GridDelegate;
+class GridFooter;
+class GridHeader;
+class GridPopupMenu;
+class TFilterComboBox;
+
+// The data grid of every list: a table view over a dataset whose edits run the
+// dataset's rules, with its own title row (sort markers, multi-line captions,
+// filter bar), frozen columns, a footer of totals, row striping, check boxes,
+// multi-row selection by bookmarks, the keyboard rules of data entry, a
+// standard popup menu, a blob editor and a per-user layout.
+class TSMDBGrid : public QTableView, public grid::LayoutGrid
+{
+    Q_OBJECT
+
+public:
+    enum ExOption : quint32 {
+        eoAutoWidth = 1u << 0,
+        eoBooleanAsCheckBox = 1u << 1,
+        eoCheckBoxSelect = 1u << 2,
+        eoCellHint = 1u << 3,
+        eoDisableDelete = 1u << 4,
+        eoDisableInsert = 1u << 5,
+        eoDrawGraphicField = 1u << 6,
+        eoENTERlikeTAB = 1u << 7,
+        eoFixedLikeColumn = 1u << 8,
+        eoKeepSelection = 1u << 9,
+        eoLayout = 1u << 10,
+        eoRowSizing = 1u << 11,
+        eoSelectedTitle = 1u << 12,
+        eoShowFooter = 1u << 13,
+        eoShowGlyphs = 1u << 14,
+        eoShowLookup = 1u << 15,
+        eoShowRecNo = 1u << 16,
+        eoStandardPopup = 1u << 17,
+        eoTitleButtons = 1u << 18,
+        eoAutoSave = 1u << 19,
+        eoAutoLoad = 1u << 20,
+        eoDrawBands = 1u << 21,
+        eoHotTrack = 1u << 22,
+        eoBLOBEditor = 1u << 23,
+        eoBandsOverTitles = 1u << 24,
+        eoRowHeightAutofit = 1u << 25,
+        eoTitleWordWrap = 1u << 26,
+        eoShowFilterBar = 1u << 27,
+        eoAnyKeyFilter = 1u << 28,
+        eoFilterAutoApply = 1u << 29,
+        eoTitleLines = 1u << 30,
+        eoCellWordWrap = 1u << 31,
+    };
+    Q_DECLARE_FLAGS(ExOptions, ExOption)
+
+    explicit TSMDBGrid(QWidget *parent = nullptr);
+    ~TSMDBGrid() override;
+
+    // Services; set before the dataset.
+    void setContext(const grid::GridContext &context);
+    const grid::GridContext &context() const { return m_context; }
+
+    // Shows the dataset with one column per field (the screen then arranges
+    // them through columns() and applyLayout()). Null shows "<No data to
+    // display>".
+    void setDataset(core::data::Dataset *dataset);
+    core::data::Dataset *dataset() const { return m_dataset; }
+    core::data::DatasetModel *datasetModel() const { return m_model.get(); }
+
+    // The user's layout of this grid: "<formClass>.<gridName>[.<variant>].grd".
+    // Restores it at once; the grid saves it when it is destroyed.
+    void setLayoutName(const QString &formClass, const QString &gridName, const QString &variant = {});
+    grid::TDBGridSaver *saver() const { return m_saver.get(); }
+    // The grid editor on this grid's layout (the popup's "Grid editor").
+    void DoEditor();
+
+    grid::GridLayout &layout() override { return m_layout; }
+    grid::GridColumns &columns() { return m_layout.columns; }
+    void captureLayout() override;
+    void applyLayout() override;
+    // The grid column shown in a view column, null for a hidden field.
+    grid::GridColumn *columnAt(int logicalIndex);
+    const grid::GridColumn *columnAt(int logicalIndex) const;
+    int logicalIndexOf(int position) const;
+
+    ExOptions exOptions() const { return m_exOptions; }
+    void setExOptions(ExOptions options);
+    bool hasExOption(ExOption option) const { return m_exOptions.testFlag(option); }
+    // The screen's designed read-only flag; layouts never lift it.
+    void setDesignReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_layout.options.readOnly || m_layout.designReadOnly; }
+    void setReadOnly(bool readOnly);
+    bool multiSelect() const { return m_layout.options.multiSelect; }
+    void setMultiSelect(bool on);
+    void setConfirmDelete(bool on) { m_confirmDelete = on; }
+    int fixedCols() const { return m_layout.options.fixedCols; }
+    void setFixedCols(int count);
+    grid::GridStyle &gridStyle() { return m_style; }
+    void setStripeStyle(grid::StripeStyle style);
+    int footerHeight() const;
+    void setFooterHeight(int pixels) { m_footerHeight = std::max(0, pixels); updateGeometries(); }
+    // Columns showing a field's text as the hint of every cell.
+    QString HintField;
+    // Fixed value lists of the filter box by field.
+    void setFixedFilterList(const QString &fieldName, const QStringList &values);
+
+    // Totals, sorting, selection.
+    void CalculateTotals(bool onlySelected = false);
+    void InvalidateFooter();
+    void ClearSort();
+    void SetSortField(const QString &fieldName, grid::SortType type);
+    grid::GridSelection &SelectedRows() { return m_selection; }
+    bool isRowSelected(int row) const;
+    void ToggleRowSelection();
+    void GotoSelection(int index);
+    void SelectOneClick();
+    void UnSelectOneClick();
+    void SelectAllClick();
+    void UnSelectAllClick();
+    void DeleteData();
+    void RefreshData();
+    void SaveLayoutClick();
+    void RestoreLayoutClick();
+    // Registry place of the popup's column layout.
+    QString RegistryKey = QStringLiteral("Grids");
+    QString RegistrySection = QStringLiteral("SMDBGrid");
+
+    // The filter bar (Parts of the dataset filter live in GridFilterBar).
+    grid::GridFilterBar &filterBar() { return m_filterBar; }
+    TFilterComboBox *CmbFilter() const { return m_filterBox; }
+    bool CmbFilterIsActive() const;
+    void ApplyFilter();
+    void ClearFilter();
+    void openFilterBox(int logicalIndex);
+
+    // The visible columns and every record to an Excel workbook (the
+    // screens' "Export ..."). Throws std::runtime_error.
+    void ExportToExcel(const QString &path);
+
+    void ShowBlobEditor();
+    // Boolean columns with eoBooleanAsCheckBox, and check-box columns.
+    bool isCheckBoxColumn(const grid::GridColumn &column) const;
+    void ShowBlobEditorVV(int position);
+
+    // Screen handlers that replace the default action; empty: the default.
+    std::function<void()> onDblClick;
+    std::function<void()> onAppendRecord;
+    std::function<void()> onInsertRecord;
+    std::function<void()> onEditRecord;
+    std::function<void()> onDeleteRecord;
+    std::function<void()> onPostData;
+    std::function<void()> onCancelData;
+    std::function<void()> onRefreshData;
+    std::function<void()> onPrintData;
+    std::function<void()> onExportData;
+    std::function<void()> onFilterData;
+    std::function<void()> onSearchData;
+    std::function<void()> onSetupGrid;
+    // The ellipsis button of a column.
+    std::function<void(grid::GridColumn &column)> onEditButtonClick;
+    // The owning window's own filter (the filter box's reset when the form had
+    // none when the bar was first used).
+    std::function<void()> onFormFilter;
+    // Cell colours per record: background and font colour may be changed.
+    std::function<void(const grid::GridColumn &column, QColor &background, QColor &text)> onGetCellParams;
+
+Q_SIGNALS:
+    void filterChanged();
+    void sortChanged(int position);
+    void changeSelection();
+    void selectionChange();
+    void titleClicked(int position);
+    void cellClicked(int position);
+    void colWidthsChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
+    void updateGeometries() override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    friend class GridHeader;
+    friend class GridFooter;
+    friend class GridPopupMenu;
+
+    void rebuildColumnMap();
+    void followDataset();
+    void updateFrozen();
+    void cellClick(const QModelIndex &index);
+    void toggleCheckBox(const QModelIndex &index);
+    void appendRow();
+    bool canModify() const;
+    int firstScrollingColumn() const;
+    void goToColumn(int position);
+    void selectByMouse(const QModelIndex &index, Qt::KeyboardModifiers modifiers);
+    void filterBoxPicked();
+    void filterBoxEntered();
+    void filterBoxLeft();
+    void filterBoxReset();
+    void applyFilterGuarded();
+    template<typename Operation>
+    bool guarded(Operation operation);
+    void showHint(const QPoint &position, const QPoint &globalPosition);
+
+    grid::GridContext m_context;
+    QPointer<core::data::Dataset> m_dataset;
+    std::unique_ptr<core::data::DatasetModel> m_model;
+    grid::GridLayout m_layout;
+    std::vector<int> m_gridIndexOfLogical; // grid position per view column, -1 hidden
+    std::unique_ptr<grid::TDBGridSaver> m_saver;
+    ExOptions m_exOptions;
+    bool m_confirmDelete = true;
+    int m_footerHeight = 0;
+    grid::GridStyle m_style;
+    grid::GridSelection m_selection;
+    grid::GridFilterBar m_filterBar;
+    QHash<QString, QStringList> m_fixedFilterLists;
+    int m_selectStart = -1; // row where a mouse selection started
+    bool m_following = false;
+    QMetaObject::Connection m_currentConnection;
+
+    GridHeader *m_header = nullptr;
+    GridDelegate *m_delegate = nullptr;
+    GridFooter *m_footer = nullptr;
+    QTableView *m_frozen = nullptr;
+    TFilterComboBox *m_filterBox = nullptr;
+    GridPopupMenu *m_popup = nullptr;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSMDBGrid::ExOptions)
+
+} // namespace ui::forms

@@ -1,0 +1,555 @@
+#include "ModuleFixture.h"
+
+#include "core/data/DatasetError.h"
+#include "core/data/DatasetFilter.h"
+#include "core/data/TableDataset.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "ui/forms/GridHeader.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "core/app/AppContext.h"
+#include "core/app/Texts.h"
+#include "core/app/ScreenRegistry.h"
+#include "ui/forms/GridScreens.h"
+#include "ui/forms/TColEditForm.h"
+#include "ui/forms/TfrmBlobEditor.h"
+#include "ui/forms/TfrmGridEditor.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterComboBox.h"
+#include "ui/forms/TSMDBGrid.h"
+#include "ui/grid/FilterBarStates.h"
+#include "ui/grid/TDBGridSaver.h"
+
+#include <QComboBox>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QTimer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using core::data::TableDataset;
+using ui::forms::TSMDBGrid;
+
+namespace {
+
+// A users list in a grid shown offscreen on a real database.
+class TSMDBGridTest : public modulestest::ModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        if (IsSkipped())
+            return;
+        createTables({u"Uis"_s});
+        for (int code = 1; code <= 5; ++code) {
+            insertRow(u"Uis"_s, {{u"KODUIS"_s, code}, {u"JMENOUIS"_s, u"USER%1"_s.arg(code)},
+                                 {u"CELEJMENO"_s, u"Name %1"_s.arg(code)}, {u"TypUIS"_s, 2}});
+        }
+        list = std::make_unique<TableDataset>(db(), *core::schema::findTable(u"Uis"_s), u"fftUIS"_s);
+        list->setIndexName(u"FF$PRIMARY"_s);
+        list->setFilterCompiler(core::data::DatasetFilter::compiler(db().dialect(), clock));
+        list->open();
+        context.prompt = &prompt;
+        context.clock = &clock;
+        context.dialect = &db().dialect();
+        context.filterBarStates = &states;
+        context.baseFolder = folder.path() + u'/';
+        context.login = u"novak"_s;
+        grid = makeGrid();
+    }
+
+    void TearDown() override
+    {
+        grid.reset();
+        list.reset();
+        ModuleTest::TearDown();
+    }
+
+    std::unique_ptr<TSMDBGrid> makeGrid()
+    {
+        auto g = std::make_unique<TSMDBGrid>();
+        g->setContext(context);
+        g->resize(900, 400);
+        g->setDataset(list.get());
+        g->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+        // Only the columns a list like this shows.
+        for (auto &column : g->columns())
+            column.visible = QStringList{u"KODUIS"_s, u"JMENOUIS"_s, u"CELEJMENO"_s, u"Blokace"_s}.contains(column.fieldName);
+        g->applyLayout();
+        return g;
+    }
+
+    QPoint cellCentre(int row, const QString &field)
+    {
+        return grid->visualRect(grid->model()->index(row, list->field(field).index())).center();
+    }
+
+    void click(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCentre(row, u"JMENOUIS"_s));
+    }
+
+    QList<int> selectedCodes()
+    {
+        QList<int> codes;
+        for (const auto &mark : grid->SelectedRows().bookmarks()) {
+            list->gotoBookmark(mark);
+            codes.append(list->field(u"KODUIS"_s).asInt());
+        }
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    }
+
+    void key(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(grid.get(), Qt::Key(key), modifiers);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<TableDataset> list;
+    ui::grid::GridContext context;
+    ui::grid::FilterBarStates states;
+    std::unique_ptr<TSMDBGrid> grid;
+};
+
+} // namespace
+
+TEST_P(TSMDBGridTest, MouseSelectionTogglesAndSelectsRangesBothWays)
+{
+    grid->setMultiSelect(true);
+    struct Case
+    {
+        const char *name;
+        int first;
+        int second;
+        Qt::KeyboardModifiers modifiers;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {"shift forwards", 1, 3, Qt::ShiftModifier, {2, 3, 4}},
+        {"shift backwards", 4, 1, Qt::ShiftModifier, {2, 3, 4, 5}},
+        {"ctrl toggles", 0, 2, Qt::ControlModifier, {3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->UnSelectAllClick();
+        click(c.first);
+        grid->UnSelectAllClick();
+        click(c.second, c.modifiers);
+        EXPECT_EQ(selectedCodes(), c.expected);
+    }
+    // A plain click keeps the selection (eoKeepSelection); Ctrl+click takes a row out again.
+    click(4);
+    EXPECT_EQ(selectedCodes(), (QList<int>{3}));
+    click(2, Qt::ControlModifier);
+    EXPECT_TRUE(selectedCodes().isEmpty());
+}
+
+TEST_P(TSMDBGridTest, DeleteDataAsksTheRightQuestionAndDeletesExactlyTheSelection)
+{
+    grid->setMultiSelect(true);
+    click(1);
+    click(3, Qt::ControlModifier);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    // Only one row selected: the singular question.
+    grid->DeleteData();
+    EXPECT_EQ(prompt.lastText(), u"Delete a record?"_s);
+    click(0, Qt::ControlModifier);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    grid->DeleteData();
+    EXPECT_EQ(prompt.lastText(), u"Do you really want to delete a selected records?"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Uis"_s).toInt(), 3);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Uis WHERE KODUIS IN (1, 4)"_s).toInt(), 0);
+}
+
+TEST_P(TSMDBGridTest, CtrlDelOnAReadOnlyGridDeletesNothing)
+{
+    grid->setDesignReadOnly(true);
+    click(2);
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Uis"_s).toInt(), 5);
+    // The layout cannot lift the designed flag.
+    grid->saver();
+    grid->setReadOnly(false);
+    EXPECT_TRUE(grid->isReadOnly());
+}
+
+TEST_P(TSMDBGridTest, EnterMovesToTheNextColumnAndAppendsAtTheLast)
+{
+    grid->setFixedCols(1);
+    click(4);
+    const int last = grid->layout().columns.indexOfField(u"Blokace"_s);
+    // Put the last shown column at the end and start on the one before it.
+    grid->columns().move(last, grid->columns().count() - 1);
+    grid->applyLayout();
+    grid->setCurrentIndex(grid->model()->index(4, list->field(u"CELEJMENO"_s).index()));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().column(), list->field(u"Blokace"_s).index());
+    key(Qt::Key_Return);
+    EXPECT_EQ(list->state(), core::data::Dataset::State::Insert);
+    EXPECT_EQ(grid->currentIndex().column(), list->field(u"JMENOUIS"_s).index());
+    list->cancel();
+
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoDisableInsert);
+    grid->setCurrentIndex(grid->model()->index(4, list->field(u"JMENOUIS"_s).index()));
+    key(Qt::Key_Down);
+    EXPECT_EQ(list->state(), core::data::Dataset::State::Browse);
+}
+
+TEST_P(TSMDBGridTest, CheckBoxesDrawEmptyGreyAndARefusedWriteKeepsTheOldValue)
+{
+    db().exec(u"UPDATE Uis SET Blokace = NULL WHERE KODUIS = 1"_s);
+    db().exec(u"UPDATE Uis SET Blokace = ? WHERE KODUIS = 3"_s, {true});
+    list->refresh();
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoBooleanAsCheckBox);
+    grid->setCurrentIndex(grid->model()->index(4, list->field(u"KODUIS"_s).index()));
+    const QImage shot = grid->viewport()->grab().toImage();
+    const auto cell = [&](int row) {
+        return shot.copy(grid->visualRect(grid->model()->index(row, list->field(u"Blokace"_s).index())));
+    };
+    EXPECT_NE(cell(0), cell(1)); // empty is not unticked
+    EXPECT_NE(cell(2), cell(1)); // ticked is not unticked
+
+    list->field(u"Blokace"_s).onValidate = [](core::data::Field &, const QVariant &) {
+        throw core::data::DatasetError(u"Uživatele nelze blokovat."_s);
+    };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"Blokace"_s));
+    EXPECT_EQ(prompt.lastText(), u"Uživatele nelze blokovat."_s);
+    EXPECT_FALSE(list->valueAt(1, list->field(u"Blokace"_s).index()).toBool());
+    list->field(u"Blokace"_s).onValidate = nullptr;
+    list->cancel();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"Blokace"_s));
+    EXPECT_TRUE(list->valueAt(1, list->field(u"Blokace"_s).index()).toBool());
+    list->cancel();
+}
+
+TEST_P(TSMDBGridTest, FilterBarOpensFromTheTitleAndEnterAppliesOnlyAChange)
+{
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFilterBar);
+    auto *header = grid->horizontalHeader();
+    ASSERT_GE(header->height(), ui::forms::GridHeader::filterBarHeight + 10);
+    const int logical = list->field(u"JMENOUIS"_s).index();
+    const QPoint inBar(header->sectionViewportPosition(logical) + 5, header->height() - 5);
+    QSignalSpy titles(grid.get(), &TSMDBGrid::titleClicked);
+    QSignalSpy applied(grid.get(), &TSMDBGrid::filterChanged);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inBar);
+    ui::forms::TFilterComboBox *box = grid->CmbFilter();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(titles.count(), 0);
+    box->setEditText(u"USER2"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(applied.count(), 1);
+    EXPECT_EQ(list->recordCount(), 1);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inBar);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->currentText(), u"USER2"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(applied.count(), 1); // nothing applied again
+
+    grid->ClearFilter();
+    EXPECT_EQ(list->recordCount(), 5);
+}
+
+TEST_P(TSMDBGridTest, UserLayoutSurvivesClosingTheForm)
+{
+    grid->setLayoutName(u"TfrmUsers"_s, u"SMDBGrid1"_s);
+    auto *header = grid->horizontalHeader();
+    const int name = list->field(u"CELEJMENO"_s).index();
+    header->moveSection(header->visualIndex(name), 0);
+    header->resizeSection(name, 177);
+    grid.reset(); // the form closes
+    EXPECT_TRUE(QFile::exists(folder.path() + u"/Gridy/novak/TfrmUsers.SMDBGrid1.grd"_s));
+
+    grid = makeGrid();
+    grid->setLayoutName(u"TfrmUsers"_s, u"SMDBGrid1"_s);
+    EXPECT_EQ(grid->horizontalHeader()->visualIndex(name), 0);
+    EXPECT_EQ(grid->horizontalHeader()->sectionSize(name), 177);
+    EXPECT_EQ(grid->layout().columns[0].fieldName, u"CELEJMENO"_s);
+}
+
+TEST_P(TSMDBGridTest, FooterShowsTotalsOfTheList)
+{
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFooter);
+    auto &code = grid->columns()[grid->columns().indexOfField(u"KODUIS"_s)];
+    code.footerType = ui::grid::FooterType::Max;
+    auto &login = grid->columns()[grid->columns().indexOfField(u"JMENOUIS"_s)];
+    login.footerType = ui::grid::FooterType::Count;
+    login.footerText = u"Počet: %"_s;
+    grid->CalculateTotals();
+    EXPECT_EQ(code.footerValue.toDouble(), 5.0);
+    EXPECT_EQ(login.footerDisplay(login.footerValue.toString()), u"Počet: 5"_s);
+    EXPECT_GT(grid->viewport()->height() + grid->footerHeight(), grid->viewport()->height());
+}
+
+TEST_P(TSMDBGridTest, GridEditorChangesSurviveReopeningAndKeepDesignedReadOnly)
+{
+    grid->setLayoutName(u"TfrmUsers"_s, u"SMDBGrid1"_s);
+    auto &designed = grid->columns()[grid->columns().indexOfField(u"KODUIS"_s)];
+    designed.designReadOnly = true;
+    {
+        ui::forms::TColEditForm editor(*grid->saver(), {u"KODUIS"_s, u"JMENOUIS"_s, u"HESLO"_s}, &prompt);
+        const int row = grid->columns().indexOfField(u"JMENOUIS"_s);
+        editor.Columns->item(row, 1)->setText(u"Přihlašovací jméno"_s);
+        editor.moveColumn(row, 0);
+        editor.seFixedCols->setValue(1);
+        // The designed read-only column offers no switch to lift it.
+        EXPECT_FALSE(editor.Columns->item(grid->columns().indexOfField(u"KODUIS"_s) + 1, 5)->flags()
+                     & Qt::ItemIsEnabled);
+        editor.cbInsertField->setCurrentText(u"HESLO"_s);
+        editor.insertColumn();
+        editor.store();
+    }
+    EXPECT_TRUE(grid->columns()[grid->columns().indexOfField(u"KODUIS"_s)].isReadOnly());
+    grid.reset();
+
+    grid = makeGrid();
+    grid->setLayoutName(u"TfrmUsers"_s, u"SMDBGrid1"_s);
+    EXPECT_EQ(grid->columns()[0].fieldName, u"JMENOUIS"_s);
+    EXPECT_EQ(grid->columns()[0].title, u"Přihlašovací jméno"_s);
+    EXPECT_EQ(grid->fixedCols(), 1);
+    EXPECT_EQ(grid->horizontalHeader()->visualIndex(list->field(u"JMENOUIS"_s).index()), 0);
+
+    grid->saver()->CannotAddColumns = true;
+    ui::forms::TColEditForm locked(*grid->saver(), {u"KODUIS"_s, u"Od"_s}, &prompt);
+    EXPECT_FALSE(locked.BitBtnInsert->isEnabled());
+    locked.setDefault();
+    EXPECT_TRUE(grid->saver()->GetFileName().isEmpty());
+}
+
+TEST_P(TSMDBGridTest, FinderEditLocatesByTheTypedBeginning)
+{
+    ui::forms::TDBFinderEdit finder;
+    EXPECT_FALSE(finder.isEnabled());
+    finder.setDataSource(list.get());
+    finder.setDataField(u"CELEJMENO"_s);
+    EXPECT_TRUE(finder.isEnabled());
+    QTest::keyClicks(&finder, u"name 4"_s);
+    EXPECT_EQ(list->field(u"KODUIS"_s).asInt(), 4);
+    list->edit();
+    EXPECT_FALSE(finder.isEnabled());
+    list->cancel();
+    EXPECT_TRUE(finder.isEnabled());
+}
+
+TEST_P(TSMDBGridTest, TheMenuItemOpensTheLayoutCopierOfTheActiveLanguage)
+{
+    QSettings registry(folder.filePath(u"settings.ini"_s), QSettings::IniFormat);
+    core::Texts texts;
+    texts.setLanguage(core::Texts::English);
+    core::AppContext app{db(), registry, texts, clock, prompt, folder.path() + u'/', {}, true};
+    core::ScreenRegistry screens;
+    ui::forms::registerGridScreens(screens, app);
+    const core::Screen *screen = screens.findByMenuItem(u"Grideditor1"_s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->kind, core::ScreenKind::Dialog);
+    std::unique_ptr<QWidget> widget(screen->create({}));
+    auto *form = qobject_cast<ui::forms::TfrmGridEditor *>(widget.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), u"Grid editor copy"_s);
+    EXPECT_EQ(form->lblUsers->text(), u"Users (5)"_s); // in the active language
+    EXPECT_EQ(form->LMDBrowseEdit3->text(), folder.path() + u"/Gridy/2"_s);
+    form->SelectAll1Click();
+    EXPECT_EQ(form->checkedLogins().size(), 5);
+}
+
+TEST_P(TSMDBGridTest, PopupColumnLayoutKeepsCaptionsWithCommasInTheSettingsStore)
+{
+    QSettings registry(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+    context.registry = &registry;
+    grid = makeGrid();
+    auto &name = grid->columns()[grid->columns().indexOfField(u"CELEJMENO"_s)];
+    name.title = u"Jméno, \"celé\""_s;
+    name.footerType = ui::grid::FooterType::Count;
+    name.footerText = u"Celkem: %"_s;
+    grid->columns().move(grid->columns().indexOfField(u"CELEJMENO"_s), 0);
+    grid->applyLayout();
+    grid->SaveLayoutClick();
+
+    grid = makeGrid();
+    EXPECT_EQ(grid->columns()[0].fieldName, u"KODUIS"_s);
+    grid->RestoreLayoutClick();
+    EXPECT_EQ(grid->columns()[0].fieldName, u"CELEJMENO"_s);
+    EXPECT_EQ(grid->columns()[0].title, u"Jméno, \"celé\""_s);
+    EXPECT_EQ(grid->columns()[0].footerType, ui::grid::FooterType::Count);
+    EXPECT_EQ(grid->columns()[0].footerText, u"Celkem: %"_s);
+    EXPECT_EQ(grid->horizontalHeader()->visualIndex(list->field(u"CELEJMENO"_s).index()), 0);
+}
+
+TEST_P(TSMDBGridTest, DoubleClickOnAMemoOpensTheBlobEditorAndOkWritesTheText)
+{
+    auto &column = grid->columns()[grid->columns().indexOfField(u"FiltrHlas"_s)];
+    column.visible = true;
+    grid->applyLayout();
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto *editor = qobject_cast<ui::forms::TfrmBlobEditor *>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        caption = editor->windowTitle();
+        editor->Memo->setPlainText(u"Typ = 2"_s);
+        editor->btnOK->click();
+    });
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"FiltrHlas"_s));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"FiltrHlas"_s));
+    EXPECT_EQ(caption, u"FiltrHlas"_s); // the field's name, not the column title
+    list->post();
+    EXPECT_EQ(scalar(u"SELECT FiltrHlas FROM Uis WHERE KODUIS = 2"_s).toString(), u"Typ = 2"_s);
+
+    // A short text field opens nothing.
+    grid->setCurrentIndex(grid->model()->index(1, list->field(u"JMENOUIS"_s).index()));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *editor = QApplication::activeModalWidget()) {
+            opened = true;
+            editor->close();
+        }
+    });
+    grid->ShowBlobEditor();
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+}
+
+TEST_P(TSMDBGridTest, WithoutAnOpenDatasetTheGridSaysThereIsNoData)
+{
+    const auto centre = [&] {
+        const QImage shot = grid->viewport()->grab().toImage();
+        const QRect middle(shot.width() / 2 - 60, shot.height() / 2 - 8, 120, 16);
+        const QColor background = shot.pixelColor(middle.topLeft() - QPoint(0, 40));
+        int marked = 0;
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            for (int y = middle.top(); y <= middle.bottom(); ++y)
+                marked += shot.pixelColor(x, y) != background;
+        return marked;
+    };
+    list->setFilterText(u"KODUIS > 100"_s);
+    list->setFiltered(true); // open and empty: nothing in the middle
+    EXPECT_EQ(centre(), 0);
+    list->close();
+    EXPECT_GT(centre(), 20);
+}
+
+TEST_P(TSMDBGridTest, DoubleClickInTheFilterBoxRestoresTheFormFilter)
+{
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFilterBar);
+    int formFilterRuns = 0;
+    grid->onFormFilter = [&] { ++formFilterRuns; };
+    grid->columns()[grid->columns().indexOfField(u"JMENOUIS"_s)].filterValue = u"USER1"_s;
+    grid->ApplyFilter();
+    EXPECT_EQ(list->recordCount(), 1);
+    grid->openFilterBox(list->field(u"JMENOUIS"_s).index());
+    auto *box = grid->CmbFilter();
+    // A condition still stands: the double click only closes the box.
+    QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(list->recordCount(), 1);
+    grid->columns()[grid->columns().indexOfField(u"JMENOUIS"_s)].filterValue.clear();
+    grid->openFilterBox(list->field(u"JMENOUIS"_s).index());
+    QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(list->recordCount(), 5);
+    EXPECT_EQ(formFilterRuns, 1); // the form had no filter: it rebuilds its own
+}
+
+TEST_P(TSMDBGridTest, KeysMoveAroundTheFixedColumnsAndAppendAtTheEnd)
+{
+    grid->setFixedCols(1);
+    const auto column = [&](const QString &field) { return list->field(field).index(); };
+    const auto at = [&](int row, const QString &field) { grid->setCurrentIndex(grid->model()->index(row, column(field))); };
+    struct Case
+    {
+        const char *name;
+        QString start;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Left never enters the fixed columns", u"JMENOUIS"_s, Qt::Key_Left, {}, u"JMENOUIS"_s},
+        {"Ctrl+Left goes to the first scrolling column", u"Blokace"_s, Qt::Key_Left, Qt::ControlModifier, u"JMENOUIS"_s},
+        {"Home goes to the first scrolling column", u"CELEJMENO"_s, Qt::Key_Home, {}, u"JMENOUIS"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        at(1, c.start);
+        key(c.key, c.modifiers);
+        EXPECT_EQ(grid->currentIndex().column(), column(c.expected));
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+    }
+    // Down at the last row of an editable grid appends a row.
+    at(4, u"JMENOUIS"_s);
+    key(Qt::Key_Down);
+    EXPECT_EQ(list->state(), core::data::Dataset::State::Insert);
+    list->cancel();
+    grid->setMultiSelect(true);
+    at(1, u"JMENOUIS"_s);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selectedCodes(), (QList<int>{2, 3}));
+}
+
+TEST_P(TSMDBGridTest, PopupOffersWhatTheGridAndItsStateAllow)
+{
+    struct Case
+    {
+        const char *name;
+        bool readOnly;
+        bool disableInsert;
+        bool exportHandler;
+        bool add;
+        bool remove;
+        bool exportVisible;
+    };
+    const Case cases[] = {
+        {"writable", false, false, false, true, true, false},
+        {"no inserts", false, true, false, false, true, false},
+        {"read-only", true, false, true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid = makeGrid();
+        grid->setReadOnly(c.readOnly);
+        if (c.disableInsert)
+            grid->setExOptions(grid->exOptions() | TSMDBGrid::eoDisableInsert);
+        if (c.exportHandler)
+            grid->onExportData = [] {};
+        auto *popup = grid->findChild<ui::forms::GridPopupMenu *>();
+        ASSERT_NE(popup, nullptr);
+        popup->prepare();
+        EXPECT_EQ(popup->add->isEnabled(), c.add);
+        EXPECT_EQ(popup->remove->isEnabled(), c.remove);
+        EXPECT_EQ(popup->exportData->isVisible(), c.exportVisible);
+        EXPECT_FALSE(popup->saveLayout->isVisible()); // only with eoLayout
+        EXPECT_FALSE(popup->post->isEnabled());       // nothing being edited
+    }
+}
+
+TEST_P(TSMDBGridTest, FixedColumnsStayAtTheLeftWhenTheGridScrolls)
+{
+    list->close();
+    grid->setFixedCols(1); // set while closed: takes effect when the dataset opens
+    list->open();
+    grid->applyLayout();
+    const QList<QTableView *> views = grid->findChildren<QTableView *>();
+    QTableView *frozen = nullptr;
+    for (QTableView *view : views)
+        frozen = view->isVisible() ? view : frozen;
+    ASSERT_NE(frozen, nullptr);
+    const int code = list->field(u"KODUIS"_s).index();
+    EXPECT_FALSE(frozen->isColumnHidden(code));
+    EXPECT_TRUE(frozen->isColumnHidden(list->field(u"JMENOUIS"_s).index()));
+    EXPECT_EQ(frozen->width(), grid->horizontalHeader()->sectionSize(code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),
+                         ::testsupport::backendName);
