@@ -237,7 +237,7 @@ QVariant QueryDataset::identityOf(const Row &row) const
     return row.values[size_t(f->index())];
 }
 
-void QueryDataset::storeWritten(Row &row, const QVariantList &stored) const
+void QueryDataset::takeStored(Row &row, const QVariantList &stored) const
 {
     if (const Field *f = findField(schema::sqlnames::rowId))
         row.values[size_t(f->index())] = stored.value(0);
@@ -258,7 +258,7 @@ Row QueryDataset::writeInsert(Row row)
         columns.append(def.name);
         values.append(toSqlValue(*f, row.values[size_t(f->index())]));
     }
-    storeWritten(row, writer().insert(columns, values));
+    takeStored(row, writer().insert(columns, values));
     row.identity = {++m_serial};
     return row;
 }
@@ -276,7 +276,7 @@ Row QueryDataset::writeUpdate(const Row &old, Row row)
     }
     if (columns.isEmpty())
         return row;
-    storeWritten(row, writer().update(identityOf(old), columns, values));
+    takeStored(row, writer().update(identityOf(old), columns, values));
     return row;
 }
 
