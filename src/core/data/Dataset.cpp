@@ -89,8 +89,10 @@ Field &Dataset::addLookupField(const QString &name, FieldType type, int size, Da
 {
     Field &added = addField(name, type, size, Field::Kind::Lookup);
     auto answers = std::make_shared<std::map<QString, QVariant>>();
-    // Forgotten when the source's store is written, by whichever dataset.
+    // Forgotten when the source's store is written, by whichever dataset, and
+    // when the source is read again (its filter, range or master may differ).
     connect(&source, &Dataset::storeWritten, this, [answers] { answers->clear(); });
+    connect(&source, &Dataset::resetDone, this, [answers] { answers->clear(); });
     m_lookups[added.index()] = LookupSpec{&source, splitFieldNames(keyFields), resultField, answers};
     return added;
 }
