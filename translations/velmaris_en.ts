@@ -504,8 +504,9 @@
         <translation>Direct entry</translation>
     </message>
     <message>
-        <source>Storno</source>
-        <translation type="vanished">Cancel</translation>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
     <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="71"/>
@@ -513,26 +514,21 @@
         <translation>Close the application</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
-        <source>Zpět</source>
-        <translation>Back</translation>
-    </message>
-    <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="135"/>
         <source>Chyby</source>
         <translation>Errors</translation>
-    </message>
-    <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="174"/>
-        <source>Nepřipojen</source>
-        <comment>IDS_9</comment>
-        <translation>Not connected</translation>
     </message>
     <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="183"/>
         <source>Probíhá připojování</source>
         <comment>IDS_10</comment>
         <translation>Connecting</translation>
+    </message>
+    <message>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="174"/>
+        <source>Nepřipojen</source>
+        <comment>IDS_9</comment>
+        <translation>Not connected</translation>
     </message>
     <message>
         <location filename="../src/core/connection/ServerDetection.cpp" line="31"/>
@@ -589,6 +585,10 @@
         <source>Neexistující databáze !</source>
         <comment>IDS_13</comment>
         <translation>The database does not exist!</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -804,10 +804,6 @@
         <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
-        <source>Přihlášeno uživatelů : </source>
-        <translation type="vanished">Logged-in users : </translation>
-    </message>
-    <message>
         <location filename="../src/shell/MainMenu.cpp" line="24"/>
         <source>Program</source>
         <translation>Program</translation>
@@ -824,14 +820,14 @@
         <translation>Log out / log in a new user</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="28"/>
-        <source>Přihlášení uživatelé</source>
-        <translation>Logged-in users</translation>
-    </message>
-    <message>
         <location filename="../src/shell/MainMenu.cpp" line="27"/>
         <source>Zaheslování</source>
         <translation>Password lock</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="28"/>
+        <source>Přihlášení uživatelé</source>
+        <translation>Logged-in users</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="29"/>
@@ -1233,14 +1229,14 @@
         <translation>Order type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="123"/>
-        <source>Archivace</source>
-        <translation>Archiving</translation>
-    </message>
-    <message>
         <location filename="../src/shell/MainMenu.cpp" line="122"/>
         <source>Číselník typy operací</source>
         <translation>Operation types</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="123"/>
+        <source>Archivace</source>
+        <translation>Archiving</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="125"/>
@@ -1619,12 +1615,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="427"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="430"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="425"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="428"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2012,12 +2008,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="375"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="378"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="377"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="380"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2025,6 +2021,10 @@
         <location filename="../src/shell/LanguageSwitch.cpp" line="56"/>
         <source>Překlad do zvoleného jazyka zatím není k dispozici.</source>
         <translation>There is no translation into the chosen language yet.</translation>
+    </message>
+    <message>
+        <source>Přihlášeno uživatelů : </source>
+        <translation type="vanished">Logged-in users : </translation>
     </message>
 </context>
 <context>
@@ -2069,68 +2069,68 @@
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="110"/>
+        <location filename="../src/core/data/Dataset.cpp" line="112"/>
         <source>%1: pole &apos;%2&apos; neexistuje</source>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="169"/>
+        <location filename="../src/core/data/Dataset.cpp" line="171"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="174"/>
+        <location filename="../src/core/data/Dataset.cpp" line="176"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="180"/>
+        <location filename="../src/core/data/Dataset.cpp" line="182"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="257"/>
+        <location filename="../src/core/data/Dataset.cpp" line="259"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="263"/>
+        <location filename="../src/core/data/Dataset.cpp" line="265"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="270"/>
+        <location filename="../src/core/data/Dataset.cpp" line="272"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="710"/>
+        <location filename="../src/core/data/Dataset.cpp" line="712"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="722"/>
+        <location filename="../src/core/data/Dataset.cpp" line="724"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="761"/>
-        <location filename="../src/core/data/Dataset.cpp" line="767"/>
+        <location filename="../src/core/data/Dataset.cpp" line="763"/>
+        <location filename="../src/core/data/Dataset.cpp" line="769"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="930"/>
+        <location filename="../src/core/data/Dataset.cpp" line="932"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1003"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1005"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1033"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1035"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
