@@ -188,7 +188,7 @@ TEST_P(TfrmMainTest, LanguagesAreOneExclusiveGroupAndAMissingTranslationKeepsThe
     EXPECT_TRUE(english->isChecked());
     EXPECT_FALSE(german->isChecked());
     EXPECT_EQ(registry->value(u"Lang"_s).toInt(), core::Texts::English) << "the refused choice is not stored";
-    EXPECT_EQ(prompt.texts().value(0), u"Překlad do zvoleného jazyka zatím není k dispozici."_s);
+    EXPECT_EQ(prompt.texts().value(0), u"There is no translation into the chosen language yet."_s);
     czech->trigger();
 }
 
