@@ -73,7 +73,9 @@ private:
         }
     }
 
-    QTcpServer m_server{this}; // moves to the impostor's thread with it
+    // A child, so it moves to the impostor's thread with it and the sockets it
+    // accepts are its children there, deleted with it.
+    QTcpServer m_server{this};
     QByteArray m_challenge;
     std::optional<QByteArray> m_welcomeProof;
 };
