@@ -498,6 +498,16 @@ TEST_P(TSMDBGridTest, KeysMoveAroundTheFixedColumnsAndAppendAtTheEnd)
     EXPECT_EQ(selectedCodes(), (QList<int>{2, 3}));
 }
 
+TEST_P(TSMDBGridTest, AutoWidthFillsTheGridAndHotTrackingFollowsTheMouse)
+{
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoAutoWidth | TSMDBGrid::eoHotTrack);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->horizontalHeader()->length(), grid->viewport()->width());
+    grid->setCurrentIndex(grid->model()->index(0, list->field(u"JMENOUIS"_s).index()));
+    QTest::mouseMove(grid->viewport(), cellCentre(3, u"JMENOUIS"_s));
+    EXPECT_EQ(list->field(u"KODUIS"_s).asInt(), 4);
+}
+
 TEST_P(TSMDBGridTest, PopupOffersWhatTheGridAndItsStateAllow)
 {
     struct Case

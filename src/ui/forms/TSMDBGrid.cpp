@@ -306,6 +306,9 @@ void TSMDBGrid::captureLayout()
 void TSMDBGrid::setExOptions(ExOptions options)
 {
     m_exOptions = options;
+    setMouseTracking(hasExOption(eoHotTrack));
+    // eoAutoWidth: the columns share the client width, no horizontal scrolling.
+    m_header->setSectionResizeMode(hasExOption(eoAutoWidth) ? QHeaderView::Stretch : QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(hasExOption(eoRowSizing) ? QHeaderView::Interactive
                                                                       : QHeaderView::Fixed);
     m_header->updateGeometry();
@@ -959,6 +962,17 @@ void TSMDBGrid::mousePressEvent(QMouseEvent *event)
     if (column->ellipsisButton && hasExOption(eoShowLookup) && canModify() && onEditButtonClick
         && GridDelegate::buttonRect(visualRect(index)).contains(event->position().toPoint()))
         onEditButtonClick(*column);
+}
+
+void TSMDBGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    QTableView::mouseMoveEvent(event);
+    // eoHotTrack: the record under the mouse becomes the current one.
+    if (!hasExOption(eoHotTrack) || event->buttons() != Qt::NoButton || !m_dataset || !m_dataset->isActive())
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && index.row() != currentIndex().row())
+        setCurrentIndex(m_model->index(index.row(), currentIndex().isValid() ? currentIndex().column() : index.column()));
 }
 
 void TSMDBGrid::mouseReleaseEvent(QMouseEvent *event)
