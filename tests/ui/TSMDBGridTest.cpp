@@ -441,6 +441,15 @@ TEST_P(TSMDBGridTest, WithoutAnOpenDatasetTheGridSaysThereIsNoData)
     EXPECT_GT(centre(), 20);
 }
 
+TEST_P(TSMDBGridTest, ADatasetThatGoesLeavesAnEmptyGrid)
+{
+    list.reset(); // the data modules rebuilt at a new login
+    EXPECT_EQ(grid->model(), nullptr);
+    EXPECT_NO_FATAL_FAILURE(grid->viewport()->grab());
+    grid->CalculateTotals();
+    grid->DeleteData();
+}
+
 TEST_P(TSMDBGridTest, DoubleClickInTheFilterBoxRestoresTheFormFilter)
 {
     grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFilterBar);

@@ -163,6 +163,16 @@ void TSMDBGrid::setDataset(core::data::Dataset *dataset)
     setModel(m_model.get());
     m_layout.columns = grid::GridColumns::forDataset(*dataset);
     connect(dataset, &core::data::Dataset::currentChanged, this, [this] { followDataset(); });
+    // Data modules are rebuilt at a new login; a grid left on a dataset that
+    // went shows no data instead of reading freed memory.
+    connect(dataset, &QObject::destroyed, this, [this] {
+        setModel(nullptr);
+        m_model.reset();
+        m_filterBar.setDataset(nullptr);
+        m_selection.clear();
+        rebuildColumnMap();
+        viewport()->update();
+    });
     connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] {
         applyLayout();
         followDataset();
