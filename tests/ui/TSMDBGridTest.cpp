@@ -452,7 +452,7 @@ TEST_P(TSMDBGridTest, HintsShowOnlyWhatAColumnCutsOff)
     auto &column = grid->columns()[grid->columns().indexOfField(u"CELEJMENO"_s)];
     const auto hint = [](QWidget *viewport, const QPoint &at) {
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
         QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
