@@ -1,5 +1,6 @@
 #include "ui/forms/GridFilterBox.h"
 
+#include "ui/forms/FrozenColumns.h"
 #include "ui/forms/GridHeader.h"
 #include "ui/forms/TFilterComboBox.h"
 #include "ui/forms/TSMDBGrid.h"

@@ -8,15 +8,15 @@
 #include "core/db/DbError.h"
 #include "core/filter/FilterError.h"
 #include "core/services/forms/WaitCursor.h"
+#include "ui/forms/FrozenColumns.h"
 #include "ui/forms/GridDelegate.h"
+#include "ui/forms/GridFilterBox.h"
 #include "ui/forms/GridFooter.h"
 #include "ui/forms/GridHeader.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/TColEditForm.h"
-#include "ui/forms/GridFilterBox.h"
 #include "ui/forms/TFilterComboBox.h"
 #include "ui/forms/TfrmBlobEditor.h"
-#include "ui/grid/FilterBoxValues.h"
 #include "ui/grid/GridExcelExport.h"
 #include "ui/grid/GridLayoutFolder.h"
 #include "ui/grid/GridTotals.h"
@@ -389,46 +389,9 @@ void TSMDBGrid::updateFrozen()
             m_frozen->hide();
         return;
     }
-    if (!m_frozen) {
-        m_frozen = new QTableView(this);
-        m_frozen->setHorizontalHeader(new GridHeader(*this, m_frozen));
-        m_frozen->verticalHeader()->hide();
-        m_frozen->setFocusPolicy(Qt::NoFocus);
-        m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_frozen->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        m_frozen->setFrameShape(QFrame::NoFrame);
-        m_frozen->setItemDelegate(m_delegate);
-        m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
-                &QScrollBar::setValue);
-        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(),
-                &QScrollBar::setValue);
-    }
-    if (m_frozen->model() != model()) {
-        m_frozen->setModel(model());
-        m_frozen->setSelectionModel(selectionModel());
-    }
-    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    int width = 0;
-    for (int logical = 0; logical < int(m_gridIndexOfLogical.size()); ++logical) {
-        const int position = m_gridIndexOfLogical[size_t(logical)];
-        const bool shown = position >= 0 && position < fixed && !m_header->isSectionHidden(logical);
-        m_frozen->setColumnHidden(logical, !shown);
-        if (shown) {
-            m_frozen->setColumnWidth(logical, m_header->sectionSize(logical));
-            m_frozen->horizontalHeader()->moveSection(m_frozen->horizontalHeader()->visualIndex(logical), position);
-            width += m_header->sectionSize(logical);
-        }
-    }
-    m_frozen->horizontalHeader()->setFixedHeight(m_header->height());
-    m_frozen->horizontalHeader()->setVisible(m_header->isVisible());
-    const int left = frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
-    m_frozen->setGeometry(left, frameWidth(), width,
-                          viewport()->height() + (m_header->isVisible() ? m_header->height() : 0));
-    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
-    m_frozen->show();
-    m_frozen->raise();
+    if (!m_frozen)
+        m_frozen = new FrozenColumns(*this);
+    m_frozen->follow(fixed);
     m_filterBox->box()->raise();
 }
 

@@ -24,6 +24,7 @@ class TDBGridSaver;
 
 namespace ui::forms {
 
+class FrozenColumns;
 class GridDelegate;
 class GridFooter;
 class GridFilterBox;
@@ -212,6 +213,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    friend class FrozenColumns;
     friend class GridFilterBox;
     friend class GridHeader;
     friend class GridFooter;
@@ -254,7 +256,7 @@ private:
     GridHeader *m_header = nullptr;
     GridDelegate *m_delegate = nullptr;
     GridFooter *m_footer = nullptr;
-    QTableView *m_frozen = nullptr;
+    FrozenColumns *m_frozen = nullptr;
     GridFilterBox *m_filterBox = nullptr;
     GridPopupMenu *m_popup = nullptr;
 };
