@@ -504,10 +504,6 @@
         <translation>Direct entry</translation>
     </message>
     <message>
-        <source>Storno</source>
-        <translation type="vanished">Cancel</translation>
-    </message>
-    <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
         <source>Zpět</source>
         <translation>Back</translation>
@@ -589,6 +585,10 @@
         <source>Neexistující databáze !</source>
         <comment>IDS_13</comment>
         <translation>The database does not exist!</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -1615,12 +1615,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="427"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="430"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="425"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="428"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2008,12 +2008,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="375"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="378"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="377"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="380"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -3107,17 +3107,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="457"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="420"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="678"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="641"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="679"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="642"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>
