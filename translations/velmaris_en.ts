@@ -3279,17 +3279,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="454"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="420"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="669"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="641"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="670"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="642"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>
@@ -3297,43 +3297,43 @@
 <context>
     <name>ui::forms::TfrmBlobEditor</name>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="39"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
         <source>Clear</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="52"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="108"/>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="106"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="116"/>
         <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
         <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
     </message>
