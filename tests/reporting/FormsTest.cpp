@@ -16,6 +16,8 @@
 #include "reporting/reports/TemplatePicker.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -153,6 +155,10 @@ TEST_P(FormsTest, DesignerEditsAndSavesTheLayoutUnderTheKey)
     window->textEdit()->setText(u"Přesnost plánu – upraveno"_s);
     Q_EMIT window->textEdit()->textEdited(window->textEdit()->text());
     window->addElement(reporting::ElementKind::Label);
+    ASSERT_TRUE(window->select(u"Stránka"_s));
+    window->orientation()->setCurrentIndex(0); // the catalogue prints it landscape
+    ASSERT_TRUE(window->select(u"PageFooter"_s));
+    window->bandHeight()->setValue(12);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     window->close();
 
@@ -162,6 +168,10 @@ TEST_P(FormsTest, DesignerEditsAndSavesTheLayoutUnderTheKey)
         reporting::LayoutJson::read(scalar(u"SELECT Template FROM Template WHERE Name = 'KPI'"_s).toByteArray());
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->element(u"lblTitulek"_s)->text, u"Přesnost plánu – upraveno"_s);
+    EXPECT_EQ(stored->page.orientation, QPageLayout::Portrait);
+    EXPECT_EQ(stored->pageFooter.height, 12);
+    // The label went into the band of the selected element.
+    EXPECT_EQ(stored->title.elements.size(), report.builtInLayout().title.elements.size() + 1);
     EXPECT_EQ(report.layout().element(u"lblTitulek"_s)->text, u"Přesnost plánu – upraveno"_s);
 
     // Without the right the designer does not open.
