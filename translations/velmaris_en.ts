@@ -4,16 +4,6 @@
 <context>
     <name>Filter</name>
     <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="34"/>
-        <source>Text filtru obsahuje znak NUL.</source>
-        <translation>The filter text contains a NUL character.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="62"/>
-        <source>Porovnání neobsahuje žádnou položku.</source>
-        <translation>The comparison contains no field.</translation>
-    </message>
-    <message>
         <location filename="../src/core/filter/BackendLimits.cpp" line="70"/>
         <location filename="../src/core/filter/Checker.cpp" line="118"/>
         <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
@@ -119,6 +109,16 @@
         <source>&quot;%1&quot; není celé číslo.</source>
         <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
+    <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="34"/>
+        <source>Text filtru obsahuje znak NUL.</source>
+        <translation>The filter text contains a NUL character.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="62"/>
+        <source>Porovnání neobsahuje žádnou položku.</source>
+        <translation>The comparison contains no field.</translation>
+    </message>
 </context>
 <context>
     <name>FirstAdministrator</name>
@@ -146,22 +146,19 @@
 <context>
     <name>NavigatorActions</name>
     <message>
-        <location filename="../src/ui/kit/NavigatorActions.cpp" line="50"/>
         <source>Smazat záznam?</source>
-        <translation>Delete the record?</translation>
+        <translation type="vanished">Delete the record?</translation>
     </message>
 </context>
 <context>
     <name>PictogramImport</name>
     <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
         <source>Soubor %1 nelze otevřít.</source>
-        <translation>File %1 cannot be opened.</translation>
+        <translation type="vanished">File %1 cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
-        <translation>File %1 is not a readable picture.</translation>
+        <translation type="vanished">File %1 is not a readable picture.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +336,7 @@
     </message>
     <message>
         <location filename="../src/core/modules/TDM.cpp" line="212"/>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
@@ -511,6 +509,11 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="69"/>
         <source>Ukončit aplikaci</source>
         <translation>Close the application</translation>
@@ -519,6 +522,12 @@
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="133"/>
         <source>Chyby</source>
         <translation>Errors</translation>
+    </message>
+    <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="183"/>
+        <source>Probíhá připojování</source>
+        <comment>IDS_10</comment>
+        <translation>Connecting</translation>
     </message>
     <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="181"/>
@@ -797,10 +806,6 @@
         <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
-        <source>Přihlášeno uživatelů : </source>
-        <translation type="vanished">Logged-in users : </translation>
-    </message>
-    <message>
         <location filename="../src/shell/MainMenu.cpp" line="24"/>
         <source>Program</source>
         <translation>Program</translation>
@@ -815,6 +820,11 @@
         <location filename="../src/shell/MainMenu.cpp" line="26"/>
         <source>Odhlášení / přihlášení nového uživatele</source>
         <translation>Log out / log in a new user</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="27"/>
+        <source>Zaheslování</source>
+        <translation>Password lock</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="27"/>
@@ -2001,14 +2011,31 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="339"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="356"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="341"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="358"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/LanguageSwitch.cpp" line="56"/>
+        <source>Překlad do zvoleného jazyka zatím není k dispozici.</source>
+        <translation>There is no translation into the chosen language yet.</translation>
+    </message>
+    <message>
+        <source>Přihlášeno uživatelů : </source>
+        <translation type="vanished">Logged-in users : </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../src/core/services/UpdateCheck.cpp" line="52"/>
+        <source>Server s novými verzemi není nastaven.</source>
+        <translation>The update server is not set.</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2044,24 @@
         <location filename="../src/core/data/DataContext.cpp" line="13"/>
         <source>Tabulka %1 není ve schématu databáze.</source>
         <translation>Table %1 is not in the database schema.</translation>
+    </message>
+</context>
+<context>
+    <name>core::log::TfrmVypis</name>
+    <message>
+        <location filename="../src/core/log/forms/TfrmVypis.cpp" line="28"/>
+        <source>Výpis</source>
+        <translation>Listing</translation>
+    </message>
+    <message>
+        <location filename="../src/core/log/forms/TfrmVypis.cpp" line="35"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/core/log/forms/TfrmVypis.cpp" line="36"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2220,6 +2265,11 @@
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="41"/>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="48"/>
+        <source>Typ%1</source>
+        <translation>Type%1</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="55"/>
@@ -2756,14 +2806,22 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="61"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="64"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TemplatePicker.cpp" line="46"/>
+        <location filename="../src/reporting/reports/TemplatePicker.cpp" line="48"/>
         <source>Opravdu odstranit?</source>
         <translation>Really remove?</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmJazMutUpgrade</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmJazMutUpgrade.cpp" line="27"/>
+        <source>probíhá výpočet</source>
+        <translation>calculation in progress</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3251,27 @@
         <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="97"/>
         <source>Nelze zkopírovat soubor %1.</source>
         <translation>Cannot copy file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::NavigatorActions</name>
+    <message>
+        <location filename="../src/ui/kit/NavigatorActions.cpp" line="50"/>
+        <source>Smazat záznam?</source>
+        <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::PictogramImport</name>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>The file %1 is not a readable picture.</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@ TfrmTypyStroje::TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core:
             if (behaviour.doubleClickChooses() && behaviour.dataset().recNo() == row)
                 accept();
         });
-        m_tabs->addTab(page, tr(QT_TR_NOOP("Typ%1")).arg(level));
+        m_tabs->addTab(page, tr("Typ%1").arg(level));
     }
     layout->addWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, &TfrmTypyStroje::showTab);

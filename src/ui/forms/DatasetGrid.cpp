@@ -14,8 +14,8 @@
 
 namespace ui::forms {
 
-// The grid's own column titles over the dataset's field labels, and check
-// boxes for the yes/no fields.
+// The grid's own column titles over the dataset's field labels, check boxes
+// for the yes/no fields and ticks, pictures for picture fields.
 class DatasetGrid::Titles : public QIdentityProxyModel
 {
 public:
@@ -69,6 +69,11 @@ public:
             return QIdentityProxyModel::setData(index, value.toInt() == Qt::Checked, Qt::EditRole);
         return QIdentityProxyModel::setData(index, value, role);
     }
+
+    // The view submits whenever its current cell moves, which would post a
+    // record the user has just inserted; the dataset posts by itself when it
+    // leaves a modified record, and the navigator and OK post on request.
+    bool submit() override { return true; }
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {

@@ -18,7 +18,7 @@ namespace ui::kit {
 // shown once through the prompt.
 class NavigatorActions
 {
-    Q_DECLARE_TR_FUNCTIONS(NavigatorActions)
+    Q_DECLARE_TR_FUNCTIONS(ui::kit::NavigatorActions)
 
 public:
     enum class Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };

@@ -22,7 +22,7 @@ namespace ui::kit {
 // refused with a message.
 class PictogramImport
 {
-    Q_DECLARE_TR_FUNCTIONS(PictogramImport)
+    Q_DECLARE_TR_FUNCTIONS(ui::kit::PictogramImport)
 
 public:
     struct Result

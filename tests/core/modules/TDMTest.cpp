@@ -1,5 +1,7 @@
 #include "ModuleFixture.h"
 
+#include "core/schema/tables/SchemaTables.h"
+
 #include "core/data/Abort.h"
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"

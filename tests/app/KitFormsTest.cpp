@@ -1,0 +1,264 @@
+#include "ScreenFixture.h"
+
+#include "core/data/Dataset.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMLookUp.h"
+#include "core/modules/TDMdiag.h"
+#include "machines/forms/TfrmCisBezpList.h"
+#include "maintenance/WorkReportDefects.h"
+#include "maintenance/forms/TfrmCisZavPrVyk.h"
+#include "maintenance/forms/TfrmVyberRok.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/LookupPicker.h"
+#include "ui/kit/NavigatorActions.h"
+
+#include <QBuffer>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using apptest::ScreenTest;
+
+class KitFormsTest : public ScreenTest
+{
+protected:
+    QString pictureFile(const QString &name, const char *format)
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+};
+
+TEST_P(KitFormsTest, SafetySheetsHandBackTheTickedRowsOrTheCurrentOne)
+{
+    for (const QString &code : {u"BL1"_s, u"BL2"_s, u"BL3"_s})
+        insertRow(u"CisBezpList"_s, {{u"KodBezpListu"_s, code}, {u"Nazev"_s, code}});
+    machines::TfrmCisBezpList sheets(module<core::modules::TDM2>().nxCisBezpList, prompt, *registry, window.get());
+    sheets.positionOn(u"BL2"_s);
+    EXPECT_EQ(sheets.chosenCodes(), QStringList{u"BL2"_s});
+
+    QAbstractItemModel &model = *sheets.grid()->model();
+    const int code = sheets.grid()->columnOf(u"KodBezpListu"_s);
+    EXPECT_TRUE(model.flags(model.index(0, code)) & Qt::ItemIsUserCheckable);
+    model.setData(model.index(2, code), Qt::Checked, Qt::CheckStateRole);
+    model.setData(model.index(0, code), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(sheets.chosenCodes(), (QStringList{u"BL3"_s, u"BL1"_s}));
+
+    Q_EMIT sheets.grid()->doubleClicked(model.index(1, code));
+    EXPECT_EQ(sheets.result(), 0) << "a double-click never chooses here";
+}
+
+TEST_P(KitFormsTest, APictogramIsStoredAsABitmapAndAnUnreadableFileKeepsTheOldOne)
+{
+    insertRow(u"CisBezpList"_s, {{u"KodBezpListu"_s, u"BL1"_s}});
+    core::data::Dataset &sheets = module<core::modules::TDM2>().nxCisBezpList;
+    machines::TfrmCisBezpList form(sheets, prompt, *registry, window.get());
+    form.positionOn(u"BL1"_s);
+
+    ASSERT_TRUE(form.loadPictogram(pictureFile(u"sign.jpeg"_s, "JPEG")));
+    const QByteArray stored = db().scalar(u"SELECT Piktogram FROM CisBezpList"_s).toByteArray();
+    EXPECT_TRUE(stored.startsWith("BM"));
+    EXPECT_EQ(sheets.state(), core::data::Dataset::State::Browse) << "the row is posted";
+    EXPECT_FALSE(form.grid()->model()->index(0, form.grid()->columnOf(u"Piktogram"_s)).data(Qt::DecorationRole).isNull());
+
+    QFile broken(folder.filePath(u"broken.bmp"_s));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BM but nothing else");
+    broken.close();
+    EXPECT_FALSE(form.loadPictogram(broken.fileName()));
+    EXPECT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT Piktogram FROM CisBezpList"_s).toByteArray(), stored);
+    EXPECT_FALSE(sheets.isEditing());
+}
+
+TEST_P(KitFormsTest, SafetySheetsKeepTheirSizePerWorkstation)
+{
+    core::data::Dataset &sheets = module<core::modules::TDM2>().nxCisBezpList;
+    {
+        machines::TfrmCisBezpList form(sheets, prompt, *registry, window.get());
+        EXPECT_EQ(form.size(), QSize(844, 606));
+        form.resize(900, 700);
+    }
+    machines::TfrmCisBezpList again(sheets, prompt, *registry, window.get());
+    EXPECT_EQ(again.size(), QSize(900, 700));
+    EXPECT_EQ(again.minimumSize(), QSize(844, 606));
+}
+
+TEST_P(KitFormsTest, ThePeriodPickerOffersThisYearTheUserAndTodayAndAnswersHoweverItCloses)
+{
+    whenModalShows([](QWidget &screen) {
+        auto &picker = static_cast<maintenance::TfrmVyberRok &>(screen);
+        EXPECT_EQ(picker.rok()->value(), 2025);
+        EXPECT_EQ(picker.rok()->minimum(), 2000);
+        EXPECT_EQ(picker.rok()->maximum(), 2100);
+        EXPECT_EQ(picker.vydal()->text(), u"Jana Správcová"_s);
+        EXPECT_EQ(picker.dne()->date(), QDate(2025, 1, 3));
+    });
+    EXPECT_FALSE(window->shell().screens.open(u"TfrmVyberRok"_s)) << "closed without OK";
+
+    struct Case
+    {
+        int choice;
+        bool ok;
+    };
+    for (const Case &c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.choice);
+        maintenance::TfrmVyberRok picker(QDate(2025, 1, 3), u"X"_s, window.get());
+        picker.showDateOfEntry();
+        whenModalShows([&](QWidget &) {
+            picker.dateChoice()->button(c.choice)->click();
+            picker.otherDate()->setDate(QDate(2024, 12, 24));
+            c.ok ? picker.accept() : picker.reject();
+        });
+        picker.exec();
+        EXPECT_EQ(picker.choice().dateOfEntry, c.choice);
+        const QDate expected[] = {QDate(2024, 11, 5), QDate(2025, 1, 3), QDate(2024, 12, 24)};
+        EXPECT_EQ(picker.choice().entryDate(QDate(2024, 11, 5), QDate(2025, 1, 3)), expected[c.choice]);
+    }
+}
+
+TEST_P(KitFormsTest, AFieldEditorWritesThroughTheDatasetAndShowsARefusalOnce)
+{
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svářeč"_s}});
+    core::data::Dataset &types = module<core::modules::TDMdiag>().fftTypyPrace;
+    types.open();
+    types.field(u"Nazev"_s).onValidate = [](core::data::Field &, const QVariant &value) {
+        if (value.toString().startsWith(u'!'))
+            throw core::data::DatasetError(u"Název nesmí začínat vykřičníkem."_s);
+    };
+    ui::forms::FieldEditor editor(types.field(u"Nazev"_s), prompt);
+    ui::forms::FieldEditor code(types.field(u"Typ"_s), prompt);
+    auto *name = qobject_cast<QLineEdit *>(editor.editor());
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), u"Svářeč"_s);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(code.editor())->maxLength(), 3) << "the field's size";
+
+    name->setText(u"!Svářeč"_s);
+    EXPECT_FALSE(editor.commit());
+    EXPECT_EQ(prompt.texts(), QStringList{u"Název nesmí začínat vykřičníkem."_s});
+    EXPECT_EQ(name->text(), u"Svářeč"_s) << "the editor shows the field again";
+
+    name->setText(u"Zámečník"_s);
+    EXPECT_TRUE(editor.commit());
+    EXPECT_EQ(types.state(), core::data::Dataset::State::Edit);
+    types.post();
+    EXPECT_EQ(db().scalar(u"SELECT Nazev FROM TypyPrace"_s).toString(), u"Zámečník"_s);
+}
+
+TEST_P(KitFormsTest, NavigatorButtonsFollowTheDatasetsState)
+{
+    using Button = ui::kit::NavigatorActions::Button;
+    core::data::Dataset &units = module<core::modules::TDMdiag>().nxCisDPH;
+    ui::kit::NavigatorActions actions(units, prompt);
+    EXPECT_FALSE(actions.enabled(Button::Insert)) << "closed";
+    units.open();
+    struct Case
+    {
+        const char *state;
+        std::function<void()> reach;
+        std::vector<Button> enabled;
+    };
+    const Case cases[] = {
+        {"empty", [] {}, {Button::Insert, Button::Refresh}},
+        {"inserting", [&] { units.insert(); }, {Button::Delete, Button::Post, Button::Cancel}},
+        {"on a record",
+         [&] {
+             units.field(u"DPH"_s).setValue(21.0);
+             units.post();
+         },
+         {Button::Insert, Button::Delete, Button::Edit, Button::Refresh, Button::Next, Button::Last}},
+        {"read-only", [&] { units.setReadOnly(true); }, {Button::Refresh, Button::Next, Button::Last}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        c.reach();
+        for (const Button button : ui::kit::NavigatorActions::allButtons) {
+            const bool expected = std::find(c.enabled.begin(), c.enabled.end(), button) != c.enabled.end();
+            if (button == Button::First || button == Button::Prior || button == Button::Next || button == Button::Last)
+                continue; // cursor ends follow the dataset's own bof and eof
+            EXPECT_EQ(actions.enabled(button), expected) << int(button);
+        }
+    }
+    units.setReadOnly(false);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    EXPECT_FALSE(actions.press(Button::Delete)) << "declined";
+    EXPECT_EQ(count(u"CisDPH"_s), 1);
+}
+
+TEST_P(KitFormsTest, TheRepairTypeOfADefectIsSetOnlyWhenItNamesALevel)
+{
+    insertRow(u"CisZavPrVyk"_s, {{u"Typ"_s, u"Z1"_s}, {u"KamDoTypOpr"_s, u"TypOpr2"_s}});
+    insertRow(u"CisZavPrVyk"_s, {{u"Typ"_s, u"Z2"_s}});
+    core::data::Dataset &defects = module<core::modules::TDM2>().fftCisZavPrVyk;
+    defects.open();
+    maintenance::WorkReportDefects::takeRepairType(defects, u"HYD"_s);
+    EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"HYD"_s);
+    defects.post();
+    defects.next();
+    maintenance::WorkReportDefects::takeRepairType(defects, u"HYD"_s);
+    EXPECT_EQ(defects.state(), core::data::Dataset::State::Edit) << "put into edit all the same";
+    EXPECT_TRUE(defects.field(u"TypOpr"_s).isNull());
+    defects.cancel();
+}
+
+TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames)
+{
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"ELE"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"HYD"_s}, {u"Nazev"_s, u"Hydraulika"_s}});
+    insertRow(u"CisZavPrVyk"_s, {{u"Typ"_s, u"Z1"_s}, {u"KamDoTypOpr"_s, u"TypOpr2"_s}, {u"TypOpr"_s, u"HYD"_s}});
+    core::data::Dataset &defects = module<core::modules::TDM2>().fftCisZavPrVyk;
+    maintenance::TfrmCisZavPrVyk list(defects, module<core::modules::TDMLookUp>(), prompt, window.get());
+    list.positionOn(u"Z1"_s);
+
+    QString positionedOn;
+    whenModalShows([&](QWidget &modal) {
+        auto &picker = static_cast<ui::forms::LookupPicker &>(modal);
+        positionedOn = picker.chosenKey().toString();
+        EXPECT_FALSE(picker.navigator()->isVisibleTo(&picker)) << "a look-up copy is not edited";
+        const QModelIndex first = picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s));
+        picker.grid()->setCurrentIndex(first);
+        Q_EMIT picker.grid()->doubleClicked(first);
+    });
+    list.findChild<QPushButton *>(u"btnTypOpr"_s)->click();
+    EXPECT_EQ(positionedOn, u"HYD"_s) << "the picker stands on the defect's code";
+    EXPECT_EQ(defects.state(), core::data::Dataset::State::Edit);
+    EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"ELE"_s);
+    EXPECT_EQ(db().scalar(u"SELECT TypOpr FROM CisZavPrVyk"_s).toString(), u"HYD"_s) << "not posted by the picker";
+    defects.cancel();
+}
+
+TEST_P(KitFormsTest, TheDataLayerCreatesEveryModuleInItsOrderAndTheLookUpCopiesFollowTheLists)
+{
+    QStringList order;
+    for (const auto &m : data->modules.all())
+        order << QString::fromLatin1(typeid(*m).name());
+    ASSERT_EQ(order.size(), 6);
+    EXPECT_TRUE(order.last().contains(u"TDMLookUp"_s)) << "the look-up copies come after the lists they copy";
+
+    core::data::Dataset &copy = module<core::modules::TDMLookUp>().nxTyp1;
+    copy.open();
+    core::data::Dataset &types = module<core::modules::TDM2>().fftTyp1;
+    types.open();
+    types.insert();
+    types.field(u"Typ1"_s).setValue(u"LIS"_s);
+    types.post();
+    EXPECT_TRUE(copy.findKey({u"LIS"_s})) << "a code posted in a list is found by its look-ups at once";
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(KitFormsTest);
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DatabaseTest.h"
+
+#include "app/DataLayer.h"
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/ScriptedPrompt.h"
+#include "core/app/Texts.h"
+#include "shell/forms/TfrmMain.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace apptest {
+
+// The program as a user meets it: the code-list tables, an administrator
+// logged in, the data modules of every area and the main window with every
+// registered screen, offscreen on a real database.
+class ScreenTest : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void insertRow(const QString &table, const QVariantMap &values);
+    int count(const QString &table);
+    // Runs check on the modal screen the next event loop shows, then closes it
+    // (unless check closed it).
+    static void whenModalShows(std::function<void(QWidget &)> check);
+    template<typename M>
+    M &module() const
+    {
+        return context->modules->get<M>();
+    }
+
+    QTemporaryDir folder;
+    core::FixedClock clock{QDateTime(QDate(2025, 1, 3), QTime(8, 0))};
+    core::ScriptedPrompt prompt;
+    core::Texts texts;
+    std::unique_ptr<QSettings> registry;
+    std::unique_ptr<core::AppContext> context;
+    std::unique_ptr<app::DataLayer> data;
+    std::unique_ptr<shell::TfrmMain> window;
+};
+
+} // namespace apptest

@@ -1,0 +1,266 @@
+#include "ScreenFixture.h"
+
+#include "core/data/Dataset.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMobj.h"
+#include "core/modules/TDMsklad.h"
+#include "machines/forms/TfrmTypyStroje.h"
+#include "ui/forms/CodeListDialog.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using apptest::ScreenTest;
+using Button = ui::forms::DatasetNavigator::Button;
+
+class ScreensTest : public ScreenTest
+{
+protected:
+    void openFromMenu(const QString &item, std::function<void(QWidget &)> check)
+    {
+        QAction *action = window->menuAction(item);
+        ASSERT_TRUE(action) << item.toStdString();
+        ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+        whenModalShows(std::move(check));
+        action->trigger();
+    }
+
+    // The one of its kind the screen shows (the active tab's, say).
+    template<typename W>
+    static W *shown(QWidget &screen)
+    {
+        for (W *widget : screen.findChildren<W *>())
+            if (widget->isVisibleTo(&screen))
+                return widget;
+        return nullptr;
+    }
+
+    static void press(QWidget &screen, Button button)
+    {
+        auto *navigator = shown<ui::forms::DatasetNavigator>(screen);
+        ASSERT_TRUE(navigator);
+        navigator->button(button)->click();
+    }
+
+    // Writes a cell as the grid's editor does, through the model.
+    static bool typeInto(ui::forms::DatasetGrid &grid, const QString &field, const QVariant &value)
+    {
+        const QModelIndex index = grid.model()->index(grid.dataset().recNo(), grid.columnOf(field));
+        return grid.model()->setData(index, value, Qt::EditRole);
+    }
+};
+
+TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnError)
+{
+    const core::ScreenRegistry &screens = window->shell().screens;
+    int opened = 0;
+    for (const core::Screen &screen : screens.screens()) {
+        SCOPED_TRACE(screen.formName.toStdString());
+        if (screen.kind == core::ScreenKind::Command)
+            continue;
+        QString shownName;
+        whenModalShows([&](QWidget &modal) {
+            // The form's object name, or its class for a form that sets none.
+            shownName = modal.objectName().isEmpty()
+                            ? QString::fromLatin1(modal.metaObject()->className()).section(u"::"_s, -1)
+                            : modal.objectName();
+            EXPECT_EQ(modal.parentWidget(), window.get()) << "owned by the main window";
+        });
+        if (screen.menuItem.isEmpty()) {
+            screens.open(screen.formName);
+        } else {
+            QAction *action = window->menuAction(screen.menuItem);
+            ASSERT_TRUE(action && action->isEnabled());
+            action->trigger();
+        }
+        EXPECT_EQ(shownName, screen.formName);
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(window->shell().state.OtevrenoZMenu);
+}
+
+TEST_P(ScreensTest, TheMenuAndTheRegistryAgreeBothWays)
+{
+    const shell::Shell &shell = window->shell();
+    for (const core::Screen &screen : shell.screens.screens()) {
+        if (screen.menuItem.isEmpty())
+            continue;
+        SCOPED_TRACE(screen.menuItem.toStdString());
+        EXPECT_TRUE(shell.menu.find(screen.menuItem) || window->menuAction(screen.menuItem))
+            << "a registered menu item exists in the menu";
+        ASSERT_TRUE(window->menuAction(screen.menuItem));
+        EXPECT_TRUE(window->menuAction(screen.menuItem)->isEnabled());
+    }
+    for (const shell::MainMenu::Item &item : shell.menu.items()) {
+        QAction *action = window->menuAction(item.name);
+        if (item.kind != shell::MainMenu::Kind::Command || !action || !action->isEnabled())
+            continue;
+        EXPECT_TRUE(shell.screens.hasMenuItem(item.name)) << item.name.toStdString() << " is enabled without a screen";
+    }
+}
+
+// The lists with one key field: insert, edit and delete through the navigator.
+TEST_P(ScreensTest, EveryCodeListInsertsEditsAndDeletesThroughItsNavigator)
+{
+    struct Case
+    {
+        QString menuItem;
+        QString table;
+        QString key;
+        QVariant value;
+    };
+    const Case cases[] = {
+        {u"selnkTypprce1"_s, u"TypyPrace"_s, u"Typ"_s, u"SVA"_s},
+        {u"Priority1"_s, u"CisPrior"_s, u"Prior"_s, u"A"_s},
+        {u"Bezpenostnlisty1"_s, u"CisBezpList"_s, u"KodBezpListu"_s, u"BL-01"_s},
+        {u"selnkzvad1"_s, u"CisZavPrVyk"_s, u"Typ"_s, u"Z1"_s},
+        {u"Typyobjednvek1"_s, u"TypyOBJ"_s, u"TypObj"_s, u"EXT"_s},
+        {u"selnktypyoperac1"_s, u"CisTypOpePozad"_s, u"Typ"_s, u"OP"_s},
+        {u"DPH1"_s, u"CisDPH"_s, u"DPH"_s, 21.0},
+        {u"selnkMJ1"_s, u"CisMJ"_s, u"MJ"_s, u"ks"_s},
+        {u"Typystroj1"_s, u"Typ1"_s, u"Typ1"_s, u"LIS"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.menuItem.toStdString());
+        openFromMenu(c.menuItem, [&](QWidget &screen) {
+            auto *grid = shown<ui::forms::DatasetGrid>(screen);
+            ASSERT_TRUE(grid);
+            core::data::Dataset &list = grid->dataset();
+            press(screen, Button::Insert);
+            EXPECT_EQ(list.state(), core::data::Dataset::State::Insert);
+            EXPECT_TRUE(typeInto(*grid, c.key, c.value));
+            for (const char *required : {"Nazev", "NazevTypObj"}) {
+                core::data::Field *name = list.findField(QString::fromLatin1(required));
+                if (name && name->isRequired()) {
+                    EXPECT_TRUE(typeInto(*grid, name->name(), u"Název"_s));
+                }
+            }
+            press(screen, Button::Post);
+            EXPECT_EQ(list.state(), core::data::Dataset::State::Browse);
+            EXPECT_EQ(count(c.table), 1);
+
+            const QString edited = list.findField(u"Nazev"_s) ? u"Nazev"_s : c.key;
+            const QVariant newValue = c.value.typeId() == QMetaType::Double ? QVariant(15.0) : QVariant(u"X"_s);
+            press(screen, Button::Edit);
+            EXPECT_TRUE(typeInto(*grid, edited, newValue));
+            press(screen, Button::Post);
+            EXPECT_EQ(list.field(edited).value(), list.field(edited).convert(newValue));
+            EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM "_s + c.table + u" WHERE "_s + edited + u" = ?"_s,
+                                  {newValue}).toInt(), 1);
+
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+            press(screen, Button::Delete);
+            EXPECT_EQ(count(c.table), 0);
+        });
+    }
+    EXPECT_EQ(size_t(prompt.texts().filter(u"Smazat"_s).size()), std::size(cases)) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(ScreensTest, ADuplicateOrEmptyKeyIsRefusedOnceAndTheRowStaysInEdit)
+{
+    struct Case
+    {
+        QString menuItem;
+        QVariant key;
+    };
+    insertRow(u"CisPrior"_s, {{u"Prior"_s, u"A"_s}, {u"Nazev"_s, u"Havárie"_s}});
+    for (const Case &c : {Case{u"Priority1"_s, u"A"_s}, Case{u"Priority1"_s, QVariant()}}) {
+        SCOPED_TRACE(c.key.toString().toStdString());
+        prompt.clear();
+        openFromMenu(c.menuItem, [&](QWidget &screen) {
+            auto *grid = shown<ui::forms::DatasetGrid>(screen);
+            press(screen, Button::Insert);
+            typeInto(*grid, u"Prior"_s, c.key);
+            typeInto(*grid, u"Nazev"_s, u"Druhá"_s);
+            screen.findChild<QPushButton *>(u"btnOK"_s)->click();
+            EXPECT_TRUE(screen.isVisible()) << "OK keeps the list open while the row is refused";
+            EXPECT_EQ(grid->dataset().state(), core::data::Dataset::State::Insert);
+            EXPECT_EQ(prompt.shown().size(), 1) << prompt.texts().join(u'\n').toStdString();
+            grid->dataset().cancel();
+        });
+    }
+    EXPECT_EQ(count(u"CisPrior"_s), 1);
+}
+
+TEST_P(ScreensTest, AFiveCharacterMachineTypeCodeCannotBeStored)
+{
+    openFromMenu(u"Typystroj1"_s, [&](QWidget &screen) {
+        auto &types = static_cast<machines::TfrmTypyStroje &>(screen);
+        types.tabs()->setCurrentIndex(2);
+        EXPECT_EQ(types.activeLevel(), 3);
+        EXPECT_TRUE(module<core::modules::TDM2>().fftTyp3.isActive()) << "showing a tab opens its list";
+        auto *grid = types.tabs()->currentWidget()->findChild<ui::forms::DatasetGrid *>();
+        press(*types.tabs()->currentWidget(), Button::Insert);
+        const QModelIndex code = grid->model()->index(grid->dataset().recNo(), grid->columnOf(u"Typ3"_s));
+        std::unique_ptr<QWidget> editor(grid->itemDelegate()->createEditor(grid->viewport(), {}, code));
+        auto *line = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->maxLength(), 4);
+        typeInto(*grid, u"Typ3"_s, u"ABCDE"_s);
+        screen.findChild<QPushButton *>(u"btnOK"_s)->click();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Typ3 FROM Typ3"_s).toString(), u"ABCD"_s);
+}
+
+TEST_P(ScreensTest, FromTheMenuADoubleClickNeverClosesAList)
+{
+    insertRow(u"CisMJ"_s, {{u"MJ"_s, u"ks"_s}});
+    openFromMenu(u"selnkMJ1"_s, [&](QWidget &screen) {
+        auto *grid = shown<ui::forms::DatasetGrid>(screen);
+        Q_EMIT grid->doubleClicked(grid->model()->index(0, grid->columnOf(u"MJ"_s)));
+        EXPECT_TRUE(screen.isVisible());
+        EXPECT_TRUE(window->shell().state.OtevrenoZMenu);
+    });
+}
+
+TEST_P(ScreensTest, APickerStandsOnTheCallersValueAndADoubleClickChoosesTheRow)
+{
+    for (const auto &[key, name] : {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}, {u"C"_s, u"Nízká"_s}})
+        insertRow(u"CisPrior"_s, {{u"Prior"_s, key}, {u"Nazev"_s, name}});
+    core::data::Dataset &priorities = module<core::modules::TDM2>().nxCisPrior;
+    const ui::forms::CodeListDialog::Definition definition{"TfrmCisPrior", "Priority", u"Prior"_s,
+                                                           {{u"Prior"_s, nullptr, 3}}};
+    ui::forms::CodeListDialog picker(priorities, definition, prompt, window.get());
+    picker.positionOn(u"B"_s);
+    EXPECT_EQ(priorities.field(u"Prior"_s).asString(), u"B"_s);
+    picker.positionOn(u"X"_s);
+    EXPECT_EQ(priorities.field(u"Prior"_s).asString(), u"A"_s) << "an unknown value: the first row";
+
+    whenModalShows([&](QWidget &) {
+        const QModelIndex third = picker.grid()->model()->index(2, picker.grid()->columnOf(u"Prior"_s));
+        picker.grid()->setCurrentIndex(third);
+        Q_EMIT picker.grid()->doubleClicked(third);
+    });
+    EXPECT_EQ(picker.exec(), QDialog::Accepted);
+    EXPECT_EQ(priorities.field(u"Prior"_s).asString(), u"C"_s);
+    EXPECT_EQ(priorities.state(), core::data::Dataset::State::Browse) << "the list wrote nothing";
+}
+
+TEST_P(ScreensTest, OkOfTheWorkReportDefectsPostsAPendingEdit)
+{
+    insertRow(u"CisZavPrVyk"_s, {{u"Typ"_s, u"Z1"_s}, {u"Nazev"_s, u"Staré"_s}});
+    openFromMenu(u"selnkzvad1"_s, [&](QWidget &screen) {
+        auto *grid = shown<ui::forms::DatasetGrid>(screen);
+        typeInto(*grid, u"Nazev"_s, u"Nové"_s);
+        screen.findChild<QPushButton *>(u"btnOK"_s)->click();
+        EXPECT_FALSE(screen.isVisible());
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Nazev FROM CisZavPrVyk"_s).toString(), u"Nové"_s);
+    EXPECT_FALSE(module<core::modules::TDM2>().fftCisZavPrVyk.isEditing());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ScreensTest);
+
+} // namespace

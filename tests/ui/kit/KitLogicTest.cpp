@@ -1,0 +1,138 @@
+#include "maintenance/WorkReportDefects.h"
+#include "ui/kit/PeriodChoice.h"
+#include "ui/kit/PictogramImport.h"
+#include "ui/kit/TickedRows.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray encoded(const char *format)
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+TEST(PictogramImportTest, StoresBitmapsAsTheyAreAndDrawsEveryOtherPictureOntoABitmap)
+{
+    struct Case
+    {
+        const char *file;
+        QByteArray content;
+        bool keptAsItIs;
+    };
+    const QByteArray bitmap = encoded("BMP");
+    const Case cases[] = {
+        {"sheet.bmp", bitmap, true},
+        {"sheet.jpeg", encoded("JPEG"), false},
+        {"SHEET.JPG", encoded("JPEG"), false},
+        {"sheet.bmp", encoded("JPEG"), false}, // the content decides, not the name
+        {"sheet.jpg", encoded("PNG"), false},
+    };
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = folder.filePath(QString::fromLatin1(c.file));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+
+        const auto result = ui::kit::PictogramImport::fromFile(path);
+        ASSERT_TRUE(result.bitmap);
+        EXPECT_TRUE(result.bitmap->startsWith("BM")) << "a Windows bitmap";
+        const QImage stored = QImage::fromData(*result.bitmap, "BMP");
+        EXPECT_EQ(stored.size(), QSize(3, 2));
+        if (c.keptAsItIs) {
+            EXPECT_EQ(*result.bitmap, c.content);
+        } else {
+            const int bitsPerPixel = uchar(result.bitmap->at(28)) | uchar(result.bitmap->at(29)) << 8;
+            EXPECT_EQ(bitsPerPixel, 24) << "drawn onto a 24-bit bitmap";
+        }
+    }
+}
+
+TEST(PictogramImportTest, RefusesWhatIsNoReadablePicture)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"broken.jpg"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xFF\xD8\xFF not really a picture");
+    file.close();
+    for (const QString &name : {path, folder.filePath(u"missing.bmp"_s)}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto result = ui::kit::PictogramImport::fromFile(name);
+        EXPECT_FALSE(result.bitmap);
+        EXPECT_TRUE(result.message.contains(name));
+    }
+}
+
+TEST(PeriodChoiceTest, PresetsToThisYearAndTheGivenIssuerEvenInJanuary)
+{
+    const ui::kit::PeriodChoice choice(QDate(2025, 1, 2), u"Jana Správcová"_s);
+    EXPECT_EQ(choice.year, 2025);
+    EXPECT_EQ(choice.issuer, u"Jana Správcová"_s);
+    EXPECT_EQ(choice.date, QDate(2025, 1, 2));
+    EXPECT_EQ(choice.dateOfEntry, ui::kit::PeriodChoice::KeepDate);
+}
+
+TEST(PeriodChoiceTest, TheDateOfEntryFollowsTheChoice)
+{
+    const QDate record(2024, 11, 5);
+    const QDate today(2025, 1, 2);
+    const QDate other(2024, 12, 24);
+    struct Case
+    {
+        ui::kit::PeriodChoice::DateOfEntry choice;
+        QDate expected;
+    };
+    for (const Case &c : {Case{ui::kit::PeriodChoice::KeepDate, record}, Case{ui::kit::PeriodChoice::Today, today},
+                          Case{ui::kit::PeriodChoice::OtherDate, other}}) {
+        ui::kit::PeriodChoice choice(today, {});
+        choice.dateOfEntry = c.choice;
+        choice.otherDate = other;
+        EXPECT_EQ(choice.entryDate(record, today), c.expected) << int(c.choice);
+    }
+}
+
+TEST(TickedRowsTest, TickedRowsWinOverTheCurrentOne)
+{
+    ui::kit::TickedRows ticks;
+    EXPECT_EQ(ticks.chosen(u"B"_s), QStringList{u"B"_s});
+    EXPECT_TRUE(ticks.chosen(QString()).isEmpty());
+    ticks.setTicked(u"C"_s, true);
+    ticks.setTicked(u"A"_s, true);
+    ticks.setTicked(u"C"_s, true);
+    EXPECT_EQ(ticks.chosen(u"B"_s), (QStringList{u"C"_s, u"A"_s}));
+    ticks.setTicked(u"C"_s, false);
+    ticks.setTicked(u"A"_s, false);
+    EXPECT_EQ(ticks.chosen(u"B"_s), QStringList{u"B"_s});
+}
+
+TEST(WorkReportDefectsTest, TheLevelComesFromItsName)
+{
+    struct Case
+    {
+        QString text;
+        int level;
+    };
+    const Case cases[] = {{u"TypOpr1"_s, 1}, {u"TypOpr6"_s, 6}, {u"typopr3"_s, 3}, {u"TypOpr7"_s, 0},
+                          {u"TypOpr0"_s, 0}, {u"TypOpr"_s, 0},  {u"TypOpr12"_s, 0}, {QString(), 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(maintenance::WorkReportDefects::repairTypeLevel(c.text), c.level) << c.text.toStdString();
+}
+
+} // namespace
