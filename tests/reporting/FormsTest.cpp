@@ -14,6 +14,7 @@
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/PrintState.h"
 #include "reporting/reports/TemplatePicker.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -118,25 +119,25 @@ TEST_P(FormsTest, PickerListsByNameAndOkTakesTheSelectedRow)
 {
     for (const QString &name : {u"Zeta"_s, u"Alfa"_s, u"Beta"_s})
         storeLayout(u"KPI"_s, name, u"popis "_s + name, reporting::ListLayout::build(u"KPI"_s, name, {}));
-    reporting::TfrmVyberTemplate window(prompt);
-    bool menuOpen = false;
-    window.setDoubleClickBlocked([&] { return menuOpen; });
     reporting::TemplatePicker picker(modules->context(), 2);
     picker.open(u"KPI"_s);
+    reporting::TfrmVyberTemplate window(picker, prompt);
+    bool menuOpen = false;
+    window.setDoubleClickBlocked([&] { return menuOpen; });
     QStringList shown;
     whenModal([&](QWidget *) {
         auto *model = window.grid()->model();
-        const int nameColumn = picker.tblTemplate().field(u"Name"_s).index();
+        const int nameColumn = window.grid()->columnOf(u"Name"_s);
         for (int r = 0; r < model->rowCount(); ++r)
             shown.append(model->index(r, nameColumn).data().toString());
         window.grid()->selectRow(2);
         // A double click does nothing while a code list from the menu is open.
         menuOpen = true;
-        Q_EMIT window.grid()->doubleClicked(window.grid()->currentIndex());
+        Q_EMIT window.grid()->rowDoubleClicked(2);
         EXPECT_TRUE(window.isVisible());
         window.okButton()->click();
     });
-    ASSERT_TRUE(window.pick(picker));
+    ASSERT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_EQ(shown, (QStringList{u"Alfa"_s, u"Beta"_s, u"Zeta"_s}));
     EXPECT_EQ(picker.choose(), u"Zeta"_s);
 }
