@@ -268,6 +268,13 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
                                                                 filterCaptions, clock, &frmMain);
         prints->setPickerDoubleClickBlocked([&frmMain] { return frmMain.shell().state.OtevrenoZMenu; });
+        // The plan and maintenance print buttons filter through the user's record filters.
+        prints->frmParamTisk().OnFilterRecPlan = [&frmMain](const QString &filter) {
+            frmMain.shell().filters.OnFilterRecPlan(filter);
+        };
+        prints->frmParamTisk().OnFilterRecUdrzby = [&frmMain](const QString &filter) {
+            frmMain.shell().filters.OnFilterRecUdrzby(filter);
+        };
     };
     createPrints();
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
