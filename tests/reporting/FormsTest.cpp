@@ -175,6 +175,19 @@ TEST_P(FormsTest, DesignerEditsAndSavesTheLayoutUnderTheKey)
     EXPECT_EQ(stored->title.elements.size(), report.builtInLayout().title.elements.size() + 1);
     EXPECT_EQ(report.layout().element(u"lblTitulek"_s)->text, u"Přesnost plánu – upraveno"_s);
 
+    // The designers of the main window's reports open too.
+    prompt.clear();
+    services->frmTisky().editTemplate(u"UdrzbySum"_s);
+    reporting::TfrmDesigner *second = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<reporting::TfrmDesigner *>(w); d && d->isVisible())
+            second = d;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->designer().key(), u"UdrzbySum"_s);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    second->close();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Template"_s).toInt(), 1); // No saves nothing
+
     // Without the right the designer does not open.
     logIn(2);
     prompt.clear();
