@@ -2008,12 +2008,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="378"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="387"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="380"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="389"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2965,17 +2965,27 @@
 <context>
     <name>reporting::TfrmVyberTemplate</name>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="39"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="40"/>
         <source>Templates</source>
         <translation>Templates</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="46"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="42"/>
+        <source>Jméno šablony</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="43"/>
+        <source>Popis šablony</source>
+        <translation>Template description</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="64"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="72"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -3279,17 +3289,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="420"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="454"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="641"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="669"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="642"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="670"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>
@@ -3297,43 +3307,43 @@
 <context>
     <name>ui::forms::TfrmBlobEditor</name>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="39"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
         <source>Clear</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="52"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="106"/>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="116"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="108"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
         <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
         <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
     </message>

@@ -270,7 +270,15 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     const auto createPrints = [&] {
         prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
                                                                 filterCaptions, clock, &frmMain);
+        context.prints = prints.get();
         prints->setPickerDoubleClickBlocked([&frmMain] { return frmMain.shell().state.OtevrenoZMenu; });
+        // The plan and maintenance print buttons filter through the user's record filters.
+        prints->frmParamTisk().OnFilterRecPlan = [&frmMain](const QString &filter) {
+            frmMain.shell().filters.OnFilterRecPlan(filter);
+        };
+        prints->frmParamTisk().OnFilterRecUdrzby = [&frmMain](const QString &filter) {
+            frmMain.shell().filters.OnFilterRecUdrzby(filter);
+        };
     };
     createPrints();
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
@@ -315,6 +323,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     services.startSessionTimers = [&] { guard.start(); };
     services.stopSessionTimers = [&] { guard.stop(); };
     services.rebuild = [&] {
+        context.prints = nullptr;
         prints.reset();
         context.modules = nullptr;
         data.reset(); // the old user's datasets go before the connection does
