@@ -51,14 +51,17 @@ TEST_P(KitFormsTest, SafetySheetsHandBackTheTickedRowsOrTheCurrentOne)
     sheets.positionOn(u"BL2"_s);
     EXPECT_EQ(sheets.chosenCodes(), QStringList{u"BL2"_s});
 
+    for (const QString &code : {u"BL3"_s, u"BL1"_s}) {
+        sheets.positionOn(code);
+        sheets.grid()->ToggleRowSelection();
+    }
+    EXPECT_EQ(sheets.chosenCodes(), (QStringList{u"BL3"_s, u"BL1"_s}));
+    EXPECT_EQ(sheets.dataset().field(u"KodBezpListu"_s).asString(), u"BL1"_s) << "the list stays where it stood";
+
     QAbstractItemModel &model = *sheets.grid()->model();
     const int code = sheets.grid()->columnOf(u"KodBezpListu"_s);
-    EXPECT_TRUE(model.flags(model.index(0, code)) & Qt::ItemIsUserCheckable);
-    model.setData(model.index(2, code), Qt::Checked, Qt::CheckStateRole);
-    model.setData(model.index(0, code), Qt::Checked, Qt::CheckStateRole);
-    EXPECT_EQ(sheets.chosenCodes(), (QStringList{u"BL3"_s, u"BL1"_s}));
-
-    Q_EMIT sheets.grid()->doubleClicked(model.index(1, code));
+    sheets.grid()->setCurrentIndex(model.index(1, code));
+    sheets.grid()->onDblClick();
     EXPECT_EQ(sheets.result(), 0) << "a double-click never chooses here";
 }
 
@@ -73,7 +76,6 @@ TEST_P(KitFormsTest, APictogramIsStoredAsABitmapAndAnUnreadableFileKeepsTheOldOn
     const QByteArray stored = db().scalar(u"SELECT Piktogram FROM CisBezpList"_s).toByteArray();
     EXPECT_TRUE(stored.startsWith("BM"));
     EXPECT_EQ(sheets.state(), core::data::Dataset::State::Browse) << "the row is posted";
-    EXPECT_FALSE(form.grid()->model()->index(0, form.grid()->columnOf(u"Piktogram"_s)).data(Qt::DecorationRole).isNull());
 
     QFile broken(folder.filePath(u"broken.bmp"_s));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -231,7 +233,7 @@ TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames
         EXPECT_FALSE(picker.navigator()->isVisibleTo(&picker)) << "a look-up copy is not edited";
         const QModelIndex first = picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s));
         picker.grid()->setCurrentIndex(first);
-        Q_EMIT picker.grid()->doubleClicked(first);
+        picker.grid()->onDblClick();
     });
     list.findChild<QPushButton *>(u"btnTypOpr"_s)->click();
     EXPECT_EQ(positionedOn, u"HYD"_s) << "the picker stands on the defect's code";

@@ -219,7 +219,8 @@ TEST_P(ScreensTest, FromTheMenuADoubleClickNeverClosesAList)
     insertRow(u"CisMJ"_s, {{u"MJ"_s, u"ks"_s}});
     openFromMenu(u"selnkMJ1"_s, [&](QWidget &screen) {
         auto *grid = shown<ui::forms::DatasetGrid>(screen);
-        Q_EMIT grid->doubleClicked(grid->model()->index(0, grid->columnOf(u"MJ"_s)));
+        grid->setCurrentIndex(grid->model()->index(0, grid->columnOf(u"MJ"_s)));
+        grid->onDblClick();
         EXPECT_TRUE(screen.isVisible());
         EXPECT_TRUE(window->shell().state.OtevrenoZMenu);
     });
@@ -241,7 +242,7 @@ TEST_P(ScreensTest, APickerStandsOnTheCallersValueAndADoubleClickChoosesTheRow)
     whenModalShows([&](QWidget &) {
         const QModelIndex third = picker.grid()->model()->index(2, picker.grid()->columnOf(u"Prior"_s));
         picker.grid()->setCurrentIndex(third);
-        Q_EMIT picker.grid()->doubleClicked(third);
+        picker.grid()->onDblClick();
     });
     EXPECT_EQ(picker.exec(), QDialog::Accepted);
     EXPECT_EQ(priorities.field(u"Prior"_s).asString(), u"C"_s);

@@ -56,10 +56,6 @@ CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &d
 void CodeListDialog::setOpenedFromMenu(bool fromMenu)
 {
     m_behaviour.setMode(fromMenu ? kit::CodeListBehaviour::Mode::Menu : kit::CodeListBehaviour::Mode::Picker);
-    // From the menu a double-click edits the cell; as a picker it chooses the row.
-    m_grid->setEditTriggers(fromMenu ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                           | QAbstractItemView::AnyKeyPressed
-                                     : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 }
 
 void CodeListDialog::accept()
