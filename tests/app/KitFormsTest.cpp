@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDir>
 #include <QDateEdit>
 #include <QFile>
 #include <QImage>
@@ -98,6 +99,26 @@ TEST_P(KitFormsTest, SafetySheetsKeepTheirSizePerWorkstation)
     machines::TfrmCisBezpList again(sheets, prompt, *registry, window.get());
     EXPECT_EQ(again.size(), QSize(900, 700));
     EXPECT_EQ(again.minimumSize(), QSize(844, 606));
+}
+
+TEST_P(KitFormsTest, SafetySheetsKeepTheGridLayoutPerUser)
+{
+    const auto nameWidth = [](QWidget &screen) {
+        auto *grid = screen.findChild<ui::forms::DatasetGrid *>();
+        return grid->columnWidth(grid->columnOf(u"Nazev"_s));
+    };
+    int before = 0;
+    whenModalShows([&](QWidget &screen) {
+        auto *grid = screen.findChild<ui::forms::DatasetGrid *>();
+        before = nameWidth(screen);
+        grid->setColumnWidth(grid->columnOf(u"Nazev"_s), before + 77);
+    });
+    window->menuAction(u"Bezpenostnlisty1"_s)->trigger();
+    int after = 0;
+    whenModalShows([&](QWidget &screen) { after = nameWidth(screen); });
+    window->menuAction(u"Bezpenostnlisty1"_s)->trigger();
+    EXPECT_EQ(after, before + 77);
+    EXPECT_TRUE(QDir(folder.filePath(u"Gridy/MASTER"_s)).exists()) << "under the user's own folder";
 }
 
 TEST_P(KitFormsTest, ThePeriodPickerOffersThisYearTheUserAndTodayAndAnswersHoweverItCloses)

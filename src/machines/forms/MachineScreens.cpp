@@ -7,6 +7,7 @@
 #include "machines/forms/TfrmCisBezpList.h"
 #include "machines/forms/TfrmTypyStroje.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/DatasetGrid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,9 @@ void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &con
                  [&context](const core::ScreenCall &call) {
                      auto *sheets = new TfrmCisBezpList(dm2(context).nxCisBezpList, context.prompt,
                                                         context.registry, call.owner);
+                     // The grid's layout is kept per user.
+                     sheets->grid()->setContext(ui::forms::gridContext(context));
+                     sheets->grid()->setLayoutName(u"TfrmCisBezpList"_s, u"SMDBGrid1"_s);
                      sheets->setOpenedFromMenu(call.fromMenu);
                      return sheets;
                  },
