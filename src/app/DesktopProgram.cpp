@@ -244,12 +244,12 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
-    registerScreens(frmMain.shell().screens, context);
     // The main window's print state and list filter texts outlive the data
     // modules; the print services are made again with them.
     reporting::PrintState printState;
     reporting::FilterCaptions filterCaptions;
     std::unique_ptr<reporting::ReportingServices> prints;
+    registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
     const auto createPrints = [&] {
         prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
                                                                 filterCaptions, clock, &frmMain);
