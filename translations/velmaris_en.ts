@@ -509,6 +509,11 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="69"/>
         <source>Ukončit aplikaci</source>
         <translation>Close the application</translation>
@@ -517,6 +522,12 @@
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="133"/>
         <source>Chyby</source>
         <translation>Errors</translation>
+    </message>
+    <message>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="183"/>
+        <source>Probíhá připojování</source>
+        <comment>IDS_10</comment>
+        <translation>Connecting</translation>
     </message>
     <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="181"/>
@@ -795,10 +806,6 @@
         <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
-        <source>Přihlášeno uživatelů : </source>
-        <translation type="vanished">Logged-in users : </translation>
-    </message>
-    <message>
         <location filename="../src/shell/MainMenu.cpp" line="24"/>
         <source>Program</source>
         <translation>Program</translation>
@@ -813,6 +820,11 @@
         <location filename="../src/shell/MainMenu.cpp" line="26"/>
         <source>Odhlášení / přihlášení nového uživatele</source>
         <translation>Log out / log in a new user</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="27"/>
+        <source>Zaheslování</source>
+        <translation>Password lock</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="27"/>
@@ -2008,6 +2020,23 @@
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
+    <message>
+        <location filename="../src/shell/LanguageSwitch.cpp" line="56"/>
+        <source>Překlad do zvoleného jazyka zatím není k dispozici.</source>
+        <translation>There is no translation into the chosen language yet.</translation>
+    </message>
+    <message>
+        <source>Přihlášeno uživatelů : </source>
+        <translation type="vanished">Logged-in users : </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../src/core/services/UpdateCheck.cpp" line="52"/>
+        <source>Server s novými verzemi není nastaven.</source>
+        <translation>The update server is not set.</translation>
+    </message>
 </context>
 <context>
     <name>core::data::DataModule</name>
@@ -2015,6 +2044,24 @@
         <location filename="../src/core/data/DataContext.cpp" line="13"/>
         <source>Tabulka %1 není ve schématu databáze.</source>
         <translation>Table %1 is not in the database schema.</translation>
+    </message>
+</context>
+<context>
+    <name>core::log::TfrmVypis</name>
+    <message>
+        <location filename="../src/core/log/forms/TfrmVypis.cpp" line="28"/>
+        <source>Výpis</source>
+        <translation>Listing</translation>
+    </message>
+    <message>
+        <location filename="../src/core/log/forms/TfrmVypis.cpp" line="35"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/core/log/forms/TfrmVypis.cpp" line="36"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2833,14 @@
         <location filename="../src/reporting/reports/TemplatePicker.cpp" line="48"/>
         <source>Opravdu odstranit?</source>
         <translation>Really remove?</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmJazMutUpgrade</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmJazMutUpgrade.cpp" line="27"/>
+        <source>probíhá výpočet</source>
+        <translation>calculation in progress</translation>
     </message>
 </context>
 <context>

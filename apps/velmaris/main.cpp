@@ -7,12 +7,6 @@
 int main(int argc, char *argv[])
 {
     core::answerHelpWithoutDisplay(argc, argv, {"--create-administrator"});
-    core::lifecycle::GuardedApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmaris"));
-    QApplication::setApplicationName(QStringLiteral("Velmaris"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VELMARIS"));
-    QApplication::setApplicationVersion(QStringLiteral(VELMARIS_VERSION));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Maintenance management for production plants"));
     parser.addHelpOption();
@@ -20,6 +14,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption selectDatabase(QStringLiteral("select-database"),
                                             QStringLiteral("Choose the working database before starting."));
     parser.addOption(selectDatabase);
+    // Holding F10 and F11 at start is not asked of a desktop here: options do it.
+    const QCommandLineOption loginDialog(QStringLiteral("login-dialog"),
+                                         QStringLiteral("Ask for the user even where the operating-system "
+                                                        "account would log in automatically."));
+    parser.addOption(loginDialog);
     const QCommandLineOption createAdministrator(
         QStringLiteral("create-administrator"),
         QStringLiteral("Create the first administrator of a new database and end; the password and its "
@@ -35,12 +34,20 @@ int main(int argc, char *argv[])
                                  QStringLiteral("[database]"));
     parser.addPositionalArgument(QStringLiteral("login"), QStringLiteral("The login name to offer."),
                                  QStringLiteral("[login]"));
+    // Checked before the application object, which needs a display.
+    if (!core::commandLineValid(parser, argc, argv))
+        return 1;
+    core::lifecycle::GuardedApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Velmaris"));
+    QApplication::setApplicationName(QStringLiteral("Velmaris"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMARIS_VERSION));
     parser.process(app);
 
     app::ProgramOptions options;
     options.database = parser.positionalArguments().value(0);
     options.login = parser.positionalArguments().value(1);
     options.selectDatabase = parser.isSet(selectDatabase);
+    options.loginDialog = parser.isSet(loginDialog);
     if (parser.isSet(createAdministrator))
         options.createAdministrator = parser.value(createAdministrator);
     options.fullName = parser.value(fullName);

@@ -20,6 +20,7 @@
 #include "core/login/StartupLogin.h"
 #include "core/login/forms/DialogLoginUi.h"
 #include "core/login/forms/DialogProgramUnlockUi.h"
+#include "core/login/forms/DialogUnlockUi.h"
 #include "core/login/forms/TChnxPswdForm.h"
 #include "core/login/PasswordChange.h"
 #include "core/login/ProgramLockMenu.h"
@@ -32,12 +33,15 @@
 #include "core/data/DatasetFilter.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/log/VypisLog.h"
+#include "core/log/forms/TfrmVypis.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/schema/SchemaCheck.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/CurlFtpLister.h"
+#include "core/services/InhibitKeepAwake.h"
+#include "core/services/SystemCritical.h"
 #include "core/services/UpdateCheck.h"
 #include "core/services/UpdateCheckSettings.h"
 #include "core/services/forms/DesktopServicesOpener.h"
@@ -49,6 +53,7 @@
 #include "core/session/WorkstationAddress.h"
 #include "core/startup/ServerClockCheck.h"
 #include "core/startup/StartupSequence.h"
+#include "core/startup/LoginTables.h"
 #include "core/startup/MainWindowStart.h"
 #include "core/startup/StartupSchema.h"
 #include "core/startup/forms/DialogServerChooser.h"
@@ -57,6 +62,7 @@
 #include "reporting/reports/PrintState.h"
 #include "shell/DateServices.h"
 #include "shell/forms/MainWindowLifecycle.h"
+#include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
 
@@ -124,17 +130,18 @@ core::login::ConnectionIdentity identity(const core::connection::ConnectionSetti
 void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome &outcome)
 {
     using End = core::startup::StartupOutcome::End;
-    frmMain.JvxLabelDb()->setText(outcome.databaseLabel);
-    frmMain.JvxLabelVerze()->setText(outcome.versionLabel);
-    frmMain.edLastLogin()->setText(outcome.lastLoginLabel);
-    if (!outcome.loggedUsersLabel.isEmpty())
-        frmMain.lPrihlUIS()->setText(outcome.loggedUsersLabel);
-    if (!outcome.caption.isEmpty()) {
+    frmMain.setStatus(outcome.status);
+    frmMain.setLook(outcome.look);
+    frmMain.setHelpDeskVersion(outcome.helpDeskVersion);
+    frmMain.shell().state.shortDateFormat = outcome.dateFormat;
+    if (outcome.loggedUsers >= 0)
+        frmMain.shell().setLoggedUserCount(outcome.loggedUsers);
+    if (!outcome.caption.isEmpty())
         frmMain.setWindowTitle(outcome.caption);
-        QApplication::setApplicationDisplayName(outcome.caption);
-    }
-    if (outcome.end == End::Ready)
+    if (outcome.end == End::Ready) {
         frmMain.setStartupMenu(true);
+        frmMain.startTimers(outcome.timerHlasInterval, outcome.mailTimer);
+    }
 }
 
 } // namespace
@@ -154,7 +161,10 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     });
     const auto dropErrorHandler = qScopeGuard([&app] { app.setErrorHandler({}); });
 
+    core::services::InhibitKeepAwake keepAwake;
+    core::services::SystemCritical systemCritical(keepAwake);
     core::AppContext context{NxDbMain, registry, texts, clock, prompt, {}, {}, false};
+    context.systemCritical = &systemCritical;
     if (options.createAdministrator)
         return createAdministrator(context, options.database, *options.createAdministrator, options.fullName);
 
@@ -201,6 +211,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     core::startup::MainWindowStart::Steps steps;
     steps.settingsTableKnown = [&schema] { return schema.settingsTableKnown(); };
     steps.prepareNewDatabase = [&schema] { return schema.createWhenNew(); };
+    steps.loginTablesReady = [&] { return core::startup::LoginTables(NxDbMain, prompt).prepare(); };
     steps.login = [&] {
         const core::connection::ConnectionSettings connection = currentConnection();
         core::login::TRxnxLoginForm::ServiceEntry service;
@@ -210,6 +221,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         core::login::StartupLogin::Options loginOptions;
         loginOptions.account = &osAccount;
         loginOptions.commandLineName = options.login;
+        loginOptions.skipAutoLogin = options.loginDialog;
         loginOptions.currentConnection = [&] { return identity(currentConnection()); };
         return core::login::StartupLogin(context, session, hasher, identity(connection), ui, loginOptions).run();
     };
@@ -244,6 +256,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
+    core::log::TfrmVypis frmVypis(vypis, registry, &frmMain);
+    frmMain.setListing(&vypis);
     // The main window's print state and list filter texts outlive the data
     // modules; the print services are made again with them.
     reporting::PrintState printState;
@@ -272,7 +286,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
                      });
     core::session::SessionGuard guard(NxDbMain, prompt, *messaging, alias);
     guard.setLoggedUser(session.LoggedUser);
-    QObject::connect(&guard, &core::session::SessionGuard::loggedUsersChanged, frmMain.lPrihlUIS(), &QLabel::setText);
+    QObject::connect(&guard, &core::session::SessionGuard::loggedUsersCounted, &frmMain.shell(),
+                     &shell::Shell::setLoggedUserCount);
 
     // The restore check and log out and in again keep the database the
     // program runs on: their login form cannot switch it.
@@ -280,6 +295,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     reloginEnvironment.reconnect = {};
     core::login::DialogLoginUi reloginUi(prompt, core::login::loginServerName(database.Protocol, database.ServerName),
                                          {}, reloginEnvironment, &frmMain);
+    core::login::DialogUnlockUi passwordLockUi(core::login::loginServerName(database.Protocol, database.ServerName),
+                                               reloginEnvironment);
     shell::MainWindowLifecycle::Services services;
     services.removeRegistration = [&] { messaging->client().removeClient(); };
     services.registeredClients = [&] { return messaging->GetMessagingClients(); };
@@ -304,20 +321,21 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         createPrints();
     };
     services.programLock = [&] { return programLock.check(); };
+    services.changePassword = [&] { frmMain.shell().screens.openMenuItem(QStringLiteral("Zmnahesla2")); };
     frmMain.shell().planRecalculation.ownerConnected = [&] { return guard.JePripojenKdoTransPlan(); };
-    // Each pass tells the user who runs the recalculation; his OK paces the wait.
-    services.waitForPlanRecalculation = [&] {
-        while (frmMain.shell().planRecalculation.JeSpustenPrepocetPlanu()) {
-        }
-    };
     services.packTables = [&] {
+        shell::TfrmJazMutUpgrade progress(QStringLiteral("Upgrade - Pack Table"), &frmMain);
+        progress.show();
         core::schema::SchemaCheck(NxDbMain, core::schema::allTables(), vypis, prompt, clock,
                                   {context.baseFolder, session.LoggedUser, core::schema::programSchemaVersion()})
-            .packTables();
+            .packTables([&progress](const QString &table, int number, int total) {
+                progress.step(table, number, total);
+            });
     };
     shell::MainWindowLifecycle lifecycle(
         context, frmMain,
-        {session, hasher, identity(database), reloginUi, core::lifecycle::Relogin::Options::read(registry)},
+        {session, hasher, identity(database), reloginUi, core::lifecycle::Relogin::Options::read(registry),
+         passwordLockUi},
         std::move(services));
     app.setErrorHandler([&](const std::exception &error) { lifecycle.errorHandler().AplikaceChybaNx(error); });
     QObject::connect(&programLock, &core::login::StartupProgramLock::endProgram, &lifecycle,
@@ -344,8 +362,9 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     });
     core::login::ProgramLockMenu lockMenu({NxDbMain, prompt, clock, hasher, unlockUi, context.baseFolder, alias});
     lockMenu.setDatabaseLabelChanged([&frmMain](const core::login::ProgramLockMenu::DatabaseLabel &label) {
-        frmMain.JvxLabelDb()->setText(label.text);
-        frmMain.JvxLabelDb()->setStyleSheet(label.locked ? QStringLiteral("color: red;") : QString());
+        core::startup::StatusLine status = frmMain.status();
+        status.databaseLocked = label.locked;
+        frmMain.setStatus(status);
     });
     frmMain.shell().screens.addCommand(QStringLiteral("Zamknout"), [&] { lockMenu.ZamknoutClick(session.LoggedUser); });
     frmMain.shell().screens.addCommand(QStringLiteral("Odemknout"), [&] {

@@ -16,6 +16,7 @@ struct ProgramOptions
     QString database;                          // an alias or a connection string
     QString login;                             // the login name to offer
     bool selectDatabase = false;               // choose the database before the start
+    bool loginDialog = false;                  // no automatic login by the operating-system account
     std::optional<QString> createAdministrator; // create this first administrator and end
     QString fullName;                          // of the administrator to create
 };

@@ -1,5 +1,6 @@
 #include "shell/LanguageSwitch.h"
 
+#include "core/app/Prompt.h"
 #include "core/app/Texts.h"
 #include "shell/SharedTexts.h"
 
@@ -27,17 +28,23 @@ int LanguageSwitch::languageOfItem(const QString &itemName)
     return 0;
 }
 
-LanguageSwitch::LanguageSwitch(core::Texts &texts, QSettings &registry, SharedTexts &shared)
+LanguageSwitch::LanguageSwitch(core::Texts &texts, QSettings &registry, SharedTexts &shared, core::Prompt &prompt)
     : m_texts(texts)
     , m_registry(registry)
     , m_shared(shared)
+    , m_prompt(prompt)
 {
+}
+
+int LanguageSwitch::current() const
+{
+    return m_texts.language();
 }
 
 void LanguageSwitch::restore()
 {
-    const int stored = m_registry.value(u"Lang"_s, core::Texts::Czech).toInt();
-    m_texts.setLanguage(core::Texts::code(stored).isEmpty() ? int(core::Texts::Czech) : stored);
+    if (!m_texts.setLanguage(m_registry.value(u"Lang"_s, core::Texts::Czech).toInt()))
+        m_texts.setLanguage(core::Texts::Czech);
     m_shared.UpdateStrings();
 }
 
@@ -45,7 +52,10 @@ void LanguageSwitch::setLanguage(int language)
 {
     if (core::Texts::code(language).isEmpty())
         return;
-    m_texts.setLanguage(language);
+    if (!m_texts.setLanguage(language)) {
+        m_prompt.message(tr("Překlad do zvoleného jazyka zatím není k dispozici."), core::Prompt::Icon::Information);
+        return;
+    }
     m_registry.setValue(u"Lang"_s, language);
     m_shared.UpdateStrings();
     if (afterSwitch)

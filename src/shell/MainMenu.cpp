@@ -24,6 +24,7 @@ const Entry entries[] = {
     {u"mniProgram", u"", QT_TRANSLATE_NOOP("TfrmMain", "Program"), Kind::Submenu},
     {u"Zmnahesla2", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Změna hesla")},
     {u"Odhlenpihlennovhouivatele1", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Odhlášení / přihlášení nového uživatele")},
+    {u"Zamenaplikace1", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Zaheslování")},
     {u"Pihlenuivatel1", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Přihlášení uživatelé")},
     {u"Pehledpihlen1", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Přehled přihlášení")},
     {u"N1", u"mniProgram", "-", Kind::Separator},

@@ -28,7 +28,7 @@ core::data::FilterCompiler filterCompiler(core::AppContext &context)
 
 Shell::Shell(core::AppContext &context, QObject *parent)
     : QObject(parent)
-    , language(context.texts, context.registry, texts)
+    , language(context.texts, context.registry, texts, context.prompt)
     , gates(context.connection, context.prompt, context.clock)
     , filters(context.prompt, filterCompiler(context))
     , planRecalculation(context.connection, context.prompt)

@@ -8,6 +8,7 @@ namespace shell {
 // window. One instance, owned by the shell.
 struct ShellState
 {
+    QString shortDateFormat = QStringLiteral("dd.MM.yyyy"); // the workstation's own with Param.LocalDateFormat
     QString VybranySklad;            // store chosen in advance; the store choice reads and clears it
     QString VydejSklad;              // store of the automatic issue form
     bool JeVydejSklad = false;

@@ -6,7 +6,7 @@ namespace shell {
 
 int WindowHeight::NastavVyskuOkna(const ProgressPanel &progress) const
 {
-    return frame + menu + (toolbarVisible ? toolbar : 0) + (progress.isShown() ? ProgressPanel::height : 0);
+    return frame + menu + (toolbarVisible ? toolbar : 0) + (progress.isShown() ? ProgressPanel::height : 0) + status;
 }
 
 } // namespace shell

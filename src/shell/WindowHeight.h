@@ -5,7 +5,7 @@ namespace shell {
 class ProgressPanel;
 
 // The main window's height is its strips: the menu, the toolbar strip when it
-// shows and the progress panel when it shows. The window measures its strips
+// shows, the progress panel when it shows and the status strip. The window measures its strips
 // and sets the height this returns.
 struct WindowHeight
 {
@@ -13,6 +13,7 @@ struct WindowHeight
     int menu = 0;
     int toolbar = 0; // the toolbar strip's own height
     bool toolbarVisible = true;
+    int status = 0;  // the database, version and logged-users labels
 
     int NastavVyskuOkna(const ProgressPanel &progress) const;
 };

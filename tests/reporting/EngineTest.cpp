@@ -5,6 +5,10 @@
 #include "reporting/engine/LayoutJson.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
+#include "reporting/reports/PdfOutput.h"
+#include "reporting/reports/PrintState.h"
+
+#include "core/app/ScriptedPrompt.h"
 
 #include <QTemporaryDir>
 
@@ -325,6 +329,35 @@ TEST_F(EngineTest, EmptyDataPrintsTheFrameOnce)
     const PdfText text(pdf(report));
     EXPECT_EQ(text.pages(), 1);
     EXPECT_TRUE(text.words().contains(u"Strana: 1 z 1"_s));
+}
+
+TEST_F(EngineTest, PdfOutputKeepsTheFileItWroteAndTellsWhatItCouldNot)
+{
+    const auto ds = machines(numberedMachines(3));
+    reporting::DatasetReportData data(*ds);
+    reporting::Report report(machineList());
+    report.setData(&data);
+    core::ScriptedPrompt prompt;
+    reporting::PrintState state;
+    struct Case
+    {
+        const char *name;
+        QString file;
+        bool written;
+    };
+    const std::vector<Case> cases{
+        {"a writable file", m_dir.filePath(u"Plan.pdf"_s), true},
+        {"a folder that does not exist", m_dir.filePath(u"chybi/Plan.pdf"_s), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        state.printFile.clear();
+        prompt.clear();
+        reporting::PdfOutput(state, prompt, [&](const reporting::Report &) { return c.file; }).preview(report);
+        EXPECT_EQ(state.printFile, c.written ? c.file : QString());
+        EXPECT_EQ(prompt.shown().isEmpty(), c.written);
+        EXPECT_EQ(PdfText(c.file).pages(), c.written ? 1 : 0);
+    }
 }
 
 TEST(LayoutJsonTest, StoredLayoutReadsBackUnchanged)

@@ -1,6 +1,7 @@
 #include "PdfText.h"
 #include "ReportingDatabase.h"
 
+#include "core/data/DatasetFilter.h"
 #include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -201,6 +202,23 @@ TEST_P(FormsTest, ListPrintPreviewsAndSavesAPdfAndPutsTheDatasetBack)
     EXPECT_TRUE(text.words(1).contains(u"Seznam strojů"_s));
     EXPECT_TRUE(text.words().contains(u"M60 Stroj 60"_s));
     EXPECT_EQ(ds->field(u"EvidCislo"_s).asString(), u"M11"_s);
+}
+
+TEST_P(FormsTest, AListUnderItsOwnFilterCompilerKeepsIt)
+{
+    // A list whose compiler adds a condition of its own, as the record filters do.
+    const auto ds = machines(5);
+    const auto base = core::data::DatasetFilter::compiler(db().dialect(), clock);
+    ds->setFilterCompiler([base](const QString &, const core::data::Dataset &d, const core::data::FilterOptions &o) {
+        return base(u"EvidCislo = 'M2'"_s, d, o);
+    });
+    ds->setFilterText(u"vlastni"_s);
+    ds->setFiltered(true);
+    services->setPdfFileNamer([&](const reporting::Report &) { return pdfPath(u"m.pdf"_s); });
+    whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    services->printList(*ds, u"SeznamS"_s, u"Seznam"_s, {{u"EvidCislo"_s, u"Č."_s, 30, {}}});
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->field(u"EvidCislo"_s).asString(), u"M2"_s);
 }
 
 // Widgets are tested on SQLite; the data layer under them on both backends.

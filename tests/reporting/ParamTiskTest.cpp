@@ -188,6 +188,53 @@ TEST_P(ParamTiskTest, WorkerListHasNoLengthLimit)
     EXPECT_EQ(machines(), QStringList{u"S5"_s});
 }
 
+TEST_P(ParamTiskTest, PlanButtonsGoThroughTheRecordFilterAndFilterTheProfessionsToo)
+{
+    core::data::TableDataset plan(db(), modules->context().table(u"Plan"_s), u"fftPlan"_s);
+    core::data::TableDataset profs(db(), modules->context().table(u"PlanProfs"_s), u"PlanProfsDatum"_s);
+    for (auto *ds : {&plan, &profs}) {
+        ds->setFilterCompiler(compiler());
+        ds->open();
+    }
+    QStringList handed;
+    dialog->OnFilterRecPlan = [&](const QString &text) {
+        handed.append(text);
+        plan.setFilterText(text);
+    };
+    dialog->currentMachine = [] { return u"L'1"_s; };
+    dialog->registerDataset(u"DM.fftPlan"_s, &plan);
+    dialog->registerDataset(u"DM.PlanProfsDatum"_s, &profs);
+
+    struct Case
+    {
+        const char *name;
+        QString button;
+        int period;
+        QString userFilter; // the plan list's filter text (AktFiltrPlan)
+        QString handed;     // what the record filter gets
+        bool profsFiltered;
+    };
+    const QString period = u"CAST(DatumP AS DATE) <= '31.3.2026' AND CAST(DatumP AS DATE) >= '1.3.2026'"_s;
+    const std::vector<Case> cases{
+        {"period", u"btnPlanAll"_s, 1, {}, period + u" AND JeVynech = false"_s, true},
+        {"period joined to the user's filter", u"btnPlanAll"_s, 1, u"Utvar = 'A'"_s,
+         u"("_s + period + u") AND (Utvar = 'A')"_s, true},
+        {"whole time", u"btnPlanAll"_s, 0, {}, {}, false},
+        {"one machine, whole time", u"btnPlan1stroj"_s, 0, {},
+         u"EvidCisloStroje = 'L''1' AND JeVynech = false"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        handed.clear();
+        captions.AktFiltrPlan = c.userFilter;
+        plan.setFilterText(c.userFilter);
+        ASSERT_TRUE(press(c.button, c.period, QDate(2026, 3, 1), QDate(2026, 3, 31)));
+        EXPECT_EQ(handed, c.handed.isEmpty() ? QStringList() : QStringList{c.handed});
+        EXPECT_EQ(profs.isFiltered(), c.profsFiltered);
+        EXPECT_EQ(plan.indexName(), u"byReportPlan"_s);
+    }
+}
+
 TEST_P(ParamTiskTest, PanelWorkReportTakesTodayForTheWholeTime)
 {
     dialog->panelWorker = [] { return u"7"_s; };

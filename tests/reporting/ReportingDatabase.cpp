@@ -19,7 +19,7 @@ void ReportingDatabase::SetUp()
         return;
     core::log::VypisLog log;
     for (const QString &name : {u"Uis"_s, u"Login"_s, u"PswUis"_s, u"Rights"_s, u"UisParam"_s, u"Template"_s,
-                                u"UdrzbyPrac"_s}) {
+                                u"UdrzbyPrac"_s, u"Plan"_s, u"PlanProfs"_s}) {
         const core::schema::TableDef *def = core::schema::findTable(name);
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();

@@ -157,6 +157,28 @@ TEST_P(GridDataTest, AValueThatIsNoLiteralStopsTheApplyAndStaysInItsColumn)
     EXPECT_EQ(logins(), (QStringList{u"NOVAK"_s, u"NEMEC"_s, u"NOVOTNA"_s}));
 }
 
+TEST_P(GridDataTest, ARefusedCombinationDropsTheEditedConditionAndKeepsTheFormFilter)
+{
+    // The form's filter as the database refuses it next to any bar condition.
+    const auto base = core::data::DatasetFilter::compiler(db().dialect(), clock);
+    list->setFilterCompiler([base](const QString &text, const core::data::Dataset &dataset,
+                                   const core::data::FilterOptions &options) {
+        return base(dataset.addedFilter() ? u"NoSuchColumn = 1"_s : text, dataset, options);
+    });
+    list->setFilterText(u"TypUIS = 2"_s);
+    list->setFiltered(true);
+    setCondition(u"CELEJMENO"_s, u"J*"_s);
+    setCondition(u"JMENOUIS"_s, u"N*"_s);
+    bar->setEditedColumn(columns.indexOfField(u"JMENOUIS"_s));
+    bar->ApplyFilter();
+    ASSERT_FALSE(prompt.shown().isEmpty());
+    EXPECT_EQ(prompt.shown().first().caption, u"FilterBar"_s);
+    EXPECT_EQ(prompt.shown().first().icon, core::Prompt::Icon::Warning);
+    EXPECT_TRUE(bar->FilterIsEmpty());
+    EXPECT_EQ(list->filterText(), u"TypUIS = 2"_s);
+    EXPECT_EQ(logins(), (QStringList{u"NOVAK"_s, u"NEMEC"_s, u"DVORAK"_s}));
+}
+
 TEST_P(GridDataTest, ResetOfTheFilterBoxBringsBackTheFormFilter)
 {
     struct Case

@@ -1,6 +1,7 @@
 #include "core/text/CodePage1250.h"
 #include "ui/grid/ColumnRecord.h"
 #include "ui/grid/GridLayoutFolder.h"
+#include "ui/grid/GridStyle.h"
 #include "ui/grid/LayoutLines.h"
 #include "ui/grid/TDBGridSaver.h"
 
@@ -154,20 +155,21 @@ TEST(GridLayoutFolderTest, FoldersAndNamesByLanguageAndVariant)
     struct Case
     {
         int language;
+        QString form;
         QString variant;
         QString expected;
     };
     const Case cases[] = {
-        {1, {}, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
-        {2, {}, u"/base/Gridy/2/novak/TfrmStroje.SMDBGrid1.grd"_s},
-        {1, u"B"_s, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.B.grd"_s},
-        {1, u"  "_s, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
+        {1, u"TfrmStroje"_s, {}, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
+        {2, u"TfrmStroje"_s, {}, u"/base/Gridy/2/novak/TfrmStroje.SMDBGrid1.grd"_s},
+        {1, u"TfrmStroje"_s, u"B"_s, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.B.grd"_s},
+        {1, u"TfrmStroje"_s, u"  "_s, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
+        {1, u"machines::TfrmStroje"_s, {}, u"/base/Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
         const GridLayoutFolder folder(u"/base/"_s, c.language, u"novak"_s);
-        EXPECT_EQ(folder.userFolder() + GridLayoutFolder::fileName(u"TfrmStroje"_s, u"SMDBGrid1"_s, c.variant),
-                  c.expected);
+        EXPECT_EQ(folder.userFolder() + GridLayoutFolder::fileName(c.form, u"SMDBGrid1"_s, c.variant), c.expected);
     }
     for (const QString &bad : {u""_s, u".."_s, u"."_s, u"a/b"_s, u"a\\b"_s, u" x"_s})
         EXPECT_FALSE(GridLayoutFolder::isPlainFolderName(bad)) << bad.toStdString();
@@ -394,4 +396,22 @@ TEST_F(SaverTest, CopyLayoutToSisterGrid)
     again.setThisGrid(&reopened);
     again.Loaded();
     EXPECT_EQ(reopened.fields(), (QStringList{u"B"_s, u"A"_s}));
+}
+
+TEST(GridStyleTest, StripesFollowTheStyle)
+{
+    GridStyle style;
+    style.setStyle(StripeStyle::Normal, 0x00FFFFFF);
+    EXPECT_FALSE(style.stripes());
+    EXPECT_EQ(style.rowColour(0), style.rowColour(1));
+    style.setStyle(StripeStyle::MSMoney, 0x00FFFFFF);
+    EXPECT_TRUE(style.stripes());
+    EXPECT_EQ(style.rowColour(0), 16776176);
+    EXPECT_EQ(style.rowColour(1), clWindow);
+    style.setOddColor(123);
+    EXPECT_EQ(style.style(), StripeStyle::Custom);
+    EXPECT_EQ(style.rowColour(2), 123);
+    style.setStyle(StripeStyle::SoftGray, 0);
+    EXPECT_EQ(style.rowColour(0), 15000804);
+    EXPECT_EQ(style.rowColour(1), 16119285);
 }

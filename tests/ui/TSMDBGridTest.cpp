@@ -5,11 +5,13 @@
 #include "core/data/TableDataset.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/GridHeader.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "core/app/AppContext.h"
 #include "core/app/Texts.h"
 #include "core/app/ScreenRegistry.h"
 #include "ui/forms/GridScreens.h"
 #include "ui/forms/TColEditForm.h"
+#include "ui/forms/TfrmBlobEditor.h"
 #include "ui/forms/TfrmGridEditor.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterComboBox.h"
@@ -21,6 +23,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QTimer>
@@ -360,6 +364,191 @@ TEST_P(TSMDBGridTest, TheMenuItemOpensTheLayoutCopierOfTheActiveLanguage)
     EXPECT_EQ(form->LMDBrowseEdit3->text(), folder.path() + u"/Gridy/2"_s);
     form->SelectAll1Click();
     EXPECT_EQ(form->checkedLogins().size(), 5);
+}
+
+TEST_P(TSMDBGridTest, PopupColumnLayoutKeepsCaptionsWithCommasInTheSettingsStore)
+{
+    QSettings registry(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+    context.registry = &registry;
+    grid = makeGrid();
+    auto &name = grid->columns()[grid->columns().indexOfField(u"CELEJMENO"_s)];
+    name.title = u"Jméno, \"celé\""_s;
+    name.footerType = ui::grid::FooterType::Count;
+    name.footerText = u"Celkem: %"_s;
+    grid->columns().move(grid->columns().indexOfField(u"CELEJMENO"_s), 0);
+    grid->applyLayout();
+    grid->SaveLayoutClick();
+
+    grid = makeGrid();
+    EXPECT_EQ(grid->columns()[0].fieldName, u"KODUIS"_s);
+    grid->RestoreLayoutClick();
+    EXPECT_EQ(grid->columns()[0].fieldName, u"CELEJMENO"_s);
+    EXPECT_EQ(grid->columns()[0].title, u"Jméno, \"celé\""_s);
+    EXPECT_EQ(grid->columns()[0].footerType, ui::grid::FooterType::Count);
+    EXPECT_EQ(grid->columns()[0].footerText, u"Celkem: %"_s);
+    EXPECT_EQ(grid->horizontalHeader()->visualIndex(list->field(u"CELEJMENO"_s).index()), 0);
+}
+
+TEST_P(TSMDBGridTest, DoubleClickOnAMemoOpensTheBlobEditorAndOkWritesTheText)
+{
+    auto &column = grid->columns()[grid->columns().indexOfField(u"FiltrHlas"_s)];
+    column.visible = true;
+    grid->applyLayout();
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto *editor = qobject_cast<ui::forms::TfrmBlobEditor *>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        caption = editor->windowTitle();
+        editor->Memo->setPlainText(u"Typ = 2"_s);
+        editor->btnOK->click();
+    });
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"FiltrHlas"_s));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"FiltrHlas"_s));
+    EXPECT_EQ(caption, u"FiltrHlas"_s); // the field's name, not the column title
+    list->post();
+    EXPECT_EQ(scalar(u"SELECT FiltrHlas FROM Uis WHERE KODUIS = 2"_s).toString(), u"Typ = 2"_s);
+
+    // A short text field opens nothing.
+    grid->setCurrentIndex(grid->model()->index(1, list->field(u"JMENOUIS"_s).index()));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *editor = QApplication::activeModalWidget()) {
+            opened = true;
+            editor->close();
+        }
+    });
+    grid->ShowBlobEditor();
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+}
+
+TEST_P(TSMDBGridTest, WithoutAnOpenDatasetTheGridSaysThereIsNoData)
+{
+    const auto centre = [&] {
+        const QImage shot = grid->viewport()->grab().toImage();
+        const QRect middle(shot.width() / 2 - 60, shot.height() / 2 - 8, 120, 16);
+        const QColor background = shot.pixelColor(middle.topLeft() - QPoint(0, 40));
+        int marked = 0;
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            for (int y = middle.top(); y <= middle.bottom(); ++y)
+                marked += shot.pixelColor(x, y) != background;
+        return marked;
+    };
+    list->setFilterText(u"KODUIS > 100"_s);
+    list->setFiltered(true); // open and empty: nothing in the middle
+    EXPECT_EQ(centre(), 0);
+    list->close();
+    EXPECT_GT(centre(), 20);
+}
+
+TEST_P(TSMDBGridTest, DoubleClickInTheFilterBoxRestoresTheFormFilter)
+{
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFilterBar);
+    int formFilterRuns = 0;
+    grid->onFormFilter = [&] { ++formFilterRuns; };
+    grid->columns()[grid->columns().indexOfField(u"JMENOUIS"_s)].filterValue = u"USER1"_s;
+    grid->ApplyFilter();
+    EXPECT_EQ(list->recordCount(), 1);
+    grid->openFilterBox(list->field(u"JMENOUIS"_s).index());
+    auto *box = grid->CmbFilter();
+    // A condition still stands: the double click only closes the box.
+    QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(list->recordCount(), 1);
+    grid->columns()[grid->columns().indexOfField(u"JMENOUIS"_s)].filterValue.clear();
+    grid->openFilterBox(list->field(u"JMENOUIS"_s).index());
+    QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(list->recordCount(), 5);
+    EXPECT_EQ(formFilterRuns, 1); // the form had no filter: it rebuilds its own
+}
+
+TEST_P(TSMDBGridTest, KeysMoveAroundTheFixedColumnsAndAppendAtTheEnd)
+{
+    grid->setFixedCols(1);
+    const auto column = [&](const QString &field) { return list->field(field).index(); };
+    const auto at = [&](int row, const QString &field) { grid->setCurrentIndex(grid->model()->index(row, column(field))); };
+    struct Case
+    {
+        const char *name;
+        QString start;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Left never enters the fixed columns", u"JMENOUIS"_s, Qt::Key_Left, {}, u"JMENOUIS"_s},
+        {"Ctrl+Left goes to the first scrolling column", u"Blokace"_s, Qt::Key_Left, Qt::ControlModifier, u"JMENOUIS"_s},
+        {"Home goes to the first scrolling column", u"CELEJMENO"_s, Qt::Key_Home, {}, u"JMENOUIS"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        at(1, c.start);
+        key(c.key, c.modifiers);
+        EXPECT_EQ(grid->currentIndex().column(), column(c.expected));
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+    }
+    // Down at the last row of an editable grid appends a row.
+    at(4, u"JMENOUIS"_s);
+    key(Qt::Key_Down);
+    EXPECT_EQ(list->state(), core::data::Dataset::State::Insert);
+    list->cancel();
+    grid->setMultiSelect(true);
+    at(1, u"JMENOUIS"_s);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selectedCodes(), (QList<int>{2, 3}));
+}
+
+TEST_P(TSMDBGridTest, PopupOffersWhatTheGridAndItsStateAllow)
+{
+    struct Case
+    {
+        const char *name;
+        bool readOnly;
+        bool disableInsert;
+        bool exportHandler;
+        bool add;
+        bool remove;
+        bool exportVisible;
+    };
+    const Case cases[] = {
+        {"writable", false, false, false, true, true, false},
+        {"no inserts", false, true, false, false, true, false},
+        {"read-only", true, false, true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid = makeGrid();
+        grid->setReadOnly(c.readOnly);
+        if (c.disableInsert)
+            grid->setExOptions(grid->exOptions() | TSMDBGrid::eoDisableInsert);
+        if (c.exportHandler)
+            grid->onExportData = [] {};
+        auto *popup = grid->findChild<ui::forms::GridPopupMenu *>();
+        ASSERT_NE(popup, nullptr);
+        popup->prepare();
+        EXPECT_EQ(popup->add->isEnabled(), c.add);
+        EXPECT_EQ(popup->remove->isEnabled(), c.remove);
+        EXPECT_EQ(popup->exportData->isVisible(), c.exportVisible);
+        EXPECT_FALSE(popup->saveLayout->isVisible()); // only with eoLayout
+        EXPECT_FALSE(popup->post->isEnabled());       // nothing being edited
+    }
+}
+
+TEST_P(TSMDBGridTest, FixedColumnsStayAtTheLeftWhenTheGridScrolls)
+{
+    list->close();
+    grid->setFixedCols(1); // set while closed: takes effect when the dataset opens
+    list->open();
+    grid->applyLayout();
+    const QList<QTableView *> views = grid->findChildren<QTableView *>();
+    QTableView *frozen = nullptr;
+    for (QTableView *view : views)
+        frozen = view->isVisible() ? view : frozen;
+    ASSERT_NE(frozen, nullptr);
+    const int code = list->field(u"KODUIS"_s).index();
+    EXPECT_FALSE(frozen->isColumnHidden(code));
+    EXPECT_TRUE(frozen->isColumnHidden(list->field(u"JMENOUIS"_s).index()));
+    EXPECT_EQ(frozen->width(), grid->horizontalHeader()->sectionSize(code));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),

@@ -12,6 +12,9 @@ class DataModules;
 namespace db {
 class Connection;
 }
+namespace services {
+class SystemCritical;
+}
 class Clock;
 class Prompt;
 class Texts;
@@ -36,6 +39,9 @@ struct AppContext
     // The data modules of the logged user; rebuilt by a re-login, null
     // before the first login.
     data::DataModules *modules = nullptr;
+
+    // Keeps the computer awake while a long job runs; for the whole run.
+    services::SystemCritical *systemCritical = nullptr;
 };
 
 } // namespace core

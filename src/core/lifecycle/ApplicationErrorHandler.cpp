@@ -4,6 +4,8 @@
 #include "core/db/DbError.h"
 #include "core/lifecycle/LifecycleWindows.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace core::lifecycle {
@@ -21,10 +23,18 @@ QString ApplicationErrorHandler::errorText(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
+bool ApplicationErrorHandler::indexDamaged(const std::exception &error)
+{
+    // SQLite's corruption codes (plain and index) and PostgreSQL's index_corrupted.
+    static const QStringList codes{u"11"_s, u"779"_s, u"XX002"_s};
+    const auto *dbError = dynamic_cast<const db::DbError *>(&error);
+    return dbError && codes.contains(dbError->nativeCode());
+}
+
 void ApplicationErrorHandler::AplikaceChybaNx(const std::exception &error)
 {
     const QString text = errorText(error);
-    if (text.contains(u"Higher table level required"_s) || text.contains(u"Current NLS version"_s)) {
+    if (indexDamaged(error)) {
         m_window.packTables();
         return;
     }

@@ -12,8 +12,8 @@ namespace core::lifecycle {
 
 class ErrorWindow;
 
-// What happens to an error that no screen handled: a table the database must
-// rebuild gets every table packed, a lost connection stops the work and ends
+// What happens to an error that no screen handled: a damaged index gets every
+// table packed (rebuilt with its indexes), a lost connection stops the work and ends
 // the program after one message, anything else is shown and the work goes on.
 class ApplicationErrorHandler
 {
@@ -26,6 +26,8 @@ public:
 
     // The text an error shows: a database error's readable text, else its own.
     static QString errorText(const std::exception &error);
+    // The database reports an index it must rebuild.
+    static bool indexDamaged(const std::exception &error);
 
 private:
     Prompt &m_prompt;

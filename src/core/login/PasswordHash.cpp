@@ -95,7 +95,9 @@ bool PasswordHash::verify(const QString &password, const QString &stored)
 
 bool PasswordHash::matchesClearText(const QString &password, const QString &stored)
 {
-    return !stored.isEmpty() && !isHash(stored) && sameBytes(password.toUtf8(), stored.toUtf8());
+    // A damaged hash is no password of older data either.
+    return !stored.isEmpty() && !stored.startsWith(scheme + u'$')
+        && sameBytes(password.toUtf8(), stored.toUtf8());
 }
 
 bool PasswordHash::isHash(const QString &stored)

@@ -25,7 +25,8 @@ public:
     static bool verify(const QString &password, const QString &stored);
 
     // Whether the password equals a password an older database kept in clear.
-    // Only for replacing that text by a hash; an empty stored text matches nothing.
+    // Only for replacing that text by a hash; an empty stored text or a damaged
+    // hash matches nothing.
     static bool matchesClearText(const QString &password, const QString &stored);
 
     static bool isHash(const QString &stored);

@@ -12,7 +12,8 @@ struct Frame
     enum class Kind : quint8 {
         Challenge = 1,    // server -> client: random nonce
         Authenticate = 2, // client -> server: proof of the shared secret
-        Welcome = 3,      // server -> client: the session id
+        Welcome = 3,      // server -> client: the session id and the server's proof,
+                          // or a non-zero result: the client's proof is refused
         Request = 4,
         Reply = 5,
         Push = 6,

@@ -118,7 +118,8 @@ LocalServerLauncher::Outcome LocalServerLauncher::ensureRunning(QSettings &setti
     };
 
     for (int candidate = 0; candidate < portCandidates; ++candidate, port = nextCandidate(port)) {
-        const Answer answer = greet(port, secret, 1000);
+        // Generous: a busy server of ours taken for a stranger would get a twin.
+        const Answer answer = greet(port, secret, 3000);
         if (answer == Answer::Ours) {
             record(port);
             return {true, 0, port};

@@ -139,6 +139,10 @@ void MessagingClient::handleFrame(const Frame &frame)
         answerChallenge(frame.payload);
         break;
     case Frame::Kind::Welcome:
+        if (frame.result != result::ok) {
+            refuse("the messaging server refused the shared secret");
+            break;
+        }
         if (m_ownChallenge.isEmpty()
             || !secret::verifyServerProof(m_settings.secret, m_ownChallenge, m_serverChallenge,
                                           frame.payload)) {
@@ -218,10 +222,9 @@ void MessagingClient::restoreRegistrations()
 
 void MessagingClient::onDisconnected()
 {
-    if (!m_ownChallenge.isEmpty()) {
-        refuse("the messaging server refused the shared secret");
-        return;
-    }
+    // Closed during the handshake without a refusal (a busy server making room,
+    // a restart): tried again like any lost connection.
+    m_ownChallenge.clear();
     const bool wasConnected = isConnected();
     m_sessionId.reset();
     if (m_wanted && !m_reconnectTimer.isActive() && !m_refused)

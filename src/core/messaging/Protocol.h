@@ -38,6 +38,8 @@ inline constexpr qint32 timedOut = 61003;
 inline constexpr qint32 badReply = 61004;
 inline constexpr qint32 localFileError = 61005;
 inline constexpr qint32 limitReached = 61006;
+// The result of a welcome that refuses the client's proof of the secret.
+inline constexpr qint32 refused = 61007;
 } // namespace result
 
 // Fixed sizes of the short texts in requests (characters, without the length byte).

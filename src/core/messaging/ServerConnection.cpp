@@ -108,10 +108,18 @@ bool ServerConnection::receiveUpload()
 // The client's answer is its proof followed by its own challenge.
 void ServerConnection::authenticate(const Frame &frame)
 {
-    const QByteArrayView answer = frame.payload;
-    if (frame.kind != Frame::Kind::Authenticate || answer.size() != 2 * secret::challengeSize
-        || !secret::verifyProof(m_secret, m_challenge, answer.first(secret::challengeSize))) {
+    if (frame.kind != Frame::Kind::Authenticate) {
         drop("authentication failed");
+        return;
+    }
+    const QByteArrayView answer = frame.payload;
+    if (answer.size() != 2 * secret::challengeSize
+        || !secret::verifyProof(m_secret, m_challenge, answer.first(secret::challengeSize))) {
+        // Said before closing, so the client can tell a refusal from a lost connection.
+        qCWarning(lcMessaging).noquote() << "session" << m_sessionId << "from" << m_peer
+                                         << "closed: authentication failed";
+        send({Frame::Kind::Welcome, 0, result::refused, {}});
+        m_socket->disconnectFromHost();
         return;
     }
     m_authenticated = true;

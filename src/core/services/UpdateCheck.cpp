@@ -7,6 +7,7 @@
 #include "core/services/FtpLister.h"
 #include "core/services/UpdateCheckSettings.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -47,6 +48,10 @@ QDate UpdateCheck::listingDate(QStringView listing, int currentYear)
 
 void UpdateCheck::run(const UpdateCheckSettings &settings, QDate databaseVersion)
 {
+    if (settings.host.isEmpty()) {
+        m_prompt.message(QCoreApplication::translate("UpdateCheck", "Server s novými verzemi není nastaven."));
+        return;
+    }
     QDate published;
     bool failed = false;
     {

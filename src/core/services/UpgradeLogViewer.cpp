@@ -4,6 +4,7 @@
 #include "core/services/DesktopOpener.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace core::services {
@@ -30,9 +31,18 @@ QString logInside(const QString &baseFolder)
 void UpgradeLogViewer::show(const QString &baseFolder, int openFileSetting)
 {
     const QString path = logInside(baseFolder);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        m_prompt.warning(QStringLiteral("Chyba! Soubor neexistuje."));
         return;
+    }
     const DesktopOpener::Result result = m_opener.openFile(path);
+    if (result == DesktopOpener::Result::NoAssociatedProgram && m_logWindow) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            m_logWindow(QString::fromUtf8(file.readAll()));
+            return;
+        }
+    }
     if (openFileSetting == 1)
         return;
     switch (result) {

@@ -56,8 +56,11 @@ void SessionGuard::TimerDoublePrihlTimer()
 void SessionGuard::PrihlUISTimer()
 {
     const auto clients = m_messaging.GetMessagingClients();
-    if (clients && clients->count() > 0)
-        Q_EMIT loggedUsersChanged(LoggedUsers::labelText(LoggedUsers::countOnAlias(*clients, m_alias)));
+    if (clients && clients->count() > 0) {
+        const int count = LoggedUsers::countOnAlias(*clients, m_alias);
+        Q_EMIT loggedUsersChanged(LoggedUsers::labelText(count));
+        Q_EMIT loggedUsersCounted(count);
+    }
 }
 
 bool SessionGuard::JePripojenKdoTransPlan()

@@ -51,6 +51,8 @@ Q_SIGNALS:
     // A second login of the same user asked this copy to end.
     void endProgram();
     void loggedUsersChanged(const QString &labelText);
+    // The same count, for a window that writes the label in its own language.
+    void loggedUsersCounted(int count);
 
 private:
     db::Connection &m_connection;

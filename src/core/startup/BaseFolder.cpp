@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace core::startup {
 
@@ -35,6 +36,15 @@ QString baseFolderFor(const QString &programFolder, const QString &localProgramR
         return folder;
     const QString last = lastLineOf(launcherLog);
     return last.isEmpty() ? folder : last;
+}
+
+QString workingFolderFor(const QString &baseFolder, const QString &userDataFolder)
+{
+    const QString grids = QDir(baseFolder).filePath(QStringLiteral("Gridy"));
+    if (QDir().mkpath(grids) && QFileInfo(grids).isWritable())
+        return baseFolder;
+    QString folder = QDir::cleanPath(userDataFolder);
+    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 } // namespace core::startup

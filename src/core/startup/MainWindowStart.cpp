@@ -6,6 +6,7 @@
 #include "core/startup/StartupLockCheck.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace core::startup {
 
@@ -36,7 +37,8 @@ bool MainWindowStart::run(const QString &programFolder, const QString &argument)
     if (!connector.CheckDb(argument))
         return false;
 
-    m_context.baseFolder = baseFolderFor(programFolder, localProgramRoot());
+    m_context.baseFolder = workingFolderFor(baseFolderFor(programFolder, localProgramRoot()),
+                                            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 
     const StartupLockCheck::Result lock = StartupLockCheck::check(
         core::login::ProgramLockFile(m_context.baseFolder, connector.settings().AliasName).path(),
@@ -46,15 +48,24 @@ bool MainWindowStart::run(const QString &programFolder, const QString &argument)
     m_context.lockOwner = lock.lockOwner;
 
     if (m_steps.settingsTableKnown && !m_steps.settingsTableKnown()) {
-        m_context.prompt.message(tr("Verze programu je starší než dosud používaná!!!", "IDS_65") + u'\n'
-                                     + tr("Nelze spustit.", "IDS_66"),
-                                 Prompt::Icon::Error, QStringLiteral("VELMARIS - upgrade"));
+        refuseNewerDatabase();
         return false;
     }
 
     if (m_steps.prepareNewDatabase && !m_steps.prepareNewDatabase())
         return false;
+    if (m_steps.loginTablesReady && !m_steps.loginTablesReady()) {
+        refuseNewerDatabase();
+        return false;
+    }
     return m_steps.login && m_steps.login();
+}
+
+void MainWindowStart::refuseNewerDatabase()
+{
+    m_context.prompt.message(tr("Verze programu je starší než dosud používaná!!!", "IDS_65") + u'\n'
+                                 + tr("Nelze spustit.", "IDS_66"),
+                             Prompt::Icon::Error, QStringLiteral("VELMARIS - upgrade"));
 }
 
 } // namespace core::startup

@@ -25,6 +25,9 @@ public:
         std::function<bool()> settingsTableKnown;
         // Gives a new database its schema; false when that failed.
         std::function<bool()> prepareNewDatabase;
+        // False when the users table is newer than the program; otherwise
+        // brings the tables the login reads to the program's structure.
+        std::function<bool()> loginTablesReady;
         // The login; false when it failed or was cancelled.
         std::function<bool()> login;
     };
@@ -38,6 +41,8 @@ public:
     QString localProgramRoot() const;
 
 private:
+    void refuseNewerDatabase();
+
     AppContext &m_context;
     ServerChooser &m_chooser;
     Steps m_steps;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/startup/StatusLine.h"
+#include "core/startup/UserStart.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -25,19 +28,16 @@ struct StartupOutcome
     QString installationCode;
     QString userFilesFolder; // ends with a separator
 
-    // Steps 8 to 11.
-    QString databaseLabel;
-    QString versionLabel;
+    // Steps 8 to 11, and 43 for the previous login.
+    StatusLine status;
     bool clockDiffers = false;
     QDateTime serverTime;
     QDateTime localTime;
-    int appColor = 0;            // UisParam.AppColor, a 0x00BBGGRR value
-    bool smsButtonOn = false;    // UisParam.ZasilatSMS
+    UserStart::Look look;        // colours and the SMS button
     QString dateFormat;          // the program's short date format
     QString caption;             // "VELMARIS (<full name> - <login name>)"
-    bool labelsInWindowColour = false; // the chosen colour would hide them
-    // Step 12.
-    QString loggedUsersLabel;
+    // Step 12: the users logged in on the database; -1 when not counted.
+    int loggedUsers = -1;
     // Step 19: hide tbDoc, tbOsobniMenu and tbZmenaHesla.
     bool helpDeskVersion = false;
 
@@ -47,8 +47,6 @@ struct StartupOutcome
     int autoMinimMinutes = 0;
     // Step 41: this workstation sends the queued mail.
     bool mailTimer = false;
-    // Step 43: "Předchozí přihlášení : " with the previous login, when recorded.
-    QString lastLoginLabel;
 };
 
 } // namespace core::startup

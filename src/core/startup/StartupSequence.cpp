@@ -26,9 +26,10 @@
 #include "core/schema/upgrade/StartupRepairs.h"
 #include "core/services/BusyScope.h"
 #include "core/session/DoubleLogin.h"
-#include "core/session/LoggedUsers.h"
 #include "core/session/TransPlanOwner.h"
+#include "core/startup/PlanRecalculationWait.h"
 #include "core/startup/ServerClockCheck.h"
+#include "core/startup/UserStart.h"
 #include "core/text/CodePage1250.h"
 
 #include <QFile>
@@ -86,6 +87,11 @@ QVariant StartupSequence::userParam(const QString &field) const
 {
     return m_env.context.connection.scalar(u"SELECT "_s + field + u" FROM UisParam WHERE KodUIS = ?"_s,
                                            {tdm().loggedUserCode()});
+}
+
+UserStart StartupSequence::userStart() const
+{
+    return UserStart(m_env.context, tdm().loggedUserCode(), tdm().loggedUserRole());
 }
 
 bool StartupSequence::isAdministrator() const
@@ -300,33 +306,13 @@ StartupSequence::Flow StartupSequence::step6InstallationAndLock()
 
 StartupSequence::Flow StartupSequence::step7PlanRecalculation()
 {
-    Prompt &prompt = m_env.context.prompt;
-    int passes = 0;
-    while (param(u"JeTransPlan"_s).toBool()) {
+    const auto ownerConnected = [this] {
         const auto clients = m_hooks.clients ? m_hooks.clients() : std::nullopt;
-        const bool connected = clients
-                               && session::TransPlanOwner::JePripojenKdoTransPlan(*clients, m_env.alias,
-                                                                                  m_env.context.connection);
-        if (!connected) {
-            setParam(u"JeTransPlan"_s, false);
-            return Flow::Next;
-        }
-        if (++passes == planWaitQuestionPass) {
-            if (prompt.ask(tr("Chcete pokračovat v čekání na dokončení transakce?", "IDS_77") + u'\n'
-                               + tr("POZOR!, transakce dosud není ukončena!", "IDS_78"))
-                == Prompt::Answer::Yes) {
-                passes = 0;
-            } else if (prompt.ask(tr("Opravdu chcete vstoupit???", "IDS_80")) == Prompt::Answer::Yes) {
-                setParam(u"JeTransPlan"_s, false);
-                return Flow::Next;
-            }
-        }
-        const QString text = session::TransPlanOwner::runningMessage(param(u"KdoTransPlan"_s).toString(),
-                                                                     param(u"DatTransPlan"_s).toDateTime());
-        if (prompt.ask(text, Prompt::Buttons::OkCancel, Prompt::Icon::Warning) != Prompt::Answer::Ok)
-            return Flow::Terminate;
-    }
-    return Flow::Next;
+        return clients
+               && session::TransPlanOwner::JePripojenKdoTransPlan(*clients, m_env.alias, m_env.context.connection);
+    };
+    const auto result = PlanRecalculationWait(m_env.context.connection, m_env.context.prompt, ownerConnected).run();
+    return result == PlanRecalculationWait::Result::Free ? Flow::Next : Flow::Terminate;
 }
 
 // ---- steps 8 to 19: the logged user -------------------------------------------
@@ -334,7 +320,7 @@ StartupSequence::Flow StartupSequence::step7PlanRecalculation()
 StartupSequence::Flow StartupSequence::step8ServerAndUser()
 {
     const AppContext &context = m_env.context;
-    m_outcome.databaseLabel = tr("Databáze: ", "IDS_88") + m_env.alias;
+    m_outcome.status.alias = m_env.alias;
 
     m_outcome.localTime = context.clock.now();
     m_outcome.serverTime = m_hooks.serverNow ? m_hooks.serverNow() : QDateTime();
@@ -343,8 +329,8 @@ StartupSequence::Flow StartupSequence::step8ServerAndUser()
                                Prompt::Icon::Warning);
         m_outcome.clockDiffers = true;
     }
-    m_outcome.versionLabel = tr("verze ", "IDS_89") + param(u"Verze"_s).toString() + u' '
-                             + param(u"DatVer"_s).toDate().toString(u"dd.MM.yyyy"_s);
+    m_outcome.status.version = param(u"Verze"_s).toString();
+    m_outcome.status.versionDate = param(u"DatVer"_s).toDate();
 
     const auto found = login::UserAccounts(context.connection).findByName(m_env.session.LoggedUser);
     if (!found || !tdm().copyLoggedUser(found->KODUIS)) {
@@ -356,49 +342,21 @@ StartupSequence::Flow StartupSequence::step8ServerAndUser()
 
 StartupSequence::Flow StartupSequence::step9UserSettings()
 {
-    db::Connection &connection = m_env.context.connection;
-    const int code = tdm().loggedUserCode();
-    if (!connection.scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {code}).toInt())
-        connection.exec(u"INSERT INTO UisParam (KodUIS) VALUES (?)"_s, {code});
-
-    if (!userParam(u"StrojeRights"_s).toBool()) {
-        db::Transaction transaction(connection);
-        connection.exec(u"UPDATE UisParam SET StrojeRights = ? WHERE KodUIS = ?"_s, {true, code});
-        const QVariantList filters{u"EvidCislo is null"_s, u"EvidCisloStroje is null"_s,
-                                   u"EvidCisloStroje is null"_s, code};
-        if (connection.scalar(u"SELECT COUNT(*) FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code}).toInt())
-            connection.exec(u"UPDATE UiStRightFiltry SET Filtr = ?, FiltrUdr = ?, FiltrPlan = ? WHERE KODUIS = ?"_s,
-                            filters);
-        else
-            connection.exec(u"INSERT INTO UiStRightFiltry (Filtr, FiltrUdr, FiltrPlan, KODUIS) VALUES (?, ?, ?, ?)"_s,
-                            filters);
-        transaction.commit();
-        if (language() == Texts::Czech && !isAdministrator())
-            m_env.context.prompt.message(u"Aktuálně nemáte právo na žádný stroj!\nPožádejte správce o přidělení práv."_s,
-                                         Prompt::Icon::Information);
-    }
-
-    if (param(u"LocalDateFormat"_s).toBool()) {
-        m_outcome.dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
-        if (userParam(u"ShortDateFormat"_s).toString() != m_outcome.dateFormat)
-            connection.exec(u"UPDATE UisParam SET ShortDateFormat = ? WHERE KodUIS = ?"_s,
-                            {m_outcome.dateFormat, code});
-    } else {
-        m_outcome.dateFormat = u"dd.MM.yyyy"_s;
-    }
+    UserStart settings = userStart();
+    settings.ensureSettingsRow();
+    settings.firstMachineRights(UserStart::MachineRule::NoMachines);
+    m_outcome.dateFormat = settings.dateFormat();
     return Flow::Next;
 }
 
 StartupSequence::Flow StartupSequence::step10Colours()
 {
-    m_outcome.appColor = userParam(u"AppColor"_s).toInt();
-    m_outcome.smsButtonOn = userParam(u"ZasilatSMS"_s).toBool();
+    m_outcome.look = userStart().look();
     return Flow::Next;
 }
 
 StartupSequence::Flow StartupSequence::step11Caption()
 {
-    m_outcome.labelsInWindowColour = m_outcome.appColor == 0;
     m_outcome.caption = u"VELMARIS ("_s + user(u"CELEJMENO"_s).toString() + u" - "_s
                         + user(u"JMENOUIS"_s).toString() + u')';
     if (m_hooks.applyUser)
@@ -417,7 +375,7 @@ StartupSequence::Flow StartupSequence::step12DoubleLogin()
         waitForSecondCopy();
         return Flow::Terminate;
     }
-    m_outcome.loggedUsersLabel = session::LoggedUsers::labelText(result.loggedUsers);
+    m_outcome.loggedUsers = result.loggedUsers;
     return Flow::Next;
 }
 
@@ -598,7 +556,7 @@ StartupSequence::Flow StartupSequence::step43LoginRecord()
     lifecycle::LoginRecord record(m_env.context.connection);
     const int code = tdm().loggedUserCode();
     if (const auto last = record.lastLogin(code))
-        m_outcome.lastLoginLabel = tr("Předchozí přihlášení : ", "IDS_32") + last->toString(u"dd.MM.yyyy H:mm:ss"_s);
+        m_outcome.status.lastLogin = *last;
     record.open(code, user(u"CELEJMENO"_s).toString(), m_outcome.localTime.isValid() ? m_outcome.localTime
                                                                                     : m_env.context.clock.now(),
                 m_outcome.clockDiffers ? ServerClockCheck::loginNote(m_outcome.localTime, m_outcome.serverTime)
@@ -624,29 +582,15 @@ StartupSequence::Flow StartupSequence::step46()
 
 StartupSequence::Flow StartupSequence::passwordAge()
 {
-    if (!param(u"KontrHesla"_s).toBool())
-        return Flow::Next;
-    const QDate changed = user(u"DatZmenHesla"_s).toDate();
-    if (!changed.isValid())
-        return Flow::Next;
-    const QDate today = m_env.context.clock.today();
-    Prompt &prompt = m_env.context.prompt;
-    if (changed.addDays(59) == today) {
-        prompt.message(tr("Jeden den do změny hesla pro přihlášení!", "IDS_362"), Prompt::Icon::Information);
-    } else if (today >= changed.addDays(60)) {
+    const auto changePassword = [this] {
         login::TAcces *acces = m_env.session.Acces.get();
         const QString kept = acces ? acces->passwordHash() : QString();
-        prompt.message(tr("Změňte heslo pro přihlášení!", "IDS_363"), Prompt::Icon::Information);
         if (m_hooks.changePassword)
             m_hooks.changePassword();
         tdm().refreshLoggedUser();
-        if (!acces || acces->passwordHash() == kept) {
-            prompt.message(tr("Heslo nebylo změněno.", "IDS_366") + u'\n' + tr("Nelze vstoupit!", "IDS_368"),
-                           Prompt::Icon::Warning);
-            return Flow::Terminate;
-        }
-    }
-    return Flow::Next;
+        return acces && acces->passwordHash() != kept;
+    };
+    return userStart().passwordAge(changePassword) ? Flow::Next : Flow::Terminate;
 }
 
 void StartupSequence::settingDefaults()

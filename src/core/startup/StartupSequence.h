@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/startup/StartupOutcome.h"
+#include "core/startup/UserStart.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -52,7 +53,6 @@ public:
     static constexpr int secondCopyPollMs = 1000;
     static constexpr int secondCopyPolls = 60;
     // The plan-recalculation wait asks whether to go on waiting at this pass.
-    static constexpr int planWaitQuestionPass = 20;
 
     // What the sequence reaches outside the database; every hook is optional
     // (a missing one is a part not wired yet and is skipped).
@@ -151,6 +151,7 @@ private:
     QVariant user(const QString &field) const;
     QVariant userParam(const QString &field) const;
     bool isAdministrator() const;
+    UserStart userStart() const;
     int language() const;
 
     Environment m_env;

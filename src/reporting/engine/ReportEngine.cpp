@@ -52,7 +52,6 @@ int ReportEngine::countPages()
 int ReportEngine::paint(QPagedPaintDevice &device)
 {
     countPages();
-    const std::vector<int> counted = m_segmentPages;
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), m_layout.page.orientation, QMarginsF()));
     QPainter painter(&device);
     m_counting = false;
@@ -60,7 +59,6 @@ int ReportEngine::paint(QPagedPaintDevice &device)
     m_qpainter = &painter;
     m_painter.begin(painter, QPointF(m_layout.page.marginLeft, m_layout.page.marginTop));
     run();
-    m_segmentPages = counted;
     painter.end();
     m_qpainter = nullptr;
     m_device = nullptr;

@@ -18,8 +18,14 @@ DatasetSnapshot::DatasetSnapshot(core::data::Dataset &dataset, core::data::Filte
 DatasetSnapshot::~DatasetSnapshot()
 {
     try {
-        if (auto *table = dynamic_cast<core::data::TableDataset *>(&m_dataset); table && table->indexName() != m_index)
+        auto *table = dynamic_cast<core::data::TableDataset *>(&m_dataset);
+        if (table && table->indexName() != m_index)
             table->setIndexName(m_index);
+        const bool sameFilter = m_dataset.filterText() == m_text && m_dataset.isFiltered() == m_filtered
+                                && m_dataset.filterOptions().caseInsensitive == m_options.caseInsensitive
+                                && m_dataset.filterOptions().noPartialCompare == m_options.noPartialCompare;
+        if (sameFilter)
+            return; // untouched: its own compiler (a record filter's, say) stays
         m_dataset.setFiltered(false);
         m_dataset.setFilterCompiler(m_base);
         m_dataset.setFilterText(m_text);

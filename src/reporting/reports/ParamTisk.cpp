@@ -137,12 +137,18 @@ bool ParamTisk::click(const QString &name)
             return false;
         }
         applyPeriod(*action);
+        for (const PeriodAction &also : PeriodAction::companionsOf(name))
+            if (m_datasets.value(also.dataset))
+                applyPeriod(also);
         m_state.DatumTiskOd = timesVisible ? m_from : m_from.date().startOfDay();
         m_state.DatumTiskDo = timesVisible ? m_to : m_to.date().startOfDay();
     } else {
         m_state.DatumTiskOd = {};
         m_state.DatumTiskDo = {};
         applyWhole(*action);
+        for (const PeriodAction &also : PeriodAction::companionsOf(name))
+            if (m_datasets.value(also.dataset))
+                applyWhole(also);
     }
     return true;
 }
@@ -156,8 +162,8 @@ QString ParamTisk::periodText(const QString &field, QDate from, QDate to) const
 
 QString ParamTisk::extraOf(const PeriodAction &action) const
 {
-    if (action.name == u"btnPlan1stroj"_s)
-        return u"EvidCisloStroje = "_s + quoted(currentMachine()) + u" AND "_s + action.extra;
+    if (!action.machineField.isEmpty())
+        return action.machineField + u" = "_s + quoted(currentMachine()) + u" AND "_s + action.extra;
     if (action.name == u"btnUdrPracBrixom"_s) {
         const QString worker = panelWorker();
         return isWorkerNumber(worker) ? u"OsobniCislo = "_s + worker : u"OsobniCislo IS NULL"_s;
@@ -235,7 +241,7 @@ void ParamTisk::applyWhole(const PeriodAction &action)
         dataset.setFiltered(false);
         break;
     case All::Filter: {
-        const QString text = action.name == u"btnPlan1stroj"_s ? extraOf(action) : action.allFilter;
+        const QString text = action.machineField.isEmpty() ? action.allFilter : extraOf(action);
         if (action.route == Route::Plan || action.route == Route::Udrzby) {
             (action.route == Route::Plan ? OnFilterRecPlan : OnFilterRecUdrzby)(text);
             if (!dataset.isFiltered())

@@ -1,5 +1,7 @@
 #include "reporting/reports/PeriodAction.h"
 
+#include <map>
+
 namespace reporting {
 
 using namespace Qt::StringLiterals;
@@ -15,7 +17,7 @@ std::vector<PeriodAction> table()
 {
     return {
         {u"btnPlanAll"_s, u"DM.fftPlan"_s, Route::Plan, u"DatumP"_s, notSkipped, All::Keep, {}, u"byReportPlan"_s, true},
-        {u"btnPlan1stroj"_s, u"DM.fftPlan"_s, Route::Plan, u"DatumP"_s, notSkipped, All::Filter, notSkipped, u"byReportPlan"_s, false},
+        {u"btnPlan1stroj"_s, u"DM.fftPlan"_s, Route::Plan, u"DatumP"_s, notSkipped, All::Filter, notSkipped, u"byReportPlan"_s, false, u"EvidCisloStroje"_s},
         {u"btnPlanS"_s, u"DM.PlanDetailRep"_s, Route::Direct, u"DatumP"_s, notSkipped, All::Filter, notSkipped, {}, false},
         {u"btnPlanPrac"_s, u"DM2.PlanPracStat"_s, Route::Direct, u"Datum"_s, {}, All::Keep, {}, {}, false},
         {u"btnPlanProfs"_s, u"DM2.PlanProfsStat"_s, Route::Direct, u"Datum"_s, {}, All::Keep, {}, {}, false},
@@ -46,6 +48,22 @@ const std::vector<PeriodAction> &PeriodAction::all23()
 {
     static const std::vector<PeriodAction> actions = table();
     return actions;
+}
+
+const std::vector<PeriodAction> &PeriodAction::companionsOf(const QString &name)
+{
+    static const std::vector<PeriodAction> none;
+    static const std::map<QString, std::vector<PeriodAction>> companions{
+        {u"btnPlanAll"_s, {{u"btnPlanAll"_s, u"DM.PlanProfsDatum"_s, Route::Direct, u"Datum"_s, {}, All::Unfilter, {}, {}, false}}},
+        {u"btnPlan1stroj"_s,
+         {{u"btnPlan1stroj"_s, u"DM.PlanProfsDatum"_s, Route::Direct, u"Datum"_s, u"JeVyb = true"_s, All::Filter,
+           u"JeVyb = true"_s, {}, false, u"IDstroje"_s}}},
+        {u"btnManazerU"_s,
+         {{u"btnManazerU"_s, u"DMrep.fftUdrzbyManazerU"_s, Route::Direct, u"Datum"_s, {}, All::Unfilter, {},
+           u"byRepManazer"_s, false}}},
+    };
+    const auto it = companions.find(name);
+    return it == companions.end() ? none : it->second;
 }
 
 const PeriodAction *PeriodAction::find(const QString &name)

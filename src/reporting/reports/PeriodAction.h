@@ -32,10 +32,16 @@ struct PeriodAction
     QString allFilter;
     QString index;     // set before filtering
     bool joinCurrent = false; // the period joins the list's current filter
+    // The field compared with the machine register's current machine, in
+    // both the period and the whole-time filter; empty: none.
+    QString machineField;
 
     // The dialog's 23 buttons.
     static const std::vector<PeriodAction> &all23();
     static const PeriodAction *find(const QString &name);
+    // The further lists a button filters the same way, where their modules
+    // registered them (the plan's professions, the task manager's maintenance).
+    static const std::vector<PeriodAction> &companionsOf(const QString &name);
 };
 
 } // namespace reporting

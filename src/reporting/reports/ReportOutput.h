@@ -6,8 +6,6 @@ namespace reporting {
 
 class Report;
 class ParamTisk;
-class TemplateStore;
-struct ReportLayout;
 
 // Where a print goes: the desktop previews on the screen (printing and saving
 // a PDF from there); mail senders and tests write a file.

@@ -2,6 +2,11 @@
 
 #include "core/app/AppContext.h"
 #include "core/db/Connection.h"
+#include "core/lifecycle/forms/PasswordLockFilter.h"
+#include "core/login/LoginSession.h"
+#include "core/startup/PlanRecalculationWait.h"
+#include "core/startup/UserStart.h"
+#include "shell/UserFilterRights.h"
 #include "shell/forms/TfrmMain.h"
 
 #include <QAction>
@@ -48,8 +53,14 @@ MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &wi
                          [this] {
                              m_relogin.OdhlasitPrihlasit(true, core::lifecycle::Relogin::Starter::MainWindow);
                          }})
+    , m_passwordLock(*this, login.unlockUi, context.prompt,
+                     [this](const QString &password) {
+                         return core::login::UnlockDialogLogic::secffDataUnlock(m_session, password);
+                     })
     , m_stateWatcher(new core::lifecycle::WindowStateWatcher(window))
 {
+    // After the state watcher: the lock holds a restore back before the watcher sees it.
+    new core::lifecycle::PasswordLockFilter(window, m_passwordLock);
     m_watcher.watch(qApp);
     connect(&m_watcher, &core::lifecycle::InactivityWatcher::inactivityStep, this,
             [this] { m_minimiseRestore.AutoMinimInactivityStep(); });
@@ -61,6 +72,8 @@ MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &wi
             [this] { m_minimiseRestore.applicationRestored(); });
     window.setCloseQuery([this] { return closeQuery(); });
     window.shell().screens.addCommand(u"Odhlenpihlennovhouivatele1"_s, [this] { m_relogin.menuItemClicked(); });
+    window.shell().screens.addCommand(u"Zamenaplikace1"_s,
+                                      [this] { m_passwordLock.Zamenaplikace1Click(m_user, m_session.LoggedUser); });
 }
 
 MainWindowLifecycle::~MainWindowLifecycle()
@@ -110,6 +123,8 @@ void MainWindowLifecycle::stopBlinking() {}
 
 void MainWindowLifecycle::stopTimers()
 {
+    m_mailTimer = m_mailTimer || m_window.TimerMail()->isActive();
+    m_window.stopTimers();
     callOr(m_services.stopSessionTimers);
     m_minimiseRestore.stop();
 }
@@ -129,7 +144,6 @@ void MainWindowLifecycle::minimise()
 void MainWindowLifecycle::setApplicationTitle(const QString &title)
 {
     m_window.setWindowTitle(title);
-    QApplication::setApplicationDisplayName(title);
 }
 
 void MainWindowLifecycle::showCountdown(bool visible)
@@ -195,9 +209,14 @@ void MainWindowLifecycle::rebuild()
     callOr(m_services.rebuild);
 }
 
+// A cancelled wait ends the program; the login's remaining steps still run
+// while the window closes.
 void MainWindowLifecycle::waitForPlanRecalculation()
 {
-    callOr(m_services.waitForPlanRecalculation);
+    core::startup::PlanRecalculationWait wait(m_context.connection, m_context.prompt,
+                                              m_window.shell().planRecalculation.ownerConnected);
+    if (wait.run() == core::startup::PlanRecalculationWait::Result::Cancelled)
+        endProgram();
 }
 
 void MainWindowLifecycle::pauseBriefly()
@@ -222,14 +241,29 @@ void MainWindowLifecycle::applyRights(const core::login::UserRow &user)
     m_window.login(user.KODUIS, user.TypUIS);
 }
 
-// The toolbar, menu font and tray come with the rights (TfrmMain::login);
-// the filters and reminders belong to screens not wired into the window yet.
-void MainWindowLifecycle::applySettings(const core::login::UserRow &) {}
-
-void MainWindowLifecycle::applyFilters(const core::login::UserRow &) {}
-
-void MainWindowLifecycle::startTimers(const core::login::UserRow &)
+// The toolbar, menu font, window height and tray come with the rights
+// (TfrmMain::login); the settings are those every login applies.
+void MainWindowLifecycle::applySettings(const core::login::UserRow &user)
 {
+    core::startup::UserStart settings(m_context, user.KODUIS, user.TypUIS);
+    settings.ensureSettingsRow();
+    settings.firstMachineRights(core::startup::UserStart::MachineRule::AdministratorSeesAll);
+    m_window.shell().state.shortDateFormat = settings.dateFormat();
+    m_window.setLook(settings.look());
+}
+
+// The lists' rights filters as the settings left them; the reminders belong
+// to screens not wired into the window yet.
+void MainWindowLifecycle::applyFilters(const core::login::UserRow &user)
+{
+    m_window.shell().filters.setUser(UserFilterRights::load(m_context.connection, user.KODUIS, user.TypUIS));
+}
+
+void MainWindowLifecycle::startTimers(const core::login::UserRow &user)
+{
+    const int reportMinutes =
+        m_context.connection.scalar(u"SELECT RefHlasInt FROM UisParam WHERE KodUIS = ?"_s, {user.KODUIS}).toInt();
+    m_window.startTimers(reportMinutes * 60000, m_mailTimer);
     callOr(m_services.startSessionTimers);
     m_minimiseRestore.startForUser();
 }
@@ -239,6 +273,17 @@ void MainWindowLifecycle::showMainMenu()
     m_window.setStartupMenu(true);
 }
 
-void MainWindowLifecycle::finishLogin(const core::login::UserRow &) {}
+// A password past its age must be changed before the user goes on.
+void MainWindowLifecycle::finishLogin(const core::login::UserRow &user)
+{
+    const auto changePassword = [&] {
+        const QString read = u"SELECT HESLO FROM Uis WHERE KODUIS = ?"_s;
+        const QString before = m_context.connection.scalar(read, {user.KODUIS}).toString();
+        callOr(m_services.changePassword);
+        return m_context.connection.scalar(read, {user.KODUIS}).toString() != before;
+    };
+    if (!core::startup::UserStart(m_context, user.KODUIS, user.TypUIS).passwordAge(changePassword))
+        endProgram();
+}
 
 } // namespace shell

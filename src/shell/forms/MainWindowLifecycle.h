@@ -5,6 +5,7 @@
 #include "core/lifecycle/InactivityWatcher.h"
 #include "core/lifecycle/LifecycleWindows.h"
 #include "core/lifecycle/MinimiseRestore.h"
+#include "core/lifecycle/PasswordLock.h"
 #include "core/lifecycle/Relogin.h"
 #include "core/lifecycle/RestoreCheck.h"
 #include "core/lifecycle/ShutDown.h"
@@ -28,7 +29,8 @@ class MainWindowLifecycle final : public QObject,
                                   public core::lifecycle::ShutDownWindow,
                                   public core::lifecycle::ErrorWindow,
                                   public core::lifecycle::IdleWindow,
-                                  public core::lifecycle::ReloginWindow
+                                  public core::lifecycle::ReloginWindow,
+                                  public core::lifecycle::LockWindow
 {
     Q_OBJECT
 
@@ -46,8 +48,9 @@ public:
         std::function<void()> stopSessionTimers;
         std::function<void()> rebuild;
         std::function<bool()> programLock;
-        std::function<void()> waitForPlanRecalculation;
         std::function<void()> packTables;
+        // The password change form, for a password past its age.
+        std::function<void()> changePassword;
     };
 
     struct Login
@@ -57,6 +60,8 @@ public:
         core::login::ConnectionIdentity connection;
         core::login::LoginUi &ui;
         core::lifecycle::Relogin::Options options;
+        // The unlock dialog of the password lock ("Zaheslování").
+        core::login::UnlockUi &unlockUi;
     };
 
     MainWindowLifecycle(core::AppContext &context, TfrmMain &window, Login login, Services services);
@@ -69,6 +74,7 @@ public:
     core::lifecycle::MinimiseRestore &minimiseRestore() { return m_minimiseRestore; }
     core::lifecycle::Relogin &relogin() { return m_relogin; }
     core::lifecycle::ApplicationErrorHandler &errorHandler() { return m_errorHandler; }
+    core::lifecycle::PasswordLock &passwordLock() { return m_passwordLock; }
 
     // The end of the start-up: the logged user's row and idle settings, and
     // the idle watch for him.
@@ -121,6 +127,7 @@ private:
     core::login::LoginSession &m_session;
     Services m_services;
     bool m_ending = false;
+    bool m_mailTimer = false; // this workstation sends the mail queue
 
     core::lifecycle::CurrentUser m_user;
     core::lifecycle::InactivityWatcher m_watcher;
@@ -129,7 +136,8 @@ private:
     core::lifecycle::Relogin m_relogin;
     core::lifecycle::RestoreCheck m_restoreCheck;
     core::lifecycle::MinimiseRestore m_minimiseRestore;
-    // Goes with the window, which it filters.
+    core::lifecycle::PasswordLock m_passwordLock;
+    // Go with the window, which they filter.
     core::lifecycle::WindowStateWatcher *m_stateWatcher;
 };
 

@@ -1,11 +1,17 @@
 #include "shell/forms/TfrmMain.h"
 
 #include "core/db/Connection.h"
+#include "core/log/VypisLog.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/UpgradeLogViewer.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "shell/AccessKeys.h"
+#include "shell/WindowHeight.h"
+#include "shell/forms/ProgramIcon.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QSettings>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QHBoxLayout>
@@ -15,14 +21,34 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace shell {
 
 namespace {
+
+// The window's size and place, kept in the workstation's settings.
+const QString geometryKey = u"frmMain/Geometry"_s;
+
+constexpr int mailSeconds = 60;
+
+// Buttons the help-desk version does without.
+const QStringList helpDeskHidden{u"tbDoc"_s, u"tbOsobniMenu"_s, u"tbZmenaHesla"_s};
+
+// Settings keep colours as 0x00BBGGRR; a negative value names a system colour
+// and leaves the window's own.
+std::optional<QColor> settingsColour(int value)
+{
+    if (value < 0)
+        return std::nullopt;
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
 QIcon buttonIcon(const QString &field)
 {
@@ -48,9 +74,20 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     , m_context(context)
     , m_shell(context)
     , m_host(*this, m_shell.state)
+    , m_timerHlas(new QTimer(this))
+    , m_timerMail(new QTimer(this))
 {
     m_shell.screens.setHost(&m_host);
+    for (QTimer *timer : {m_timerHlas, m_timerMail}) {
+        timer->setObjectName(timer == m_timerHlas ? u"TimerHlas"_s : u"TimerMail"_s);
+        connect(timer, &QTimer::timeout, this, [this, timer] {
+            if (m_shell.screens.hasMenuItem(timer->objectName()))
+                m_shell.screens.openMenuItem(timer->objectName());
+        });
+    }
+    m_timerMail->setInterval(mailSeconds * 1000);
     setWindowTitle(QStringLiteral("VELMARIS"));
+    setWindowIcon(programIcon());
     setObjectName(u"frmMain"_s);
 
     m_shell.screens.addCommand(u"KonecP"_s, [this] { close(); });
@@ -59,7 +96,14 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
         const int openFile = m_context.connection.isOpen()
                                  ? core::schema::ParamRow(m_context.connection).value(u"OpenFile"_s).toInt()
                                  : 0;
-        core::services::UpgradeLogViewer(opener, m_context.prompt).show(m_context.baseFolder, openFile);
+        core::services::UpgradeLogViewer::LogWindow logWindow;
+        if (m_listing) {
+            logWindow = [this](const QString &text) {
+                m_listing->append(text);
+                m_listing->showModal();
+            };
+        }
+        core::services::UpgradeLogViewer(opener, m_context.prompt, logWindow).show(m_context.baseFolder, openFile);
     });
 
     buildMenu();
@@ -91,6 +135,8 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     logoFont.setBold(true);
     logo->setFont(logoFont);
     logo->setStyleSheet(u"color: #1f4e79;"_s);
+    // The window may shrink to its strips.
+    logo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     layout->addWidget(logo, 1);
     setCentralWidget(central);
 
@@ -108,17 +154,20 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     m_autoMinimTime->hide();
     statusBar()->addPermanentWidget(m_autoMinimTime);
     m_loggedUsers = new QLabel(this);
+    m_loggedUsers->setObjectName(u"lPrihlUIS"_s);
     statusBar()->addPermanentWidget(m_loggedUsers);
 
     connect(&m_shell.progress, &shell::ProgressPanel::changed, this, &TfrmMain::updateProgress);
-    connect(&m_shell.progress, &shell::ProgressPanel::heightChanged, this, [this](int delta) {
-        resize(width(), height() + delta);
+    connect(&m_shell.progress, &shell::ProgressPanel::heightChanged, this, [this] {
+        updateProgress(); // the panel shows or hides before the window measures its strips
+        NastavVyskuOkna();
     });
     connect(&m_shell, &Shell::languageChanged, this, &TfrmMain::updateTexts);
     connect(&m_shell, &Shell::menuChanged, this, &TfrmMain::updateStates);
     connect(&m_shell, &Shell::loggedUsersChanged, this, [this] { m_loggedUsers->setText(m_shell.loggedUsersText()); });
 
     resize(1024, 700);
+    restoreGeometryOfWorkstation();
     updateTexts();
     updateStates();
     updateProgress();
@@ -129,11 +178,25 @@ TfrmMain::~TfrmMain()
     m_shell.screens.setHost(nullptr);
 }
 
+void TfrmMain::restoreGeometryOfWorkstation()
+{
+    const QByteArray geometry = m_context.registry.value(geometryKey).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+}
+
+void TfrmMain::setStatus(const core::startup::StatusLine &status)
+{
+    m_status = status;
+    updateTexts();
+}
+
 void TfrmMain::login(int kodUis, int typUis)
 {
     m_shell.login(kodUis, typUis);
     buildToolbar();
     NastavVelikostMenu(m_shell.toolbar.menuFont());
+    NastavVyskuOkna();
     if (m_shell.trayVisible() && QSystemTrayIcon::isSystemTrayAvailable()) {
         if (!m_tray)
             m_tray = new QSystemTrayIcon(windowIcon().isNull() ? buttonIcon(u"tbStroje"_s) : windowIcon(), this);
@@ -153,12 +216,68 @@ void TfrmMain::NastavVelikostMenu(int size)
         menu->setFont(font);
 }
 
+void TfrmMain::NastavVyskuOkna()
+{
+    // A strip shown or hidden just now changes the window's minimum only once laid out.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    const WindowHeight strips{frameGeometry().height() - geometry().height(), menuBar()->sizeHint().height(),
+                              m_toolbar ? m_toolbar->sizeHint().height() : 0, m_toolbar && !m_toolbar->isHidden(),
+                              statusBar()->sizeHint().height()};
+    resize(width(), strips.NastavVyskuOkna(m_shell.progress) - (frameGeometry().height() - geometry().height()));
+}
+
+void TfrmMain::setLook(const core::startup::UserStart::Look &look)
+{
+    m_look = look;
+    QPalette palette = QApplication::palette(this);
+    if (const auto colour = settingsColour(look.appColor)) {
+        palette.setColor(QPalette::Window, *colour);
+        palette.setColor(QPalette::Button, *colour);
+    }
+    setPalette(palette);
+    const QColor systemWindow = QApplication::palette().color(QPalette::Window);
+    for (QLabel *label : {m_databaseLabel, m_versionLabel, m_lastLogin, m_loggedUsers}) {
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, look.labelsInWindowColour ? systemWindow : QColor(Qt::black));
+        label->setPalette(text);
+    }
+    QPalette countdown = m_autoMinimTime->palette();
+    countdown.setColor(QPalette::WindowText, look.countdownInWindowColour ? systemWindow : QColor(Qt::black));
+    m_autoMinimTime->setPalette(countdown);
+    buildToolbar();
+}
+
+void TfrmMain::startTimers(int reportInterval, bool mail)
+{
+    stopTimers();
+    if (reportInterval > 0) {
+        m_timerHlas->setInterval(reportInterval);
+        m_timerHlas->start();
+    }
+    if (mail)
+        m_timerMail->start();
+}
+
+void TfrmMain::stopTimers()
+{
+    m_timerHlas->stop();
+    m_timerMail->stop();
+}
+
+void TfrmMain::setHelpDeskVersion(bool helpDesk)
+{
+    m_helpDesk = helpDesk;
+    buildToolbar();
+}
+
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     event->setAccepted(!m_closeQuery || m_closeQuery());
     if (!event->isAccepted())
         return;
     m_shell.UlozToolBar();
+    m_context.registry.setValue(geometryKey, saveGeometry());
     if (m_tray)
         m_tray->hide();
 }
@@ -166,6 +285,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The strips measure their real height only once shown.
+    if (m_shell.userCode())
+        NastavVyskuOkna();
     if (auto handler = std::exchange(m_firstShow, {}))
         QMetaObject::invokeMethod(this, std::move(handler), Qt::QueuedConnection);
 }
@@ -209,6 +331,14 @@ void TfrmMain::buildMenu()
         }
         QAction *action = parentMenu->addAction(QString());
         action->setObjectName(item.name);
+        if (item.kind == MainMenu::Kind::Language) {
+            if (!m_languages)
+                m_languages = new QActionGroup(this);
+            action->setCheckable(true);
+            m_languages->addAction(action);
+            // A refused language leaves the check on the current one.
+            connect(action, &QAction::triggered, this, &TfrmMain::updateLanguageChecks, Qt::QueuedConnection);
+        }
         const QString name = item.name;
         connect(action, &QAction::triggered, this, [this, name] { m_shell.run(name); });
         m_menuActions.insert(item.name, action);
@@ -225,16 +355,23 @@ void TfrmMain::buildToolbar()
         m_toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m_toolbar, &QWidget::customContextMenuRequested, this, &TfrmMain::toolbarMenu);
     }
+    // The toolbar made every action it holds; rebuilt, they go.
+    const QList<QAction *> previous = m_toolbar->actions();
     m_toolbar->clear();
+    qDeleteAll(previous);
     m_buttons.clear();
     for (const ToolbarLayout::Button *button : m_shell.toolbar.ordered()) {
-        if (!button->visible)
+        if (!button->visible || (m_helpDesk && helpDeskHidden.contains(button->field)))
             continue;
         if (button->separator) {
             m_toolbar->addSeparator();
             continue;
         }
-        QAction *action = m_toolbar->addAction(buttonIcon(button->field), QString());
+        // The SMS button shows whether the user sends text messages.
+        const QIcon icon = button->field == u"tbSMS"_s && !m_look.smsButtonOn
+                               ? QApplication::style()->standardIcon(QStyle::SP_DialogNoButton)
+                               : buttonIcon(button->field);
+        QAction *action = m_toolbar->addAction(icon, QString());
         action->setObjectName(button->field);
         const QString field = button->field;
         connect(action, &QAction::triggered, this, [this, field] {
@@ -273,6 +410,10 @@ void TfrmMain::updateTexts()
     }
     for (auto it = m_addedItems.cbegin(); it != m_addedItems.cend(); ++it)
         m_menuActions.value(it.key())->setText(QCoreApplication::translate("TfrmMain", it.value()));
+    updateMenuTexts(nullptr);
+    for (QMenu *menu : std::as_const(m_menus))
+        updateMenuTexts(menu);
+    updateLanguageChecks();
     for (const ToolbarLayout::Button &button : m_shell.toolbar.buttons()) {
         if (QAction *action = m_buttons.value(button.field)) {
             const QString text = QCoreApplication::translate("TfrmMain", button.hint);
@@ -286,6 +427,35 @@ void TfrmMain::updateTexts()
         m_P1->setFormat(QCoreApplication::translate("TfrmMain", "čekejte prosím...") + u" %p%"_s);
     if (m_loggedUsers)
         m_loggedUsers->setText(m_shell.loggedUsersText());
+    if (m_databaseLabel) {
+        m_databaseLabel->setText(m_status.databaseText());
+        m_databaseLabel->setStyleSheet(m_status.databaseLocked ? u"color: red;"_s : QString());
+        m_versionLabel->setText(m_status.versionText());
+        m_lastLogin->setText(m_status.lastLoginText());
+    }
+}
+
+void TfrmMain::updateLanguageChecks()
+{
+    if (!m_languages)
+        return;
+    const QString current = LanguageSwitch::itemNames().value(m_shell.language.current() - 1);
+    for (QAction *action : m_languages->actions())
+        action->setChecked(action->objectName() == current);
+}
+
+// Access keys over the captions of one menu, or of the menu bar.
+void TfrmMain::updateMenuTexts(QMenu *menu)
+{
+    const QList<QAction *> actions = menu ? menu->actions() : menuBar()->actions();
+    QStringList captions;
+    for (const QAction *action : actions)
+        captions << QString(action->text()).remove(u'&');
+    const QStringList keyed = AccessKeys::assign(captions);
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (!actions.at(i)->isSeparator())
+            actions.at(i)->setText(keyed.at(i));
+    }
 }
 
 void TfrmMain::updateStates()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/app/AppContext.h"
+#include "core/startup/StatusLine.h"
+#include "core/startup/UserStart.h"
 #include "shell/Shell.h"
 #include "shell/forms/WindowHost.h"
 
@@ -11,11 +13,17 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QSystemTrayIcon;
+class QTimer;
 class QToolBar;
+
+namespace core::log {
+class VypisLog;
+}
 
 namespace shell {
 
@@ -39,6 +47,19 @@ public:
     void ProgressPanelShow() { m_shell.progress.ProgressPanelShow(); }
     void ProgressPanelHide() { m_shell.progress.ProgressPanelHide(); }
     void NastavVelikostMenu(int size);
+    // The window's height from its strips.
+    void NastavVyskuOkna();
+    // The user's colours on the window, its strips and labels, and the SMS button.
+    void setLook(const core::startup::UserStart::Look &look);
+    // The new-failure-report timer every `reportInterval` ms (0: off) and, on the
+    // workstation that sends the mail queue, the mail timer; each tick runs the
+    // command of the timer's name when a subsystem has registered it.
+    void startTimers(int reportInterval, bool mail);
+    void stopTimers();
+    QTimer *TimerHlas() const { return m_timerHlas; }
+    QTimer *TimerMail() const { return m_timerMail; }
+    // The help-desk version hides the document, personal-menu and password buttons.
+    void setHelpDeskVersion(bool helpDesk);
 
     QToolBar *SMToolbar1() const { return m_toolbar; }
     QWidget *progressPanelWidget() const { return m_progressPanel; }
@@ -46,10 +67,17 @@ public:
     QLabel *JvxLabelDb() const { return m_databaseLabel; }
     QLabel *JvxLabelVerze() const { return m_versionLabel; }
     QLabel *edLastLogin() const { return m_lastLogin; }
+    // What the status bar names; its labels follow the language.
+    const core::startup::StatusLine &status() const { return m_status; }
+    void setStatus(const core::startup::StatusLine &status);
     // The idle countdown of the status bar.
     QLabel *lAutoMinimTime() const { return m_autoMinimTime; }
     // An item of the menu by name; none when the menu has no such item.
     QAction *menuAction(const QString &name) const { return m_menuActions.value(name); }
+
+    // The shared listing; "Upgrade.log" shows there where the desktop has no
+    // program for the file.
+    void setListing(core::log::VypisLog *listing) { m_listing = listing; }
 
     // Asked before the window closes; false keeps it open. Unset, it closes.
     void setCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
@@ -74,6 +102,9 @@ private:
     void updateStates();
     void updateProgress();
     void toolbarMenu(const QPoint &position);
+    void updateMenuTexts(QMenu *menu);
+    void updateLanguageChecks();
+    void restoreGeometryOfWorkstation();
 
     core::AppContext &m_context;
     Shell m_shell;
@@ -91,6 +122,13 @@ private:
     QLabel *m_versionLabel = nullptr;
     QLabel *m_lastLogin = nullptr;
     QLabel *m_autoMinimTime = nullptr;
+    QActionGroup *m_languages = nullptr;
+    core::startup::StatusLine m_status;
+    core::log::VypisLog *m_listing = nullptr;
+    core::startup::UserStart::Look m_look;
+    bool m_helpDesk = false;
+    QTimer *m_timerHlas;
+    QTimer *m_timerMail;
     std::function<bool()> m_closeQuery;
     std::function<void()> m_firstShow;
     QHash<QString, const char *> m_addedItems;

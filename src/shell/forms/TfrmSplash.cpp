@@ -1,6 +1,8 @@
 #include "shell/forms/TfrmSplash.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -13,6 +15,14 @@ TfrmSplash::TfrmSplash(QWidget *parent)
     setWindowOpacity(210.0 / 255.0);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+    qApp->installEventFilter(this);
+}
+
+bool TfrmSplash::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched) && isVisible())
+        hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmSplash::paintEvent(QPaintEvent *)

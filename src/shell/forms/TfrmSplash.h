@@ -4,7 +4,9 @@
 
 namespace shell {
 
-// The borderless splash window shown while the program starts.
+// The borderless splash window shown while the program starts. It stays
+// above other windows, so it hides itself as soon as any dialog shows: a
+// dialog's fields must never lie under it.
 class TfrmSplash : public QWidget
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace shell

@@ -15,6 +15,26 @@ using namespace Qt::StringLiterals;
 
 namespace ui::grid {
 
+namespace {
+
+// Runs an apply step; the text of a refusal, empty when it went through.
+template<typename Step>
+QString refusal(Step step)
+{
+    try {
+        step();
+    } catch (const core::db::DbError &error) {
+        return error.userText();
+    } catch (const core::filter::FilterError &error) {
+        return error.userText();
+    } catch (const core::data::DatasetError &error) {
+        return error.text();
+    }
+    return {};
+}
+
+} // namespace
+
 GridFilterBar::GridFilterBar(GridColumns &columns, const GridContext &context)
     : m_columns(columns)
     , m_context(context)
@@ -80,10 +100,9 @@ std::shared_ptr<const core::data::FilterExpression> GridFilterBar::compiledFor(c
                                                              *m_context.clock);
 }
 
-void GridFilterBar::applyCondition()
+void GridFilterBar::install(const std::shared_ptr<const core::data::FilterExpression> &condition)
 {
     const FilterBarStates::Base base = states().capture(*m_dataset);
-    const auto condition = compiledFor(*m_dataset);
     if (!condition) {
         m_dataset->setAddedFilter(nullptr);
         m_dataset->setFiltered(base.wasFiltered);
@@ -108,22 +127,21 @@ void GridFilterBar::ApplyFilter()
         return;
     if (m_dataset->isActive())
         m_dataset->checkBrowseMode();
-    try {
-        applyCondition();
-    } catch (const core::db::DbError &error) {
-        // The database refused the combination: the edited condition goes, the
-        // form's filter stays.
-        if (m_editedColumn >= 0 && m_editedColumn < m_columns.count())
-            m_columns[m_editedColumn].filterValue.clear();
-        if (m_context.prompt)
-            m_context.prompt->message(error.userText(), core::Prompt::Icon::Warning, u"FilterBar"_s);
-        try {
-            applyCondition();
-        } catch (const core::db::DbError &) {
-            m_columns.clearFilterValues();
-            m_dataset->setAddedFilter(nullptr);
-        }
-    }
+    // A value that is no literal of its field stops here, nothing changed.
+    const auto condition = compiledFor(*m_dataset);
+    const QString refused = refusal([&] { install(condition); });
+    if (refused.isEmpty())
+        return;
+    // The form's filter refuses the combination: the edited condition goes,
+    // the form's filter (its rights included) stays.
+    if (m_editedColumn >= 0 && m_editedColumn < m_columns.count())
+        m_columns[m_editedColumn].filterValue.clear();
+    if (m_context.prompt)
+        m_context.prompt->message(refused, core::Prompt::Icon::Warning, u"FilterBar"_s);
+    if (refusal([&] { install(compiledFor(*m_dataset)); }).isEmpty())
+        return;
+    m_columns.clearFilterValues();
+    install(nullptr);
 }
 
 void GridFilterBar::ClearFilter()

@@ -60,7 +60,7 @@ public:
 
 private:
     bool caseInsensitive() const;
-    void applyCondition();
+    void install(const std::shared_ptr<const core::data::FilterExpression> &condition);
     FilterBarStates &states();
 
     GridColumns &m_columns;

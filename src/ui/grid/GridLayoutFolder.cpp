@@ -38,7 +38,8 @@ bool GridLayoutFolder::isPlainFolderName(const QString &login)
 
 QString GridLayoutFolder::fileName(const QString &formClass, const QString &gridName, const QString &variant)
 {
-    QString name = formClass + u'.' + gridName;
+    // A form class in a namespace names its file without it.
+    QString name = formClass.section(u"::"_s, -1) + u'.' + gridName;
     if (!variant.trimmed().isEmpty())
         name += u'.' + variant;
     return name + u".grd"_s;

@@ -21,7 +21,7 @@ public:
     // "." or "..", nothing that leaves the root.
     static bool isPlainFolderName(const QString &login);
 
-    // "<Form>.<Grid>[.<Variant>].grd"
+    // "<Form>.<Grid>[.<Variant>].grd", the form's class name without namespaces.
     static QString fileName(const QString &formClass, const QString &gridName, const QString &variant);
 
     const QString &login() const { return m_login; }

@@ -5,6 +5,9 @@
 using core::Prompt;
 using core::ScriptedPrompt;
 
+// The program uses this prompt where no window exists (creating the first
+// administrator from a script): a question nobody answered must cancel, and
+// the texts are what reaches standard error.
 TEST(ScriptedPrompt, AnswersInOrderThenCancelsAndRecordsEverything)
 {
     ScriptedPrompt prompt;

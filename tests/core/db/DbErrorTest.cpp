@@ -97,8 +97,8 @@ TEST(TextChybyDB, FollowsTheActiveLanguage)
     core::Texts texts;
     texts.setLanguage(core::Texts::English);
     EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicate value in a key field of the table!"));
-    texts.setLanguage(core::Texts::German); // no translation yet: Czech
-    EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
+    EXPECT_FALSE(texts.setLanguage(core::Texts::German)); // no translation yet: the language stays
+    EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicate value in a key field of the table!"));
     texts.setLanguage(core::Texts::Czech);
     EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
 }

@@ -38,15 +38,30 @@ TEST_F(ApplicationErrorHandlerTest, LostConnectionGivesOneMessageAndOneEnd)
     EXPECT_EQ(window.calls, QStringList({u"stopTimers"_s, u"closeEditingScreens"_s, u"endProgram"_s}));
 }
 
-TEST_F(ApplicationErrorHandlerTest, TablesTheDatabaseMustRebuildArePackedSilently)
+// A damaged index is what a pack (REINDEX, VACUUM FULL) repairs; the pack
+// runs silently instead of the message.
+TEST_F(ApplicationErrorHandlerTest, ADamagedIndexIsRepairedByThePackSilently)
 {
-    for (const char *text : {"Current NLS version mismatch in table Stroje", "Higher table level required"}) {
-        SCOPED_TRACE(text);
+    const struct
+    {
+        const char16_t *code;
+        const char16_t *text;
+        bool packs;
+    } cases[] = {
+        {u"11", u"database disk image is malformed", true},          // SQLite
+        {u"779", u"database disk image is malformed", true},         // SQLite, an index
+        {u"XX002", u"index \"stroje_pkey\" contains unexpected zero page", true}, // PostgreSQL
+        {u"23505", u"duplicate key value violates unique constraint", false},
+        {u"", u"Higher table level required", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
         window.calls.clear();
-        handler.AplikaceChybaNx(std::runtime_error(text));
-        EXPECT_EQ(window.calls, QStringList{u"packTables"_s});
+        prompt.clear();
+        handler.AplikaceChybaNx(DbError(DbError::Kind::Other, QString::fromUtf16(c.text), QString::fromUtf16(c.code)));
+        EXPECT_EQ(window.calls, c.packs ? QStringList{u"packTables"_s} : QStringList());
+        EXPECT_EQ(prompt.shown().isEmpty(), c.packs);
     }
-    EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
 TEST_F(ApplicationErrorHandlerTest, OtherErrorsAreShownAndTheWorkGoesOn)

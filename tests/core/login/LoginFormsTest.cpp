@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QEventLoop>
 #include <QTimer>
 
 using namespace core::login;
@@ -69,6 +70,32 @@ TEST_P(LoginFormsTest, AScannedTextLogsIn)
     type(form.PasswordEdit(), u"novak/Heslo123"_s);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.UserNameEdit()->currentText(), u"novak"_s);
+}
+
+// The form closes at once; its picture fades while the main window is prepared.
+TEST_P(LoginFormsTest, ALoginClosesAtOnceAndItsPictureFadesMeanwhile)
+{
+    UserAccounts accounts(db());
+    LoginLog log(context->baseFolder, clock);
+    UserCheck check(accounts, log, prompt, hasher);
+    LoginDialogLogic logic(accounts, check, prompt, false);
+    TRxnxLoginForm form(logic, u"novak"_s, {}, u"SingleExe"_s, {});
+    form.show();
+    form.PasswordEdit()->setText(u"Heslo123"_s);
+    const auto fading = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.cbegin(), windows.cend(),
+                             [](const QWidget *w) { return w->objectName() == u"FadeOut"_s; });
+    };
+    const auto before = fading();
+    form.OkBtnClick();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(fading(), before + 1) << "still fading when the form has closed";
+    QEventLoop wait;
+    QTimer::singleShot(400, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_EQ(fading(), 0) << "the picture goes when it has faded";
 }
 
 TEST_P(LoginFormsTest, TheChangePasswordFormRatesAndChanges)

@@ -71,5 +71,7 @@ TEST(PasswordHash, MalformedHashTextVerifiesNothing)
         SCOPED_TRACE(text.toStdString());
         EXPECT_FALSE(PasswordHash::isHash(text));
         EXPECT_FALSE(PasswordHash::verify(u"anything"_s, text));
+        EXPECT_FALSE(PasswordHash::verify(text, text));
+        EXPECT_FALSE(PasswordHash::matchesClearText(text, text));
     }
 }

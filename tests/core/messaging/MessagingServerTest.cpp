@@ -409,7 +409,8 @@ TEST_F(MessagingServerTest, ALargeUploadGoesToTheStoreWithoutBeingHeldInMemory)
     EXPECT_EQ(stored.size(), size);
     stored.seek(size - 4);
     EXPECT_EQ(stored.read(4), QByteArray("last"));
-    EXPECT_LT(peakResidentKiB(server.pid()) - before, 24 * 1024) << "the upload is " << size / 1024 << " KiB";
+    EXPECT_LT(peakResidentKiB(server.pid()) - before, testsupport::memoryCeilingKiB(24 * 1024))
+        << "the upload is " << size / 1024 << " KiB";
     EXPECT_EQ(QDir(server.storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{u"big.bin"_s});
 }
 

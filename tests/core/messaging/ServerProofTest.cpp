@@ -19,11 +19,13 @@ using namespace core::messaging;
 namespace {
 
 // Answers on a port like a messaging server without knowing the secret: it takes
-// any proof, welcomes the client with `welcomeProof` and pushes a message at once.
+// any proof, welcomes the client with `welcomeProof` and pushes a message at once;
+// or, with an empty `welcomeProof`, closes the connection after the proof without
+// a word, as a busy server making room does.
 class Impostor : public QObject
 {
 public:
-    Impostor(QByteArray challenge, QByteArray welcomeProof)
+    Impostor(QByteArray challenge, std::optional<QByteArray> welcomeProof)
         : m_challenge(std::move(challenge)), m_welcomeProof(std::move(welcomeProof))
     {
         connect(&m_server, &QTcpServer::newConnection, this, &Impostor::accept);
@@ -50,7 +52,11 @@ private:
                     if (frame->kind != Frame::Kind::Authenticate)
                         continue;
                     ++answers;
-                    socket->write(Frame{Frame::Kind::Welcome, 1, 0, m_welcomeProof}.encode());
+                    if (!m_welcomeProof) {
+                        socket->abort();
+                        return;
+                    }
+                    socket->write(Frame{Frame::Kind::Welcome, 1, 0, *m_welcomeProof}.encode());
                     socket->write(Frame{Frame::Kind::Push, quint32(MessageNumber::RelayedMessage), 0,
                                         codec::encodeRelayedMessage({7, 0, "from the impostor"})}
                                       .encode());
@@ -61,21 +67,23 @@ private:
         }
     }
 
-    QTcpServer m_server;
+    // A child, so it moves to the impostor's thread with it and the sockets it
+    // accepts are its children there, deleted with it.
+    QTcpServer m_server{this};
     QByteArray m_challenge;
-    QByteArray m_welcomeProof;
+    std::optional<QByteArray> m_welcomeProof;
 };
 
 struct ImpostorCase
 {
     const char *name;
     QByteArray challenge;
-    QByteArray welcomeProof;
+    std::optional<QByteArray> welcomeProof;
     bool answered; // whether the client sends a proof of its own at all
 };
 
 const ImpostorCase impostorCases[] = {
-    {"welcomes without a proof", QByteArray(32, 'c'), {}, true},
+    {"welcomes without a proof", QByteArray(32, 'c'), QByteArray(), true},
     {"welcomes with a made-up proof", QByteArray(32, 'c'), QByteArray(32, 'p'), true},
     // The server's proof is longer than a challenge: answering this would compute one.
     {"sends a challenge of another size", QByteArray(47, 'c'), QByteArray(32, 'p'), false},
@@ -117,6 +125,33 @@ TEST(ServerProof, AClientTakesNothingFromAServerThatCannotProveTheSecret)
         thread.quit();
         thread.wait();
     }
+}
+
+// Not a refusal: the client tries again on its timer and says nothing.
+TEST(ServerProof, AConnectionClosedDuringTheHandshakeIsRetried)
+{
+    QThread thread;
+    auto *closing = new Impostor(QByteArray(32, 'c'), std::nullopt);
+    closing->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, closing, &QObject::deleteLater);
+    thread.start();
+    quint16 port = 0;
+    QMetaObject::invokeMethod(closing, [&] { port = closing->listen(); }, Qt::BlockingQueuedConnection);
+
+    MessagingSettings settings;
+    settings.port = port;
+    settings.secret = ServerProcess::secret;
+    MessagingClient client(settings);
+    client.setReconnectInterval(50);
+    int refusals = 0;
+    QObject::connect(&client, &MessagingClient::authenticationRefused, [&] { ++refusals; });
+    EXPECT_EQ(client.registerClient(QStringLiteral("patient"), true), result::notConnected);
+    EXPECT_TRUE(waitUntil([&] { return closing->connections >= 4; }, 3000));
+    EXPECT_FALSE(client.isRefused());
+    EXPECT_EQ(refusals, 0);
+    client.disconnectFromServer();
+    thread.quit();
+    thread.wait();
 }
 
 TEST(ServerProof, AClientWhoseProofIsRefusedSaysSoOnceAndStopsRetrying)

@@ -114,6 +114,15 @@ TEST_F(UpdateCheckTest, SaysNothingWithoutAConnection)
     EXPECT_EQ(m_busy.states, (std::vector<bool>{true, false}));
 }
 
+TEST_F(UpdateCheckTest, SaysTheServerIsNotSetInsteadOfTryingIt)
+{
+    m_settings.host.clear();
+    m_lister.fails = true;
+    run(QDate(2024, 3, 26));
+    EXPECT_EQ(m_prompt.texts(), QStringList{QStringLiteral("Server s novými verzemi není nastaven.")});
+    EXPECT_TRUE(m_busy.states.empty());
+}
+
 TEST_F(UpdateCheckTest, WarnsWhenTheTransferFailsOrTheListingHasNoDate)
 {
     const auto expectFailure = [this] {

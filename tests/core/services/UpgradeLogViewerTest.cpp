@@ -47,12 +47,26 @@ TEST_F(UpgradeLogViewerTest, OpensTheLogOfTheBaseFolder)
     EXPECT_TRUE(m_prompt.shown().isEmpty());
 }
 
-TEST_F(UpgradeLogViewerTest, DoesNothingWithoutALog)
+TEST_F(UpgradeLogViewerTest, SaysSoWhenThereIsNoLog)
 {
     QDir(m_base.path()).mkpath(QStringLiteral("Gridy"));
-    m_viewer.show(m_base.path(), 0);
-    m_viewer.show(m_base.path() + QStringLiteral("/missing"), 0);
+    for (const QString &base : QStringList{m_base.path(), m_base.path() + QStringLiteral("/missing")}) {
+        m_prompt.clear();
+        m_viewer.show(base, 1);
+        EXPECT_EQ(m_prompt.lastText(), QStringLiteral("Chyba! Soubor neexistuje."));
+    }
     EXPECT_TRUE(m_opener.files.isEmpty());
+}
+
+TEST_F(UpgradeLogViewerTest, ShowsTheLogInTheLogWindowWhereTheDesktopHasNoProgramForIt)
+{
+    writeLog(m_base);
+    QStringList shown;
+    UpgradeLogViewer viewer(m_opener, m_prompt, [&](const QString &text) { shown << text; });
+    m_opener.fileResult = DesktopOpener::Result::NoAssociatedProgram;
+    for (int openFile : {0, 1})
+        viewer.show(m_base.path(), openFile);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("log\n"), QStringLiteral("log\n")}));
     EXPECT_TRUE(m_prompt.shown().isEmpty());
 }
 

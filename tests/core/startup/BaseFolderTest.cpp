@@ -2,12 +2,15 @@
 
 #include "core/text/CodePage1250.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using core::startup::baseFolderFor;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -54,3 +57,17 @@ TEST(BaseFolder, LauncherLogDecidesOnlyForALocalProgram)
 }
 
 } // namespace
+
+TEST(BaseFolder, WorkingFilesGoToTheUserDataFolderWhereTheProgramFolderCannotTakeThem)
+{
+    QTemporaryDir dir;
+    const QString program = dir.path() + u"/program/"_s;
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QString userData = dir.path() + u"/data"_s;
+    EXPECT_EQ(core::startup::workingFolderFor(program, userData), program);
+    EXPECT_TRUE(QFileInfo(program + u"Gridy"_s).isDir());
+
+    // A program folder that is a file in the way stands for one that cannot be written.
+    write(dir.path() + u"/installed"_s, "not a folder");
+    EXPECT_EQ(core::startup::workingFolderFor(dir.path() + u"/installed/"_s, userData), userData + u'/');
+}

@@ -3,6 +3,10 @@
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/app/Texts.h"
+#include "core/log/VypisLog.h"
+#include "core/schema/TableDesigner.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "core/startup/LoginTables.h"
 #include "core/startup/MainWindowStart.h"
 
 using core::Prompt;
@@ -105,3 +109,43 @@ TEST_F(MainWindowStartTest, StoredLanguageBecomesActive)
 }
 
 } // namespace
+
+// A users table that a newer program has upgraded stops the start before the
+// login dialog; an older one is brought up to the program's structure.
+TEST_F(MainWindowStartTest, TheUsersTableDecidesBeforeTheLogin)
+{
+    const struct
+    {
+        const char *name;
+        const char *change;
+        bool starts;
+    } cases[] = {
+        {"newer", "ALTER TABLE Uis ADD COLUMN Novinka INTEGER", false},
+        {"current", nullptr, true},
+        {"older", "ALTER TABLE Uis DROP COLUMN DoubleUIS", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        bool loginAsked = false;
+        MainWindowStart::Steps start = steps([] { return true; }, [&] { return loginAsked = true; });
+        start.prepareNewDatabase = [&] {
+            core::log::VypisLog log;
+            const core::schema::TableDesigner users(connection, *core::schema::findTable(QStringLiteral("Uis")),
+                                                    core::schema::allTables(), log);
+            users.makeTable();
+            if (c.change)
+                connection.exec(QString::fromLatin1(c.change));
+            return true;
+        };
+        start.loginTablesReady = [&] { return core::startup::LoginTables(connection, prompt).prepare(); };
+        EXPECT_EQ(run(std::move(start)), c.starts);
+        EXPECT_EQ(loginAsked, c.starts);
+        EXPECT_EQ(prompt.texts(), c.starts ? QStringList()
+                                           : QStringList{QStringLiteral("Verze programu je starší než dosud "
+                                                                        "používaná!!!\nNelze spustit.")});
+        if (c.starts)
+            EXPECT_TRUE(connection.exec(QStringLiteral("SELECT DoubleUIS FROM Uis")).isActive());
+        connection.close();
+    }
+}

@@ -315,8 +315,8 @@ TEST_P(StartupSequenceTest, WholeSequenceReachesTheReadyWindowAndSkipsScreensNot
     EXPECT_EQ(outcome.end, StartupOutcome::End::Ready) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(outcome.step, 46);
     EXPECT_EQ(outcome.caption, u"VELMARIS (Jan Novák - novak)"_s);
-    EXPECT_EQ(outcome.databaseLabel, u"Databáze: ZAVOD"_s);
-    EXPECT_EQ(outcome.loggedUsersLabel, u"Přihlášeno uživatelů : 2"_s);
+    EXPECT_EQ(outcome.status.databaseText(), u"Databáze: ZAVOD"_s);
+    EXPECT_EQ(outcome.loggedUsers, 2);
     EXPECT_EQ(outcome.userFilesFolder, dir.path() + u"/Gridy/"_s);
     EXPECT_EQ(opened, QStringList{u"TfrmStroje"_s});
     EXPECT_EQ(registered, 1);

@@ -61,11 +61,13 @@ TfrmDetectNX::TfrmDetectNX(ServerDetection &detection, QWidget *parent)
     form->addRow(testButton, m_state);
     m_pages->addTab(manual, ServerDetection::tr("Přímé zadání"));
 
+    // A tab only once errors exist; until then it must not lie over the tabs.
+    m_errorPage->hide();
     auto *errorLayout = new QVBoxLayout(m_errorPage);
     m_errors->setReadOnly(true);
     errorLayout->addWidget(m_errors);
 
-    auto *cancel = new QPushButton(ServerDetection::tr("Storno"), this);
+    auto *cancel = new QPushButton(ServerDetection::tr("Zpět"), this);
     cancel->setToolTip(ServerDetection::tr("Ukončit aplikaci"));
     m_choose->setDefault(true);
     m_choose->setEnabled(false);
@@ -178,7 +180,7 @@ void TfrmDetectNX::choose()
 
 void TfrmDetectNX::test()
 {
-    m_state->setText(ServerDetection::tr("Nepřipojen", "IDS_9"));
+    m_state->setText(ServerDetection::tr("Probíhá připojování", "IDS_10"));
     m_state->repaint();
     m_state->setText(m_detection.testConnection(m_server->text(), m_database->text(), m_port->text(),
                                                 chosenProtocol()));

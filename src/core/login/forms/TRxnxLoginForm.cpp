@@ -10,6 +10,7 @@
 #include "core/login/LoginFormLanguage.h"
 #include "core/login/LoginSettings.h"
 #include "core/login/UnlockDialogLogic.h"
+#include "core/login/forms/FadeOut.h"
 #include "core/services/BusyScope.h"
 #include "core/services/forms/WaitCursor.h"
 
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFormLayout>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
-#include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStyle>
@@ -441,23 +440,10 @@ void TRxnxLoginForm::minimizeProgram()
     }
 }
 
+// The main window's preparation goes on while the picture fades.
 void TRxnxLoginForm::fadeOut()
 {
-    // Shrinks to the centre while fading; input waits until it is done.
-    setEnabled(false);
-    const QRect from = geometry();
-    QParallelAnimationGroup group;
-    auto *opacity = new QPropertyAnimation(this, "windowOpacity", &group);
-    opacity->setDuration(fadeOutMs);
-    opacity->setEndValue(0.0);
-    auto *shrink = new QPropertyAnimation(this, "geometry", &group);
-    shrink->setDuration(fadeOutMs);
-    shrink->setEndValue(QRect(from.center(), QSize(1, 1)));
-    QEventLoop loop;
-    connect(&group, &QAbstractAnimation::finished, &loop, &QEventLoop::quit);
-    group.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    setEnabled(true);
+    login::fadeOut(*this, fadeOutMs);
 }
 
 } // namespace core::login
