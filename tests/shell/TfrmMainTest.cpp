@@ -188,7 +188,9 @@ TEST_P(TfrmMainTest, LanguagesAreOneExclusiveGroupAndAMissingTranslationKeepsThe
     EXPECT_TRUE(english->isChecked());
     EXPECT_FALSE(german->isChecked());
     EXPECT_EQ(registry->value(u"Lang"_s).toInt(), core::Texts::English) << "the refused choice is not stored";
-    EXPECT_EQ(prompt.texts().value(0), u"Překlad do zvoleného jazyka zatím není k dispozici."_s);
+    // Told in the language still in force.
+    EXPECT_EQ(prompt.texts().value(0),
+              QCoreApplication::translate("TfrmMain", "Překlad do zvoleného jazyka zatím není k dispozici."));
     czech->trigger();
 }
 
