@@ -38,7 +38,7 @@ TfrmCisBezpList::TfrmCisBezpList(core::data::Dataset &sheets, core::Prompt &prom
 {
     behaviour().setDoubleClickChooses(false);
     grid()->setTickable(true);
-    grid()->setWordWrap(true);
+    grid()->setExOptions(grid()->exOptions() | ui::forms::TSMDBGrid::eoCellWordWrap);
     grid()->verticalHeader()->setDefaultSectionSize(43);
     sheets.refresh();
 

@@ -42,6 +42,8 @@ TfrmTypyStroje::TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core:
         pageLayout->addWidget(navigator);
         auto *grid = new ui::forms::DatasetGrid(list, prompt, page);
         grid->setObjectName(u"grid"_s + key);
+        // Its standard popup exports the table.
+        grid->setExOptions(grid->exOptions() | ui::forms::TSMDBGrid::eoStandardPopup);
         grid->setColumns({{key, nullptr, 8}, {u"Nazev"_s, QT_TR_NOOP("Název"), 50}}, "machines::TfrmTypyStroje");
         pageLayout->addWidget(grid);
         connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this, level](int row) {

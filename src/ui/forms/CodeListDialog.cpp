@@ -28,6 +28,7 @@ CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &d
     layout->addWidget(m_navigator);
     m_body = new QVBoxLayout;
     m_grid = new DatasetGrid(dataset, prompt, this);
+    m_grid->setExOptions(m_grid->exOptions() | definition.gridOptions);
     m_grid->setColumns(definition.columns, definition.formName);
     m_body->addWidget(m_grid, 1);
     layout->addLayout(m_body, 1);
