@@ -4,6 +4,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/Money.h"
 #include "machines/forms/TfrmCisBezpList.h"
 #include "maintenance/WorkReportDefects.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
@@ -17,6 +18,8 @@
 #include <QBuffer>
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QDateEdit>
 #include <QFile>
@@ -180,6 +183,37 @@ TEST_P(KitFormsTest, AFieldEditorWritesThroughTheDatasetAndShowsARefusalOnce)
     EXPECT_EQ(types.state(), core::data::Dataset::State::Edit);
     types.post();
     EXPECT_EQ(db().scalar(u"SELECT Nazev FROM TypyPrace"_s).toString(), u"Zámečník"_s);
+}
+
+TEST_P(KitFormsTest, MoneyAndLookUpEditorsWriteTheFieldsOwnValues)
+{
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"ELE"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"SVA"_s}});
+    insertRow(u"CisZavPrVyk"_s, {{u"Typ"_s, u"Z1"_s}});
+    core::data::Dataset &types = module<core::modules::TDMdiag>().fftTypyPrace;
+    core::data::Dataset &defects = module<core::modules::TDM2>().fftCisZavPrVyk;
+    types.open();
+    defects.open();
+
+    ui::forms::FieldEditor rate(types.field(u"HodSazba"_s), prompt);
+    auto *number = qobject_cast<QDoubleSpinBox *>(rate.editor());
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->decimals(), 2);
+    number->setValue(250.5);
+    EXPECT_TRUE(rate.commit());
+    types.post();
+    EXPECT_EQ(types.field(u"HodSazba"_s).asMoney(), core::services::Money::fromString(u"250.50"_s));
+
+    ui::forms::FieldEditor repairType(defects.field(u"TypOpr"_s), prompt);
+    repairType.setLookup(module<core::modules::TDMLookUp>().nxTypOpr2, u"Typ2"_s, u"Nazev"_s);
+    auto *combo = qobject_cast<QComboBox *>(repairType.editor());
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->itemText(1), u"ELE - Elektro"_s);
+    combo->setCurrentIndex(1);
+    EXPECT_TRUE(repairType.commit());
+    defects.post();
+    EXPECT_EQ(db().scalar(u"SELECT TypOpr FROM CisZavPrVyk"_s).toString(), u"ELE"_s);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
 }
 
 TEST_P(KitFormsTest, NavigatorButtonsFollowTheDatasetsState)
