@@ -296,6 +296,19 @@ TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames
     EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"ELE"_s);
     EXPECT_EQ(db().scalar(u"SELECT TypOpr FROM CisZavPrVyk"_s).toString(), u"HYD"_s) << "not posted by the picker";
     defects.cancel();
+
+    // Under the list opened from the menu a double-click does not choose; OK does.
+    list.setOpenedFromMenu(true);
+    whenModalShows([&](QWidget &modal) {
+        auto &picker = static_cast<ui::forms::LookupPicker &>(modal);
+        picker.grid()->setCurrentIndex(picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s)));
+        picker.grid()->onDblClick();
+        EXPECT_TRUE(picker.isVisible());
+        picker.okButton()->click();
+    });
+    list.findChild<QPushButton *>(u"btnTypOpr"_s)->click();
+    EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"ELE"_s);
+    defects.cancel();
 }
 
 TEST_P(KitFormsTest, TheDataLayerCreatesEveryModuleInItsOrderAndTheLookUpCopiesFollowTheLists)
