@@ -312,6 +312,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     services.startSessionTimers = [&] { guard.start(); };
     services.stopSessionTimers = [&] { guard.stop(); };
     services.rebuild = [&] {
+        frmMain.windowHost().closeRegisters();
         prints.reset();
         context.modules = nullptr;
         data.reset(); // the old user's datasets go before the connection does
