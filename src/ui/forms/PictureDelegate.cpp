@@ -1,5 +1,7 @@
 #include "ui/forms/PictureDelegate.h"
 
+#include <QBitmap>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -10,9 +12,12 @@ void PictureDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     QStyleOptionViewItem background = option;
     background.text.clear();
     QStyledItemDelegate::paint(painter, background, QModelIndex());
-    QPixmap picture;
-    if (!picture.loadFromData(index.data(Qt::EditRole).toByteArray()))
+    const QImage image = QImage::fromData(index.data(Qt::EditRole).toByteArray());
+    if (image.isNull())
         return;
+    // Drawn as a glyph: the colour of the bottom-left pixel is transparent.
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setMask(picture.createMaskFromColor(image.pixelColor(0, image.height() - 1)));
     const QPixmap scaled = picture.scaled(option.rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QPoint corner = option.rect.center() - QPoint(scaled.width() / 2, scaled.height() / 2);
     painter->drawPixmap(corner, scaled);

@@ -4,8 +4,8 @@
 
 namespace ui::forms {
 
-// Draws a picture field's stored image in its cell, scaled to fit; nothing
-// when the field is empty.
+// Draws a picture field's stored image in its cell as a transparent glyph,
+// scaled to fit; nothing when the field is empty.
 class PictureDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
