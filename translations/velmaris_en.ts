@@ -144,24 +144,6 @@
     </message>
 </context>
 <context>
-    <name>NavigatorActions</name>
-    <message>
-        <source>Smazat záznam?</source>
-        <translation type="vanished">Delete the record?</translation>
-    </message>
-</context>
-<context>
-    <name>PictogramImport</name>
-    <message>
-        <source>Soubor %1 nelze otevřít.</source>
-        <translation type="vanished">File %1 cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Soubor %1 není čitelný obrázek.</source>
-        <translation type="vanished">File %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
     <name>SchemaCheck</name>
     <message>
         <location filename="../src/core/schema/SchemaCheck.cpp" line="17"/>
@@ -504,22 +486,17 @@
         <translation>Direct entry</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="68"/>
-        <source>Storno</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="69"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="71"/>
         <source>Ukončit aplikaci</source>
         <translation>Close the application</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="133"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="135"/>
         <source>Chyby</source>
         <translation>Errors</translation>
     </message>
@@ -530,7 +507,6 @@
         <translation>Connecting</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="181"/>
         <location filename="../src/core/connection/ServerDetection.cpp" line="174"/>
         <source>Nepřipojen</source>
         <comment>IDS_9</comment>
@@ -650,15 +626,15 @@
         <translation>Choose a new working database!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/MainWindowStart.cpp" line="49"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="248"/>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="66"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="254"/>
         <source>Verze programu je starší než dosud používaná!!!</source>
         <comment>IDS_65</comment>
         <translation>This program version is older than the one used so far!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/MainWindowStart.cpp" line="50"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="249"/>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="67"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="255"/>
         <source>Nelze spustit.</source>
         <comment>IDS_66</comment>
         <translation>Cannot be started.</translation>
@@ -827,767 +803,767 @@
         <translation>Password lock</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="27"/>
+        <location filename="../src/shell/MainMenu.cpp" line="28"/>
         <source>Přihlášení uživatelé</source>
         <translation>Logged-in users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="28"/>
-        <location filename="../src/shell/MainMenu.cpp" line="168"/>
+        <location filename="../src/shell/MainMenu.cpp" line="29"/>
+        <location filename="../src/shell/MainMenu.cpp" line="169"/>
         <source>Přehled přihlášení</source>
         <translation>Login overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="30"/>
+        <location filename="../src/shell/MainMenu.cpp" line="31"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="49"/>
         <source>Konec</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="32"/>
+        <location filename="../src/shell/MainMenu.cpp" line="33"/>
         <source>Stroje</source>
         <translation>Machines</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="33"/>
+        <location filename="../src/shell/MainMenu.cpp" line="34"/>
         <source>Karta stroje / nástroje </source>
         <translation>Machine / tool card </translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="34"/>
+        <location filename="../src/shell/MainMenu.cpp" line="35"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="32"/>
         <source>Nákladová střediska</source>
         <translation>Cost centres</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="35"/>
+        <location filename="../src/shell/MainMenu.cpp" line="36"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="33"/>
         <source>Body odstávky</source>
         <translation>Shutdown points</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="36"/>
+        <location filename="../src/shell/MainMenu.cpp" line="37"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="34"/>
         <source>Umístění</source>
         <translation>Locations</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="37"/>
+        <location filename="../src/shell/MainMenu.cpp" line="38"/>
         <source>Moduly</source>
         <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="38"/>
+        <location filename="../src/shell/MainMenu.cpp" line="39"/>
         <source>Skupiny modulů</source>
         <translation>Module groups</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="39"/>
+        <location filename="../src/shell/MainMenu.cpp" line="40"/>
         <source>Evidence údajů u jednotlivých strojů</source>
         <translation>Data register of single machines</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="40"/>
+        <location filename="../src/shell/MainMenu.cpp" line="41"/>
         <source>Typy strojů</source>
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="41"/>
+        <location filename="../src/shell/MainMenu.cpp" line="42"/>
         <source>Zakázky (Ludrow)</source>
         <translation>Jobs (Ludrow)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="42"/>
+        <location filename="../src/shell/MainMenu.cpp" line="43"/>
         <source>Činnosti na zakázce (Ludrow)</source>
         <translation>Activities on a job (Ludrow)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="44"/>
+        <location filename="../src/shell/MainMenu.cpp" line="45"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="35"/>
         <source>Plánování</source>
         <translation>Planning</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="45"/>
+        <location filename="../src/shell/MainMenu.cpp" line="46"/>
         <source>Sestavit plán údržeb / odstávek</source>
         <translation>Build the maintenance / shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="46"/>
+        <location filename="../src/shell/MainMenu.cpp" line="47"/>
         <source>Druh údržby</source>
         <translation>Maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="47"/>
+        <location filename="../src/shell/MainMenu.cpp" line="48"/>
         <source>Evidence druhů údržeb</source>
         <translation>Register of maintenance kinds</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="48"/>
+        <location filename="../src/shell/MainMenu.cpp" line="49"/>
         <source>Druhy údržby - ARCHIV</source>
         <translation>Maintenance kinds - ARCHIVE</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="49"/>
+        <location filename="../src/shell/MainMenu.cpp" line="50"/>
         <source>Upozornění na plánované údržby</source>
         <translation>Reminder of planned maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="51"/>
+        <location filename="../src/shell/MainMenu.cpp" line="52"/>
         <source>Upozornění na včasnou přípravu plánovaných údržeb</source>
         <translation>Reminder to prepare planned maintenance in time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="52"/>
+        <location filename="../src/shell/MainMenu.cpp" line="53"/>
         <source>Kalendář výjimek plánu</source>
         <translation>Plan exception calendar</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="53"/>
+        <location filename="../src/shell/MainMenu.cpp" line="54"/>
         <source>Pevný plán odstávek linek</source>
         <translation>Fixed line shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="54"/>
-        <location filename="../src/shell/MainMenu.cpp" line="72"/>
+        <location filename="../src/shell/MainMenu.cpp" line="55"/>
+        <location filename="../src/shell/MainMenu.cpp" line="73"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="55"/>
-        <location filename="../src/shell/MainMenu.cpp" line="71"/>
+        <location filename="../src/shell/MainMenu.cpp" line="56"/>
+        <location filename="../src/shell/MainMenu.cpp" line="72"/>
         <source>PRACOVNÍCI</source>
         <translation>WORKERS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="56"/>
+        <location filename="../src/shell/MainMenu.cpp" line="57"/>
         <source>Denní přehled práce</source>
         <translation>Daily work overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="58"/>
+        <location filename="../src/shell/MainMenu.cpp" line="59"/>
         <source>Údržba</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="59"/>
+        <location filename="../src/shell/MainMenu.cpp" line="60"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="36"/>
         <source>Provedené údržby</source>
         <translation>Performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="60"/>
+        <location filename="../src/shell/MainMenu.cpp" line="61"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="31"/>
         <source>Hlášení</source>
         <translation>Failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="61"/>
+        <location filename="../src/shell/MainMenu.cpp" line="62"/>
         <source>ARCHIV provedených údržeb</source>
         <translation>ARCHIVE of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="62"/>
+        <location filename="../src/shell/MainMenu.cpp" line="63"/>
         <source>ARCHIV Hlášení</source>
         <translation>ARCHIVE of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="63"/>
+        <location filename="../src/shell/MainMenu.cpp" line="64"/>
         <source>Vícedenní (nedokončené) údržby</source>
         <translation>Multi-day (unfinished) maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="64"/>
+        <location filename="../src/shell/MainMenu.cpp" line="65"/>
         <source>EWO formuláře</source>
         <translation>EWO forms</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="65"/>
+        <location filename="../src/shell/MainMenu.cpp" line="66"/>
         <source>Ewo - definování problému - kdy</source>
         <translation>EWO - problem definition - when</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="66"/>
+        <location filename="../src/shell/MainMenu.cpp" line="67"/>
         <source>Hromadné povolenky hlášení</source>
         <translation>Bulk work permits of reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="68"/>
+        <location filename="../src/shell/MainMenu.cpp" line="69"/>
         <source>ÚKONY</source>
         <translation>TASKS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="69"/>
+        <location filename="../src/shell/MainMenu.cpp" line="70"/>
         <source>Evidence Oprav a Nestupňovitých údržeb</source>
         <translation>Register of repairs and non-graded maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="70"/>
+        <location filename="../src/shell/MainMenu.cpp" line="71"/>
         <source>PROFESE</source>
         <translation>PROFESSIONS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="73"/>
+        <location filename="../src/shell/MainMenu.cpp" line="74"/>
         <source>PROSTOJE</source>
         <translation>DOWNTIMES</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="74"/>
+        <location filename="../src/shell/MainMenu.cpp" line="75"/>
         <source>Evidence Stroje - Díly</source>
         <translation>Register of machines - parts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="76"/>
+        <location filename="../src/shell/MainMenu.cpp" line="77"/>
         <source>Typy oprav</source>
         <translation>Repair types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="77"/>
+        <location filename="../src/shell/MainMenu.cpp" line="78"/>
         <source>TypOpr1v2</source>
         <translation>TypOpr1v2</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="78"/>
+        <location filename="../src/shell/MainMenu.cpp" line="79"/>
         <source>TypOpr1v2v3</source>
         <translation>TypOpr1v2v3</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="79"/>
+        <location filename="../src/shell/MainMenu.cpp" line="80"/>
         <source>Rozborové typy hlášení</source>
         <translation>Analysis types of reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="80"/>
+        <location filename="../src/shell/MainMenu.cpp" line="81"/>
         <source>Číselník Typ práce</source>
         <translation>Work type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="81"/>
+        <location filename="../src/shell/MainMenu.cpp" line="82"/>
         <source>Priority</source>
         <translation>Priorities</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="82"/>
+        <location filename="../src/shell/MainMenu.cpp" line="83"/>
         <source>Bezpečnostní listy</source>
         <translation>Safety data sheets</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="83"/>
+        <location filename="../src/shell/MainMenu.cpp" line="84"/>
         <source>Číselník závad</source>
         <translation>Fault list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="85"/>
+        <location filename="../src/shell/MainMenu.cpp" line="86"/>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="86"/>
+        <location filename="../src/shell/MainMenu.cpp" line="87"/>
         <source>Deník odečtů diagnostik</source>
         <translation>Diagnostic reading log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="87"/>
+        <location filename="../src/shell/MainMenu.cpp" line="88"/>
         <source>Deník odečtů diagnostik - ostatní DG</source>
         <translation>Diagnostic reading log - other diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="88"/>
+        <location filename="../src/shell/MainMenu.cpp" line="89"/>
         <source>Číselník diagnostik</source>
         <translation>Diagnostics list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="89"/>
+        <location filename="../src/shell/MainMenu.cpp" line="90"/>
         <source>Přehled importovaných dávek</source>
         <translation>Imported batches overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="90"/>
+        <location filename="../src/shell/MainMenu.cpp" line="91"/>
         <source>Import dávky</source>
         <translation>Batch import</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="92"/>
+        <location filename="../src/shell/MainMenu.cpp" line="93"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="93"/>
+        <location filename="../src/shell/MainMenu.cpp" line="94"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="37"/>
         <source>Karta pracovníka</source>
         <translation>Worker card</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="94"/>
+        <location filename="../src/shell/MainMenu.cpp" line="95"/>
         <source>Profese</source>
         <translation>Professions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="95"/>
+        <location filename="../src/shell/MainMenu.cpp" line="96"/>
         <source>Číselník Team</source>
         <translation>Team list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="96"/>
+        <location filename="../src/shell/MainMenu.cpp" line="97"/>
         <source>Osobní plán</source>
         <translation>Personal plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="97"/>
+        <location filename="../src/shell/MainMenu.cpp" line="98"/>
         <source>Definice směn</source>
         <translation>Shift definitions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="98"/>
+        <location filename="../src/shell/MainMenu.cpp" line="99"/>
         <source>Kalendář směn</source>
         <translation>Shift calendar</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="99"/>
+        <location filename="../src/shell/MainMenu.cpp" line="100"/>
         <source>Naplňování disponibilního času</source>
         <translation>Filling available time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="101"/>
+        <location filename="../src/shell/MainMenu.cpp" line="102"/>
         <source>Evidence pracovního disponibilního času</source>
         <translation>Register of available working time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="103"/>
         <location filename="../src/shell/MainMenu.cpp" line="104"/>
+        <location filename="../src/shell/MainMenu.cpp" line="105"/>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="105"/>
+        <location filename="../src/shell/MainMenu.cpp" line="106"/>
         <source>Evidence hodnocení partnerů</source>
         <translation>Partner ratings register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="106"/>
+        <location filename="../src/shell/MainMenu.cpp" line="107"/>
         <source>Faktury na externí náklady</source>
         <translation>Invoices of external costs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="107"/>
+        <location filename="../src/shell/MainMenu.cpp" line="108"/>
         <source>Evidence FEXTNR</source>
         <translation>FEXTNR register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="109"/>
+        <location filename="../src/shell/MainMenu.cpp" line="110"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="41"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="110"/>
+        <location filename="../src/shell/MainMenu.cpp" line="111"/>
         <source>Skladové karty / číselník materiálu</source>
         <translation>Stock cards / material catalogue</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="111"/>
+        <location filename="../src/shell/MainMenu.cpp" line="112"/>
         <source>Osobní příjemka</source>
         <translation>Personal receipt</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="112"/>
+        <location filename="../src/shell/MainMenu.cpp" line="113"/>
         <source>Osobní převodka</source>
         <translation>Personal transfer</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="113"/>
+        <location filename="../src/shell/MainMenu.cpp" line="114"/>
         <source>Start inventury</source>
         <translation>Start stock-taking</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="114"/>
+        <location filename="../src/shell/MainMenu.cpp" line="115"/>
         <source>MUZ</source>
         <translation>MUZ</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="115"/>
+        <location filename="../src/shell/MainMenu.cpp" line="116"/>
         <source>Číselník MJ</source>
         <translation>Units list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="116"/>
+        <location filename="../src/shell/MainMenu.cpp" line="117"/>
         <source>DPH</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="118"/>
+        <location filename="../src/shell/MainMenu.cpp" line="119"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="40"/>
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="119"/>
+        <location filename="../src/shell/MainMenu.cpp" line="120"/>
         <source>Číselník účtů</source>
         <translation>Account list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="120"/>
+        <location filename="../src/shell/MainMenu.cpp" line="121"/>
         <source>Číselník typy objednávek</source>
         <translation>Order type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="121"/>
+        <location filename="../src/shell/MainMenu.cpp" line="122"/>
         <source>Číselník typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="122"/>
+        <location filename="../src/shell/MainMenu.cpp" line="123"/>
         <source>Archivace</source>
         <translation>Archiving</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="124"/>
         <location filename="../src/shell/MainMenu.cpp" line="125"/>
+        <location filename="../src/shell/MainMenu.cpp" line="126"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="126"/>
+        <location filename="../src/shell/MainMenu.cpp" line="127"/>
         <source>Řady zakázek</source>
         <translation>Job series</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="127"/>
+        <location filename="../src/shell/MainMenu.cpp" line="128"/>
         <source>Opis pracovních výkazů</source>
         <translation>Copy of work reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="128"/>
+        <location filename="../src/shell/MainMenu.cpp" line="129"/>
         <source>Opis materiálu podsestavy</source>
         <translation>Copy of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="129"/>
+        <location filename="../src/shell/MainMenu.cpp" line="130"/>
         <source>Evidence podsestav (řádků zakázek)</source>
         <translation>Register of sub-assemblies (job rows)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="130"/>
+        <location filename="../src/shell/MainMenu.cpp" line="131"/>
         <source>Evidence materiálu podsestav</source>
         <translation>Register of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="131"/>
+        <location filename="../src/shell/MainMenu.cpp" line="132"/>
         <source>Evidence výkresů</source>
         <translation>Drawing register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="132"/>
+        <location filename="../src/shell/MainMenu.cpp" line="133"/>
         <source>Číselník Stav zakázky</source>
         <translation>Job state list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="133"/>
+        <location filename="../src/shell/MainMenu.cpp" line="134"/>
         <source>Normy</source>
         <translation>Norms</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="134"/>
+        <location filename="../src/shell/MainMenu.cpp" line="135"/>
         <source>Typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="135"/>
+        <location filename="../src/shell/MainMenu.cpp" line="136"/>
         <source>Rozborové typy zakázek</source>
         <translation>Analysis types of jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="137"/>
         <location filename="../src/shell/MainMenu.cpp" line="138"/>
+        <location filename="../src/shell/MainMenu.cpp" line="139"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="38"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="139"/>
+        <location filename="../src/shell/MainMenu.cpp" line="140"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="46"/>
         <source>Informační tabule</source>
         <translation>Information board</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="140"/>
+        <location filename="../src/shell/MainMenu.cpp" line="141"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="45"/>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="142"/>
+        <location filename="../src/shell/MainMenu.cpp" line="143"/>
         <source>Tisky/grafy</source>
         <translation>Prints/charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="143"/>
+        <location filename="../src/shell/MainMenu.cpp" line="144"/>
         <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="144"/>
+        <location filename="../src/shell/MainMenu.cpp" line="145"/>
         <source>Grafy prostojů</source>
         <translation>Downtime charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="145"/>
+        <location filename="../src/shell/MainMenu.cpp" line="146"/>
         <source>Grafy plnění plánu</source>
         <translation>Plan fulfilment charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="146"/>
+        <location filename="../src/shell/MainMenu.cpp" line="147"/>
         <source>Grafy využití disponibilní doby</source>
         <translation>Available time use charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="147"/>
+        <location filename="../src/shell/MainMenu.cpp" line="148"/>
         <source>Manažerský přehled</source>
         <translation>Management overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="148"/>
+        <location filename="../src/shell/MainMenu.cpp" line="149"/>
         <source>MTBF</source>
         <translation>MTBF</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="149"/>
+        <location filename="../src/shell/MainMenu.cpp" line="150"/>
         <source>Top Ten</source>
         <translation>Top Ten</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="151"/>
+        <location filename="../src/shell/MainMenu.cpp" line="152"/>
         <source>Param</source>
         <translation>Param</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="152"/>
-        <location filename="../src/shell/MainMenu.cpp" line="167"/>
+        <location filename="../src/shell/MainMenu.cpp" line="153"/>
+        <location filename="../src/shell/MainMenu.cpp" line="168"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="154"/>
+        <location filename="../src/shell/MainMenu.cpp" line="155"/>
         <source>Servis</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="155"/>
+        <location filename="../src/shell/MainMenu.cpp" line="156"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="156"/>
+        <location filename="../src/shell/MainMenu.cpp" line="157"/>
         <source>Globální parametry</source>
         <translation>Global parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="157"/>
+        <location filename="../src/shell/MainMenu.cpp" line="158"/>
         <source>Práva přístupu ke strojům</source>
         <translation>Machine access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="158"/>
+        <location filename="../src/shell/MainMenu.cpp" line="159"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Store access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="159"/>
+        <location filename="../src/shell/MainMenu.cpp" line="160"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Worker access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="160"/>
+        <location filename="../src/shell/MainMenu.cpp" line="161"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="161"/>
+        <location filename="../src/shell/MainMenu.cpp" line="162"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="162"/>
+        <location filename="../src/shell/MainMenu.cpp" line="163"/>
         <source>Manažer uživatelských filtrů</source>
         <translation>User filter manager</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="163"/>
+        <location filename="../src/shell/MainMenu.cpp" line="164"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="164"/>
+        <location filename="../src/shell/MainMenu.cpp" line="165"/>
         <source>LDAP</source>
         <translation>LDAP</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="165"/>
+        <location filename="../src/shell/MainMenu.cpp" line="166"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="166"/>
+        <location filename="../src/shell/MainMenu.cpp" line="167"/>
         <source>Kontrola zálohování</source>
         <translation>Backup check</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="170"/>
+        <location filename="../src/shell/MainMenu.cpp" line="171"/>
         <source>Přečíslování Evidenčního čísla stroje </source>
         <translation>Renumbering of a machine number </translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="171"/>
+        <location filename="../src/shell/MainMenu.cpp" line="172"/>
         <source>Přečíslování Kódu materiálu</source>
         <translation>Renumbering of a material code</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="172"/>
+        <location filename="../src/shell/MainMenu.cpp" line="173"/>
         <source>Přečíslování Druhu údržby</source>
         <translation>Renumbering of a maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="173"/>
+        <location filename="../src/shell/MainMenu.cpp" line="174"/>
         <source>Přečíslování Osobního čísla pracovníka</source>
         <translation>Renumbering of a worker&apos;s personal number</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="174"/>
+        <location filename="../src/shell/MainMenu.cpp" line="175"/>
         <source>Archivace Hlášení</source>
         <translation>Archiving of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="175"/>
+        <location filename="../src/shell/MainMenu.cpp" line="176"/>
         <source>Archivace provedených údržeb</source>
         <translation>Archiving of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="176"/>
+        <location filename="../src/shell/MainMenu.cpp" line="177"/>
         <source>Žurnál změn</source>
         <translation>Change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="177"/>
+        <location filename="../src/shell/MainMenu.cpp" line="178"/>
         <source>Žurnál změn dokladů</source>
         <translation>Document change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="178"/>
+        <location filename="../src/shell/MainMenu.cpp" line="179"/>
         <source>Table editor</source>
         <translation>Table editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="179"/>
+        <location filename="../src/shell/MainMenu.cpp" line="180"/>
         <source>SQL editor</source>
         <translation>SQL editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="180"/>
+        <location filename="../src/shell/MainMenu.cpp" line="181"/>
         <source>Grid editor copy</source>
         <translation>Grid editor copy</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="181"/>
+        <location filename="../src/shell/MainMenu.cpp" line="182"/>
         <source>Import strojů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of machines from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="183"/>
+        <location filename="../src/shell/MainMenu.cpp" line="184"/>
         <source>Import partnerů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of partners from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="184"/>
+        <location filename="../src/shell/MainMenu.cpp" line="185"/>
         <source>!!! PŘEVOD ZÁKLADNÍ MĚNY VELMARISU !!!</source>
         <translation>!!! CONVERSION OF VELMARIS BASE CURRENCY !!!</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="185"/>
+        <location filename="../src/shell/MainMenu.cpp" line="186"/>
         <source>BENCHMARK</source>
         <translation>BENCHMARK</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="187"/>
+        <location filename="../src/shell/MainMenu.cpp" line="188"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="188"/>
+        <location filename="../src/shell/MainMenu.cpp" line="189"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="189"/>
+        <location filename="../src/shell/MainMenu.cpp" line="190"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="190"/>
+        <location filename="../src/shell/MainMenu.cpp" line="191"/>
         <source>Němčina</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="191"/>
+        <location filename="../src/shell/MainMenu.cpp" line="192"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="192"/>
+        <location filename="../src/shell/MainMenu.cpp" line="193"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="193"/>
+        <location filename="../src/shell/MainMenu.cpp" line="194"/>
         <source>Srbština</source>
         <translation>Serbian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="194"/>
+        <location filename="../src/shell/MainMenu.cpp" line="195"/>
         <source>Chorvatština</source>
         <translation>Croatian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="195"/>
+        <location filename="../src/shell/MainMenu.cpp" line="196"/>
         <source>Ukrajinština</source>
         <translation>Ukrainian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="196"/>
+        <location filename="../src/shell/MainMenu.cpp" line="197"/>
         <source>Maďarština</source>
         <translation>Hungarian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="197"/>
+        <location filename="../src/shell/MainMenu.cpp" line="198"/>
         <source>Španělština</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="198"/>
+        <location filename="../src/shell/MainMenu.cpp" line="199"/>
         <source>Rumunština</source>
         <translation>Romanian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="199"/>
+        <location filename="../src/shell/MainMenu.cpp" line="200"/>
         <source>Slovinština</source>
         <translation>Slovenian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="201"/>
+        <location filename="../src/shell/MainMenu.cpp" line="202"/>
         <source>Nápověda</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="202"/>
+        <location filename="../src/shell/MainMenu.cpp" line="203"/>
         <source>Zjištění nových verzí</source>
         <translation>Check for new versions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="203"/>
+        <location filename="../src/shell/MainMenu.cpp" line="204"/>
         <source>Upgrade.log</source>
         <translation>Upgrade.log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="204"/>
+        <location filename="../src/shell/MainMenu.cpp" line="205"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
@@ -1617,12 +1593,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="286"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="427"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="284"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="425"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1640,7 +1616,6 @@
     </message>
     <message>
         <location filename="../src/core/login/ProgramLockMenu.cpp" line="34"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="337"/>
         <source>Databáze: </source>
         <comment>IDS_88</comment>
         <translation>Database: </translation>
@@ -1760,8 +1735,8 @@
     </message>
     <message>
         <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="140"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="281"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="146"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="287"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
         <comment>IDS_369</comment>
         <translation>Velmaris start-up error! Try again.</translation>
@@ -1916,7 +1891,7 @@
     </message>
     <message>
         <location filename="../src/core/session/DoubleLogin.cpp" line="30"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="319"/>
+        <location filename="../src/core/startup/PlanRecalculationWait.cpp" line="35"/>
         <source>Opravdu chcete vstoupit???</source>
         <comment>IDS_80</comment>
         <translation>Do you really want to enter???</translation>
@@ -1940,83 +1915,83 @@
         <translation>Logged-in users : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="140"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="146"/>
         <source>Kód:</source>
         <comment>IDS_533</comment>
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="262"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="268"/>
         <source>Verze programu je odlišná od struktury databáze.</source>
         <comment>IDS_68</comment>
         <translation>The program version differs from the database structure.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="263"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="269"/>
         <source>Nyní dojde ke kontrole struktury databáze a provede se upgrade.</source>
         <comment>IDS_69</comment>
         <translation>The database structure will now be checked and upgraded.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="315"/>
+        <location filename="../src/core/startup/PlanRecalculationWait.cpp" line="31"/>
         <source>Chcete pokračovat v čekání na dokončení transakce?</source>
         <comment>IDS_77</comment>
         <translation>Do you want to keep waiting for the transaction to finish?</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="316"/>
+        <location filename="../src/core/startup/PlanRecalculationWait.cpp" line="32"/>
         <source>POZOR!, transakce dosud není ukončena!</source>
         <comment>IDS_78</comment>
         <translation>WARNING!, the transaction has not finished yet!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="346"/>
+        <location filename="../src/core/startup/StatusLine.cpp" line="18"/>
         <source>verze </source>
         <comment>IDS_89</comment>
         <translation>version </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="439"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="397"/>
         <source>Předchozí přihlášení se nepodařilo ukončit.</source>
         <translation>The previous login could not be ended.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="601"/>
+        <location filename="../src/core/startup/StatusLine.cpp" line="25"/>
         <source>Předchozí přihlášení : </source>
         <comment>IDS_32</comment>
         <translation>Previous login : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="635"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="97"/>
         <source>Jeden den do změny hesla pro přihlášení!</source>
         <comment>IDS_362</comment>
         <translation>One day left until the login password must be changed!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="639"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="99"/>
         <source>Změňte heslo pro přihlášení!</source>
         <comment>IDS_363</comment>
         <translation>Change your login password!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="644"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="101"/>
         <source>Heslo nebylo změněno.</source>
         <comment>IDS_366</comment>
         <translation>The password was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="644"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="101"/>
         <source>Nelze vstoupit!</source>
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="356"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="375"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="358"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="377"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2024,10 +1999,6 @@
         <location filename="../src/shell/LanguageSwitch.cpp" line="56"/>
         <source>Překlad do zvoleného jazyka zatím není k dispozici.</source>
         <translation>There is no translation into the chosen language yet.</translation>
-    </message>
-    <message>
-        <source>Přihlášeno uživatelů : </source>
-        <translation type="vanished">Logged-in users : </translation>
     </message>
 </context>
 <context>
@@ -2163,47 +2134,47 @@
 <context>
     <name>core::login::TRxnxLoginForm</name>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="305"/>
         <source>Odemknutí aplikace</source>
         <translation>Unlock application</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="306"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="305"/>
         <source>Login dialog</source>
         <translation>Login dialog</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="309"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="308"/>
         <source>Vložte vaše heslo</source>
         <translation>Enter your password</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="310"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="309"/>
         <source>Uživatelské jméno:</source>
         <translation>User name:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="311"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="310"/>
         <source>Heslo:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="312"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="311"/>
         <source>Databáze :</source>
         <translation>Database :</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="313"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="312"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="313"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="315"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
     </message>
@@ -2472,7 +2443,7 @@
 <context>
     <name>reporting::ReportEngine</name>
     <message>
-        <location filename="../src/reporting/engine/ReportEngine.cpp" line="250"/>
+        <location filename="../src/reporting/engine/ReportEngine.cpp" line="248"/>
         <source>%1 z %2</source>
         <translation>%1 of %2</translation>
     </message>

@@ -62,6 +62,7 @@
 #include "reporting/reports/PrintState.h"
 #include "shell/DateServices.h"
 #include "shell/forms/MainWindowLifecycle.h"
+#include "shell/forms/ProgramIcon.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
@@ -148,6 +149,8 @@ void applyOutcome(shell::TfrmMain &frmMain, const core::startup::StartupOutcome 
 
 int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOptions &options)
 {
+    // Every window and dialog of the program carries its icon.
+    QApplication::setWindowIcon(shell::programIcon());
     QSettings registry;
     core::Texts texts;
     core::SystemClock clock;
@@ -408,6 +411,17 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     };
     hooks.startTimers = [&] { guard.start(); };
     hooks.changePassword = changePassword;
+    std::unique_ptr<shell::TfrmJazMutUpgrade> conversionWindow;
+    hooks.conversionProgress = [&](const QString &conversion, int number, int total) {
+        if (!conversionWindow) {
+            conversionWindow = std::make_unique<shell::TfrmJazMutUpgrade>(QStringLiteral("Upgrade - Table Merge"),
+                                                                           &frmMain);
+            conversionWindow->show();
+        }
+        conversionWindow->step(conversion, number, total);
+        if (number == total)
+            conversionWindow.reset();
+    };
 
     const QStringList docPathInstallations =
         registry.value(QStringLiteral("DocPathInstallations")).toString().split(u',', Qt::SkipEmptyParts);

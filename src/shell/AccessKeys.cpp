@@ -7,21 +7,14 @@ namespace shell {
 
 namespace {
 
-// The position of the caption's own key, -1 when it has none ("&&" is a plain ampersand).
-qsizetype ownKey(const QString &caption)
+bool wordStart(const QString &text, qsizetype i)
 {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != u'&')
-            continue;
-        if (caption.at(i + 1) != u'&')
-            return i + 1;
-        ++i;
-    }
-    return -1;
+    return i == 0 || !text.at(i - 1).isLetterOrNumber();
 }
 
-// Gives the caption a key of its own, moving the key of another caption to
-// another of its letters where that frees one (augmenting path).
+// Gives captions keys of their own: first a free word start, then any free
+// letter, and only then a letter another caption gives up for one of its
+// other letters (an augmenting path).
 class Matching
 {
 public:
@@ -31,31 +24,48 @@ public:
     {
     }
 
-    bool place(qsizetype caption, bool wordStartsOnly)
-    {
-        QSet<QChar> visited;
-        return tryPlace(caption, wordStartsOnly, visited);
-    }
-
-    void reserve(QChar letter) { m_owner.insert(letter, -1); }
-    qsizetype key(qsizetype caption) const { return m_key.at(caption); }
-
-private:
-    bool tryPlace(qsizetype caption, bool wordStartsOnly, QSet<QChar> &visited)
+    void placeAtWordStart(qsizetype caption)
     {
         const QString &text = m_captions.at(caption);
         for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isLetterOrNumber() && wordStart(text, i) && !m_owner.contains(text.at(i).toCaseFolded())) {
+                take(caption, i);
+                return;
+            }
+        }
+    }
+
+    void placeAnywhere(qsizetype caption)
+    {
+        QSet<QChar> visited;
+        tryPlace(caption, visited);
+    }
+
+    qsizetype key(qsizetype caption) const { return m_key.at(caption); }
+
+private:
+    void take(qsizetype caption, qsizetype at)
+    {
+        m_owner.insert(m_captions.at(caption).at(at).toCaseFolded(), caption);
+        m_key[caption] = at;
+    }
+
+    bool tryPlace(qsizetype caption, QSet<QChar> &visited)
+    {
+        const QString &text = m_captions.at(caption);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isLetterOrNumber() && !m_owner.contains(text.at(i).toCaseFolded())) {
+                take(caption, i);
+                return true;
+            }
+        }
+        for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar letter = text.at(i).toCaseFolded();
-            const bool wordStart = i == 0 || !text.at(i - 1).isLetterOrNumber();
-            if (!text.at(i).isLetterOrNumber() || (wordStartsOnly && !wordStart) || visited.contains(letter))
+            if (!text.at(i).isLetterOrNumber() || visited.contains(letter))
                 continue;
             visited.insert(letter);
-            const qsizetype owner = m_owner.value(letter, -2);
-            if (owner == -1)
-                continue; // a caption's own key
-            if (owner == -2 || tryPlace(owner, false, visited)) {
-                m_owner.insert(letter, caption);
-                m_key[caption] = i;
+            if (tryPlace(m_owner.value(letter), visited)) {
+                take(caption, i);
                 return true;
             }
         }
@@ -64,33 +74,46 @@ private:
 
     const QStringList &m_captions;
     QList<qsizetype> m_key;
-    QHash<QChar, qsizetype> m_owner; // -1: taken by a caption's own key
+    QHash<QChar, qsizetype> m_owner;
 };
 
 } // namespace
 
 QStringList AccessKeys::assign(const QStringList &captions)
 {
-    QStringList escaped;
-    for (const QString &caption : captions)
-        escaped << (ownKey(caption) >= 0 ? caption : QString(caption).replace(u'&', QStringLiteral("&&")));
-    Matching matching(escaped);
-    for (const QString &caption : captions) {
-        if (const qsizetype key = ownKey(caption); key >= 0)
-            matching.reserve(caption.at(key).toCaseFolded());
-    }
+    Matching matching(captions);
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        matching.placeAtWordStart(i);
     for (qsizetype i = 0; i < captions.size(); ++i) {
-        if (ownKey(captions.at(i)) < 0 && !matching.place(i, true))
-            matching.place(i, false);
+        if (matching.key(i) < 0)
+            matching.placeAnywhere(i);
     }
     QStringList result;
+    result.reserve(captions.size());
     for (qsizetype i = 0; i < captions.size(); ++i) {
-        QString caption = escaped.at(i);
-        if (ownKey(captions.at(i)) < 0 && matching.key(i) >= 0)
-            caption.insert(matching.key(i), u'&');
-        result << caption;
+        QString marked;
+        const QString &caption = captions.at(i);
+        for (qsizetype c = 0; c < caption.size(); ++c) {
+            if (c == matching.key(i))
+                marked += u'&';
+            marked += caption.at(c);
+            if (caption.at(c) == u'&')
+                marked += u'&';
+        }
+        result << marked;
     }
     return result;
+}
+
+QString AccessKeys::plainText(const QString &marked)
+{
+    QString plain;
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked.at(i) == u'&' && i + 1 < marked.size())
+            ++i;
+        plain += marked.at(i);
+    }
+    return plain;
 }
 
 } // namespace shell

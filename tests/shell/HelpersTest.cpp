@@ -1,3 +1,4 @@
+#include "shell/AccessKeys.h"
 #include "shell/DateServices.h"
 #include "shell/TextServices.h"
 
@@ -82,3 +83,27 @@ TEST(ShellHelpers, AdventStart)
 }
 
 } // namespace
+
+TEST(AccessKeys, EveryCaptionGetsALetterOfItsOwnWhereTheLettersAllow)
+{
+    const struct
+    {
+        const char *name;
+        QStringList captions;
+        QStringList keyed;
+    } cases[] = {
+        {"word starts first", {u"Program"_s, u"Stroje"_s, u"Tisky"_s}, {u"&Program"_s, u"&Stroje"_s, u"&Tisky"_s}},
+        {"then a free letter", {u"Sklad"_s, u"Stroje"_s, u"Servis"_s},
+         {u"&Sklad"_s, u"S&troje"_s, u"S&ervis"_s}},
+        {"then a letter another gives up", {u"ab"_s, u"a"_s}, {u"a&b"_s, u"&a"_s}},
+        {"an ampersand is text", {u"Tisky & grafy"_s}, {u"&Tisky && grafy"_s}},
+        {"no letter left", {u"Aa"_s, u"A"_s, u"a"_s}, {u"&Aa"_s, u"A"_s, u"a"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList keyed = shell::AccessKeys::assign(c.captions);
+        EXPECT_EQ(keyed, c.keyed);
+        for (qsizetype i = 0; i < keyed.size(); ++i)
+            EXPECT_EQ(shell::AccessKeys::plainText(keyed.at(i)), c.captions.at(i));
+    }
+}

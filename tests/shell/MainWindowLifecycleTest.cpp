@@ -335,6 +335,16 @@ TEST_P(MainWindowLifecycleTest, ALoginAsAnotherUserAppliesHisSettingsRightsAndPa
     }
 }
 
+// The platform appends an application display name to every title; the
+// program sets none, so a title names the program once.
+TEST_P(MainWindowLifecycleTest, TitlesNameTheProgramOnce)
+{
+    const auto lifecycle = makeLifecycle();
+    lifecycle->setApplicationTitle(u"VELMARIS (Jan Novák - novak)"_s);
+    EXPECT_EQ(window->windowTitle(), u"VELMARIS (Jan Novák - novak)"_s);
+    EXPECT_FALSE(QGuiApplication::applicationDisplayName().contains(u"VELMARIS"_s, Qt::CaseInsensitive));
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MainWindowLifecycleTest);
 
 } // namespace

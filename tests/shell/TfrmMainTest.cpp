@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 #include <QLabel>
@@ -188,9 +189,7 @@ TEST_P(TfrmMainTest, LanguagesAreOneExclusiveGroupAndAMissingTranslationKeepsThe
     EXPECT_TRUE(english->isChecked());
     EXPECT_FALSE(german->isChecked());
     EXPECT_EQ(registry->value(u"Lang"_s).toInt(), core::Texts::English) << "the refused choice is not stored";
-    // Told in the language still in force.
-    EXPECT_EQ(prompt.texts().value(0),
-              QCoreApplication::translate("TfrmMain", "Překlad do zvoleného jazyka zatím není k dispozici."));
+    EXPECT_EQ(prompt.texts().value(0), u"There is no translation into the chosen language yet."_s);
     czech->trigger();
 }
 
@@ -246,15 +245,26 @@ TEST_P(TfrmMainTest, TheHelpDeskVersionHidesItsThreeButtonsAndTheUsersColoursRea
     }
 }
 
-// The program's name stands once in a title: no display name is appended to
-// the titles the program sets.
-TEST_P(TfrmMainTest, TitlesNameTheProgramOnce)
+// The window's timers run the jobs their subsystems register under their names.
+TEST_P(TfrmMainTest, TheReportAndMailTimersRunTheirJobs)
 {
     shell::TfrmMain window(*context);
-    window.setWindowTitle(u"VELMARIS (Správce - MASTER)"_s);
-    const QString shown = window.windowTitle() + u" — "_s + QGuiApplication::applicationDisplayName();
-    EXPECT_FALSE(QGuiApplication::applicationDisplayName().contains(u"VELMARIS"_s, Qt::CaseInsensitive)
-                 && shown.count(u"VELMARIS"_s, Qt::CaseInsensitive) > 1);
+    int reports = 0;
+    window.shell().screens.addCommand(u"TimerHlas"_s, [&reports] { ++reports; });
+    window.startTimers(5 * 60000, false);
+    EXPECT_TRUE(window.TimerHlas()->isActive());
+    EXPECT_EQ(window.TimerHlas()->interval(), 5 * 60000);
+    EXPECT_FALSE(window.TimerMail()->isActive()) << "only the mail-sending workstation";
+
+    window.startTimers(1, true);
+    EXPECT_TRUE(window.TimerMail()->isActive());
+    QEventLoop wait;
+    QTimer::singleShot(50, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_GT(reports, 0);
+
+    window.stopTimers();
+    EXPECT_FALSE(window.TimerHlas()->isActive() || window.TimerMail()->isActive());
 }
 
 TEST(TfrmSplashTest, HidesBeforeAnyDialogShows)

@@ -501,10 +501,24 @@ StartupSequence::Flow StartupSequence::step35PersonalPlan()
 StartupSequence::Flow StartupSequence::step36OneOffUpgrades()
 {
     schema::OneOffUpgrade upgrade(m_env.context.connection, m_env.log, m_env.context.prompt);
-    if (!param(u"JazMutUpg"_s).toBool())
-        upgrade.start();
-    if (!param(u"JazMutUpg2"_s).toBool())
-        upgrade.start2();
+    QStringList due;
+    for (const QString &flag : {u"JazMutUpg"_s, u"JazMutUpg2"_s}) {
+        if (!param(flag).toBool())
+            due << flag;
+    }
+    const auto progress = [&](const QString &conversion, int number) {
+        if (m_hooks.conversionProgress)
+            m_hooks.conversionProgress(conversion, number, int(due.size()));
+    };
+    for (qsizetype i = 0; i < due.size(); ++i) {
+        progress(due.at(i), int(i));
+        if (due.at(i) == u"JazMutUpg"_s)
+            upgrade.start();
+        else
+            upgrade.start2();
+    }
+    if (!due.isEmpty())
+        progress(due.constLast(), int(due.size()));
     return Flow::Next;
 }
 

@@ -78,6 +78,9 @@ public:
         std::function<void()> startTimers;
         // Step 46: the change-password dialog.
         std::function<void()> changePassword;
+        // Step 36: the one-off conversion under way (its Param flag), its
+        // number and how many run; called once more with number == total at the end.
+        std::function<void(const QString &conversion, int number, int total)> conversionProgress;
     };
 
     struct Environment

@@ -221,7 +221,8 @@ void TfrmMain::NastavVyskuOkna()
     // A strip shown or hidden just now changes the window's minimum only once laid out.
     centralWidget()->layout()->activate();
     layout()->activate();
-    const WindowHeight strips{frameGeometry().height() - geometry().height(), menuBar()->sizeHint().height(),
+    const WindowHeight strips{frameGeometry().height() - geometry().height(),
+                              menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height(),
                               m_toolbar ? m_toolbar->sizeHint().height() : 0, m_toolbar && !m_toolbar->isHidden(),
                               statusBar()->sizeHint().height()};
     resize(width(), strips.NastavVyskuOkna(m_shell.progress) - (frameGeometry().height() - geometry().height()));
@@ -297,6 +298,8 @@ void TfrmMain::setStartupMenu(bool ready)
     menuBar()->setVisible(ready);
     if (m_toolbar)
         m_toolbar->setVisible(ready);
+    if (m_shell.userCode())
+        NastavVyskuOkna();
 }
 
 void TfrmMain::addMenuItem(const QString &parent, const QString &name, const char *caption)
@@ -450,7 +453,7 @@ void TfrmMain::updateMenuTexts(QMenu *menu)
     const QList<QAction *> actions = menu ? menu->actions() : menuBar()->actions();
     QStringList captions;
     for (const QAction *action : actions)
-        captions << QString(action->text()).remove(u'&');
+        captions << AccessKeys::plainText(action->text());
     const QStringList keyed = AccessKeys::assign(captions);
     for (qsizetype i = 0; i < actions.size(); ++i) {
         if (!actions.at(i)->isSeparator())

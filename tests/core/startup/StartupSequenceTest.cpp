@@ -304,6 +304,10 @@ TEST_P(StartupSequenceTest, WholeSequenceReachesTheReadyWindowAndSkipsScreensNot
     hooks.registerClient = [&](int code) { registered = code; };
     hooks.startTimers = [&] { timers = true; };
     hooks.applyUser = [&](int kod, int typ) { appliedUser = {kod, typ}; };
+    QStringList conversions;
+    hooks.conversionProgress = [&](const QString &conversion, int number, int total) {
+        conversions << conversion + u' ' + QString::number(number) + u'/' + QString::number(total);
+    };
     QStringList opened;
     screens.add({u"TfrmStroje"_s, core::ScreenKind::Command, {}, {}, [&](const QString &) {
                      opened << u"TfrmStroje"_s;
@@ -325,6 +329,8 @@ TEST_P(StartupSequenceTest, WholeSequenceReachesTheReadyWindowAndSkipsScreensNot
     EXPECT_EQ(db().scalar(u"SELECT Report FROM Template"_s).toString(), u"Zakázka"_s);
     EXPECT_TRUE(param().value(u"TemplateUpg"_s).toBool());
     EXPECT_TRUE(param().value(u"JazMutUpg"_s).toBool());
+    EXPECT_EQ(conversions, (QStringList{u"JazMutUpg 0/2"_s, u"JazMutUpg2 1/2"_s, u"JazMutUpg2 2/2"_s}))
+        << "the progress window follows the one-off conversions";
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 1"_s).toInt(), 1);
 }
 
