@@ -7,6 +7,7 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
+#include "core/modules/tdm/PerformedMaintenanceRules.h"
 
 #include <QScopeGuard>
 
@@ -29,9 +30,15 @@ TDM::TDM(data::DataModules &modules)
     setUpStoredFilters();
     setUpTemplates();
     setUpMail();
+    m_performedMaintenance = std::make_unique<tdm::PerformedMaintenanceRules>(*this);
 }
 
 TDM::~TDM() = default;
+
+void TDM::setMtbfRegister(tdm::MtbfRegister *source)
+{
+    m_performedMaintenance->setMtbfRegister(source);
+}
 
 // ---- the logged user --------------------------------------------------------
 
@@ -90,6 +97,11 @@ int TDM::loggedUserCode() const
 int TDM::loggedUserRole() const
 {
     return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"TypUIS"_s].asInt() : 0;
+}
+
+QString TDM::loggedUserName() const
+{
+    return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"JMENOUIS"_s].asString() : QString();
 }
 
 bool TDM::loggedUserReadOnly() const
