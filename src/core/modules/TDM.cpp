@@ -7,6 +7,7 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
+#include "core/modules/tdm/CodeListRules.h"
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
 
 #include <QScopeGuard>
@@ -31,6 +32,23 @@ TDM::TDM(data::DataModules &modules)
     setUpTemplates();
     setUpMail();
     m_performedMaintenance = std::make_unique<tdm::PerformedMaintenanceRules>(*this);
+    setUpCodeLists();
+}
+
+void TDM::setUpCodeLists()
+{
+    fftNaklStrediska.setIndexName(u"byNazev"_s);
+    fftNaklStrediskaAll.setIndexName(u"byLevel&Kod"_s);
+    fftBodyOdstavky.setIndexName(u"byNazev"_s);
+    fftBodyOdstavkyAll.setIndexName(u"byLevel&Kod"_s);
+    fftUmisteni.setIndexName(u"byKod"_s);
+    const std::pair<TableDataset *, QString> lists[] = {
+        {&fftNaklStrediska, u"NaklStredisko"_s}, {&fftNaklStrediskaAll, u"NaklStredisko"_s},
+        {&fftBodyOdstavky, u"BodOdstavky"_s},    {&fftBodyOdstavkyAll, u"BodOdstavky"_s},
+        {&fftUmisteni, u"Umisteni"_s},
+    };
+    for (const auto &[codes, machineField] : lists)
+        m_codeLists.push_back(std::make_unique<tdm::CodeListRules>(*codes, context(), machineField));
 }
 
 TDM::~TDM() = default;

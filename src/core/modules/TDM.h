@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace core::db {
 class Transaction;
@@ -180,6 +181,9 @@ public:
 
     // ---- workers, cost centres, shutdown points, locations ----------------------
 
+    // Cost centres, shutdown points and locations: a new row gets "New " +
+    // (rows + 1); renaming a code moves every machine with it and deleting
+    // one clears it on every machine, in the row's own transaction.
     data::TableDataset &fftPracovnici = table(u"fftPracovnici"_s, u"Pracovnici"_s);
     data::TableDataset &fftNaklStrediska = table(u"fftNaklStrediska"_s, u"NaklStrediska"_s);
     data::TableDataset &fftNaklStrediskaAll = table(u"fftNaklStrediskaAll"_s, u"NaklStrediska"_s);
@@ -202,6 +206,7 @@ private:
     void setUpStoredFilters();
     void setUpTemplates();
     void setUpMail();
+    void setUpCodeLists();
     // Takes the entry-filter mark from the other rows of the posted row's user
     // and list.
     void clearOtherEntryFilters(const data::Dataset &posted);
@@ -218,6 +223,9 @@ private:
 
     // The rules of each group, attached to the datasets above.
     std::unique_ptr<tdm::PerformedMaintenanceRules> m_performedMaintenance;
+    // One per code-list cursor, so a rename moves the machines whichever
+    // cursor writes it.
+    std::vector<std::unique_ptr<tdm::CodeListRules>> m_codeLists;
 };
 
 } // namespace core::modules
