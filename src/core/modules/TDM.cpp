@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/tdm/CodeListRules.h"
+#include "core/modules/tdm/MaintenanceKindRules.h"
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
 
 #include <QScopeGuard>
@@ -33,6 +34,7 @@ TDM::TDM(data::DataModules &modules)
     setUpMail();
     m_performedMaintenance = std::make_unique<tdm::PerformedMaintenanceRules>(*this);
     setUpCodeLists();
+    m_kinds = std::make_unique<tdm::MaintenanceKindRules>(*this);
 }
 
 void TDM::setUpCodeLists()

@@ -226,6 +226,7 @@ private:
     // One per code-list cursor, so a rename moves the machines whichever
     // cursor writes it.
     std::vector<std::unique_ptr<tdm::CodeListRules>> m_codeLists;
+    std::unique_ptr<tdm::MaintenanceKindRules> m_kinds;
 };
 
 } // namespace core::modules
