@@ -250,7 +250,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         data.reset(); // the old user's datasets go before the connection does
         data = std::make_unique<DataLayer>(
             core::data::DataContext{NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
-                                    core::schema::findTable},
+                                    core::schema::findTable, &clock},
             &waitCursor);
         context.modules = &data->modules;
     };
