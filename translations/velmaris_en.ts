@@ -2008,12 +2008,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="378"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="387"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="380"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="389"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2388,37 +2388,37 @@
 <context>
     <name>machines::TfrmCisBezpList</name>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="27"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="26"/>
         <source>Číselník bezpečnostních listů</source>
         <translation>Safety data sheets</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="29"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="28"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="30"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="29"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="31"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="30"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="32"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="31"/>
         <source>Piktogram</source>
         <translation>Pictogram</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="49"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="48"/>
         <source>Piktogram...</source>
         <translation>Pictogram...</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="80"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="81"/>
         <source>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</source>
         <translation>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</translation>
     </message>
@@ -2426,32 +2426,51 @@
 <context>
     <name>machines::TfrmTypyStroje</name>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="24"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="28"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="62"/>
         <source>Číselník - Typy strojů</source>
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="41"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="45"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="48"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <source>Typ1</source>
+        <translation>Type1</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="78"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="52"/>
         <source>Typ%1</source>
         <translation>Type%1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="55"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="59"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="59"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="64"/>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="66"/>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="77"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="61"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="79"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
@@ -2965,17 +2984,27 @@
 <context>
     <name>reporting::TfrmVyberTemplate</name>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="39"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="40"/>
         <source>Templates</source>
         <translation>Templates</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="46"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="42"/>
+        <source>Jméno šablony</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="43"/>
+        <source>Popis šablony</source>
+        <translation>Template description</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="64"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="72"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -3279,17 +3308,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="454"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="459"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="669"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="674"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="670"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>
