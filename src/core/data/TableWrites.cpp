@@ -2,6 +2,8 @@
 
 #include "core/db/Connection.h"
 
+#include <QMutex>
+
 #include <map>
 #include <memory>
 
@@ -9,8 +11,11 @@ namespace core::data {
 
 TableWrites &TableWrites::of(const db::Connection &connection)
 {
-    // Keyed by the connection's name: it names one open database in the process.
+    // Keyed by the connection's name: it names one open database in the
+    // process. Background jobs open connections of their own in their threads.
+    static QMutex guard;
     static std::map<QString, std::unique_ptr<TableWrites>> byConnection;
+    const QMutexLocker locked(&guard);
     std::unique_ptr<TableWrites> &writes = byConnection[connection.name()];
     if (!writes)
         writes.reset(new TableWrites);

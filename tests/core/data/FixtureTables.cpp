@@ -49,7 +49,11 @@ const TableDef &strojTable()
         counter.defaultValue = 7;
         t.fields.push_back(counter);
         t.indices = {index(QStringLiteral("FF$PRIMARY"), true, {QStringLiteral("Kod")}),
-                     index(QStringLiteral("byNazev"), false, {QStringLiteral("Nazev")})};
+                     index(QStringLiteral("byNazev"), false, {QStringLiteral("Nazev")}),
+                     index(QStringLiteral("byDatumDesc"), false, {QStringLiteral("Datum"), QStringLiteral("Nazev")})};
+        // Newest first, machines without a date last.
+        t.indices.back().fields.front().descending = true;
+        t.indices.back().fields.front().nullsLast = true;
         return t;
     }();
     return table;

@@ -7,6 +7,8 @@
 #include "core/db/Transaction.h"
 #include "core/filter/FilterError.h"
 
+#include <QSet>
+
 #include <utility>
 
 using namespace core::data;
@@ -255,6 +257,34 @@ TEST_P(FarJumpTest, APostedRecordIsFoundAgainByItsKeyAndNeverReadTwice)
     for (table->first(); !table->eof(); table->next())
         ++seen;
     EXPECT_EQ(seen, machines + 1);
+}
+
+TEST_P(FarJumpTest, NullsAndEqualKeysAreReadOnceEitherWay)
+{
+    db().exec(u"UPDATE Stroj SET Nazev = NULL WHERE row_seq % 7 = 0"_s);
+    db().exec(u"UPDATE Stroj SET Nazev = 'stejný' WHERE row_seq % 5 = 0"_s);
+    db().exec(u"UPDATE Stroj SET Nazev = 'STEJNÝ' WHERE row_seq % 11 = 0"_s); // equal in the index's order
+    db().exec(u"UPDATE Stroj SET Datum = ? WHERE row_seq % 3 = 0"_s, {QDate(2024, 1, 1)});
+    db().exec(u"UPDATE Stroj SET Datum = ? WHERE row_seq % 3 = 1"_s, {QDate(2023, 1, 1)});
+    for (const QString &index : {u"byNazev"_s, u"byDatumDesc"_s}) {
+        SCOPED_TRACE(index.toStdString());
+        table->setIndexName(index);
+        QStringList forwards;
+        for (table->first(); !table->eof(); table->next())
+            forwards.append(kod());
+        EXPECT_EQ(forwards.size(), machines);
+        EXPECT_EQ(QSet<QString>(forwards.begin(), forwards.end()).size(), machines);
+
+        QStringList backwards;
+        table->last();
+        for (; !table->bof(); table->prior())
+            backwards.prepend(kod());
+        EXPECT_EQ(backwards, forwards) << "reading backwards meets the same records in the same order";
+    }
+    table->first();
+    EXPECT_EQ(table->field(u"Datum"_s).asDate(), QDate(2024, 1, 1));
+    table->last();
+    EXPECT_TRUE(table->field(u"Datum"_s).isNull());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(NavigationTest);
