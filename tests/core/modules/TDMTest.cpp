@@ -213,6 +213,38 @@ TEST_P(TDMTest, AnEntryMarkThatCannotMoveStoresNothing)
     EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/B2"_s});
 }
 
+TEST_P(TDMTest, AFailingMoveOfTheEntryMarkStoresNothingAndEndsNothing)
+{
+    storeFilter(2, u"Stroje"_s, u"A"_s, true);
+    storeFilter(2, u"Stroje"_s, u"B"_s, false);
+    // The database refuses to take the mark from a row; PostgreSQL then runs
+    // nothing more in the transaction.
+    if (GetParam() == core::db::Backend::Postgres) {
+        db().exec(u"CREATE FUNCTION keep_mark() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'mark kept'; END $$ "
+                  u"LANGUAGE plpgsql"_s);
+        db().exec(u"CREATE TRIGGER keep_mark BEFORE UPDATE ON UISFiltr FOR EACH ROW "
+                  u"WHEN (OLD.JeVstupni AND NOT NEW.JeVstupni) EXECUTE FUNCTION keep_mark()"_s);
+    } else {
+        db().exec(u"CREATE TRIGGER keep_mark BEFORE UPDATE ON UISFiltr WHEN OLD.JeVstupni AND NOT NEW.JeVstupni "
+                  u"BEGIN SELECT RAISE(ABORT, 'mark kept'); END"_s);
+    }
+    logIn(2);
+    TableDataset &filters = dm->fftUISfiltr;
+    filters.open();
+    ASSERT_TRUE(filters.locate(u"Filter"_s, {u"B"_s}));
+    filters.edit();
+    filters[u"JeVstupni"_s] = true;
+    EXPECT_THROW(filters.post(), core::db::DbError);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/A"_s});
+    EXPECT_EQ(filters.state(), Dataset::State::Edit);
+
+    const bool postgres = GetParam() == core::db::Backend::Postgres;
+    db().exec(u"DROP TRIGGER keep_mark"_s + (postgres ? u" ON UISFiltr"_s : QString()));
+    filters.post();
+    EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/B"_s});
+}
+
 TEST_P(TDMTest, DeletingAReportLayoutNeedsTheEditTemplateRight)
 {
     insertRow(u"Rights"_s, {{u"TYPUIS"_s, 1}, {u"Nazev"_s, u"Admin"_s}, {u"EditTemplate"_s, true}});
