@@ -53,6 +53,18 @@ protected:
         return marked;
     }
 
+    // The stored filters, in edit on the named one marked as entry filter.
+    TableDataset &markAsEntry(const QString &filter)
+    {
+        TableDataset &filters = dm->fftUISfiltr;
+        if (!filters.isActive())
+            filters.open();
+        EXPECT_TRUE(filters.locate(u"Filter"_s, {filter}));
+        filters.edit();
+        filters[u"JeVstupni"_s] = true;
+        return filters;
+    }
+
     TDM *dm = nullptr;
 };
 
@@ -165,11 +177,7 @@ TEST_P(TDMTest, SecondEntryFilterOfAUserAndListTakesTheMark)
     storeFilter(3, u"Stroje"_s, u"D"_s, true);
     logIn(2);
 
-    TableDataset &filters = dm->fftUISfiltr;
-    filters.open();
-    ASSERT_TRUE(filters.locate(u"Filter"_s, {u"B"_s}));
-    filters.edit();
-    filters[u"JeVstupni"_s] = true;
+    TableDataset &filters = markAsEntry(u"B"_s);
     filters.post();
     EXPECT_EQ(entryFilters(), (QStringList{u"2/Stroje/B"_s, u"2/Udrzby/C"_s, u"3/Stroje/D"_s}));
 
@@ -196,12 +204,8 @@ TEST_P(TDMTest, AnEntryMarkThatCannotMoveStoresNothing)
     ASSERT_TRUE(theirs.locate(u"Filter"_s, {u"A"_s}));
     theirs.edit();
 
-    TableDataset &filters = dm->fftUISfiltr;
-    filters.open();
-    ASSERT_TRUE(filters.locate(u"Filter"_s, {u"B"_s}));
-    filters.edit();
+    TableDataset &filters = markAsEntry(u"B"_s);
     filters[u"Filter"_s] = u"B2"_s;
-    filters[u"JeVstupni"_s] = true;
     EXPECT_THROW(filters.post(), core::db::DbError);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/A"_s});
@@ -229,11 +233,7 @@ TEST_P(TDMTest, AFailingMoveOfTheEntryMarkStoresNothingAndEndsNothing)
                   u"BEGIN SELECT RAISE(ABORT, 'mark kept'); END"_s);
     }
     logIn(2);
-    TableDataset &filters = dm->fftUISfiltr;
-    filters.open();
-    ASSERT_TRUE(filters.locate(u"Filter"_s, {u"B"_s}));
-    filters.edit();
-    filters[u"JeVstupni"_s] = true;
+    TableDataset &filters = markAsEntry(u"B"_s);
     EXPECT_THROW(filters.post(), core::db::DbError);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/A"_s});
