@@ -11,8 +11,6 @@
 #include "core/modules/tdm/MaintenanceKindRules.h"
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
 
-#include <QScopeGuard>
-
 namespace core::modules {
 
 using data::Dataset;
@@ -170,7 +168,16 @@ void TDM::setUpStoredFilters()
         db::Connection &connection = context().connection;
         // Inside a caller's transaction the move simply joins it.
         auto write = connection.inTransaction() ? nullptr : std::make_unique<db::Transaction>(connection);
-        clearOtherEntryFilters(d);
+        try {
+            clearOtherEntryFilters(d);
+        } catch (...) {
+            // Rolled back first: PostgreSQL runs nothing else in a failed
+            // transaction, not even the release of the cursor's row.
+            write.reset();
+            m_entryFilters->cancel();
+            m_entryFilters->close();
+            throw;
+        }
         m_entryFilterWrite = std::move(write);
     };
     fftUISfiltr.events.afterPost = [this](Dataset &d) {
@@ -210,11 +217,6 @@ void TDM::clearOtherEntryFilters(const Dataset &posted)
     TableDataset &rows = *m_entryFilters;
     if (!rows.isActive())
         rows.open();
-    // A row another session holds stops the move; its edit must not stay open.
-    const auto closeRows = qScopeGuard([&rows] {
-        rows.cancel();
-        rows.close();
-    });
     rows.setRange({user}, {user});
     for (rows.first(); !rows.eof(); rows.next()) {
         if (rows[u"Cis"_s].asLargeInt() == cis || !rows[u"JeVstupni"_s].asBool()
@@ -224,6 +226,7 @@ void TDM::clearOtherEntryFilters(const Dataset &posted)
         rows[u"JeVstupni"_s] = false;
         rows.post();
     }
+    rows.close();
 }
 
 // ---- form overrides, report layouts, groups ----------------------------------

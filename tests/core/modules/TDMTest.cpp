@@ -53,6 +53,18 @@ protected:
         return marked;
     }
 
+    // The stored filters, in edit on the named one marked as entry filter.
+    TableDataset &markAsEntry(const QString &filter)
+    {
+        TableDataset &filters = dm->fftUISfiltr;
+        if (!filters.isActive())
+            filters.open();
+        EXPECT_TRUE(filters.locate(u"Filter"_s, {filter}));
+        filters.edit();
+        filters[u"JeVstupni"_s] = true;
+        return filters;
+    }
+
     TDM *dm = nullptr;
 };
 
@@ -165,11 +177,7 @@ TEST_P(TDMTest, SecondEntryFilterOfAUserAndListTakesTheMark)
     storeFilter(3, u"Stroje"_s, u"D"_s, true);
     logIn(2);
 
-    TableDataset &filters = dm->fftUISfiltr;
-    filters.open();
-    ASSERT_TRUE(filters.locate(u"Filter"_s, {u"B"_s}));
-    filters.edit();
-    filters[u"JeVstupni"_s] = true;
+    TableDataset &filters = markAsEntry(u"B"_s);
     filters.post();
     EXPECT_EQ(entryFilters(), (QStringList{u"2/Stroje/B"_s, u"2/Udrzby/C"_s, u"3/Stroje/D"_s}));
 
@@ -196,12 +204,8 @@ TEST_P(TDMTest, AnEntryMarkThatCannotMoveStoresNothing)
     ASSERT_TRUE(theirs.locate(u"Filter"_s, {u"A"_s}));
     theirs.edit();
 
-    TableDataset &filters = dm->fftUISfiltr;
-    filters.open();
-    ASSERT_TRUE(filters.locate(u"Filter"_s, {u"B"_s}));
-    filters.edit();
+    TableDataset &filters = markAsEntry(u"B"_s);
     filters[u"Filter"_s] = u"B2"_s;
-    filters[u"JeVstupni"_s] = true;
     EXPECT_THROW(filters.post(), core::db::DbError);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/A"_s});
@@ -211,6 +215,34 @@ TEST_P(TDMTest, AnEntryMarkThatCannotMoveStoresNothing)
     theirs.cancel();
     filters.post();
     EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/B2"_s});
+}
+
+TEST_P(TDMTest, AFailingMoveOfTheEntryMarkStoresNothingAndEndsNothing)
+{
+    storeFilter(2, u"Stroje"_s, u"A"_s, true);
+    storeFilter(2, u"Stroje"_s, u"B"_s, false);
+    // The database refuses to take the mark from a row; PostgreSQL then runs
+    // nothing more in the transaction.
+    if (GetParam() == core::db::Backend::Postgres) {
+        db().exec(u"CREATE FUNCTION keep_mark() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'mark kept'; END $$ "
+                  u"LANGUAGE plpgsql"_s);
+        db().exec(u"CREATE TRIGGER keep_mark BEFORE UPDATE ON UISFiltr FOR EACH ROW "
+                  u"WHEN (OLD.JeVstupni AND NOT NEW.JeVstupni) EXECUTE FUNCTION keep_mark()"_s);
+    } else {
+        db().exec(u"CREATE TRIGGER keep_mark BEFORE UPDATE ON UISFiltr WHEN OLD.JeVstupni AND NOT NEW.JeVstupni "
+                  u"BEGIN SELECT RAISE(ABORT, 'mark kept'); END"_s);
+    }
+    logIn(2);
+    TableDataset &filters = markAsEntry(u"B"_s);
+    EXPECT_THROW(filters.post(), core::db::DbError);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/A"_s});
+    EXPECT_EQ(filters.state(), Dataset::State::Edit);
+
+    const bool postgres = GetParam() == core::db::Backend::Postgres;
+    db().exec(u"DROP TRIGGER keep_mark"_s + (postgres ? u" ON UISFiltr"_s : QString()));
+    filters.post();
+    EXPECT_EQ(entryFilters(), QStringList{u"2/Stroje/B"_s});
 }
 
 TEST_P(TDMTest, DeletingAReportLayoutNeedsTheEditTemplateRight)
