@@ -29,6 +29,7 @@ class GridDelegate;
 class GridFooter;
 class GridFilterBox;
 class GridHeader;
+class GridKeys;
 class GridPopupMenu;
 class TFilterComboBox;
 
@@ -215,6 +216,7 @@ protected:
 private:
     friend class FrozenColumns;
     friend class GridFilterBox;
+    friend class GridKeys;
     friend class GridHeader;
     friend class GridFooter;
     friend class GridPopupMenu;
@@ -258,6 +260,7 @@ private:
     GridFooter *m_footer = nullptr;
     FrozenColumns *m_frozen = nullptr;
     GridFilterBox *m_filterBox = nullptr;
+    std::unique_ptr<GridKeys> m_keys;
     GridPopupMenu *m_popup = nullptr;
 };
 
