@@ -153,6 +153,11 @@ void TSMDBGrid::setDataset(core::data::Dataset *dataset)
     }
     m_model = std::make_unique<core::data::DatasetModel>(*dataset, m_context.prompt);
     setModel(m_model.get());
+    // Qt submits the model whenever the current row changes, which posts a
+    // record the moment it is inserted. The dataset posts a modified record
+    // itself when it leaves it; Qt made this connection by name, so only the
+    // name undoes it.
+    disconnect(selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), m_model.get(), SLOT(submit()));
     m_layout.columns = grid::GridColumns::forDataset(*dataset);
     connect(dataset, &core::data::Dataset::currentChanged, this, [this] { followDataset(); });
     // Data modules are rebuilt at a new login; a grid left on a dataset that
