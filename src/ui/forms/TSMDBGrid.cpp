@@ -469,6 +469,16 @@ QScopeGuard<std::function<void()>> TSMDBGrid::busy()
     return QScopeGuard<std::function<void()>>([] { cursor.setBusy(false); });
 }
 
+void TSMDBGrid::selectRow(int row)
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return;
+    int column = currentIndex().column();
+    if (column < 0 || isColumnHidden(column))
+        column = logicalIndexOf(firstScrollingColumn());
+    setCurrentIndex(m_model->index(row, std::max(column, 0)));
+}
+
 // ---- current record ------------------------------------------------------
 
 void TSMDBGrid::followDataset()

@@ -104,6 +104,10 @@ public:
     grid::GridColumns &columns() { return m_layout.columns; }
     void captureLayout() override;
     void applyLayout() override;
+    // Makes the row current, so the dataset moves there; the view's own
+    // selectRow selects nothing in a grid of single cells.
+    void selectRow(int row);
+
     // The grid column shown in a view column, null for a hidden field.
     grid::GridColumn *columnAt(int logicalIndex);
     const grid::GridColumn *columnAt(int logicalIndex) const;
