@@ -534,6 +534,8 @@ TEST_P(TSMDBGridTest, KeysMoveAroundTheFixedColumnsAndAppendAtTheEnd)
         EXPECT_EQ(grid->currentIndex().column(), column(c.expected));
         EXPECT_EQ(grid->currentIndex().row(), 1);
     }
+    grid->selectRow(3); // a screen choosing a row moves the dataset there
+    EXPECT_EQ(list->recNo(), 3);
     // Down at the last row of an editable grid appends a row.
     at(4, u"JMENOUIS"_s);
     key(Qt::Key_Down);

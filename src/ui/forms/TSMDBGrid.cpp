@@ -13,6 +13,7 @@
 #include "ui/forms/GridFilterBox.h"
 #include "ui/forms/GridFooter.h"
 #include "ui/forms/GridHeader.h"
+#include "ui/forms/GridKeys.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/TColEditForm.h"
 #include "ui/forms/TFilterComboBox.h"
@@ -81,6 +82,7 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
     m_footer->hide();
     m_filterBox = new GridFilterBox(*this);
     m_popup = new GridPopupMenu(*this);
+    m_keys = std::make_unique<GridKeys>(*this);
     m_filterBar.onFilterChanged = [this] {
         m_header->viewport()->update();
         Q_EMIT filterChanged();
@@ -465,6 +467,16 @@ QScopeGuard<std::function<void()>> TSMDBGrid::busy()
     static core::services::WaitCursor cursor;
     cursor.setBusy(true);
     return QScopeGuard<std::function<void()>>([] { cursor.setBusy(false); });
+}
+
+void TSMDBGrid::selectRow(int row)
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return;
+    int column = currentIndex().column();
+    if (column < 0 || isColumnHidden(column))
+        column = logicalIndexOf(firstScrollingColumn());
+    setCurrentIndex(m_model->index(row, std::max(column, 0)));
 }
 
 // ---- current record ------------------------------------------------------
@@ -913,129 +925,8 @@ void TSMDBGrid::appendRow()
 
 void TSMDBGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_dataset || !m_dataset->isActive() || !m_model) {
+    if (!m_keys->handle(event))
         QTableView::keyPressEvent(event);
-        return;
-    }
-    const int selectedBefore = m_selection.count();
-    const auto reportSelection = qScopeGuard([&] {
-        if (multiSelect() && selectedBefore != m_selection.count())
-            Q_EMIT selectionChange();
-    });
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const QModelIndex current = currentIndex();
-    const grid::GridColumn *column = current.isValid() ? columnAt(current.column()) : nullptr;
-    const int position = column ? m_layout.columns.indexOfId(column->id) : -1;
-    const bool lastRow = current.isValid() && current.row() == m_model->rowCount() - 1 && !m_model->canFetchMore({});
-    const bool browse = m_dataset->state() == core::data::Dataset::State::Browse;
-    const auto clearSelection = [&] {
-        if (!hasExOption(eoKeepSelection) && !m_selection.isEmpty()) {
-            m_selection.clear();
-            viewport()->update();
-        }
-    };
-
-    switch (event->key()) {
-    case Qt::Key_Delete:
-        if (modifiers & Qt::ControlModifier) {
-            // Consumed in any case; deletes only where deleting is allowed.
-            if (!hasExOption(eoDisableDelete) && canModify()) {
-                if (onDeleteRecord)
-                    onDeleteRecord();
-                else
-                    DeleteData();
-            }
-            return;
-        }
-        break;
-    case Qt::Key_Left:
-        if ((modifiers & Qt::ControlModifier) && fixedCols() > 0) {
-            goToColumn(firstScrollingColumn());
-            return;
-        }
-        if (fixedCols() > 0 && position >= 0 && position <= firstScrollingColumn())
-            return; // never into the fixed columns
-        break;
-    case Qt::Key_Home:
-        if (!(modifiers & Qt::ControlModifier) && fixedCols() > 0 && m_layout.columns.count() > 1
-            && !m_layout.options.rowSelect) {
-            goToColumn(firstScrollingColumn());
-            return;
-        }
-        break;
-    case Qt::Key_Space:
-        if (column && isCheckBoxColumn(*column) && state() != QAbstractItemView::EditingState) {
-            if (!isReadOnly())
-                toggleCheckBox(current);
-            return;
-        }
-        break;
-    case Qt::Key_Insert:
-        if (hasExOption(eoDisableInsert))
-            return;
-        clearSelection();
-        break;
-    case Qt::Key_Down:
-        if (lastRow && m_dataset->state() != core::data::Dataset::State::Insert) {
-            if (hasExOption(eoDisableInsert)) {
-                if (m_dataset->state() == core::data::Dataset::State::Insert)
-                    m_dataset->cancel();
-                return;
-            }
-            if (canModify()) {
-                appendRow();
-                return;
-            }
-        }
-        if (modifiers & Qt::ShiftModifier && multiSelect() && current.isValid()) {
-            m_selection.select(m_dataset->bookmarkAt(current.row()));
-            if (current.row() + 1 < m_model->rowCount())
-                m_selection.select(m_dataset->bookmarkAt(current.row() + 1));
-            viewport()->update();
-        } else {
-            clearSelection();
-        }
-        break;
-    case Qt::Key_Up:
-        if (modifiers & Qt::ShiftModifier && multiSelect() && current.isValid() && current.row() > 0) {
-            m_selection.select(m_dataset->bookmarkAt(current.row()));
-            m_selection.select(m_dataset->bookmarkAt(current.row() - 1));
-            viewport()->update();
-        } else {
-            clearSelection();
-        }
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (browse && hasExOption(eoENTERlikeTAB) && state() != QAbstractItemView::EditingState && position >= 0) {
-            int next = position + 1;
-            while (next < m_layout.columns.count()
-                   && (logicalIndexOf(next) < 0 || !m_layout.columns[next].visible))
-                ++next;
-            if (next < m_layout.columns.count()) {
-                goToColumn(next);
-            } else if (!hasExOption(eoDisableInsert) && canModify()) {
-                // The last column appends a row and starts it at the first column.
-                if (guarded([&] { m_dataset->append(); }))
-                    goToColumn(firstScrollingColumn());
-            }
-            return;
-        }
-        break;
-    case Qt::Key_Escape:
-        if (m_dataset->isEditing()) {
-            m_dataset->cancel();
-            return;
-        }
-        clearSelection();
-        break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        clearSelection();
-        break;
-    default: break;
-    }
-    QTableView::keyPressEvent(event);
 }
 
 } // namespace ui::forms

@@ -29,6 +29,7 @@ class GridDelegate;
 class GridFooter;
 class GridFilterBox;
 class GridHeader;
+class GridKeys;
 class GridPopupMenu;
 class TFilterComboBox;
 
@@ -103,6 +104,10 @@ public:
     grid::GridColumns &columns() { return m_layout.columns; }
     void captureLayout() override;
     void applyLayout() override;
+    // Makes the row current, so the dataset moves there; the view's own
+    // selectRow selects nothing in a grid of single cells.
+    void selectRow(int row);
+
     // The grid column shown in a view column, null for a hidden field.
     grid::GridColumn *columnAt(int logicalIndex);
     const grid::GridColumn *columnAt(int logicalIndex) const;
@@ -215,6 +220,7 @@ protected:
 private:
     friend class FrozenColumns;
     friend class GridFilterBox;
+    friend class GridKeys;
     friend class GridHeader;
     friend class GridFooter;
     friend class GridPopupMenu;
@@ -258,6 +264,7 @@ private:
     GridFooter *m_footer = nullptr;
     FrozenColumns *m_frozen = nullptr;
     GridFilterBox *m_filterBox = nullptr;
+    std::unique_ptr<GridKeys> m_keys;
     GridPopupMenu *m_popup = nullptr;
 };
 
