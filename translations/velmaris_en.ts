@@ -504,10 +504,6 @@
         <translation>Direct entry</translation>
     </message>
     <message>
-        <source>Storno</source>
-        <translation type="vanished">Cancel</translation>
-    </message>
-    <message>
         <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
         <source>Zpět</source>
         <translation>Back</translation>
@@ -589,6 +585,10 @@
         <source>Neexistující databáze !</source>
         <comment>IDS_13</comment>
         <translation>The database does not exist!</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2044,178 @@
     </message>
 </context>
 <context>
+    <name>core::data::DataModules</name>
+    <message>
+        <location filename="../src/core/data/DataModules.h" line="38"/>
+        <source>Datový modul byl vytvořen dvakrát</source>
+        <translation>A data module was created twice</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DataModules.h" line="59"/>
+        <source>Datový modul byl použit před svým vytvořením</source>
+        <translation>A data module was used before its creation</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::Dataset</name>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="65"/>
+        <source>%1: během editace nelze měnit režim jen pro čtení</source>
+        <translation>%1: cannot change read-only while editing</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="75"/>
+        <source>%1: pole %2 je uvedeno dvakrát</source>
+        <translation>%1: duplicate field %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="112"/>
+        <source>%1: pole &apos;%2&apos; neexistuje</source>
+        <translation>%1: field &apos;%2&apos; not found</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="171"/>
+        <source>%1: pole %2 nelze nastavit během výpočtu</source>
+        <translation>%1: field %2 cannot be set while calculating</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="176"/>
+        <source>%1: záznam není v režimu editace ani vkládání</source>
+        <translation>%1: not in edit or insert mode</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="182"/>
+        <source>%1: pole %2 nelze měnit</source>
+        <translation>%1: field %2 cannot be modified</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="259"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="265"/>
+        <source>%1: otevřenou datovou sadu takto měnit nelze</source>
+        <translation>%1: an open dataset cannot be changed this way</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="272"/>
+        <source>%1: datovou sadu jen pro čtení nelze měnit</source>
+        <translation>%1: cannot modify a read-only dataset</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="712"/>
+        <source>%1: záznam %2 neexistuje</source>
+        <translation>%1: no record %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="724"/>
+        <source>%1: %2 hodnot pro pole %3</source>
+        <translation>%1: %2 values for the fields %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="763"/>
+        <location filename="../src/core/data/Dataset.cpp" line="769"/>
+        <source>%1: datová sada nemá klíčové řazení</source>
+        <translation>%1: the dataset has no key order</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="932"/>
+        <source>Pole &apos;%1&apos; musí mít hodnotu</source>
+        <translation>Field &apos;%1&apos; must have a value</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="1005"/>
+        <source>%1: z prázdné datové sady nelze mazat</source>
+        <translation>%1: cannot delete from an empty dataset</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="1035"/>
+        <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
+        <translation>%1: no filter compiler for &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::Field</name>
+    <message>
+        <location filename="../src/core/data/Field.cpp" line="56"/>
+        <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Field.cpp" line="150"/>
+        <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
+        <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::MemDataset</name>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="108"/>
+        <source>%1: záznam již neexistuje</source>
+        <translation>%1: the record no longer exists</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="124"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="126"/>
+        <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
+        <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::QueryDataset</name>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="70"/>
+        <source>%1: parametr %2 neexistuje</source>
+        <translation>%1: no parameter %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="147"/>
+        <source>%1: dotaz nelze editovat</source>
+        <translation>%1: the query is not editable</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="235"/>
+        <source>%1: editovatelný dotaz musí vybírat %2</source>
+        <translation>%1: an editable query must select %2</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::QueryParameters</name>
+    <message>
+        <location filename="../src/core/data/QueryParameters.cpp" line="71"/>
+        <source>Neukončený název parametru v: %1</source>
+        <translation>Unterminated parameter name in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::TableDataset</name>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="63"/>
+        <source>%1: index %2 neexistuje</source>
+        <translation>%1: index %2 not found</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="113"/>
+        <source>%1: rozsah má více polí než řazení</source>
+        <translation>%1: the range has more fields than the order</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="373"/>
+        <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
+        <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="386"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
+    </message>
+</context>
+<context>
     <name>core::log::TfrmVypis</name>
     <message>
         <location filename="../src/core/log/forms/TfrmVypis.cpp" line="28"/>
@@ -2216,37 +2388,37 @@
 <context>
     <name>machines::TfrmCisBezpList</name>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="27"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="26"/>
         <source>Číselník bezpečnostních listů</source>
         <translation>Safety data sheets</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="29"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="28"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="30"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="29"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="31"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="30"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="32"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="31"/>
         <source>Piktogram</source>
         <translation>Pictogram</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="49"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="48"/>
         <source>Piktogram...</source>
         <translation>Pictogram...</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="80"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="81"/>
         <source>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</source>
         <translation>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</translation>
     </message>
@@ -2254,32 +2426,51 @@
 <context>
     <name>machines::TfrmTypyStroje</name>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="24"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="28"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="62"/>
         <source>Číselník - Typy strojů</source>
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="41"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="45"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="48"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <source>Typ1</source>
+        <translation>Type1</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="78"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="52"/>
         <source>Typ%1</source>
         <translation>Type%1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="55"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="59"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="59"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="64"/>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="66"/>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="77"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="61"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="79"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
@@ -3117,17 +3308,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="454"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="459"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="669"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="674"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="670"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>

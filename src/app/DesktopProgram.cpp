@@ -250,7 +250,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         data.reset(); // the old user's datasets go before the connection does
         data = std::make_unique<DataLayer>(
             core::data::DataContext{NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
-                                    core::schema::findTable},
+                                    core::schema::findTable, &clock},
             &waitCursor);
         context.modules = &data->modules;
     };
@@ -261,12 +261,12 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     frmMain.setStartupMenu(false);
     core::log::TfrmVypis frmVypis(vypis, registry, &frmMain);
     frmMain.setListing(&vypis);
-    registerScreens(frmMain.shell().screens, context);
     // The main window's print state and list filter texts outlive the data
     // modules; the print services are made again with them.
     reporting::PrintState printState;
     reporting::FilterCaptions filterCaptions;
     std::unique_ptr<reporting::ReportingServices> prints;
+    registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
     const auto createPrints = [&] {
         prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
                                                                 filterCaptions, clock, &frmMain);
@@ -323,6 +323,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     services.startSessionTimers = [&] { guard.start(); };
     services.stopSessionTimers = [&] { guard.stop(); };
     services.rebuild = [&] {
+        frmMain.windowHost().closeRegisters();
         context.prints = nullptr;
         prints.reset();
         context.modules = nullptr;
