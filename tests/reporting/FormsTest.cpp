@@ -140,7 +140,7 @@ TEST_P(FormsTest, PickerListsByNameAndOkTakesTheSelectedRow)
         const int nameColumn = window.grid()->columnOf(u"Name"_s);
         for (int r = 0; r < model->rowCount(); ++r)
             shown.append(model->index(r, nameColumn).data().toString());
-        window.grid()->selectRow(2);
+        window.grid()->setCurrentIndex(window.grid()->model()->index(2, nameColumn)); // as a click
         // A double click does nothing while a code list from the menu is open.
         menuOpen = true;
         Q_EMIT window.grid()->rowDoubleClicked(2);
