@@ -65,6 +65,16 @@ protected:
         ReportingDatabase::TearDown();
     }
 
+    // "Editace vlastní šablony" of the key; the designer window it opened.
+    reporting::TfrmDesigner *openDesigner(const QString &key)
+    {
+        services->frmTisky().editTemplate(key);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<reporting::TfrmDesigner *>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+
     std::unique_ptr<core::data::MemDataset> machines(int count)
     {
         auto ds = std::make_unique<core::data::MemDataset>(u"Stroje"_s);
@@ -130,7 +140,7 @@ TEST_P(FormsTest, PickerListsByNameAndOkTakesTheSelectedRow)
         const int nameColumn = window.grid()->columnOf(u"Name"_s);
         for (int r = 0; r < model->rowCount(); ++r)
             shown.append(model->index(r, nameColumn).data().toString());
-        window.grid()->selectRow(2);
+        window.grid()->setCurrentIndex(window.grid()->model()->index(2, nameColumn)); // as a click
         // A double click does nothing while a code list from the menu is open.
         menuOpen = true;
         Q_EMIT window.grid()->rowDoubleClicked(2);
@@ -145,11 +155,7 @@ TEST_P(FormsTest, PickerListsByNameAndOkTakesTheSelectedRow)
 TEST_P(FormsTest, DesignerEditsAndSavesTheLayoutUnderTheKey)
 {
     auto &report = services->frmTisky().report(u"rKPI"_s);
-    services->frmTisky().editTemplate(u"KPI"_s);
-    reporting::TfrmDesigner *window = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<reporting::TfrmDesigner *>(w); d && d->isVisible())
-            window = d;
+    reporting::TfrmDesigner *window = openDesigner(u"KPI"_s);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->saveName()->text(), u"KPI"_s);
     ASSERT_TRUE(window->select(u"lblTitulek"_s));
@@ -177,11 +183,7 @@ TEST_P(FormsTest, DesignerEditsAndSavesTheLayoutUnderTheKey)
 
     // The designers of the main window's reports open too.
     prompt.clear();
-    services->frmTisky().editTemplate(u"UdrzbySum"_s);
-    reporting::TfrmDesigner *second = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<reporting::TfrmDesigner *>(w); d && d->isVisible())
-            second = d;
+    reporting::TfrmDesigner *second = openDesigner(u"UdrzbySum"_s);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->designer().key(), u"UdrzbySum"_s);
     prompt.queueAnswer(core::Prompt::Answer::No);

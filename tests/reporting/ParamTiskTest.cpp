@@ -175,6 +175,42 @@ TEST_P(ParamTiskTest, DatesPersistPerUserAndEachShowStartsWithWholeTime)
     EXPECT_FALSE(other.read().has_value());
 }
 
+TEST_P(ParamTiskTest, GeneralChoiceKeepsTimesOfDayWhenTheirEditsAreShown)
+{
+    struct Case
+    {
+        const char *name;
+        bool times;
+        QDateTime from;
+        QDateTime to;
+        bool accepted;
+        QDateTime od;
+        QDateTime doDne;
+    };
+    const QDate day(2026, 3, 5);
+    const std::vector<Case> cases{
+        {"dates only", false, QDateTime(day, QTime(14, 0)), QDateTime(day, QTime(6, 0)), true, day.startOfDay(),
+         day.startOfDay()},
+        {"times", true, QDateTime(day, QTime(6, 0)), QDateTime(day, QTime(14, 0)), true, QDateTime(day, QTime(6, 0)),
+         QDateTime(day, QTime(14, 0))},
+        {"times reversed", true, QDateTime(day, QTime(14, 0)), QDateTime(day, QTime(6, 0)), false, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        state = {};
+        dialog->timesVisible = c.times;
+        dialog->ParamTiskTlacFalse();
+        dialog->showButton(u"btnObecnyVyber"_s);
+        dialog->FormShow();
+        dialog->rgVyberObdobiChange(1);
+        dialog->setDatumOD(c.from);
+        dialog->setDatumDO(c.to);
+        EXPECT_EQ(dialog->click(u"btnObecnyVyber"_s), c.accepted);
+        EXPECT_EQ(state.DatumTiskOd, c.od);
+        EXPECT_EQ(state.DatumTiskDo, c.doDne);
+    }
+}
+
 TEST_P(ParamTiskTest, WorkerListHasNoLengthLimit)
 {
     QStringList workers;
