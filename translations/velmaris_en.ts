@@ -144,6 +144,24 @@
     </message>
 </context>
 <context>
+    <name>NavigatorActions</name>
+    <message>
+        <source>Smazat záznam?</source>
+        <translation type="vanished">Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>PictogramImport</name>
+    <message>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation type="vanished">File %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation type="vanished">File %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
     <name>SchemaCheck</name>
     <message>
         <location filename="../src/core/schema/SchemaCheck.cpp" line="17"/>
@@ -567,6 +585,10 @@
         <source>Neexistující databáze !</source>
         <comment>IDS_13</comment>
         <translation>The database does not exist!</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -1593,12 +1615,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="427"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="430"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="425"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="428"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1986,12 +2008,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="375"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="387"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="377"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="389"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -1999,6 +2021,10 @@
         <location filename="../src/shell/LanguageSwitch.cpp" line="56"/>
         <source>Překlad do zvoleného jazyka zatím není k dispozici.</source>
         <translation>There is no translation into the chosen language yet.</translation>
+    </message>
+    <message>
+        <source>Přihlášeno uživatelů : </source>
+        <translation type="vanished">Logged-in users : </translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2041,178 @@
         <location filename="../src/core/data/DataContext.cpp" line="13"/>
         <source>Tabulka %1 není ve schématu databáze.</source>
         <translation>Table %1 is not in the database schema.</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::DataModules</name>
+    <message>
+        <location filename="../src/core/data/DataModules.h" line="38"/>
+        <source>Datový modul byl vytvořen dvakrát</source>
+        <translation>A data module was created twice</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DataModules.h" line="59"/>
+        <source>Datový modul byl použit před svým vytvořením</source>
+        <translation>A data module was used before its creation</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::Dataset</name>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="65"/>
+        <source>%1: během editace nelze měnit režim jen pro čtení</source>
+        <translation>%1: cannot change read-only while editing</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="75"/>
+        <source>%1: pole %2 je uvedeno dvakrát</source>
+        <translation>%1: duplicate field %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="112"/>
+        <source>%1: pole &apos;%2&apos; neexistuje</source>
+        <translation>%1: field &apos;%2&apos; not found</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="171"/>
+        <source>%1: pole %2 nelze nastavit během výpočtu</source>
+        <translation>%1: field %2 cannot be set while calculating</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="176"/>
+        <source>%1: záznam není v režimu editace ani vkládání</source>
+        <translation>%1: not in edit or insert mode</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="182"/>
+        <source>%1: pole %2 nelze měnit</source>
+        <translation>%1: field %2 cannot be modified</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="259"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="265"/>
+        <source>%1: otevřenou datovou sadu takto měnit nelze</source>
+        <translation>%1: an open dataset cannot be changed this way</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="272"/>
+        <source>%1: datovou sadu jen pro čtení nelze měnit</source>
+        <translation>%1: cannot modify a read-only dataset</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="712"/>
+        <source>%1: záznam %2 neexistuje</source>
+        <translation>%1: no record %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="724"/>
+        <source>%1: %2 hodnot pro pole %3</source>
+        <translation>%1: %2 values for the fields %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="763"/>
+        <location filename="../src/core/data/Dataset.cpp" line="769"/>
+        <source>%1: datová sada nemá klíčové řazení</source>
+        <translation>%1: the dataset has no key order</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="932"/>
+        <source>Pole &apos;%1&apos; musí mít hodnotu</source>
+        <translation>Field &apos;%1&apos; must have a value</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="1005"/>
+        <source>%1: z prázdné datové sady nelze mazat</source>
+        <translation>%1: cannot delete from an empty dataset</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="1035"/>
+        <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
+        <translation>%1: no filter compiler for &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::Field</name>
+    <message>
+        <location filename="../src/core/data/Field.cpp" line="56"/>
+        <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Field.cpp" line="150"/>
+        <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
+        <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::MemDataset</name>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="108"/>
+        <source>%1: záznam již neexistuje</source>
+        <translation>%1: the record no longer exists</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="124"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="126"/>
+        <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
+        <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::QueryDataset</name>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="70"/>
+        <source>%1: parametr %2 neexistuje</source>
+        <translation>%1: no parameter %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="147"/>
+        <source>%1: dotaz nelze editovat</source>
+        <translation>%1: the query is not editable</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="235"/>
+        <source>%1: editovatelný dotaz musí vybírat %2</source>
+        <translation>%1: an editable query must select %2</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::QueryParameters</name>
+    <message>
+        <location filename="../src/core/data/QueryParameters.cpp" line="71"/>
+        <source>Neukončený název parametru v: %1</source>
+        <translation>Unterminated parameter name in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::TableDataset</name>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="63"/>
+        <source>%1: index %2 neexistuje</source>
+        <translation>%1: index %2 not found</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="113"/>
+        <source>%1: rozsah má více polí než řazení</source>
+        <translation>%1: the range has more fields than the order</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="373"/>
+        <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
+        <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="386"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
     </message>
 </context>
 <context>
@@ -2786,17 +2984,27 @@
 <context>
     <name>reporting::TfrmVyberTemplate</name>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="39"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="40"/>
         <source>Templates</source>
         <translation>Templates</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="46"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="42"/>
+        <source>Jméno šablony</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="43"/>
+        <source>Popis šablony</source>
+        <translation>Template description</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="64"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="72"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>

@@ -250,7 +250,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         data.reset(); // the old user's datasets go before the connection does
         data = std::make_unique<DataLayer>(
             core::data::DataContext{NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
-                                    core::schema::findTable},
+                                    core::schema::findTable, &clock},
             &waitCursor);
         context.modules = &data->modules;
     };
@@ -270,7 +270,15 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     const auto createPrints = [&] {
         prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
                                                                 filterCaptions, clock, &frmMain);
+        context.prints = prints.get();
         prints->setPickerDoubleClickBlocked([&frmMain] { return frmMain.shell().state.OtevrenoZMenu; });
+        // The plan and maintenance print buttons filter through the user's record filters.
+        prints->frmParamTisk().OnFilterRecPlan = [&frmMain](const QString &filter) {
+            frmMain.shell().filters.OnFilterRecPlan(filter);
+        };
+        prints->frmParamTisk().OnFilterRecUdrzby = [&frmMain](const QString &filter) {
+            frmMain.shell().filters.OnFilterRecUdrzby(filter);
+        };
     };
     createPrints();
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
@@ -316,6 +324,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     services.stopSessionTimers = [&] { guard.stop(); };
     services.rebuild = [&] {
         frmMain.windowHost().closeRegisters();
+        context.prints = nullptr;
         prints.reset();
         context.modules = nullptr;
         data.reset(); // the old user's datasets go before the connection does

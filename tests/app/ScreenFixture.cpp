@@ -41,7 +41,7 @@ void ScreenTest::SetUp()
         core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
     data = std::make_unique<app::DataLayer>(
         core::data::DataContext{db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock),
-                                core::schema::findTable},
+                                core::schema::findTable, &clock},
         nullptr);
     context->modules = &data->modules;
     module<core::modules::TDM>().copyLoggedUser(1);

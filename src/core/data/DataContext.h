@@ -6,7 +6,10 @@
 
 #include <functional>
 
+#include <QDateTime>
+
 namespace core {
+class Clock;
 class Prompt;
 }
 namespace core::db {
@@ -31,6 +34,10 @@ struct DataContext
     Prompt &prompt;
     FilterCompiler filterCompiler;
     TableCatalogue tables;
+    // "Now" of the rules; the system time when none is given.
+    const Clock *clock = nullptr;
+
+    QDateTime now() const;
 
     // The definition of a table; throws DatasetError for one the catalogue lacks.
     const schema::TableDef &table(const QString &name) const;

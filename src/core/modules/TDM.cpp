@@ -7,6 +7,9 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
+#include "core/modules/tdm/CodeListRules.h"
+#include "core/modules/tdm/MaintenanceKindRules.h"
+#include "core/modules/tdm/PerformedMaintenanceRules.h"
 
 #include <QScopeGuard>
 
@@ -29,9 +32,33 @@ TDM::TDM(data::DataModules &modules)
     setUpStoredFilters();
     setUpTemplates();
     setUpMail();
+    m_performedMaintenance = std::make_unique<tdm::PerformedMaintenanceRules>(*this);
+    setUpCodeLists();
+    m_kinds = std::make_unique<tdm::MaintenanceKindRules>(*this);
+}
+
+void TDM::setUpCodeLists()
+{
+    fftNaklStrediska.setIndexName(u"byNazev"_s);
+    fftNaklStrediskaAll.setIndexName(u"byLevel&Kod"_s);
+    fftBodyOdstavky.setIndexName(u"byNazev"_s);
+    fftBodyOdstavkyAll.setIndexName(u"byLevel&Kod"_s);
+    fftUmisteni.setIndexName(u"byKod"_s);
+    const std::pair<TableDataset *, QString> lists[] = {
+        {&fftNaklStrediska, u"NaklStredisko"_s}, {&fftNaklStrediskaAll, u"NaklStredisko"_s},
+        {&fftBodyOdstavky, u"BodOdstavky"_s},    {&fftBodyOdstavkyAll, u"BodOdstavky"_s},
+        {&fftUmisteni, u"Umisteni"_s},
+    };
+    for (const auto &[codes, machineField] : lists)
+        m_codeLists.push_back(std::make_unique<tdm::CodeListRules>(*codes, context(), machineField));
 }
 
 TDM::~TDM() = default;
+
+void TDM::setMtbfRegister(tdm::MtbfRegister *source)
+{
+    m_performedMaintenance->setMtbfRegister(source);
+}
 
 // ---- the logged user --------------------------------------------------------
 
@@ -90,6 +117,11 @@ int TDM::loggedUserCode() const
 int TDM::loggedUserRole() const
 {
     return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"TypUIS"_s].asInt() : 0;
+}
+
+QString TDM::loggedUserName() const
+{
+    return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"JMENOUIS"_s].asString() : QString();
 }
 
 bool TDM::loggedUserReadOnly() const

@@ -6,15 +6,29 @@
 #include "core/modules/MaintenanceKindRights.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace core::db {
 class Transaction;
 }
 
 namespace core::modules {
+
+namespace tdm {
+class CodeListRules;
+class MachineRules;
+class MaintenanceKindRules;
+class ModuleTreeRules;
+class MtbfRegister;
+class MachineNumberSource;
+class PerformedMaintenanceRules;
+class ShiftCalendar;
+class WorkerRules;
+} // namespace tdm
 
 using namespace Qt::StringLiterals;
 
@@ -125,11 +139,74 @@ public:
     // rules).
     bool ZapisUdrzbyOtevren = false;
 
+    // ---- machines ------------------------------------------------------------
+
+    // The current machine of the whole program.
+    data::TableDataset &fftStroje = table(u"fftStroje"_s, u"Stroje"_s);
+    // Machines in shutdown-point order; summaries filter it by cost centre.
+    data::TableDataset &fftStrojeBO = table(u"fftStrojeBO"_s, u"Stroje"_s);
+    data::TableDataset &tblStrojeSchema = table(u"tblStrojeSchema"_s, u"Stroje"_s);
+    // The numbering groups of machines.
+    data::TableDataset &nxCisSkupStroj = table(u"nxCisSkupStroj"_s, u"CisSkupStroj"_s);
+
+    // ---- maintenance kinds ---------------------------------------------------
+
+    data::TableDataset &fftStupneUdrzby = table(u"fftStupneUdrzby"_s, u"StupneUdrzby"_s);
+    data::TableDataset &nxStupneUdrzbyAll = table(u"nxStupneUdrzbyAll"_s, u"StupneUdrzby"_s);
+    data::TableDataset &nxCisUkony = table(u"nxCisUkony"_s, u"CisUkony"_s);
+    // The type a new kind starts with (set around the show by the kind
+    // register and the kind picker); empty: "Stupnovita".
+    QString NovyTypUdr;
+
+    // ---- performed maintenance -------------------------------------------------
+
+    // The maintenance record being entered and the register's list.
+    data::TableDataset &fftUdrzbyAll = table(u"fftUdrzbyAll"_s, u"Udrzby"_s);
+    // Working times of one worker row (Datum, CasOd, CasDo, calculated Hodiny).
+    data::MemDataset &rxUdrzbyPrac = memory(u"rxUdrzbyPrac"_s);
+
+    // Maintenance records' Zamek and UISzamek may be written only while held.
+    [[nodiscard]] QScopedValueRollback<bool> permitLockWrite() { return QScopedValueRollback<bool>(m_lockWrite, true); }
+    bool lockWritePermitted() const { return m_lockWrite; }
+    // An export runs: the records' kind description is computed only then.
+    [[nodiscard]] QScopedValueRollback<bool> exportRunning() { return QScopedValueRollback<bool>(m_exportRunning, true); }
+    bool isExportRunning() const { return m_exportRunning; }
+
+    // The maintenance register plugs in its downtime (MTBF) row; unplugged, no
+    // row is written. nullptr unplugs.
+    void setMtbfRegister(tdm::MtbfRegister *source);
+    // The machine register plugs in the numbers of automatic numbering
+    // groups; unplugged, no number is proposed.
+    void setMachineNumberSource(tdm::MachineNumberSource *source);
+
+    // ---- workers, cost centres, shutdown points, locations ----------------------
+
+    // Cost centres, shutdown points and locations: a new row gets "New " +
+    // (rows + 1); renaming a code moves every machine with it and deleting
+    // one clears it on every machine, in the row's own transaction.
+    data::TableDataset &fftPracovnici = table(u"fftPracovnici"_s, u"Pracovnici"_s);
+    data::TableDataset &fftNaklStrediska = table(u"fftNaklStrediska"_s, u"NaklStrediska"_s);
+    data::TableDataset &fftNaklStrediskaAll = table(u"fftNaklStrediskaAll"_s, u"NaklStrediska"_s);
+    data::TableDataset &fftBodyOdstavky = table(u"fftBodyOdstavky"_s, u"BodyOdstavky"_s);
+    data::TableDataset &fftBodyOdstavkyAll = table(u"fftBodyOdstavkyAll"_s, u"BodyOdstavky"_s);
+    data::TableDataset &fftUmisteni = table(u"fftUmisteni"_s, u"Umisteni"_s);
+
+    // ---- module tree and shifts ----------------------------------------------
+
+    data::TableDataset &nxModuly = table(u"nxModuly"_s, u"Moduly"_s);
+    data::TableDataset &nxSkMod = table(u"nxSkMod"_s, u"SkMod"_s);
+    data::TableDataset &nxKalendarSmen = table(u"nxKalendarSmen"_s, u"KalendarSmen"_s);
+    data::TableDataset &nxDefiniceSmen = table(u"nxDefiniceSmen"_s, u"DefiniceSmen"_s);
+
+    // The logged user's login name ("" while nobody is logged in).
+    QString loggedUserName() const;
+
 private:
     void setUpUsers();
     void setUpStoredFilters();
     void setUpTemplates();
     void setUpMail();
+    void setUpCodeLists();
     // Takes the entry-filter mark from the other rows of the posted row's user
     // and list.
     void clearOtherEntryFilters(const data::Dataset &posted);
@@ -140,6 +217,16 @@ private:
     // Open from an entry filter's beforePost to its afterPost: the row and the
     // marks taken from the others are stored together or not at all.
     std::unique_ptr<db::Transaction> m_entryFilterWrite;
+
+    bool m_lockWrite = false;
+    bool m_exportRunning = false;
+
+    // The rules of each group, attached to the datasets above.
+    std::unique_ptr<tdm::PerformedMaintenanceRules> m_performedMaintenance;
+    // One per code-list cursor, so a rename moves the machines whichever
+    // cursor writes it.
+    std::vector<std::unique_ptr<tdm::CodeListRules>> m_codeLists;
+    std::unique_ptr<tdm::MaintenanceKindRules> m_kinds;
 };
 
 } // namespace core::modules

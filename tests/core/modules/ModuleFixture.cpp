@@ -15,7 +15,7 @@ void ModuleTest::SetUp()
         return;
     m_backend = db().backend();
     modules = std::make_unique<core::data::DataModules>(core::data::DataContext{
-        db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock), core::schema::findTable});
+        db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock), core::schema::findTable, &clock});
 }
 
 void ModuleTest::TearDown()

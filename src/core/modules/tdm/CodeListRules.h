@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/data/TableDataset.h"
+#include "core/modules/tdm/PostTransaction.h"
+
+namespace core::data {
+struct DataContext;
+}
+
+namespace core::modules::tdm {
+
+// The rules of a code list machines point to by code (cost centres, shutdown
+// points, locations): a new row gets a provisional code, a renamed code moves
+// every machine with it, a deleted code is cleared on every machine. The
+// machines are walked through a cursor of its own (never a screen's filtered
+// one), in the transaction of the code row's post or delete, so either all
+// of them change with the row or none does.
+class CodeListRules
+{
+public:
+    // machineField: the field of Stroje holding the code.
+    CodeListRules(data::TableDataset &codes, const data::DataContext &context, const QString &machineField);
+
+private:
+    // Sets machineField from one code to another on every machine.
+    void moveMachines(const QVariant &from, const QVariant &to);
+
+    data::TableDataset &m_codes;
+    db::Connection &m_connection;
+    QString m_machineField;
+    data::TableDataset m_machines;
+    data::TableDataset m_deleted;
+    PostTransaction m_save;
+};
+
+} // namespace core::modules::tdm

@@ -1,0 +1,144 @@
+#include "core/modules/tdm/PerformedMaintenanceRules.h"
+
+#include "core/data/Abort.h"
+#include "core/data/Guards.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdm/MtbfRegister.h"
+#include "core/modules/tdm/RangeWalk.h"
+#include "core/services/Money.h"
+
+#include <cmath>
+
+namespace core::modules::tdm {
+
+using namespace Qt::StringLiterals;
+using data::Dataset;
+using data::Field;
+
+namespace {
+
+const QStringList repairTypes{u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s,
+                              u"TypOpr4"_s, u"TypOpr5"_s, u"TypOpr6"_s};
+
+// Hours to whole minutes, halves to even.
+QVariant minutes(const Field &hours)
+{
+    return hours.isNull() ? QVariant() : QVariant(qint64(std::nearbyint(hours.asFloat() * 60)));
+}
+
+// The value the record had in the store (its key while it is edited).
+QVariant stored(const Dataset &record, const QString &field)
+{
+    return record.state() == Dataset::State::Edit ? record[field].oldValue() : record[field].value();
+}
+
+} // namespace
+
+PerformedMaintenanceRules::PerformedMaintenanceRules(TDM &dm)
+    : m_dm(dm)
+    , m_professions(dm.context().connection, dm.context().table(u"UdrzbyProfs"_s), u"tblUdrzbyProfsZapis"_s)
+    , m_workers(dm.context().connection, dm.context().table(u"UdrzbyPrac"_s), u"tblUdrzbyPracZapis"_s)
+    , m_material(dm.context().connection, dm.context().table(u"UdrzbyMat"_s), u"tblUdrzbyMatZapis"_s)
+    , m_tasks(dm.context().connection, dm.context().table(u"UkonyUdrzby"_s), u"tblUkonyUdrzbyZapis"_s)
+    , m_downtimeTypes(dm.context().connection, dm.context().table(u"CisProstoj"_s), u"tblCisProstojPorucha"_s)
+    , m_save(dm.fftUdrzbyAll, dm.context().connection)
+{
+    data::TableDataset &records = dm.fftUdrzbyAll;
+    records.setIndexName(u"byDatumAsc"_s);
+    records.setIdentificationFields(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s);
+    for (data::TableDataset *rows : {&m_professions, &m_workers, &m_material, &m_tasks})
+        rows->setIndexName(u"byDefault"_s);
+    m_downtimeTypes.setIndexName(u"byDefault"_s);
+
+    records.events.beforeEdit = [this](Dataset &record) {
+        if (!m_dm.kindRights.KontrolaDrUdrRights(record[u"DruhUdrzby"_s].asString()))
+            data::refuse(m_dm.context().prompt, TDM::tr("Nemáte přiděleno právo na tento druh údržby!"));
+    };
+    // The save transaction is opened last, so no refusal leaves it open.
+    records.events.beforePost = [this](Dataset &record) { beforePost(record); };
+    setUpFields();
+}
+
+void PerformedMaintenanceRules::setUpFields()
+{
+    data::TableDataset &records = m_dm.fftUdrzbyAll;
+    records[u"Trvani"_s].onChange = [](Field &f) { f.dataset()[u"TrvaniMin"_s] = minutes(f); };
+
+    records[u"Prostoj"_s].onValidate = [this](Field &f, const QVariant &newValue) {
+        // Only a real change of a breakdown's downtime asks for an MTBF row.
+        const double before = f.asFloat();
+        const bool changed = std::nearbyint(before * 100) != std::nearbyint(newValue.toDouble() * 100);
+        m_mtbfPending.reset();
+        if (m_mtbf && changed && before > 0 && m_mtbf->mtbfWanted() && isBreakdown(f.dataset()))
+            m_mtbfPending = before;
+    };
+    records[u"Prostoj"_s].onChange = [this](Field &f) {
+        Dataset &record = f.dataset();
+        record[u"ProstojNaklady"_s].setValue(
+            services::Money::product(f.asFloat(), record[u"CenaProstoje"_s].asMoney()));
+        record[u"ProstojMin"_s] = minutes(f);
+        if (!std::exchange(m_mtbfPending, std::nullopt) || !m_mtbf)
+            return;
+        m_mtbf->NaplnMTBFClick();
+        if (!record.isEditing())
+            record.edit();
+    };
+
+    for (const QString &name : {u"Zamek"_s, u"UISzamek"_s}) {
+        records[name].onValidate = [this](Field &, const QVariant &) {
+            if (!m_dm.lockWritePermitted())
+                throw data::Abort();
+        };
+    }
+}
+
+bool PerformedMaintenanceRules::isBreakdown(const Dataset &record)
+{
+    const QString type = record[u"TypProstoje"_s].asString();
+    if (type.isEmpty())
+        return false;
+    if (!m_downtimeTypes.isActive())
+        m_downtimeTypes.open();
+    else
+        m_downtimeTypes.refresh();
+    return m_downtimeTypes.findKey({type}) && m_downtimeTypes[u"JePorucha"_s].asBool();
+}
+
+void PerformedMaintenanceRules::beforePost(Dataset &record)
+{
+    record[u"KdyEdit"_s] = m_dm.context().now();
+    record[u"KdoEdit"_s] = m_dm.loggedUserName();
+    if (record.state() == Dataset::State::Edit)
+        m_save.run([&] { carryToRows(record); });
+}
+
+void PerformedMaintenanceRules::carryToRows(Dataset &record)
+{
+    const QVariantList key{stored(record, u"EvidCisloStroje"_s), stored(record, u"DruhUdrzby"_s),
+                           stored(record, u"ProfPC"_s)};
+    const Field &date = record[u"Datum"_s];
+    if (date.value() != date.oldValue()) {
+        const QVariant newDate = date.value();
+        const auto setDate = [&newDate](data::TableDataset &row) { row[u"Datum"_s] = newDate; };
+        editRange(m_professions, key, setDate);
+        // Worker rows keep their own days unless the entry form is open.
+        if (m_dm.ZapisUdrzbyOtevren)
+            editRange(m_workers, key, setDate);
+        editRange(m_material, key, setDate);
+        editRange(m_tasks, key, setDate);
+    }
+
+    QStringList changedTypes;
+    for (const QString &name : repairTypes) {
+        if (record[name].value() != record[name].oldValue())
+            changedTypes.append(name);
+    }
+    if (!changedTypes.isEmpty()) {
+        editRange(m_workers, key, [&](data::TableDataset &row) {
+            for (const QString &name : std::as_const(changedTypes))
+                row[name] = record[name].value();
+        });
+    }
+}
+
+} // namespace core::modules::tdm

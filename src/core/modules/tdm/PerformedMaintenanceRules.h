@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/data/TableDataset.h"
+#include "core/modules/tdm/PostTransaction.h"
+
+#include <optional>
+
+namespace core::modules {
+class TDM;
+}
+
+namespace core::modules::tdm {
+
+class MtbfRegister;
+
+// The rules of the maintenance record (TDM::fftUdrzbyAll): durations and
+// downtime costs, the edit stamp, the kind right, the lock, and the record's
+// date and repair types carried to its rows in the record's save.
+class PerformedMaintenanceRules
+{
+public:
+    explicit PerformedMaintenanceRules(TDM &dm);
+
+    void setMtbfRegister(MtbfRegister *source) { m_mtbf = source; }
+
+private:
+    void setUpFields();
+    void beforePost(data::Dataset &record);
+    // Carries a changed date and changed repair types to the record's rows.
+    void carryToRows(data::Dataset &record);
+    bool isBreakdown(const data::Dataset &record);
+
+    TDM &m_dm;
+    MtbfRegister *m_mtbf = nullptr;
+    // The downtime before the running change, when it asks for an MTBF row.
+    std::optional<double> m_mtbfPending;
+    data::TableDataset m_professions;
+    data::TableDataset m_workers;
+    data::TableDataset m_material;
+    data::TableDataset m_tasks;
+    data::TableDataset m_downtimeTypes;
+    PostTransaction m_save;
+};
+
+} // namespace core::modules::tdm
