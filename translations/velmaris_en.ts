@@ -238,14 +238,82 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="124"/>
+        <location filename="../src/core/modules/TDM.cpp" line="156"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="135"/>
+        <location filename="../src/core/modules/TDM.cpp" line="167"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. It cannot be done!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="48"/>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="99"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="149"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="55"/>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You have no right to this maintenance kind!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="105"/>
+        <source>Věta je zamčená. Odemknout?</source>
+        <translation>The record is locked. Unlock it?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="121"/>
+        <source>Název musí být zadán !</source>
+        <translation>The name must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="126"/>
+        <source>Zadejte u stupň. a nest. údržeb interval větší jak 0!</source>
+        <translation>Enter an interval greater than 0 for stepped and non-stepped maintenance!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="128"/>
+        <source>Zadejte u opravy interval 0!</source>
+        <translation>Enter interval 0 for a repair!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="170"/>
+        <source>Na začátku a konci Názvu druhu údržby nelze vkládat mezery!</source>
+        <translation>The name of a maintenance kind cannot begin or end with blanks!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="171"/>
+        <source>Mezery budou odstraněny.</source>
+        <translation>The blanks will be removed.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="179"/>
+        <source>Vyberte z nabízených možností!</source>
+        <translation>Choose one of the offered options!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="188"/>
+        <source>Frekvence byla vymazána</source>
+        <translation>The frequency was cleared</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="189"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="216"/>
+        <source>Lze zadat pouze u nestupňovité údržby!</source>
+        <translation>Only for non-stepped maintenance!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="243"/>
+        <source>Chcete sebe přiřadit jako Správce tohoto druhu údržby?</source>
+        <translation>Do you want to assign yourself as the manager of this maintenance kind?</translation>
     </message>
 </context>
 <context>
@@ -335,7 +403,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="212"/>
+        <location filename="../src/core/modules/TDM.cpp" line="244"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -729,6 +797,7 @@
         <translation>Filter error:</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2008,12 +2077,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="387"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="388"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="389"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="390"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2038,7 +2107,7 @@
 <context>
     <name>core::data::DataModule</name>
     <message>
-        <location filename="../src/core/data/DataContext.cpp" line="13"/>
+        <location filename="../src/core/data/DataContext.cpp" line="14"/>
         <source>Tabulka %1 není ve schématu databáze.</source>
         <translation>Table %1 is not in the database schema.</translation>
     </message>
@@ -2380,7 +2449,7 @@
 <context>
     <name>core::session::MessagingSession</name>
     <message>
-        <location filename="../src/core/session/MessagingSession.cpp" line="48"/>
+        <location filename="../src/core/session/MessagingSession.cpp" line="60"/>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
     </message>
@@ -2428,49 +2497,49 @@
     <message>
         <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="28"/>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="62"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="64"/>
         <source>Číselník - Typy strojů</source>
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="45"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="47"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
         <source>Typ1</source>
         <translation>Type1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="78"/>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="52"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="80"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="54"/>
         <source>Typ%1</source>
         <translation>Type%1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="59"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="61"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="64"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="66"/>
         <source>Editace vlastní šablony</source>
         <translation>Edit own template</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="66"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="68"/>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore the original template</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="77"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="79"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="79"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="81"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
@@ -3025,12 +3094,12 @@
 <context>
     <name>ui::forms::CodeListDialog</name>
     <message>
-        <location filename="../src/ui/forms/CodeListDialog.cpp" line="37"/>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/CodeListDialog.cpp" line="40"/>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="41"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
@@ -3308,17 +3377,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="459"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="425"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="674"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="646"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="647"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>
@@ -3326,43 +3395,43 @@
 <context>
     <name>ui::forms::TfrmBlobEditor</name>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="39"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
         <source>Clear</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="52"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="108"/>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="106"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="116"/>
         <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
         <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
     </message>
