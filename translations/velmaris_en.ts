@@ -250,7 +250,7 @@
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
         <source>Věta je zamčená. Nelze provést!</source>
-        <translation>The record is locked. Cannot be done!</translation>
+        <translation>The record is locked. It cannot be done!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="48"/>
@@ -262,7 +262,7 @@
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="149"/>
         <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="55"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
-        <translation>You have no right to this kind of maintenance!</translation>
+        <translation>You have no right to this maintenance kind!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="105"/>
@@ -277,7 +277,7 @@
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="126"/>
         <source>Zadejte u stupň. a nest. údržeb interval větší jak 0!</source>
-        <translation>Enter an interval greater than 0 for graded and non-graded maintenance!</translation>
+        <translation>Enter an interval greater than 0 for stepped and non-stepped maintenance!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="128"/>
@@ -308,12 +308,12 @@
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="189"/>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="216"/>
         <source>Lze zadat pouze u nestupňovité údržby!</source>
-        <translation>Can be entered only for non-graded maintenance!</translation>
+        <translation>Only for non-stepped maintenance!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="243"/>
         <source>Chcete sebe přiřadit jako Správce tohoto druhu údržby?</source>
-        <translation>Do you want to assign yourself as the administrator of this kind of maintenance?</translation>
+        <translation>Do you want to assign yourself as the manager of this maintenance kind?</translation>
     </message>
 </context>
 <context>
@@ -2502,18 +2502,18 @@
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="47"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
         <source>Typ1</source>
         <translation>Type1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="78"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="80"/>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="54"/>
         <source>Typ%1</source>
         <translation>Type%1</translation>
@@ -3377,17 +3377,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="427"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="425"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="648"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="646"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="649"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="647"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>

@@ -7,7 +7,7 @@
 #include "machines/forms/MachineTypePrint.h"
 #include "machines/forms/TfrmCisBezpList.h"
 #include "machines/forms/TfrmTypyStroje.h"
-#include "ui/forms/CodeListScreen.h"
+#include "ui/forms/ScreenServices.h"
 #include "ui/forms/DatasetGrid.h"
 
 using namespace Qt::StringLiterals;

@@ -64,9 +64,11 @@ reporting::Report &MachineTypePrint::report()
 {
     if (reporting::Report *known = m_services.frmTisky().reportForKey(key))
         return *known;
-    return m_services.frmTisky().registerReport(
-        key, reporting::ListLayout::build(key, tr("Číselník - Typy strojů"),
-                                          {{u"Typ1"_s, tr("Typ1"), 30}, {u"Nazev"_s, tr("Název"), 120}}));
+    reporting::ReportLayout list = reporting::ListLayout::build(
+        key, tr("Číselník - Typy strojů"), {{u"Typ1"_s, tr("Typ1"), 30}, {u"Nazev"_s, tr("Název"), 120}});
+    // A4 portrait with quarter-inch margins.
+    list.page.marginLeft = list.page.marginTop = list.page.marginRight = list.page.marginBottom = 6.35;
+    return m_services.frmTisky().registerReport(key, std::move(list));
 }
 
 void MachineTypePrint::print(core::data::Dataset &list, int level)

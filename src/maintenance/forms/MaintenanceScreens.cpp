@@ -12,6 +12,7 @@
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,6 +7,7 @@
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
 

@@ -15,6 +15,8 @@ DatasetGrid::DatasetGrid(core::data::Dataset &dataset, core::Prompt &prompt, QWi
     services.prompt = &prompt;
     setContext(services);
     setExOptions(exOptions() | eoBooleanAsCheckBox);
+    // Lists select whole rows; typing still edits the current cell.
+    layout().options.rowSelect = true;
     setDataset(&dataset);
     // Pictures drawn, money edited in a number box with the field's decimals.
     for (int column = 0; column < dataset.fieldCount(); ++column) {
