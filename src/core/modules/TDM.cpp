@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/tdm/CodeListRules.h"
+#include "core/modules/tdm/MachineRules.h"
 #include "core/modules/tdm/MaintenanceKindRules.h"
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
 
@@ -35,6 +36,12 @@ TDM::TDM(data::DataModules &modules)
     m_performedMaintenance = std::make_unique<tdm::PerformedMaintenanceRules>(*this);
     setUpCodeLists();
     m_kinds = std::make_unique<tdm::MaintenanceKindRules>(*this);
+    m_machines = std::make_unique<tdm::MachineRules>(*this);
+}
+
+void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)
+{
+    m_machines->setNumberSource(source);
 }
 
 void TDM::setUpCodeLists()

@@ -141,7 +141,11 @@ public:
 
     // ---- machines ------------------------------------------------------------
 
-    // The current machine of the whole program.
+    // The current machine of the whole program. A machine needs a number and
+    // a name; a new machine of an automatic numbering group gets its number
+    // and raises the group's counter when stored; with Param.JouStroje every
+    // change is journalled in its own transaction. NewDg1-3/ZbyvaDg1-3 are
+    // calculated.
     data::TableDataset &fftStroje = table(u"fftStroje"_s, u"Stroje"_s);
     // Machines in shutdown-point order; summaries filter it by cost centre.
     data::TableDataset &fftStrojeBO = table(u"fftStrojeBO"_s, u"Stroje"_s);
@@ -227,6 +231,7 @@ private:
     // cursor writes it.
     std::vector<std::unique_ptr<tdm::CodeListRules>> m_codeLists;
     std::unique_ptr<tdm::MaintenanceKindRules> m_kinds;
+    std::unique_ptr<tdm::MachineRules> m_machines;
 };
 
 } // namespace core::modules
