@@ -11,6 +11,7 @@
 #include "core/modules/tdm/MachineRules.h"
 #include "core/modules/tdm/MaintenanceKindRules.h"
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
+#include "core/modules/tdm/WorkerRules.h"
 
 #include <QScopeGuard>
 
@@ -37,6 +38,7 @@ TDM::TDM(data::DataModules &modules)
     setUpCodeLists();
     m_kinds = std::make_unique<tdm::MaintenanceKindRules>(*this);
     m_machines = std::make_unique<tdm::MachineRules>(*this);
+    m_workers = std::make_unique<tdm::WorkerRules>(*this);
 }
 
 void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)

@@ -188,6 +188,8 @@ public:
     // Cost centres, shutdown points and locations: a new row gets "New " +
     // (rows + 1); renaming a code moves every machine with it and deleting
     // one clears it on every machine, in the row's own transaction.
+    // Workers: a cost centre must be in the code list; a non-administrator
+    // entering a worker gets the right to him (PracRights) with the worker.
     data::TableDataset &fftPracovnici = table(u"fftPracovnici"_s, u"Pracovnici"_s);
     data::TableDataset &fftNaklStrediska = table(u"fftNaklStrediska"_s, u"NaklStrediska"_s);
     data::TableDataset &fftNaklStrediskaAll = table(u"fftNaklStrediskaAll"_s, u"NaklStrediska"_s);
@@ -232,6 +234,7 @@ private:
     std::vector<std::unique_ptr<tdm::CodeListRules>> m_codeLists;
     std::unique_ptr<tdm::MaintenanceKindRules> m_kinds;
     std::unique_ptr<tdm::MachineRules> m_machines;
+    std::unique_ptr<tdm::WorkerRules> m_workers;
 };
 
 } // namespace core::modules
