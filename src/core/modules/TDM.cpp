@@ -10,7 +10,9 @@
 #include "core/modules/tdm/CodeListRules.h"
 #include "core/modules/tdm/MachineRules.h"
 #include "core/modules/tdm/MaintenanceKindRules.h"
+#include "core/modules/tdm/ModuleTreeRules.h"
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
+#include "core/modules/tdm/ShiftCalendar.h"
 #include "core/modules/tdm/WorkerRules.h"
 
 #include <QScopeGuard>
@@ -39,6 +41,8 @@ TDM::TDM(data::DataModules &modules)
     m_kinds = std::make_unique<tdm::MaintenanceKindRules>(*this);
     m_machines = std::make_unique<tdm::MachineRules>(*this);
     m_workers = std::make_unique<tdm::WorkerRules>(*this);
+    m_moduleTree = std::make_unique<tdm::ModuleTreeRules>(*this);
+    m_shiftCalendar = std::make_unique<tdm::ShiftCalendar>(*this);
 }
 
 void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)

@@ -199,8 +199,12 @@ public:
 
     // ---- module tree and shifts ----------------------------------------------
 
+    // The module tree; a stored module group (nxSkMod) gets its node under
+    // the root, the root is created on an empty tree.
     data::TableDataset &nxModuly = table(u"nxModuly"_s, u"Moduly"_s);
     data::TableDataset &nxSkMod = table(u"nxSkMod"_s, u"SkMod"_s);
+    // The shift calendar with the calculated DenCalc, TydenCalc (ISO week)
+    // and Color1-4/Color1F-4F of the shift definitions.
     data::TableDataset &nxKalendarSmen = table(u"nxKalendarSmen"_s, u"KalendarSmen"_s);
     data::TableDataset &nxDefiniceSmen = table(u"nxDefiniceSmen"_s, u"DefiniceSmen"_s);
 
@@ -235,6 +239,8 @@ private:
     std::unique_ptr<tdm::MaintenanceKindRules> m_kinds;
     std::unique_ptr<tdm::MachineRules> m_machines;
     std::unique_ptr<tdm::WorkerRules> m_workers;
+    std::unique_ptr<tdm::ModuleTreeRules> m_moduleTree;
+    std::unique_ptr<tdm::ShiftCalendar> m_shiftCalendar;
 };
 
 } // namespace core::modules
