@@ -2,6 +2,7 @@
 
 #include "core/data/DataModule.h"
 #include "core/data/MemDataset.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/MaintenanceKindRights.h"
 
@@ -150,6 +151,11 @@ public:
     // Machines in shutdown-point order; summaries filter it by cost centre.
     data::TableDataset &fftStrojeBO = table(u"fftStrojeBO"_s, u"Stroje"_s);
     data::TableDataset &tblStrojeSchema = table(u"tblStrojeSchema"_s, u"Stroje"_s);
+    // The cost totals of the current machine's maintenance records (SUM of
+    // IntNaklady, ExtNaklady, MatNaklady, ProstojNaklady, Prostoj, Trvani,
+    // Pocet, calculated CelkemNaklady). A caller replacing the statement
+    // passes every value as a parameter.
+    data::QueryDataset &ffqNaklady = query(u"ffqNaklady"_s);
     // The numbering groups of machines.
     data::TableDataset &nxCisSkupStroj = table(u"nxCisSkupStroj"_s, u"CisSkupStroj"_s);
 

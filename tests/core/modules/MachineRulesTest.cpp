@@ -3,6 +3,7 @@
 #include "core/data/Abort.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm/MachineNumberSource.h"
+#include "core/services/Money.h"
 
 #include <QSqlQuery>
 
@@ -146,6 +147,33 @@ TEST_P(MachineRulesTest, DiagnosticDueReadingsAreCalculated)
     EXPECT_DOUBLE_EQ(m[u"ZbyvaDg1"_s].asFloat(), 30.0);
     EXPECT_TRUE(m[u"NewDg2"_s].isNull()) << "no kind in the slot";
     EXPECT_TRUE(m[u"ZbyvaDg3"_s].isNull()) << "never maintained";
+}
+
+TEST_P(MachineRulesTest, CostTotalsFollowTheCurrentMachine)
+{
+    createTables({u"Udrzby"_s});
+    using core::services::Money;
+    const auto record = [this](const QString &machine, int pc, const QString &intCosts, double downtime) {
+        insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, machine}, {u"NazevStroje"_s, u"Lis"_s}, {u"ProfPC"_s, pc},
+                                {u"DruhUdrzby"_s, u"Oprava"_s}, {u"IntNaklady"_s, Money::fromString(intCosts).toSqlValue()},
+                                {u"ProstojNaklady"_s, Money::fromString(u"10").toSqlValue()},
+                                {u"Prostoj"_s, downtime}});
+    };
+    record(u"M1"_s, 1, u"100.25"_s, 1.5);
+    record(u"M1"_s, 2, u"50"_s, 0.5);
+    record(u"M2"_s, 1, u"999"_s, 9);
+    for (const QString &machine : {u"M1"_s, u"M2"_s, u"M1' OR '1'='1"_s})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+    dm->fftStroje.refresh();
+    dm->ffqNaklady.open();
+    ASSERT_TRUE(dm->fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+    EXPECT_EQ(dm->ffqNaklady[u"IntNaklady"_s].asMoney(), Money::fromString(u"150.25"));
+    EXPECT_EQ(dm->ffqNaklady[u"CelkemNaklady"_s].asMoney(), Money::fromString(u"170.25"));
+    EXPECT_DOUBLE_EQ(dm->ffqNaklady[u"Prostoj"_s].asFloat(), 2.0);
+    EXPECT_EQ(dm->ffqNaklady[u"Pocet"_s].asInt(), 2);
+    // A machine number that would break a spliced statement is only a value.
+    ASSERT_TRUE(dm->fftStroje.locate(u"EvidCislo"_s, {u"M1' OR '1'='1"_s}));
+    EXPECT_EQ(dm->ffqNaklady[u"Pocet"_s].asInt(), 0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineRulesTest);

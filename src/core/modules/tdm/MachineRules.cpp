@@ -3,6 +3,7 @@
 #include "core/data/Abort.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm/DiagnosticDue.h"
@@ -44,6 +45,33 @@ MachineRules::MachineRules(TDM &dm)
     machines.events.beforePost = [this](Dataset &machine) { beforePost(machine); };
     machines.events.beforeDelete = [this](Dataset &machine) { beforeDelete(machine); };
     setUpCalculatedFields();
+    setUpCosts();
+}
+
+void MachineRules::setUpCosts()
+{
+    data::QueryDataset &costs = m_dm.ffqNaklady;
+    const db::Dialect &dialect = m_dm.context().connection.dialect();
+    const QStringList money{u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s};
+    QStringList sums;
+    for (const QString &name : money + QStringList{u"Prostoj"_s, u"Trvani"_s})
+        sums.append(u"SUM(%1) AS %1"_s.arg(dialect.identifier(name)));
+    sums.append(u"COUNT(*) AS %1"_s.arg(dialect.identifier(u"Pocet"_s)));
+    costs.setSql(u"SELECT %1 FROM %2 WHERE %3 = :EvidCislo"_s.arg(
+        sums.join(u", "_s), dialect.identifier(u"Udrzby"_s), dialect.identifier(u"EvidCisloStroje"_s)));
+    for (const QString &name : money)
+        costs.declareField(name, data::FieldType::Currency);
+    costs.declareField(u"Prostoj"_s, data::FieldType::Float);
+    costs.declareField(u"Trvani"_s, data::FieldType::Float);
+    costs.declareField(u"Pocet"_s, data::FieldType::Integer);
+    costs.addCalculatedField(u"CelkemNaklady"_s, data::FieldType::Currency);
+    costs.events.onCalcFields = [money](Dataset &row) {
+        services::Money total;
+        for (const QString &name : money)
+            total += row[name].asMoney();
+        row[u"CelkemNaklady"_s].setValue(total);
+    };
+    costs.setMaster(&m_dm.fftStroje, u"EvidCislo"_s);
 }
 
 void MachineRules::setUpCalculatedFields()

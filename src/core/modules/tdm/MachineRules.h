@@ -23,6 +23,7 @@ public:
 
 private:
     void setUpCalculatedFields();
+    void setUpCosts();
     void groupChanged(data::Field &group);
     void beforePost(data::Dataset &machine);
     void beforeDelete(data::Dataset &machine);
