@@ -220,14 +220,102 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="124"/>
+        <location filename="../src/core/modules/TDM.cpp" line="169"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="135"/>
+        <location filename="../src/core/modules/TDM.cpp" line="180"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="106"/>
+        <source>Skupina není v číselníku.</source>
+        <translation>The group is not in the code list.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="118"/>
+        <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
+        <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="125"/>
+        <source>Evidenční číslo a název stroje musí být zadány!</source>
+        <translation>The machine number and name must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="48"/>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="99"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="149"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="55"/>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You have no right to this maintenance kind!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="105"/>
+        <source>Věta je zamčená. Odemknout?</source>
+        <translation>The record is locked. Unlock it?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="121"/>
+        <source>Název musí být zadán !</source>
+        <translation>The name must be entered !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="126"/>
+        <source>Zadejte u stupň. a nest. údržeb interval větší jak 0!</source>
+        <translation>Enter an interval greater than 0 for stepped and non-stepped maintenance!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="128"/>
+        <source>Zadejte u opravy interval 0!</source>
+        <translation>Enter interval 0 for a repair!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="170"/>
+        <source>Na začátku a konci Názvu druhu údržby nelze vkládat mezery!</source>
+        <translation>The name of a maintenance kind cannot begin or end with a space!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="171"/>
+        <source>Mezery budou odstraněny.</source>
+        <translation>The spaces will be removed.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="179"/>
+        <source>Vyberte z nabízených možností!</source>
+        <translation>Choose one of the offered options!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="188"/>
+        <source>Frekvence byla vymazána</source>
+        <translation>The frequency was cleared</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="189"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="216"/>
+        <source>Lze zadat pouze u nestupňovité údržby!</source>
+        <translation>It can be entered for non-stepped maintenance only!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="243"/>
+        <source>Chcete sebe přiřadit jako Správce tohoto druhu údržby?</source>
+        <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="44"/>
+        <source>Není v číselníku!</source>
+        <translation>Not in the code list!</translation>
     </message>
 </context>
 <context>
@@ -317,7 +405,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="212"/>
+        <location filename="../src/core/modules/TDM.cpp" line="257"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -707,6 +795,7 @@
         <translation>Filter error:</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -1593,12 +1682,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="427"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="430"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="425"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="428"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -1986,12 +2075,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="375"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="378"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="377"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="380"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2012,7 +2101,7 @@
 <context>
     <name>core::data::DataModule</name>
     <message>
-        <location filename="../src/core/data/DataContext.cpp" line="13"/>
+        <location filename="../src/core/data/DataContext.cpp" line="14"/>
         <source>Tabulka %1 není ve schématu databáze.</source>
         <translation>Table %1 is not in the database schema.</translation>
     </message>

@@ -132,6 +132,11 @@ int TDM::loggedUserRole() const
     return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"TypUIS"_s].asInt() : 0;
 }
 
+bool TDM::loggedUserIsAdministrator() const
+{
+    return loggedUserRole() == administratorRole;
+}
+
 QString TDM::loggedUserName() const
 {
     return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"JMENOUIS"_s].asString() : QString();
@@ -165,7 +170,7 @@ void TDM::setUpStoredFilters()
                                u"Filter"_s);
 
     const auto refuseLocked = [this](Dataset &d) {
-        if (d[u"Zamek"_s].asBool() && loggedUserRole() != administratorRole) {
+        if (d[u"Zamek"_s].asBool() && !loggedUserIsAdministrator()) {
             context().prompt.message(tr("Nelze změnit, tento filtr byl správcem uzamčen pro změny!"),
                                      Prompt::Icon::Information);
             throw data::Abort();

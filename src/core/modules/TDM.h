@@ -61,6 +61,7 @@ public:
     int loggedUserCode() const;
     int loggedUserRole() const;
     bool loggedUserReadOnly() const;
+    bool loggedUserIsAdministrator() const;
 
     // ---- settings and users ----------------------------------------------
 

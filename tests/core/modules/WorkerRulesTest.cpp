@@ -76,8 +76,9 @@ TEST_P(WorkerRulesTest, AnOrdinaryUserGetsTheRightToTheWorkerHeStores)
         w[u"Jmeno"_s] = u"Pavel"_s;
         w.post();
         EXPECT_EQ(rights(), c.rights);
-        if (c.rights)
+        if (c.rights) {
             EXPECT_EQ(scalar(u"SELECT KODUIS FROM PracRights WHERE OsobniCislo = ?"_s, {number}).toInt(), c.user);
+        }
     }
 }
 

@@ -148,7 +148,7 @@ void MachineRules::beforePost(Dataset &machine)
             journal(machine, u"Edit"_s, true);
             journal(machine, u"Edit"_s, false);
         }
-    });
+    }, {&m_groups, &m_journal});
 }
 
 void MachineRules::beforeDelete(Dataset &machine)
@@ -161,12 +161,18 @@ void MachineRules::beforeDelete(Dataset &machine)
     std::optional<db::Transaction> write;
     if (!connection.inTransaction())
         write.emplace(connection);
-    journal(machine, u"Delete"_s, true);
-    if (!m_deleted.isActive())
-        m_deleted.open();
-    m_deleted.refresh();
-    if (m_deleted.findKey({machine[u"EvidCislo"_s].value()}))
-        m_deleted.remove();
+    try {
+        journal(machine, u"Delete"_s, true);
+        if (!m_deleted.isActive())
+            m_deleted.open();
+        m_deleted.refresh();
+        if (m_deleted.findKey({machine[u"EvidCislo"_s].value()}))
+            m_deleted.remove();
+    } catch (...) {
+        write.reset();
+        PostTransaction::release({&m_journal});
+        throw;
+    }
     if (write)
         write->commit();
 }

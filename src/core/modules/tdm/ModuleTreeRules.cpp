@@ -2,8 +2,6 @@
 
 #include "core/modules/TDM.h"
 
-#include <QScopeGuard>
-
 namespace core::modules::tdm {
 
 using namespace Qt::StringLiterals;
@@ -18,7 +16,7 @@ ModuleTreeRules::ModuleTreeRules(TDM &dm)
     dm.nxSkMod.setIndexName(u"byDefault"_s);
     dm.nxSkMod.setIdentificationFields(u"SkMod;NazevSkMod"_s);
     dm.nxSkMod.events.beforePost = [this](Dataset &group) {
-        m_save.run([&] { addGroupNode(group); });
+        m_save.run([&] { addGroupNode(group); }, {&m_tree});
     };
 }
 
@@ -27,10 +25,6 @@ void ModuleTreeRules::addGroupNode(const Dataset &group)
     // A cursor of its own: the screens' tree keeps its filter and position.
     if (!m_tree.isActive())
         m_tree.open();
-    const auto done = qScopeGuard([this] {
-        m_tree.cancel();
-        m_tree.close();
-    });
     m_tree.refresh();
     if (m_tree.isEmpty()) {
         m_tree.append();

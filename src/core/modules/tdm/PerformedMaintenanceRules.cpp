@@ -109,7 +109,7 @@ void PerformedMaintenanceRules::beforePost(Dataset &record)
     record[u"KdyEdit"_s] = m_dm.context().now();
     record[u"KdoEdit"_s] = m_dm.loggedUserName();
     if (record.state() == Dataset::State::Edit)
-        m_save.run([&] { carryToRows(record); });
+        m_save.run([&] { carryToRows(record); }, {&m_professions, &m_workers, &m_material, &m_tasks});
 }
 
 void PerformedMaintenanceRules::carryToRows(Dataset &record)

@@ -9,12 +9,6 @@ using namespace Qt::StringLiterals;
 using data::Dataset;
 using data::Field;
 
-namespace {
-
-constexpr int administratorRole = 1;
-
-} // namespace
-
 WorkerRules::WorkerRules(TDM &dm)
     : m_dm(dm)
     , m_costCentres(dm.context().connection, dm.context().table(u"NaklStrediska"_s), u"tblNaklStrediskaKontrola"_s)
@@ -51,7 +45,7 @@ void WorkerRules::beforePost(Dataset &worker)
 {
     const Field &number = worker[u"OsobniCislo"_s];
     const int user = m_dm.loggedUserCode();
-    if (m_dm.loggedUserRole() == administratorRole || user == 0 || number.isNull() || number.value() == number.oldValue())
+    if (m_dm.loggedUserIsAdministrator() || user == 0 || number.isNull() || number.value() == number.oldValue())
         return;
     // Who enters a worker may see him; the right is stored with the worker.
     m_save.run([&] {
@@ -64,7 +58,7 @@ void WorkerRules::beforePost(Dataset &worker)
         m_rights[u"OsobniCislo"_s] = number.value();
         m_rights[u"KODUIS"_s] = user;
         m_rights.post();
-    });
+    }, {&m_rights});
 }
 
 } // namespace core::modules::tdm
