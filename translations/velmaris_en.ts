@@ -144,6 +144,24 @@
     </message>
 </context>
 <context>
+    <name>NavigatorActions</name>
+    <message>
+        <source>Smazat záznam?</source>
+        <translation type="vanished">Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>PictogramImport</name>
+    <message>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation type="vanished">File %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation type="vanished">File %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
     <name>SchemaCheck</name>
     <message>
         <location filename="../src/core/schema/SchemaCheck.cpp" line="17"/>
@@ -220,12 +238,12 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="169"/>
+        <location filename="../src/core/modules/TDM.cpp" line="174"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="180"/>
+        <location filename="../src/core/modules/TDM.cpp" line="185"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
@@ -245,75 +263,75 @@
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="41"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="48"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="46"/>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="99"/>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="149"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="97"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="147"/>
         <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="55"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="105"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="103"/>
         <source>Věta je zamčená. Odemknout?</source>
         <translation>The record is locked. Unlock it?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="121"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="119"/>
         <source>Název musí být zadán !</source>
         <translation>The name must be entered !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="126"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="124"/>
         <source>Zadejte u stupň. a nest. údržeb interval větší jak 0!</source>
         <translation>Enter an interval greater than 0 for stepped and non-stepped maintenance!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="128"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="126"/>
         <source>Zadejte u opravy interval 0!</source>
         <translation>Enter interval 0 for a repair!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="170"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="168"/>
         <source>Na začátku a konci Názvu druhu údržby nelze vkládat mezery!</source>
         <translation>The name of a maintenance kind cannot begin or end with a space!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="171"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="169"/>
         <source>Mezery budou odstraněny.</source>
         <translation>The spaces will be removed.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="179"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="177"/>
         <source>Vyberte z nabízených možností!</source>
         <translation>Choose one of the offered options!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="188"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="186"/>
         <source>Frekvence byla vymazána</source>
         <translation>The frequency was cleared</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="189"/>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="216"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="187"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="214"/>
         <source>Lze zadat pouze u nestupňovité údržby!</source>
         <translation>It can be entered for non-stepped maintenance only!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="243"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="241"/>
         <source>Chcete sebe přiřadit jako Správce tohoto druhu údržby?</source>
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="44"/>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="38"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
@@ -405,7 +423,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="257"/>
+        <location filename="../src/core/modules/TDM.cpp" line="262"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -656,6 +674,10 @@
         <comment>IDS_13</comment>
         <translation>The database does not exist!</translation>
     </message>
+    <message>
+        <source>Storno</source>
+        <translation type="vanished">Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -795,7 +817,7 @@
         <translation>Filter error:</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="151"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2075,12 +2097,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="378"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="388"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="380"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="390"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2088,6 +2110,10 @@
         <location filename="../src/shell/LanguageSwitch.cpp" line="56"/>
         <source>Překlad do zvoleného jazyka zatím není k dispozici.</source>
         <translation>There is no translation into the chosen language yet.</translation>
+    </message>
+    <message>
+        <source>Přihlášeno uživatelů : </source>
+        <translation type="vanished">Logged-in users : </translation>
     </message>
 </context>
 <context>
@@ -2104,6 +2130,178 @@
         <location filename="../src/core/data/DataContext.cpp" line="14"/>
         <source>Tabulka %1 není ve schématu databáze.</source>
         <translation>Table %1 is not in the database schema.</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::DataModules</name>
+    <message>
+        <location filename="../src/core/data/DataModules.h" line="38"/>
+        <source>Datový modul byl vytvořen dvakrát</source>
+        <translation>A data module was created twice</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/DataModules.h" line="59"/>
+        <source>Datový modul byl použit před svým vytvořením</source>
+        <translation>A data module was used before its creation</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::Dataset</name>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="65"/>
+        <source>%1: během editace nelze měnit režim jen pro čtení</source>
+        <translation>%1: cannot change read-only while editing</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="75"/>
+        <source>%1: pole %2 je uvedeno dvakrát</source>
+        <translation>%1: duplicate field %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="112"/>
+        <source>%1: pole &apos;%2&apos; neexistuje</source>
+        <translation>%1: field &apos;%2&apos; not found</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="171"/>
+        <source>%1: pole %2 nelze nastavit během výpočtu</source>
+        <translation>%1: field %2 cannot be set while calculating</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="176"/>
+        <source>%1: záznam není v režimu editace ani vkládání</source>
+        <translation>%1: not in edit or insert mode</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="182"/>
+        <source>%1: pole %2 nelze měnit</source>
+        <translation>%1: field %2 cannot be modified</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="259"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="265"/>
+        <source>%1: otevřenou datovou sadu takto měnit nelze</source>
+        <translation>%1: an open dataset cannot be changed this way</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="272"/>
+        <source>%1: datovou sadu jen pro čtení nelze měnit</source>
+        <translation>%1: cannot modify a read-only dataset</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="712"/>
+        <source>%1: záznam %2 neexistuje</source>
+        <translation>%1: no record %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="724"/>
+        <source>%1: %2 hodnot pro pole %3</source>
+        <translation>%1: %2 values for the fields %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="763"/>
+        <location filename="../src/core/data/Dataset.cpp" line="769"/>
+        <source>%1: datová sada nemá klíčové řazení</source>
+        <translation>%1: the dataset has no key order</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="932"/>
+        <source>Pole &apos;%1&apos; musí mít hodnotu</source>
+        <translation>Field &apos;%1&apos; must have a value</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="1005"/>
+        <source>%1: z prázdné datové sady nelze mazat</source>
+        <translation>%1: cannot delete from an empty dataset</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Dataset.cpp" line="1035"/>
+        <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
+        <translation>%1: no filter compiler for &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::Field</name>
+    <message>
+        <location filename="../src/core/data/Field.cpp" line="56"/>
+        <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/Field.cpp" line="150"/>
+        <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
+        <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::MemDataset</name>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="108"/>
+        <source>%1: záznam již neexistuje</source>
+        <translation>%1: the record no longer exists</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="124"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/MemDataset.cpp" line="126"/>
+        <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
+        <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::QueryDataset</name>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="70"/>
+        <source>%1: parametr %2 neexistuje</source>
+        <translation>%1: no parameter %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="147"/>
+        <source>%1: dotaz nelze editovat</source>
+        <translation>%1: the query is not editable</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/QueryDataset.cpp" line="235"/>
+        <source>%1: editovatelný dotaz musí vybírat %2</source>
+        <translation>%1: an editable query must select %2</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::QueryParameters</name>
+    <message>
+        <location filename="../src/core/data/QueryParameters.cpp" line="71"/>
+        <source>Neukončený název parametru v: %1</source>
+        <translation>Unterminated parameter name in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::TableDataset</name>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="63"/>
+        <source>%1: index %2 neexistuje</source>
+        <translation>%1: index %2 not found</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="113"/>
+        <source>%1: rozsah má více polí než řazení</source>
+        <translation>%1: the range has more fields than the order</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="373"/>
+        <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
+        <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/TableDataset.cpp" line="386"/>
+        <source>%1: datová sada je zavřená</source>
+        <translation>%1: the dataset is closed</translation>
     </message>
 </context>
 <context>
@@ -2271,7 +2469,7 @@
 <context>
     <name>core::session::MessagingSession</name>
     <message>
-        <location filename="../src/core/session/MessagingSession.cpp" line="48"/>
+        <location filename="../src/core/session/MessagingSession.cpp" line="60"/>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
     </message>
@@ -2279,37 +2477,37 @@
 <context>
     <name>machines::TfrmCisBezpList</name>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="27"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="26"/>
         <source>Číselník bezpečnostních listů</source>
         <translation>Safety data sheets</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="29"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="28"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="30"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="29"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="31"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="30"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="32"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="31"/>
         <source>Piktogram</source>
         <translation>Pictogram</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="49"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="48"/>
         <source>Piktogram...</source>
         <translation>Pictogram...</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="80"/>
+        <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="81"/>
         <source>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</source>
         <translation>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</translation>
     </message>
@@ -2317,34 +2515,53 @@
 <context>
     <name>machines::TfrmTypyStroje</name>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="24"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="28"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="64"/>
         <source>Číselník - Typy strojů</source>
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="41"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="47"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="48"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <source>Typ1</source>
+        <translation>Type1</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="78"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="54"/>
         <source>Typ%1</source>
         <translation>Type%1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="55"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="61"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="59"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="79"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="61"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="81"/>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="66"/>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="68"/>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
     </message>
 </context>
 <context>
@@ -2856,17 +3073,27 @@
 <context>
     <name>reporting::TfrmVyberTemplate</name>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="39"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="40"/>
         <source>Templates</source>
         <translation>Templates</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="46"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="42"/>
+        <source>Jméno šablony</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="43"/>
+        <source>Popis šablony</source>
+        <translation>Template description</translation>
+    </message>
+    <message>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="64"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="72"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -2887,12 +3114,12 @@
 <context>
     <name>ui::forms::CodeListDialog</name>
     <message>
-        <location filename="../src/ui/forms/CodeListDialog.cpp" line="37"/>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/CodeListDialog.cpp" line="40"/>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="41"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
@@ -3170,17 +3397,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="454"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="425"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="669"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="646"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="670"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="647"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>
@@ -3188,43 +3415,43 @@
 <context>
     <name>ui::forms::TfrmBlobEditor</name>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="39"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
         <source>Clear</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="52"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="108"/>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="106"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="116"/>
         <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
         <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
     </message>

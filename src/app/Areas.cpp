@@ -14,9 +14,10 @@ void registerDataModules(core::data::DataModules &modules)
     core::modules::registerCoreModules(modules);
 }
 
-void registerScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                     std::function<reporting::ReportingServices *()> prints)
 {
-    machines::registerMachineScreens(screens, context);
+    machines::registerMachineScreens(screens, context, std::move(prints));
     maintenance::registerMaintenanceScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);

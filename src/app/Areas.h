@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
+
 namespace core {
 struct AppContext;
 class ScreenRegistry;
 }
 namespace core::data {
 class DataModules;
+}
+namespace reporting {
+class ReportingServices;
 }
 
 namespace app {
@@ -15,6 +20,8 @@ namespace app {
 void registerDataModules(core::data::DataModules &modules);
 // Each area registers its screens in a function of its own; the screens reach
 // the data modules through the context when they open.
-void registerScreens(core::ScreenRegistry &screens, core::AppContext &context);
+// prints answers the main window's print services (rebuilt with the modules).
+void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                     std::function<reporting::ReportingServices *()> prints);
 
 } // namespace app

@@ -261,16 +261,24 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     frmMain.setStartupMenu(false);
     core::log::TfrmVypis frmVypis(vypis, registry, &frmMain);
     frmMain.setListing(&vypis);
-    registerScreens(frmMain.shell().screens, context);
     // The main window's print state and list filter texts outlive the data
     // modules; the print services are made again with them.
     reporting::PrintState printState;
     reporting::FilterCaptions filterCaptions;
     std::unique_ptr<reporting::ReportingServices> prints;
+    registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
     const auto createPrints = [&] {
         prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
                                                                 filterCaptions, clock, &frmMain);
+        context.prints = prints.get();
         prints->setPickerDoubleClickBlocked([&frmMain] { return frmMain.shell().state.OtevrenoZMenu; });
+        // The plan and maintenance print buttons filter through the user's record filters.
+        prints->frmParamTisk().OnFilterRecPlan = [&frmMain](const QString &filter) {
+            frmMain.shell().filters.OnFilterRecPlan(filter);
+        };
+        prints->frmParamTisk().OnFilterRecUdrzby = [&frmMain](const QString &filter) {
+            frmMain.shell().filters.OnFilterRecUdrzby(filter);
+        };
     };
     createPrints();
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
@@ -315,6 +323,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     services.startSessionTimers = [&] { guard.start(); };
     services.stopSessionTimers = [&] { guard.stop(); };
     services.rebuild = [&] {
+        frmMain.windowHost().closeRegisters();
+        context.prints = nullptr;
         prints.reset();
         context.modules = nullptr;
         data.reset(); // the old user's datasets go before the connection does

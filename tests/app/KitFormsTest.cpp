@@ -4,6 +4,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/Money.h"
 #include "machines/forms/TfrmCisBezpList.h"
 #include "maintenance/WorkReportDefects.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
@@ -17,6 +18,9 @@
 #include <QBuffer>
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QFile>
 #include <QImage>
@@ -51,14 +55,17 @@ TEST_P(KitFormsTest, SafetySheetsHandBackTheTickedRowsOrTheCurrentOne)
     sheets.positionOn(u"BL2"_s);
     EXPECT_EQ(sheets.chosenCodes(), QStringList{u"BL2"_s});
 
+    for (const QString &code : {u"BL3"_s, u"BL1"_s}) {
+        sheets.positionOn(code);
+        sheets.grid()->ToggleRowSelection();
+    }
+    EXPECT_EQ(sheets.chosenCodes(), (QStringList{u"BL3"_s, u"BL1"_s}));
+    EXPECT_EQ(sheets.dataset().field(u"KodBezpListu"_s).asString(), u"BL1"_s) << "the list stays where it stood";
+
     QAbstractItemModel &model = *sheets.grid()->model();
     const int code = sheets.grid()->columnOf(u"KodBezpListu"_s);
-    EXPECT_TRUE(model.flags(model.index(0, code)) & Qt::ItemIsUserCheckable);
-    model.setData(model.index(2, code), Qt::Checked, Qt::CheckStateRole);
-    model.setData(model.index(0, code), Qt::Checked, Qt::CheckStateRole);
-    EXPECT_EQ(sheets.chosenCodes(), (QStringList{u"BL3"_s, u"BL1"_s}));
-
-    Q_EMIT sheets.grid()->doubleClicked(model.index(1, code));
+    sheets.grid()->setCurrentIndex(model.index(1, code));
+    sheets.grid()->onDblClick();
     EXPECT_EQ(sheets.result(), 0) << "a double-click never chooses here";
 }
 
@@ -73,7 +80,6 @@ TEST_P(KitFormsTest, APictogramIsStoredAsABitmapAndAnUnreadableFileKeepsTheOldOn
     const QByteArray stored = db().scalar(u"SELECT Piktogram FROM CisBezpList"_s).toByteArray();
     EXPECT_TRUE(stored.startsWith("BM"));
     EXPECT_EQ(sheets.state(), core::data::Dataset::State::Browse) << "the row is posted";
-    EXPECT_FALSE(form.grid()->model()->index(0, form.grid()->columnOf(u"Piktogram"_s)).data(Qt::DecorationRole).isNull());
 
     QFile broken(folder.filePath(u"broken.bmp"_s));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -96,6 +102,26 @@ TEST_P(KitFormsTest, SafetySheetsKeepTheirSizePerWorkstation)
     machines::TfrmCisBezpList again(sheets, prompt, *registry, window.get());
     EXPECT_EQ(again.size(), QSize(900, 700));
     EXPECT_EQ(again.minimumSize(), QSize(844, 606));
+}
+
+TEST_P(KitFormsTest, SafetySheetsKeepTheGridLayoutPerUser)
+{
+    const auto nameWidth = [](QWidget &screen) {
+        auto *grid = screen.findChild<ui::forms::DatasetGrid *>();
+        return grid->columnWidth(grid->columnOf(u"Nazev"_s));
+    };
+    int before = 0;
+    whenModalShows([&](QWidget &screen) {
+        auto *grid = screen.findChild<ui::forms::DatasetGrid *>();
+        before = nameWidth(screen);
+        grid->setColumnWidth(grid->columnOf(u"Nazev"_s), before + 77);
+    });
+    window->menuAction(u"Bezpenostnlisty1"_s)->trigger();
+    int after = 0;
+    whenModalShows([&](QWidget &screen) { after = nameWidth(screen); });
+    window->menuAction(u"Bezpenostnlisty1"_s)->trigger();
+    EXPECT_EQ(after, before + 77);
+    EXPECT_TRUE(QDir(folder.filePath(u"Gridy/MASTER"_s)).exists()) << "under the user's own folder";
 }
 
 TEST_P(KitFormsTest, ThePeriodPickerOffersThisYearTheUserAndTodayAndAnswersHoweverItCloses)
@@ -157,6 +183,37 @@ TEST_P(KitFormsTest, AFieldEditorWritesThroughTheDatasetAndShowsARefusalOnce)
     EXPECT_EQ(types.state(), core::data::Dataset::State::Edit);
     types.post();
     EXPECT_EQ(db().scalar(u"SELECT Nazev FROM TypyPrace"_s).toString(), u"Zámečník"_s);
+}
+
+TEST_P(KitFormsTest, MoneyAndLookUpEditorsWriteTheFieldsOwnValues)
+{
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"ELE"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"SVA"_s}});
+    insertRow(u"CisZavPrVyk"_s, {{u"Typ"_s, u"Z1"_s}});
+    core::data::Dataset &types = module<core::modules::TDMdiag>().fftTypyPrace;
+    core::data::Dataset &defects = module<core::modules::TDM2>().fftCisZavPrVyk;
+    types.open();
+    defects.open();
+
+    ui::forms::FieldEditor rate(types.field(u"HodSazba"_s), prompt);
+    auto *number = qobject_cast<QDoubleSpinBox *>(rate.editor());
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->decimals(), 2);
+    number->setValue(250.5);
+    EXPECT_TRUE(rate.commit());
+    types.post();
+    EXPECT_EQ(types.field(u"HodSazba"_s).asMoney(), core::services::Money::fromString(u"250.50"_s));
+
+    ui::forms::FieldEditor repairType(defects.field(u"TypOpr"_s), prompt);
+    repairType.setLookup(module<core::modules::TDMLookUp>().nxTypOpr2, u"Typ2"_s, u"Nazev"_s);
+    auto *combo = qobject_cast<QComboBox *>(repairType.editor());
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->itemText(1), u"ELE - Elektro"_s);
+    combo->setCurrentIndex(1);
+    EXPECT_TRUE(repairType.commit());
+    defects.post();
+    EXPECT_EQ(db().scalar(u"SELECT TypOpr FROM CisZavPrVyk"_s).toString(), u"ELE"_s);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
 }
 
 TEST_P(KitFormsTest, NavigatorButtonsFollowTheDatasetsState)
@@ -231,13 +288,26 @@ TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames
         EXPECT_FALSE(picker.navigator()->isVisibleTo(&picker)) << "a look-up copy is not edited";
         const QModelIndex first = picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s));
         picker.grid()->setCurrentIndex(first);
-        Q_EMIT picker.grid()->doubleClicked(first);
+        picker.grid()->onDblClick();
     });
     list.findChild<QPushButton *>(u"btnTypOpr"_s)->click();
     EXPECT_EQ(positionedOn, u"HYD"_s) << "the picker stands on the defect's code";
     EXPECT_EQ(defects.state(), core::data::Dataset::State::Edit);
     EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"ELE"_s);
     EXPECT_EQ(db().scalar(u"SELECT TypOpr FROM CisZavPrVyk"_s).toString(), u"HYD"_s) << "not posted by the picker";
+    defects.cancel();
+
+    // Under the list opened from the menu a double-click does not choose; OK does.
+    list.setOpenedFromMenu(true);
+    whenModalShows([&](QWidget &modal) {
+        auto &picker = static_cast<ui::forms::LookupPicker &>(modal);
+        picker.grid()->setCurrentIndex(picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s)));
+        picker.grid()->onDblClick();
+        EXPECT_TRUE(picker.isVisible());
+        picker.okButton()->click();
+    });
+    list.findChild<QPushButton *>(u"btnTypOpr"_s)->click();
+    EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"ELE"_s);
     defects.cancel();
 }
 

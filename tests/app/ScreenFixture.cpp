@@ -26,7 +26,7 @@ void ScreenTest::SetUp()
     for (const QString &name :
          {u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s, u"MenuRights"_s, u"TypyPrace"_s,
           u"CisPrior"_s, u"CisBezpList"_s, u"TypyOBJ"_s, u"CisTypOpePozad"_s, u"CisDPH"_s, u"CisMJ"_s,
-          u"CisZavPrVyk"_s, u"Typ1"_s, u"Typ2"_s, u"Typ3"_s, u"Typ4"_s, u"TypOpr1"_s, u"TypOpr2"_s}) {
+          u"CisZavPrVyk"_s, u"Typ1"_s, u"Typ2"_s, u"Typ3"_s, u"Typ4"_s, u"TypOpr1"_s, u"TypOpr2"_s, u"Template"_s}) {
         const core::schema::TableDef *def = core::schema::findTable(name);
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();
@@ -47,12 +47,19 @@ void ScreenTest::SetUp()
     module<core::modules::TDM>().copyLoggedUser(1);
 
     window = std::make_unique<shell::TfrmMain>(*context);
-    app::registerScreens(window->shell().screens, *context);
+    prints = std::make_unique<reporting::ReportingServices>(module<core::modules::TDM>(), printState, filterCaptions,
+                                                            clock, window.get());
+    printFile = folder.filePath(u"print.pdf"_s);
+    pdf = std::make_unique<reporting::PdfOutput>(printState, prompt,
+                                                 [this](const reporting::Report &) { return printFile; });
+    prints->setOutput(pdf.get());
+    app::registerScreens(window->shell().screens, *context, [this] { return prints.get(); });
     window->login(1, 1);
 }
 
 void ScreenTest::TearDown()
 {
+    prints.reset();
     window.reset();
     if (context)
         context->modules = nullptr;

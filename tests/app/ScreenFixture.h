@@ -7,6 +7,10 @@
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/app/Texts.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/PdfOutput.h"
+#include "reporting/reports/PrintState.h"
 #include "shell/forms/TfrmMain.h"
 
 #include <QSettings>
@@ -45,6 +49,12 @@ protected:
     std::unique_ptr<core::AppContext> context;
     std::unique_ptr<app::DataLayer> data;
     std::unique_ptr<shell::TfrmMain> window;
+    // Prints go to this PDF file instead of the preview.
+    QString printFile;
+    reporting::PrintState printState;
+    reporting::FilterCaptions filterCaptions;
+    std::unique_ptr<reporting::PdfOutput> pdf;
+    std::unique_ptr<reporting::ReportingServices> prints;
 };
 
 } // namespace apptest

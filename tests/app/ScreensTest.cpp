@@ -10,7 +10,13 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 
+#include "PdfText.h"
+#include "reporting/engine/Report.h"
+#include "reporting/reports/TemplateStore.h"
+#include "reporting/reports/TfrmTisky.h"
+
 #include <QAction>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -219,7 +225,8 @@ TEST_P(ScreensTest, FromTheMenuADoubleClickNeverClosesAList)
     insertRow(u"CisMJ"_s, {{u"MJ"_s, u"ks"_s}});
     openFromMenu(u"selnkMJ1"_s, [&](QWidget &screen) {
         auto *grid = shown<ui::forms::DatasetGrid>(screen);
-        Q_EMIT grid->doubleClicked(grid->model()->index(0, grid->columnOf(u"MJ"_s)));
+        grid->setCurrentIndex(grid->model()->index(0, grid->columnOf(u"MJ"_s)));
+        grid->onDblClick();
         EXPECT_TRUE(screen.isVisible());
         EXPECT_TRUE(window->shell().state.OtevrenoZMenu);
     });
@@ -241,7 +248,7 @@ TEST_P(ScreensTest, APickerStandsOnTheCallersValueAndADoubleClickChoosesTheRow)
     whenModalShows([&](QWidget &) {
         const QModelIndex third = picker.grid()->model()->index(2, picker.grid()->columnOf(u"Prior"_s));
         picker.grid()->setCurrentIndex(third);
-        Q_EMIT picker.grid()->doubleClicked(third);
+        picker.grid()->onDblClick();
     });
     EXPECT_EQ(picker.exec(), QDialog::Accepted);
     EXPECT_EQ(priorities.field(u"Prior"_s).asString(), u"C"_s);
@@ -259,6 +266,75 @@ TEST_P(ScreensTest, OkOfTheWorkReportDefectsPostsAPendingEdit)
     });
     EXPECT_EQ(db().scalar(u"SELECT Nazev FROM CisZavPrVyk"_s).toString(), u"Nové"_s);
     EXPECT_FALSE(module<core::modules::TDM2>().fftCisZavPrVyk.isEditing());
+}
+
+// The print of the active tab's machine types: "Číselník - Typy strojů" of the
+// print button's menu.
+TEST_P(ScreensTest, MachineTypesPrintTheActiveTabWithItsHeadingAlsoFromALayoutDesignedOnAnother)
+{
+    insertRow(u"Typ1"_s, {{u"Typ1"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisy"_s}});
+    insertRow(u"Typ3"_s, {{u"Typ3"_s, u"CNC"_s}, {u"Nazev"_s, u"Obráběcí centra"_s}});
+    const auto printTab = [&](int tab) {
+        openFromMenu(u"Typystroj1"_s, [&](QWidget &screen) {
+            auto &types = static_cast<machines::TfrmTypyStroje &>(screen);
+            EXPECT_TRUE(types.printButton()->isEnabled());
+            types.tabs()->setCurrentIndex(tab);
+            types.printButton()->menu()->findChild<QAction *>(u"Ciselnik1"_s)->trigger();
+        });
+        return reportingtest::PdfText(printFile).words();
+    };
+
+    const QString typ3 = printTab(2);
+    EXPECT_TRUE(typ3.contains(u"Číselník - Typy strojů"_s)) << typ3.toStdString();
+    EXPECT_TRUE(typ3.contains(u"Typ3 Název"_s)) << typ3.toStdString();
+    EXPECT_TRUE(typ3.contains(u"CNC Obráběcí centra"_s)) << typ3.toStdString();
+    EXPECT_FALSE(typ3.contains(u"LIS"_s));
+
+    // A layout the user stored while on tab Typ1.
+    reporting::ReportLayout own = prints->frmTisky().reportForKey(u"TypyStroje"_s)->builtInLayout();
+    reporting::ReportElement mark;
+    mark.name = u"lblVlastni"_s;
+    mark.text = u"Vlastní šablona"_s;
+    mark.rect = QRectF(0, 0, 60, 5);
+    own.title.elements.push_back(mark);
+    prints->templates().saveLayout(u"TypyStroje"_s, u"TypyStroje"_s, own);
+    const QString stored = printTab(2);
+    EXPECT_TRUE(stored.contains(u"Vlastní šablona"_s)) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(u"Typ3 Název"_s)) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(u"CNC Obráběcí centra"_s)) << stored.toStdString();
+    const QString typ1 = printTab(0);
+    EXPECT_TRUE(typ1.contains(u"Typ1 Název"_s) && typ1.contains(u"LIS Lisy"_s)) << typ1.toStdString();
+}
+
+TEST_P(ScreensTest, MachineTypesGoBackToTheBuiltInLayoutAfterAskingAndTellTheRestartEvenWithoutOne)
+{
+    struct Case
+    {
+        bool stored;
+        core::Prompt::Answer answer;
+        int rowsLeft;
+        bool told;
+    };
+    const Case cases[] = {
+        {true, core::Prompt::Answer::Yes, 0, true},
+        {true, core::Prompt::Answer::No, 1, false},
+        {false, core::Prompt::Answer::Yes, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        db().exec(u"DELETE FROM Template"_s);
+        if (c.stored)
+            insertRow(u"Template"_s, {{u"Name"_s, u"TypyStroje"_s}, {u"Report"_s, u"TypyStroje"_s}});
+        prompt.clear();
+        prompt.queueAnswer(c.answer);
+        openFromMenu(u"Typystroj1"_s, [&](QWidget &screen) {
+            static_cast<machines::TfrmTypyStroje &>(screen)
+                .printButton()->menu()->findChild<QAction *>(u"Nastavitzpet1"_s)->trigger();
+        });
+        EXPECT_EQ(count(u"Template"_s), c.rowsLeft);
+        EXPECT_EQ(prompt.texts().contains(u"Změna se projeví až při dalším spuštění programu."_s), c.told)
+            << prompt.texts().join(u'\n').toStdString();
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ScreensTest);

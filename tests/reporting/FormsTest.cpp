@@ -14,8 +14,11 @@
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/PrintState.h"
 #include "reporting/reports/TemplatePicker.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -116,25 +119,25 @@ TEST_P(FormsTest, PickerListsByNameAndOkTakesTheSelectedRow)
 {
     for (const QString &name : {u"Zeta"_s, u"Alfa"_s, u"Beta"_s})
         storeLayout(u"KPI"_s, name, u"popis "_s + name, reporting::ListLayout::build(u"KPI"_s, name, {}));
-    reporting::TfrmVyberTemplate window(prompt);
-    bool menuOpen = false;
-    window.setDoubleClickBlocked([&] { return menuOpen; });
     reporting::TemplatePicker picker(modules->context(), 2);
     picker.open(u"KPI"_s);
+    reporting::TfrmVyberTemplate window(picker, prompt);
+    bool menuOpen = false;
+    window.setDoubleClickBlocked([&] { return menuOpen; });
     QStringList shown;
     whenModal([&](QWidget *) {
         auto *model = window.grid()->model();
-        const int nameColumn = picker.tblTemplate().field(u"Name"_s).index();
+        const int nameColumn = window.grid()->columnOf(u"Name"_s);
         for (int r = 0; r < model->rowCount(); ++r)
             shown.append(model->index(r, nameColumn).data().toString());
         window.grid()->selectRow(2);
         // A double click does nothing while a code list from the menu is open.
         menuOpen = true;
-        Q_EMIT window.grid()->doubleClicked(window.grid()->currentIndex());
+        Q_EMIT window.grid()->rowDoubleClicked(2);
         EXPECT_TRUE(window.isVisible());
         window.okButton()->click();
     });
-    ASSERT_TRUE(window.pick(picker));
+    ASSERT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_EQ(shown, (QStringList{u"Alfa"_s, u"Beta"_s, u"Zeta"_s}));
     EXPECT_EQ(picker.choose(), u"Zeta"_s);
 }
@@ -153,6 +156,10 @@ TEST_P(FormsTest, DesignerEditsAndSavesTheLayoutUnderTheKey)
     window->textEdit()->setText(u"Přesnost plánu – upraveno"_s);
     Q_EMIT window->textEdit()->textEdited(window->textEdit()->text());
     window->addElement(reporting::ElementKind::Label);
+    ASSERT_TRUE(window->select(u"Stránka"_s));
+    window->orientation()->setCurrentIndex(0); // the catalogue prints it landscape
+    ASSERT_TRUE(window->select(u"PageFooter"_s));
+    window->bandHeight()->setValue(12);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     window->close();
 
@@ -162,7 +169,24 @@ TEST_P(FormsTest, DesignerEditsAndSavesTheLayoutUnderTheKey)
         reporting::LayoutJson::read(scalar(u"SELECT Template FROM Template WHERE Name = 'KPI'"_s).toByteArray());
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->element(u"lblTitulek"_s)->text, u"Přesnost plánu – upraveno"_s);
+    EXPECT_EQ(stored->page.orientation, QPageLayout::Portrait);
+    EXPECT_EQ(stored->pageFooter.height, 12);
+    // The label went into the band of the selected element.
+    EXPECT_EQ(stored->title.elements.size(), report.builtInLayout().title.elements.size() + 1);
     EXPECT_EQ(report.layout().element(u"lblTitulek"_s)->text, u"Přesnost plánu – upraveno"_s);
+
+    // The designers of the main window's reports open too.
+    prompt.clear();
+    services->frmTisky().editTemplate(u"UdrzbySum"_s);
+    reporting::TfrmDesigner *second = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<reporting::TfrmDesigner *>(w); d && d->isVisible())
+            second = d;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->designer().key(), u"UdrzbySum"_s);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    second->close();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Template"_s).toInt(), 1); // No saves nothing
 
     // Without the right the designer does not open.
     logIn(2);

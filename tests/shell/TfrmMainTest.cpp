@@ -298,6 +298,12 @@ TEST_P(TfrmMainTest, ARegisterOpensOnceAndIsRaisedWhenOpenedAgain)
     EXPECT_FALSE(first->isMinimized()) << "opened again, the register comes back";
     EXPECT_FALSE(first->isModal());
     EXPECT_EQ(first->parent(), &window);
+
+    QPointer<QWidget> alive(first);
+    window.windowHost().closeRegisters();
+    EXPECT_TRUE(alive.isNull()) << "a re-login frees the registers before their data goes";
+    window.findChild<QAction *>(u"Kartastroje1"_s)->trigger();
+    EXPECT_EQ(created, 2);
 }
 
 TEST_P(TfrmMainTest, AModalScreenIsOwnedByTheMainWindowFreedOnCloseAndKnowsItCameFromTheMenu)

@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -441,6 +443,51 @@ TEST_P(TSMDBGridTest, WithoutAnOpenDatasetTheGridSaysThereIsNoData)
     EXPECT_GT(centre(), 20);
 }
 
+TEST_P(TSMDBGridTest, HintsShowOnlyWhatAColumnCutsOff)
+{
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoCellHint);
+    auto *header = grid->horizontalHeader();
+    const int name = list->field(u"CELEJMENO"_s).index();
+    header->resizeSection(name, 40);
+    auto &column = grid->columns()[grid->columns().indexOfField(u"CELEJMENO"_s)];
+    const auto hint = [](QWidget *viewport, const QPoint &at) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    struct Case
+    {
+        const char *name;
+        QString title;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"short caption: no hint", u"Jm"_s, {}},
+        {"cut-off caption", u"Celé jméno uživatele"_s, u"Celé jméno uživatele"_s},
+    };
+    const QPoint onTitle(header->sectionViewportPosition(name) + 5, 5);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        column.title = c.title;
+        EXPECT_EQ(hint(header->viewport(), onTitle), c.expected);
+    }
+    list->moveTo(2);
+    EXPECT_EQ(hint(grid->viewport(), cellCentre(2, u"CELEJMENO"_s)), u"Name 3"_s);
+    header->resizeSection(name, 300);
+    EXPECT_EQ(hint(grid->viewport(), cellCentre(2, u"CELEJMENO"_s)), QString());
+}
+
+TEST_P(TSMDBGridTest, ADatasetThatGoesLeavesAnEmptyGrid)
+{
+    list.reset(); // the data modules rebuilt at a new login
+    EXPECT_EQ(grid->model(), nullptr);
+    EXPECT_NO_FATAL_FAILURE(grid->viewport()->grab());
+    grid->CalculateTotals();
+    grid->DeleteData();
+}
+
 TEST_P(TSMDBGridTest, DoubleClickInTheFilterBoxRestoresTheFormFilter)
 {
     grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFilterBar);
@@ -496,6 +543,16 @@ TEST_P(TSMDBGridTest, KeysMoveAroundTheFixedColumnsAndAppendAtTheEnd)
     at(1, u"JMENOUIS"_s);
     key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(selectedCodes(), (QList<int>{2, 3}));
+}
+
+TEST_P(TSMDBGridTest, AutoWidthFillsTheGridAndHotTrackingFollowsTheMouse)
+{
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoAutoWidth | TSMDBGrid::eoHotTrack);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->horizontalHeader()->length(), grid->viewport()->width());
+    grid->setCurrentIndex(grid->model()->index(0, list->field(u"JMENOUIS"_s).index()));
+    QTest::mouseMove(grid->viewport(), cellCentre(3, u"JMENOUIS"_s));
+    EXPECT_EQ(list->field(u"KODUIS"_s).asInt(), 4);
 }
 
 TEST_P(TSMDBGridTest, PopupOffersWhatTheGridAndItsStateAllow)

@@ -18,6 +18,13 @@ class SystemCritical;
 class Clock;
 class Prompt;
 class Texts;
+} // namespace core
+
+namespace reporting {
+class ReportingServices;
+}
+
+namespace core {
 
 // The services every part of the program reaches: the one database
 // connection, the workstation's settings store, the user's language, "now",
@@ -42,6 +49,9 @@ struct AppContext
 
     // Keeps the computer awake while a long job runs; for the whole run.
     services::SystemCritical *systemCritical = nullptr;
+    // Printing: the print dialog, stored layouts, preview (docs/reporting.md);
+    // made again with the data modules, null while they are rebuilt.
+    reporting::ReportingServices *prints = nullptr;
 };
 
 } // namespace core

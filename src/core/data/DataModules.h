@@ -4,6 +4,8 @@
 #include "core/data/DataModule.h"
 #include "core/data/DatasetError.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <vector>
 
@@ -33,7 +35,7 @@ public:
     M &create()
     {
         if (find<M>())
-            throw DatasetError(QStringLiteral("A data module was created twice"));
+            throw DatasetError(QCoreApplication::translate("core::data::DataModules", "Datový modul byl vytvořen dvakrát"));
         auto module = std::make_unique<M>(*this);
         M &created = *module;
         m_modules.push_back(std::move(module));
@@ -54,7 +56,7 @@ public:
     {
         if (M *m = find<M>())
             return *m;
-        throw DatasetError(QStringLiteral("A data module was used before its creation"));
+        throw DatasetError(QCoreApplication::translate("core::data::DataModules", "Datový modul byl použit před svým vytvořením"));
     }
 
     const std::vector<std::unique_ptr<DataModule>> &all() const { return m_modules; }

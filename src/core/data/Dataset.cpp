@@ -13,8 +13,13 @@ namespace core::data {
 
 namespace {
 
-constexpr int firstPage = 100;  // a screenful and some
+constexpr int firstPage = 100;      // a screenful and some
 constexpr int largestPage = 10000;
+constexpr int largestSeekPage = 2000; // a page read again by key when it was dropped
+// The last record, when at most this many records follow those read, is read
+// up to, so positions stay counted from the first record; farther away,
+// reading starts again at it.
+constexpr int joinLimit = 1024;
 
 bool sameText(const QVariant &a, const QVariant &b, LocateOptions options)
 {
@@ -24,6 +29,11 @@ bool sameText(const QVariant &a, const QVariant &b, LocateOptions options)
     if (options.partialKey)
         return left.startsWith(right, cs);
     return left.compare(right, cs) == 0;
+}
+
+qint64 identityKey(const Row &row)
+{
+    return row.identity.value(0).toLongLong();
 }
 
 } // namespace
@@ -40,6 +50,7 @@ Dataset::Dataset(QString name, QObject *parent)
     : QObject(parent)
     , m_name(std::move(name))
 {
+    m_rows.setPreparer([this](Row &row) { ensureCalculated(row); });
 }
 
 Dataset::~Dataset()
@@ -51,7 +62,7 @@ Dataset::~Dataset()
 void Dataset::setReadOnly(bool readOnly)
 {
     if (isEditing())
-        throw DatasetError(QStringLiteral("%1: cannot change read-only while editing").arg(m_name));
+        throw DatasetError(tr("%1: během editace nelze měnit režim jen pro čtení").arg(m_name));
     m_readOnly = readOnly;
 }
 
@@ -59,9 +70,9 @@ void Dataset::setReadOnly(bool readOnly)
 
 Field &Dataset::addField(const QString &name, FieldType type, int size, Field::Kind kind)
 {
-    checkInactive("add a field");
+    checkInactive();
     if (findField(name))
-        throw DatasetError(QStringLiteral("%1: duplicate field %2").arg(m_name, name));
+        throw DatasetError(tr("%1: pole %2 je uvedeno dvakrát").arg(m_name, name));
     m_fields.push_back(std::make_unique<Field>(*this, int(m_fields.size()), name, type, size, kind));
     if (kind != Field::Kind::Data)
         m_hasCalculated = true;
@@ -77,23 +88,39 @@ Field &Dataset::addLookupField(const QString &name, FieldType type, int size, Da
                                const QString &keyFields, const QString &resultField)
 {
     Field &added = addField(name, type, size, Field::Kind::Lookup);
-    m_lookups[added.index()] = LookupSpec{&source, splitFieldNames(keyFields), resultField};
+    auto answers = std::make_shared<std::map<QString, QVariant>>();
+    // Forgotten when the source's store is written, by whichever dataset, and
+    // when the source is read again (its filter, range or master may differ).
+    connect(&source, &Dataset::storeWritten, this, [answers] { answers->clear(); });
+    connect(&source, &Dataset::resetDone, this, [answers] { answers->clear(); });
+    m_lookups[added.index()] = LookupSpec{&source, splitFieldNames(keyFields), resultField, answers};
     return added;
 }
 
-Field *Dataset::findField(const QString &name) const
+int Dataset::indexOfField(const QString &name) const
 {
     for (const auto &f : m_fields)
         if (f->name().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+            return f->index();
+    return -1;
 }
 
-Field &Dataset::field(const QString &name) const
+int Dataset::checkedIndexOf(const QString &name) const
 {
-    if (Field *f = findField(name))
-        return *f;
-    throw DatasetError(QStringLiteral("%1: field '%2' not found").arg(m_name, name));
+    const int index = indexOfField(name);
+    if (index < 0)
+        throw DatasetError(tr("%1: pole '%2' neexistuje").arg(m_name, name));
+    return index;
+}
+
+const Field &Dataset::field(const QString &name) const
+{
+    return *m_fields[size_t(checkedIndexOf(name))];
+}
+
+Field &Dataset::field(const QString &name)
+{
+    return *m_fields[size_t(checkedIndexOf(name))];
 }
 
 Row Dataset::newRow() const
@@ -103,37 +130,35 @@ Row Dataset::newRow() const
     return row;
 }
 
-Row *Dataset::activeRow()
+const Row *Dataset::activeRow() const
 {
     if (m_evalRow)
         return m_evalRow;
     if (isEditing())
         return &m_buffer;
-    if (m_current >= 0 && m_current < int(m_rows.size()))
-        return &m_rows[size_t(m_current)];
+    if (m_current >= 0 && m_current < m_rows.size())
+        return &m_rows.at(m_current);
     return nullptr;
-}
-
-const Row *Dataset::activeRow() const
-{
-    return const_cast<Dataset *>(this)->activeRow();
 }
 
 QVariant Dataset::fieldValue(int index) const
 {
-    auto *self = const_cast<Dataset *>(this);
-    Row *row = self->activeRow();
-    if (!row)
-        return {};
-    if (m_fields[size_t(index)]->isCalculated() && !m_calculating)
-        self->ensureCalculated(*row);
-    return row->values[size_t(index)];
+    // The buffer of an edit is always calculated; a record read is calculated
+    // on its first calculated value.
+    Row *row = m_evalRow ? m_evalRow
+                         : (isEditing() || m_current < 0 || m_current >= m_rows.size() ? nullptr
+                                                                                         : &m_rows.at(m_current));
+    if (row && m_fields[size_t(index)]->isCalculated() && !m_calculating)
+        m_rows.prepare(*row);
+    if (const Row *active = row ? row : activeRow())
+        return active->values[size_t(index)];
+    return {};
 }
 
 QVariant Dataset::fieldOldValue(int index) const
 {
     if (m_state == State::Edit && m_current >= 0)
-        return m_rows[size_t(m_current)].values[size_t(index)];
+        return m_rows.at(m_current).values[size_t(index)];
     if (m_state == State::Insert)
         return {};
     return fieldValue(index);
@@ -143,19 +168,18 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
 {
     if (m_calculating) {
         if (!f.isCalculated())
-            throw DatasetError(QStringLiteral("%1: field %2 cannot be set while calculating")
-                                   .arg(m_name, f.name()));
+            throw DatasetError(tr("%1: pole %2 nelze nastavit během výpočtu").arg(m_name, f.name()));
         m_evalRow->values[size_t(f.index())] = f.convert(value);
         return;
     }
     if (!isEditing())
-        throw DatasetError(QStringLiteral("%1: not in edit or insert mode").arg(m_name));
+        throw DatasetError(tr("%1: záznam není v režimu editace ani vkládání").arg(m_name));
     if (f.isCalculated()) {
         m_buffer.values[size_t(f.index())] = f.convert(value);
         return;
     }
     if (f.isReadOnly())
-        throw DatasetError(QStringLiteral("%1: field %2 cannot be modified").arg(m_name, f.name()));
+        throw DatasetError(tr("%1: pole %2 nelze měnit").arg(m_name, f.name()));
     const QVariant converted = f.convert(value);
     if (f.onValidate)
         f.onValidate(f, converted);
@@ -171,6 +195,31 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
 }
 
 // ---- calculated fields --------------------------------------------------
+
+QVariant Dataset::lookUp(const LookupSpec &lookup)
+{
+    QVariantList key;
+    QStringList keyText;
+    for (const QString &keyField : lookup.keyFields) {
+        const QVariant value = field(keyField).value();
+        if (value.isNull())
+            return {};
+        key.append(value);
+        keyText.append(value.toString());
+    }
+    // One text per key: unit separators cannot occur in key values.
+    const QString cacheKey = keyText.join(QChar(0x1f)) + QChar(0x1e) + lookup.resultField;
+    const auto known = lookup.answers->find(cacheKey);
+    if (known != lookup.answers->end())
+        return known->second;
+    if (!lookup.source->isActive())
+        lookup.source->open();
+    QVariant value;
+    if (const std::optional<Row> found = lookup.source->keyRow(key))
+        value = found->values[size_t(lookup.source->field(lookup.resultField).index())];
+    lookup.answers->emplace(cacheKey, value);
+    return value;
+}
 
 void Dataset::calculate(Row &row)
 {
@@ -190,17 +239,8 @@ void Dataset::calculate(Row &row)
         if (f->isCalculated())
             row.values[size_t(f->index())] = QVariant();
     row.calculated = true;
-    for (const auto &[index, lookup] : m_lookups) {
-        QVariantList key;
-        for (const QString &keyField : lookup.keyFields)
-            key.append(field(keyField).value());
-        if (std::any_of(key.cbegin(), key.cend(), [](const QVariant &v) { return v.isNull(); }))
-            continue;
-        if (!lookup.source->isActive())
-            lookup.source->open();
-        if (lookup.source->findKey(key))
-            row.values[size_t(index)] = lookup.source->field(lookup.resultField).value();
-    }
+    for (const auto &[index, lookup] : m_lookups)
+        row.values[size_t(index)] = lookUp(lookup);
     if (events.onCalcFields)
         events.onCalcFields(*this);
 }
@@ -216,21 +256,51 @@ void Dataset::ensureCalculated(Row &row)
 void Dataset::checkActive() const
 {
     if (!isActive())
-        throw DatasetError(QStringLiteral("%1: the dataset is closed").arg(m_name));
+        throw DatasetError(tr("%1: datová sada je zavřená").arg(m_name));
 }
 
-void Dataset::checkInactive(const char *what) const
+void Dataset::checkInactive() const
 {
     if (isActive())
-        throw DatasetError(QStringLiteral("%1: cannot %2 of an open dataset")
-                               .arg(m_name, QString::fromLatin1(what)));
+        throw DatasetError(tr("%1: otevřenou datovou sadu takto měnit nelze").arg(m_name));
 }
 
 void Dataset::checkWritable() const
 {
     checkActive();
     if (m_readOnly)
-        throw DatasetError(QStringLiteral("%1: cannot modify a read-only dataset").arg(m_name));
+        throw DatasetError(tr("%1: datovou sadu jen pro čtení nelze měnit").arg(m_name));
+}
+
+// Empties the records held and fills them again, as one reset for views.
+void Dataset::reset(const std::function<void()> &fill)
+{
+    Q_EMIT aboutToReset();
+    m_rows.clear();
+    m_rows.setReader(seeks() ? RowWindow::Reader([this](const std::optional<Row> &anchor, bool anchorIsFirst, int count) {
+        return readAccepted(anchor, anchorIsFirst, count);
+    })
+                             : RowWindow::Reader());
+    m_current = -1;
+    m_lastRead.reset();
+    m_atStart = true;
+    m_written.clear();
+    m_stale = false;
+    m_pageSize = firstPage;
+    m_allFetched = false;
+    try {
+        m_resetting = true;
+        auto done = qScopeGuard([this] { m_resetting = false; });
+        fill();
+    } catch (...) {
+        // The store could not be read: no rows, and views leave their reset.
+        m_rows.clear();
+        m_allFetched = true;
+        m_bof = m_eof = true;
+        Q_EMIT resetDone();
+        throw;
+    }
+    Q_EMIT resetDone();
 }
 
 void Dataset::open()
@@ -239,24 +309,18 @@ void Dataset::open()
         return;
     compileFilter();
     m_masterValues = currentMasterValues();
-    Q_EMIT aboutToReset();
-    m_rows.clear();
-    m_current = -1;
-    m_pageSize = firstPage;
     try {
-        m_allFetched = false;
-        openCursor();
-        m_state = State::Browse;
-        fetchFirstPage();
+        reset([this] {
+            openCursor();
+            m_state = State::Browse;
+            fetchPage();
+        });
     } catch (...) {
         closeCursor();
-        m_rows.clear();
-        m_allFetched = true;
         m_state = State::Inactive;
-        Q_EMIT resetDone();
+        Q_EMIT currentChanged();
         throw;
     }
-    Q_EMIT resetDone();
     Q_EMIT stateChanged();
     setCurrent(m_rows.empty() ? -1 : 0);
 }
@@ -270,6 +334,8 @@ void Dataset::close()
     Q_EMIT aboutToReset();
     closeCursor();
     m_rows.clear();
+    m_lastRead.reset();
+    m_written.clear();
     m_current = -1;
     m_bof = m_eof = true;
     m_allFetched = true;
@@ -284,30 +350,21 @@ void Dataset::reread(bool keepPosition)
     const Bookmark mark = keepPosition ? bookmark() : Bookmark();
     const int previous = m_current;
     m_masterValues = currentMasterValues();
-    Q_EMIT aboutToReset();
-    closeCursor();
-    m_rows.clear();
-    m_current = -1;
-    m_pageSize = firstPage;
     try {
-        m_allFetched = false;
-        openCursor();
-        fetchFirstPage();
+        reset([this] {
+            closeCursor();
+            openCursor();
+            fetchPage();
+        });
     } catch (...) {
-        // The store could not be read: no rows, and views leave their reset.
-        m_rows.clear();
-        m_allFetched = true;
-        m_bof = m_eof = true;
-        Q_EMIT resetDone();
         Q_EMIT currentChanged();
         throw;
     }
-    Q_EMIT resetDone();
     if (keepPosition && !mark.isNull() && gotoBookmark(mark))
         return;
     if (keepPosition && previous >= 0) {
         fetchUntil(previous);
-        setCurrent(std::min(previous, int(m_rows.size()) - 1));
+        setCurrent(std::min(previous, m_rows.size() - 1));
         return;
     }
     setCurrent(m_rows.empty() ? -1 : 0);
@@ -319,6 +376,12 @@ void Dataset::refresh()
     checkActive();
     checkBrowseMode();
     reread(true);
+}
+
+void Dataset::refreshIfStale()
+{
+    if (m_stale && isActive() && !isEditing())
+        reread(true);
 }
 
 // ---- reading ------------------------------------------------------------
@@ -335,37 +398,107 @@ bool Dataset::accepts(Row &row)
     return !events.onFilterRecord || events.onFilterRecord(*this);
 }
 
+std::vector<Row> Dataset::fetchRows(int count, bool &atEnd)
+{
+    Q_UNUSED(count);
+    atEnd = true;
+    return {};
+}
+
+std::vector<Row> Dataset::readAfter(const Row *after, int count)
+{
+    Q_UNUSED(after);
+    Q_UNUSED(count);
+    return {};
+}
+
+std::vector<Row> Dataset::readBefore(const Row *before, int count)
+{
+    Q_UNUSED(before);
+    Q_UNUSED(count);
+    return {};
+}
+
+std::optional<Row> Dataset::readIdentity(const QVariantList &identity)
+{
+    Q_UNUSED(identity);
+    return std::nullopt;
+}
+
+int Dataset::countAfter(const Row *after, int limit)
+{
+    Q_UNUSED(after);
+    return limit;
+}
+
+bool Dataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wanted, LocateOptions options,
+                            std::optional<Row> &found)
+{
+    Q_UNUSED(wanted);
+    Q_UNUSED(options);
+    Q_UNUSED(found);
+    return false;
+}
+
+// The accepted records after an anchor, for a segment read again; exactly
+// count of them, empty ones for records deleted since.
+std::vector<Row> Dataset::readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count)
+{
+    std::vector<Row> accepted;
+    if (anchorIsFirst)
+        if (std::optional<Row> first = readIdentity(anchor->identity); first && accepts(*first))
+            accepted.push_back(std::move(*first));
+    std::optional<Row> after = anchor;
+    while (int(accepted.size()) < count) {
+        std::vector<Row> rows = readAfter(after ? &*after : nullptr, count);
+        if (rows.empty())
+            break;
+        after = rows.back();
+        for (Row &row : rows)
+            if (int(accepted.size()) < count && accepts(row))
+                accepted.push_back(std::move(row));
+        if (int(rows.size()) < count)
+            break;
+    }
+    while (int(accepted.size()) < count)
+        accepted.push_back(newRow());
+    return accepted;
+}
+
 bool Dataset::fetchPage()
 {
     while (!m_allFetched) {
         bool atEnd = false;
-        std::vector<Row> rows = fetchRows(m_pageSize, atEnd);
+        std::vector<Row> rows;
+        const std::optional<Row> anchor = m_lastRead;
+        if (seeks()) {
+            const int count = std::min(m_pageSize, largestSeekPage);
+            rows = readAfter(m_lastRead ? &*m_lastRead : nullptr, count);
+            atEnd = int(rows.size()) < count;
+            if (!rows.empty())
+                m_lastRead = rows.back();
+        } else {
+            rows = fetchRows(m_pageSize, atEnd);
+        }
         m_allFetched = atEnd;
         m_pageSize = std::min(m_pageSize * 4, largestPage);
         std::vector<Row> accepted;
         accepted.reserve(rows.size());
         for (Row &row : rows)
-            if (accepts(row))
+            // A row written here is held already, maybe out of its order.
+            if ((m_written.empty() || !m_written.contains(identityKey(row))) && accepts(row))
                 accepted.push_back(std::move(row));
         if (accepted.empty())
             continue;
-        const int first = int(m_rows.size());
+        const int first = m_rows.size();
         if (!m_resetting)
             Q_EMIT aboutToAppendRows(first, first + int(accepted.size()) - 1);
-        std::move(accepted.begin(), accepted.end(), std::back_inserter(m_rows));
+        m_rows.append(std::move(accepted), anchor);
         if (!m_resetting)
             Q_EMIT rowsAppended();
         return true;
     }
     return false;
-}
-
-void Dataset::fetchFirstPage()
-{
-    // Part of the reset: views see the first screenful with it.
-    m_resetting = true;
-    auto done = qScopeGuard([this] { m_resetting = false; });
-    fetchPage();
 }
 
 void Dataset::fetchMore()
@@ -382,41 +515,127 @@ void Dataset::fetchAll()
 
 bool Dataset::fetchUntil(int row)
 {
-    while (row >= int(m_rows.size()))
+    while (row >= m_rows.size())
         if (!fetchPage())
             return false;
     return true;
 }
 
+// Reads one page before the first record held; false at the store's start.
+bool Dataset::prependPage()
+{
+    if (m_atStart || m_rows.empty())
+        return false;
+    const Row first = m_rows.at(0);
+    std::vector<Row> rows = readBefore(&first, firstPage + 1);
+    std::optional<Row> anchor;
+    if (int(rows.size()) > firstPage) {
+        anchor = std::move(rows.back());
+        rows.pop_back();
+    } else {
+        m_atStart = true;
+    }
+    std::reverse(rows.begin(), rows.end());
+    std::vector<Row> accepted;
+    for (Row &row : rows)
+        if (!m_written.contains(identityKey(row)) && accepts(row))
+            accepted.push_back(std::move(row));
+    if (accepted.empty())
+        return !m_atStart && prependPage();
+    const int count = int(accepted.size());
+    Q_EMIT aboutToPrependRows(count);
+    m_rows.prepend(std::move(accepted), std::move(anchor));
+    m_current += count;
+    Q_EMIT rowsPrepended();
+    return true;
+}
+
+// Reading starts again at the store's first record.
+void Dataset::startAtStart()
+{
+    reset([this] { fetchPage(); });
+}
+
+// Moves to a row a search of the store found: there when it is held, else
+// reading starts again at it, with the row before it as the anchor.
+void Dataset::positionOn(Row target)
+{
+    if (!moveToHeld(m_rows.find(target.identity)))
+        restartAt(std::move(target));
+}
+
+// Reading starts again at a row: nothing more is read until a move or a view
+// needs it; whether records precede it is learnt when prior() reads them.
+void Dataset::restartAt(Row target)
+{
+    reset([&] {
+        m_atStart = false;
+        m_lastRead = target;
+        Row anchor = target;
+        std::vector<Row> first{std::move(target)};
+        m_rows.append(std::move(first), std::move(anchor), true);
+    });
+    setCurrent(0);
+    m_eof = false;
+}
+
+bool Dataset::moveToHeld(int row)
+{
+    if (row < 0)
+        return false;
+    setCurrent(row);
+    m_eof = false;
+    return true;
+}
+
+int Dataset::streamedCount()
+{
+    int count = 0;
+    std::optional<Row> after;
+    for (;;) {
+        std::vector<Row> rows = readAfter(after ? &*after : nullptr, largestSeekPage);
+        if (rows.empty())
+            return count;
+        after = rows.back();
+        for (Row &row : rows)
+            if (accepts(row))
+                ++count;
+        if (int(rows.size()) < largestSeekPage)
+            return count;
+    }
+}
+
 void Dataset::setCurrent(int row)
 {
     m_current = row;
-    m_bof = row <= 0;
+    m_bof = row <= 0 && m_atStart;
     m_eof = m_rows.empty();
     if (row >= 0)
-        ensureCalculated(m_rows[size_t(row)]);
+        ensureCalculated(m_rows.at(row));
     Q_EMIT currentChanged();
 }
 
-bool Dataset::isEmpty()
+bool Dataset::isEmpty() const
 {
-    if (!isActive())
-        return true;
-    if (m_rows.empty())
-        fetchPage();
-    return m_rows.empty();
+    return !isActive() || m_rows.empty();
 }
 
 int Dataset::recordCount()
 {
     checkActive();
-    if (!m_allFetched && !hasRecordFilter()) {
+    refreshIfStale();
+    const int inserting = m_state == State::Insert ? 1 : 0;
+    if (m_allFetched && m_atStart)
+        return m_rows.size();
+    if (!hasRecordFilter()) {
         const int stored = countRows();
         if (stored >= 0)
-            return stored + (m_state == State::Insert ? 1 : 0);
+            return stored + inserting;
+    } else if (seeks()) {
+        return streamedCount() + inserting;
     }
     fetchAll();
-    return int(m_rows.size());
+    return m_rows.size();
 }
 
 // ---- navigation ---------------------------------------------------------
@@ -425,7 +644,9 @@ void Dataset::first()
 {
     checkActive();
     checkBrowseMode();
-    isEmpty();
+    refreshIfStale();
+    if (!m_atStart)
+        startAtStart();
     setCurrent(m_rows.empty() ? -1 : 0);
     m_bof = true;
 }
@@ -434,9 +655,21 @@ void Dataset::last()
 {
     checkActive();
     checkBrowseMode();
-    fetchAll();
-    setCurrent(int(m_rows.size()) - 1);
-    m_bof = m_rows.empty();
+    refreshIfStale();
+    std::vector<Row> tail;
+    if (seeks() && !m_allFetched) {
+        tail = readBefore(nullptr, 1);
+        while (!tail.empty() && !accepts(tail.front()))
+            tail = readBefore(&tail.front(), 1);
+    }
+    if (!tail.empty() && countAfter(m_lastRead ? &*m_lastRead : nullptr, joinLimit) >= joinLimit) {
+        // Far away: reading starts again at the last record.
+        restartAt(std::move(tail.front()));
+    } else {
+        fetchAll();
+    }
+    setCurrent(m_rows.size() - 1);
+    m_bof = m_rows.empty() || (m_current == 0 && m_atStart);
     m_eof = true;
 }
 
@@ -444,6 +677,7 @@ void Dataset::next()
 {
     checkActive();
     checkBrowseMode();
+    refreshIfStale();
     if (fetchUntil(m_current + 1)) {
         setCurrent(m_current + 1);
         m_bof = false;
@@ -456,6 +690,9 @@ void Dataset::prior()
 {
     checkActive();
     checkBrowseMode();
+    refreshIfStale();
+    if (m_current == 0)
+        prependPage();
     if (m_current > 0) {
         setCurrent(m_current - 1);
         m_bof = false;
@@ -472,7 +709,7 @@ void Dataset::moveTo(int row)
         return;
     checkBrowseMode();
     if (!fetchUntil(row) || row < 0)
-        throw DatasetError(QStringLiteral("%1: no record %2").arg(m_name).arg(row));
+        throw DatasetError(tr("%1: záznam %2 neexistuje").arg(m_name).arg(row));
     setCurrent(row);
     m_bof = m_eof = false;
 }
@@ -481,17 +718,24 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
 {
     checkActive();
     checkBrowseMode();
+    refreshIfStale();
     const QStringList names = splitFieldNames(fields);
     if (names.size() != values.size())
-        throw DatasetError(QStringLiteral("%1: %2 values for the fields %3")
-                               .arg(m_name).arg(values.size()).arg(fields));
+        throw DatasetError(tr("%1: %2 hodnot pro pole %3").arg(m_name).arg(values.size()).arg(fields));
     std::vector<std::pair<int, QVariant>> wanted;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const Field &f = field(names[i]);
         wanted.emplace_back(f.index(), values[i].isNull() ? QVariant() : f.convert(values[i]));
     }
+    std::optional<Row> found;
+    if (!hasRecordFilter() && locateInStore(wanted, options, found)) {
+        if (!found)
+            return false;
+        positionOn(std::move(*found));
+        return true;
+    }
     for (int row = 0; fetchUntil(row); ++row) {
-        Row &candidate = m_rows[size_t(row)];
+        Row &candidate = m_rows.at(row);
         bool match = true;
         for (const auto &[index, value] : wanted) {
             if (m_fields[size_t(index)]->isCalculated())
@@ -507,19 +751,22 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
             if (!match)
                 break;
         }
-        if (match) {
-            setCurrent(row);
-            m_eof = false;
-            return true;
-        }
+        if (match)
+            return moveToHeld(row);
     }
     return false;
+}
+
+std::optional<Row> Dataset::keyRow(const QVariantList &key)
+{
+    Q_UNUSED(key);
+    throw DatasetError(tr("%1: datová sada nemá klíčové řazení").arg(m_name));
 }
 
 bool Dataset::findKey(const QVariantList &values)
 {
     Q_UNUSED(values);
-    throw DatasetError(QStringLiteral("%1: the dataset has no key order").arg(m_name));
+    throw DatasetError(tr("%1: datová sada nemá klíčové řazení").arg(m_name));
 }
 
 int Dataset::indexOfIdentity(const QVariantList &identity)
@@ -527,7 +774,7 @@ int Dataset::indexOfIdentity(const QVariantList &identity)
     for (int row = 0;; ++row) {
         if (!fetchUntil(row))
             return -1;
-        if (m_rows[size_t(row)].identity == identity)
+        if (m_rows.at(row).identity == identity)
             return row;
     }
 }
@@ -536,28 +783,31 @@ Bookmark Dataset::bookmark() const
 {
     if (m_current < 0 || m_state == State::Insert)
         return {};
-    return Bookmark{m_rows[size_t(m_current)].identity};
+    return Bookmark{m_rows.at(m_current).identity};
 }
 
 Bookmark Dataset::bookmarkAt(int row) const
 {
-    if (row < 0 || row >= int(m_rows.size()) || (row == m_current && m_state == State::Insert))
+    if (row < 0 || row >= m_rows.size() || (row == m_current && m_state == State::Insert))
         return {};
-    return Bookmark{m_rows[size_t(row)].identity};
+    return Bookmark{m_rows.at(row).identity};
 }
 
 bool Dataset::gotoBookmark(const Bookmark &mark)
 {
     checkActive();
     checkBrowseMode();
+    refreshIfStale();
     if (mark.isNull())
         return false;
-    const int row = indexOfIdentity(mark.identity);
-    if (row < 0)
-        return false;
-    setCurrent(row);
-    m_eof = false;
-    return true;
+    if (seeks()) {
+        std::optional<Row> row = readIdentity(mark.identity);
+        if (!row || (hasRecordFilter() && !accepts(*row)))
+            return false;
+        positionOn(std::move(*row));
+        return true;
+    }
+    return moveToHeld(indexOfIdentity(mark.identity));
 }
 
 // ---- editing ------------------------------------------------------------
@@ -588,12 +838,14 @@ void Dataset::startInsert(bool atEnd)
     checkBrowseMode();
     if (events.beforeInsert)
         events.beforeInsert(*this);
-    if (atEnd)
+    if (atEnd && !seeks())
         fetchAll();
+    // Past the records read, the new record finds its place by key after the post.
+    m_appendedPastRead = atEnd && !(m_allFetched && m_atStart);
     const int previous = m_current;
-    const int position = atEnd ? int(m_rows.size()) : std::max(m_current, 0);
+    const int position = atEnd ? m_rows.size() : std::max(m_current, 0);
     Q_EMIT aboutToInsertRow(position);
-    m_rows.insert(m_rows.begin() + position, newRow());
+    m_rows.insert(position, newRow());
     m_current = position;
     Q_EMIT rowInserted();
     m_buffer = newRow();
@@ -622,10 +874,11 @@ void Dataset::undoInsert(int position, int previous)
 {
     m_state = State::Browse;
     m_modified = false;
+    m_appendedPastRead = false;
     Q_EMIT aboutToRemoveRow(position);
-    m_rows.erase(m_rows.begin() + position);
+    m_rows.erase(position);
     Q_EMIT rowRemoved();
-    m_current = m_rows.empty() ? -1 : std::clamp(previous, 0, int(m_rows.size()) - 1);
+    m_current = m_rows.empty() ? -1 : std::clamp(previous, 0, m_rows.size() - 1);
     Q_EMIT stateChanged();
     Q_EMIT currentChanged();
 }
@@ -660,7 +913,7 @@ void Dataset::edit()
     }
     if (events.beforeEdit)
         events.beforeEdit(*this);
-    Row &row = m_rows[size_t(m_current)];
+    Row &row = m_rows.at(m_current);
     runChecked(events.onEditError, [&] { lockRow(row); });
     row.calculated = false;
     m_buffer = row;
@@ -676,8 +929,7 @@ void Dataset::checkRequired() const
     for (const auto &f : m_fields) {
         if (f->kind() == Field::Kind::Data && f->isRequired() && f->type() != FieldType::AutoInc
             && m_buffer.values[size_t(f->index())].isNull())
-            throw db::DbError(db::DbError::Kind::RequiredMissing,
-                              QStringLiteral("Field '%1' must have a value").arg(f->name()));
+            throw db::DbError(db::DbError::Kind::RequiredMissing, tr("Pole '%1' musí mít hodnotu").arg(f->name()));
     }
 }
 
@@ -690,18 +942,37 @@ void Dataset::post()
     runChecked(events.onPostError, [&] {
         checkRequired();
         m_buffer = m_state == State::Insert ? writeInsert(m_buffer)
-                                            : writeUpdate(m_rows[size_t(m_current)], m_buffer);
+                                            : writeUpdate(m_rows.at(m_current), m_buffer);
     });
     unlockRow();
     m_buffer.calculated = false;
-    m_rows[size_t(m_current)] = std::move(m_buffer);
+    const bool repositions = m_state == State::Insert && m_appendedPastRead && seeks();
+    m_appendedPastRead = false;
+    if (seeks() && !m_buffer.identity.isEmpty()) {
+        // Held where it was written, maybe out of its order: never read twice.
+        m_written.insert(identityKey(m_buffer));
+        m_rows.pin(m_current);
+    }
+    m_rows.at(m_current) = std::move(m_buffer);
     m_buffer = Row();
     m_state = State::Browse;
     m_modified = false;
-    ensureCalculated(m_rows[size_t(m_current)]);
-    Q_EMIT rowChanged(m_current);
+    if (repositions) {
+        // Appended past the records read: found again by its key.
+        Row stored = m_rows.at(m_current);
+        m_written.erase(identityKey(stored));
+        Q_EMIT aboutToRemoveRow(m_current);
+        m_rows.erase(m_current);
+        Q_EMIT rowRemoved();
+        stored.calculated = false;
+        positionOn(std::move(stored));
+    } else {
+        ensureCalculated(m_rows.at(m_current));
+        Q_EMIT rowChanged(m_current);
+    }
     Q_EMIT stateChanged();
     Q_EMIT posted();
+    Q_EMIT storeWritten(true);
     if (events.afterPost)
         events.afterPost(*this);
 }
@@ -731,19 +1002,22 @@ void Dataset::remove()
     }
     checkWritable();
     if (isEmpty())
-        throw DatasetError(QStringLiteral("%1: cannot delete from an empty dataset").arg(m_name));
+        throw DatasetError(tr("%1: z prázdné datové sady nelze mazat").arg(m_name));
     checkBrowseMode();
     if (events.beforeDelete)
         events.beforeDelete(*this);
-    writeDelete(m_rows[size_t(m_current)]);
+    writeDelete(m_rows.at(m_current));
     const int row = m_current;
     Q_EMIT aboutToRemoveRow(row);
-    m_rows.erase(m_rows.begin() + row);
+    m_rows.erase(row);
     Q_EMIT rowRemoved();
     if (m_rows.empty())
         fetchPage();
-    setCurrent(m_rows.empty() ? -1 : std::min(row, int(m_rows.size()) - 1));
+    if (m_rows.empty() && !m_atStart)
+        startAtStart(); // the records before were never read
+    setCurrent(m_rows.empty() ? -1 : std::min(row, m_rows.size() - 1));
     m_eof = m_rows.empty();
+    Q_EMIT storeWritten(true);
     if (events.afterDelete)
         events.afterDelete(*this);
 }
@@ -758,7 +1032,7 @@ void Dataset::compileFilter()
     std::shared_ptr<const FilterExpression> text;
     if (!m_filterText.trimmed().isEmpty()) {
         if (!m_filterCompiler)
-            throw DatasetError(QStringLiteral("%1: no filter compiler for '%2'").arg(m_name, m_filterText));
+            throw DatasetError(tr("%1: chybí překladač filtru pro '%2'").arg(m_name, m_filterText));
         text = m_filterCompiler(m_filterText, *this, m_filterOptions);
     }
     if (text && m_addedFilter)
@@ -888,19 +1162,19 @@ QString Dataset::identification() const
     return parts.join(u' ');
 }
 
-QVariant Dataset::valueAt(int row, int fieldIndex)
+QVariant Dataset::valueAt(int row, int fieldIndex) const
 {
     if (row == m_current && isEditing())
         return m_buffer.values[size_t(fieldIndex)];
-    if (row < 0 || row >= int(m_rows.size()))
+    if (row < 0 || row >= m_rows.size())
         return {};
-    Row &r = m_rows[size_t(row)];
+    Row &r = m_rows.at(row);
     if (m_fields[size_t(fieldIndex)]->isCalculated())
-        ensureCalculated(r);
+        m_rows.prepare(r);
     return r.values[size_t(fieldIndex)];
 }
 
-QString Dataset::displayTextAt(int row, int fieldIndex)
+QString Dataset::displayTextAt(int row, int fieldIndex) const
 {
     const Field &f = fieldAt(fieldIndex);
     return formatValue(valueAt(row, fieldIndex), f.type(), f.displayFormat());

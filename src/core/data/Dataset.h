@@ -5,12 +5,15 @@
 #include "core/data/Field.h"
 #include "core/data/FilterExpression.h"
 #include "core/data/Row.h"
+#include "core/data/RowWindow.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace core::data {
@@ -27,6 +30,10 @@ struct LocateOptions
 //
 // Rows are read lazily in growing pages, so opening shows the first screenful
 // whatever the size of the store; navigation reads on as far as it needs.
+// A store that seeks in its order (a table) is read by keyset: finding a key,
+// a bookmark or the last record reads only around the target, and records
+// far behind are dropped from memory (RowWindow). Positions count the records
+// read so far; after a jump far away, reading starts again at the target.
 class Dataset : public QObject
 {
     Q_OBJECT
@@ -50,16 +57,23 @@ public:
     // Fields. Names compare without regard to case.
     Field &addCalculatedField(const QString &name, FieldType type, int size = 0);
     // A calculated field filled by key from a source dataset: the values of
-    // keyFields (";"-separated, of this dataset) are searched with FindKey on
-    // the source's current index, and resultField of the found row is copied.
-    // A null key or one not found leaves the field empty, without a message.
+    // keyFields (";"-separated, of this dataset) are searched on the source's
+    // current order, and resultField of the found row is copied. The source's
+    // cursor does not move; answers are kept per key until the source's store
+    // is written. A null key or one not found leaves the field empty, without
+    // a message.
     Field &addLookupField(const QString &name, FieldType type, int size, Dataset &source,
                           const QString &keyFields, const QString &resultField);
-    Field &field(const QString &name) const; // throws DatasetError when unknown
-    Field *findField(const QString &name) const;
-    Field &operator[](const QString &name) const { return field(name); }
+    // A const dataset hands out read-only fields.
+    Field &field(const QString &name); // throws DatasetError when unknown
+    const Field &field(const QString &name) const;
+    Field *findField(const QString &name) { return fieldOrNull(indexOfField(name)); }
+    const Field *findField(const QString &name) const { return fieldOrNull(indexOfField(name)); }
+    Field &operator[](const QString &name) { return field(name); }
+    const Field &operator[](const QString &name) const { return field(name); }
     int fieldCount() const { return int(m_fields.size()); }
-    Field &fieldAt(int index) const { return *m_fields[size_t(index)]; }
+    Field &fieldAt(int index) { return *m_fields[size_t(index)]; }
+    const Field &fieldAt(int index) const { return *m_fields[size_t(index)]; }
 
     // Lifecycle.
     void open();
@@ -67,6 +81,8 @@ public:
     bool isActive() const { return m_state != State::Inactive; }
     // Reads the store again and stays on the same record when it still exists.
     void refresh();
+    // The store was written elsewhere: the next move or search reads it again.
+    void markStale() { m_stale = isActive(); }
 
     State state() const { return m_state; }
     bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
@@ -80,7 +96,7 @@ public:
     void prior();
     bool bof() const { return m_bof; }
     bool eof() const { return m_eof; }
-    bool isEmpty();
+    bool isEmpty() const;
     // The records under the filter and range.
     int recordCount();
     // The position of the current record among the records read so far (from
@@ -94,6 +110,8 @@ public:
     void fetchMore();
 
     // Moves to the first record whose fields (";"-separated) hold the values.
+    // When they are the leading fields of the order, the store is searched
+    // by its index.
     bool locate(const QString &fields, const QVariantList &values, LocateOptions options = {});
     // Moves to the first record whose leading fields of the current order hold
     // the values, compared as the order compares them.
@@ -144,8 +162,8 @@ public:
     QString identification() const;
 
     // Values of any record read so far, for item views.
-    QVariant valueAt(int row, int fieldIndex);
-    QString displayTextAt(int row, int fieldIndex);
+    QVariant valueAt(int row, int fieldIndex) const;
+    QString displayTextAt(int row, int fieldIndex) const;
 
     DatasetEvents events;
 
@@ -154,6 +172,9 @@ Q_SIGNALS:
     void resetDone();
     void aboutToAppendRows(int first, int last);
     void rowsAppended();
+    // Records read before the first one held: they take positions 0..count-1.
+    void aboutToPrependRows(int count);
+    void rowsPrepended();
     void aboutToInsertRow(int row);
     void rowInserted();
     void aboutToRemoveRow(int row);
@@ -162,13 +183,37 @@ Q_SIGNALS:
     void currentChanged();
     void stateChanged();
     void posted();
+    // The store was written, by this dataset (here) or another one.
+    void storeWritten(bool here);
 
 protected:
     // The store.
     virtual void openCursor() = 0;
     virtual void closeCursor() {}
     // Up to count next rows in order; atEnd when the store has no more.
-    virtual std::vector<Row> fetchRows(int count, bool &atEnd) = 0;
+    // Stores that seek are read through readAfter instead.
+    virtual std::vector<Row> fetchRows(int count, bool &atEnd);
+    // Keyset reading, for stores that seek in their order: up to count rows
+    // after a row (from the start without one) or before it (from the end
+    // without one), nearest first; the row of an identity under the store's
+    // conditions; how many rows lie after `after` (all without one), counted
+    // up to limit.
+    virtual bool seeks() const { return false; }
+    virtual std::vector<Row> readAfter(const Row *after, int count);
+    virtual std::vector<Row> readBefore(const Row *before, int count);
+    virtual std::optional<Row> readIdentity(const QVariantList &identity);
+    virtual int countAfter(const Row *after, int limit);
+    // The row found by a search of the store: moves to it when it is held,
+    // else reading starts again at it.
+    void positionOn(Row target);
+    // The row of the first record whose leading order fields hold the key;
+    // throws DatasetError without a key order. Does not move the cursor.
+    virtual std::optional<Row> keyRow(const QVariantList &key);
+    // Searches the store by an index for the first row whose fields (index,
+    // value) hold the values as locate compares them; false when no index
+    // serves the search, found empty when no row matches.
+    virtual bool locateInStore(const std::vector<std::pair<int, QVariant>> &wanted, LocateOptions options,
+                               std::optional<Row> &found);
     // The number of rows the store holds under its conditions; -1 when unknown.
     virtual int countRows() { return -1; }
     // True when the store applies the filter expression itself.
@@ -203,7 +248,9 @@ protected:
     // Reads the store again from the start: on the same record when
     // keepPosition, else on the first.
     void reread(bool keepPosition);
-    void checkInactive(const char *what) const;
+    void checkInactive() const;
+    // Reads the store again when markStale() said it changed.
+    void refreshIfStale();
 
 private:
     struct LookupSpec
@@ -211,18 +258,31 @@ private:
         Dataset *source;
         QStringList keyFields;
         QString resultField;
+        std::shared_ptr<std::map<QString, QVariant>> answers; // by key, until the source is written
     };
 
     friend class Field;
+    // The index of a field by name; -1 (or, checked, DatasetError) when unknown.
+    int indexOfField(const QString &name) const;
+    int checkedIndexOf(const QString &name) const;
+    Field *fieldOrNull(int index) const { return index < 0 ? nullptr : m_fields[size_t(index)].get(); }
     QVariant fieldValue(int index) const;
     QVariant fieldOldValue(int index) const;
     void setFieldValue(Field &field, const QVariant &value);
 
-    Row *activeRow();
     const Row *activeRow() const;
     void calculate(Row &row);
     void ensureCalculated(Row &row);
+    QVariant lookUp(const LookupSpec &lookup);
     bool accepts(Row &row);
+    std::vector<Row> readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count);
+    void reset(const std::function<void()> &fill);
+    // Moves to a record held; false for -1.
+    bool moveToHeld(int row);
+    void restartAt(Row target);
+    bool prependPage();
+    void startAtStart();
+    int streamedCount();
     bool fetchPage();
     void fetchFirstPage();
     void fetchAll();
@@ -250,7 +310,13 @@ private:
     bool m_hasCalculated = false;
 
     State m_state = State::Inactive;
-    std::vector<Row> m_rows;
+    // A cache of the store: const reads fill it.
+    mutable RowWindow m_rows;
+    std::optional<Row> m_lastRead; // the last store row read forwards
+    bool m_atStart = true;         // the first record held is the store's first
+    std::unordered_set<qint64> m_written; // rows written here, held out of their order
+    bool m_appendedPastRead = false;
+    bool m_stale = false;
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;

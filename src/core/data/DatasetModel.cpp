@@ -20,6 +20,9 @@ DatasetModel::DatasetModel(Dataset &dataset, Prompt *prompt, QObject *parent)
         endResetModel();
         m_resetting = false;
     });
+    connect(m_dataset, &QObject::destroyed, this, &DatasetModel::datasetDestroyed);
+    connect(m_dataset, &Dataset::aboutToPrependRows, this, [this](int count) { beginInsertRows({}, 0, count - 1); });
+    connect(m_dataset, &Dataset::rowsPrepended, this, [this] { endInsertRows(); });
     connect(m_dataset, &Dataset::aboutToAppendRows, this,
             [this](int first, int last) { beginInsertRows({}, first, last); });
     connect(m_dataset, &Dataset::rowsAppended, this, [this] { endInsertRows(); });
@@ -33,9 +36,17 @@ DatasetModel::DatasetModel(Dataset &dataset, Prompt *prompt, QObject *parent)
     });
 }
 
+void DatasetModel::datasetDestroyed()
+{
+    beginResetModel();
+    m_dataset = nullptr;
+    m_columns = 0;
+    endResetModel();
+}
+
 int DatasetModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_dataset->isActive() ? 0 : m_dataset->fetchedCount();
+    return parent.isValid() || !m_dataset || !m_dataset->isActive() ? 0 : m_dataset->fetchedCount();
 }
 
 int DatasetModel::columnCount(const QModelIndex &parent) const
@@ -45,7 +56,7 @@ int DatasetModel::columnCount(const QModelIndex &parent) const
 
 QVariant DatasetModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!m_dataset || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == Qt::DisplayRole)
         return m_dataset->displayTextAt(index.row(), index.column());
@@ -58,7 +69,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (role != Qt::DisplayRole)
         return {};
-    if (orientation == Qt::Horizontal)
+    if (orientation == Qt::Horizontal && m_dataset)
         return section >= 0 && section < m_columns ? QVariant(m_dataset->fieldAt(section).displayLabel())
                                                    : QVariant();
     return section + 1;
@@ -67,7 +78,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (!index.isValid())
+    if (!index.isValid() || !m_dataset)
         return flags;
     const Field &f = m_dataset->fieldAt(index.column());
     if (!m_dataset->isReadOnly() && !f.isReadOnly() && !f.isCalculated())
@@ -77,7 +88,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
 
 bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)
+    if (role != Qt::EditRole || !m_dataset || !checkIndex(index, CheckIndexOption::IndexIsValid)
         || !(flags(index) & Qt::ItemIsEditable))
         return false;
     return runShowingErrors(m_prompt, [&] {
@@ -89,23 +100,24 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
 
 bool DatasetModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && !m_resetting && m_dataset->canFetchMore();
+    return !parent.isValid() && !m_resetting && m_dataset && m_dataset->canFetchMore();
 }
 
 void DatasetModel::fetchMore(const QModelIndex &parent)
 {
-    if (!parent.isValid() && !m_resetting)
+    if (!parent.isValid() && !m_resetting && m_dataset)
         m_dataset->fetchMore();
 }
 
 bool DatasetModel::submit()
 {
-    return runShowingErrors(m_prompt, [&] { m_dataset->post(); });
+    return m_dataset && runShowingErrors(m_prompt, [&] { m_dataset->post(); });
 }
 
 void DatasetModel::revert()
 {
-    m_dataset->cancel();
+    if (m_dataset)
+        m_dataset->cancel();
 }
 
 } // namespace core::data

@@ -15,7 +15,9 @@ class Dataset;
 // so far (more are read as the view scrolls). Edits go through the dataset:
 // setData moves to the record, starts the edit and assigns the field, so every
 // rule runs; submit() posts and revert() cancels. A refused edit or post shows
-// its message through the prompt when one is given.
+// its message through the prompt when one is given. Datasets go with their
+// modules at a re-login: the model then shows nothing rather than outlive
+// its dataset.
 class DatasetModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,7 +25,8 @@ class DatasetModel : public QAbstractTableModel
 public:
     explicit DatasetModel(Dataset &dataset, Prompt *prompt = nullptr, QObject *parent = nullptr);
 
-    Dataset &dataset() const { return *m_dataset; }
+    // nullptr once the dataset is destroyed.
+    Dataset *dataset() const { return m_dataset; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -37,7 +40,9 @@ public:
     void revert() override;
 
 private:
-    Dataset *m_dataset;
+    void datasetDestroyed();
+
+    QPointer<Dataset> m_dataset;
     Prompt *m_prompt;
     int m_columns = 0;
     bool m_resetting = false;

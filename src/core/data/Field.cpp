@@ -7,6 +7,7 @@
 #include "core/schema/DdlWriter.h"
 #include "core/services/MoneyError.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace core::data {
@@ -52,7 +53,7 @@ QVariant Field::convert(const QVariant &v) const
     if (v.isNull())
         return {};
     const auto refuse = [&] {
-        return DatasetError(QStringLiteral("'%1' is not a valid value for field '%2'")
+        return DatasetError(QCoreApplication::translate("core::data::Field", "'%1' není platná hodnota pole '%2'")
                                 .arg(v.toString(), m_name));
     };
     QVariant out;
@@ -146,7 +147,8 @@ QVariant Field::convert(const QVariant &v) const
 void Field::checkRange(const QVariant &v) const
 {
     if ((!m_min.isNull() && compareValues(v, m_min) < 0) || (!m_max.isNull() && compareValues(v, m_max) > 0))
-        throw DatasetError(QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
+        throw DatasetError(QCoreApplication::translate("core::data::Field",
+                                                           "%1 není platná hodnota pole '%2'. Povolený rozsah je %3 až %4")
                                .arg(formatValue(v, m_type, {}), m_name, formatValue(m_min, m_type, {}),
                                     formatValue(m_max, m_type, {})));
 }

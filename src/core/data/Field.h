@@ -30,7 +30,8 @@ public:
     Field(const Field &) = delete;
     Field &operator=(const Field &) = delete;
 
-    Dataset &dataset() const { return m_dataset; }
+    Dataset &dataset() { return m_dataset; }
+    const Dataset &dataset() const { return m_dataset; }
     int index() const { return m_index; }
     const QString &name() const { return m_name; }
     FieldType type() const { return m_type; }

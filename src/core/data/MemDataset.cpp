@@ -105,7 +105,7 @@ Row MemDataset::writeUpdate(const Row &old, Row row)
 {
     auto it = stored(old.identity);
     if (it == m_store.end())
-        throw DatasetError(QStringLiteral("%1: the record no longer exists").arg(name()));
+        throw DatasetError(tr("%1: záznam již neexistuje").arg(name()));
     row.identity = old.identity;
     *it = row;
     return row;
@@ -118,14 +118,13 @@ void MemDataset::writeDelete(const Row &row)
         m_store.erase(it);
 }
 
-bool MemDataset::findKey(const QVariantList &values)
+int MemDataset::positionOfKey(const QVariantList &values)
 {
     if (!isActive())
-        throw DatasetError(QStringLiteral("%1: the dataset is closed").arg(name()));
+        throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
     if (values.isEmpty() || values.size() > m_order.size())
-        throw DatasetError(QStringLiteral("%1: FindKey with %2 values on an order of %3 fields")
+        throw DatasetError(tr("%1: hledání klíče s %2 hodnotami v řazení o %3 polích")
                                .arg(name()).arg(values.size()).arg(m_order.size()));
-    checkBrowseMode();
     std::vector<std::pair<int, QVariant>> wanted;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const Field &f = field(m_order[i]);
@@ -135,15 +134,34 @@ bool MemDataset::findKey(const QVariantList &values)
         while (row >= fetchedCount() && canFetchMore())
             fetchMore();
         if (row >= fetchedCount())
-            return false;
+            return -1;
         const bool match = std::all_of(wanted.begin(), wanted.end(), [&](const auto &key) {
             return compare(valueAt(row, key.first), key.second) == 0;
         });
-        if (match) {
-            moveTo(row);
-            return true;
-        }
+        if (match)
+            return row;
     }
+}
+
+bool MemDataset::findKey(const QVariantList &values)
+{
+    checkBrowseMode();
+    const int row = positionOfKey(values);
+    if (row < 0)
+        return false;
+    moveTo(row);
+    return true;
+}
+
+std::optional<Row> MemDataset::keyRow(const QVariantList &key)
+{
+    const int row = positionOfKey(key);
+    if (row < 0)
+        return std::nullopt;
+    Row found = newRow();
+    for (int i = 0; i < fieldCount(); ++i)
+        found.values[size_t(i)] = valueAt(row, i);
+    return found;
 }
 
 void MemDataset::emptyTable()

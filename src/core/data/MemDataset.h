@@ -22,6 +22,7 @@ public:
     void setIndexFieldNames(const QString &fields,
                             db::Collation collation = db::Collation::CzechAccentInsensitive);
     bool findKey(const QVariantList &values) override;
+    std::optional<Row> keyRow(const QVariantList &key) override;
     // Deletes every row.
     void emptyTable();
 
@@ -37,6 +38,8 @@ protected:
 
 private:
     int compare(const QVariant &a, const QVariant &b) const;
+    // The position of the first record holding the key; -1 when none.
+    int positionOfKey(const QVariantList &values);
     std::vector<Row>::iterator stored(const QVariantList &identity);
 
     std::vector<Row> m_store;

@@ -67,7 +67,7 @@ int QueryDataset::paramIndex(const QString &name) const
 {
     const int index = m_parameters.indexOf(name);
     if (index < 0)
-        throw DatasetError(QStringLiteral("%1: no parameter %2").arg(this->name(), name));
+        throw DatasetError(tr("%1: parametr %2 neexistuje").arg(this->name(), name));
     return index;
 }
 
@@ -137,14 +137,14 @@ Field &QueryDataset::declareField(const QString &name, FieldType type, int size)
 
 void QueryDataset::setUpdateTable(const schema::TableDef &table)
 {
-    checkInactive("set the update table");
+    checkInactive();
     m_writer.emplace(m_connection, table);
 }
 
 const TableWriter &QueryDataset::writer() const
 {
     if (!m_writer)
-        throw DatasetError(QStringLiteral("%1: the query is not editable").arg(name()));
+        throw DatasetError(tr("%1: dotaz nelze editovat").arg(name()));
     return *m_writer;
 }
 
@@ -232,12 +232,12 @@ QVariant QueryDataset::identityOf(const Row &row) const
 {
     const Field *f = findField(schema::sqlnames::rowId);
     if (!f)
-        throw DatasetError(QStringLiteral("%1: an editable query must select %2")
+        throw DatasetError(tr("%1: editovatelný dotaz musí vybírat %2")
                                .arg(name(), schema::sqlnames::rowId));
     return row.values[size_t(f->index())];
 }
 
-void QueryDataset::storeWritten(Row &row, const QVariantList &stored) const
+void QueryDataset::takeStored(Row &row, const QVariantList &stored) const
 {
     if (const Field *f = findField(schema::sqlnames::rowId))
         row.values[size_t(f->index())] = stored.value(0);
@@ -258,7 +258,7 @@ Row QueryDataset::writeInsert(Row row)
         columns.append(def.name);
         values.append(toSqlValue(*f, row.values[size_t(f->index())]));
     }
-    storeWritten(row, writer().insert(columns, values));
+    takeStored(row, writer().insert(columns, values));
     row.identity = {++m_serial};
     return row;
 }
@@ -276,7 +276,7 @@ Row QueryDataset::writeUpdate(const Row &old, Row row)
     }
     if (columns.isEmpty())
         return row;
-    storeWritten(row, writer().update(identityOf(old), columns, values));
+    takeStored(row, writer().update(identityOf(old), columns, values));
     return row;
 }
 

@@ -71,7 +71,7 @@ private:
     void mapColumns(const QSqlRecord &record, std::vector<int> &target);
     const TableWriter &writer() const;
     QVariant identityOf(const Row &row) const;
-    void storeWritten(Row &row, const QVariantList &stored) const;
+    void takeStored(Row &row, const QVariantList &stored) const;
 
     db::Connection &m_connection;
     QString m_sql;

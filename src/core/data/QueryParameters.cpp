@@ -2,6 +2,8 @@
 
 #include "core/data/DatasetError.h"
 
+#include <QCoreApplication>
+
 namespace core::data {
 
 namespace {
@@ -66,7 +68,7 @@ QueryParameters::QueryParameters(const QString &sql)
             const qsizetype end = endOfQuoted(sql, i + 1);
             const QString name = sql.mid(i + 2, end - i - 3).replace(QStringLiteral("\"\""), QStringLiteral("\""));
             if (name.isEmpty() || sql[end - 1] != u'"')
-                throw DatasetError(QStringLiteral("Unterminated parameter name in: %1").arg(sql));
+                throw DatasetError(QCoreApplication::translate("core::data::QueryParameters", "Neukončený název parametru v: %1").arg(sql));
             addPlaceholder(name);
             i = end;
         } else if (c == u':' && i + 1 < sql.size() && isNameStart(sql[i + 1])) {

@@ -2,9 +2,9 @@
 
 #include "core/data/DatasetError.h"
 #include "core/data/SqlValue.h"
+#include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/schema/CascadePlan.h"
-#include "core/schema/IndexOrder.h"
 #include "core/schema/SqlNames.h"
 
 #include <QSqlQuery>
@@ -21,6 +21,11 @@ TableDataset::TableDataset(db::Connection &connection, const schema::TableDef &t
 {
     createFields();
     setIndexName({});
+    // Writes of other cursors to this table make what was read out of date.
+    connect(&TableWrites::of(connection), &TableWrites::written, this, [this](const QString &table, const void *writer) {
+        if (writer != &m_writer && table.compare(m_table.name, Qt::CaseInsensitive) == 0)
+            Q_EMIT storeWritten(false);
+    });
     const schema::IndexDef *primary = table.index(QStringLiteral("FF$PRIMARY"));
     if (!primary && !table.indices.empty())
         primary = &table.indices.front();
@@ -55,7 +60,7 @@ void TableDataset::setIndexName(const QString &indexName)
     }
     const schema::IndexDef *index = m_table.index(indexName);
     if (!index)
-        throw DatasetError(QStringLiteral("%1: index %2 not found").arg(name(), indexName));
+        throw DatasetError(tr("%1: index %2 neexistuje").arg(name(), indexName));
     m_indexName = index->name;
     applyOrder(index->fields);
 }
@@ -105,7 +110,7 @@ void TableDataset::reorder()
 void TableDataset::setRange(const QVariantList &start, const QVariantList &end)
 {
     if (start.size() > qsizetype(m_order.size()) || end.size() > qsizetype(m_order.size()))
-        throw DatasetError(QStringLiteral("%1: the range has more fields than the order").arg(name()));
+        throw DatasetError(tr("%1: rozsah má více polí než řazení").arg(name()));
     m_rangeStart = start;
     m_rangeEnd = end;
     if (isActive()) {
@@ -135,18 +140,17 @@ QString TableDataset::keyColumn(const schema::IndexKeyField &key) const
     return column;
 }
 
-void TableDataset::where(QString &sql, QVariantList &values) const
+std::vector<filter::SqlCondition> TableDataset::conditions() const
 {
-    QStringList parts;
+    std::vector<filter::SqlCondition> parts;
     const auto bind = [&](const QString &condition, const Field &f, const QVariant &value) {
-        parts.append(condition);
-        values.append(toSqlValue(f, f.convert(value)));
+        parts.push_back({condition, {toSqlValue(f, f.convert(value))}});
     };
     const QStringList links = linkFieldNames();
     for (qsizetype i = 0; i < links.size(); ++i) {
         const Field &f = field(links[i]);
         if (masterValues().value(i).isNull()) {
-            parts.append(QStringLiteral("1 = 0")); // no master record: no detail rows
+            parts.push_back({QStringLiteral("1 = 0"), {}}); // no master record: no detail rows
             continue;
         }
         bind(keyColumn(m_order[size_t(i)]) + QStringLiteral(" = ?"), f, masterValues()[i]);
@@ -159,30 +163,136 @@ void TableDataset::where(QString &sql, QVariantList &values) const
         if (!m_rangeEnd[i].isNull())
             bind(keyColumn(m_order[size_t(i)]) + QStringLiteral(" <= ?"), field(m_order[size_t(i)].field),
                  m_rangeEnd[i]);
-    if (const FilterExpression *filter = filterExpression()) {
-        parts.append(u'(' + filter->sql() + u')');
-        values += filter->values();
-    }
-    if (!parts.isEmpty())
-        sql += QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    if (const FilterExpression *filter = filterExpression())
+        parts.push_back({u'(' + filter->sql() + u')', filter->values()});
+    return parts;
 }
 
-QString TableDataset::orderBy() const
+// The rows past `row` in the order (after) or before it, as conditions in
+// reading order, each one range of the index: the rows equal on every order
+// field with a later (earlier) hidden insertion order; then, from the last
+// order field to the first, the rows equal on the fields before it and past
+// it on that field, and those holding null there when nulls sort past it.
+std::vector<filter::SqlCondition> TableDataset::beyondRanges(const Row &row, bool after) const
 {
-    schema::IndexDef order;
-    order.fields = m_order;
-    return QStringLiteral(" ORDER BY ") + schema::orderByClause(m_table, order, m_connection.backend());
+    std::vector<filter::SqlCondition> equal(m_order.size() + 1);
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        const Field &f = field(m_order[i].field);
+        const QVariant value = row.values[size_t(f.index())];
+        filter::SqlCondition same = equal[i];
+        const QString test = value.isNull() ? m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL")
+                                            : keyColumn(m_order[i]) + QStringLiteral(" = ?");
+        same.sql += (same.sql.isEmpty() ? QString() : QStringLiteral(" AND ")) + test;
+        if (!value.isNull())
+            same.values.append(toSqlValue(f, value));
+        equal[i + 1] = same;
+    }
+    const auto within = [](const filter::SqlCondition &prefix, const QString &sql, const QVariantList &values) {
+        return filter::SqlCondition{prefix.sql.isEmpty() ? sql : prefix.sql + QStringLiteral(" AND ") + sql,
+                                    prefix.values + values};
+    };
+    std::vector<filter::SqlCondition> ranges;
+    ranges.push_back(within(equal.back(), schema::sqlnames::rowId + (after ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
+                            {row.identity.value(0)}));
+    for (size_t i = m_order.size(); i-- > 0;) {
+        const schema::IndexKeyField &key = m_order[i];
+        const Field &f = field(key.field);
+        const QVariant value = row.values[size_t(f.index())];
+        const QString plain = m_connection.dialect().identifier(key.field);
+        // Nulls sort at one end whatever the direction: past this row's
+        // value when reading towards that end.
+        const bool nullsBeyond = after == key.nullsLast;
+        if (value.isNull()) {
+            if (!nullsBeyond)
+                ranges.push_back(within(equal[i], plain + QStringLiteral(" IS NOT NULL"), {}));
+            continue;
+        }
+        const bool greater = after != key.descending;
+        ranges.push_back(within(equal[i], keyColumn(key) + (greater ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
+                                {toSqlValue(f, value)}));
+        if (nullsBeyond)
+            ranges.push_back(within(equal[i], plain + QStringLiteral(" IS NULL"), {}));
+    }
+    return ranges;
+}
+
+std::vector<filter::SqlCondition> TableDataset::keyEquals(const QVariantList &key) const
+{
+    std::vector<filter::SqlCondition> parts;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const Field &f = field(m_order[size_t(i)].field);
+        if (key[i].isNull())
+            parts.push_back({m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL"), {}});
+        else
+            parts.push_back({keyColumn(m_order[size_t(i)]) + QStringLiteral(" = ?"), {toSqlValue(f, f.convert(key[i]))}});
+    }
+    return parts;
+}
+
+QString TableDataset::orderBy(bool reversed) const
+{
+    QStringList keys;
+    for (const schema::IndexKeyField &key : m_order)
+        keys.append(keyColumn(key) + ((key.descending != reversed) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"))
+                    + ((key.nullsLast != reversed) ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST")));
+    keys.append(schema::sqlnames::rowId + (reversed ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+    return QStringLiteral(" ORDER BY ") + keys.join(QStringLiteral(", "));
+}
+
+namespace {
+
+// " WHERE a AND b" of the conditions, their values appended in order.
+QString whereClause(const std::vector<filter::SqlCondition> &parts, QVariantList &values)
+{
+    QStringList texts;
+    for (const filter::SqlCondition &part : parts) {
+        texts.append(part.sql);
+        values += part.values;
+    }
+    return texts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + texts.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+std::vector<Row> TableDataset::select(const std::vector<filter::SqlCondition> &where, const QString &order,
+                                      int limit) const
+{
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(m_writer.selectList(), m_writer.tableSql())
+        + whereClause(where, values) + order + QStringLiteral(" LIMIT ?");
+    values.append(limit);
+    QSqlQuery query = m_connection.exec(sql, values);
+    std::vector<Row> rows;
+    rows.reserve(size_t(std::min(limit, 2000)));
+    while (query.next())
+        rows.push_back(rowFromStore(query));
+    return rows;
+}
+
+std::optional<Row> TableDataset::firstRow(const std::vector<filter::SqlCondition> &where) const
+{
+    std::vector<Row> rows = select(where, orderBy(), 1);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
 }
 
 void TableDataset::openCursor()
 {
-    m_offset = 0;
-    m_seen.clear();
 }
 
 void TableDataset::closeCursor()
 {
     m_lock.release();
+}
+
+Row TableDataset::rowFromStore(const QSqlQuery &query) const
+{
+    Row row = newRow();
+    row.identity = {query.value(0).toLongLong()};
+    for (int i = 0; i < fieldCount() && i < int(m_table.fields.size()); ++i)
+        row.values[size_t(i)] = fromSqlValue(fieldAt(i), query.value(i + 1));
+    return row;
 }
 
 Row TableDataset::rowFromStore(const QVariantList &stored) const
@@ -194,71 +304,162 @@ Row TableDataset::rowFromStore(const QVariantList &stored) const
     return row;
 }
 
-std::vector<Row> TableDataset::fetchRows(int count, bool &atEnd)
+std::vector<Row> TableDataset::readBeyond(const std::vector<filter::SqlCondition> &where, const Row *row,
+                                          bool after, int count) const
 {
-    const int start = m_offset;
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(m_writer.selectList(), m_table.name);
-    QVariantList values;
-    where(sql, values);
-    sql += orderBy() + QStringLiteral(" LIMIT ? OFFSET ?");
-    values << count << m_offset;
-    QSqlQuery query = m_connection.exec(sql, values);
+    if (!row)
+        return select(where, orderBy(!after), count);
     std::vector<Row> rows;
-    rows.reserve(size_t(count));
-    const int columns = int(m_table.fields.size()) + 1;
-    QVariantList stored;
-    while (query.next()) {
-        stored.clear();
-        for (int i = 0; i < columns; ++i)
-            stored.append(query.value(i));
-        Row row = rowFromStore(stored);
-        ++m_offset;
-        // Own writes shift the pages; a row read already is not read twice.
-        if (!m_seen.insert(row.identity.value(0).toLongLong()).second)
-            continue;
-        rows.push_back(std::move(row));
+    for (const filter::SqlCondition &range : beyondRanges(*row, after)) {
+        std::vector<filter::SqlCondition> ranged = where;
+        ranged.push_back(range);
+        for (Row &read : select(ranged, orderBy(!after), count - int(rows.size())))
+            rows.push_back(std::move(read));
+        if (int(rows.size()) >= count)
+            break;
     }
-    atEnd = m_offset - start < count;
     return rows;
+}
+
+std::vector<Row> TableDataset::readAfter(const Row *after, int count)
+{
+    return readBeyond(conditions(), after, true, count);
+}
+
+std::vector<Row> TableDataset::readBefore(const Row *before, int count)
+{
+    return readBeyond(conditions(), before, false, count);
+}
+
+std::optional<Row> TableDataset::readIdentity(const QVariantList &identity)
+{
+    std::vector<filter::SqlCondition> where = conditions();
+    where.push_back({schema::sqlnames::rowId + QStringLiteral(" = ?"), {identity.value(0)}});
+    return firstRow(where);
+}
+
+int TableDataset::countAfter(const Row *after, int limit)
+{
+    const std::vector<filter::SqlCondition> where = conditions();
+    const std::vector<filter::SqlCondition> ranges = after ? beyondRanges(*after, true)
+                                                           : std::vector<filter::SqlCondition>{{}};
+    int count = 0;
+    for (const filter::SqlCondition &range : ranges) {
+        std::vector<filter::SqlCondition> ranged = where;
+        if (!range.sql.isEmpty())
+            ranged.push_back(range);
+        QVariantList values;
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1").arg(m_writer.tableSql())
+            + whereClause(ranged, values) + QStringLiteral(" LIMIT ?) AS counted");
+        values.append(limit - count);
+        count += m_connection.scalar(sql, values).toInt();
+        if (count >= limit)
+            break;
+    }
+    return count;
 }
 
 int TableDataset::countRows()
 {
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(m_table.name);
     QVariantList values;
-    where(sql, values);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(m_writer.tableSql())
+        + whereClause(conditions(), values);
     return m_connection.scalar(sql, values).toInt();
+}
+
+std::optional<Row> TableDataset::keyRow(const QVariantList &key)
+{
+    if (key.size() > qsizetype(m_order.size()) || key.isEmpty())
+        throw DatasetError(tr("%1: hledání klíče s %2 hodnotami v řazení o %3 polích")
+                               .arg(name())
+                               .arg(key.size())
+                               .arg(m_order.size()));
+    std::vector<filter::SqlCondition> where = conditions();
+    for (filter::SqlCondition &part : keyEquals(key))
+        where.push_back(std::move(part));
+    return firstRow(where);
 }
 
 bool TableDataset::findKey(const QVariantList &values)
 {
     if (!isActive())
-        throw DatasetError(QStringLiteral("%1: the dataset is closed").arg(name()));
+        throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
     checkBrowseMode();
-    if (values.size() > qsizetype(m_order.size()) || values.isEmpty())
-        throw DatasetError(QStringLiteral("%1: FindKey with %2 values on an order of %3 fields")
-                               .arg(name())
-                               .arg(values.size())
-                               .arg(m_order.size()));
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(schema::sqlnames::rowId, m_table.name);
-    QVariantList bound;
-    where(sql, bound);
-    QStringList keys;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const Field &f = field(m_order[size_t(i)].field);
-        if (values[i].isNull()) {
-            keys.append(m_connection.dialect().identifier(m_order[size_t(i)].field) + QStringLiteral(" IS NULL"));
-            continue;
-        }
-        keys.append(keyColumn(m_order[size_t(i)]) + QStringLiteral(" = ?"));
-        bound.append(toSqlValue(f, f.convert(values[i])));
-    }
-    sql += (sql.contains(QStringLiteral(" WHERE ")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
-        + keys.join(QStringLiteral(" AND ")) + orderBy() + QStringLiteral(" LIMIT 1");
-    QSqlQuery query = m_connection.exec(sql, bound);
-    if (!query.next())
+    refreshIfStale();
+    std::optional<Row> found = keyRow(values);
+    if (!found)
         return false;
-    return gotoBookmark(Bookmark{{query.value(0).toLongLong()}});
+    positionOn(std::move(*found));
+    return true;
+}
+
+// An index whose leading field is one of the fields sought narrows the rows
+// the database reads; each candidate is then compared as locate compares.
+bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wanted, LocateOptions options,
+                                 std::optional<Row> &found)
+{
+    if (options.partialKey)
+        return false;
+    const schema::IndexKeyField *lead = nullptr;
+    for (const schema::IndexDef &index : m_table.indices) {
+        for (const auto &[fieldIndex, value] : wanted)
+            if (!index.fields.empty() && !fieldAt(fieldIndex).isCalculated()
+                && index.fields.front().field.compare(fieldAt(fieldIndex).name(), Qt::CaseInsensitive) == 0)
+                lead = &index.fields.front();
+        if (lead)
+            break;
+    }
+    if (!lead)
+        return false;
+    const bool text = schema::isTextType(field(lead->field).type());
+    // A case-sensitive collation would miss rows differing in case only.
+    if (text && options.caseInsensitive && lead->collation != db::Collation::CzechAccentInsensitive
+        && lead->collation != db::Collation::CzechStringSort && lead->collation != db::Collation::NoLocale)
+        return false;
+    std::vector<filter::SqlCondition> where = conditions();
+    for (const auto &[fieldIndex, value] : wanted) {
+        const Field &f = fieldAt(fieldIndex);
+        const QString column = m_connection.dialect().identifier(f.name());
+        if (value.isNull())
+            where.push_back({column + QStringLiteral(" IS NULL"), {}});
+        else if (f.name().compare(lead->field, Qt::CaseInsensitive) == 0)
+            where.push_back({column + (text ? QStringLiteral(" COLLATE ") + db::collationName(lead->collation)
+                                            : QString())
+                                 + QStringLiteral(" = ?"),
+                             {toSqlValue(f, value)}});
+        else if (!schema::isTextType(f.type()) && !f.isCalculated())
+            where.push_back({column + QStringLiteral(" = ?"), {toSqlValue(f, value)}});
+    }
+    const auto matches = [&](const Row &row) {
+        for (const auto &[fieldIndex, value] : wanted) {
+            const QVariant &have = row.values[size_t(fieldIndex)];
+            if (value.isNull() || have.isNull()) {
+                if (value.isNull() != have.isNull())
+                    return false;
+            } else if (value.typeId() == QMetaType::QString) {
+                const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                if (have.toString().compare(value.toString(), cs) != 0)
+                    return false;
+            } else if (have != value) {
+                return false;
+            }
+        }
+        return true;
+    };
+    found.reset();
+    constexpr int page = 100;
+    std::optional<Row> after;
+    for (;;) {
+        std::vector<Row> rows = readBeyond(where, after ? &*after : nullptr, true, page);
+        for (Row &row : rows)
+            if (matches(row)) {
+                found = std::move(row);
+                return true;
+            }
+        if (int(rows.size()) < page)
+            return true;
+        after = rows.back();
+    }
 }
 
 Row TableDataset::writeInsert(Row row)
@@ -271,9 +472,7 @@ Row TableDataset::writeInsert(Row row)
         columns.append(m_table.fields[i].name);
         values.append(toSqlValue(fieldAt(int(i)), row.values[i]));
     }
-    Row stored = rowFromStore(m_writer.insert(columns, values));
-    m_seen.insert(stored.identity.value(0).toLongLong());
-    return stored;
+    return rowFromStore(m_writer.insert(columns, values));
 }
 
 Row TableDataset::writeUpdate(const Row &old, Row row)
@@ -288,11 +487,7 @@ Row TableDataset::writeUpdate(const Row &old, Row row)
     }
     if (columns.isEmpty())
         return row;
-    Row stored = rowFromStore(m_writer.update(old.identity.value(0), columns, values));
-    // The row may now sort after the rows read so far: read one row early
-    // rather than skip one.
-    m_offset = std::max(0, m_offset - 1);
-    return stored;
+    return rowFromStore(m_writer.update(old.identity.value(0), columns, values));
 }
 
 void TableDataset::writeDelete(const Row &row)
@@ -300,7 +495,6 @@ void TableDataset::writeDelete(const Row &row)
     RowLock lock(m_connection);
     lock.acquire(m_table.name, row.identity);
     m_writer.remove(row.identity.value(0));
-    m_offset = std::max(0, m_offset - 1);
 }
 
 void TableDataset::lockRow(Row &row)

@@ -4,7 +4,9 @@
 #include "core/data/RowLock.h"
 #include "core/data/TableWriter.h"
 
-#include <unordered_set>
+#include "core/filter/SqlCondition.h"
+
+class QSqlQuery;
 
 namespace core::db {
 class Connection;
@@ -15,7 +17,9 @@ namespace core::data {
 // A cursor over one table of the schema, in the order of a named index or of
 // a list of fields, optionally limited to a range of the leading order fields,
 // to the rows of a master record and to a filter. Its fields are the table's
-// columns; editing takes a row lock, released by post and cancel.
+// columns; editing takes a row lock, released by post and cancel. It is read
+// by keyset on its order (the hidden insertion order breaking ties), never by
+// offset; finding a key or a bookmark asks the database for the row.
 class TableDataset : public Dataset
 {
     Q_OBJECT
@@ -46,7 +50,14 @@ public:
 protected:
     void openCursor() override;
     void closeCursor() override;
-    std::vector<Row> fetchRows(int count, bool &atEnd) override;
+    bool seeks() const override { return true; }
+    std::vector<Row> readAfter(const Row *after, int count) override;
+    std::vector<Row> readBefore(const Row *before, int count) override;
+    std::optional<Row> readIdentity(const QVariantList &identity) override;
+    int countAfter(const Row *after, int limit) override;
+    std::optional<Row> keyRow(const QVariantList &key) override;
+    bool locateInStore(const std::vector<std::pair<int, QVariant>> &wanted, LocateOptions options,
+                       std::optional<Row> &found) override;
     int countRows() override;
     bool filtersInStore() const override { return true; }
     Row writeInsert(Row row) override;
@@ -60,8 +71,21 @@ private:
     void createFields();
     void applyOrder(std::vector<schema::IndexKeyField> keys);
     QString keyColumn(const schema::IndexKeyField &key) const;
-    void where(QString &sql, QVariantList &values) const;
-    QString orderBy() const;
+    // The conditions of the cursor: master link, range, filter.
+    std::vector<filter::SqlCondition> conditions() const;
+    // The rows of the order after (or before) a row: keyset conditions, each
+    // one range of the index, in reading order.
+    std::vector<filter::SqlCondition> beyondRanges(const Row &row, bool after) const;
+    // Up to count rows after (before) a row, nearest first, from the start
+    // (end) without one.
+    std::vector<Row> readBeyond(const std::vector<filter::SqlCondition> &where, const Row *row, bool after,
+                                int count) const;
+    // Rows equal to the key on the leading order fields.
+    std::vector<filter::SqlCondition> keyEquals(const QVariantList &key) const;
+    QString orderBy(bool reversed = false) const;
+    std::vector<Row> select(const std::vector<filter::SqlCondition> &where, const QString &order, int limit) const;
+    std::optional<Row> firstRow(const std::vector<filter::SqlCondition> &where) const;
+    Row rowFromStore(const QSqlQuery &query) const;
     Row rowFromStore(const QVariantList &stored) const;
     void reorder();
 
@@ -73,8 +97,6 @@ private:
     std::vector<schema::IndexKeyField> m_order;
     QVariantList m_rangeStart;
     QVariantList m_rangeEnd;
-    int m_offset = 0;
-    std::unordered_set<qint64> m_seen; // identities read since the open
 };
 
 } // namespace core::data

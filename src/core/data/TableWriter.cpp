@@ -1,5 +1,6 @@
 #include "core/data/TableWriter.h"
 
+#include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/schema/SqlNames.h"
 
@@ -46,6 +47,7 @@ QVariantList TableWriter::insert(const QStringList &columns, const QVariantList 
             throw db::DbError(db::DbError::Kind::Other, QStringLiteral("The insert returned no row"), {}, sql);
         identity = query.value(0);
     }
+    TableWrites::of(m_connection).announce(m_table.name, this);
     // Read back: triggers may have filled fields after the insert.
     return read(identity);
 }
@@ -63,6 +65,7 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
         if (!query.next())
             throw vanished(m_table.name);
     }
+    TableWrites::of(m_connection).announce(m_table.name, this);
     return read(identity);
 }
 
@@ -70,6 +73,7 @@ void TableWriter::remove(const QVariant &identity) const
 {
     m_connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tableSql, schema::sqlnames::rowId),
                       {identity});
+    TableWrites::of(m_connection).announce(m_table.name, this);
 }
 
 QVariantList TableWriter::read(const QVariant &identity) const

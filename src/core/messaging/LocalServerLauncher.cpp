@@ -117,9 +117,11 @@ LocalServerLauncher::Outcome LocalServerLauncher::ensureRunning(QSettings &setti
         settings.sync();
     };
 
+    // Generous: a busy server of ours taken for a stranger would get a twin. A
+    // port where nobody listens answers at once, whatever the time allowed.
+    constexpr int greetingMs = 3000;
     for (int candidate = 0; candidate < portCandidates; ++candidate, port = nextCandidate(port)) {
-        // Generous: a busy server of ours taken for a stranger would get a twin.
-        const Answer answer = greet(port, secret, 3000);
+        const Answer answer = greet(port, secret, greetingMs);
         if (answer == Answer::Ours) {
             record(port);
             return {true, 0, port};
@@ -131,7 +133,7 @@ LocalServerLauncher::Outcome LocalServerLauncher::ensureRunning(QSettings &setti
             return {false, 0, port};
         Answer started = Answer::Nobody;
         for (int attempt = 0; attempt < m_attempts && started == Answer::Nobody; ++attempt) {
-            started = greet(port, secret, m_delayMs);
+            started = greet(port, secret, greetingMs);
             if (started == Answer::Nobody)
                 QThread::msleep(m_delayMs);
         }

@@ -31,10 +31,6 @@ TDMLookUp::TDMLookUp(data::DataModules &modules)
     // like any other writable table.
     fftMatCisLU.setReadOnly(false);
     fftMatCisLU.setTag(0);
-
-    for (const auto &module : modules.all())
-        watch(*module);
-    watchDataset(fftMatCisLU);
 }
 
 TDMLookUp::~TDMLookUp() = default;
@@ -48,37 +44,12 @@ TableDataset &TDMLookUp::copy(const QString &name, const QString &tableName, con
     // A copy is read-only by itself; tag 1 keeps the read-only mode of a
     // read-only user from ever switching it to writable.
     t.setTag(1);
+    // Written elsewhere: read again on the copy's next move or search.
+    QObject::connect(&t, &Dataset::storeWritten, &t, [&t](bool here) {
+        if (!here)
+            t.markStale();
+    });
     return t;
-}
-
-void TDMLookUp::watch(data::DataModule &module)
-{
-    if (&module == this)
-        return;
-    for (const auto &dataset : module.datasets())
-        watchDataset(*dataset);
-}
-
-void TDMLookUp::watchDataset(Dataset &dataset)
-{
-    auto *writer = qobject_cast<TableDataset *>(&dataset);
-    if (!writer)
-        return;
-    const QString tableName = writer->table().name;
-    const auto refresh = [this, tableName, writer] { refreshCopiesOf(tableName, *writer); };
-    QObject::connect(writer, &Dataset::posted, writer, refresh);
-    QObject::connect(writer, &Dataset::rowRemoved, writer, refresh);
-}
-
-void TDMLookUp::refreshCopiesOf(const QString &tableName, const Dataset &writer)
-{
-    for (const auto &dataset : datasets()) {
-        auto *copy = qobject_cast<TableDataset *>(dataset.get());
-        if (!copy || copy == &writer || !copy->isActive() || copy->isEditing())
-            continue;
-        if (copy->table().name.compare(tableName, Qt::CaseInsensitive) == 0)
-            copy->refresh();
-    }
 }
 
 bool TDMLookUp::findUserByLogin(const QString &loginName)

@@ -19,20 +19,14 @@ using namespace Qt::StringLiterals;
 // may be edited and posted. A caller opens a copy when it is closed and leaves
 // it open.
 //
-// A copy is re-read when it is opened and whenever a cursor of its table in
-// a watched module posts or deletes a row on this workstation, so a look-up
-// never shows a value this program has just changed. The modules created
-// before this one are watched from the start; a later module is added with
-// watch().
+// A copy is read again on its first move or search after another cursor of
+// this program wrote its table, so a look-up never shows a value this program
+// has just changed, and a save costs nothing until the copy is used.
 class TDMLookUp : public data::DataModule
 {
 public:
     explicit TDMLookUp(data::DataModules &modules);
     ~TDMLookUp() override;
-
-    // Refreshes the copies on a table whenever a table cursor of the module
-    // writes to that table.
-    void watch(data::DataModule &module);
 
     // The users: fftUISLU is ordered by login name, fftUISLU2 by user code.
     // Each positions its copy and answers whether the user exists.
@@ -156,8 +150,6 @@ public:
 
 private:
     data::TableDataset &copy(const QString &name, const QString &tableName, const QString &indexName);
-    void watchDataset(data::Dataset &dataset);
-    void refreshCopiesOf(const QString &tableName, const data::Dataset &writer);
 
     NamedTable m_filterBar;
     NamedTable m_filterBarCopyFilter;

@@ -4,6 +4,8 @@
 #include "core/messaging/RegisteredClientList.h"
 #include "core/session/ClientDescription.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSettings>
 
 #include <utility>
@@ -23,6 +25,16 @@ MessagingSession::MessagingSession(messaging::MessagingSettings settings, QObjec
         if (connected && std::exchange(m_refusalShown, false))
             Q_EMIT stateTextChanged(stateText());
     });
+    // The language switch reaches the application object, not this one.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+bool MessagingSession::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && m_refusalShown)
+        Q_EMIT stateTextChanged(stateText());
+    return QObject::eventFilter(watched, event);
 }
 
 MessagingSession::~MessagingSession() = default;

@@ -71,8 +71,12 @@ Q_SIGNALS:
     // A relayed message no registered handler took.
     void processMessage(const core::messaging::RelayedMessage &message);
     // stateText() changed: once when the server refuses this copy (another
-    // account's server, another secret) and once when it is accepted again.
+    // account's server, another secret), once when it is accepted again, and
+    // when the language changes while the refusal is shown.
     void stateTextChanged(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::unique_ptr<messaging::MessagingClient> m_client;

@@ -4,9 +4,11 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM2.h"
+#include "machines/forms/MachineTypePrint.h"
 #include "machines/forms/TfrmCisBezpList.h"
 #include "machines/forms/TfrmTypyStroje.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/DatasetGrid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,13 +23,16 @@ core::modules::TDM2 &dm2(core::AppContext &context)
 
 } // namespace
 
-void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                            std::function<reporting::ReportingServices *()> prints)
 {
     screens.add({u"TfrmTypyStroje"_s, core::ScreenKind::CodeList, u"Typystroj1"_s,
-                 [&context](const core::ScreenCall &call) {
+                 [&context, prints](const core::ScreenCall &call) {
                      core::modules::TDM2 &m = dm2(context);
-                     auto *types = new TfrmTypyStroje({&m.fftTyp1, &m.fftTyp2, &m.fftTyp3, &m.fftTyp4},
-                                                      context.prompt, call.owner);
+                     reporting::ReportingServices *services = prints ? prints() : nullptr;
+                     auto *types = new TfrmTypyStroje(
+                         {&m.fftTyp1, &m.fftTyp2, &m.fftTyp3, &m.fftTyp4}, context.prompt,
+                         services ? std::make_unique<MachineTypePrint>(*services) : nullptr, call.owner);
                      types->setOpenedFromMenu(call.fromMenu);
                      return types;
                  },
@@ -36,6 +41,9 @@ void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &con
                  [&context](const core::ScreenCall &call) {
                      auto *sheets = new TfrmCisBezpList(dm2(context).nxCisBezpList, context.prompt,
                                                         context.registry, call.owner);
+                     // The grid's layout is kept per user.
+                     sheets->grid()->setContext(ui::forms::gridContext(context));
+                     sheets->grid()->setLayoutName(u"TfrmCisBezpList"_s, u"SMDBGrid1"_s);
                      sheets->setOpenedFromMenu(call.fromMenu);
                      return sheets;
                  },

@@ -4,7 +4,6 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/kit/PictogramImport.h"
-#include "ui/kit/TickedRows.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -38,8 +37,8 @@ TfrmCisBezpList::TfrmCisBezpList(core::data::Dataset &sheets, core::Prompt &prom
     , m_workstation(workstation)
 {
     behaviour().setDoubleClickChooses(false);
-    grid()->setTickable(u"KodBezpListu"_s);
-    grid()->setWordWrap(true);
+    grid()->setTickable(true);
+    grid()->setExOptions(grid()->exOptions() | ui::forms::TSMDBGrid::eoCellWordWrap);
     grid()->verticalHeader()->setDefaultSectionSize(43);
     sheets.refresh();
 
@@ -63,8 +62,10 @@ TfrmCisBezpList::~TfrmCisBezpList()
 
 QStringList TfrmCisBezpList::chosenCodes() const
 {
-    const bool onRecord = dataset().recNo() >= 0;
-    return grid()->ticks().chosen(onRecord ? dataset().field(keyField()).asString() : QString());
+    const QStringList ticked = grid()->tickedValues(keyField());
+    if (!ticked.isEmpty() || dataset().recNo() < 0)
+        return ticked;
+    return {dataset().field(keyField()).asString()};
 }
 
 bool TfrmCisBezpList::loadPictogram(const QString &path)

@@ -3,9 +3,11 @@
 #include "core/data/Dataset.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "machines/forms/MachineTypePrint.h"
 #include "ui/kit/CodeListBehaviour.h"
 
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -15,8 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace machines {
 
-TfrmTypyStroje::TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core::Prompt &prompt, QWidget *owner)
+TfrmTypyStroje::TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core::Prompt &prompt,
+                               std::unique_ptr<MachineTypePrint> print, QWidget *owner)
     : QDialog(owner)
+    , m_printing(std::move(print))
     , m_tabs(new QTabWidget(this))
     , m_print(new QToolButton(this))
 {
@@ -38,6 +42,8 @@ TfrmTypyStroje::TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core:
         pageLayout->addWidget(navigator);
         auto *grid = new ui::forms::DatasetGrid(list, prompt, page);
         grid->setObjectName(u"grid"_s + key);
+        // Its standard popup exports the table.
+        grid->setExOptions(grid->exOptions() | ui::forms::TSMDBGrid::eoStandardPopup);
         grid->setColumns({{key, nullptr, 8}, {u"Nazev"_s, QT_TR_NOOP("Název"), 50}}, "machines::TfrmTypyStroje");
         pageLayout->addWidget(grid);
         connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this, level](int row) {
@@ -54,6 +60,20 @@ TfrmTypyStroje::TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core:
     m_print->setObjectName(u"btnTisk"_s);
     m_print->setText(tr("Tisk"));
     m_print->setPopupMode(QToolButton::InstantPopup);
+    auto *printMenu = new QMenu(m_print);
+    QAction *list = printMenu->addAction(tr("Číselník - Typy strojů"));
+    list->setObjectName(u"Ciselnik1"_s);
+    QAction *design = printMenu->addAction(tr("Editace vlastní šablony"));
+    design->setObjectName(u"Editacevlastnsablony1"_s);
+    QAction *reset = printMenu->addAction(tr("Nastavit zpět původní šablonu"));
+    reset->setObjectName(u"Nastavitzpet1"_s);
+    m_print->setMenu(printMenu);
+    m_print->setEnabled(m_printing != nullptr);
+    if (m_printing) {
+        connect(list, &QAction::triggered, this, [this] { m_printing->print(activeList(), activeLevel()); });
+        connect(design, &QAction::triggered, this, [this] { m_printing->editTemplate(); });
+        connect(reset, &QAction::triggered, this, [this] { m_printing->resetTemplate(); });
+    }
     buttons->addWidget(m_print);
     buttons->addStretch();
     auto *ok = new QPushButton(tr("OK"), this);

@@ -21,6 +21,8 @@ class CodeListBehaviour;
 
 namespace machines {
 
+class MachineTypePrint;
+
 // The four machine-type lists on tabs "Typ1" to "Typ4", each with its grid and
 // navigator over the shared dataset (DM2.fftTyp1 ... fftTyp4). OK posts the
 // pending edits of all four; the print button prints the active tab's list.
@@ -29,7 +31,9 @@ class TfrmTypyStroje : public QDialog
     Q_OBJECT
 
 public:
-    TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core::Prompt &prompt, QWidget *owner = nullptr);
+    // Without print services the print button stays disabled.
+    TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core::Prompt &prompt,
+                   std::unique_ptr<MachineTypePrint> print, QWidget *owner = nullptr);
     ~TfrmTypyStroje() override;
 
     void setOpenedFromMenu(bool fromMenu);
@@ -45,6 +49,7 @@ private:
     void showTab(int index);
 
     std::array<std::unique_ptr<ui::kit::CodeListBehaviour>, 4> m_lists;
+    std::unique_ptr<MachineTypePrint> m_printing;
     QTabWidget *m_tabs;
     QToolButton *m_print;
 };

@@ -58,6 +58,8 @@ void TfrmCisZavPrVyk::chooseRepairType()
                                    {{key, QT_TRANSLATE_NOOP("maintenance::TfrmCisZavPrVyk", "Typ"), 10},
                                     {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::TfrmCisZavPrVyk", "Název"), 40}}};
         ui::forms::LookupPicker picker(*levels[level - 1], levelList, prompt(), this);
+        // Under a list opened from the menu the choice is made with OK only.
+        picker.setOpenedFromMenu(openedFromMenu());
         picker.positionOn(defects.field(u"TypOpr"_s).value());
         if (picker.exec() != QDialog::Accepted)
             return;

@@ -15,7 +15,7 @@ ReportingServices::ReportingServices(core::modules::TDM &dm, PrintState &state, 
                                      const core::Clock &clock, QWidget *mainWindow)
     : m_dm(dm)
     , m_paramTiskUi(std::make_unique<TfrmParamTisk>(mainWindow))
-    , m_pickerUi(std::make_unique<TfrmVyberTemplate>(dm.context().prompt, mainWindow))
+    , m_pickerUi(std::make_unique<TemplatePickerWindows>(dm.context().prompt, mainWindow))
     , m_preview(std::make_unique<ReportPreview>(state, dm.context().prompt, mainWindow))
     , m_output(m_preview.get())
     , m_paramTisk(state, captions, dm.context().filterCompiler, clock, dm.context().prompt)

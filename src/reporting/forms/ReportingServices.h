@@ -28,7 +28,7 @@ struct PrintState;
 class ReportPreview;
 class DesignerWindows;
 class TfrmParamTisk;
-class TfrmVyberTemplate;
+class TemplatePickerWindows;
 class UserPeriod;
 
 // Printing as the main window offers it to every screen: the print dialog,
@@ -66,7 +66,7 @@ public:
 private:
     core::modules::TDM &m_dm;
     std::unique_ptr<TfrmParamTisk> m_paramTiskUi;
-    std::unique_ptr<TfrmVyberTemplate> m_pickerUi;
+    std::unique_ptr<TemplatePickerWindows> m_pickerUi;
     std::unique_ptr<ReportPreview> m_preview;
     ReportOutput *m_output;
     std::unique_ptr<UserPeriod> m_userPeriod;

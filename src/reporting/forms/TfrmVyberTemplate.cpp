@@ -1,18 +1,19 @@
 #include "reporting/forms/TfrmVyberTemplate.h"
 
-#include "core/data/DatasetModel.h"
 #include "core/data/TableDataset.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace reporting {
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class BoldDelegate : public QStyledItemDelegate
 {
@@ -29,69 +30,61 @@ protected:
 
 } // namespace
 
-TfrmVyberTemplate::TfrmVyberTemplate(core::Prompt &prompt, QWidget *parent)
+TfrmVyberTemplate::TfrmVyberTemplate(TemplatePicker &picker, core::Prompt &prompt, QWidget *parent)
     : QDialog(parent)
-    , m_prompt(prompt)
-    , m_grid(new QTableView(this))
+    , m_picker(picker)
+    , m_grid(new ui::forms::DatasetGrid(picker.tblTemplate(), prompt, this))
     , m_ok(new QPushButton(this))
 {
-    setObjectName(QStringLiteral("frmVyberTemplate"));
+    setObjectName(u"frmVyberTemplate"_s);
     setWindowTitle(tr("Templates"));
-    m_grid->setObjectName(QStringLiteral("SMDBGrid1"));
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setObjectName(u"SMDBGrid1"_s);
+    m_grid->setColumns({{u"Name"_s, QT_TRANSLATE_NOOP("reporting::TfrmVyberTemplate", "Jméno šablony"), 120},
+                        {u"Text"_s, QT_TRANSLATE_NOOP("reporting::TfrmVyberTemplate", "Popis šablony"), 300}},
+                       "reporting::TfrmVyberTemplate");
+    m_grid->setItemDelegateForColumn(m_grid->columnOf(u"Name"_s), new BoldDelegate(m_grid));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setObjectName(u"btnOK"_s);
     m_ok->setText(tr("OK"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     layout->addWidget(m_ok, 0, Qt::AlignRight);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_grid, &QTableView::doubleClicked, this, [this] {
+    connect(m_ok, &QPushButton::clicked, this, &TfrmVyberTemplate::ok);
+    connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (!m_doubleClickBlocked || !m_doubleClickBlocked())
-            accept();
+            ok();
     });
-    connect(m_grid, &QTableView::customContextMenuRequested, this, &TfrmVyberTemplate::showMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, &TfrmVyberTemplate::showMenu);
     resize(480, 300);
+}
+
+void TfrmVyberTemplate::ok()
+{
+    accept();
 }
 
 void TfrmVyberTemplate::showMenu(const QPoint &at)
 {
-    if (!m_picker || !m_picker->canDelete())
+    if (!m_picker.canDelete())
         return;
     QMenu menu(this);
     const QAction *remove = menu.addAction(tr("Delete"));
     if (menu.exec(m_grid->viewport()->mapToGlobal(at)) == remove)
-        m_picker->deleteCurrent();
+        m_picker.deleteCurrent();
 }
 
-bool TfrmVyberTemplate::pick(TemplatePicker &picker)
+TemplatePickerWindows::TemplatePickerWindows(core::Prompt &prompt, QWidget *parent)
+    : m_prompt(prompt)
+    , m_parent(parent)
 {
-    m_picker = &picker;
-    core::data::DatasetModel model(picker.tblTemplate(), &m_prompt);
-    BoldDelegate bold;
-    m_grid->setModel(&model);
-    auto &table = picker.tblTemplate();
-    const int nameColumn = table.field(QStringLiteral("Name")).index();
-    const int textColumn = table.field(QStringLiteral("Text")).index();
-    for (int c = 0; c < model.columnCount(); ++c)
-        m_grid->setColumnHidden(c, c != nameColumn && c != textColumn);
-    m_grid->setItemDelegateForColumn(nameColumn, &bold);
-    m_grid->selectRow(0);
-    const auto follow = connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [&table](const QModelIndex &current) {
-                if (current.isValid())
-                    table.moveTo(current.row());
-            });
-    const bool ok = QDialog::exec() == QDialog::Accepted;
-    if (ok && m_grid->currentIndex().isValid())
-        table.moveTo(m_grid->currentIndex().row());
-    disconnect(follow);
-    m_grid->setItemDelegateForColumn(nameColumn, nullptr);
-    m_grid->setModel(nullptr);
-    m_picker = nullptr;
-    return ok;
+}
+
+bool TemplatePickerWindows::pick(TemplatePicker &picker)
+{
+    TfrmVyberTemplate window(picker, m_prompt, m_parent);
+    window.setDoubleClickBlocked(m_doubleClickBlocked);
+    return window.exec() == QDialog::Accepted;
 }
 
 } // namespace reporting

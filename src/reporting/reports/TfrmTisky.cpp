@@ -105,9 +105,10 @@ Report &TfrmTisky::report(const QString &name)
 {
     if (const auto it = m_reports.find(name); it != m_reports.end())
         return *it->second;
-    for (const Entry &entry : catalogue())
-        if (entry.report == name)
-            return build(entry);
+    for (const auto *entries : {&catalogue(), &mainWindowDesigners()})
+        for (const Entry &entry : *entries)
+            if (entry.report == name)
+                return build(entry);
     throw std::out_of_range("no report " + name.toStdString());
 }
 
@@ -123,9 +124,10 @@ Report *TfrmTisky::reportForKey(const QString &key)
     for (const auto &[name, report] : m_reports)
         if (report->key() == key)
             return report.get();
-    for (const Entry &entry : catalogue())
-        if (entry.key == key)
-            return &report(entry.report);
+    for (const auto *entries : {&catalogue(), &mainWindowDesigners()})
+        for (const Entry &entry : *entries)
+            if (entry.key == key)
+                return &report(entry.report);
     return nullptr;
 }
 

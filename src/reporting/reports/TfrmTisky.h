@@ -45,7 +45,9 @@ public:
               DesignerUi &designerUi);
     ~TfrmTisky();
 
-    // A report of the catalogue by its name (rKPI ...), built on first use.
+    // A report of the catalogue or of the main window's designers by its name
+    // (rKPI, rSouhrnPP ...), built on first use; a main-window report its
+    // screen has not registered yet gets the standard frame.
     Report &report(const QString &name);
     // Adds a report built elsewhere (a main-window report with its layout).
     Report &registerReport(const QString &name, ReportLayout builtIn);

@@ -30,6 +30,13 @@ QWidget *WindowHost::openRegister(const QString &formName) const
     return m_registers.value(formName.toLower());
 }
 
+void WindowHost::closeRegisters()
+{
+    for (const QPointer<QWidget> &window : std::as_const(m_registers))
+        delete window.data();
+    m_registers.clear();
+}
+
 bool WindowHost::showRegister(const core::Screen &screen, const core::ScreenCall &call)
 {
     QPointer<QWidget> &window = m_registers[screen.formName.toLower()];

@@ -24,6 +24,8 @@ public:
 
     // The open register of that form name, if any.
     QWidget *openRegister(const QString &formName) const;
+    // Frees every open register (before the data modules they show go).
+    void closeRegisters();
 
 private:
     bool showRegister(const core::Screen &screen, const core::ScreenCall &call);

@@ -28,6 +28,7 @@ CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &d
     layout->addWidget(m_navigator);
     m_body = new QVBoxLayout;
     m_grid = new DatasetGrid(dataset, prompt, this);
+    m_grid->setExOptions(m_grid->exOptions() | definition.gridOptions);
     m_grid->setColumns(definition.columns, definition.formName);
     m_body->addWidget(m_grid, 1);
     layout->addLayout(m_body, 1);
@@ -56,10 +57,6 @@ CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &d
 void CodeListDialog::setOpenedFromMenu(bool fromMenu)
 {
     m_behaviour.setMode(fromMenu ? kit::CodeListBehaviour::Mode::Menu : kit::CodeListBehaviour::Mode::Picker);
-    // From the menu a double-click edits the cell; as a picker it chooses the row.
-    m_grid->setEditTriggers(fromMenu ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                           | QAbstractItemView::AnyKeyPressed
-                                     : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 }
 
 void CodeListDialog::accept()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/CodeListBehaviour.h"
+#include "ui/forms/TSMDBGrid.h"
 #include "ui/kit/ListColumn.h"
 
 #include <QDialog>
@@ -35,6 +36,7 @@ public:
         const char *caption = nullptr;
         QString keyField;
         std::vector<kit::ListColumn> columns;
+        TSMDBGrid::ExOptions gridOptions = {}; // added to the grid's own
     };
 
     CodeListDialog(core::data::Dataset &dataset, const Definition &definition, core::Prompt &prompt,

@@ -2,6 +2,7 @@
 
 #include "core/app/ScreenRegistry.h"
 #include "ui/forms/CodeListDialog.h"
+#include "ui/grid/GridContext.h"
 
 #include <functional>
 
@@ -17,6 +18,11 @@ namespace ui::forms {
 // The data modules of the logged user, for a screen's factory; throws
 // DatasetError before the first login.
 core::data::DataModules &dataModules(core::AppContext &context);
+
+// What a screen's grids reach: the prompt, the clock, the dialect, the
+// workstation's settings, the look-up copies, and the logged user's layout
+// folder.
+grid::GridContext gridContext(core::AppContext &context);
 
 // The registry entry of a code list that needs no form class of its own: its
 // definition (columns and all), its main-menu item and the shared dataset it

@@ -1,143 +1,55 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include "core/data/Dataset.h"
-#include "core/data/DatasetModel.h"
-#include "core/data/ErrorDisplay.h"
 #include "ui/forms/FieldDelegate.h"
-#include "ui/kit/TickedRows.h"
+#include "ui/forms/PictureDelegate.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QHeaderView>
-#include <QIdentityProxyModel>
-#include <QPixmap>
 
 namespace ui::forms {
 
-// The grid's own column titles over the dataset's field labels, check boxes
-// for the yes/no fields and ticks, pictures for picture fields.
-class DatasetGrid::Titles : public QIdentityProxyModel
-{
-public:
-    Titles(core::data::Dataset &dataset, QObject *parent)
-        : QIdentityProxyModel(parent)
-        , m_dataset(dataset)
-    {
-    }
-
-    void setTitle(int column, const QString &title) { m_titles.insert(column, title); }
-    void setTickColumn(int column) { m_tickColumn = column; }
-    kit::TickedRows &ticks() { return m_ticks; }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && m_titles.contains(section))
-            return m_titles.value(section);
-        return QIdentityProxyModel::headerData(section, orientation, role);
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (isTick(index) && role == Qt::CheckStateRole)
-            return m_ticks.isTicked(keyOf(index)) ? Qt::Checked : Qt::Unchecked;
-        if (isPicture(index)) {
-            if (role == Qt::DecorationRole) {
-                QPixmap picture;
-                picture.loadFromData(QIdentityProxyModel::data(index, Qt::EditRole).toByteArray());
-                return picture.isNull() ? QVariant() : QVariant(picture);
-            }
-            if (role == Qt::DisplayRole)
-                return {};
-        }
-        if (isCheck(index)) {
-            if (role == Qt::CheckStateRole)
-                return QIdentityProxyModel::data(index, Qt::EditRole).toBool() ? Qt::Checked : Qt::Unchecked;
-            if (role == Qt::DisplayRole)
-                return {};
-        }
-        return QIdentityProxyModel::data(index, role);
-    }
-
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        if (isTick(index) && role == Qt::CheckStateRole) {
-            m_ticks.setTicked(keyOf(index), value.toInt() == Qt::Checked);
-            Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
-            return true;
-        }
-        if (isCheck(index) && role == Qt::CheckStateRole)
-            return QIdentityProxyModel::setData(index, value.toInt() == Qt::Checked, Qt::EditRole);
-        return QIdentityProxyModel::setData(index, value, role);
-    }
-
-    // The view submits whenever its current cell moves, which would post a
-    // record the user has just inserted; the dataset posts by itself when it
-    // leaves a modified record, and the navigator and OK post on request.
-    bool submit() override { return true; }
-
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
-        if (isTick(index))
-            return flags | Qt::ItemIsUserCheckable;
-        if (isCheck(index) && (flags & Qt::ItemIsEditable))
-            flags = (flags & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable;
-        return flags;
-    }
-
-private:
-    bool isTick(const QModelIndex &index) const { return index.isValid() && index.column() == m_tickColumn; }
-    QString keyOf(const QModelIndex &index) const { return m_dataset.valueAt(index.row(), m_tickColumn).toString(); }
-    bool isPicture(const QModelIndex &index) const
-    {
-        return index.isValid() && index.column() < m_dataset.fieldCount()
-               && m_dataset.fieldAt(index.column()).type() == core::data::FieldType::GraphicBlob;
-    }
-    bool isCheck(const QModelIndex &index) const
-    {
-        return index.isValid() && index.column() < m_dataset.fieldCount()
-               && m_dataset.fieldAt(index.column()).type() == core::data::FieldType::Boolean;
-    }
-
-    core::data::Dataset &m_dataset;
-    QHash<int, QString> m_titles;
-    int m_tickColumn = -1;
-    kit::TickedRows m_ticks;
-};
-
 DatasetGrid::DatasetGrid(core::data::Dataset &dataset, core::Prompt &prompt, QWidget *parent)
-    : QTableView(parent)
-    , m_model(new core::data::DatasetModel(dataset, &prompt, this))
-    , m_titles(new Titles(dataset, this))
+    : TSMDBGrid(parent)
 {
-    m_titles->setSourceModel(m_model);
-    setModel(m_titles);
-    setItemDelegate(new FieldDelegate(dataset, this));
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this, &prompt](const QModelIndex &current) {
-                if (m_following || !current.isValid() || current.row() == this->dataset().recNo())
-                    return;
-                if (!core::data::runShowingErrors(&prompt, [&] { this->dataset().moveTo(current.row()); }))
-                    followDataset();
-            });
-    connect(&dataset, &core::data::Dataset::currentChanged, this, &DatasetGrid::followDataset);
-    connect(&dataset, &core::data::Dataset::resetDone, this, &DatasetGrid::followDataset);
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.isValid())
-            Q_EMIT rowDoubleClicked(index.row());
-    });
-    followDataset();
+    grid::GridContext services;
+    services.prompt = &prompt;
+    setContext(services);
+    setExOptions(exOptions() | eoBooleanAsCheckBox);
+    setDataset(&dataset);
+    // Pictures drawn, money edited in a number box with the field's decimals.
+    for (int column = 0; column < dataset.fieldCount(); ++column) {
+        const core::data::FieldType type = dataset.fieldAt(column).type();
+        if (type == core::data::FieldType::GraphicBlob)
+            setItemDelegateForColumn(column, new PictureDelegate(this));
+        else if (type == core::data::FieldType::Currency)
+            setItemDelegateForColumn(column, new FieldDelegate(dataset, this));
+    }
+    onDblClick = [this] {
+        if (this->dataset().recNo() >= 0)
+            Q_EMIT rowDoubleClicked(this->dataset().recNo());
+    };
 }
 
-core::data::Dataset &DatasetGrid::dataset() const
+void DatasetGrid::setColumns(const std::vector<kit::ListColumn> &columns, const char *context)
 {
-    return m_model->dataset();
+    grid::GridColumns &all = TSMDBGrid::columns();
+    for (grid::GridColumn &column : all)
+        column.visible = false;
+    int position = 0;
+    for (const kit::ListColumn &listed : columns) {
+        const int at = all.indexOfField(listed.field);
+        if (at < 0)
+            continue;
+        all.move(at, position);
+        grid::GridColumn &column = all[position++];
+        column.visible = true;
+        if (listed.title)
+            column.title = QCoreApplication::translate(context, listed.title);
+        const int size = dataset().field(listed.field).size();
+        const int characters = listed.width > 0 ? listed.width : std::clamp(size, 4, 40);
+        column.width = fontMetrics().averageCharWidth() * (characters + 2);
+    }
+    applyLayout();
 }
 
 int DatasetGrid::columnOf(const QString &fieldName) const
@@ -146,47 +58,25 @@ int DatasetGrid::columnOf(const QString &fieldName) const
     return field ? field->index() : -1;
 }
 
-void DatasetGrid::setColumns(const std::vector<kit::ListColumn> &columns, const char *context)
+void DatasetGrid::setTickable(bool tickable)
 {
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        setColumnHidden(column, true);
-    int visual = 0;
-    for (const kit::ListColumn &column : columns) {
-        const int logical = columnOf(column.field);
-        if (logical < 0)
-            continue;
-        setColumnHidden(logical, false);
-        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(logical), visual++);
-        if (column.title)
-            m_titles->setTitle(logical, QCoreApplication::translate(context, column.title));
-        const int characters = column.width > 0 ? column.width : std::min(dataset().fieldAt(logical).size(), 40);
-        if (characters > 0)
-            setColumnWidth(logical, fontMetrics().averageCharWidth() * (characters + 2));
-    }
+    setExOptions(tickable ? exOptions() | eoCheckBoxSelect : exOptions() & ~ExOptions(eoCheckBoxSelect));
+    setMultiSelect(tickable);
 }
 
-void DatasetGrid::setTickable(const QString &keyField)
+QStringList DatasetGrid::tickedValues(const QString &fieldName) const
 {
-    m_titles->setTickColumn(columnOf(keyField));
-}
-
-const kit::TickedRows &DatasetGrid::ticks() const
-{
-    return m_titles->ticks();
-}
-
-void DatasetGrid::followDataset()
-{
-    const int row = dataset().recNo();
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    m_following = true;
-    const QModelIndex current = currentIndex();
-    const int column = current.isValid() && !isColumnHidden(current.column())
-                           ? current.column()
-                           : horizontalHeader()->logicalIndex(0);
-    setCurrentIndex(m_titles->index(row, column));
-    m_following = false;
+    core::data::Dataset &list = dataset();
+    QStringList values;
+    const auto &ticked = const_cast<DatasetGrid *>(this)->SelectedRows().bookmarks();
+    if (ticked.empty())
+        return values;
+    const core::data::Bookmark back = list.bookmark();
+    for (const core::data::Bookmark &row : ticked)
+        if (list.gotoBookmark(row))
+            values << list.field(fieldName).asString();
+    list.gotoBookmark(back);
+    return values;
 }
 
 } // namespace ui::forms

@@ -1,55 +1,41 @@
 #pragma once
 
+#include "ui/forms/TSMDBGrid.h"
 #include "ui/kit/ListColumn.h"
-
-#include <QTableView>
 
 #include <vector>
 
 namespace core {
 class Prompt;
 }
-namespace core::data {
-class Dataset;
-class DatasetModel;
-}
-
-namespace ui::kit {
-class TickedRows;
-}
 
 namespace ui::forms {
 
-// A grid on a dataset: the listed columns in their order with their titles,
-// the grid's current row kept on the dataset's current record both ways, and
-// edits written through the dataset (errors shown once through the prompt).
-class DatasetGrid : public QTableView
+// The grid of a list screen: the program's data grid on one dataset, with the
+// list's columns from a column table, yes/no fields as check boxes, pictures
+// drawn in their cells, and rows a user may tick.
+class DatasetGrid : public TSMDBGrid
 {
     Q_OBJECT
 
 public:
     DatasetGrid(core::data::Dataset &dataset, core::Prompt &prompt, QWidget *parent = nullptr);
 
-    // Shows only these columns; titles translated in the given context.
+    // Shows only these columns in this order; titles translated in the given
+    // context, widths in characters.
     void setColumns(const std::vector<kit::ListColumn> &columns, const char *context);
-    core::data::Dataset &dataset() const;
-    // Rows can be ticked by a check box in the key field's column.
-    void setTickable(const QString &keyField);
-    const kit::TickedRows &ticks() const;
+    core::data::Dataset &dataset() const { return *TSMDBGrid::dataset(); }
     // The model column of a field, -1 when the dataset has none.
     int columnOf(const QString &fieldName) const;
 
+    // Rows can be ticked by check boxes; tickedValues() answers a field's
+    // values of the ticked rows in the order ticked (the dataset stays put).
+    void setTickable(bool tickable);
+    QStringList tickedValues(const QString &fieldName) const;
+
 Q_SIGNALS:
-    // A double-click on a record row (not on the header).
+    // A double-click on a record row.
     void rowDoubleClicked(int row);
-
-private:
-    class Titles;
-    void followDataset();
-
-    core::data::DatasetModel *m_model;
-    Titles *m_titles;
-    bool m_following = false;
 };
 
 } // namespace ui::forms

@@ -159,7 +159,7 @@ void FieldEditor::setLookup(core::data::Dataset &list, const QString &keyField, 
         const QString key = list.field(keyField).asString();
         combo->addItem(nameField.isEmpty() ? key : key + QStringLiteral(" - ") + list.field(nameField).asString(), key);
     }
-    layout()->replaceWidget(m_editor, combo);
+    delete layout()->replaceWidget(m_editor, combo);
     delete m_editor;
     m_editor = combo;
     m_lookup = combo;

@@ -8,14 +8,15 @@
 #include "core/db/DbError.h"
 #include "core/filter/FilterError.h"
 #include "core/services/forms/WaitCursor.h"
+#include "ui/forms/FrozenColumns.h"
 #include "ui/forms/GridDelegate.h"
+#include "ui/forms/GridFilterBox.h"
 #include "ui/forms/GridFooter.h"
 #include "ui/forms/GridHeader.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/TColEditForm.h"
 #include "ui/forms/TFilterComboBox.h"
 #include "ui/forms/TfrmBlobEditor.h"
-#include "ui/grid/FilterBoxValues.h"
 #include "ui/grid/GridExcelExport.h"
 #include "ui/grid/GridLayoutFolder.h"
 #include "ui/grid/GridTotals.h"
@@ -58,13 +59,6 @@ TfrmBlobEditor &blobEditor()
     return *editor;
 }
 
-// The program's "wait" cursor until the returned guard ends.
-[[nodiscard]] auto waitCursor()
-{
-    static core::services::WaitCursor cursor;
-    cursor.setBusy(true);
-    return qScopeGuard([] { cursor.setBusy(false); });
-}
 
 } // namespace
 
@@ -85,7 +79,7 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_footer = new GridFooter(*this);
     m_footer->hide();
-    m_filterBox = new TFilterComboBox(this);
+    m_filterBox = new GridFilterBox(*this);
     m_popup = new GridPopupMenu(*this);
     m_filterBar.onFilterChanged = [this] {
         m_header->viewport()->update();
@@ -94,7 +88,7 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
 
     connect(m_header, &QHeaderView::sectionClicked, this, [this](int logical) {
         // A title click while the filter box is open is ignored.
-        if (m_filterBox->isVisible())
+        if (m_filterBox->isActive())
             return;
         if (logical < int(m_gridIndexOfLogical.size()) && m_gridIndexOfLogical[size_t(logical)] >= 0)
             Q_EMIT titleClicked(m_gridIndexOfLogical[size_t(logical)]);
@@ -105,10 +99,6 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
         Q_EMIT colWidthsChanged();
     });
     connect(m_header, &QHeaderView::sectionMoved, this, [this] { m_footer->update(); });
-    connect(m_filterBox, &QComboBox::activated, this, [this] { filterBoxPicked(); });
-    connect(m_filterBox, &TFilterComboBox::entered, this, [this] { filterBoxEntered(); });
-    connect(m_filterBox, &TFilterComboBox::left, this, [this] { filterBoxLeft(); });
-    connect(m_filterBox, &TFilterComboBox::doubleClicked, this, [this] { filterBoxReset(); });
 }
 
 TSMDBGrid::~TSMDBGrid()
@@ -161,8 +151,23 @@ void TSMDBGrid::setDataset(core::data::Dataset *dataset)
     }
     m_model = std::make_unique<core::data::DatasetModel>(*dataset, m_context.prompt);
     setModel(m_model.get());
+    // Qt submits the model whenever the current row changes, which posts a
+    // record the moment it is inserted. The dataset posts a modified record
+    // itself when it leaves it; Qt made this connection by name, so only the
+    // name undoes it.
+    disconnect(selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), m_model.get(), SLOT(submit()));
     m_layout.columns = grid::GridColumns::forDataset(*dataset);
     connect(dataset, &core::data::Dataset::currentChanged, this, [this] { followDataset(); });
+    // Data modules are rebuilt at a new login; a grid left on a dataset that
+    // went shows no data instead of reading freed memory.
+    connect(dataset, &QObject::destroyed, this, [this] {
+        setModel(nullptr);
+        m_model.reset();
+        m_filterBar.setDataset(nullptr);
+        m_selection.clear();
+        rebuildColumnMap();
+        viewport()->update();
+    });
     connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] {
         applyLayout();
         followDataset();
@@ -306,6 +311,9 @@ void TSMDBGrid::captureLayout()
 void TSMDBGrid::setExOptions(ExOptions options)
 {
     m_exOptions = options;
+    setMouseTracking(hasExOption(eoHotTrack));
+    // eoAutoWidth: the columns share the client width, no horizontal scrolling.
+    m_header->setSectionResizeMode(hasExOption(eoAutoWidth) ? QHeaderView::Stretch : QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(hasExOption(eoRowSizing) ? QHeaderView::Interactive
                                                                       : QHeaderView::Fixed);
     m_header->updateGeometry();
@@ -386,47 +394,10 @@ void TSMDBGrid::updateFrozen()
             m_frozen->hide();
         return;
     }
-    if (!m_frozen) {
-        m_frozen = new QTableView(this);
-        m_frozen->setHorizontalHeader(new GridHeader(*this, m_frozen));
-        m_frozen->verticalHeader()->hide();
-        m_frozen->setFocusPolicy(Qt::NoFocus);
-        m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_frozen->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        m_frozen->setFrameShape(QFrame::NoFrame);
-        m_frozen->setItemDelegate(m_delegate);
-        m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
-                &QScrollBar::setValue);
-        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(),
-                &QScrollBar::setValue);
-    }
-    if (m_frozen->model() != model()) {
-        m_frozen->setModel(model());
-        m_frozen->setSelectionModel(selectionModel());
-    }
-    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    int width = 0;
-    for (int logical = 0; logical < int(m_gridIndexOfLogical.size()); ++logical) {
-        const int position = m_gridIndexOfLogical[size_t(logical)];
-        const bool shown = position >= 0 && position < fixed && !m_header->isSectionHidden(logical);
-        m_frozen->setColumnHidden(logical, !shown);
-        if (shown) {
-            m_frozen->setColumnWidth(logical, m_header->sectionSize(logical));
-            m_frozen->horizontalHeader()->moveSection(m_frozen->horizontalHeader()->visualIndex(logical), position);
-            width += m_header->sectionSize(logical);
-        }
-    }
-    m_frozen->horizontalHeader()->setFixedHeight(m_header->height());
-    m_frozen->horizontalHeader()->setVisible(m_header->isVisible());
-    const int left = frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
-    m_frozen->setGeometry(left, frameWidth(), width,
-                          viewport()->height() + (m_header->isVisible() ? m_header->height() : 0));
-    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
-    m_frozen->show();
-    m_frozen->raise();
-    m_filterBox->raise();
+    if (!m_frozen)
+        m_frozen = new FrozenColumns(*this);
+    m_frozen->follow(fixed);
+    m_filterBox->box()->raise();
 }
 
 void TSMDBGrid::resizeEvent(QResizeEvent *event)
@@ -489,6 +460,13 @@ void TSMDBGrid::showHint(const QPoint &position, const QPoint &globalPosition)
         QToolTip::hideText();
 }
 
+QScopeGuard<std::function<void()>> TSMDBGrid::busy()
+{
+    static core::services::WaitCursor cursor;
+    cursor.setBusy(true);
+    return QScopeGuard<std::function<void()>>([] { cursor.setBusy(false); });
+}
+
 // ---- current record ------------------------------------------------------
 
 void TSMDBGrid::followDataset()
@@ -521,8 +499,7 @@ void TSMDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &pr
     m_following = false;
 }
 
-template<typename Operation>
-bool TSMDBGrid::guarded(Operation operation)
+bool TSMDBGrid::guarded(const std::function<void()> &operation)
 {
     try {
         operation();
@@ -547,7 +524,7 @@ void TSMDBGrid::CalculateTotals(bool onlySelected)
 {
     if (!m_dataset)
         return;
-    const auto wait = waitCursor();
+    const auto wait = busy();
     if (grid::CalculateTotals(m_layout.columns, *m_dataset, onlySelected ? &m_selection : nullptr))
         InvalidateFooter();
 }
@@ -721,12 +698,22 @@ void TSMDBGrid::RestoreLayoutClick()
 
 bool TSMDBGrid::CmbFilterIsActive() const
 {
-    return !m_layout.columns.isEmpty() && m_filterBox->isVisible();
+    return !m_layout.columns.isEmpty() && m_filterBox->isActive();
+}
+
+TFilterComboBox *TSMDBGrid::CmbFilter() const
+{
+    return m_filterBox->box();
+}
+
+void TSMDBGrid::openFilterBox(int logicalIndex)
+{
+    m_filterBox->open(logicalIndex);
 }
 
 void TSMDBGrid::ApplyFilter()
 {
-    const auto wait = waitCursor();
+    const auto wait = busy();
     const int left = horizontalScrollBar()->value();
     m_filterBar.ApplyFilter();
     horizontalScrollBar()->setValue(left);
@@ -742,114 +729,9 @@ void TSMDBGrid::ClearFilter()
 {
     if (m_filterBar.FilterIsEmpty())
         return;
-    m_filterBox->hide();
-    m_filterBox->clear();
+    m_filterBox->close();
     guarded([&] { m_filterBar.ClearFilter(); });
     m_header->viewport()->update();
-}
-
-void TSMDBGrid::openFilterBox(int logicalIndex)
-{
-    grid::GridColumn *column = columnAt(logicalIndex);
-    if (!column || !m_dataset || !hasExOption(eoShowFilterBar))
-        return;
-    const int position = m_layout.columns.indexOfId(column->id);
-    grid::FilterBoxList list;
-    {
-        const auto wait = waitCursor();
-        if (!guarded([&] {
-                list = grid::FilterBoxValues(m_context.lookUp, m_fixedFilterLists).open(*column, *m_dataset,
-                                                                                        m_filterBar);
-            }))
-            return;
-    }
-    if (list.kind == grid::FilterBoxList::Kind::Hidden)
-        return;
-    m_filterBox->Column = position;
-    m_filterBar.setEditedColumn(position);
-    m_filterBox->clear();
-    if (list.kind == grid::FilterBoxList::Kind::DropDown) {
-        m_filterBox->addItems(list.items);
-        m_filterBox->setCurrentIndex(int(list.items.indexOf(column->filterValue)));
-    }
-    m_filterBox->setEditText(column->filterValue);
-    const QRect header = m_header->geometry();
-    const bool frozen = m_frozen && m_frozen->isVisible() && position < fixedCols();
-    int left = header.left() + m_header->sectionViewportPosition(logicalIndex);
-    if (frozen) {
-        left = m_frozen->geometry().left()
-            + m_frozen->horizontalHeader()->sectionViewportPosition(logicalIndex);
-    }
-    m_filterBox->setGeometry(left + 1, header.bottom() - 22, m_header->sectionSize(logicalIndex), 25);
-    m_filterBox->show();
-    m_filterBox->raise();
-    m_filterBox->setFocus();
-}
-
-void TSMDBGrid::filterBoxPicked()
-{
-    const int position = m_filterBox->Column;
-    if (position < 0 || position >= m_layout.columns.count() || m_filterBox->count() == 0)
-        return;
-    grid::GridColumn &column = m_layout.columns[position];
-    if (m_filterBox->currentText() == column.filterValue)
-        return;
-    column.filterValue = m_filterBox->currentText();
-    applyFilterGuarded();
-}
-
-void TSMDBGrid::filterBoxEntered()
-{
-    const int position = m_filterBox->Column;
-    if (position < 0 || position >= m_layout.columns.count())
-        return;
-    grid::GridColumn &column = m_layout.columns[position];
-    const QString text = m_filterBox->currentText();
-    m_filterBox->hide();
-    // Enter without a change applies nothing again.
-    if (text == column.filterValue)
-        return;
-    if (m_dataset && m_dataset->isActive() && !guarded([&] { m_dataset->checkBrowseMode(); }))
-        return;
-    column.filterValue = text;
-    applyFilterGuarded();
-    setFocus();
-}
-
-void TSMDBGrid::filterBoxLeft()
-{
-    m_filterBox->hide();
-    if (hasExOption(eoAnyKeyFilter))
-        return;
-    const int position = m_filterBox->Column;
-    if (position >= 0 && position < m_layout.columns.count()) {
-        grid::GridColumn &column = m_layout.columns[position];
-        const QString text = m_filterBox->currentText();
-        if (text != column.filterValue
-            && (!m_dataset || !m_dataset->isActive() || guarded([&] { m_dataset->checkBrowseMode(); }))) {
-            column.filterValue = text;
-            applyFilterGuarded();
-        }
-    }
-    m_filterBox->Column = -1;
-    m_filterBox->clear();
-    m_filterBox->setEditText({});
-}
-
-void TSMDBGrid::filterBoxReset()
-{
-    QApplication::beep();
-    m_filterBox->clear();
-    m_filterBox->setEditText({});
-    m_filterBox->Column = -1;
-    m_filterBox->hide();
-    if (m_filterBar.FilterCount() > 0)
-        return;
-    bool formHadNone = false;
-    guarded([&] { formHadNone = m_filterBar.resetToFormFilter(); });
-    if (formHadNone && onFormFilter)
-        onFormFilter();
-    Q_EMIT filterChanged();
 }
 
 void TSMDBGrid::ExportToExcel(const QString &path)
@@ -857,7 +739,7 @@ void TSMDBGrid::ExportToExcel(const QString &path)
     if (!m_dataset || !m_dataset->isActive())
         return;
     captureLayout();
-    const auto wait = waitCursor();
+    const auto wait = busy();
     grid::GridExcelExport::Options options;
     options.currencyDecimals = m_context.currencyDecimals;
     grid::GridExcelExport(options).exportDataset(path, *m_dataset, m_layout.columns);
@@ -959,6 +841,17 @@ void TSMDBGrid::mousePressEvent(QMouseEvent *event)
     if (column->ellipsisButton && hasExOption(eoShowLookup) && canModify() && onEditButtonClick
         && GridDelegate::buttonRect(visualRect(index)).contains(event->position().toPoint()))
         onEditButtonClick(*column);
+}
+
+void TSMDBGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    QTableView::mouseMoveEvent(event);
+    // eoHotTrack: the record under the mouse becomes the current one.
+    if (!hasExOption(eoHotTrack) || event->buttons() != Qt::NoButton || !m_dataset || !m_dataset->isActive())
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && index.row() != currentIndex().row())
+        setCurrentIndex(m_model->index(index.row(), currentIndex().isValid() ? currentIndex().column() : index.column()));
 }
 
 void TSMDBGrid::mouseReleaseEvent(QMouseEvent *event)

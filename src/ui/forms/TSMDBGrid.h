@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTableView>
 
 #include <functional>
@@ -23,8 +24,10 @@ class TDBGridSaver;
 
 namespace ui::forms {
 
+class FrozenColumns;
 class GridDelegate;
 class GridFooter;
+class GridFilterBox;
 class GridHeader;
 class GridPopupMenu;
 class TFilterComboBox;
@@ -149,7 +152,7 @@ public:
 
     // The filter bar (Parts of the dataset filter live in GridFilterBar).
     grid::GridFilterBar &filterBar() { return m_filterBar; }
-    TFilterComboBox *CmbFilter() const { return m_filterBox; }
+    TFilterComboBox *CmbFilter() const;
     bool CmbFilterIsActive() const;
     void ApplyFilter();
     void ClearFilter();
@@ -199,6 +202,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -209,6 +213,8 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    friend class FrozenColumns;
+    friend class GridFilterBox;
     friend class GridHeader;
     friend class GridFooter;
     friend class GridPopupMenu;
@@ -223,13 +229,11 @@ private:
     int firstScrollingColumn() const;
     void goToColumn(int position);
     void selectByMouse(const QModelIndex &index, Qt::KeyboardModifiers modifiers);
-    void filterBoxPicked();
-    void filterBoxEntered();
-    void filterBoxLeft();
-    void filterBoxReset();
     void applyFilterGuarded();
-    template<typename Operation>
-    bool guarded(Operation operation);
+    // Runs an operation; a refusal is shown through the prompt.
+    bool guarded(const std::function<void()> &operation);
+    // The program's "wait" cursor until the returned guard ends.
+    [[nodiscard]] static QScopeGuard<std::function<void()>> busy();
     void showHint(const QPoint &position, const QPoint &globalPosition);
 
     grid::GridContext m_context;
@@ -252,8 +256,8 @@ private:
     GridHeader *m_header = nullptr;
     GridDelegate *m_delegate = nullptr;
     GridFooter *m_footer = nullptr;
-    QTableView *m_frozen = nullptr;
-    TFilterComboBox *m_filterBox = nullptr;
+    FrozenColumns *m_frozen = nullptr;
+    GridFilterBox *m_filterBox = nullptr;
     GridPopupMenu *m_popup = nullptr;
 };
 

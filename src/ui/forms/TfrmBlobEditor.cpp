@@ -1,6 +1,7 @@
 #include "ui/forms/TfrmBlobEditor.h"
 
-#include <QBuffer>
+#include "ui/grid/PngBytes.h"
+
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -95,10 +96,7 @@ void TfrmBlobEditor::setPicture(const QByteArray &bytes)
         Image->clear();
         return;
     }
-    QBuffer buffer(&m_picture);
-    m_picture.clear();
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    m_picture = grid::pngBytes(image);
     Image->setPixmap(QPixmap::fromImage(image));
 }
 
@@ -131,11 +129,7 @@ void TfrmBlobEditor::paste()
     const QImage image = QGuiApplication::clipboard()->image();
     if (image.isNull())
         return;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    setPicture(bytes);
+    setPicture(grid::pngBytes(image));
 }
 
 } // namespace ui::forms

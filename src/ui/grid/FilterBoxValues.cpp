@@ -25,7 +25,9 @@ QStringList FilterBoxValues::codeListValues(const QString &table, const QString 
     const auto closeAfter = qScopeGuard([&codes] { codes.close(); });
     codes.open();
     const core::data::Field &value = codes.field(field);
-    const core::data::Field *blocked = table == u"UIS"_s ? codes.findField(u"Blokace"_s) : nullptr;
+    // Logins of blocked users are no values to offer.
+    const core::data::Field *blocked =
+        table.compare(u"UIS"_s, Qt::CaseInsensitive) == 0 ? codes.findField(u"Blokace"_s) : nullptr;
     QStringList values;
     for (codes.first(); !codes.eof(); codes.next()) {
         if (value.isNull() || value.asString().isEmpty())

@@ -2,9 +2,9 @@
 
 #include "core/data/Dataset.h"
 #include "core/schema/CascadePlan.h"
+#include "ui/grid/PngBytes.h"
 #include "ui/grid/RtfPlainText.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLocale>
 #include <QScopeGuard>
@@ -124,11 +124,7 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
                 const QImage image = QImage::fromData(field.value().toByteArray());
                 if (image.isNull())
                     continue;
-                QByteArray png;
-                QBuffer buffer(&png);
-                buffer.open(QIODevice::WriteOnly);
-                image.save(&buffer, "PNG");
-                pictures.push_back(png);
+                pictures.push_back(pngBytes(image));
                 check(worksheet_set_row_pixels(sheet, row, std::min(image.height(), largestPictureRow), nullptr));
                 check(worksheet_insert_image_buffer(sheet, row, c,
                                                     reinterpret_cast<const unsigned char *>(pictures.back().constData()),

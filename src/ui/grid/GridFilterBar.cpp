@@ -69,9 +69,12 @@ bool GridFilterBar::caseInsensitive() const
 
 core::filter::Filter GridFilterBar::FilterIsNormal()
 {
-    if (!m_dataset)
-        return {};
-    const core::filter::FieldCatalogue fields = core::data::DatasetFilter::fieldsOf(*m_dataset);
+    return m_dataset ? conditionsOver(*m_dataset) : core::filter::Filter();
+}
+
+core::filter::Filter GridFilterBar::conditionsOver(const core::data::Dataset &dataset)
+{
+    const core::filter::FieldCatalogue fields = core::data::DatasetFilter::fieldsOf(dataset);
     std::vector<std::pair<core::filter::FieldInfo, QString>> conditions;
     for (GridColumn &column : m_columns) {
         if (column.filterValue.isEmpty())
@@ -90,10 +93,7 @@ std::shared_ptr<const core::data::FilterExpression> GridFilterBar::compiledFor(c
 {
     if (!m_context.dialect || !m_context.clock)
         return nullptr;
-    core::data::Dataset *own = m_dataset;
-    m_dataset = const_cast<core::data::Dataset *>(&dataset);
-    const auto back = qScopeGuard([&] { m_dataset = own; });
-    const core::filter::Filter condition = FilterIsNormal();
+    const core::filter::Filter condition = conditionsOver(dataset);
     if (condition.isEmpty())
         return nullptr;
     return std::make_shared<const core::data::DatasetFilter>(condition, dataset, *m_context.dialect,

@@ -60,6 +60,7 @@ public:
 
 private:
     bool caseInsensitive() const;
+    core::filter::Filter conditionsOver(const core::data::Dataset &dataset);
     void install(const std::shared_ptr<const core::data::FilterExpression> &condition);
     FilterBarStates &states();
 

@@ -6,19 +6,31 @@
 
 namespace ui::grid {
 
+QString GridSelection::keyOf(const core::data::Bookmark &row)
+{
+    QString key;
+    for (const QVariant &value : row.identity)
+        key += QString::number(value.typeId()) + u':' + value.toString() + u'\x1f';
+    return key;
+}
+
 bool GridSelection::contains(const core::data::Bookmark &row) const
 {
-    return std::find(m_rows.begin(), m_rows.end(), row) != m_rows.end();
+    return !row.isNull() && m_keys.contains(keyOf(row));
 }
 
 void GridSelection::select(const core::data::Bookmark &row)
 {
-    if (!row.isNull() && !contains(row))
-        m_rows.push_back(row);
+    if (row.isNull() || contains(row))
+        return;
+    m_rows.push_back(row);
+    m_keys.insert(keyOf(row));
 }
 
 void GridSelection::unselect(const core::data::Bookmark &row)
 {
+    if (!m_keys.remove(keyOf(row)))
+        return;
     m_rows.erase(std::remove(m_rows.begin(), m_rows.end(), row), m_rows.end());
 }
 

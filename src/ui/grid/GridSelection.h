@@ -2,6 +2,9 @@
 
 #include "core/data/Bookmark.h"
 
+#include <QSet>
+#include <QString>
+
 #include <vector>
 
 namespace core::data {
@@ -18,7 +21,11 @@ public:
     void select(const core::data::Bookmark &row);
     void unselect(const core::data::Bookmark &row);
     void toggle(const core::data::Bookmark &row);
-    void clear() { m_rows.clear(); }
+    void clear()
+    {
+        m_rows.clear();
+        m_keys.clear();
+    }
     int count() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
     const std::vector<core::data::Bookmark> &bookmarks() const { return m_rows; }
@@ -30,7 +37,10 @@ public:
     void selectAll(core::data::Dataset &dataset);
 
 private:
+    static QString keyOf(const core::data::Bookmark &row);
+
     std::vector<core::data::Bookmark> m_rows;
+    QSet<QString> m_keys; // contains() runs for every painted cell
 };
 
 } // namespace ui::grid

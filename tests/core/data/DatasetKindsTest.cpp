@@ -157,6 +157,64 @@ TEST_P(DatasetKindsTest, LookupFieldsAreEmptyForMissingKeysWithoutAMessage)
     EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
+TEST_P(DatasetKindsTest, LookupAnswersAreForgottenWhenAnotherCursorWritesTheSource)
+{
+    TableDataset stroje(db(), datatest::strojTable());
+    stroje.open();
+    stroje.next(); // S2
+    TableDataset opravy(db(), datatest::opravaTable());
+    opravy.addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s, u"Nazev"_s);
+    opravy.open();
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s), (QStringList{QString(), u"Lis"_s, u"Bruska"_s}));
+    EXPECT_EQ(stroje[u"Kod"_s].asString(), u"S2"_s) << "looking up never moves the source";
+
+    // A plain statement announces nothing: the kept answer stands.
+    db().exec(u"UPDATE Stroj SET Nazev = 'Lis starý' WHERE Kod = 'S1'"_s);
+    opravy.refresh();
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s).value(1), u"Lis"_s);
+
+    TableDataset writer(db(), datatest::strojTable(), u"fftStrojEdit"_s);
+    writer.open();
+    writer.edit();
+    writer[u"Nazev"_s] = u"Lis nový"_s;
+    writer.post();
+    opravy.refresh();
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s), (QStringList{QString(), u"Lis nový"_s, u"Bruska"_s}));
+    EXPECT_EQ(stroje[u"Kod"_s].asString(), u"S2"_s);
+}
+
+// A machine table that counts the searches look-up fields make in it.
+class CountedMachines : public TableDataset
+{
+public:
+    using TableDataset::TableDataset;
+    int searches = 0;
+
+protected:
+    std::optional<Row> keyRow(const QVariantList &key) override
+    {
+        ++searches;
+        return TableDataset::keyRow(key);
+    }
+};
+
+TEST_P(DatasetKindsTest, ARegisterOfLookupsSearchesOncePerDistinctKey)
+{
+    CountedMachines stroje(db(), datatest::strojTable());
+    MemDataset lines(u"memRadky"_s);
+    lines.declareField(u"Stroj"_s, FieldType::String, 10);
+    lines.addLookupField(u"NazevLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s, u"Nazev"_s);
+    lines.open();
+    for (int i = 0; i < 1000; ++i) {
+        lines.append();
+        lines[u"Stroj"_s] = QStringList{u"S1"_s, u"S2"_s, u"S9"_s}.at(i % 3);
+        lines.post();
+    }
+    const QStringList names = column(lines, u"NazevLookUp"_s);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{u"Lis"_s, u"Bruska"_s, QString()}));
+    EXPECT_EQ(stroje.searches, 3) << "a key not found is kept too";
+}
+
 TEST_P(DatasetKindsTest, MoneyIsExactBothWays)
 {
     TableDataset stroje(db(), datatest::strojTable());

@@ -77,6 +77,39 @@ TEST_P(DatasetModelTest, PassesTheModelTesterWhileReadingEditingAndReopening)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST_P(DatasetModelTest, JumpsAndRecordsReadBackwardsKeepTheModelConsistent)
+{
+    DatasetModel model(*table, &prompt);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    table->open();
+    ASSERT_TRUE(table->findKey({u"K0400"_s})); // past the first page: reading starts again there
+    EXPECT_EQ(model.rowCount(), 1);
+    const int kod = table->field(u"Kod"_s).index();
+    EXPECT_EQ(model.data(model.index(0, kod)).toString(), u"K0400"_s);
+    table->prior(); // a page read backwards comes in at the top
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0399"_s);
+    EXPECT_EQ(model.data(model.index(table->recNo(), kod)).toString(), u"K0399"_s);
+    EXPECT_EQ(model.data(model.index(table->recNo() + 1, kod)).toString(), u"K0400"_s);
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    EXPECT_EQ(model.data(model.index(model.rowCount() - 1, kod)).toString(), u"K0499"_s);
+}
+
+TEST_P(DatasetModelTest, ADestroyedDatasetLeavesTheModelEmpty)
+{
+    DatasetModel model(*table, &prompt);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    table->open();
+    ASSERT_GT(model.rowCount(), 0);
+    table.reset(); // the data modules go at a re-login
+    EXPECT_EQ(model.dataset(), nullptr);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
+    EXPECT_FALSE(model.canFetchMore({}));
+    EXPECT_FALSE(model.submit());
+    model.revert();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(DatasetModelTest);
 
 TEST_P(DatasetModelTest, AStoreThatCannotBeReadStillEndsTheViewsReset)

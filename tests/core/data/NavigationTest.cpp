@@ -7,12 +7,25 @@
 #include "core/db/Transaction.h"
 #include "core/filter/FilterError.h"
 
+#include <utility>
+
 using namespace core::data;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int rowCount = 1000;
+
+// Machines K0000, K0001, ... named "Stroj <n>", every other one active.
+void fillMachines(core::db::Connection &db, int count)
+{
+    datatest::createTables(db, {&datatest::strojTable()});
+    core::db::Transaction transaction(db);
+    for (int i = 0; i < count; ++i)
+        db.exec(u"INSERT INTO Stroj (Kod, Nazev, Aktivni) VALUES (?, ?, ?)"_s,
+                {u"K%1"_s.arg(i, 4, 10, QChar(u'0')), u"Stroj %1"_s.arg(i), i % 2 == 0});
+    transaction.commit();
+}
 
 class NavigationTest : public testsupport::DatabaseTest
 {
@@ -22,13 +35,8 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        datatest::createTables(db(), {&datatest::strojTable()});
-        core::db::Transaction transaction(db());
-        for (int i = 0; i < rowCount; ++i)
-            db().exec(u"INSERT INTO Stroj (Kod, Nazev, Aktivni) VALUES (?, ?, ?)"_s,
-                      {u"K%1"_s.arg(i, 4, 10, QChar(u'0')), u"Stroj %1"_s.arg(i), i % 2 == 0});
+        fillMachines(db(), rowCount);
         db().exec(u"UPDATE Stroj SET Nazev = 'Čerpadlo' WHERE Kod = 'K0500'"_s);
-        transaction.commit();
         table = std::make_unique<TableDataset>(db(), datatest::strojTable());
     }
     void TearDown() override
@@ -161,6 +169,95 @@ TEST_P(NavigationTest, InsertedRowIsNotReadTwice)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Stroj"_s).toInt(), rowCount + 1);
 }
 
+// A table large enough that a jump to its far end starts reading again there.
+class FarJumpTest : public testsupport::DatabaseTest
+{
+protected:
+    static constexpr int machines = 3000;
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        fillMachines(db(), machines);
+        table = std::make_unique<TableDataset>(db(), datatest::strojTable());
+        table->open();
+    }
+    void TearDown() override
+    {
+        table.reset();
+        DatabaseTest::TearDown();
+    }
+    QString kod() const { return std::as_const(*table)[u"Kod"_s].asString(); }
+
+    std::unique_ptr<TableDataset> table;
+};
+
+TEST_P(FarJumpTest, KeysBookmarksAndTheLastRecordAreFoundWithoutReadingTheWayThere)
+{
+    table->moveTo(5);
+    const Bookmark mark = table->bookmark();
+    table->last();
+    EXPECT_EQ(kod(), u"K2999"_s);
+    EXPECT_LT(table->fetchedCount(), 200) << "only the end was read";
+    EXPECT_TRUE(table->eof());
+    table->prior();
+    EXPECT_EQ(kod(), u"K2998"_s);
+
+    ASSERT_TRUE(table->gotoBookmark(mark));
+    EXPECT_EQ(kod(), u"K0005"_s);
+    table->prior();
+    EXPECT_EQ(kod(), u"K0004"_s) << "records before the target are read on the way back";
+    EXPECT_FALSE(table->bof());
+
+    ASSERT_TRUE(table->findKey({u"K2500"_s}));
+    EXPECT_EQ(kod(), u"K2500"_s);
+    table->next();
+    EXPECT_EQ(kod(), u"K2501"_s);
+    EXPECT_TRUE(table->locate(u"Kod;Aktivni"_s, {u"K1800"_s, true}));
+    EXPECT_EQ(kod(), u"K1800"_s);
+    table->first();
+    EXPECT_TRUE(table->bof());
+    EXPECT_EQ(kod(), u"K0000"_s);
+    EXPECT_EQ(table->recordCount(), machines);
+}
+
+TEST_P(FarJumpTest, APostedRecordIsFoundAgainByItsKeyAndNeverReadTwice)
+{
+    table->append(); // nothing beyond the first page is read for it
+    table->field(u"Kod"_s).setValue(u"K1500A"_s);
+    table->post();
+    EXPECT_EQ(kod(), u"K1500A"_s);
+    table->prior();
+    EXPECT_EQ(kod(), u"K1500"_s);
+    table->next();
+    table->next();
+    EXPECT_EQ(kod(), u"K1501"_s);
+
+    const Bookmark mark = table->bookmark();
+    table->first();
+    table->moveTo(20);
+    table->edit();
+    table->field(u"Kod"_s).setValue(u"K2999A"_s); // now sorts last
+    table->post();
+    EXPECT_EQ(kod(), u"K2999A"_s) << "an edited record stays where it was";
+    table->next();
+    EXPECT_EQ(kod(), u"K0021"_s);
+    table->prior();
+    table->refresh();
+    EXPECT_EQ(kod(), u"K2999A"_s) << "a refresh finds it by its key";
+    table->prior();
+    EXPECT_EQ(kod(), u"K2999"_s);
+    EXPECT_TRUE(table->gotoBookmark(mark));
+    EXPECT_EQ(kod(), u"K1501"_s);
+
+    int seen = 0;
+    for (table->first(); !table->eof(); table->next())
+        ++seen;
+    EXPECT_EQ(seen, machines + 1);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(NavigationTest);
+VELMARIS_INSTANTIATE_BACKENDS(FarJumpTest);
 
 } // namespace

@@ -40,13 +40,6 @@ bool ServerProcess::start(quint16 port)
             ::setrlimit(RLIMIT_NOFILE, &files);
         });
     }
-#ifdef VELMARIS_SANITIZED
-    // Freed blocks held back for checking would count as memory the server keeps.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + u":quarantine_size_mb=16");
-    m_process.setProcessEnvironment(environment);
-#endif
     m_process.start(QStringLiteral(VELMARIS_SERVER_BINARY),
                     {QStringLiteral("--config"), configFile(), QStringLiteral("--port"),
                      QString::number(port)});

@@ -36,6 +36,12 @@ public:
         m_server.listen(QHostAddress::LocalHost, 0);
         return m_server.serverPort();
     }
+    // In the impostor's thread, before it ends: what is left holds no socket.
+    void stop()
+    {
+        m_server.close();
+        qDeleteAll(m_server.findChildren<QTcpSocket *>());
+    }
 
     std::atomic<int> connections = 0;
     std::atomic<int> answers = 0;
@@ -74,6 +80,29 @@ private:
     std::optional<QByteArray> m_welcomeProof;
 };
 
+// An impostor listening on its own thread, where it answers while the client waits.
+struct RunningImpostor
+{
+    RunningImpostor(QByteArray challenge, std::optional<QByteArray> welcomeProof)
+        : impostor(std::make_unique<Impostor>(std::move(challenge), std::move(welcomeProof)))
+    {
+        impostor->moveToThread(&thread);
+        thread.start();
+        QMetaObject::invokeMethod(impostor.get(), [this] { port = impostor->listen(); },
+                                  Qt::BlockingQueuedConnection);
+    }
+    ~RunningImpostor()
+    {
+        QMetaObject::invokeMethod(impostor.get(), &Impostor::stop, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    QThread thread;
+    std::unique_ptr<Impostor> impostor;
+    quint16 port = 0;
+};
+
 struct ImpostorCase
 {
     const char *name;
@@ -93,16 +122,11 @@ TEST(ServerProof, AClientTakesNothingFromAServerThatCannotProveTheSecret)
 {
     for (const ImpostorCase &c : impostorCases) {
         SCOPED_TRACE(c.name);
-        QThread thread;
-        auto *impostor = new Impostor(c.challenge, c.welcomeProof);
-        impostor->moveToThread(&thread);
-        QObject::connect(&thread, &QThread::finished, impostor, &QObject::deleteLater);
-        thread.start();
-        quint16 port = 0;
-        QMetaObject::invokeMethod(impostor, [&] { port = impostor->listen(); }, Qt::BlockingQueuedConnection);
+        RunningImpostor running(c.challenge, c.welcomeProof);
+        const Impostor *impostor = running.impostor.get();
 
         MessagingSettings settings;
-        settings.port = port;
+        settings.port = running.port;
         settings.secret = ServerProcess::secret;
         MessagingClient client(settings);
         client.setRequestTimeout(2000);
@@ -122,24 +146,16 @@ TEST(ServerProof, AClientTakesNothingFromAServerThatCannotProveTheSecret)
         EXPECT_EQ(refusals, 1) << "said once";
         EXPECT_EQ(impostor->connections, 2) << "one attempt per request, none on a timer";
         EXPECT_EQ(impostor->answers, c.answered ? 2 : 0);
-        thread.quit();
-        thread.wait();
     }
 }
 
 // Not a refusal: the client tries again on its timer and says nothing.
 TEST(ServerProof, AConnectionClosedDuringTheHandshakeIsRetried)
 {
-    QThread thread;
-    auto *closing = new Impostor(QByteArray(32, 'c'), std::nullopt);
-    closing->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::finished, closing, &QObject::deleteLater);
-    thread.start();
-    quint16 port = 0;
-    QMetaObject::invokeMethod(closing, [&] { port = closing->listen(); }, Qt::BlockingQueuedConnection);
-
+    RunningImpostor running(QByteArray(32, 'c'), std::nullopt);
+    const Impostor *closing = running.impostor.get();
     MessagingSettings settings;
-    settings.port = port;
+    settings.port = running.port;
     settings.secret = ServerProcess::secret;
     MessagingClient client(settings);
     client.setReconnectInterval(50);
@@ -150,8 +166,6 @@ TEST(ServerProof, AConnectionClosedDuringTheHandshakeIsRetried)
     EXPECT_FALSE(client.isRefused());
     EXPECT_EQ(refusals, 0);
     client.disconnectFromServer();
-    thread.quit();
-    thread.wait();
 }
 
 TEST(ServerProof, AClientWhoseProofIsRefusedSaysSoOnceAndStopsRetrying)

@@ -99,6 +99,25 @@ TEST_P(TDMLookUpTest, CopyFollowsWritesOfAWatchedModule)
     EXPECT_EQ(namesShown({u"S3"_s}), QStringList{u"<null>"_s});
 }
 
+TEST_P(TDMLookUpTest, ACopyIsReadAgainOnItsNextSearchAfterAWrite)
+{
+    TableDataset &copy = lookUp->fftStrojeLU;
+    copy.open();
+    ASSERT_TRUE(copy.findKey({u"S1"_s}));
+    // Another program's cursor on the table, created after the look-up module.
+    TableDataset other(db(), *core::schema::findTable(u"Stroje"_s), u"fftStrojeJinde"_s);
+    other.open();
+    other.edit();
+    other[u"Nazev"_s] = u"Lis nový"_s;
+    other.post();
+    EXPECT_EQ(copy[u"Nazev"_s].asString(), u"Lis"_s) << "nothing is read at the save";
+    for (const QString &key : {u"S2"_s, u"S1"_s}) {
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_TRUE(copy.findKey({key}));
+    }
+    EXPECT_EQ(copy[u"Nazev"_s].asString(), u"Lis nový"_s);
+}
+
 TEST_P(TDMLookUpTest, WritingThroughACopyIsRefusedExceptTheMaterialCopy)
 {
     for (const auto &dataset : lookUp->datasets()) {

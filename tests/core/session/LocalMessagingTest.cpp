@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -109,13 +111,17 @@ TEST(LocalMessaging, ARefusingServerIsToldOnceAndClearedWhenAccepted)
     ASSERT_EQ(texts.size(), 1);
     EXPECT_FALSE(texts.first().isEmpty());
     EXPECT_EQ(stranger.stateText(), texts.first());
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &languageChange);
+    ASSERT_EQ(texts.size(), 2) << "the shown text follows a language switch";
+    texts.clear();
 
     // The account's server goes; one that knows the stranger's secret takes the port.
     stopLocalServers(account.settings.fileName());
     ServerProcess server;
     ASSERT_TRUE(waitUntil([&] { return server.start(port); }, 10000));
     EXPECT_EQ(stranger.client().registerClient(u"stranger"_s, true), core::messaging::result::ok);
-    ASSERT_EQ(texts.size(), 2);
+    ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.last().isEmpty());
     EXPECT_TRUE(stranger.stateText().isEmpty());
 }

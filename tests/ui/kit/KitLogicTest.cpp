@@ -1,7 +1,6 @@
 #include "maintenance/WorkReportDefects.h"
 #include "ui/kit/PeriodChoice.h"
 #include "ui/kit/PictogramImport.h"
-#include "ui/kit/TickedRows.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -106,20 +105,6 @@ TEST(PeriodChoiceTest, TheDateOfEntryFollowsTheChoice)
         choice.otherDate = other;
         EXPECT_EQ(choice.entryDate(record, today), c.expected) << int(c.choice);
     }
-}
-
-TEST(TickedRowsTest, TickedRowsWinOverTheCurrentOne)
-{
-    ui::kit::TickedRows ticks;
-    EXPECT_EQ(ticks.chosen(u"B"_s), QStringList{u"B"_s});
-    EXPECT_TRUE(ticks.chosen(QString()).isEmpty());
-    ticks.setTicked(u"C"_s, true);
-    ticks.setTicked(u"A"_s, true);
-    ticks.setTicked(u"C"_s, true);
-    EXPECT_EQ(ticks.chosen(u"B"_s), (QStringList{u"C"_s, u"A"_s}));
-    ticks.setTicked(u"C"_s, false);
-    ticks.setTicked(u"A"_s, false);
-    EXPECT_EQ(ticks.chosen(u"B"_s), QStringList{u"B"_s});
 }
 
 TEST(WorkReportDefectsTest, TheLevelComesFromItsName)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/data/Row.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace core::data {
+
+// The records a dataset has read, in order, addressed by position. They are
+// kept in segments, each read after its anchor (the store row before its
+// first record; none for the first segment of the store). With a reader, a
+// segment far from where the dataset works is dropped and read again from its
+// anchor when it is needed, so memory stays bounded whatever the size of the
+// store; without one every record is kept. A segment holding a record written
+// here (inserted, or changed so that it may sort elsewhere) is never dropped:
+// reading it again would not put that record back in its place.
+class RowWindow
+{
+public:
+    // Reads count records after the anchor, or from it when anchorIsFirst
+    // (from the start without one); a record another session deleted since
+    // is given as an empty record, so the positions views know stay valid.
+    using Reader = std::function<std::vector<Row>(const std::optional<Row> &anchor, bool anchorIsFirst, int count)>;
+
+    // At most this many records stay in memory, besides pinned segments and
+    // the one in use.
+    static constexpr int keptRows = 20000;
+
+    // Fills the calculated fields of a record.
+    using Preparer = std::function<void(Row &row)>;
+
+    void setReader(Reader reader) { m_reader = std::move(reader); }
+    void setPreparer(Preparer preparer) { m_preparer = std::move(preparer); }
+    // Fills the calculated fields of a record that lacks them.
+    void prepare(Row &row) const
+    {
+        if (!row.calculated && m_preparer)
+            m_preparer(row);
+    }
+
+    int size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    void clear();
+
+    // The record at a position in [0, size()); reads its segment again when
+    // it was dropped.
+    Row &at(int position);
+
+    // Records read after (append) or before (prepend) those held; anchor: the
+    // store row before the first of them.
+    // anchorIsFirst: the anchor is the first record itself (reading started
+    // again at it).
+    void append(std::vector<Row> rows, std::optional<Row> anchor, bool anchorIsFirst = false)
+    {
+        add(std::move(rows), std::move(anchor), true, anchorIsFirst);
+    }
+    void prepend(std::vector<Row> rows, std::optional<Row> anchor) { add(std::move(rows), std::move(anchor), false, false); }
+    // A record written here, at a position in [0, size()].
+    void insert(int position, Row row);
+    void erase(int position);
+    // The record at the position was written here: its segment stays.
+    void pin(int position);
+
+    // The position of a record held in memory with that identity; -1 when none.
+    int find(const QVariantList &identity) const;
+
+private:
+    struct Segment
+    {
+        std::optional<Row> anchor;
+        bool anchorIsFirst = false;
+        int count = 0;
+        std::vector<Row> rows; // empty while dropped
+        bool loaded = true;
+        bool pinned = false;
+    };
+
+    // The segment holding a position and the position of its first record.
+    std::pair<size_t, int> locate(int position);
+    void add(std::vector<Row> rows, std::optional<Row> anchor, bool atEnd, bool anchorIsFirst);
+    void load(size_t segment);
+    void dropFarFrom(size_t segment);
+
+    Reader m_reader;
+    Preparer m_preparer;
+    std::vector<Segment> m_segments;
+    int m_size = 0;
+    int m_loadedRows = 0;
+    size_t m_hintSegment = 0; // where the last look-up ended
+    int m_hintStart = 0;
+};
+
+} // namespace core::data

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+namespace ui::forms {
+
+class TFilterComboBox;
+class TSMDBGrid;
+
+// The grid's filter box: opens over a column's filter bar with the column's
+// value list, applies a changed value on a pick, Enter or leaving it, and a
+// double click brings back the form's own filter.
+class GridFilterBox : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GridFilterBox(TSMDBGrid &grid);
+
+    TFilterComboBox *box() const { return m_box; }
+    bool isActive() const;
+    void open(int logicalIndex);
+    // Hidden and emptied.
+    void close();
+
+private:
+    void picked();
+    void entered();
+    void left();
+    void reset();
+
+    TSMDBGrid &m_grid;
+    TFilterComboBox *m_box;
+};
+
+} // namespace ui::forms
