@@ -238,82 +238,102 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="156"/>
+        <location filename="../src/core/modules/TDM.cpp" line="174"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="167"/>
+        <location filename="../src/core/modules/TDM.cpp" line="185"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="41"/>
         <source>Věta je zamčená. Nelze provést!</source>
-        <translation>The record is locked. It cannot be done!</translation>
+        <translation>The record is locked. Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="48"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="46"/>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="99"/>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="149"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="97"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="147"/>
         <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="55"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="105"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="103"/>
         <source>Věta je zamčená. Odemknout?</source>
         <translation>The record is locked. Unlock it?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="121"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="119"/>
         <source>Název musí být zadán !</source>
-        <translation>The name must be entered!</translation>
+        <translation>The name must be entered !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="126"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="124"/>
         <source>Zadejte u stupň. a nest. údržeb interval větší jak 0!</source>
         <translation>Enter an interval greater than 0 for stepped and non-stepped maintenance!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="128"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="126"/>
         <source>Zadejte u opravy interval 0!</source>
         <translation>Enter interval 0 for a repair!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="170"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="168"/>
         <source>Na začátku a konci Názvu druhu údržby nelze vkládat mezery!</source>
-        <translation>The name of a maintenance kind cannot begin or end with blanks!</translation>
+        <translation>The name of a maintenance kind cannot begin or end with a space!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="171"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="169"/>
         <source>Mezery budou odstraněny.</source>
-        <translation>The blanks will be removed.</translation>
+        <translation>The spaces will be removed.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="179"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="177"/>
         <source>Vyberte z nabízených možností!</source>
         <translation>Choose one of the offered options!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="188"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="186"/>
         <source>Frekvence byla vymazána</source>
         <translation>The frequency was cleared</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="189"/>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="216"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="187"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="214"/>
         <source>Lze zadat pouze u nestupňovité údržby!</source>
-        <translation>Only for non-stepped maintenance!</translation>
+        <translation>It can be entered for non-stepped maintenance only!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="243"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="241"/>
         <source>Chcete sebe přiřadit jako Správce tohoto druhu údržby?</source>
-        <translation>Do you want to assign yourself as the manager of this maintenance kind?</translation>
+        <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="106"/>
+        <source>Skupina není v číselníku.</source>
+        <translation>The group is not in the code list.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="118"/>
+        <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
+        <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="125"/>
+        <source>Evidenční číslo a název stroje musí být zadány!</source>
+        <translation>The machine number and name must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="38"/>
+        <source>Není v číselníku!</source>
+        <translation>Not in the code list!</translation>
     </message>
 </context>
 <context>
@@ -403,7 +423,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="244"/>
+        <location filename="../src/core/modules/TDM.cpp" line="262"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -797,7 +817,7 @@
         <translation>Filter error:</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="151"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2502,18 +2522,18 @@
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="47"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
         <source>Typ1</source>
         <translation>Type1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="80"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="78"/>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="54"/>
         <source>Typ%1</source>
         <translation>Type%1</translation>

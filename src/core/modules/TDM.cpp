@@ -8,8 +8,12 @@
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/tdm/CodeListRules.h"
+#include "core/modules/tdm/MachineRules.h"
 #include "core/modules/tdm/MaintenanceKindRules.h"
+#include "core/modules/tdm/ModuleTreeRules.h"
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
+#include "core/modules/tdm/ShiftCalendar.h"
+#include "core/modules/tdm/WorkerRules.h"
 
 namespace core::modules {
 
@@ -33,6 +37,15 @@ TDM::TDM(data::DataModules &modules)
     m_performedMaintenance = std::make_unique<tdm::PerformedMaintenanceRules>(*this);
     setUpCodeLists();
     m_kinds = std::make_unique<tdm::MaintenanceKindRules>(*this);
+    m_machines = std::make_unique<tdm::MachineRules>(*this);
+    m_workers = std::make_unique<tdm::WorkerRules>(*this);
+    m_moduleTree = std::make_unique<tdm::ModuleTreeRules>(*this);
+    m_shiftCalendar = std::make_unique<tdm::ShiftCalendar>(*this);
+}
+
+void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)
+{
+    m_machines->setNumberSource(source);
 }
 
 void TDM::setUpCodeLists()
@@ -117,6 +130,11 @@ int TDM::loggedUserRole() const
     return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"TypUIS"_s].asInt() : 0;
 }
 
+bool TDM::loggedUserIsAdministrator() const
+{
+    return loggedUserRole() == administratorRole;
+}
+
 QString TDM::loggedUserName() const
 {
     return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"JMENOUIS"_s].asString() : QString();
@@ -150,7 +168,7 @@ void TDM::setUpStoredFilters()
                                u"Filter"_s);
 
     const auto refuseLocked = [this](Dataset &d) {
-        if (d[u"Zamek"_s].asBool() && loggedUserRole() != administratorRole) {
+        if (d[u"Zamek"_s].asBool() && !loggedUserIsAdministrator()) {
             context().prompt.message(tr("Nelze změnit, tento filtr byl správcem uzamčen pro změny!"),
                                      Prompt::Icon::Information);
             throw data::Abort();

@@ -2,6 +2,7 @@
 
 #include "core/data/DataModule.h"
 #include "core/data/MemDataset.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/MaintenanceKindRights.h"
 
@@ -60,6 +61,7 @@ public:
     int loggedUserCode() const;
     int loggedUserRole() const;
     bool loggedUserReadOnly() const;
+    bool loggedUserIsAdministrator() const;
 
     // ---- settings and users ----------------------------------------------
 
@@ -141,11 +143,20 @@ public:
 
     // ---- machines ------------------------------------------------------------
 
-    // The current machine of the whole program.
+    // The current machine of the whole program. A machine needs a number and
+    // a name; a new machine of an automatic numbering group gets its number
+    // and raises the group's counter when stored; with Param.JouStroje every
+    // change is journalled in its own transaction. NewDg1-3/ZbyvaDg1-3 are
+    // calculated.
     data::TableDataset &fftStroje = table(u"fftStroje"_s, u"Stroje"_s);
     // Machines in shutdown-point order; summaries filter it by cost centre.
     data::TableDataset &fftStrojeBO = table(u"fftStrojeBO"_s, u"Stroje"_s);
     data::TableDataset &tblStrojeSchema = table(u"tblStrojeSchema"_s, u"Stroje"_s);
+    // The cost totals of the current machine's maintenance records (SUM of
+    // IntNaklady, ExtNaklady, MatNaklady, ProstojNaklady, Prostoj, Trvani,
+    // Pocet, calculated CelkemNaklady). A caller replacing the statement
+    // passes every value as a parameter.
+    data::QueryDataset &ffqNaklady = query(u"ffqNaklady"_s);
     // The numbering groups of machines.
     data::TableDataset &nxCisSkupStroj = table(u"nxCisSkupStroj"_s, u"CisSkupStroj"_s);
 
@@ -184,6 +195,8 @@ public:
     // Cost centres, shutdown points and locations: a new row gets "New " +
     // (rows + 1); renaming a code moves every machine with it and deleting
     // one clears it on every machine, in the row's own transaction.
+    // Workers: a cost centre must be in the code list; a non-administrator
+    // entering a worker gets the right to him (PracRights) with the worker.
     data::TableDataset &fftPracovnici = table(u"fftPracovnici"_s, u"Pracovnici"_s);
     data::TableDataset &fftNaklStrediska = table(u"fftNaklStrediska"_s, u"NaklStrediska"_s);
     data::TableDataset &fftNaklStrediskaAll = table(u"fftNaklStrediskaAll"_s, u"NaklStrediska"_s);
@@ -193,8 +206,12 @@ public:
 
     // ---- module tree and shifts ----------------------------------------------
 
+    // The module tree; a stored module group (nxSkMod) gets its node under
+    // the root, the root is created on an empty tree.
     data::TableDataset &nxModuly = table(u"nxModuly"_s, u"Moduly"_s);
     data::TableDataset &nxSkMod = table(u"nxSkMod"_s, u"SkMod"_s);
+    // The shift calendar with the calculated DenCalc, TydenCalc (ISO week)
+    // and Color1-4/Color1F-4F of the shift definitions.
     data::TableDataset &nxKalendarSmen = table(u"nxKalendarSmen"_s, u"KalendarSmen"_s);
     data::TableDataset &nxDefiniceSmen = table(u"nxDefiniceSmen"_s, u"DefiniceSmen"_s);
 
@@ -227,6 +244,10 @@ private:
     // cursor writes it.
     std::vector<std::unique_ptr<tdm::CodeListRules>> m_codeLists;
     std::unique_ptr<tdm::MaintenanceKindRules> m_kinds;
+    std::unique_ptr<tdm::MachineRules> m_machines;
+    std::unique_ptr<tdm::WorkerRules> m_workers;
+    std::unique_ptr<tdm::ModuleTreeRules> m_moduleTree;
+    std::unique_ptr<tdm::ShiftCalendar> m_shiftCalendar;
 };
 
 } // namespace core::modules

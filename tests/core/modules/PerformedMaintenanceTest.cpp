@@ -204,6 +204,30 @@ TEST_P(PerformedMaintenanceTest, MtbfRowOnlyWhenEveryConditionHolds)
     }
 }
 
+TEST_P(PerformedMaintenanceTest, WorkingTimesGiveHoursAndRunToMidnight)
+{
+    struct Case
+    {
+        QVariant from;
+        QVariant to;
+        QVariant hours;
+    };
+    const Case cases[] = {
+        {QTime(6, 0), QTime(14, 30), 8.5},
+        {QTime(22, 0), QTime(0, 0), 2.0},
+        {QVariant(), QTime(10, 0), QVariant()},
+    };
+    auto &times = dm->rxUdrzbyPrac;
+    times.open();
+    for (const Case &c : cases) {
+        times.append();
+        times[u"CasOd"_s] = c.from;
+        times[u"CasDo"_s] = c.to;
+        times.post();
+        EXPECT_EQ(times[u"Hodiny"_s].value(), c.hours) << c.from.toString().toStdString();
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(PerformedMaintenanceTest);
 
 } // namespace

@@ -5,8 +5,6 @@
 #include "core/db/Transaction.h"
 #include "core/db/Dialect.h"
 
-#include <QScopeGuard>
-
 #include <optional>
 
 namespace core::modules::tdm {
@@ -37,7 +35,7 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
         const QVariant to = row[u"Kod"_s].value();
         if (row.state() != Dataset::State::Edit || from.toString().isEmpty() || from == to)
             return;
-        m_save.run([&] { moveMachines(from, to); });
+        m_save.run([&] { moveMachines(from, to); }, {&m_machines});
     };
     // The machines and the row go together; the cursor's own delete then
     // finds nothing left to remove.
@@ -46,13 +44,19 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
         std::optional<db::Transaction> write;
         if (!m_connection.inTransaction())
             write.emplace(m_connection);
-        if (!code.toString().isEmpty())
-            moveMachines(code, QVariant());
-        if (!m_deleted.isActive())
-            m_deleted.open();
-        m_deleted.refresh();
-        if (m_deleted.findKey({code}))
-            m_deleted.remove();
+        try {
+            if (!code.toString().isEmpty())
+                moveMachines(code, QVariant());
+            if (!m_deleted.isActive())
+                m_deleted.open();
+            m_deleted.refresh();
+            if (m_deleted.findKey({code}))
+                m_deleted.remove();
+        } catch (...) {
+            write.reset();
+            PostTransaction::release({&m_machines});
+            throw;
+        }
         if (write)
             write->commit();
     };
@@ -63,8 +67,6 @@ void CodeListRules::moveMachines(const QVariant &from, const QVariant &to)
     if (!m_machines.isActive())
         m_machines.open();
     m_machines.refresh();
-    // A failed write must not leave the cursor in edit.
-    const auto done = qScopeGuard([this] { m_machines.cancel(); });
     const QString code = from.toString();
     for (m_machines.first(); !m_machines.eof(); m_machines.next()) {
         if (m_machines[m_machineField].asString().compare(code, Qt::CaseInsensitive) != 0)

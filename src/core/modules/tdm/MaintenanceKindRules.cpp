@@ -18,8 +18,6 @@ using data::Field;
 
 namespace {
 
-constexpr int administratorRole = 1;
-
 const QStringList kindTypes{u"Stupnovita"_s, u"Nestupnovita"_s, u"Oprava"_s, u"Zakazka"_s, u"Nasazovani"_s};
 // Kinds that run without an interval.
 const QStringList typesWithoutInterval{u"Oprava"_s, u"Zakazka"_s, u"Nasazovani"_s};
@@ -135,7 +133,7 @@ void MaintenanceKindRules::beforePost(Dataset &kind)
             m_administrators[u"IDprof"_s] = admin.at(0);
             m_administrators[u"KODUIS"_s] = admin.at(1);
             m_administrators.post();
-        });
+        }, {&m_administrators});
     }
 }
 
@@ -278,7 +276,7 @@ bool MaintenanceKindRules::inUse(const QString &kind) const
 
 bool MaintenanceKindRules::administers(const QString &kind) const
 {
-    if (m_dm.loggedUserRole() == administratorRole)
+    if (m_dm.loggedUserIsAdministrator())
         return true;
     db::Connection &connection = m_dm.context().connection;
     return connection.scalar(u"SELECT COUNT(*) FROM DrUdrAdmin WHERE UPPER(IDprof) = UPPER(?) AND KODUIS = ?"_s,

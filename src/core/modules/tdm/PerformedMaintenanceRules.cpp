@@ -57,6 +57,27 @@ PerformedMaintenanceRules::PerformedMaintenanceRules(TDM &dm)
     // The save transaction is opened last, so no refusal leaves it open.
     records.events.beforePost = [this](Dataset &record) { beforePost(record); };
     setUpFields();
+    setUpWorkTimes();
+}
+
+void PerformedMaintenanceRules::setUpWorkTimes()
+{
+    data::MemDataset &times = m_dm.rxUdrzbyPrac;
+    times.declareField(u"Datum"_s, data::FieldType::DateTime);
+    times.declareField(u"CasOd"_s, data::FieldType::Time);
+    times.declareField(u"CasDo"_s, data::FieldType::Time);
+    times.addCalculatedField(u"Hodiny"_s, data::FieldType::Float);
+    times.events.onCalcFields = [](Dataset &row) {
+        const QTime from = row[u"CasOd"_s].asTime();
+        if (row[u"CasOd"_s].isNull() || !from.isValid()) {
+            row[u"Hodiny"_s].clear();
+            return;
+        }
+        // A shift ending at midnight runs to the end of its day.
+        const QTime to = row[u"CasDo"_s].asTime();
+        const int seconds = !to.isValid() || to == QTime(0, 0) ? from.secsTo(QTime(23, 59, 59)) + 1 : from.secsTo(to);
+        row[u"Hodiny"_s] = seconds / 3600.0;
+    };
 }
 
 void PerformedMaintenanceRules::setUpFields()
@@ -109,7 +130,7 @@ void PerformedMaintenanceRules::beforePost(Dataset &record)
     record[u"KdyEdit"_s] = m_dm.context().now();
     record[u"KdoEdit"_s] = m_dm.loggedUserName();
     if (record.state() == Dataset::State::Edit)
-        m_save.run([&] { carryToRows(record); });
+        m_save.run([&] { carryToRows(record); }, {&m_professions, &m_workers, &m_material, &m_tasks});
 }
 
 void PerformedMaintenanceRules::carryToRows(Dataset &record)

@@ -25,6 +25,7 @@ public:
 
 private:
     void setUpFields();
+    void setUpWorkTimes();
     void beforePost(data::Dataset &record);
     // Carries a changed date and changed repair types to the record's rows.
     void carryToRows(data::Dataset &record);

@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/Transaction.h"
 
 namespace core::modules::tdm {
@@ -26,7 +27,7 @@ PostTransaction::PostTransaction(data::Dataset &dataset, db::Connection &connect
 
 PostTransaction::~PostTransaction() = default;
 
-void PostTransaction::run(const std::function<void()> &writes)
+void PostTransaction::run(const std::function<void()> &writes, std::initializer_list<data::Dataset *> cursors)
 {
     // Inside a caller's transaction the writes simply join it.
     if (!m_transaction && !m_connection.inTransaction())
@@ -35,7 +36,20 @@ void PostTransaction::run(const std::function<void()> &writes)
         writes();
     } catch (...) {
         m_transaction.reset();
+        release(cursors);
         throw;
+    }
+}
+
+void PostTransaction::release(std::initializer_list<data::Dataset *> cursors)
+{
+    for (data::Dataset *cursor : cursors) {
+        try {
+            cursor->cancel();
+        } catch (const db::DbError &) {
+            // Still inside the caller's failed transaction: the caller's
+            // error is the one to report.
+        }
     }
 }
 

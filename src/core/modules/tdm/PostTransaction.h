@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace core::db {
@@ -27,8 +28,14 @@ public:
     PostTransaction(const PostTransaction &) = delete;
     PostTransaction &operator=(const PostTransaction &) = delete;
 
-    // Runs writes (from beforePost) inside the post's transaction.
-    void run(const std::function<void()> &writes);
+    // Runs writes (from beforePost) inside the post's transaction. When they
+    // fail, the transaction is rolled back first and the cursors they used are
+    // then taken out of edit (a row lock is released only outside a failed
+    // transaction).
+    void run(const std::function<void()> &writes, std::initializer_list<data::Dataset *> cursors = {});
+
+    // Takes cursors out of edit after a failed write was rolled back.
+    static void release(std::initializer_list<data::Dataset *> cursors);
 
 private:
     db::Connection &m_connection;

@@ -2,8 +2,6 @@
 
 #include "core/data/TableDataset.h"
 
-#include <QScopeGuard>
-
 namespace core::modules::tdm {
 
 void editRange(data::TableDataset &rows, const QVariantList &key,
@@ -11,8 +9,6 @@ void editRange(data::TableDataset &rows, const QVariantList &key,
 {
     if (!rows.isActive())
         rows.open();
-    // A failed write must not leave the cursor in edit for the next walk.
-    const auto done = qScopeGuard([&rows] { rows.cancel(); });
     rows.setRange(key, key);
     for (rows.first(); !rows.eof(); rows.next()) {
         rows.edit();

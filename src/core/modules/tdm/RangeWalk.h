@@ -11,7 +11,9 @@ class TableDataset;
 namespace core::modules::tdm {
 
 // Edits and posts every row of rows whose index starts with key (a private
-// cursor, opened when closed); change sets the row's new values.
+// cursor, opened when closed); change sets the row's new values. A failed
+// write leaves rows in edit for the caller to release after its rollback
+// (PostTransaction::run).
 void editRange(data::TableDataset &rows, const QVariantList &key,
                const std::function<void(data::TableDataset &)> &change);
 

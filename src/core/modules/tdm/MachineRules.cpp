@@ -1,0 +1,207 @@
+#include "core/modules/tdm/MachineRules.h"
+
+#include "core/data/Abort.h"
+#include "core/data/Guards.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/db/Transaction.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdm/DiagnosticDue.h"
+#include "core/modules/tdm/MachineNumberSource.h"
+
+#include <optional>
+
+namespace core::modules::tdm {
+
+using namespace Qt::StringLiterals;
+using data::Dataset;
+using data::Field;
+
+namespace {
+
+constexpr int diagnosticSlots = 3;
+
+} // namespace
+
+MachineRules::MachineRules(TDM &dm)
+    : m_dm(dm)
+    , m_groups(dm.context().connection, dm.context().table(u"CisSkupStroj"_s), u"tblCisSkupStrojCitac"_s)
+    , m_journal(dm.context().connection, dm.context().table(u"JouStroje"_s), u"tblJouStroje"_s)
+    , m_deleted(dm.context().connection, dm.context().table(u"Stroje"_s), u"tblStrojeSmazat"_s)
+    , m_save(dm.fftStroje, dm.context().connection)
+{
+    data::TableDataset &machines = dm.fftStroje;
+    machines.setIndexName(u"byEvidCisloAsc"_s);
+    machines.setFilterOptions({.caseInsensitive = true, .noPartialCompare = false});
+    machines.setIdentificationFields(u"EvidCislo;Nazev"_s);
+    dm.fftStrojeBO.setIndexName(u"byBodOdstavkyAsc"_s);
+    dm.fftStrojeBO.setIdentificationFields(u"EvidCislo;Nazev"_s);
+    dm.tblStrojeSchema.setIndexName(u"byEvidCisloAsc"_s);
+    dm.nxCisSkupStroj.setIndexName(u"byDefault"_s);
+    m_groups.setIndexName(u"byDefault"_s);
+    m_deleted.setIndexName(u"byEvidCisloAsc"_s);
+
+    machines[u"CountGrp"_s].onChange = [this](Field &group) { groupChanged(group); };
+    machines.events.beforePost = [this](Dataset &machine) { beforePost(machine); };
+    machines.events.beforeDelete = [this](Dataset &machine) { beforeDelete(machine); };
+    setUpCalculatedFields();
+    setUpCosts();
+}
+
+void MachineRules::setUpCosts()
+{
+    data::QueryDataset &costs = m_dm.ffqNaklady;
+    const db::Dialect &dialect = m_dm.context().connection.dialect();
+    const QStringList money{u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s};
+    QStringList sums;
+    for (const QString &name : money + QStringList{u"Prostoj"_s, u"Trvani"_s})
+        sums.append(u"SUM(%1) AS %1"_s.arg(dialect.identifier(name)));
+    sums.append(u"COUNT(*) AS %1"_s.arg(dialect.identifier(u"Pocet"_s)));
+    costs.setSql(u"SELECT %1 FROM %2 WHERE %3 = :EvidCislo"_s.arg(
+        sums.join(u", "_s), dialect.identifier(u"Udrzby"_s), dialect.identifier(u"EvidCisloStroje"_s)));
+    for (const QString &name : money)
+        costs.declareField(name, data::FieldType::Currency);
+    costs.declareField(u"Prostoj"_s, data::FieldType::Float);
+    costs.declareField(u"Trvani"_s, data::FieldType::Float);
+    costs.declareField(u"Pocet"_s, data::FieldType::Integer);
+    costs.addCalculatedField(u"CelkemNaklady"_s, data::FieldType::Currency);
+    costs.events.onCalcFields = [money](Dataset &row) {
+        services::Money total;
+        for (const QString &name : money)
+            total += row[name].asMoney();
+        row[u"CelkemNaklady"_s].setValue(total);
+    };
+    costs.setMaster(&m_dm.fftStroje, u"EvidCislo"_s);
+}
+
+void MachineRules::setUpCalculatedFields()
+{
+    data::TableDataset &machines = m_dm.fftStroje;
+    for (int slot = 1; slot <= diagnosticSlots; ++slot) {
+        machines.addCalculatedField(u"NewDg%1"_s.arg(slot), data::FieldType::Float);
+        machines.addCalculatedField(u"ZbyvaDg%1"_s.arg(slot), data::FieldType::Float);
+    }
+    machines.events.onCalcFields = [](Dataset &machine) {
+        for (int slot = 1; slot <= diagnosticSlots; ++slot) {
+            const auto due = diagnosticDue(!machine[u"UdrDg%1"_s.arg(slot)].asString().isEmpty(),
+                                           machine[u"PoslDg%1"_s.arg(slot)].asFloat(),
+                                           machine[u"PerDg%1"_s.arg(slot)].asFloat(), machine[u"StavDg"_s].asFloat());
+            machine[u"NewDg%1"_s.arg(slot)] = due ? QVariant(due->NewDg) : QVariant();
+            machine[u"ZbyvaDg%1"_s.arg(slot)] = due ? QVariant(due->ZbyvaDg) : QVariant();
+        }
+    };
+}
+
+void MachineRules::groupChanged(Field &group)
+{
+    const QString code = group.asString();
+    if (code.isEmpty())
+        return;
+    Dataset &machine = group.dataset();
+    data::TableDataset &groups = m_dm.nxCisSkupStroj;
+    if (!groups.isActive())
+        groups.open();
+    groups.refresh();
+    if (!groups.findKey({code})) {
+        m_dm.context().prompt.warning(TDM::tr("Skupina není v číselníku."));
+        machine.cancel();
+        throw data::Abort();
+    }
+    if (machine.state() != Dataset::State::Insert || !groups[u"JeAutomatKod"_s].asBool() || !m_numbers)
+        return;
+    const QString number = m_numbers->PriradIntEvidCislo(code);
+    if (number.isEmpty())
+        return;
+    Field &evidCislo = machine[u"EvidCislo"_s];
+    if (evidCislo.asString().isEmpty()
+        || m_dm.context().prompt.confirm(
+            TDM::tr("Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?").arg(number)))
+        evidCislo = number;
+}
+
+void MachineRules::beforePost(Dataset &machine)
+{
+    if (machine[u"EvidCislo"_s].asString().trimmed().isEmpty() || machine[u"Nazev"_s].asString().trimmed().isEmpty()) {
+        m_dm.context().prompt.error(TDM::tr("Evidenční číslo a název stroje musí být zadány!"));
+        throw data::Abort();
+    }
+    const bool inserting = machine.state() == Dataset::State::Insert;
+    const QString group = machine[u"CountGrp"_s].asString();
+    const bool counts = inserting && !group.isEmpty();
+    const bool journaled = journalOn();
+    if (!counts && !journaled)
+        return;
+    m_save.run([&] {
+        if (counts) {
+            if (!m_groups.isActive())
+                m_groups.open();
+            m_groups.refresh();
+            if (m_groups.findKey({group})) {
+                m_groups.edit();
+                m_groups[u"DalsiIntCis"_s] = m_groups[u"DalsiIntCis"_s].asInt() + 1;
+                m_groups.post();
+            }
+        }
+        if (journaled && inserting) {
+            journal(machine, u"Insert"_s, false);
+        } else if (journaled) {
+            journal(machine, u"Edit"_s, true);
+            journal(machine, u"Edit"_s, false);
+        }
+    }, {&m_groups, &m_journal});
+}
+
+void MachineRules::beforeDelete(Dataset &machine)
+{
+    if (!journalOn())
+        return;
+    // The journal row and the delete go together; the cursor's own delete
+    // then finds nothing left to remove.
+    db::Connection &connection = m_dm.context().connection;
+    std::optional<db::Transaction> write;
+    if (!connection.inTransaction())
+        write.emplace(connection);
+    try {
+        journal(machine, u"Delete"_s, true);
+        if (!m_deleted.isActive())
+            m_deleted.open();
+        m_deleted.refresh();
+        if (m_deleted.findKey({machine[u"EvidCislo"_s].value()}))
+            m_deleted.remove();
+    } catch (...) {
+        write.reset();
+        PostTransaction::release({&m_journal});
+        throw;
+    }
+    if (write)
+        write->commit();
+}
+
+bool MachineRules::journalOn()
+{
+    data::TableDataset &param = m_dm.fftParam;
+    if (!param.isActive())
+        param.open();
+    param.refresh();
+    return !param.isEmpty() && param[u"JouStroje"_s].asBool();
+}
+
+void MachineRules::journal(const Dataset &machine, const QString &state, bool old)
+{
+    if (!m_journal.isActive())
+        m_journal.open();
+    m_journal.append();
+    m_journal[u"State"_s] = state;
+    m_journal[u"Stav"_s] = old ? u"Old"_s : u"New"_s;
+    m_journal[u"KodUIS"_s] = m_dm.loggedUserCode();
+    m_journal[u"Kdo"_s] = m_dm.loggedUserName();
+    m_journal[u"Kdy"_s] = m_dm.context().now();
+    for (const QString &name : {u"EvidCislo"_s, u"Nazev"_s, u"JineEvidCislo"_s, u"BodOdstavky"_s,
+                                u"NaklStredisko"_s, u"Umisteni"_s, u"JeMimoProvoz"_s}) {
+        const Field &f = machine[name];
+        m_journal[name] = old && machine.state() == Dataset::State::Edit ? f.oldValue() : f.value();
+    }
+    m_journal.post();
+}
+
+} // namespace core::modules::tdm

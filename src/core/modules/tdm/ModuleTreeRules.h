@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/data/TableDataset.h"
+#include "core/modules/tdm/PostTransaction.h"
+
+namespace core::modules {
+class TDM;
+}
+
+namespace core::modules::tdm {
+
+// Keeps the module tree (Moduly) in step with the module groups (SkMod): a
+// stored group gets its node under the root, the root itself is created on
+// an empty tree; both are written with the group.
+class ModuleTreeRules
+{
+public:
+    explicit ModuleTreeRules(TDM &dm);
+
+private:
+    void addGroupNode(const data::Dataset &group);
+
+    data::TableDataset m_tree;
+    PostTransaction m_save;
+};
+
+} // namespace core::modules::tdm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/data/TableDataset.h"
+#include "core/modules/tdm/PostTransaction.h"
+
+namespace core::modules {
+class TDM;
+}
+
+namespace core::modules::tdm {
+
+// The rules of the workers (TDM::fftPracovnici): the entry time, a known cost
+// centre, the full name, and the right a non-administrator gets to the worker
+// he enters (stored with the worker).
+class WorkerRules
+{
+public:
+    explicit WorkerRules(TDM &dm);
+
+private:
+    void beforePost(data::Dataset &worker);
+
+    TDM &m_dm;
+    data::TableDataset m_costCentres;
+    data::TableDataset m_rights;
+    PostTransaction m_save;
+};
+
+} // namespace core::modules::tdm
