@@ -1,0 +1,149 @@
+#include "shell/jobs/MailQueue.h"
+
+#include "core/app/Clock.h"
+#include "core/db/Connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace shell::jobs {
+
+namespace {
+
+struct Row
+{
+    int id;
+    QString sender;
+    QString recipients;
+    QString subject;
+    QString body;
+    QString attachment;
+};
+
+// "a@x.cz,b@y.cz; c@z.cz": commas and semicolons both separate.
+QStringList splitRecipients(const QString &text)
+{
+    QStringList result;
+    for (const QString &part : text.split(QRegularExpression(u"[,;]"_s), Qt::SkipEmptyParts)) {
+        if (!part.trimmed().isEmpty())
+            result << part.trimmed();
+    }
+    return result;
+}
+
+// The name alone: a stored path never leads outside the row's folder.
+QString baseName(const QString &stored)
+{
+    QString name = stored.trimmed();
+    name.replace(u'\\', u'/');
+    name = name.mid(name.lastIndexOf(u'/') + 1);
+    if (name.isEmpty() || name == u"."_s || name == u".."_s)
+        throw std::runtime_error("invalid attachment name");
+    return name;
+}
+
+} // namespace
+
+MailQueue::MailQueue(core::db::Connection &connection, const core::Clock &clock,
+                     core::services::SmtpSender &sender, QString baseFolder, QString caFile)
+    : m_connection(connection)
+    , m_clock(clock)
+    , m_sender(sender)
+    , m_baseFolder(std::move(baseFolder))
+    , m_caFile(std::move(caFile))
+{
+}
+
+std::optional<core::services::SmtpSettings> MailQueue::settings() const
+{
+    QSqlQuery query = m_connection.exec(u"SELECT SMTPhost, SMTPport, SMTPuserID, SMTPpassword FROM Eparam"_s);
+    if (!query.next())
+        return std::nullopt;
+    core::services::SmtpSettings result;
+    result.host = query.value(0).toString().trimmed();
+    result.port = query.value(1).toInt();
+    result.user = query.value(2).toString().trimmed();
+    result.password = query.value(3).toString();
+    result.caFile = m_caFile;
+    return result;
+}
+
+int MailQueue::TimerMail()
+{
+    if (m_running)
+        return 0;
+    m_running = true;
+    struct Reset
+    {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_running};
+
+    const std::optional<core::services::SmtpSettings> smtp = settings();
+    if (!smtp)
+        return 0;
+    QSqlQuery senderQuery = m_connection.exec(u"SELECT SMTPmail FROM Eparam"_s);
+    const QString eparamSender = senderQuery.next() ? senderQuery.value(0).toString().trimmed() : QString();
+
+    std::vector<Row> rows;
+    QSqlQuery query = m_connection.exec(
+        u"SELECT ID, Sender, Recipients, Subject, Body, Attachment FROM Mail WHERE Send = ? OR Send IS NULL ORDER BY ID"_s,
+        {false});
+    while (query.next()) {
+        rows.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+                        query.value(3).toString(), query.value(4).toString(), query.value(5).toString()});
+    }
+    int sent = 0;
+    for (const Row &row : rows) {
+        try {
+            const QString sender = row.sender.trimmed().isEmpty() ? eparamSender : row.sender.trimmed();
+            sendRow(row.id, *smtp, sender, row.recipients, row.subject, row.body, row.attachment);
+            m_connection.exec(u"UPDATE Mail SET Send = ? WHERE ID = ?"_s, {true, row.id});
+            ++sent;
+        } catch (const std::exception &error) {
+            logError(row.id, row.recipients, QString::fromUtf8(error.what()));
+        }
+    }
+    return sent;
+}
+
+void MailQueue::sendRow(int id, const core::services::SmtpSettings &settings, const QString &sender,
+                        const QString &recipients, const QString &subject, const QString &body,
+                        const QString &attachment)
+{
+    core::services::SmtpMessage message;
+    message.from = sender;
+    message.recipients = splitRecipients(recipients);
+    message.subject = subject;
+    message.body = body;
+    if (!attachment.trimmed().isEmpty()) {
+        const QString name = baseName(attachment);
+        QFile file(QDir(m_baseFolder).filePath(u"Attach/%1/%2"_s.arg(id).arg(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("attachment not found: " + name.toStdString());
+        message.attachments.push_back({name, file.readAll()});
+    }
+    m_sender.send(settings, message);
+}
+
+void MailQueue::logError(int id, const QString &recipients, const QString &error) const
+{
+    QDir(m_baseFolder).mkpath(u"Gridy"_s);
+    QFile log(QDir(m_baseFolder).filePath(u"Gridy/MailError.log"_s));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QString line = u"%1 %2 %3 %4"_s.arg(m_clock.now().toString(u"yyyy-MM-dd hh:mm:ss"_s)).arg(id).arg(recipients, error);
+    line.replace(u'\n', u' ');
+    log.write(line.toUtf8() + '\n');
+}
+
+} // namespace shell::jobs

@@ -1,0 +1,171 @@
+#include "../ShellDatabase.h"
+
+#include "core/services/CurlSmtpSender.h"
+#include "shell/jobs/MailQueue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The private server scripts/test.sh starts: host, port, user, password,
+// its certificate and the folder of accepted messages.
+struct TestServer
+{
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+    QString certificate;
+    QString store;
+};
+
+std::optional<TestServer> testServer()
+{
+    const QStringList parts = qEnvironmentVariable("VELMARIS_TEST_SMTP").split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 6)
+        return std::nullopt;
+    return TestServer{parts[0], parts[1].toInt(), parts[2], parts[3], parts[4], parts[5]};
+}
+
+class MailQueueTest : public shelltest::ShellDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellDatabaseTest::SetUp();
+        server = testServer();
+        if (!server)
+            GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
+        createTables({u"Eparam"_s, u"Mail"_s});
+        db().exec(u"INSERT INTO Eparam (SMTPhost, SMTPport, SMTPuserID, SMTPpassword, SMTPmail) VALUES (?, ?, ?, ?, ?)"_s,
+                  {u"localhost"_s, server->port, server->user, server->password, u"udrzba@example.test"_s});
+    }
+
+    // Rows get their subjects prefixed with a mark of this test, so parallel
+    // tests tell their messages apart in the server's store.
+    void queue(const QString &recipients, const QString &subject, const QString &attachment = {})
+    {
+        db().exec(u"INSERT INTO Mail (Recipients, Subject, Body, Attachment, Send) VALUES (?, ?, ?, ?, ?)"_s,
+                  {recipients, QString(mark + subject), u"Text"_s, attachment, false});
+    }
+
+    std::map<int, bool> sentMarks()
+    {
+        std::map<int, bool> result;
+        QSqlQuery query = db().exec(u"SELECT ID, Send FROM Mail"_s);
+        while (query.next())
+            result[query.value(0).toInt()] = query.value(1).toBool();
+        return result;
+    }
+
+    // The messages of this test the server accepted, in arrival order.
+    QStringList received() const
+    {
+        QStringList result;
+        QDir store(server->store);
+        for (const QString &name : store.entryList({u"*.eml"_s}, QDir::Files, QDir::Name)) {
+            QFile file(store.filePath(name));
+            if (file.open(QIODevice::ReadOnly)) {
+                const QString text = QString::fromUtf8(file.readAll());
+                if (text.contains(mark))
+                    result << text;
+            }
+        }
+        return result;
+    }
+
+    QString errorLog() const
+    {
+        QFile log(QDir(base.path()).filePath(u"Gridy/MailError.log"_s));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    void attach(int id, const QString &name)
+    {
+        QDir(base.path()).mkpath(u"Attach/%1"_s.arg(id));
+        QFile file(QDir(base.path()).filePath(u"Attach/%1/%2"_s.arg(id).arg(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 test");
+    }
+
+    std::optional<TestServer> server;
+    QTemporaryDir base;
+    core::services::CurlSmtpSender sender;
+    QString mark = QUuid::createUuid().toString(QUuid::WithoutBraces) + u' ';
+};
+
+TEST_P(MailQueueTest, SendsInIdOrderAndMarksOnlyAcceptedRows)
+{
+    struct Row
+    {
+        QString recipients;
+        QString subject;
+        QString attachment;
+        bool sent;
+        QString envelope; // what the server saw as recipients; empty when refused
+        QString fileName; // the attachment name that arrives
+    };
+    const std::vector<Row> rows{
+        {u"a@x.cz,b@y.cz; c@z.cz"_s, u"three"_s, {}, true, u"a@x.cz,b@y.cz,c@z.cz"_s, {}},
+        {u"refused@example.test"_s, u"refused"_s, {}, false, {}, {}},
+        {u"d@x.cz"_s, u"climbing"_s, u"../../x.pdf"_s, true, u"d@x.cz"_s, u"x.pdf"_s},
+        {u"e@x.cz"_s, u"dot dot"_s, u".."_s, false, {}, {}},
+        {u"f@x.cz"_s, u"missing file"_s, u"nothere.pdf"_s, false, {}, {}},
+    };
+    for (const Row &row : rows)
+        queue(row.recipients, row.subject, row.attachment);
+    attach(3, u"x.pdf"_s);
+
+    shell::jobs::MailQueue mail(db(), clock, sender, base.path(), server->certificate);
+    EXPECT_EQ(mail.TimerMail(), 2);
+
+    const std::map<int, bool> marks = sentMarks();
+    const QStringList messages = received();
+    int arrived = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        SCOPED_TRACE(row.subject.toStdString());
+        EXPECT_EQ(marks.at(int(i) + 1), row.sent);
+        if (!row.sent) {
+            EXPECT_TRUE(errorLog().contains(u" %1 %2 "_s.arg(i + 1).arg(row.recipients)));
+            continue;
+        }
+        ASSERT_LT(arrived, messages.size());
+        const QString &message = messages[arrived++];
+        EXPECT_TRUE(message.contains(mark + row.subject));
+        EXPECT_TRUE(message.startsWith(u"X-Envelope-To: "_s + row.envelope + u"\r\n"_s));
+        if (!row.fileName.isEmpty()) {
+            EXPECT_TRUE(message.contains(u"filename=\"%1\""_s.arg(row.fileName)));
+        }
+    }
+    EXPECT_EQ(arrived, messages.size());
+    EXPECT_EQ(errorLog().count(u'\n'), 3);
+    EXPECT_FALSE(errorLog().contains(server->password));
+
+    // A second tick sends nothing again and keeps the failed rows waiting.
+    EXPECT_EQ(mail.TimerMail(), 0);
+    EXPECT_EQ(received().size(), 2);
+}
+
+TEST_P(MailQueueTest, UntrustedCertificateSendsNothing)
+{
+    queue(u"a@x.cz"_s, u"untrusted"_s);
+    shell::jobs::MailQueue mail(db(), clock, sender, base.path(), QString());
+    EXPECT_EQ(mail.TimerMail(), 0);
+    EXPECT_FALSE(sentMarks().at(1));
+    EXPECT_TRUE(received().isEmpty());
+    EXPECT_EQ(errorLog().count(u'\n'), 1);
+    EXPECT_FALSE(errorLog().contains(server->password));
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(MailQueueTest);
