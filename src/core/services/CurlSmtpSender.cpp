@@ -120,6 +120,10 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
         texts.push_back(header);
         headers.reset(curl_slist_append(headers.release(), texts.back().constData()));
     }
+    if (!message.sender.trimmed().isEmpty()) {
+        texts.push_back("Sender: " + address(message.sender));
+        headers.reset(curl_slist_append(headers.release(), texts.back().constData()));
+    }
     check(curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()));
 
     const std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));

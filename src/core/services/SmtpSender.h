@@ -26,6 +26,7 @@ struct SmtpAttachment
 struct SmtpMessage
 {
     QString from;
+    QString sender; // who queued it, when not the From address; may be empty
     QStringList recipients;
     QString subject;
     QString body;

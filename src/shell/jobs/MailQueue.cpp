@@ -19,16 +19,6 @@ namespace shell::jobs {
 
 namespace {
 
-struct Row
-{
-    int id;
-    QString sender;
-    QString recipients;
-    QString subject;
-    QString body;
-    QString attachment;
-};
-
 // "a@x.cz,b@y.cz; c@z.cz": commas and semicolons both separate.
 QStringList splitRecipients(const QString &text)
 {
@@ -94,19 +84,19 @@ int MailQueue::TimerMail()
     QSqlQuery senderQuery = m_connection.exec(u"SELECT SMTPmail FROM Eparam"_s);
     const QString eparamSender = senderQuery.next() ? senderQuery.value(0).toString().trimmed() : QString();
 
-    std::vector<Row> rows;
+    std::vector<MailQueue::Row> rows;
     QSqlQuery query = m_connection.exec(
-        u"SELECT ID, Sender, Recipients, Subject, Body, Attachment FROM Mail WHERE Send = ? OR Send IS NULL ORDER BY ID"_s,
+        u"SELECT ID, Sender, Recipients, Subject, Body, Attachment, File FROM Mail WHERE Send = ? OR Send IS NULL ORDER BY ID"_s,
         {false});
     while (query.next()) {
         rows.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                        query.value(3).toString(), query.value(4).toString(), query.value(5).toString()});
+                        query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                        query.value(6).toByteArray()});
     }
     int sent = 0;
-    for (const Row &row : rows) {
+    for (const MailQueue::Row &row : rows) {
         try {
-            const QString sender = row.sender.trimmed().isEmpty() ? eparamSender : row.sender.trimmed();
-            sendRow(row.id, *smtp, sender, row.recipients, row.subject, row.body, row.attachment);
+            sendRow(row, *smtp, eparamSender);
             m_connection.exec(u"UPDATE Mail SET Send = ? WHERE ID = ?"_s, {true, row.id});
             ++sent;
         } catch (const std::exception &error) {
@@ -116,18 +106,24 @@ int MailQueue::TimerMail()
     return sent;
 }
 
-void MailQueue::sendRow(int id, const core::services::SmtpSettings &settings, const QString &sender,
-                        const QString &recipients, const QString &subject, const QString &body,
-                        const QString &attachment)
+void MailQueue::sendRow(const Row &row, const core::services::SmtpSettings &settings, const QString &from)
 {
     core::services::SmtpMessage message;
-    message.from = sender;
-    message.recipients = splitRecipients(recipients);
-    message.subject = subject;
-    message.body = body;
-    if (!attachment.trimmed().isEmpty()) {
-        const QString name = baseName(attachment);
-        QFile file(QDir(m_baseFolder).filePath(u"Attach/%1/%2"_s.arg(id).arg(name)));
+    message.from = from;
+    message.sender = row.sender.trimmed();
+    message.recipients = splitRecipients(row.recipients);
+    message.subject = row.subject;
+    message.body = row.body;
+    if (!row.attachment.trimmed().isEmpty()) {
+        const QString name = baseName(row.attachment);
+        const QDir folder(QDir(m_baseFolder).filePath(u"Attach/%1"_s.arg(row.id)));
+        QFile file(folder.filePath(name));
+        // A stored file is written out first; otherwise the folder holds it.
+        if (!row.file.isEmpty()) {
+            if (!folder.mkpath(u"."_s) || !file.open(QIODevice::WriteOnly) || file.write(row.file) != row.file.size())
+                throw std::runtime_error("cannot write attachment: " + name.toStdString());
+            file.close();
+        }
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("attachment not found: " + name.toStdString());
         message.attachments.push_back({name, file.readAll()});

@@ -31,11 +31,20 @@ public:
     int TimerMail();
 
 private:
+    struct Row
+    {
+        int id;
+        QString sender;
+        QString recipients;
+        QString subject;
+        QString body;
+        QString attachment;
+        QByteArray file;
+    };
+
     // None while the mail settings row is missing.
     std::optional<core::services::SmtpSettings> settings() const;
-    void sendRow(int id, const core::services::SmtpSettings &settings, const QString &sender,
-                 const QString &recipients, const QString &subject, const QString &body,
-                 const QString &attachment);
+    void sendRow(const Row &row, const core::services::SmtpSettings &settings, const QString &from);
     void logError(int id, const QString &recipients, const QString &error) const;
 
     core::db::Connection &m_connection;

@@ -119,13 +119,15 @@ TEST_P(MailQueueTest, SendsInIdOrderAndMarksOnlyAcceptedRows)
         {u"d@x.cz"_s, u"climbing"_s, u"../../x.pdf"_s, true, u"d@x.cz"_s, u"x.pdf"_s},
         {u"e@x.cz"_s, u"dot dot"_s, u".."_s, false, {}, {}},
         {u"f@x.cz"_s, u"missing file"_s, u"nothere.pdf"_s, false, {}, {}},
+        {u"g@x.cz"_s, u"stored file"_s, u"sub\\y.txt"_s, true, u"g@x.cz"_s, u"y.txt"_s},
     };
     for (const Row &row : rows)
         queue(row.recipients, row.subject, row.attachment);
     attach(3, u"x.pdf"_s);
+    db().exec(u"UPDATE Mail SET File = ? WHERE ID = ?"_s, {QByteArray("stored"), 6});
 
     shell::jobs::MailQueue mail(db(), clock, sender, base.path(), server->certificate);
-    EXPECT_EQ(mail.TimerMail(), 2);
+    EXPECT_EQ(mail.TimerMail(), 3);
 
     const std::map<int, bool> marks = sentMarks();
     const QStringList messages = received();
@@ -152,7 +154,7 @@ TEST_P(MailQueueTest, SendsInIdOrderAndMarksOnlyAcceptedRows)
 
     // A second tick sends nothing again and keeps the failed rows waiting.
     EXPECT_EQ(mail.TimerMail(), 0);
-    EXPECT_EQ(received().size(), 2);
+    EXPECT_EQ(received().size(), 3);
 }
 
 TEST_P(MailQueueTest, UntrustedCertificateSendsNothing)
