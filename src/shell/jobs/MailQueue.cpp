@@ -2,10 +2,10 @@
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
+#include "shell/jobs/MailSettings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -18,17 +18,6 @@ using namespace Qt::StringLiterals;
 namespace shell::jobs {
 
 namespace {
-
-// "a@x.cz,b@y.cz; c@z.cz": commas and semicolons both separate.
-QStringList splitRecipients(const QString &text)
-{
-    QStringList result;
-    for (const QString &part : text.split(QRegularExpression(u"[,;]"_s), Qt::SkipEmptyParts)) {
-        if (!part.trimmed().isEmpty())
-            result << part.trimmed();
-    }
-    return result;
-}
 
 // The name alone: a stored path never leads outside the row's folder.
 QString baseName(const QString &stored)
@@ -53,20 +42,6 @@ MailQueue::MailQueue(core::db::Connection &connection, const core::Clock &clock,
 {
 }
 
-std::optional<core::services::SmtpSettings> MailQueue::settings() const
-{
-    QSqlQuery query = m_connection.exec(u"SELECT SMTPhost, SMTPport, SMTPuserID, SMTPpassword FROM Eparam"_s);
-    if (!query.next())
-        return std::nullopt;
-    core::services::SmtpSettings result;
-    result.host = query.value(0).toString().trimmed();
-    result.port = query.value(1).toInt();
-    result.user = query.value(2).toString().trimmed();
-    result.password = query.value(3).toString();
-    result.caFile = m_caFile;
-    return result;
-}
-
 int MailQueue::TimerMail()
 {
     if (m_running)
@@ -78,11 +53,9 @@ int MailQueue::TimerMail()
         ~Reset() { flag = false; }
     } reset{m_running};
 
-    const std::optional<core::services::SmtpSettings> smtp = settings();
-    if (!smtp)
+    const std::optional<MailSettings> settings = MailSettings::read(m_connection, m_caFile);
+    if (!settings)
         return 0;
-    QSqlQuery senderQuery = m_connection.exec(u"SELECT SMTPmail FROM Eparam"_s);
-    const QString eparamSender = senderQuery.next() ? senderQuery.value(0).toString().trimmed() : QString();
 
     std::vector<MailQueue::Row> rows;
     QSqlQuery query = m_connection.exec(
@@ -96,7 +69,7 @@ int MailQueue::TimerMail()
     int sent = 0;
     for (const MailQueue::Row &row : rows) {
         try {
-            sendRow(row, *smtp, eparamSender);
+            sendRow(row, settings->smtp, settings->from);
             m_connection.exec(u"UPDATE Mail SET Send = ? WHERE ID = ?"_s, {true, row.id});
             ++sent;
         } catch (const std::exception &error) {
@@ -111,7 +84,7 @@ void MailQueue::sendRow(const Row &row, const core::services::SmtpSettings &sett
     core::services::SmtpMessage message;
     message.from = from;
     message.sender = row.sender.trimmed();
-    message.recipients = splitRecipients(row.recipients);
+    message.recipients = mailRecipients(row.recipients);
     message.subject = row.subject;
     message.body = row.body;
     if (!row.attachment.trimmed().isEmpty()) {

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace core {
 class Clock;
 }
@@ -42,8 +40,6 @@ private:
         QByteArray file;
     };
 
-    // None while the mail settings row is missing.
-    std::optional<core::services::SmtpSettings> settings() const;
     void sendRow(const Row &row, const core::services::SmtpSettings &settings, const QString &from);
     void logError(int id, const QString &recipients, const QString &error) const;
 

@@ -1,6 +1,7 @@
 #include "../ShellDatabase.h"
 
 #include "core/services/CurlSmtpSender.h"
+#include "shell/jobs/GeneralMail.h"
 #include "shell/jobs/MailQueue.h"
 
 #include <QDir>
@@ -166,6 +167,55 @@ TEST_P(MailQueueTest, UntrustedCertificateSendsNothing)
     EXPECT_TRUE(received().isEmpty());
     EXPECT_EQ(errorLog().count(u'\n'), 1);
     EXPECT_FALSE(errorLog().contains(server->password));
+}
+
+TEST_P(MailQueueTest, GeneralMailFollowsTheMailSettings)
+{
+    struct Case
+    {
+        const char *name;
+        int type;
+        bool queueOnly;
+        bool withoutDiacritics;
+        QString mails;
+        bool result;
+        QString queuedRecipients; // the queued row's recipients; empty: none queued
+        QString arrivedSubject;   // what the server got; empty: nothing
+    };
+    const std::vector<Case> cases{
+        {"mail client", 1, false, false, u"a@x.cz"_s, false, {}, {}},
+        {"queued", 2, true, true, u"a@x.cz,b@y.cz"_s, true, u"a@x.cz;b@y.cz"_s, {}},
+        {"sent plain", 2, false, true, u"a@x.cz, b@y.cz"_s, true, {}, u"Chyba planovani S"_s},
+        {"refused", 2, false, false, u"refused@example.test"_s, false, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM Mail"_s);
+        mark = QUuid::createUuid().toString(QUuid::WithoutBraces) + u' ';
+        db().exec(u"UPDATE Eparam SET SMTPtype = ?, SMTPfrom1PC = ?, SMTPbezDiakritiky = ?"_s,
+                  {c.type, c.queueOnly, c.withoutDiacritics});
+        shell::jobs::GeneralMail mail(db(), clock, sender, server->certificate);
+        EXPECT_EQ(mail.ZaslatMailSMTPobecny(c.mails, mark + u"Chyba plánování Š"_s, u"Text"_s), c.result);
+
+        QSqlQuery queued = db().exec(u"SELECT Recipients, Subject, Send FROM Mail"_s);
+        if (c.queuedRecipients.isEmpty()) {
+            EXPECT_FALSE(queued.next());
+        } else {
+            ASSERT_TRUE(queued.next());
+            EXPECT_EQ(queued.value(0).toString(), c.queuedRecipients);
+            EXPECT_EQ(queued.value(1).toString(), mark + u"Chyba planovani S"_s);
+            EXPECT_FALSE(queued.value(2).toBool());
+            EXPECT_FALSE(queued.next());
+        }
+        const QStringList messages = received();
+        if (c.arrivedSubject.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty());
+        } else {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains(u"Subject: "_s + mark + c.arrivedSubject));
+            EXPECT_TRUE(messages[0].startsWith(u"X-Envelope-To: a@x.cz,b@y.cz\r\n"_s));
+        }
+    }
 }
 
 } // namespace
