@@ -1,10 +1,15 @@
 #include "../ShellDatabase.h"
 
 #include "core/services/CurlSmtpSender.h"
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/app/Texts.h"
+#include "shell/jobs/BackgroundJobs.h"
 #include "shell/jobs/GeneralMail.h"
 #include "shell/jobs/MailQueue.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -167,6 +172,23 @@ TEST_P(MailQueueTest, UntrustedCertificateSendsNothing)
     EXPECT_TRUE(received().isEmpty());
     EXPECT_EQ(errorLog().count(u'\n'), 1);
     EXPECT_FALSE(errorLog().contains(server->password));
+}
+
+// The main window's mail timer runs what is registered under its name.
+TEST_P(MailQueueTest, TheMailTimerCommandSendsTheQueue)
+{
+    QSettings registry(QDir(base.path()).filePath(u"settings.ini"_s), QSettings::IniFormat);
+    registry.setValue(u"SMTP/CAFile"_s, server->certificate);
+    core::Texts texts;
+    core::AppContext context{db(), registry, texts, clock, prompt, base.path() + u'/', {}, true};
+    core::ScreenRegistry screens;
+    shell::jobs::registerBackgroundJobs(screens, context);
+    queue(u"a@x.cz"_s, u"timer"_s);
+
+    screens.openMenuItem(u"TimerMail"_s);
+
+    EXPECT_TRUE(sentMarks().at(1));
+    EXPECT_EQ(received().size(), 1);
 }
 
 TEST_P(MailQueueTest, GeneralMailFollowsTheMailSettings)
