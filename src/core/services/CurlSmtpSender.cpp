@@ -72,6 +72,8 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     url.setScheme(implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"));
     url.setHost(settings.host);
     url.setPort(settings.port);
+    if (settings.password.isEmpty())
+        url.setUserName(settings.user);
     if (!url.isValid() || url.host().isEmpty())
         throw std::runtime_error("SMTP: invalid server address");
 
@@ -95,8 +97,13 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     // A login never travels in clear text.
     check(curl_easy_setopt(c, CURLOPT_USE_SSL, user.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     if (!user.isEmpty()) {
-        check(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
-        check(curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData()));
+        // Without a stored password libcurl takes it from the user's ~/.netrc;
+        // it looks there only for a user named in the address.
+        check(curl_easy_setopt(c, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL)));
+        if (!password.isEmpty()) {
+            check(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
+            check(curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData()));
+        }
     }
     check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
     check(curl_easy_setopt(c, CURLOPT_TIMEOUT, transferTimeoutSeconds));

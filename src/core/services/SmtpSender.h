@@ -13,7 +13,7 @@ struct SmtpSettings
     QString host;
     int port = 25;
     QString user;
-    QString password;
+    QString password; // empty: the one ~/.netrc keeps for the host and user
     QString caFile; // trusted certificates; empty: the system's
 };
 

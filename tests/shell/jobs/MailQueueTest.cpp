@@ -174,6 +174,23 @@ TEST_P(MailQueueTest, UntrustedCertificateSendsNothing)
     EXPECT_FALSE(errorLog().contains(server->password));
 }
 
+TEST_P(MailQueueTest, WithoutAStoredPasswordTheNetrcOneLogsIn)
+{
+    db().exec(u"UPDATE Eparam SET SMTPpassword = ?"_s, {QString()});
+    QFile netrc(QDir(base.path()).filePath(u".netrc"_s));
+    ASSERT_TRUE(netrc.open(QIODevice::WriteOnly));
+    netrc.write(u"machine localhost login %1 password %2\n"_s.arg(server->user, server->password).toUtf8());
+    netrc.close();
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", base.path().toUtf8());
+    queue(u"a@x.cz"_s, u"netrc"_s);
+    shell::jobs::MailQueue mail(db(), clock, sender, base.path(), server->certificate);
+    const int sent = mail.TimerMail();
+    qputenv("HOME", home);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(received().size(), 1);
+}
+
 // The main window's mail timer runs what is registered under its name.
 TEST_P(MailQueueTest, TheMailTimerCommandSendsTheQueue)
 {
