@@ -4,7 +4,6 @@
 #include "machines/forms/MachineScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
-#include "shell/jobs/BackgroundJobs.h"
 #include "stock/forms/StockScreens.h"
 #include "ui/forms/GridScreens.h"
 
@@ -23,7 +22,6 @@ void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);
-    shell::jobs::registerBackgroundJobs(screens, context);
 }
 
 } // namespace app

@@ -29,6 +29,7 @@
 #include "core/login/UserRow.h"
 #include "app/Areas.h"
 #include "app/DataLayer.h"
+#include "shell/jobs/BackgroundJobs.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetFilter.h"
 #include "core/data/ReadOnlyMode.h"
@@ -271,6 +272,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     reporting::FilterCaptions filterCaptions;
     std::unique_ptr<reporting::ReportingServices> prints;
     registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
+    shell::jobs::startBackgroundJobs(*frmMain.TimerMail(), context);
     const auto createPrints = [&] {
         prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
                                                                 filterCaptions, clock, &frmMain);

@@ -1,11 +1,11 @@
 #include "shell/jobs/BackgroundJobs.h"
 
 #include "core/app/AppContext.h"
-#include "core/app/ScreenRegistry.h"
 #include "core/services/CurlSmtpSender.h"
 #include "shell/jobs/MailQueue.h"
 
 #include <QSettings>
+#include <QTimer>
 
 #include <memory>
 
@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace shell::jobs {
 
-void registerBackgroundJobs(core::ScreenRegistry &screens, core::AppContext &context)
+void startBackgroundJobs(QTimer &timerMail, core::AppContext &context)
 {
     struct MailJob
     {
@@ -23,7 +23,7 @@ void registerBackgroundJobs(core::ScreenRegistry &screens, core::AppContext &con
     auto job = std::make_shared<MailJob>();
     job->queue = std::make_unique<MailQueue>(context.connection, context.clock, job->sender, context.baseFolder,
                                              context.registry.value(u"SMTP/CAFile"_s).toString());
-    screens.addCommand(u"TimerMail"_s, [job] { job->queue->TimerMail(); });
+    QObject::connect(&timerMail, &QTimer::timeout, &timerMail, [job] { job->queue->TimerMail(); });
 }
 
 } // namespace shell::jobs

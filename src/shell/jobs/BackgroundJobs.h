@@ -1,15 +1,17 @@
 #pragma once
 
+class QTimer;
+
 namespace core {
 struct AppContext;
-class ScreenRegistry;
 } // namespace core
 
 namespace shell::jobs {
 
-// Registers the jobs the main window's timers run by name: "TimerMail" sends
-// the mail queue over SMTP (libcurl). The trusted-certificate file for the
-// mail server may be set in the workstation's settings ("SMTP/CAFile").
-void registerBackgroundJobs(core::ScreenRegistry &screens, core::AppContext &context);
+// Connects the main window's mail timer to its job: each tick sends the mail
+// queue over SMTP (libcurl). The job lives as long as the timer. The
+// trusted-certificate file for the mail server may be set in the
+// workstation's settings ("SMTP/CAFile").
+void startBackgroundJobs(QTimer &timerMail, core::AppContext &context);
 
 } // namespace shell::jobs

@@ -2,17 +2,18 @@
 
 #include "core/services/CurlSmtpSender.h"
 #include "core/app/AppContext.h"
-#include "core/app/ScreenRegistry.h"
 #include "core/app/Texts.h"
 #include "shell/jobs/BackgroundJobs.h"
 #include "shell/jobs/GeneralMail.h"
 #include "shell/jobs/MailQueue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 
 #include <map>
@@ -191,18 +192,21 @@ TEST_P(MailQueueTest, WithoutAStoredPasswordTheNetrcOneLogsIn)
     EXPECT_EQ(received().size(), 1);
 }
 
-// The main window's mail timer runs what is registered under its name.
+// The main window's mail timer sends the queue on each tick.
 TEST_P(MailQueueTest, TheMailTimerCommandSendsTheQueue)
 {
     QSettings registry(QDir(base.path()).filePath(u"settings.ini"_s), QSettings::IniFormat);
     registry.setValue(u"SMTP/CAFile"_s, server->certificate);
     core::Texts texts;
     core::AppContext context{db(), registry, texts, clock, prompt, base.path() + u'/', {}, true};
-    core::ScreenRegistry screens;
-    shell::jobs::registerBackgroundJobs(screens, context);
+    QTimer timerMail;
+    shell::jobs::startBackgroundJobs(timerMail, context);
     queue(u"a@x.cz"_s, u"timer"_s);
 
-    screens.openMenuItem(u"TimerMail"_s);
+    timerMail.start(0);
+    for (int i = 0; i < 50 && received().isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    timerMail.stop();
 
     EXPECT_TRUE(sentMarks().at(1));
     EXPECT_EQ(received().size(), 1);
