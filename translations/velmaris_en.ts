@@ -337,6 +337,19 @@
     </message>
 </context>
 <context>
+    <name>TDM2</name>
+    <message>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="61"/>
+        <source>Nemáte přiděleno právo : Změna plánu odstávek linek</source>
+        <translation>You do not have the right: change of the line shutdown plan</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="62"/>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+</context>
+<context>
     <name>TDMdiag</name>
     <message>
         <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="39"/>
