@@ -13,6 +13,7 @@ namespace core::modules {
 using namespace Qt::StringLiterals;
 
 namespace tdm2 {
+class RepairTypeRules;
 class WorkingTimeRules;
 }
 
@@ -38,6 +39,28 @@ public:
     data::TableDataset &fftTyp2 = table(u"fftTyp2"_s, u"Typ2"_s);
     data::TableDataset &fftTyp3 = table(u"fftTyp3"_s, u"Typ3"_s);
     data::TableDataset &fftTyp4 = table(u"fftTyp4"_s, u"Typ4"_s);
+    data::TableDataset &fftRizika = table(u"fftRizika"_s, u"Rizika"_s);
+    data::TableDataset &nxRizikaUkony = table(u"nxRizikaUkony"_s, u"RizikaUkony"_s);
+    data::TableDataset &nxCisTypMod1 = table(u"nxCisTypMod1"_s, u"CisTypMod1"_s);
+
+    // ---- repair types (tdm2::RepairTypeRules) ---------------------------------
+
+    // Levels 1 to 6; levels 2 to 6 show the parent's name in TypOpr1calc ... TypOpr5calc.
+    data::TableDataset &fftTypOpr1 = table(u"fftTypOpr1"_s, u"TypOpr1"_s);
+    data::TableDataset &fftTypOpr2 = table(u"fftTypOpr2"_s, u"TypOpr2"_s);
+    data::TableDataset &fftTypOpr3 = table(u"fftTypOpr3"_s, u"TypOpr3"_s);
+    data::TableDataset &fftTypOpr4 = table(u"fftTypOpr4"_s, u"TypOpr4"_s);
+    data::TableDataset &fftTypOpr5 = table(u"fftTypOpr5"_s, u"TypOpr5"_s);
+    data::TableDataset &fftTypOpr6 = table(u"fftTypOpr6"_s, u"TypOpr6"_s);
+    data::TableDataset &nxTypOpr1v2 = table(u"nxTypOpr1v2"_s, u"TypOpr1v2"_s);
+    data::TableDataset &nxTypOpr1v2v3 = table(u"nxTypOpr1v2v3"_s, u"TypOpr1v2v3"_s);
+    data::TableDataset &nxTypOpr1v2Find = table(u"nxTypOpr1v2Find"_s, u"TypOpr1v2"_s);
+    data::TableDataset &nxTypOpr1v2v3Find = table(u"nxTypOpr1v2v3Find"_s, u"TypOpr1v2v3"_s);
+
+    // With Param.JeTypOprVazby, a filtered fftTypOpr2 offers only the level-2
+    // types linked to typ1, a filtered fftTypOpr3 only those linked to both.
+    void narrowLevel2(const QVariant &typ1);
+    void narrowLevel3(const QVariant &typ1, const QVariant &typ2);
 
     // ---- available working time, calendar, shutdown plan (tdm2::WorkingTimeRules)
 
@@ -55,6 +78,7 @@ public:
     data::TableDataset &nxPlanOdstavLinA = table(u"nxPlanOdstavLinA"_s, u"PlanOdstavLinA"_s);
 
 private:
+    std::unique_ptr<tdm2::RepairTypeRules> m_repairTypes;
     std::unique_ptr<tdm2::WorkingTimeRules> m_workingTime;
 };
 
