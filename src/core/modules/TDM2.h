@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataModule.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ namespace core::modules {
 using namespace Qt::StringLiterals;
 
 namespace tdm2 {
+class MachineOperationRules;
 class RepairTypeRules;
 class WorkingTimeRules;
 }
@@ -42,6 +44,24 @@ public:
     data::TableDataset &fftRizika = table(u"fftRizika"_s, u"Rizika"_s);
     data::TableDataset &nxRizikaUkony = table(u"nxRizikaUkony"_s, u"RizikaUkony"_s);
     data::TableDataset &nxCisTypMod1 = table(u"nxCisTypMod1"_s, u"CisTypMod1"_s);
+
+    // ---- machine operations (tdm2::MachineOperationRules) ---------------------
+
+    // Operations of TDM::fftStroje's machine; MotoHodDalsi = MotoHodPosl +
+    // MotoHodPeriod, MotoHodZbyvaCalc = MotoHodDalsi - the machine's MotoHodiny.
+    data::TableDataset &fftStrojeUkony = table(u"fftStrojeUkony"_s, u"StrojeUkony"_s);
+    data::TableDataset &fftStrojeUkonyAll = table(u"fftStrojeUkonyAll"_s, u"StrojeUkony"_s);
+    // The diary of the current operation.
+    data::TableDataset &fftStrojeDenikU = table(u"fftStrojeDenikU"_s, u"StrojeDenikU"_s);
+    data::TableDataset &fftStrojeDenikUall = table(u"fftStrojeDenikUall"_s, u"StrojeDenikU"_s);
+    // Cost sums (IntNaklady, ExtNaklady, MatNaklady) of the current operation's diary.
+    data::QueryDataset &ffqUkonyNaklady = query(u"ffqUkonyNaklady"_s);
+    // Users allowed on a machine; the report module links it to its machines.
+    data::TableDataset &fftStrojeRights = table(u"fftStrojeRights"_s, u"StrojeRights"_s);
+    data::TableDataset &fftStrojeRightsAll = table(u"fftStrojeRightsAll"_s, u"StrojeRights"_s);
+    // The machines allowed to the logged user.
+    data::TableDataset &nxStrojeRightsProFiltr = table(u"nxStrojeRightsProFiltr"_s, u"StrojeRights"_s);
+    data::TableDataset &tblStroje = table(u"tblStroje"_s, u"Stroje"_s);
 
     // ---- repair types (tdm2::RepairTypeRules) ---------------------------------
 
@@ -78,6 +98,7 @@ public:
     data::TableDataset &nxPlanOdstavLinA = table(u"nxPlanOdstavLinA"_s, u"PlanOdstavLinA"_s);
 
 private:
+    std::unique_ptr<tdm2::MachineOperationRules> m_operations;
     std::unique_ptr<tdm2::RepairTypeRules> m_repairTypes;
     std::unique_ptr<tdm2::WorkingTimeRules> m_workingTime;
 };
