@@ -1,6 +1,7 @@
 #include "core/modules/TDM2.h"
 
 #include "core/modules/tdm2/MachineOperationRules.h"
+#include "core/modules/tdm2/PartnerRules.h"
 #include "core/modules/tdm2/RepairTypeRules.h"
 #include "core/modules/tdm2/WorkingTimeRules.h"
 
@@ -22,6 +23,7 @@ TDM2::TDM2(data::DataModules &modules)
     nxTypOpr1v2Find.setIndexName(u"byTypOpr2"_s);
     nxTypOpr1v2v3Find.setIndexName(u"byTypOpr3"_s);
     m_operations = std::make_unique<tdm2::MachineOperationRules>(*this);
+    m_partners = std::make_unique<tdm2::PartnerRules>(*this);
     m_repairTypes = std::make_unique<tdm2::RepairTypeRules>(*this);
 
     for (data::TableDataset *time : {&nxPracDispCas, &tblPracDispCasKontrola, &nxTeamDispCas, &nxTeamDispCasVzory,

@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace tdm2 {
 class MachineOperationRules;
+class PartnerRules;
 class RepairTypeRules;
 class WorkingTimeRules;
 }
@@ -44,6 +45,20 @@ public:
     data::TableDataset &fftRizika = table(u"fftRizika"_s, u"Rizika"_s);
     data::TableDataset &nxRizikaUkony = table(u"nxRizikaUkony"_s, u"RizikaUkony"_s);
     data::TableDataset &nxCisTypMod1 = table(u"nxCisTypMod1"_s, u"CisTypMod1"_s);
+
+    // ---- partners (tdm2::PartnerRules) ----------------------------------------
+
+    // Active partners only; a new one gets its creator and dates, a name
+    // fills an empty Zkratka with its first ten characters.
+    data::TableDataset &fftPartneri = table(u"fftPartneri"_s, u"Partneri"_s);
+    // Every partner, for the import.
+    data::TableDataset &fftPartneriImp = table(u"fftPartneriImp"_s, u"Partneri"_s);
+    data::TableDataset &nxDokumentyPar = table(u"nxDokumentyPar"_s, u"DokumentyPar"_s);
+    data::TableDataset &nxDokumentyParAll = table(u"nxDokumentyParAll"_s, u"DokumentyPar"_s);
+    data::TableDataset &nxCisPartSkupiny = table(u"nxCisPartSkupiny"_s, u"CisPartSkupiny"_s);
+    // Partners of TDM::fftStroje's machine.
+    data::TableDataset &fftStrojePartneri = table(u"fftStrojePartneri"_s, u"StrojePartneri"_s);
+    data::TableDataset &fftStrojePartneriAll = table(u"fftStrojePartneriAll"_s, u"StrojePartneri"_s);
 
     // ---- machine operations (tdm2::MachineOperationRules) ---------------------
 
@@ -99,6 +114,7 @@ public:
 
 private:
     std::unique_ptr<tdm2::MachineOperationRules> m_operations;
+    std::unique_ptr<tdm2::PartnerRules> m_partners;
     std::unique_ptr<tdm2::RepairTypeRules> m_repairTypes;
     std::unique_ptr<tdm2::WorkingTimeRules> m_workingTime;
 };
