@@ -43,7 +43,8 @@ TDM::TDM(data::DataModules &modules)
     m_moduleTree = std::make_unique<tdm::ModuleTreeRules>(*this);
     m_shiftCalendar = std::make_unique<tdm::ShiftCalendar>(*this);
     fftPlan.setIndexName(u"byDatum"_s);
-    m_planRows = std::make_unique<plan::PlanRowRules>(fftPlan, modules, plan::PlanRowRules::ReportModule::Ignored);
+    m_planRows = std::make_unique<plan::PlanRowRules>(fftPlan, modules,
+                                                      plan::PlanRowRules::Options{.machineByKey = true});
 }
 
 void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)

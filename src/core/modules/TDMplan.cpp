@@ -25,9 +25,9 @@ void TDMplan::setUpPlanCursors()
 {
     fftPlan.setIndexName(u"byDatum"_s);
     fftPlanOld.setIndexName(u"byDatum"_s);
-    m_rowRules.push_back(std::make_unique<PlanRowRules>(fftPlan, modules(), PlanRowRules::ReportModule::TakenOver));
+    m_rowRules.push_back(std::make_unique<PlanRowRules>(fftPlan, modules(), PlanRowRules::Options{.reportModule = true}));
     for (data::TableDataset *plan : {&RVplan, &fftPlanOld, &RVplanOld})
-        m_rowRules.push_back(std::make_unique<PlanRowRules>(*plan, modules(), PlanRowRules::ReportModule::Ignored));
+        m_rowRules.push_back(std::make_unique<PlanRowRules>(*plan, modules(), PlanRowRules::Options{}));
 
     fftPlanDetail.setIndexName(u"byEvidCislo&Datum"_s);
     tblPlanDetailDGP.setIndexName(u"byEvidCisloStrojeDes"_s);

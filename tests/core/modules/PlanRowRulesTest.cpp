@@ -35,9 +35,9 @@ protected:
             return;
         createTables({u"Uis"_s, u"Param"_s, u"Plan"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Hlaseni"_s});
         insertRow(u"Param"_s, {{u"JePlanDleCIP"_s, false}, {u"IsPlanNazev"_s, false}});
-        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Mazání"_s}, {u"ImplHodin"_s, 2.0}, {u"JeVystraha"_s, true},
+        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Mazání"_s}, {u"Interval"_s, 30}, {u"RidU"_s, u"KAL"_s}, {u"ImplHodin"_s, 2.0}, {u"JeVystraha"_s, true},
                                       {u"Prior"_s, u"A"_s}, {u"DniPred"_s, 3}, {u"KodModul"_s, u"HYDR"_s}});
-        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Revize"_s}, {u"ImplHodin"_s, 0.0}, {u"JeVystraha"_s, false},
+        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Revize"_s}, {u"Interval"_s, 90}, {u"RidU"_s, u"KAL"_s}, {u"ImplHodin"_s, 0.0}, {u"JeVystraha"_s, false},
                                       {u"StartTime"_s, QTime(6, 30)}});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s}, {u"Nazev"_s, u"Lis"_s}, {u"Utvar"_s, u"U7"_s},
                                 {u"Str01"_s, u"třída A"_s}, {u"ZodOsobaStroj"_s, 12}});

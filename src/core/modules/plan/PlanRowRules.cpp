@@ -53,8 +53,9 @@ void ensureOpen(Dataset &dataset)
 
 } // namespace
 
-PlanRowRules::PlanRowRules(Dataset &plan, data::DataModules &modules, ReportModule reportModule)
+PlanRowRules::PlanRowRules(Dataset &plan, data::DataModules &modules, Options options)
     : m_modules(modules)
+    , m_options(options)
 {
     Field &date = plan[u"DatumP"_s];
     date.onValidate = [this](Field &f, const QVariant &) { m_dateBefore = f.value(); };
@@ -66,7 +67,7 @@ PlanRowRules::PlanRowRules(Dataset &plan, data::DataModules &modules, ReportModu
         if (f.asString() == u"Oprava"_s)
             f.dataset()[u"LabelColor"_s] = repairColour;
     };
-    if (reportModule == ReportModule::TakenOver)
+    if (options.reportModule)
         plan[u"PorHlas"_s].onChange = [this](Field &f) { reportChanged(f.dataset()); };
 }
 
@@ -170,11 +171,23 @@ void PlanRowRules::numberChanged(Dataset &row)
 
 void PlanRowRules::machineChanged(Dataset &row)
 {
-    auto *planModule = m_modules.find<TDMplan>();
-    if (!planModule || !planModule->fftStroje.isActive() || planModule->fftStroje.isEmpty())
-        return;
+    Dataset *machine = nullptr;
+    if (m_options.machineByKey) {
+        auto *lookUp = m_modules.find<TDMLookUp>();
+        if (!lookUp || row[u"EvidCisloStroje"_s].isNull())
+            return;
+        ensureOpen(lookUp->fftStrojeLU);
+        if (!lookUp->fftStrojeLU.findKey({row[u"EvidCisloStroje"_s].value()}))
+            return;
+        machine = &lookUp->fftStrojeLU;
+    } else {
+        auto *planModule = m_modules.find<TDMplan>();
+        if (!planModule || !planModule->fftStroje.isActive() || planModule->fftStroje.isEmpty())
+            return;
+        machine = &planModule->fftStroje;
+    }
     for (const QString &name : machineFields)
-        copyInto(row, name, planModule->fftStroje[name].value());
+        copyInto(row, name, (*machine)[name].value());
 }
 
 void PlanRowRules::reportChanged(Dataset &row)

@@ -15,14 +15,21 @@ namespace core::modules::plan {
 // writes it, the same on every plan cursor: scheduler start and finish from
 // the planned date, the maintenance kind's defaults and the caption, the
 // scheduler attributes saved before a replanning (TDMplan::RxMemPlan), the
-// machine's classification (TDMplan::fftStroje), the repair colour and, when
-// asked, the module of a linked failure report.
+// machine's classification, the repair colour and, when asked, the module of
+// a linked failure report.
 class PlanRowRules
 {
 public:
-    enum class ReportModule { Ignored, TakenOver };
+    struct Options
+    {
+        // PorHlas takes the failure report's module over.
+        bool reportModule = false;
+        // The machine is looked up by the row's number; otherwise it is the
+        // current row of TDMplan::fftStroje, where the engine stands.
+        bool machineByKey = false;
+    };
 
-    PlanRowRules(data::Dataset &plan, data::DataModules &modules, ReportModule reportModule);
+    PlanRowRules(data::Dataset &plan, data::DataModules &modules, Options options);
 
     static constexpr int repairColour = 255;
     static constexpr int captionSize = 50;
@@ -39,6 +46,7 @@ private:
     bool param(const QString &name);
 
     data::DataModules &m_modules;
+    Options m_options;
     QVariant m_dateBefore;
 };
 
