@@ -164,47 +164,47 @@
 <context>
     <name>SchemaCheck</name>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="17"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="21"/>
         <source>upgrade zahájen </source>
         <translation>upgrade started </translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="18"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="22"/>
         <source>---------- vytvořeny tabulky ----------</source>
         <translation>---------- tables created ----------</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="19"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="23"/>
         <source>---------- upgradovány tabulky ----------</source>
         <translation>---------- tables upgraded ----------</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="20"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="24"/>
         <source>Stará verze : </source>
         <translation>Old version : </translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="21"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="25"/>
         <source>Nová verze : </source>
         <translation>New version : </translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="22"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="26"/>
         <source>upgrade úspěšně ukončen </source>
         <translation>upgrade finished successfully </translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="23"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="27"/>
         <source>Struktura databáze souhlasí s verzí programu</source>
         <translation>The database structure matches the program version</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="26"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="30"/>
         <source>Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu</source>
         <translation>The database structure does not match. It could not be repaired. Try again</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="30"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="34"/>
         <source>Chyba upgrade! Chybné naplnění položek souboru. Kontaktujte servis.</source>
         <translation>Upgrade error! The file fields were filled incorrectly. Contact service.</translation>
     </message>
@@ -238,12 +238,12 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="174"/>
+        <location filename="../src/core/modules/TDM.cpp" line="172"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="185"/>
+        <location filename="../src/core/modules/TDM.cpp" line="183"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
@@ -423,7 +423,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="262"/>
+        <location filename="../src/core/modules/TDM.cpp" line="265"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -736,14 +736,14 @@
         <translation>Choose a new working database!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/MainWindowStart.cpp" line="66"/>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="59"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="254"/>
         <source>Verze programu je starší než dosud používaná!!!</source>
         <comment>IDS_65</comment>
         <translation>This program version is older than the one used so far!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/MainWindowStart.cpp" line="67"/>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="60"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="255"/>
         <source>Nelze spustit.</source>
         <comment>IDS_66</comment>
@@ -2097,12 +2097,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="388"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="396"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="390"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="398"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2522,18 +2522,18 @@
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="47"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
         <source>Typ1</source>
         <translation>Type1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="78"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="80"/>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="54"/>
         <source>Typ%1</source>
         <translation>Type%1</translation>
@@ -3125,6 +3125,24 @@
     </message>
 </context>
 <context>
+    <name>ui::forms::DatasetGrid</name>
+    <message>
+        <location filename="../src/ui/forms/DatasetGrid.cpp" line="39"/>
+        <source>Export do Excelu</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetGrid.cpp" line="39"/>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetGrid.cpp" line="90"/>
+        <source>Export do souboru %1 se nezdařil: %2</source>
+        <translation>Export to the file %1 failed: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::DatasetNavigator</name>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="23"/>
@@ -3397,17 +3415,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="425"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="430"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="646"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="661"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="647"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="662"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>
