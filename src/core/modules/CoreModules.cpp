@@ -4,8 +4,11 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/TDMplan.h"
+#include "core/modules/TDMrep.h"
 #include "core/modules/TDMsklad.h"
 
 namespace core::modules {
@@ -16,8 +19,11 @@ void registerCoreModules(data::DataModules &modules)
     modules.create<TDM2>();
     modules.create<TDMsklad>();
     modules.create<TDMdiag>();
+    modules.create<TDMarchiv>();
     modules.create<TDMobj>();
+    modules.create<TDMrep>();
     modules.create<TDMLookUp>();
+    modules.create<TDMplan>();
 }
 
 } // namespace core::modules

@@ -1,4 +1,5 @@
 #include "core/modules/TDM.h"
+#include "core/modules/plan/PlanRowRules.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
@@ -41,6 +42,9 @@ TDM::TDM(data::DataModules &modules)
     m_workers = std::make_unique<tdm::WorkerRules>(*this);
     m_moduleTree = std::make_unique<tdm::ModuleTreeRules>(*this);
     m_shiftCalendar = std::make_unique<tdm::ShiftCalendar>(*this);
+    fftPlan.setIndexName(u"byDatum"_s);
+    m_planRows = std::make_unique<plan::PlanRowRules>(fftPlan, modules,
+                                                      plan::PlanRowRules::Options{.machineByKey = true});
 }
 
 void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)

@@ -31,6 +31,10 @@ class ShiftCalendar;
 class WorkerRules;
 } // namespace tdm
 
+namespace plan {
+class PlanRowRules;
+}
+
 using namespace Qt::StringLiterals;
 
 // The main data module: the settings row, the logged user, stored filters,
@@ -215,6 +219,12 @@ public:
     data::TableDataset &nxKalendarSmen = table(u"nxKalendarSmen"_s, u"KalendarSmen"_s);
     data::TableDataset &nxDefiniceSmen = table(u"nxDefiniceSmen"_s, u"DefiniceSmen"_s);
 
+    // ---- plan ----------------------------------------------------------------
+
+    // The plan in date order; filled by the plan-row rules like the plan
+    // module's cursors (plan::PlanRowRules).
+    data::TableDataset &fftPlan = table(u"fftPlan"_s, u"Plan"_s);
+
     // The logged user's login name ("" while nobody is logged in).
     QString loggedUserName() const;
 
@@ -248,6 +258,7 @@ private:
     std::unique_ptr<tdm::WorkerRules> m_workers;
     std::unique_ptr<tdm::ModuleTreeRules> m_moduleTree;
     std::unique_ptr<tdm::ShiftCalendar> m_shiftCalendar;
+    std::unique_ptr<plan::PlanRowRules> m_planRows;
 };
 
 } // namespace core::modules

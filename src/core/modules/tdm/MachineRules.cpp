@@ -6,7 +6,7 @@
 #include "core/db/Dialect.h"
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
-#include "core/modules/tdm/DiagnosticDue.h"
+#include "core/modules/plan/MachineDiagnostics.h"
 #include "core/modules/tdm/MachineNumberSource.h"
 
 #include <optional>
@@ -16,12 +16,6 @@ namespace core::modules::tdm {
 using namespace Qt::StringLiterals;
 using data::Dataset;
 using data::Field;
-
-namespace {
-
-constexpr int diagnosticSlots = 3;
-
-} // namespace
 
 MachineRules::MachineRules(TDM &dm)
     : m_dm(dm)
@@ -76,20 +70,8 @@ void MachineRules::setUpCosts()
 
 void MachineRules::setUpCalculatedFields()
 {
-    data::TableDataset &machines = m_dm.fftStroje;
-    for (int slot = 1; slot <= diagnosticSlots; ++slot) {
-        machines.addCalculatedField(u"NewDg%1"_s.arg(slot), data::FieldType::Float);
-        machines.addCalculatedField(u"ZbyvaDg%1"_s.arg(slot), data::FieldType::Float);
-    }
-    machines.events.onCalcFields = [](Dataset &machine) {
-        for (int slot = 1; slot <= diagnosticSlots; ++slot) {
-            const auto due = diagnosticDue(!machine[u"UdrDg%1"_s.arg(slot)].asString().isEmpty(),
-                                           machine[u"PoslDg%1"_s.arg(slot)].asFloat(),
-                                           machine[u"PerDg%1"_s.arg(slot)].asFloat(), machine[u"StavDg"_s].asFloat());
-            machine[u"NewDg%1"_s.arg(slot)] = due ? QVariant(due->NewDg) : QVariant();
-            machine[u"ZbyvaDg%1"_s.arg(slot)] = due ? QVariant(due->ZbyvaDg) : QVariant();
-        }
-    };
+    plan::addDiagnosticDueFields(m_dm.fftStroje);
+    m_dm.fftStroje.events.onCalcFields = [](Dataset &machine) { plan::calcDiagnosticDue(machine); };
 }
 
 void MachineRules::groupChanged(Field &group)

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/data/DataModule.h"
+#include "core/data/TableDataset.h"
+
+#include <QString>
+
+namespace core::modules {
+
+using namespace Qt::StringLiterals;
+
+// The archive twins of the main tables (name + "A") shown by the read-only
+// archive browsers, the change journals and the database benchmark results.
+class TDMarchiv : public data::DataModule
+{
+public:
+    explicit TDMarchiv(data::DataModules &modules);
+
+    // Archived maintenance and its details.
+    data::TableDataset &fftUdrzbyA = table(u"fftUdrzbyA"_s, u"UdrzbyA"_s);
+    data::TableDataset &fftUdrzbyProfsA = table(u"fftUdrzbyProfsA"_s, u"UdrzbyProfsA"_s);
+    data::TableDataset &fftUdrzbyPracA = table(u"fftUdrzbyPracA"_s, u"UdrzbyPracA"_s);
+    data::TableDataset &fftUdrzbyMatA = table(u"fftUdrzbyMatA"_s, u"UdrzbyMatA"_s);
+    data::TableDataset &nxDokProvUdrA = table(u"nxDokProvUdrA"_s, u"DokProvUdrA"_s);
+    data::TableDataset &nxEwoA = table(u"nxEwoA"_s, u"EwoA"_s);
+    data::TableDataset &nxUkonyUdrzbyA = table(u"nxUkonyUdrzbyA"_s, u"UkonyUdrzbyA"_s);
+    data::TableDataset &fftUdrzbyProfsAall = table(u"fftUdrzbyProfsAall"_s, u"UdrzbyProfsA"_s);
+    data::TableDataset &fftUdrzbyPracAall = table(u"fftUdrzbyPracAall"_s, u"UdrzbyPracA"_s);
+    data::TableDataset &fftUdrzbyMatAall = table(u"fftUdrzbyMatAall"_s, u"UdrzbyMatA"_s);
+    data::TableDataset &nxDokProvUdrAall = table(u"nxDokProvUdrAall"_s, u"DokProvUdrA"_s);
+    data::TableDataset &tblUdrzbyPracAproc = table(u"tblUdrzbyPracAproc"_s, u"UdrzbyPracA"_s);
+    data::TableDataset &tblUdrzbyPracProc = table(u"tblUdrzbyPracProc"_s, u"UdrzbyPrac"_s);
+    data::TableDataset &tblUdrzbbyProc = table(u"tblUdrzbbyProc"_s, u"Udrzby"_s);
+
+    // Archived maintenance kinds.
+    data::TableDataset &fftStupneUdrA = table(u"fftStupneUdrA"_s, u"StupneUdrzbyA"_s);
+    data::TableDataset &fftStupneUdrMatA = table(u"fftStupneUdrMatA"_s, u"StupneUdrzbyMatA"_s);
+    data::TableDataset &fftStupneUdrProfsA = table(u"fftStupneUdrProfsA"_s, u"StupneUdrzbyProfsA"_s);
+    data::TableDataset &fftStupneUdrzbyS = table(u"fftStupneUdrzbyS"_s, u"StupneUdrzbyS"_s);
+    data::TableDataset &fftStupneUdrPracA = table(u"fftStupneUdrPracA"_s, u"StupneUdrzbyPracA"_s);
+
+    // Archived failure reports.
+    data::TableDataset &nxHlaseniA = table(u"nxHlaseniA"_s, u"HlaseniA"_s);
+    data::TableDataset &nxEWOhlasA = table(u"nxEWOhlasA"_s, u"EWOhlasA"_s);
+    data::TableDataset &nxDokumentyHlaA = table(u"nxDokumentyHlaA"_s, u"DokumentyHlaA"_s);
+    data::TableDataset &nxHlaseniMatA = table(u"nxHlaseniMatA"_s, u"HlaseniMatA"_s);
+    data::TableDataset &nxDokumentyHlaAall = table(u"nxDokumentyHlaAall"_s, u"DokumentyHlaA"_s);
+
+    // Archived purchase orders and jobs.
+    data::TableDataset &nxObjHa = table(u"nxObjHa"_s, u"ObjHa"_s);
+    data::TableDataset &nxObjRa = table(u"nxObjRa"_s, u"ObjRa"_s);
+    data::TableDataset &nxDokumentyObjA = table(u"nxDokumentyObjA"_s, u"DokumentyObjA"_s);
+    data::TableDataset &nxSchvalObjA = table(u"nxSchvalObjA"_s, u"SchvalObjA"_s);
+    data::TableDataset &nxZakHA = table(u"nxZakHA"_s, u"ZakHA"_s);
+    data::TableDataset &nxZakMatA = table(u"nxZakMatA"_s, u"ZakMatA"_s);
+    data::TableDataset &nxZakOpA = table(u"nxZakOpA"_s, u"ZakOpA"_s);
+    data::TableDataset &nxZakRA = table(u"nxZakRA"_s, u"ZakRA"_s);
+    data::TableDataset &nxZakVykA = table(u"nxZakVykA"_s, u"ZakVykA"_s);
+
+    // Other archives and the change journals.
+    data::TableDataset &nxLoginA = table(u"nxLoginA"_s, u"LoginA"_s);
+    data::TableDataset &nxOperDnyA = table(u"nxOperDnyA"_s, u"OperDnyA"_s);
+    data::TableDataset &nxOperMesA = table(u"nxOperMesA"_s, u"OperMesA"_s);
+    data::TableDataset &nxJouMatCis = table(u"nxJouMatCis"_s, u"JouMatCis"_s);
+    data::TableDataset &nxJouPartneri = table(u"nxJouPartneri"_s, u"JouPartneri"_s);
+    data::TableDataset &nxJouStroje = table(u"nxJouStroje"_s, u"JouStroje"_s);
+
+    // Database benchmark results; only finished runs show.
+    data::TableDataset &tblTestZaznam = table(u"tblTestZaznam"_s, u"TestZaznam"_s);
+    data::TableDataset &tblTestRus = table(u"tblTestRus"_s, u"TestRus"_s);
+
+private:
+    void setUpMaintenance();
+    void setUpKindsAndReports();
+    void setUpOrdersAndJobs();
+    void setUpJournals();
+};
+
+} // namespace core::modules
