@@ -34,8 +34,15 @@ stop_cluster() {
 trap stop_cluster EXIT
 
 "${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
-"${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w -o \
-  "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
+# A port without a listener may still be taken by a client socket; then the
+# next free one is tried.
+for attempt in $(seq 20); do
+  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w -o \
+    "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null && break
+  [ "$attempt" -lt 20 ] || { tail -n 5 "$pgdir/server.log"; exit 1; }
+  port=$((port + 1))
+  while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
+done
 
 export VELMARIS_TEST_PG="host=127.0.0.1 port=$port user=postgres"
 
