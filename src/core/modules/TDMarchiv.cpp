@@ -19,10 +19,12 @@ void TDMarchiv::setUpMaintenance()
     fftUdrzbyProfsA.setMaster(&fftUdrzbyA, maintenanceKey);
     fftUdrzbyPracA.setIndexFieldNames(u"IDstroje;IDprof;ProfPC;KodProfs"_s);
     fftUdrzbyPracA.setMaster(&fftUdrzbyProfsA, u"IDstroje;IDprof;ProfPC;KodProfs"_s);
-    for (data::TableDataset *detail : {&fftUdrzbyMatA, &nxDokProvUdrA, &nxEwoA, &nxUkonyUdrzbyA}) {
+    for (data::TableDataset *detail : {&fftUdrzbyMatA, &nxDokProvUdrA, &nxUkonyUdrzbyA}) {
         detail->setIndexFieldNames(u"IDstroje;IDprof;ProfPC"_s);
         detail->setMaster(&fftUdrzbyA, maintenanceKey);
     }
+    nxEwoA.setIndexFieldNames(maintenanceKey);
+    nxEwoA.setMaster(&fftUdrzbyA, maintenanceKey);
     nxDokProvUdrAall.setIndexFieldNames(u"IDstroje;IDprof;ProfPC;FileName"_s);
     tblUdrzbyPracAproc.setIndexName(u"byDefault"_s);
     tblUdrzbyPracProc.setIndexFieldNames(u"IDstroje;IDprof;ProfPC"_s);
