@@ -22,9 +22,14 @@ fi
 port=55432
 while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
 
+smtpdir=$(mktemp -d /tmp/velmaris-smtp.XXXXXX)
+smtp_pid=""
+
 stop_cluster() {
   "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
   rm -rf "$pgdir"
+  [ -z "$smtp_pid" ] || kill "$smtp_pid" 2>/dev/null || true
+  rm -rf "$smtpdir"
 }
 trap stop_cluster EXIT
 
@@ -33,6 +38,23 @@ trap stop_cluster EXIT
   "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
 
 export VELMARIS_TEST_PG="host=127.0.0.1 port=$port user=postgres"
+
+# A private SMTP server with STARTTLS (a certificate made here) and a test
+# login; the mail tests read what it stored.
+smtp_port=$((port + 1))
+while (exec 3<>"/dev/tcp/127.0.0.1/$smtp_port") 2>/dev/null; do smtp_port=$((smtp_port + 1)); done
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=localhost" \
+  -addext "subjectAltName=DNS:localhost,IP:127.0.0.1" \
+  -keyout "$smtpdir/key.pem" -out "$smtpdir/cert.pem" >/dev/null 2>&1
+mkdir -p "$smtpdir/store"
+/usr/bin/python3 "$root/tests/smtp/smtp_server.py" "$smtp_port" "$smtpdir/cert.pem" "$smtpdir/key.pem" \
+  "$smtpdir/store" velmaris test-secret >"$smtpdir/server.log" 2>&1 &
+smtp_pid=$!
+for _ in $(seq 50); do
+  (exec 3<>"/dev/tcp/127.0.0.1/$smtp_port") 2>/dev/null && break
+  sleep 0.1
+done
+export VELMARIS_TEST_SMTP="127.0.0.1 $smtp_port velmaris test-secret $smtpdir/cert.pem $smtpdir/store"
 set +e
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 result=$?

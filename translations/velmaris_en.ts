@@ -337,6 +337,32 @@
     </message>
 </context>
 <context>
+    <name>TDM2</name>
+    <message>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="61"/>
+        <source>Nemáte přiděleno právo : Změna plánu odstávek linek</source>
+        <translation>You do not have the right: change of the line shutdown plan</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="62"/>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+</context>
+<context>
+    <name>TDMdiag</name>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="39"/>
+        <source>Vyberte z nabízených možností [Vyroba,Sklad,Oprava,Udrzba,Po oprave]</source>
+        <translation>Choose one of the offered options [Vyroba,Sklad,Oprava,Udrzba,Po oprave]</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="55"/>
+        <source>Kód stavu není v číselníku!</source>
+        <translation>The state code is not in the code list!</translation>
+    </message>
+</context>
+<context>
     <name>TRxnxLoginForm</name>
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="26"/>
@@ -2097,12 +2123,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="392"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="396"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="394"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="398"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -3125,6 +3151,24 @@
     </message>
 </context>
 <context>
+    <name>ui::forms::DatasetGrid</name>
+    <message>
+        <location filename="../src/ui/forms/DatasetGrid.cpp" line="39"/>
+        <source>Export do Excelu</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetGrid.cpp" line="39"/>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/DatasetGrid.cpp" line="90"/>
+        <source>Export do souboru %1 se nezdařil: %2</source>
+        <translation>Export to the file %1 failed: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::DatasetNavigator</name>
     <message>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="23"/>
@@ -3397,17 +3441,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="427"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="430"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="658"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="661"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="659"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="662"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "machines/forms/MachineScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
+#include "shell/jobs/BackgroundJobs.h"
 #include "stock/forms/StockScreens.h"
 #include "ui/forms/GridScreens.h"
 
@@ -22,6 +23,7 @@ void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);
+    shell::jobs::registerBackgroundJobs(screens, context);
 }
 
 } // namespace app

@@ -67,6 +67,7 @@
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
+#include "ui/forms/GridContextSource.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -265,6 +266,9 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     frmMain.setStartupMenu(false);
     core::log::TfrmVypis frmVypis(vypis, registry, &frmMain);
     frmMain.setListing(&vypis);
+    // Every list under the main window takes its grid's layouts, filter bar
+    // and export from here.
+    new ui::forms::GridContextSource(context, &frmMain);
     // The main window's print state and list filter texts outlive the data
     // modules; the print services are made again with them.
     reporting::PrintState printState;

@@ -7,6 +7,7 @@
 #include "core/db/Dialect.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "ui/forms/GridContextSource.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -47,6 +48,7 @@ void ScreenTest::SetUp()
     module<core::modules::TDM>().copyLoggedUser(1);
 
     window = std::make_unique<shell::TfrmMain>(*context);
+    new ui::forms::GridContextSource(*context, window.get());
     prints = std::make_unique<reporting::ReportingServices>(module<core::modules::TDM>(), printState, filterCaptions,
                                                             clock, window.get());
     printFile = folder.filePath(u"print.pdf"_s);

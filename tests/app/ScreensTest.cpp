@@ -9,6 +9,7 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/grid/TDBGridSaver.h"
 
 #include "PdfText.h"
 #include "reporting/engine/Report.h"
@@ -16,6 +17,9 @@
 #include "reporting/reports/TfrmTisky.h"
 
 #include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QProcess>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +43,18 @@ protected:
         ASSERT_TRUE(action->isEnabled()) << item.toStdString();
         whenModalShows(std::move(check));
         action->trigger();
+    }
+
+    // Opens a list as a user does; the closed screen is gone afterwards, so
+    // its grid has stored what it keeps.
+    void openList(const QString &item, const std::function<void(ui::forms::DatasetGrid &)> &check)
+    {
+        openFromMenu(item, [&](QWidget &screen) {
+            auto *grid = shown<ui::forms::DatasetGrid>(screen);
+            ASSERT_TRUE(grid);
+            check(*grid);
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The one of its kind the screen shows (the active tab's, say).
@@ -335,6 +351,54 @@ TEST_P(ScreensTest, MachineTypesGoBackToTheBuiltInLayoutAfterAskingAndTellTheRes
         EXPECT_EQ(prompt.texts().contains(u"Změna se projeví až při dalším spuštění programu."_s), c.told)
             << prompt.texts().join(u'\n').toStdString();
     }
+}
+
+TEST_P(ScreensTest, AListKeepsTheUsersColumnWidthAndFilterBarFromTheMenu)
+{
+    for (const auto &[key, name] : {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}, {u"C"_s, u"Nízká"_s}})
+        insertRow(u"CisPrior"_s, {{u"Prior"_s, key}, {u"Nazev"_s, name}});
+    const QString file = folder.filePath(u"Gridy/MASTER/TfrmCisPrior.SMDBGrid1.grd"_s);
+    openList(u"Priority1"_s, [&](ui::forms::DatasetGrid &grid) {
+        EXPECT_TRUE(grid.hasExOption(ui::forms::TSMDBGrid::eoShowFilterBar));
+        grid.horizontalHeader()->resizeSection(grid.columnOf(u"Nazev"_s), 213);
+        ui::grid::GridColumns &columns = grid.columns();
+        columns[columns.indexOfField(u"Nazev"_s)].filterValue = u"Běžná"_s;
+        grid.ApplyFilter();
+        EXPECT_EQ(grid.dataset().recordCount(), 1);
+        EXPECT_EQ(grid.dataset().field(u"Prior"_s).asString(), u"B"_s);
+    });
+    EXPECT_TRUE(QFile::exists(file)) << "saved when the list closed";
+
+    openList(u"Priority1"_s, [&](ui::forms::DatasetGrid &grid) {
+        EXPECT_EQ(grid.horizontalHeader()->sectionSize(grid.columnOf(u"Nazev"_s)), 213);
+        EXPECT_EQ(grid.dataset().recordCount(), 3) << "the bar's condition ended with the list it was typed in";
+        grid.saver()->SetDefault();
+    });
+    EXPECT_FALSE(QFile::exists(file)) << "the design comes back: nothing saved over it";
+}
+
+TEST_P(ScreensTest, AListExportsItsRowsToExcelFromThePopup)
+{
+    for (const auto &[key, name] : {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}})
+        insertRow(u"CisPrior"_s, {{u"Prior"_s, key}, {u"Nazev"_s, name}});
+    openList(u"Priority1"_s, [&](ui::forms::DatasetGrid &grid) {
+        grid.chooseExportFile = [&] { return folder.filePath(u"priority"_s); };
+        ASSERT_TRUE(grid.onExportData);
+        grid.onExportData();
+    });
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s,
+                 {u"-c"_s,
+                  u"import sys, openpyxl\n"
+                  "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):\n"
+                  "    print('|'.join(str(v) for v in row))"_s,
+                  folder.filePath(u"priority.xlsx"_s)});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList rows = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[1].contains(u"A|Havárie"_s)) << rows[1].toStdString();
+    EXPECT_TRUE(rows[2].contains(u"B|Běžná"_s)) << rows[2].toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ScreensTest);

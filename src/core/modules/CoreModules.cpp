@@ -22,8 +22,8 @@ void registerCoreModules(data::DataModules &modules)
     modules.create<TDMarchiv>();
     modules.create<TDMobj>();
     modules.create<TDMrep>();
-    modules.create<TDMLookUp>();
     modules.create<TDMplan>();
+    modules.create<TDMLookUp>();
 }
 
 } // namespace core::modules

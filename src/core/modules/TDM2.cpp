@@ -1,5 +1,10 @@
 #include "core/modules/TDM2.h"
 
+#include "core/modules/tdm2/MachineOperationRules.h"
+#include "core/modules/tdm2/PartnerRules.h"
+#include "core/modules/tdm2/RepairTypeRules.h"
+#include "core/modules/tdm2/WorkingTimeRules.h"
+
 namespace core::modules {
 
 TDM2::TDM2(data::DataModules &modules)
@@ -10,6 +15,36 @@ TDM2::TDM2(data::DataModules &modules)
     fftCisZavPrVyk.setIndexName(u"byTyp"_s);
     for (data::TableDataset *types : {&fftTyp1, &fftTyp2, &fftTyp3, &fftTyp4})
         types->setIndexName(u"byTyp"_s);
+    fftRizika.setIndexName(u"byKod"_s);
+    nxRizikaUkony.setIndexName(u"byDefault"_s);
+    nxCisTypMod1.setIndexName(u"byDefault"_s);
+    nxTypOpr1v2.setIndexName(u"byTypOpr1"_s);
+    nxTypOpr1v2v3.setIndexName(u"byTypOpr1"_s);
+    nxTypOpr1v2Find.setIndexName(u"byTypOpr2"_s);
+    nxTypOpr1v2v3Find.setIndexName(u"byTypOpr3"_s);
+    m_operations = std::make_unique<tdm2::MachineOperationRules>(*this);
+    m_partners = std::make_unique<tdm2::PartnerRules>(*this);
+    m_repairTypes = std::make_unique<tdm2::RepairTypeRules>(*this);
+
+    for (data::TableDataset *time : {&nxPracDispCas, &tblPracDispCasKontrola, &nxTeamDispCas, &nxTeamDispCasVzory,
+                                     &nxCisTeam})
+        time->setIndexName(u"byDefault"_s);
+    fftKalVyj.setIndexName(u"byDatum"_s);
+    nxPlanOdstavLin.setIndexName(u"byBodOdstavky"_s);
+    nxPlanOdstavLinA.setIndexName(u"byBodOdstavky"_s);
+    m_workingTime = std::make_unique<tdm2::WorkingTimeRules>(*this);
+}
+
+TDM2::~TDM2() = default;
+
+void TDM2::narrowLevel2(const QVariant &typ1)
+{
+    m_repairTypes->narrowLevel2(typ1);
+}
+
+void TDM2::narrowLevel3(const QVariant &typ1, const QVariant &typ2)
+{
+    m_repairTypes->narrowLevel3(typ1, typ2);
 }
 
 } // namespace core::modules

@@ -1,13 +1,24 @@
 #pragma once
 
 #include "core/data/DataModule.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 
+#include <QCoreApplication>
 #include <QString>
+
+#include <memory>
 
 namespace core::modules {
 
 using namespace Qt::StringLiterals;
+
+namespace tdm2 {
+class MachineOperationRules;
+class PartnerRules;
+class RepairTypeRules;
+class WorkingTimeRules;
+}
 
 // The second data module: the detail datasets of maintenance and the code
 // lists the maintenance screens share (priorities, safety sheets, machine
@@ -15,8 +26,11 @@ using namespace Qt::StringLiterals;
 // closed and leaves it open.
 class TDM2 : public data::DataModule
 {
+    Q_DECLARE_TR_FUNCTIONS(TDM2)
+
 public:
     explicit TDM2(data::DataModules &modules);
+    ~TDM2() override;
 
     // ---- code lists --------------------------------------------------------
 
@@ -28,6 +42,81 @@ public:
     data::TableDataset &fftTyp2 = table(u"fftTyp2"_s, u"Typ2"_s);
     data::TableDataset &fftTyp3 = table(u"fftTyp3"_s, u"Typ3"_s);
     data::TableDataset &fftTyp4 = table(u"fftTyp4"_s, u"Typ4"_s);
+    data::TableDataset &fftRizika = table(u"fftRizika"_s, u"Rizika"_s);
+    data::TableDataset &nxRizikaUkony = table(u"nxRizikaUkony"_s, u"RizikaUkony"_s);
+    data::TableDataset &nxCisTypMod1 = table(u"nxCisTypMod1"_s, u"CisTypMod1"_s);
+
+    // ---- partners (tdm2::PartnerRules) ----------------------------------------
+
+    // Active partners only; a new one gets its creator and dates, a name
+    // fills an empty Zkratka with its first ten characters.
+    data::TableDataset &fftPartneri = table(u"fftPartneri"_s, u"Partneri"_s);
+    // Every partner, for the import.
+    data::TableDataset &fftPartneriImp = table(u"fftPartneriImp"_s, u"Partneri"_s);
+    data::TableDataset &nxDokumentyPar = table(u"nxDokumentyPar"_s, u"DokumentyPar"_s);
+    data::TableDataset &nxDokumentyParAll = table(u"nxDokumentyParAll"_s, u"DokumentyPar"_s);
+    data::TableDataset &nxCisPartSkupiny = table(u"nxCisPartSkupiny"_s, u"CisPartSkupiny"_s);
+    // Partners of TDM::fftStroje's machine.
+    data::TableDataset &fftStrojePartneri = table(u"fftStrojePartneri"_s, u"StrojePartneri"_s);
+    data::TableDataset &fftStrojePartneriAll = table(u"fftStrojePartneriAll"_s, u"StrojePartneri"_s);
+
+    // ---- machine operations (tdm2::MachineOperationRules) ---------------------
+
+    // Operations of TDM::fftStroje's machine; MotoHodDalsi = MotoHodPosl +
+    // MotoHodPeriod, MotoHodZbyvaCalc = MotoHodDalsi - the machine's MotoHodiny.
+    data::TableDataset &fftStrojeUkony = table(u"fftStrojeUkony"_s, u"StrojeUkony"_s);
+    data::TableDataset &fftStrojeUkonyAll = table(u"fftStrojeUkonyAll"_s, u"StrojeUkony"_s);
+    // The diary of the current operation.
+    data::TableDataset &fftStrojeDenikU = table(u"fftStrojeDenikU"_s, u"StrojeDenikU"_s);
+    data::TableDataset &fftStrojeDenikUall = table(u"fftStrojeDenikUall"_s, u"StrojeDenikU"_s);
+    // Cost sums (IntNaklady, ExtNaklady, MatNaklady) of the current operation's diary.
+    data::QueryDataset &ffqUkonyNaklady = query(u"ffqUkonyNaklady"_s);
+    // Users allowed on a machine; the report module links it to its machines.
+    data::TableDataset &fftStrojeRights = table(u"fftStrojeRights"_s, u"StrojeRights"_s);
+    data::TableDataset &fftStrojeRightsAll = table(u"fftStrojeRightsAll"_s, u"StrojeRights"_s);
+    // The machines allowed to the logged user.
+    data::TableDataset &nxStrojeRightsProFiltr = table(u"nxStrojeRightsProFiltr"_s, u"StrojeRights"_s);
+    data::TableDataset &tblStroje = table(u"tblStroje"_s, u"Stroje"_s);
+
+    // ---- repair types (tdm2::RepairTypeRules) ---------------------------------
+
+    // Levels 1 to 6; levels 2 to 6 show the parent's name in TypOpr1calc ... TypOpr5calc.
+    data::TableDataset &fftTypOpr1 = table(u"fftTypOpr1"_s, u"TypOpr1"_s);
+    data::TableDataset &fftTypOpr2 = table(u"fftTypOpr2"_s, u"TypOpr2"_s);
+    data::TableDataset &fftTypOpr3 = table(u"fftTypOpr3"_s, u"TypOpr3"_s);
+    data::TableDataset &fftTypOpr4 = table(u"fftTypOpr4"_s, u"TypOpr4"_s);
+    data::TableDataset &fftTypOpr5 = table(u"fftTypOpr5"_s, u"TypOpr5"_s);
+    data::TableDataset &fftTypOpr6 = table(u"fftTypOpr6"_s, u"TypOpr6"_s);
+    data::TableDataset &nxTypOpr1v2 = table(u"nxTypOpr1v2"_s, u"TypOpr1v2"_s);
+    data::TableDataset &nxTypOpr1v2v3 = table(u"nxTypOpr1v2v3"_s, u"TypOpr1v2v3"_s);
+    data::TableDataset &nxTypOpr1v2Find = table(u"nxTypOpr1v2Find"_s, u"TypOpr1v2"_s);
+    data::TableDataset &nxTypOpr1v2v3Find = table(u"nxTypOpr1v2v3Find"_s, u"TypOpr1v2v3"_s);
+
+    // With Param.JeTypOprVazby, a filtered fftTypOpr2 offers only the level-2
+    // types linked to typ1, a filtered fftTypOpr3 only those linked to both.
+    void narrowLevel2(const QVariant &typ1);
+    void narrowLevel3(const QVariant &typ1, const QVariant &typ2);
+
+    // ---- available working time, calendar, shutdown plan (tdm2::WorkingTimeRules)
+
+    // A worker's available time per day; DispCas follows CasOd and CasDo.
+    data::TableDataset &nxPracDispCas = table(u"nxPracDispCas"_s, u"PracDispCas"_s);
+    data::TableDataset &tblPracDispCasKontrola = table(u"tblPracDispCasKontrola"_s, u"PracDispCas"_s);
+    data::TableDataset &nxTeamDispCas = table(u"nxTeamDispCas"_s, u"TeamDispCas"_s);
+    // Team time patterns; HodinyCalc holds the hours of the pattern.
+    data::TableDataset &nxTeamDispCasVzory = table(u"nxTeamDispCasVzory"_s, u"TeamDispCasVzory"_s);
+    data::TableDataset &nxCisTeam = table(u"nxCisTeam"_s, u"CisTeam"_s);
+    // Exceptional calendar days; calcDen is the short week-day name.
+    data::TableDataset &fftKalVyj = table(u"fftKalVyj"_s, u"KalVyj"_s);
+    // Line shutdown plan: any change needs the role's PlanOdstavek right.
+    data::TableDataset &nxPlanOdstavLin = table(u"nxPlanOdstavLin"_s, u"PlanOdstavLin"_s);
+    data::TableDataset &nxPlanOdstavLinA = table(u"nxPlanOdstavLinA"_s, u"PlanOdstavLinA"_s);
+
+private:
+    std::unique_ptr<tdm2::MachineOperationRules> m_operations;
+    std::unique_ptr<tdm2::PartnerRules> m_partners;
+    std::unique_ptr<tdm2::RepairTypeRules> m_repairTypes;
+    std::unique_ptr<tdm2::WorkingTimeRules> m_workingTime;
 };
 
 } // namespace core::modules

@@ -23,6 +23,7 @@ void TDMarchiv::setUpMaintenance()
         detail->setIndexFieldNames(u"IDstroje;IDprof;ProfPC"_s);
         detail->setMaster(&fftUdrzbyA, maintenanceKey);
     }
+    // The EWO archive keeps the maintenance's own key fields, not its ids.
     nxEwoA.setIndexFieldNames(maintenanceKey);
     nxEwoA.setMaster(&fftUdrzbyA, maintenanceKey);
     nxDokProvUdrAall.setIndexFieldNames(u"IDstroje;IDprof;ProfPC;FileName"_s);

@@ -1,5 +1,9 @@
 #include "core/modules/TDMdiag.h"
 
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdmdiag/ToolMovementRules.h"
+
 namespace core::modules {
 
 TDMdiag::TDMdiag(data::DataModules &modules)
@@ -7,6 +11,15 @@ TDMdiag::TDMdiag(data::DataModules &modules)
 {
     fftTypyPrace.setIndexName(u"byDefault"_s);
     nxCisDPH.setIndexName(u"byDefault"_s);
+
+    fftCisDrPnastr.setIndexName(u"byDefault"_s);
+    fftPohNastr.setIndexName(u"byDefault"_s);
+    fftPohNastr.setMaster(&this->modules().get<TDM>().fftStroje, u"EvidCislo"_s);
+    fftPohNastrAll.setIndexName(u"byPorPoh"_s);
+    fftPohNastrAll.setIdentificationFields(u"EvidCislo"_s);
+    m_toolMovements = std::make_unique<tdmdiag::ToolMovementRules>(*this);
 }
+
+TDMdiag::~TDMdiag() = default;
 
 } // namespace core::modules

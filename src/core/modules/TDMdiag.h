@@ -3,21 +3,43 @@
 #include "core/data/DataModule.h"
 #include "core/data/TableDataset.h"
 
+#include <QCoreApplication>
 #include <QString>
+
+#include <memory>
 
 namespace core::modules {
 
 using namespace Qt::StringLiterals;
 
+namespace tdmdiag {
+class ToolMovementRules;
+}
+
 // The data module of failure reports, diagnostics, machine time and downtime,
-// and the code lists they share (work types, VAT rates).
+// tool movements, and the code lists they share (work types, VAT rates).
 class TDMdiag : public data::DataModule
 {
+    Q_DECLARE_TR_FUNCTIONS(TDMdiag)
+
 public:
     explicit TDMdiag(data::DataModules &modules);
+    ~TDMdiag() override;
 
     data::TableDataset &fftTypyPrace = table(u"fftTypyPrace"_s, u"TypyPrace"_s);
     data::TableDataset &nxCisDPH = table(u"nxCisDPH"_s, u"CisDPH"_s);
+
+    // ---- tool movements (rules: tdmdiag::ToolMovementRules) -------------------
+
+    // State codes, key KodStav.
+    data::TableDataset &fftCisDrPnastr = table(u"fftCisDrPnastr"_s, u"CisDrPnastr"_s);
+    // The movements of the current tool of TDM::fftStroje.
+    data::TableDataset &fftPohNastr = table(u"fftPohNastr"_s, u"PohNastr"_s);
+    // Every movement in the order written (PorPoh).
+    data::TableDataset &fftPohNastrAll = table(u"fftPohNastrAll"_s, u"PohNastr"_s);
+
+private:
+    std::unique_ptr<tdmdiag::ToolMovementRules> m_toolMovements;
 };
 
 } // namespace core::modules

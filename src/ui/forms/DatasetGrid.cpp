@@ -1,10 +1,15 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include "core/data/Dataset.h"
+#include "core/app/Prompt.h"
 #include "ui/forms/FieldDelegate.h"
+#include "ui/forms/GridContextSource.h"
 #include "ui/forms/PictureDelegate.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+
+using namespace Qt::StringLiterals;
 
 namespace ui::forms {
 
@@ -30,6 +35,60 @@ DatasetGrid::DatasetGrid(core::data::Dataset &dataset, core::Prompt &prompt, QWi
         if (this->dataset().recNo() >= 0)
             Q_EMIT rowDoubleClicked(this->dataset().recNo());
     };
+    chooseExportFile = [this] {
+        return QFileDialog::getSaveFileName(this, tr("Export do Excelu"), {}, tr("Sešit Excelu (*.xlsx)"));
+    };
+}
+
+void DatasetGrid::showEvent(QShowEvent *event)
+{
+    // The screen has set its columns by now, so the user's layout goes over them.
+    if (!saver())
+        joinProgram();
+    TSMDBGrid::showEvent(event);
+}
+
+void DatasetGrid::joinProgram()
+{
+    GridContextSource *source = GridContextSource::above(this);
+    if (!source)
+        return;
+    try {
+        setContext(source->context());
+    } catch (const std::exception &) {
+        return; // no logged user yet: the list stays a plain grid
+    }
+    setExOptions(exOptions() | eoShowFilterBar);
+    onExportData = [this] { exportFromPopup(); };
+    const QWidget *form = window();
+    const QString formName =
+        form->objectName().isEmpty() ? QString::fromLatin1(form->metaObject()->className()).section(u"::"_s, -1)
+                                     : form->objectName();
+    setLayoutName(formName, layoutGridName());
+}
+
+QString DatasetGrid::layoutGridName() const
+{
+    if (!objectName().isEmpty())
+        return objectName();
+    // A form with several lists numbers them in the order they were made.
+    const QList<DatasetGrid *> grids = window()->findChildren<DatasetGrid *>();
+    return u"SMDBGrid%1"_s.arg(grids.indexOf(const_cast<DatasetGrid *>(this)) + 1);
+}
+
+void DatasetGrid::exportFromPopup()
+{
+    QString path = chooseExportFile ? chooseExportFile() : QString();
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
+        path += u".xlsx"_s;
+    try {
+        ExportToExcel(path);
+    } catch (const std::exception &error) {
+        if (context().prompt)
+            context().prompt->error(tr("Export do souboru %1 se nezdařil: %2").arg(path, QString::fromUtf8(error.what())));
+    }
 }
 
 void DatasetGrid::setColumns(const std::vector<kit::ListColumn> &columns, const char *context)

@@ -3,6 +3,7 @@
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/kit/ListColumn.h"
 
+#include <functional>
 #include <vector>
 
 namespace core {
@@ -13,7 +14,10 @@ namespace ui::forms {
 
 // The grid of a list screen: the program's data grid on one dataset, with the
 // list's columns from a column table, yes/no fields as check boxes, pictures
-// drawn in their cells, and rows a user may tick.
+// drawn in their cells, and rows a user may tick. Under a main window with a
+// GridContextSource it also keeps the user's layout ("<form>.<grid>.grd",
+// restored when first shown, saved when it goes), shows the filter bar and
+// exports to Excel from its popup.
 class DatasetGrid : public TSMDBGrid
 {
     Q_OBJECT
@@ -33,9 +37,20 @@ public:
     void setTickable(bool tickable);
     QStringList tickedValues(const QString &fieldName) const;
 
+    // Asks where the popup's export writes; an empty answer cancels.
+    std::function<QString()> chooseExportFile;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 Q_SIGNALS:
     // A double-click on a record row.
     void rowDoubleClicked(int row);
+
+private:
+    void joinProgram();
+    QString layoutGridName() const;
+    void exportFromPopup();
 };
 
 } // namespace ui::forms

@@ -6,6 +6,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/schema/upgrade/ParamRow.h"
 
 namespace ui::forms {
 
@@ -30,6 +31,13 @@ grid::GridContext gridContext(core::AppContext &context)
     services.language = context.texts.language();
     if (user.isActive() && user.recNo() >= 0)
         services.login = user.field(QStringLiteral("JMENOUIS")).asString();
+    core::db::Connection &connection = context.connection;
+    services.filterBarCaseInsensitive = [&connection] {
+        return core::schema::ParamRow(connection).value(QStringLiteral("FilterBarCaseInsensitive")).toBool();
+    };
+    const QVariant decimals = core::schema::ParamRow(connection).value(QStringLiteral("CurrencyDecimals"));
+    if (!decimals.isNull())
+        services.currencyDecimals = decimals.toInt();
     return services;
 }
 

@@ -170,6 +170,9 @@ void TSMDBGrid::setDataset(core::data::Dataset *dataset)
         rebuildColumnMap();
         viewport()->update();
     });
+    // A re-read (a filter, a refresh) re-applies the layout: keep what the
+    // user changed on the header since, or widths jump back to the design.
+    connect(m_model.get(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { captureLayout(); });
     connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] {
         applyLayout();
         followDataset();

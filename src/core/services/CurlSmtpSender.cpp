@@ -1,0 +1,152 @@
+#include "core/services/CurlSmtpSender.h"
+
+#include <QByteArrayList>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace core::services {
+
+namespace {
+
+constexpr long connectTimeoutSeconds = 20;
+constexpr long transferTimeoutSeconds = 120;
+constexpr int implicitTlsPort = 465;
+
+struct CurlDeleter
+{
+    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
+};
+struct MimeDeleter
+{
+    void operator()(curl_mime *mime) const { curl_mime_free(mime); }
+};
+struct ListDeleter
+{
+    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+};
+
+void check(CURLcode code)
+{
+    if (code != CURLE_OK)
+        throw std::runtime_error(std::string("SMTP: ") + curl_easy_strerror(code));
+}
+
+// Header values stay one line, so nothing can add headers of its own.
+QByteArray headerText(const QString &text)
+{
+    QString line = text;
+    line.replace(u'\r', u' ').replace(u'\n', u' ');
+    return line.toUtf8();
+}
+
+// Non-ASCII header text as an RFC 2047 encoded word.
+QByteArray encodedWord(const QString &text)
+{
+    const QByteArray utf8 = headerText(text);
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return "=?UTF-8?B?" + utf8.toBase64() + "?=";
+    }
+    return utf8;
+}
+
+QByteArray address(const QString &mail)
+{
+    return '<' + headerText(mail.trimmed()) + '>';
+}
+
+} // namespace
+
+void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &message)
+{
+    if (message.recipients.isEmpty())
+        throw std::runtime_error("SMTP: no recipient");
+    const bool implicitTls = settings.port == implicitTlsPort;
+    QUrl url;
+    url.setScheme(implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"));
+    url.setHost(settings.host);
+    url.setPort(settings.port);
+    if (settings.password.isEmpty())
+        url.setUserName(settings.user);
+    if (!url.isValid() || url.host().isEmpty())
+        throw std::runtime_error("SMTP: invalid server address");
+
+    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        throw std::runtime_error("SMTP: cannot start the transfer");
+    CURL *c = curl.get();
+    const QByteArray urlText = url.toEncoded();
+    const QByteArray user = settings.user.toUtf8();
+    const QByteArray password = settings.password.toUtf8();
+    const QByteArray caFile = settings.caFile.toUtf8();
+    const QByteArray from = address(message.from);
+
+    check(curl_easy_setopt(c, CURLOPT_URL, urlText.constData()));
+    check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
+    check(curl_easy_setopt(c, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2));
+    check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L));
+    check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
+    if (!caFile.isEmpty())
+        check(curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData()));
+    // A login never travels in clear text.
+    check(curl_easy_setopt(c, CURLOPT_USE_SSL, user.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    if (!user.isEmpty()) {
+        // Without a stored password libcurl takes it from the user's ~/.netrc;
+        // it looks there only for a user named in the address.
+        check(curl_easy_setopt(c, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL)));
+        if (!password.isEmpty()) {
+            check(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
+            check(curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData()));
+        }
+    }
+    check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
+    check(curl_easy_setopt(c, CURLOPT_TIMEOUT, transferTimeoutSeconds));
+    check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
+    check(curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData()));
+
+    std::vector<QByteArray> texts; // keeps the list's strings alive
+    std::unique_ptr<curl_slist, ListDeleter> recipients;
+    for (const QString &recipient : message.recipients) {
+        texts.push_back(address(recipient));
+        recipients.reset(curl_slist_append(recipients.release(), texts.back().constData()));
+    }
+    check(curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get()));
+
+    QByteArray to;
+    for (const QString &recipient : message.recipients)
+        to += (to.isEmpty() ? "" : ", ") + address(recipient);
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    for (const QByteArray &header :
+         QByteArrayList{"From: " + from, "To: " + to, "Subject: " + encodedWord(message.subject)}) {
+        texts.push_back(header);
+        headers.reset(curl_slist_append(headers.release(), texts.back().constData()));
+    }
+    if (!message.sender.trimmed().isEmpty()) {
+        texts.push_back("Sender: " + address(message.sender));
+        headers.reset(curl_slist_append(headers.release(), texts.back().constData()));
+    }
+    check(curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()));
+
+    const std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));
+    const QByteArray body = message.body.toUtf8();
+    curl_mimepart *text = curl_mime_addpart(mime.get());
+    check(curl_mime_data(text, body.constData(), static_cast<size_t>(body.size())));
+    check(curl_mime_type(text, "text/plain; charset=UTF-8"));
+    for (const SmtpAttachment &attachment : message.attachments) {
+        curl_mimepart *part = curl_mime_addpart(mime.get());
+        const QByteArray name = headerText(attachment.name);
+        check(curl_mime_data(part, attachment.data.constData(), static_cast<size_t>(attachment.data.size())));
+        check(curl_mime_filename(part, name.constData()));
+        check(curl_mime_encoder(part, "base64"));
+    }
+    check(curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get()));
+    check(curl_easy_perform(c));
+}
+
+} // namespace core::services

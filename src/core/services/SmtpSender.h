@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace core::services {
+
+// Where and as whom mail goes out. A login is only ever sent over TLS.
+struct SmtpSettings
+{
+    QString host;
+    int port = 25;
+    QString user;
+    QString password; // empty: the one ~/.netrc keeps for the host and user
+    QString caFile; // trusted certificates; empty: the system's
+};
+
+struct SmtpAttachment
+{
+    QString name; // a base name, no folders
+    QByteArray data;
+};
+
+struct SmtpMessage
+{
+    QString from;
+    QString sender; // who queued it, when not the From address; may be empty
+    QStringList recipients;
+    QString subject;
+    QString body;
+    QList<SmtpAttachment> attachments;
+};
+
+// Sends one message; returns only after the server accepted it for every
+// recipient, otherwise throws std::runtime_error (the text never holds the
+// password).
+class SmtpSender
+{
+public:
+    virtual ~SmtpSender() = default;
+    virtual void send(const SmtpSettings &settings, const SmtpMessage &message) = 0;
+};
+
+} // namespace core::services

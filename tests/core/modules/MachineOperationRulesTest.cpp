@@ -1,0 +1,95 @@
+#include "ModuleFixture.h"
+
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/services/Money.h"
+
+using namespace core::modules;
+using namespace Qt::StringLiterals;
+using core::services::Money;
+
+namespace {
+
+class MachineOperationRulesTest : public modulestest::ModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        if (IsSkipped())
+            return;
+        createTables({u"Stroje"_s, u"StrojeUkony"_s, u"StrojeDenikU"_s});
+        dm = &modules->create<TDM>();
+        dm2 = &modules->create<TDM2>();
+    }
+
+    TDM *dm = nullptr;
+    TDM2 *dm2 = nullptr;
+};
+
+TEST_P(MachineOperationRulesTest, NextRunFollowsLastAndPeriodAndRemainingFollowsTheCounter)
+{
+    struct Case
+    {
+        int counter;
+        int period;
+        int next;
+        QVariant remaining;
+    };
+    const Case cases[] = {
+        {1400, 250, 1450, 50},
+        {1500, 250, 1450, -50},
+        {1400, 0, 1200, QVariant()},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(n);
+        const QString machine = u"S%1"_s.arg(++n);
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}, {u"MotoHodiny"_s, c.counter}});
+        auto &machines = dm->fftStroje;
+        if (!machines.isActive())
+            machines.open();
+        machines.refresh();
+        ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {machine}));
+        auto &operations = dm2->fftStrojeUkony;
+        if (!operations.isActive())
+            operations.open();
+        operations.append();
+        operations[u"Ukon"_s] = u"MAZ"_s;
+        operations[u"MotoHodPeriod"_s] = c.period;
+        operations[u"MotoHodPosl"_s] = 1200;
+        operations.post();
+        EXPECT_EQ(scalar(u"SELECT MotoHodDalsi FROM StrojeUkony WHERE EvidCislostroje = ?"_s, {machine}).toInt(),
+                  c.next);
+        EXPECT_EQ(operations[u"MotoHodZbyvaCalc"_s].value(), c.remaining);
+    }
+}
+
+TEST_P(MachineOperationRulesTest, CostsSumTheDiaryOfTheCurrentOperationOnly)
+{
+    const QString odd = u"S'1"_s; // a quote in a key is a value, not SQL
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, odd}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"StrojeUkony"_s, {{u"EvidCislostroje"_s, odd}, {u"Ukon"_s, u"MAZ"_s}});
+    insertRow(u"StrojeUkony"_s, {{u"EvidCislostroje"_s, odd}, {u"Ukon"_s, u"FIL"_s}});
+    for (const auto &[operation, cost] : {std::pair{u"MAZ"_s, 100}, {u"MAZ"_s, 50}, {u"FIL"_s, 7}})
+        insertRow(u"StrojeDenikU"_s, {{u"EvidCislostroje"_s, odd}, {u"Ukon"_s, operation},
+                                      {u"IntNaklady"_s, Money::fromWhole(cost).toSqlValue()},
+                                      {u"MatNaklady"_s, Money::fromWhole(1).toSqlValue()}});
+    dm->fftStroje.open();
+    ASSERT_TRUE(dm->fftStroje.locate(u"EvidCislo"_s, {odd}));
+    dm2->fftStrojeUkony.open();
+    ASSERT_TRUE(dm2->fftStrojeUkony.locate(u"Ukon"_s, {u"MAZ"_s}));
+    auto &costs = dm2->ffqUkonyNaklady;
+    costs.open();
+    EXPECT_EQ(costs[u"IntNaklady"_s].asMoney(), Money::fromWhole(150));
+    EXPECT_EQ(costs[u"MatNaklady"_s].asMoney(), Money::fromWhole(2));
+    dm2->fftStrojeDenikU.open();
+    int rows = 0;
+    for (dm2->fftStrojeDenikU.first(); !dm2->fftStrojeDenikU.eof(); dm2->fftStrojeDenikU.next())
+        ++rows;
+    EXPECT_EQ(rows, 2);
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(MachineOperationRulesTest);

@@ -1,0 +1,262 @@
+#include "../ShellDatabase.h"
+
+#include "core/services/CurlSmtpSender.h"
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/app/Texts.h"
+#include "shell/jobs/BackgroundJobs.h"
+#include "shell/jobs/GeneralMail.h"
+#include "shell/jobs/MailQueue.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The private server scripts/test.sh starts: host, port, user, password,
+// its certificate and the folder of accepted messages.
+struct TestServer
+{
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+    QString certificate;
+    QString store;
+};
+
+std::optional<TestServer> testServer()
+{
+    const QStringList parts = qEnvironmentVariable("VELMARIS_TEST_SMTP").split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 6)
+        return std::nullopt;
+    return TestServer{parts[0], parts[1].toInt(), parts[2], parts[3], parts[4], parts[5]};
+}
+
+class MailQueueTest : public shelltest::ShellDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellDatabaseTest::SetUp();
+        server = testServer();
+        if (!server)
+            GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
+        createTables({u"Eparam"_s, u"Mail"_s});
+        db().exec(u"INSERT INTO Eparam (SMTPhost, SMTPport, SMTPuserID, SMTPpassword, SMTPmail) VALUES (?, ?, ?, ?, ?)"_s,
+                  {u"localhost"_s, server->port, server->user, server->password, u"udrzba@example.test"_s});
+    }
+
+    // Rows get their subjects prefixed with a mark of this test, so parallel
+    // tests tell their messages apart in the server's store.
+    void queue(const QString &recipients, const QString &subject, const QString &attachment = {})
+    {
+        db().exec(u"INSERT INTO Mail (Recipients, Subject, Body, Attachment, Send) VALUES (?, ?, ?, ?, ?)"_s,
+                  {recipients, QString(mark + subject), u"Text"_s, attachment, false});
+    }
+
+    std::map<int, bool> sentMarks()
+    {
+        std::map<int, bool> result;
+        QSqlQuery query = db().exec(u"SELECT ID, Send FROM Mail"_s);
+        while (query.next())
+            result[query.value(0).toInt()] = query.value(1).toBool();
+        return result;
+    }
+
+    // The messages of this test the server accepted, in arrival order.
+    QStringList received() const
+    {
+        QStringList result;
+        QDir store(server->store);
+        for (const QString &name : store.entryList({u"*.eml"_s}, QDir::Files, QDir::Name)) {
+            QFile file(store.filePath(name));
+            if (file.open(QIODevice::ReadOnly)) {
+                const QString text = QString::fromUtf8(file.readAll());
+                if (text.contains(mark))
+                    result << text;
+            }
+        }
+        return result;
+    }
+
+    QString errorLog() const
+    {
+        QFile log(QDir(base.path()).filePath(u"Gridy/MailError.log"_s));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    void attach(int id, const QString &name)
+    {
+        QDir(base.path()).mkpath(u"Attach/%1"_s.arg(id));
+        QFile file(QDir(base.path()).filePath(u"Attach/%1/%2"_s.arg(id).arg(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 test");
+    }
+
+    std::optional<TestServer> server;
+    QTemporaryDir base;
+    core::services::CurlSmtpSender sender;
+    QString mark = QUuid::createUuid().toString(QUuid::WithoutBraces) + u' ';
+};
+
+TEST_P(MailQueueTest, SendsInIdOrderAndMarksOnlyAcceptedRows)
+{
+    struct Row
+    {
+        QString recipients;
+        QString subject;
+        QString attachment;
+        bool sent;
+        QString envelope; // what the server saw as recipients; empty when refused
+        QString fileName; // the attachment name that arrives
+    };
+    const std::vector<Row> rows{
+        {u"a@x.cz,b@y.cz; c@z.cz"_s, u"three"_s, {}, true, u"a@x.cz,b@y.cz,c@z.cz"_s, {}},
+        {u"refused@example.test"_s, u"refused"_s, {}, false, {}, {}},
+        {u"d@x.cz"_s, u"climbing"_s, u"../../x.pdf"_s, true, u"d@x.cz"_s, u"x.pdf"_s},
+        {u"e@x.cz"_s, u"dot dot"_s, u".."_s, false, {}, {}},
+        {u"f@x.cz"_s, u"missing file"_s, u"nothere.pdf"_s, false, {}, {}},
+        {u"g@x.cz"_s, u"stored file"_s, u"sub\\y.txt"_s, true, u"g@x.cz"_s, u"y.txt"_s},
+    };
+    for (const Row &row : rows)
+        queue(row.recipients, row.subject, row.attachment);
+    attach(3, u"x.pdf"_s);
+    db().exec(u"UPDATE Mail SET File = ? WHERE ID = ?"_s, {QByteArray("stored"), 6});
+
+    shell::jobs::MailQueue mail(db(), clock, sender, base.path(), server->certificate);
+    EXPECT_EQ(mail.TimerMail(), 3);
+
+    const std::map<int, bool> marks = sentMarks();
+    const QStringList messages = received();
+    int arrived = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        SCOPED_TRACE(row.subject.toStdString());
+        EXPECT_EQ(marks.at(int(i) + 1), row.sent);
+        if (!row.sent) {
+            EXPECT_TRUE(errorLog().contains(u" %1 %2 "_s.arg(i + 1).arg(row.recipients)));
+            continue;
+        }
+        ASSERT_LT(arrived, messages.size());
+        const QString &message = messages[arrived++];
+        EXPECT_TRUE(message.contains(mark + row.subject));
+        EXPECT_TRUE(message.startsWith(u"X-Envelope-To: "_s + row.envelope + u"\r\n"_s));
+        if (!row.fileName.isEmpty()) {
+            EXPECT_TRUE(message.contains(u"filename=\"%1\""_s.arg(row.fileName)));
+        }
+    }
+    EXPECT_EQ(arrived, messages.size());
+    EXPECT_EQ(errorLog().count(u'\n'), 3);
+    EXPECT_FALSE(errorLog().contains(server->password));
+
+    // A second tick sends nothing again and keeps the failed rows waiting.
+    EXPECT_EQ(mail.TimerMail(), 0);
+    EXPECT_EQ(received().size(), 3);
+}
+
+TEST_P(MailQueueTest, UntrustedCertificateSendsNothing)
+{
+    queue(u"a@x.cz"_s, u"untrusted"_s);
+    shell::jobs::MailQueue mail(db(), clock, sender, base.path(), QString());
+    EXPECT_EQ(mail.TimerMail(), 0);
+    EXPECT_FALSE(sentMarks().at(1));
+    EXPECT_TRUE(received().isEmpty());
+    EXPECT_EQ(errorLog().count(u'\n'), 1);
+    EXPECT_FALSE(errorLog().contains(server->password));
+}
+
+TEST_P(MailQueueTest, WithoutAStoredPasswordTheNetrcOneLogsIn)
+{
+    db().exec(u"UPDATE Eparam SET SMTPpassword = ?"_s, {QString()});
+    QFile netrc(QDir(base.path()).filePath(u".netrc"_s));
+    ASSERT_TRUE(netrc.open(QIODevice::WriteOnly));
+    netrc.write(u"machine localhost login %1 password %2\n"_s.arg(server->user, server->password).toUtf8());
+    netrc.close();
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", base.path().toUtf8());
+    queue(u"a@x.cz"_s, u"netrc"_s);
+    shell::jobs::MailQueue mail(db(), clock, sender, base.path(), server->certificate);
+    const int sent = mail.TimerMail();
+    qputenv("HOME", home);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(received().size(), 1);
+}
+
+// The main window's mail timer runs what is registered under its name.
+TEST_P(MailQueueTest, TheMailTimerCommandSendsTheQueue)
+{
+    QSettings registry(QDir(base.path()).filePath(u"settings.ini"_s), QSettings::IniFormat);
+    registry.setValue(u"SMTP/CAFile"_s, server->certificate);
+    core::Texts texts;
+    core::AppContext context{db(), registry, texts, clock, prompt, base.path() + u'/', {}, true};
+    core::ScreenRegistry screens;
+    shell::jobs::registerBackgroundJobs(screens, context);
+    queue(u"a@x.cz"_s, u"timer"_s);
+
+    screens.openMenuItem(u"TimerMail"_s);
+
+    EXPECT_TRUE(sentMarks().at(1));
+    EXPECT_EQ(received().size(), 1);
+}
+
+TEST_P(MailQueueTest, GeneralMailFollowsTheMailSettings)
+{
+    struct Case
+    {
+        const char *name;
+        int type;
+        bool queueOnly;
+        bool withoutDiacritics;
+        QString mails;
+        bool result;
+        QString queuedRecipients; // the queued row's recipients; empty: none queued
+        QString arrivedSubject;   // what the server got; empty: nothing
+    };
+    const std::vector<Case> cases{
+        {"mail client", 1, false, false, u"a@x.cz"_s, false, {}, {}},
+        {"queued", 2, true, true, u"a@x.cz,b@y.cz"_s, true, u"a@x.cz;b@y.cz"_s, {}},
+        {"sent plain", 2, false, true, u"a@x.cz, b@y.cz"_s, true, {}, u"Chyba planovani S"_s},
+        {"refused", 2, false, false, u"refused@example.test"_s, false, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM Mail"_s);
+        mark = QUuid::createUuid().toString(QUuid::WithoutBraces) + u' ';
+        db().exec(u"UPDATE Eparam SET SMTPtype = ?, SMTPfrom1PC = ?, SMTPbezDiakritiky = ?"_s,
+                  {c.type, c.queueOnly, c.withoutDiacritics});
+        shell::jobs::GeneralMail mail(db(), clock, sender, server->certificate);
+        EXPECT_EQ(mail.ZaslatMailSMTPobecny(c.mails, mark + u"Chyba plánování Š"_s, u"Text"_s), c.result);
+
+        QSqlQuery queued = db().exec(u"SELECT Recipients, Subject, Send FROM Mail"_s);
+        if (c.queuedRecipients.isEmpty()) {
+            EXPECT_FALSE(queued.next());
+        } else {
+            ASSERT_TRUE(queued.next());
+            EXPECT_EQ(queued.value(0).toString(), c.queuedRecipients);
+            EXPECT_EQ(queued.value(1).toString(), mark + u"Chyba planovani S"_s);
+            EXPECT_FALSE(queued.value(2).toBool());
+            EXPECT_FALSE(queued.next());
+        }
+        const QStringList messages = received();
+        if (c.arrivedSubject.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty());
+        } else {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains(u"Subject: "_s + mark + c.arrivedSubject));
+            EXPECT_TRUE(messages[0].startsWith(u"X-Envelope-To: a@x.cz,b@y.cz\r\n"_s));
+        }
+    }
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(MailQueueTest);

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""A test SMTP server for the mail tests.
+
+Listens on 127.0.0.1:<port>, offers STARTTLS with the given certificate and
+requires it before AUTH; accepts the login user/secret only. Every accepted
+message is stored as a numbered .eml file in <store>. The recipient
+refused@example.test is refused.
+
+Usage: smtp_server.py <port> <cert> <key> <store> <user> <password>
+"""
+import asyncio
+import itertools
+import os
+import ssl
+import sys
+
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult, LoginPassword
+
+REFUSED = "refused@example.test"
+
+
+class Store:
+    def __init__(self, folder):
+        self.folder = folder
+        self.numbers = itertools.count(1)
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.lower() == REFUSED:
+            return "550 5.1.1 Mailbox unavailable"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        name = os.path.join(self.folder, "%06d.eml" % next(self.numbers))
+        with open(name + ".part", "wb") as out:
+            out.write(("X-Envelope-To: %s\r\n" % ",".join(envelope.rcpt_tos)).encode())
+            out.write(envelope.original_content)
+        os.rename(name + ".part", name)
+        return "250 Message accepted"
+
+
+def main():
+    port, cert, key, store, user, password = sys.argv[1:7]
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.minimum_version = ssl.TLSVersion.TLSv1_2
+    context.load_cert_chain(cert, key)
+
+    def authenticate(server, session, envelope, mechanism, auth_data):
+        ok = isinstance(auth_data, LoginPassword) and auth_data.login.decode() == user \
+            and auth_data.password.decode() == password
+        return AuthResult(success=ok)
+
+    controller = Controller(Store(store), hostname="127.0.0.1", port=int(port),
+                            tls_context=context, require_starttls=True,
+                            authenticator=authenticate, auth_required=False,
+                            auth_require_tls=True)
+    controller.start()
+    try:
+        asyncio.get_event_loop().run_forever()
+    except KeyboardInterrupt:
+        pass
+    finally:
+        controller.stop()
+
+
+if __name__ == "__main__":
+    main()
