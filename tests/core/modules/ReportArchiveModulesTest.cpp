@@ -1,0 +1,120 @@
+#include "ModuleFixture.h"
+
+#include "core/data/Field.h"
+#include "core/modules/CoreModules.h"
+#include "core/modules/TDMarchiv.h"
+#include "core/modules/TDMplan.h"
+#include "core/modules/TDMrep.h"
+
+using namespace core::modules;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The modules as the program creates them, over the tables these cases read.
+class ReportArchiveModulesTest : public modulestest::ModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        if (IsSkipped())
+            return;
+        createTables({u"Stroje"_s, u"Dokumenty"_s, u"TestZaznam"_s});
+        registerCoreModules(*modules);
+    }
+
+    void insertMachine(const QString &number, const QVariantMap &values)
+    {
+        QVariantMap row = values;
+        row[u"EvidCislo"_s] = number;
+        row[u"Nazev"_s] = number;
+        insertRow(u"Stroje"_s, row);
+    }
+};
+
+TEST_P(ReportArchiveModulesTest, MachineCursorsGiveTheDueDiagnosticOnlyForANamedKindWithAReading)
+{
+    insertMachine(u"A"_s, {{u"UdrDg1"_s, u"Mth"_s}, {u"PoslDg1"_s, 100.0}, {u"PerDg1"_s, 50.0}, {u"StavDg"_s, 120.0}});
+    insertMachine(u"B"_s, {{u"UdrDg1"_s, u"Mth"_s}, {u"PoslDg1"_s, -1.0}, {u"PerDg1"_s, 50.0}, {u"StavDg"_s, 120.0}});
+    insertMachine(u"C"_s, {{u"PoslDg1"_s, 100.0}, {u"PerDg1"_s, 50.0}, {u"StavDg"_s, 120.0}});
+    insertMachine(u"D"_s, {{u"UdrDg1"_s, u"Mth"_s}, {u"PoslDg1"_s, 0.0}, {u"PerDg1"_s, 10.0}, {u"StavDg"_s, 4.0}});
+
+    struct Case
+    {
+        QString machine;
+        QVariant newDg;
+        QVariant remaining;
+    };
+    const Case cases[] = {
+        {u"A"_s, 150.0, 30.0},
+        {u"B"_s, {}, {}},
+        {u"C"_s, {}, {}},
+        {u"D"_s, 10.0, 6.0},
+    };
+    for (core::data::TableDataset *machines : {&modules->get<TDMrep>().fftStrojeAll, &modules->get<TDMplan>().fftStroje}) {
+        machines->open();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(machines->name().toStdString() + " " + c.machine.toStdString());
+            ASSERT_TRUE(machines->findKey({c.machine}));
+            EXPECT_EQ((*machines)[u"NewDg1"_s].value(), c.newDg);
+            EXPECT_EQ((*machines)[u"ZbyvaDg1"_s].value(), c.remaining);
+        }
+    }
+}
+
+TEST_P(ReportArchiveModulesTest, QrTextHasTheWebLinkOnlyWithAWebQrDocument)
+{
+    struct Case
+    {
+        QString machine;
+        QString fileName;
+        QString description;
+        QString expected;
+    };
+    const Case cases[] = {
+        {u"M1"_s, u"web"_s, u"QR"_s, u"M1\r\nhttps://plant/m1"_s},
+        {u"M2"_s, u"WEB"_s, u"qr"_s, u"M2\r\nhttps://plant/m2"_s},
+        {u"M3"_s, u"web"_s, u"manual"_s, u"M3"_s},
+        {u"M4"_s, u"photo"_s, u"QR"_s, u"M4"_s},
+        {u"M5"_s, {}, {}, u"M5"_s},
+    };
+    for (const Case &c : cases) {
+        insertMachine(c.machine, {});
+        if (!c.fileName.isEmpty())
+            insertRow(u"Dokumenty"_s, {{u"EvidCisloStroje"_s, c.machine}, {u"FileName"_s, c.fileName},
+                                       {u"FilePopis"_s, c.description},
+                                       {u"FilePath"_s, QString(u"https://plant/"_s + c.machine.toLower())}});
+    }
+    // Another machine's QR document does not count.
+    insertRow(u"Dokumenty"_s, {{u"EvidCisloStroje"_s, u"M9"_s}, {u"FileName"_s, u"web"_s}, {u"FilePopis"_s, u"QR"_s},
+                               {u"FilePath"_s, u"https://plant/m9"_s}});
+
+    auto &machines = modules->get<TDMrep>().fftStrojeAll;
+    machines.open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.machine.toStdString());
+        ASSERT_TRUE(machines.findKey({c.machine}));
+        EXPECT_EQ(machines[u"QRurl"_s].asString(), c.expected);
+    }
+}
+
+TEST_P(ReportArchiveModulesTest, BenchmarkResultsShowOnlyFinishedRuns)
+{
+    insertRow(u"TestZaznam"_s, {{u"Por"_s, 1}, {u"CasSum"_s, 0.0}, {u"PopisPC"_s, QString(120, u'x')}});
+    insertRow(u"TestZaznam"_s, {{u"Por"_s, 2}, {u"CasSum"_s, 1.25}, {u"PopisPC"_s, QString(120, u'y')},
+                                {u"PopisTestu"_s, u"ping"_s}});
+    auto &runs = modules->get<TDMarchiv>().tblTestZaznam;
+    runs.open();
+    runs.first();
+    ASSERT_FALSE(runs.eof());
+    EXPECT_EQ(runs[u"Por"_s].asInt(), 2);
+    EXPECT_EQ(runs[u"PopisPC100"_s].asString(), QString(100, u'y'));
+    EXPECT_EQ(runs[u"PopisTestu100"_s].asString(), u"ping"_s);
+    runs.next();
+    EXPECT_TRUE(runs.eof());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ReportArchiveModulesTest);
+
+} // namespace
