@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
     // The launcher has no options of its own beyond help and version; everything
     // else is for the program it starts, so unknown options are not errors.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Keeps the local copy of Velmaris up to date and starts it"));
+    parser.setApplicationDescription(
+        QStringLiteral("Keeps the local copy of Velmaris up to date and starts it"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -38,7 +39,8 @@ int main(int argc, char *argv[])
     const bool started = fetchlet.run({
         .launcherFolder = QApplication::applicationDirPath() + u'/',
         .arguments = QApplication::arguments().mid(1),
-        .profileFolder = launcher::LocalFolder::profileFolder(QProcessEnvironment::systemEnvironment()),
+        .profileFolder =
+            launcher::LocalFolder::profileFolder(QProcessEnvironment::systemEnvironment()),
     });
     return started ? 0 : 1;
 }

@@ -35,16 +35,23 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMARIS_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Messaging extension and file store of the shared Velmaris database"));
+    parser.setApplicationDescription(
+        QStringLiteral("Messaging extension and file store of the shared Velmaris database"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption configOption(QStringLiteral("config"),
-        QStringLiteral("Settings file (INI) with the group [Messaging]; default: the installation settings."),
+    const QCommandLineOption configOption(
+        QStringLiteral("config"),
+        QStringLiteral(
+            "Settings file (INI) with the group [Messaging]; default: the installation settings."),
         QStringLiteral("file"));
-    const QCommandLineOption portOption(QStringLiteral("port"),
-        QStringLiteral("TCP port, overriding Messaging/Port; 0 picks a free one."), QStringLiteral("port"));
-    const QCommandLineOption listenOption(QStringLiteral("listen"),
-        QStringLiteral("Address to listen on, overriding Messaging/ListenAddress (default 127.0.0.1)."),
+    const QCommandLineOption portOption(
+        QStringLiteral("port"),
+        QStringLiteral("TCP port, overriding Messaging/Port; 0 picks a free one."),
+        QStringLiteral("port"));
+    const QCommandLineOption listenOption(
+        QStringLiteral("listen"),
+        QStringLiteral(
+            "Address to listen on, overriding Messaging/ListenAddress (default 127.0.0.1)."),
         QStringLiteral("address"));
     parser.addOptions({configOption, portOption, listenOption});
     parser.process(app);
@@ -71,8 +78,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (settings.secret.isEmpty()) {
-        qCritical().noquote() << "no shared secret in Messaging/Secret of" << settingsFile->fileName()
-                              << "- clients could not authenticate";
+        qCritical().noquote() << "no shared secret in Messaging/Secret of"
+                              << settingsFile->fileName() << "- clients could not authenticate";
         return 1;
     }
     if (!QDir(settings.fileStorage).exists())
@@ -82,17 +89,21 @@ int main(int argc, char *argv[])
     const core::SystemClock clock;
     MessagingServer server(settings, clock);
     if (!server.listen()) {
-        qCritical().noquote() << "cannot listen on" << settings.listenAddress.toString() + u':'
-                                     + QString::number(settings.port) << ":" << server.errorString();
+        qCritical().noquote() << "cannot listen on"
+                              << settings.listenAddress.toString() + u':'
+                + QString::number(settings.port)
+                              << ":" << server.errorString();
         return 1;
     }
     core::messaging::ShutdownSignals shutdown;
-    QObject::connect(&shutdown, &core::messaging::ShutdownSignals::requested, &app, [](int signalNumber) {
-        qInfo() << "signal" << signalNumber << "received, stopping";
-        QCoreApplication::quit();
-    });
-    qInfo().noquote() << "listening on" << server.serverAddress().toString() + u':'
-                                               + QString::number(server.serverPort());
+    QObject::connect(&shutdown, &core::messaging::ShutdownSignals::requested, &app,
+                     [](int signalNumber) {
+                         qInfo() << "signal" << signalNumber << "received, stopping";
+                         QCoreApplication::quit();
+                     });
+    qInfo().noquote() << "listening on"
+                      << server.serverAddress().toString() + u':'
+            + QString::number(server.serverPort());
 
     const int exitCode = QCoreApplication::exec();
     const QStringList captions = server.engine().statsCaptions();

@@ -8,31 +8,37 @@ int main(int argc, char *argv[])
 {
     core::answerHelpWithoutDisplay(argc, argv, {"--create-administrator"});
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Maintenance management for production plants"));
+    parser.setApplicationDescription(
+        QStringLiteral("Maintenance management for production plants"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption selectDatabase(QStringLiteral("select-database"),
-                                            QStringLiteral("Choose the working database before starting."));
+    const QCommandLineOption selectDatabase(
+        QStringLiteral("select-database"),
+        QStringLiteral("Choose the working database before starting."));
     parser.addOption(selectDatabase);
     // Holding F10 and F11 at start is not asked of a desktop here: options do it.
-    const QCommandLineOption loginDialog(QStringLiteral("login-dialog"),
-                                         QStringLiteral("Ask for the user even where the operating-system "
-                                                        "account would log in automatically."));
+    const QCommandLineOption loginDialog(
+        QStringLiteral("login-dialog"),
+        QStringLiteral("Ask for the user even where the operating-system "
+                       "account would log in automatically."));
     parser.addOption(loginDialog);
     const QCommandLineOption createAdministrator(
         QStringLiteral("create-administrator"),
-        QStringLiteral("Create the first administrator of a new database and end; the password and its "
-                       "confirmation are read from standard input."),
+        QStringLiteral(
+            "Create the first administrator of a new database and end; the password and its "
+            "confirmation are read from standard input."),
         QStringLiteral("login"));
     parser.addOption(createAdministrator);
-    const QCommandLineOption fullName(QStringLiteral("full-name"),
-                                      QStringLiteral("The full name of the administrator to create."),
-                                      QStringLiteral("name"));
+    const QCommandLineOption fullName(
+        QStringLiteral("full-name"),
+        QStringLiteral("The full name of the administrator to create."), QStringLiteral("name"));
     parser.addOption(fullName);
-    parser.addPositionalArgument(QStringLiteral("database"),
-                                 QStringLiteral("An alias, or [ServerName=S;AliasName=A;Port=P;Protocol=N]."),
-                                 QStringLiteral("[database]"));
-    parser.addPositionalArgument(QStringLiteral("login"), QStringLiteral("The login name to offer."),
+    parser.addPositionalArgument(
+        QStringLiteral("database"),
+        QStringLiteral("An alias, or [ServerName=S;AliasName=A;Port=P;Protocol=N]."),
+        QStringLiteral("[database]"));
+    parser.addPositionalArgument(QStringLiteral("login"),
+                                 QStringLiteral("The login name to offer."),
                                  QStringLiteral("[login]"));
     // Checked before the application object, which needs a display.
     if (!core::commandLineValid(parser, argc, argv))

@@ -69,8 +69,9 @@ QString machineKey(int i)
 // The same SQL text the cursor sends for its order, so the floor uses the
 // same index. A floor prepares its statement for each operation, as a cursor
 // does.
-const char *const orderedSelect = "SELECT row_seq, \"EvidCislo\", \"Nazev\", \"Umisteni\", \"Cena\", \"Datum\" "
-                                  "FROM \"BenchStroje\"";
+const char *const orderedSelect =
+    "SELECT row_seq, \"EvidCislo\", \"Nazev\", \"Umisteni\", \"Cena\", \"Datum\" "
+    "FROM \"BenchStroje\"";
 
 // A raw SQLite connection with the program's collations.
 struct RawSqlite
@@ -81,7 +82,8 @@ struct RawSqlite
         sqlite3_open(file.toUtf8().constData(), &db);
         db::registerSqliteCollations(db);
         // As the program's connections run.
-        sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                     nullptr);
     }
     ~RawSqlite() { sqlite3_close(db); }
     RawSqlite(const RawSqlite &) = delete;
@@ -123,7 +125,8 @@ struct BenchDatabase
         params.database = file;
         connection.open(params);
         const auto writer = schema::DdlWriter::create(db::Backend::Sqlite);
-        for (const QString &sql : writer->createTable(benchTable(), benchTable().name, {benchTable()}))
+        for (const QString &sql :
+             writer->createTable(benchTable(), benchTable().name, {benchTable()}))
             connection.exec(sql);
         raw = std::make_unique<RawSqlite>(file);
         fill();
@@ -131,13 +134,15 @@ struct BenchDatabase
     void fill() const
     {
         sqlite3_exec(raw->db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt *insert = raw->prepare("INSERT INTO \"BenchStroje\" (\"EvidCislo\", \"Nazev\", \"Umisteni\", "
-                                            "\"Cena\", \"Datum\") VALUES (?, ?, ?, ?, ?)");
+        sqlite3_stmt *insert =
+            raw->prepare("INSERT INTO \"BenchStroje\" (\"EvidCislo\", \"Nazev\", \"Umisteni\", "
+                         "\"Cena\", \"Datum\") VALUES (?, ?, ?, ?, ?)");
         for (int i = 0; i < tableRows; ++i) {
             const QByteArray key = machineKey(i).toUtf8();
             const QByteArray name = u"Stroj číslo %1"_s.arg(i).toUtf8();
             const QByteArray hall = u"Hala %1"_s.arg(i % halls).toUtf8();
-            const QByteArray day = QDate(2020, 1, 1).addDays(i % 1500).toString(Qt::ISODate).toUtf8();
+            const QByteArray day =
+                QDate(2020, 1, 1).addDays(i % 1500).toString(Qt::ISODate).toUtf8();
             sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 3, hall.constData(), int(hall.size()), SQLITE_TRANSIENT);
@@ -167,10 +172,12 @@ db::Connection *postgres()
         auto pg = std::make_unique<db::Connection>(u"benchpg"_s);
         pg->open(database.params());
         const auto writer = schema::DdlWriter::create(db::Backend::Postgres);
-        for (const QString &sql : writer->createTable(benchTable(), benchTable().name, {benchTable()}))
+        for (const QString &sql :
+             writer->createTable(benchTable(), benchTable().name, {benchTable()}))
             pg->exec(sql);
         pg->exec(u"INSERT INTO benchstroje (evidcislo, nazev, umisteni, cena, datum) "
-                 "SELECT 'E' || lpad(i::text, 7, '0'), 'Stroj číslo ' || i, 'Hala ' || (i % 12), i * 125, "
+                 "SELECT 'E' || lpad(i::text, 7, '0'), 'Stroj číslo ' || i, 'Hala ' || (i % 12), i "
+                 "* 125, "
                  "DATE '2020-01-01' + (i % 1500) FROM generate_series(0, ?) AS i"_s,
                  {tableRows - 1});
         pg->exec(u"ANALYZE benchstroje"_s);
@@ -241,8 +248,9 @@ void BM_FirstScreenful_Raw(benchmark::State &state)
 {
     const RawSqlite &raw = *BenchDatabase::get().raw;
     for (auto _ : state) {
-        sqlite3_stmt *query = raw.prepare(std::string(orderedSelect)
-                                          + " ORDER BY \"EvidCislo\" COLLATE cz_ci_ai, row_seq LIMIT 40");
+        sqlite3_stmt *query =
+            raw.prepare(std::string(orderedSelect)
+                        + " ORDER BY \"EvidCislo\" COLLATE cz_ci_ai, row_seq LIMIT 40");
         RawSqlite::drain(query);
         sqlite3_finalize(query);
     }
@@ -270,7 +278,8 @@ void BM_AppendOne_Raw(benchmark::State &state)
     const RawSqlite &raw = *BenchDatabase::get().raw;
     static int serial = 0;
     for (auto _ : state) {
-        sqlite3_stmt *insert = raw.prepare("INSERT INTO \"BenchStroje\" (\"EvidCislo\", \"Nazev\") VALUES (?, ?)");
+        sqlite3_stmt *insert =
+            raw.prepare("INSERT INTO \"BenchStroje\" (\"EvidCislo\", \"Nazev\") VALUES (?, ?)");
         const QByteArray key = u"R%1"_s.arg(serial++, 7, 10, QChar(u'0')).toUtf8();
         sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 2, "Nový stroj", -1, SQLITE_STATIC);
@@ -317,9 +326,10 @@ void BM_SeekKey_Raw(benchmark::State &state)
     const RawSqlite &raw = *BenchDatabase::get().raw;
     int i = 0;
     for (auto _ : state) {
-        sqlite3_stmt *query = raw.prepare(std::string(orderedSelect)
-                                          + " WHERE \"EvidCislo\" COLLATE cz_ci_ai = ? ORDER BY \"EvidCislo\" "
-                                            "COLLATE cz_ci_ai, row_seq LIMIT 1");
+        sqlite3_stmt *query =
+            raw.prepare(std::string(orderedSelect)
+                        + " WHERE \"EvidCislo\" COLLATE cz_ci_ai = ? ORDER BY \"EvidCislo\" "
+                          "COLLATE cz_ci_ai, row_seq LIMIT 1");
         const QByteArray key = machineKey(keyNumber(i++)).toUtf8();
         sqlite3_bind_text(query, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
         RawSqlite::drain(query);
@@ -333,15 +343,17 @@ void BM_Last_Raw(benchmark::State &state)
     const RawSqlite &raw = *BenchDatabase::get().raw;
     int i = 0;
     for (auto _ : state) {
-        sqlite3_stmt *key = raw.prepare(std::string(orderedSelect)
-                                        + " WHERE \"EvidCislo\" COLLATE cz_ci_ai = ? ORDER BY \"EvidCislo\" "
-                                          "COLLATE cz_ci_ai, row_seq LIMIT 1");
+        sqlite3_stmt *key =
+            raw.prepare(std::string(orderedSelect)
+                        + " WHERE \"EvidCislo\" COLLATE cz_ci_ai = ? ORDER BY \"EvidCislo\" "
+                          "COLLATE cz_ci_ai, row_seq LIMIT 1");
         const QByteArray number = machineKey(keyNumber(i++)).toUtf8();
         sqlite3_bind_text(key, 1, number.constData(), int(number.size()), SQLITE_TRANSIENT);
         RawSqlite::drain(key);
         sqlite3_finalize(key);
-        sqlite3_stmt *query = raw.prepare(std::string(orderedSelect)
-                                          + " ORDER BY \"EvidCislo\" COLLATE cz_ci_ai DESC, row_seq DESC LIMIT 1");
+        sqlite3_stmt *query =
+            raw.prepare(std::string(orderedSelect)
+                        + " ORDER BY \"EvidCislo\" COLLATE cz_ci_ai DESC, row_seq DESC LIMIT 1");
         RawSqlite::drain(query);
         sqlite3_finalize(query);
     }
@@ -375,8 +387,8 @@ void BM_Scroll(benchmark::State &state)
 void BM_Scroll_Raw(benchmark::State &state)
 {
     const RawSqlite &raw = *BenchDatabase::get().raw;
-    sqlite3_stmt *query = raw.prepare(std::string(orderedSelect)
-                                      + " ORDER BY \"EvidCislo\" COLLATE cz_ci_ai, row_seq LIMIT ?");
+    sqlite3_stmt *query = raw.prepare(
+        std::string(orderedSelect) + " ORDER BY \"EvidCislo\" COLLATE cz_ci_ai, row_seq LIMIT ?");
     for (auto _ : state) {
         sqlite3_bind_int(query, 1, int(state.range(0)));
         RawSqlite::drain(query);
@@ -392,7 +404,8 @@ void BM_FilterAndCount(benchmark::State &state)
         return;
     db::Connection &connection = *backend(state);
     data::TableDataset table(connection, benchTable());
-    table.setFilterCompiler(data::DatasetFilter::compiler(connection.dialect(), BenchDatabase::get().clock));
+    table.setFilterCompiler(
+        data::DatasetFilter::compiler(connection.dialect(), BenchDatabase::get().clock));
     data::DatasetModel model(table);
     table.open();
     int i = 0;
@@ -411,18 +424,22 @@ void BM_FilterAndCount_Raw(benchmark::State &state)
     BenchDatabase &database = BenchDatabase::get();
     const RawSqlite &raw = *database.raw;
     const data::TableDataset table(database.connection, benchTable());
-    const data::FilterCompiler compile = data::DatasetFilter::compiler(database.connection.dialect(), database.clock);
+    const data::FilterCompiler compile =
+        data::DatasetFilter::compiler(database.connection.dialect(), database.clock);
     int i = 0;
     for (auto _ : state) {
         const auto filter = compile(u"Umisteni = 'Hala %1'"_s.arg(i++ % halls), table, {});
         const std::string where = " WHERE (" + filter->sql().toStdString() + ")";
-        for (const std::string &sql : {std::string(orderedSelect) + where + " ORDER BY \"EvidCislo\" COLLATE cz_ci_ai, row_seq LIMIT 40",
-                                       "SELECT COUNT(*) FROM \"BenchStroje\"" + where}) {
+        for (const std::string &sql :
+             {std::string(orderedSelect) + where
+                  + " ORDER BY \"EvidCislo\" COLLATE cz_ci_ai, row_seq LIMIT 40",
+              "SELECT COUNT(*) FROM \"BenchStroje\"" + where}) {
             sqlite3_stmt *statement = raw.prepare(sql);
             int parameter = 0;
             for (const QVariant &value : filter->values()) {
                 const QByteArray text = value.toString().toUtf8();
-                sqlite3_bind_text(statement, ++parameter, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(statement, ++parameter, text.constData(), int(text.size()),
+                                  SQLITE_TRANSIENT);
             }
             RawSqlite::drain(statement);
             sqlite3_finalize(statement);

@@ -34,8 +34,12 @@ const schema::TableDef &gridTable()
     static const schema::TableDef table = [] {
         schema::TableDef t;
         t.name = u"BenchGrid"_s;
-        t.fields = {integer(u"Cislo"_s).required(), str(u"Nazev"_s, 60), str(u"Hala"_s, 20),
-                    currency(u"Cena"_s), date(u"Datum"_s), boolean(u"Aktivni"_s)};
+        t.fields = {integer(u"Cislo"_s).required(),
+                    str(u"Nazev"_s, 60),
+                    str(u"Hala"_s, 20),
+                    currency(u"Cena"_s),
+                    date(u"Datum"_s),
+                    boolean(u"Aktivni"_s)};
         t.indices = {unique(u"FF$PRIMARY"_s, {key(u"Cislo"_s)})};
         return t;
     }();
@@ -57,7 +61,8 @@ struct GridDatabase
             connection.exec(sql);
         db::Transaction transaction(connection);
         QSqlQuery insert(connection.database());
-        insert.prepare(u"INSERT INTO BenchGrid (Cislo, Nazev, Hala, Cena, Datum, Aktivni) VALUES (?, ?, ?, ?, ?, ?)"_s);
+        insert.prepare(
+            u"INSERT INTO BenchGrid (Cislo, Nazev, Hala, Cena, Datum, Aktivni) VALUES (?, ?, ?, ?, ?, ?)"_s);
         for (int i = 0; i < tableRows; ++i) {
             insert.addBindValue(i);
             insert.addBindValue(u"Položka %1"_s.arg(i));
@@ -100,7 +105,8 @@ void BM_RawSqliteScreenful(benchmark::State &state)
     GridDatabase &database = GridDatabase::get();
     for (auto _ : state) {
         QSqlQuery query(database.connection.database());
-        query.exec(u"SELECT Cislo, Nazev, Hala, Cena, Datum, Aktivni FROM BenchGrid ORDER BY Cislo LIMIT 40"_s);
+        query.exec(
+            u"SELECT Cislo, Nazev, Hala, Cena, Datum, Aktivni FROM BenchGrid ORDER BY Cislo LIMIT 40"_s);
         while (query.next())
             benchmark::DoNotOptimize(query.value(1));
     }

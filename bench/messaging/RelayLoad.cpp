@@ -81,7 +81,8 @@ void relayLoad(benchmark::State &state)
         while (rounds < maxRounds && clock.elapsed() < maxSeconds * 1000) {
             for (std::size_t i = 0; i < peers.size(); ++i) {
                 Receiver &to = peers[(i + 1) % peers.size()];
-                if (peers[i].client->broadcastDataMessage(payload, to.session, quint32(rounds)) == result::ok)
+                if (peers[i].client->broadcastDataMessage(payload, to.session, quint32(rounds))
+                    == result::ok)
                     ++to.expected;
                 ++requests;
             }

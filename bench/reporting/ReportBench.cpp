@@ -26,7 +26,10 @@ constexpr int rowsPerPage = 51; // what fits under the frame of the list below
 class GeneratedRows final : public reporting::ReportData
 {
 public:
-    explicit GeneratedRows(int count) : m_count(count) {}
+    explicit GeneratedRows(int count)
+        : m_count(count)
+    {
+    }
     void first() override { m_row = 0; }
     void next() override { ++m_row; }
     bool eof() const override { return m_row >= m_count; }
@@ -59,10 +62,11 @@ long residentKb()
 
 reporting::ReportLayout layout()
 {
-    return reporting::ListLayout::build(u"SeznamS"_s, u"Seznam strojů"_s,
-                                        {{u"EvidCislo"_s, u"Evid. číslo"_s, 30, {}},
-                                         {u"Nazev"_s, u"Název"_s, 110, {}},
-                                         {u"Hodiny"_s, u"Hodiny"_s, 25, {}, Qt::AlignRight | Qt::AlignVCenter}});
+    return reporting::ListLayout::build(
+        u"SeznamS"_s, u"Seznam strojů"_s,
+        {{u"EvidCislo"_s, u"Evid. číslo"_s, 30, {}},
+         {u"Nazev"_s, u"Název"_s, 110, {}},
+         {u"Hodiny"_s, u"Hodiny"_s, 25, {}, Qt::AlignRight | Qt::AlignVCenter}});
 }
 
 void BM_ReportToPdf(benchmark::State &state)
@@ -101,11 +105,14 @@ void BM_FloorPdfWriter(benchmark::State &state)
         for (int page = 0; page < pages; ++page) {
             if (page)
                 writer.newPage();
-            p.drawText(QRectF(20 * mm, 10 * mm, 100 * mm, 5 * mm), u"Strana: %1 z %2"_s.arg(page + 1).arg(pages));
+            p.drawText(QRectF(20 * mm, 10 * mm, 100 * mm, 5 * mm),
+                       u"Strana: %1 z %2"_s.arg(page + 1).arg(pages));
             for (int line = 0; line < rowsPerPage; ++line, ++row) {
                 const double y = (30 + line * 5) * mm;
-                p.drawText(QRectF(10 * mm, y, 29 * mm, 5 * mm), Qt::AlignVCenter, u"M%1"_s.arg(row, 6, 10, QChar(u'0')));
-                p.drawText(QRectF(40 * mm, y, 109 * mm, 5 * mm), Qt::AlignVCenter, u"Lisovací stroj číslo %1"_s.arg(row));
+                p.drawText(QRectF(10 * mm, y, 29 * mm, 5 * mm), Qt::AlignVCenter,
+                           u"M%1"_s.arg(row, 6, 10, QChar(u'0')));
+                p.drawText(QRectF(40 * mm, y, 109 * mm, 5 * mm), Qt::AlignVCenter,
+                           u"Lisovací stroj číslo %1"_s.arg(row));
                 p.drawText(QRectF(150 * mm, y, 24 * mm, 5 * mm), Qt::AlignRight | Qt::AlignVCenter,
                            QString::number(row % 97) + u",50"_s);
             }

@@ -54,7 +54,8 @@ public:
             m_params.database = m_dir.filePath(u"bench.sqlite"_s);
             return;
         }
-        for (const QString &pair : qEnvironmentVariable("VELMARIS_TEST_PG").split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString &pair :
+             qEnvironmentVariable("VELMARIS_TEST_PG").split(u' ', Qt::SkipEmptyParts)) {
             const QString key = pair.section(u'=', 0, 0);
             const QString value = pair.section(u'=', 1);
             if (key == u"host")
@@ -254,9 +255,8 @@ bool logIn(Program &program, db::Connection &connection)
                                schema::findTable});
     modules.create<modules::TDM>();
     modules.create<modules::TDMLookUp>();
-    startup::StartupSequence sequence({program.context, session, modules, screens, log, u"bench"_s, nullptr,
-                                       nullptr, {}},
-                                      hooks);
+    startup::StartupSequence sequence(
+        {program.context, session, modules, screens, log, u"bench"_s, nullptr, nullptr, {}}, hooks);
     return sequence.run().end == startup::StartupOutcome::End::Ready;
 }
 
@@ -285,7 +285,11 @@ void BM_FirstLoginAfterCreation(benchmark::State &state)
         return [&] { return logIn(*program, open.connection); };
     });
 }
-BENCHMARK(BM_FirstLoginAfterCreation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstLoginAfterCreation)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // The floor: a later start's login on the same kind of database, its own
 // connection opened as a start opens it.

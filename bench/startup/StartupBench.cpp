@@ -47,9 +47,10 @@ struct BenchDatabase
         if (!core::startup::StartupSchema(context).createWhenNew())
             throw std::runtime_error("schema");
         core::db::Transaction transaction(connection);
-        connection.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, DatZmenHesla) "
-                        "VALUES (1, 'admin', 'Jan Správce', 'h', 1, ?)"_s,
-                        {clock.today()});
+        connection.exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, DatZmenHesla) "
+            "VALUES (1, 'admin', 'Jan Správce', 'h', 1, ?)"_s,
+            {clock.today()});
         for (int i = 0; i < machines; ++i)
             connection.exec(u"INSERT INTO Stroje (EvidCislo, Nazev) VALUES (?, ?)"_s,
                             {u"E%1"_s.arg(i, 6, 10, QChar(u'0')), u"Stroj číslo %1"_s.arg(i)});
@@ -62,20 +63,24 @@ void BM_StartupToReadyWindow(benchmark::State &state)
     BenchDatabase database;
     core::login::LoginSession session;
     session.LoggedUser = u"admin"_s;
-    session.Acces = std::make_unique<core::login::TAcces>(1, 1, u"h"_s, u"bench"_s, QString(), quint8(2));
+    session.Acces =
+        std::make_unique<core::login::TAcces>(1, 1, u"h"_s, u"bench"_s, QString(), quint8(2));
     core::ScreenRegistry screens;
     core::log::VypisLog log;
     core::startup::StartupSequence::Hooks hooks;
-    hooks.serverNow = [&] { return core::startup::ServerClockCheck::serverNow(database.connection); };
+    hooks.serverNow = [&] {
+        return core::startup::ServerClockCheck::serverNow(database.connection);
+    };
     for (auto _ : state) {
         database.clock.advance(1); // one login record per second and user
-        core::data::DataModules modules({database.connection, database.prompt,
-                                         core::data::DatasetFilter::compiler(database.connection.dialect(),
-                                                                             database.clock)});
+        core::data::DataModules modules(
+            {database.connection, database.prompt,
+             core::data::DatasetFilter::compiler(database.connection.dialect(), database.clock)});
         modules.create<core::modules::TDM>();
         modules.create<core::modules::TDMLookUp>();
         core::startup::StartupSequence sequence(
-            {database.context, session, modules, screens, log, u"bench"_s, nullptr, nullptr, {}}, hooks);
+            {database.context, session, modules, screens, log, u"bench"_s, nullptr, nullptr, {}},
+            hooks);
         if (sequence.run().end != core::startup::StartupOutcome::End::Ready)
             state.SkipWithError(database.prompt.texts().join(u" | "_s).toStdString().c_str());
     }

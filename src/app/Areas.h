@@ -5,7 +5,7 @@
 namespace core {
 struct AppContext;
 class ScreenRegistry;
-}
+} // namespace core
 namespace core::data {
 class DataModules;
 }

@@ -97,19 +97,23 @@ void DetekceServeruF10(QSettings &registry, core::Prompt &prompt)
 
 // Installation scripts create the first administrator of a new database
 // without a window: the password and its confirmation come on standard input.
-int createAdministrator(core::AppContext &context, const QString &argument, const QString &loginName,
-                        const QString &fullName)
+int createAdministrator(core::AppContext &context, const QString &argument,
+                        const QString &loginName, const QString &fullName)
 {
     core::ScriptedPrompt silent;
     struct NoChoice final : core::startup::ServerChooser
     {
-        void detect(const core::connection::ConnectionSettings &) override {}
-        std::optional<core::connection::ConnectionSettings> choose() override { return std::nullopt; }
+        void detect(const core::connection::ConnectionSettings &) override { }
+        std::optional<core::connection::ConnectionSettings> choose() override
+        {
+            return std::nullopt;
+        }
     } noChoice;
     QTextStream errors(stderr);
-    context.baseFolder =
-        core::startup::programWorkingFolder(QCoreApplication::applicationDirPath(), context.registry);
-    core::startup::DatabaseConnector connector(context.connection, context.registry, silent, noChoice);
+    context.baseFolder = core::startup::programWorkingFolder(QCoreApplication::applicationDirPath(),
+                                                             context.registry);
+    core::startup::DatabaseConnector connector(context.connection, context.registry, silent,
+                                               noChoice);
     if (!connector.PripojDatabazi(argument)) {
         errors << silent.texts().join(u'\n') << Qt::endl;
         return 1;
@@ -175,7 +179,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     core::AppContext context{NxDbMain, registry, texts, clock, prompt, {}, {}, false};
     context.systemCritical = &systemCritical;
     if (options.createAdministrator)
-        return createAdministrator(context, options.database, *options.createAdministrator, options.fullName);
+        return createAdministrator(context, options.database, *options.createAdministrator,
+                                   options.fullName);
 
     if (options.selectDatabase)
         DetekceServeruF10(registry, prompt);
@@ -225,14 +230,17 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         const core::connection::ConnectionSettings connection = currentConnection();
         core::login::TRxnxLoginForm::ServiceEntry service;
         service.lockOwner = context.lockOwner;
-        core::login::DialogLoginUi ui(prompt, core::login::loginServerName(connection.Protocol, connection.ServerName),
-                                      service, loginEnvironment(connection));
+        core::login::DialogLoginUi ui(
+            prompt, core::login::loginServerName(connection.Protocol, connection.ServerName),
+            service, loginEnvironment(connection));
         core::login::StartupLogin::Options loginOptions;
         loginOptions.account = &osAccount;
         loginOptions.commandLineName = options.login;
         loginOptions.skipAutoLogin = options.loginDialog;
         loginOptions.currentConnection = [&] { return identity(currentConnection()); };
-        return core::login::StartupLogin(context, session, hasher, identity(connection), ui, loginOptions).run();
+        return core::login::StartupLogin(context, session, hasher, identity(connection), ui,
+                                         loginOptions)
+            .run();
     };
     core::startup::MainWindowStart start(context, chooser, std::move(steps));
     // The start runs outside the event loop: its errors end the start here
@@ -255,7 +263,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         context.modules = nullptr;
         data.reset(); // the old user's datasets go before the connection does
         data = std::make_unique<DataLayer>(
-            core::data::DataContext{NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
+            core::data::DataContext{NxDbMain, prompt,
+                                    core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
                                     core::schema::findTable, &clock},
             &waitCursor);
         context.modules = &data->modules;
@@ -278,10 +287,11 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
     shell::jobs::startBackgroundJobs(*frmMain.TimerMail(), context);
     const auto createPrints = [&] {
-        prints = std::make_unique<reporting::ReportingServices>(data->modules.get<core::modules::TDM>(), printState,
-                                                                filterCaptions, clock, &frmMain);
+        prints = std::make_unique<reporting::ReportingServices>(
+            data->modules.get<core::modules::TDM>(), printState, filterCaptions, clock, &frmMain);
         context.prints = prints.get();
-        prints->setPickerDoubleClickBlocked([&frmMain] { return frmMain.shell().state.OtevrenoZMenu; });
+        prints->setPickerDoubleClickBlocked(
+            [&frmMain] { return frmMain.shell().state.OtevrenoZMenu; });
         // The plan and maintenance print buttons filter through the user's record filters.
         prints->frmParamTisk().OnFilterRecPlan = [&frmMain](const QString &filter) {
             frmMain.shell().filters.OnFilterRecPlan(filter);
@@ -292,16 +302,19 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     };
     createPrints();
     core::login::DialogProgramUnlockUi unlockUi(&frmMain);
-    core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder, alias);
+    core::login::StartupProgramLock programLock(NxDbMain, prompt, unlockUi, context.baseFolder,
+                                                alias);
     const auto messaging = core::session::MessagingSession::forInstallation(
-        registry, database.Protocol == core::connection::ConnectionSettings::Embedded ? NxDbMain.params().database
-                                                                                      : QString());
+        registry,
+        database.Protocol == core::connection::ConnectionSettings::Embedded
+            ? NxDbMain.params().database
+            : QString());
     // A refusing messaging server is told once, beside the permanent labels.
     auto *messagingState = new QLabel(&frmMain);
     messagingState->hide();
     frmMain.statusBar()->addPermanentWidget(messagingState);
-    QObject::connect(messaging.get(), &core::session::MessagingSession::stateTextChanged, messagingState,
-                     [messagingState](const QString &text) {
+    QObject::connect(messaging.get(), &core::session::MessagingSession::stateTextChanged,
+                     messagingState, [messagingState](const QString &text) {
                          messagingState->setText(text);
                          messagingState->setVisible(!text.isEmpty());
                      });
@@ -314,10 +327,11 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     // program runs on: their login form cannot switch it.
     core::login::TRxnxLoginForm::Environment reloginEnvironment = loginEnvironment(database);
     reloginEnvironment.reconnect = {};
-    core::login::DialogLoginUi reloginUi(prompt, core::login::loginServerName(database.Protocol, database.ServerName),
-                                         {}, reloginEnvironment, &frmMain);
-    core::login::DialogUnlockUi passwordLockUi(core::login::loginServerName(database.Protocol, database.ServerName),
-                                               reloginEnvironment);
+    core::login::DialogLoginUi reloginUi(
+        prompt, core::login::loginServerName(database.Protocol, database.ServerName), {},
+        reloginEnvironment, &frmMain);
+    core::login::DialogUnlockUi passwordLockUi(
+        core::login::loginServerName(database.Protocol, database.ServerName), reloginEnvironment);
     shell::MainWindowLifecycle::Services services;
     services.removeRegistration = [&] { messaging->client().removeClient(); };
     services.registeredClients = [&] { return messaging->GetMessagingClients(); };
@@ -344,32 +358,39 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         createPrints();
     };
     services.programLock = [&] { return programLock.check(); };
-    services.changePassword = [&] { frmMain.shell().screens.openMenuItem(QStringLiteral("Zmnahesla2")); };
-    frmMain.shell().planRecalculation.ownerConnected = [&] { return guard.JePripojenKdoTransPlan(); };
+    services.changePassword = [&] {
+        frmMain.shell().screens.openMenuItem(QStringLiteral("Zmnahesla2"));
+    };
+    frmMain.shell().planRecalculation.ownerConnected = [&] {
+        return guard.JePripojenKdoTransPlan();
+    };
     services.packTables = [&] {
         shell::TfrmJazMutUpgrade progress(QStringLiteral("Upgrade - Pack Table"), &frmMain);
         progress.show();
-        core::schema::SchemaCheck(NxDbMain, core::schema::allTables(), vypis, prompt, clock,
-                                  {context.baseFolder, session.LoggedUser, core::schema::programSchemaVersion()})
+        core::schema::SchemaCheck(
+            NxDbMain, core::schema::allTables(), vypis, prompt, clock,
+            {context.baseFolder, session.LoggedUser, core::schema::programSchemaVersion()})
             .packTables([&progress](const QString &table, int number, int total) {
                 progress.step(table, number, total);
             });
     };
-    shell::MainWindowLifecycle lifecycle(
-        context, frmMain,
-        {session, hasher, identity(database), reloginUi, core::lifecycle::Relogin::Options::read(registry),
-         passwordLockUi},
-        std::move(services));
-    app.setErrorHandler([&](const std::exception &error) { lifecycle.errorHandler().AplikaceChybaNx(error); });
+    shell::MainWindowLifecycle lifecycle(context, frmMain,
+                                         {session, hasher, identity(database), reloginUi,
+                                          core::lifecycle::Relogin::Options::read(registry),
+                                          passwordLockUi},
+                                         std::move(services));
+    app.setErrorHandler(
+        [&](const std::exception &error) { lifecycle.errorHandler().AplikaceChybaNx(error); });
     QObject::connect(&programLock, &core::login::StartupProgramLock::endProgram, &lifecycle,
                      &shell::MainWindowLifecycle::endProgram);
     QObject::connect(&guard, &core::session::SessionGuard::endProgram, &lifecycle,
                      &shell::MainWindowLifecycle::endProgram);
 
     const auto changePassword = [&] {
-        const bool policy = core::schema::ParamRow(NxDbMain).value(QStringLiteral("KontrHesla")).toBool();
-        core::login::PasswordChange change(NxDbMain, prompt, clock, hasher, *session.Acces, session.LoggedUser,
-                                           policy);
+        const bool policy =
+            core::schema::ParamRow(NxDbMain).value(QStringLiteral("KontrHesla")).toBool();
+        core::login::PasswordChange change(NxDbMain, prompt, clock, hasher, *session.Acces,
+                                           session.LoggedUser, policy);
         core::login::TChnxPswdForm form(change, !policy, &frmMain);
         form.exec();
         data->modules.get<core::modules::TDM>().refreshLoggedUser();
@@ -383,13 +404,16 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
             .run(core::services::UpdateCheckSettings::read(registry),
                  core::schema::ParamRow(NxDbMain).value(QStringLiteral("DatVer")).toDate());
     });
-    core::login::ProgramLockMenu lockMenu({NxDbMain, prompt, clock, hasher, unlockUi, context.baseFolder, alias});
-    lockMenu.setDatabaseLabelChanged([&frmMain](const core::login::ProgramLockMenu::DatabaseLabel &label) {
-        core::startup::StatusLine status = frmMain.status();
-        status.databaseLocked = label.locked;
-        frmMain.setStatus(status);
-    });
-    frmMain.shell().screens.addCommand(QStringLiteral("Zamknout"), [&] { lockMenu.ZamknoutClick(session.LoggedUser); });
+    core::login::ProgramLockMenu lockMenu(
+        {NxDbMain, prompt, clock, hasher, unlockUi, context.baseFolder, alias});
+    lockMenu.setDatabaseLabelChanged(
+        [&frmMain](const core::login::ProgramLockMenu::DatabaseLabel &label) {
+            core::startup::StatusLine status = frmMain.status();
+            status.databaseLocked = label.locked;
+            frmMain.setStatus(status);
+        });
+    frmMain.shell().screens.addCommand(QStringLiteral("Zamknout"),
+                                       [&] { lockMenu.ZamknoutClick(session.LoggedUser); });
     frmMain.shell().screens.addCommand(QStringLiteral("Odemknout"), [&] {
         if (!lockMenu.OdemknoutClick())
             lifecycle.endProgram();
@@ -409,8 +433,9 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         QApplication::processEvents();
     };
     hooks.checkTables = [&] {
-        core::schema::SchemaCheck check(NxDbMain, core::schema::allTables(), vypis, prompt, clock,
-                                        {context.baseFolder, session.LoggedUser, core::schema::programSchemaVersion()});
+        core::schema::SchemaCheck check(
+            NxDbMain, core::schema::allTables(), vypis, prompt, clock,
+            {context.baseFolder, session.LoggedUser, core::schema::programSchemaVersion()});
         return check.checkTables(false);
     };
     hooks.programLock = [&] { return programLock.check(); };
@@ -433,8 +458,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     std::unique_ptr<shell::TfrmJazMutUpgrade> conversionWindow;
     hooks.conversionProgress = [&](const QString &conversion, int number, int total) {
         if (!conversionWindow) {
-            conversionWindow = std::make_unique<shell::TfrmJazMutUpgrade>(QStringLiteral("Upgrade - Table Merge"),
-                                                                           &frmMain);
+            conversionWindow = std::make_unique<shell::TfrmJazMutUpgrade>(
+                QStringLiteral("Upgrade - Table Merge"), &frmMain);
             conversionWindow->show();
         }
         conversionWindow->step(conversion, number, total);
@@ -442,12 +467,13 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
             conversionWindow.reset();
     };
 
-    const QStringList docPathInstallations =
-        registry.value(QStringLiteral("DocPathInstallations")).toString().split(u',', Qt::SkipEmptyParts);
+    const QStringList docPathInstallations = registry.value(QStringLiteral("DocPathInstallations"))
+                                                 .toString()
+                                                 .split(u',', Qt::SkipEmptyParts);
     frmMain.setFirstShow([&] {
         core::startup::StartupSequence sequence(
-            {context, session, data->modules, frmMain.shell().screens, vypis, alias, &data->readOnly, &waitCursor,
-             docPathInstallations},
+            {context, session, data->modules, frmMain.shell().screens, vypis, alias,
+             &data->readOnly, &waitCursor, docPathInstallations},
             hooks);
         const core::startup::StartupOutcome outcome = sequence.run();
         splash.reset();

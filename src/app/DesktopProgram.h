@@ -13,12 +13,12 @@ namespace app {
 // What the command line asks of the desktop program.
 struct ProgramOptions
 {
-    QString database;                          // an alias or a connection string
-    QString login;                             // the login name to offer
-    bool selectDatabase = false;               // choose the database before the start
-    bool loginDialog = false;                  // no automatic login by the operating-system account
+    QString database;            // an alias or a connection string
+    QString login;               // the login name to offer
+    bool selectDatabase = false; // choose the database before the start
+    bool loginDialog = false;    // no automatic login by the operating-system account
     std::optional<QString> createAdministrator; // create this first administrator and end
-    QString fullName;                          // of the administrator to create
+    QString fullName;                           // of the administrator to create
 };
 
 // The composition root of the desktop program: connects, logs in, creates the

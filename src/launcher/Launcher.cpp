@@ -33,7 +33,10 @@ QString readOnlyText(const QString &fileName)
 
 Launcher::Launcher(core::Prompt &prompt, ProcessStarter &starter, const FileAttributes &attributes,
                    const VerifiedCopier &copier)
-    : m_prompt(prompt), m_starter(starter), m_attributes(attributes), m_copier(copier)
+    : m_prompt(prompt)
+    , m_starter(starter)
+    , m_attributes(attributes)
+    , m_copier(copier)
 {
 }
 
@@ -52,8 +55,8 @@ bool Launcher::run(const Request &request)
         }
         return start(*local, request.arguments);
     } catch (const FileError &error) {
-        m_prompt.message(u"Při práci se souborem \"%1\" nastala chyba.\n%2\n%3"_s
-                             .arg(error.path(), error.kind(), error.message()),
+        m_prompt.message(u"Při práci se souborem \"%1\" nastala chyba.\n%2\n%3"_s.arg(
+                             error.path(), error.kind(), error.message()),
                          Icon::Error, caption);
         return false;
     }
@@ -102,12 +105,13 @@ bool Launcher::isOutdated(const QString &launcherFolder, const QString &localFol
             return false;
         localText = dateText(local);
     }
-    m_prompt.message(u"Je k dispozici nová verze Velmarisu.\n"
-                     u"Vaše verze: %1\n"
-                     u"Nová verze: %2\n"
-                     u"Nyní dojde ke zkopírování nové verze na váš PC (%3) a spuštění Velmarisu."_s
-                         .arg(localText, dateText(shared), localFolder),
-                     Icon::Information, caption);
+    m_prompt.message(
+        u"Je k dispozici nová verze Velmarisu.\n"
+        u"Vaše verze: %1\n"
+        u"Nová verze: %2\n"
+        u"Nyní dojde ke zkopírování nové verze na váš PC (%3) a spuštění Velmarisu."_s.arg(
+            localText, dateText(shared), localFolder),
+        Icon::Information, caption);
     return true;
 }
 
@@ -119,10 +123,10 @@ bool Launcher::copyProgram(const QString &launcherFolder, const QString &localFo
     try {
         m_copier.copy(launcherFolder + LauncherFiles::program, target, true);
     } catch (const FileError &error) {
-        m_prompt.message(u"%1 se nepodařilo zkopírovat!\nZe složky: \n%2\nDo složky: \n%3\n\n%4\n%5"_s
-                             .arg(LauncherFiles::program, launcherFolder, localFolder, error.kind(),
-                                  error.message()),
-                         Icon::Error, caption);
+        m_prompt.message(
+            u"%1 se nepodařilo zkopírovat!\nZe složky: \n%2\nDo složky: \n%3\n\n%4\n%5"_s.arg(
+                LauncherFiles::program, launcherFolder, localFolder, error.kind(), error.message()),
+            Icon::Error, caption);
         return false;
     }
     return true;
@@ -167,7 +171,8 @@ bool Launcher::start(const QString &localFolder, const QStringList &arguments)
 {
     const QString program = localFolder + LauncherFiles::program;
     // A program anyone may change is not run, whoever left it so.
-    const std::optional<QString> failure = QFileInfo(program).permissions().testFlag(QFileDevice::WriteOther)
+    const std::optional<QString> failure =
+        QFileInfo(program).permissions().testFlag(QFileDevice::WriteOther)
         ? std::optional(u"Soubor smí měnit kdokoli."_s)
         : m_starter.start(program, launchArguments(arguments), localFolder);
     if (failure) {

@@ -41,13 +41,17 @@ struct SourceState
     timespec modified;
 
     explicit SourceState(const struct stat &info)
-        : device(info.st_dev), inode(info.st_ino), size(info.st_size), modified(info.st_mtim)
+        : device(info.st_dev)
+        , inode(info.st_ino)
+        , size(info.st_size)
+        , modified(info.st_mtim)
     {
     }
     bool operator==(const SourceState &other) const
     {
         return device == other.device && inode == other.inode && size == other.size
-               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+            && modified.tv_sec == other.modified.tv_sec
+            && modified.tv_nsec == other.modified.tv_nsec;
     }
 };
 
@@ -55,7 +59,8 @@ struct SourceState
 // refused unless it is a regular file; anyone may change a world-writable one.
 int openSource(const QString &source, struct stat &info)
 {
-    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw FileError(u"OpenError"_s, source, qt_error_string(errno));
     if (::fstat(fd, &info) != 0) {
@@ -86,18 +91,20 @@ QFileDevice::Permissions ownerPermissions(mode_t mode, bool executable)
 } // namespace
 
 VerifiedCopier::VerifiedCopier(ChunkObserver afterChunk, qint64 chunkSize)
-    : m_afterChunk(std::move(afterChunk)), m_chunkSize(chunkSize)
+    : m_afterChunk(std::move(afterChunk))
+    , m_chunkSize(chunkSize)
 {
 }
 
 void VerifiedCopier::copy(const QString &source, const QString &target, bool executable) const
 {
-    struct stat before{};
+    struct stat before
+    { };
     QFile input;
     if (!input.open(openSource(source, before), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw FileError(u"OpenError"_s, source, input.errorString());
-    const QDateTime sourceModified =
-        QDateTime::fromMSecsSinceEpoch(qint64(before.st_mtim.tv_sec) * 1000 + before.st_mtim.tv_nsec / 1000000);
+    const QDateTime sourceModified = QDateTime::fromMSecsSinceEpoch(
+        qint64(before.st_mtim.tv_sec) * 1000 + before.st_mtim.tv_nsec / 1000000);
 
     // Beside the target, so the final rename stays on one file system and is atomic.
     QTemporaryFile temporary(QFileInfo(target).absolutePath() + u"/."_s
@@ -125,10 +132,14 @@ void VerifiedCopier::copy(const QString &source, const QString &target, bool exe
 
     // The hash below only shows that the copy is what was read; a source rewritten
     // in place, cut short or replaced meanwhile shows in its state.
-    struct stat afterOpen{};
-    struct stat afterPath{};
-    if (::fstat(input.handle(), &afterOpen) != 0 || ::stat(QFile::encodeName(source).constData(), &afterPath) != 0
-        || !(SourceState(afterOpen) == SourceState(before)) || !(SourceState(afterPath) == SourceState(before)))
+    struct stat afterOpen
+    { };
+    struct stat afterPath
+    { };
+    if (::fstat(input.handle(), &afterOpen) != 0
+        || ::stat(QFile::encodeName(source).constData(), &afterPath) != 0
+        || !(SourceState(afterOpen) == SourceState(before))
+        || !(SourceState(afterPath) == SourceState(before)))
         throw FileError(verifyError, source, u"Soubor se během kopírování změnil."_s);
     const qint64 sourceSize = before.st_size;
     if (written != sourceSize || temporary.size() != sourceSize)

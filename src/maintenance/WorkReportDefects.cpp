@@ -9,7 +9,8 @@ namespace maintenance {
 int WorkReportDefects::repairTypeLevel(const QString &kamDoTypOpr)
 {
     const QString prefix = u"TypOpr"_s;
-    if (!kamDoTypOpr.startsWith(prefix, Qt::CaseInsensitive) || kamDoTypOpr.size() != prefix.size() + 1)
+    if (!kamDoTypOpr.startsWith(prefix, Qt::CaseInsensitive)
+        || kamDoTypOpr.size() != prefix.size() + 1)
         return 0;
     const int level = kamDoTypOpr.back().digitValue();
     return level >= 1 && level <= 6 ? level : 0;

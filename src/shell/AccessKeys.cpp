@@ -28,7 +28,8 @@ public:
     {
         const QString &text = m_captions.at(caption);
         for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text.at(i).isLetterOrNumber() && wordStart(text, i) && !m_owner.contains(text.at(i).toCaseFolded())) {
+            if (text.at(i).isLetterOrNumber() && wordStart(text, i)
+                && !m_owner.contains(text.at(i).toCaseFolded())) {
                 take(caption, i);
                 return;
             }

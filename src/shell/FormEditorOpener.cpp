@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace shell {
 
-FormEditorOpener::FormEditorOpener(core::db::Connection &connection, core::Prompt &prompt, const core::Texts &texts)
+FormEditorOpener::FormEditorOpener(core::db::Connection &connection, core::Prompt &prompt,
+                                   const core::Texts &texts)
     : m_connection(connection)
     , m_prompt(prompt)
     , m_texts(texts)
@@ -22,24 +23,20 @@ QString FormEditorOpener::condition(FormEditorView view, const core::db::Dialect
     const auto filled = [&](const QString &field) -> QString {
         return u"COALESCE("_s + dialect.identifier(field) + u", '') <> ''"_s;
     };
-    const QString tabSheet = u"SUBSTR(COALESCE("_s + dialect.identifier(u"Name"_s) + u", ''), 1, 3) = 'Tab'"_s;
+    const QString tabSheet =
+        u"SUBSTR(COALESCE("_s + dialect.identifier(u"Name"_s) + u", ''), 1, 3) = 'Tab'"_s;
     QString own;
     switch (view) {
     case FormEditorView::Labels:
         own = u"NOT ("_s + tabSheet + u") AND NOT ("_s + filled(u"Button"_s) + u") AND NOT ("_s
-              + filled(u"DBEdit"_s) + u')';
+            + filled(u"DBEdit"_s) + u')';
         break;
-    case FormEditorView::TabSheets:
-        own = tabSheet;
-        break;
-    case FormEditorView::Buttons:
-        own = filled(u"Button"_s);
-        break;
-    case FormEditorView::Edits:
-        own = filled(u"DBEdit"_s);
-        break;
+    case FormEditorView::TabSheets: own = tabSheet; break;
+    case FormEditorView::Buttons: own = filled(u"Button"_s); break;
+    case FormEditorView::Edits: own = filled(u"DBEdit"_s); break;
     }
-    return dialect.identifier(u"Lang"_s) + u" = ? AND "_s + dialect.identifier(u"Form"_s) + u" = ? AND "_s + own;
+    return dialect.identifier(u"Lang"_s) + u" = ? AND "_s + dialect.identifier(u"Form"_s)
+        + u" = ? AND "_s + own;
 }
 
 bool FormEditorOpener::SetFilterFormCaption(QObject *AForm, const QString &vName)
@@ -48,21 +45,24 @@ bool FormEditorOpener::SetFilterFormCaption(QObject *AForm, const QString &vName
     if (!m_host)
         return false;
     if (m_host->isShowing() && vName != m_editedFormName) {
-        m_prompt.warning(tr("Form editor je již otevřený pro tento formulář : ", "IDS_10") + m_editedFormName
-                         + u'\n' + tr("Nejprve ukončete úpravu tohoto formuláře!", "IDS_11"));
+        m_prompt.warning(tr("Form editor je již otevřený pro tento formulář : ", "IDS_10")
+                         + m_editedFormName + u'\n'
+                         + tr("Nejprve ukončete úpravu tohoto formuláře!", "IDS_11"));
         return false;
     }
     const core::db::Dialect &dialect = m_connection.dialect();
-    for (const FormEditorView view :
-         {FormEditorView::Labels, FormEditorView::TabSheets, FormEditorView::Buttons, FormEditorView::Edits}) {
+    for (const FormEditorView view : {FormEditorView::Labels, FormEditorView::TabSheets,
+                                      FormEditorView::Buttons, FormEditorView::Edits}) {
         const QString sql = u"SELECT COUNT(*) FROM FormEditor WHERE "_s + condition(view, dialect);
         m_viewCounts.at(std::size_t(view)) = m_connection.scalar(sql, {language, vName}).toInt();
     }
     m_editedForm = AForm;
     m_editedFormName = vName;
     const int rows = std::accumulate(m_viewCounts.cbegin(), m_viewCounts.cend(), 0);
-    m_host->show(AForm, {vName, language,
-                         u"Form Editor ("_s + vName + u" - "_s + QString::number(rows) + u" components)"_s});
+    m_host->show(
+        AForm,
+        {vName, language,
+         u"Form Editor ("_s + vName + u" - "_s + QString::number(rows) + u" components)"_s});
     return true;
 }
 

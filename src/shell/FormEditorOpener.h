@@ -11,11 +11,11 @@ class QObject;
 namespace core {
 class Prompt;
 class Texts;
-}
+} // namespace core
 namespace core::db {
 class Connection;
 class Dialect;
-}
+} // namespace core::db
 
 namespace shell {
 
@@ -47,7 +47,8 @@ class FormEditorOpener
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 
 public:
-    FormEditorOpener(core::db::Connection &connection, core::Prompt &prompt, const core::Texts &texts);
+    FormEditorOpener(core::db::Connection &connection, core::Prompt &prompt,
+                     const core::Texts &texts);
 
     // The SQL condition of a view over `FormEditor`, with two bound values:
     // the language and the form name.

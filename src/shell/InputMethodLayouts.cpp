@@ -9,8 +9,8 @@ namespace shell {
 QString InputMethodLayouts::activeLanguage() const
 {
     const QLocale locale = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                               ? QGuiApplication::inputMethod()->locale()
-                               : QLocale::system();
+        ? QGuiApplication::inputMethod()->locale()
+        : QLocale::system();
     return QLocale::languageToString(locale.language());
 }
 

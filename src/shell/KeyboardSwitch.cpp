@@ -16,7 +16,8 @@ KeyboardSwitch::KeyboardSwitch(KeyboardLayouts &layouts, core::Prompt &prompt)
 void KeyboardSwitch::PrepniKlavesniciEN(const QString &)
 {
     if (!switchTo(u"English"_s))
-        m_prompt.message(tr("Nepodařilo se přepnout klávesnici na EN!", "IDS_601"), core::Prompt::Icon::None);
+        m_prompt.message(tr("Nepodařilo se přepnout klávesnici na EN!", "IDS_601"),
+                         core::Prompt::Icon::None);
 }
 
 void KeyboardSwitch::PrepniKlavesniciCS(const QString &vLanguage)

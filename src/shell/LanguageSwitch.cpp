@@ -13,9 +13,10 @@ namespace shell {
 
 const QStringList &LanguageSwitch::itemNames()
 {
-    static const QStringList names{u"Cestina"_s,     u"Anglictina"_s, u"Nemcina"_s,      u"Polstina"_s,
-                                   u"Slovenstina"_s, u"Srbstina"_s,   u"Chorvatstina"_s, u"Ukrajinstina"_s,
-                                   u"Madarstina"_s,  u"Spanelstina"_s, u"Rumunstina"_s,  u"Slovinstina"_s};
+    static const QStringList names{u"Cestina"_s,      u"Anglictina"_s,   u"Nemcina"_s,
+                                   u"Polstina"_s,     u"Slovenstina"_s,  u"Srbstina"_s,
+                                   u"Chorvatstina"_s, u"Ukrajinstina"_s, u"Madarstina"_s,
+                                   u"Spanelstina"_s,  u"Rumunstina"_s,   u"Slovinstina"_s};
     return names;
 }
 
@@ -28,7 +29,8 @@ int LanguageSwitch::languageOfItem(const QString &itemName)
     return 0;
 }
 
-LanguageSwitch::LanguageSwitch(core::Texts &texts, QSettings &registry, SharedTexts &shared, core::Prompt &prompt)
+LanguageSwitch::LanguageSwitch(core::Texts &texts, QSettings &registry, SharedTexts &shared,
+                               core::Prompt &prompt)
     : m_texts(texts)
     , m_registry(registry)
     , m_shared(shared)
@@ -53,7 +55,8 @@ void LanguageSwitch::setLanguage(int language)
     if (core::Texts::code(language).isEmpty())
         return;
     if (!m_texts.setLanguage(language)) {
-        m_prompt.message(tr("Překlad do zvoleného jazyka zatím není k dispozici."), core::Prompt::Icon::Information);
+        m_prompt.message(tr("Překlad do zvoleného jazyka zatím není k dispozici."),
+                         core::Prompt::Icon::Information);
         return;
     }
     m_registry.setValue(u"Lang"_s, language);

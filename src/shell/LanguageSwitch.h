@@ -10,7 +10,7 @@ class QSettings;
 namespace core {
 class Prompt;
 class Texts;
-}
+} // namespace core
 
 namespace shell {
 
@@ -28,7 +28,8 @@ public:
     // The language number of a language item, 0 for any other item.
     static int languageOfItem(const QString &itemName);
 
-    LanguageSwitch(core::Texts &texts, QSettings &registry, SharedTexts &shared, core::Prompt &prompt);
+    LanguageSwitch(core::Texts &texts, QSettings &registry, SharedTexts &shared,
+                   core::Prompt &prompt);
 
     // The stored language, at start.
     void restore();

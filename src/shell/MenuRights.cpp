@@ -20,8 +20,8 @@ struct Row
     QString caption;
 };
 
-void applyBelow(const core::db::Connection &connection, const QString &parent, std::vector<Row> &rows,
-                MainMenu &menu)
+void applyBelow(const core::db::Connection &connection, const QString &parent,
+                std::vector<Row> &rows, MainMenu &menu)
 {
     for (const MainMenu::Item *child : menu.children(parent)) {
         const QString name = child->name;
@@ -32,13 +32,16 @@ void applyBelow(const core::db::Connection &connection, const QString &parent, s
         if (row == rows.end())
             continue;
         if (child->kind == MainMenu::Kind::Language) {
-            connection.exec(u"DELETE FROM MenuRights WHERE "_s + core::schema::sqlnames::rowId + u" = ?"_s, {row->id});
+            connection.exec(u"DELETE FROM MenuRights WHERE "_s + core::schema::sqlnames::rowId
+                                + u" = ?"_s,
+                            {row->id});
             rows.erase(row);
             continue;
         }
         menu.setEnabled(name, row->enable);
         if (!child->isSeparator() && row->caption.isEmpty()) {
-            connection.exec(u"UPDATE MenuRights SET Caption = ? WHERE "_s + core::schema::sqlnames::rowId + u" = ?"_s,
+            connection.exec(u"UPDATE MenuRights SET Caption = ? WHERE "_s
+                                + core::schema::sqlnames::rowId + u" = ?"_s,
                             {menu.find(name)->caption(), row->id});
         }
     }
@@ -49,12 +52,13 @@ void applyBelow(const core::db::Connection &connection, const QString &parent, s
 void MenuRights::apply(const core::db::Connection &connection, int kodUis, MainMenu &menu)
 {
     std::vector<Row> rows;
-    QSqlQuery query = connection.exec(u"SELECT "_s + core::schema::sqlnames::rowId
-                                          + u", Item, Enable, Caption FROM MenuRights WHERE UIS = ?"_s,
-                                      {kodUis});
+    QSqlQuery query =
+        connection.exec(u"SELECT "_s + core::schema::sqlnames::rowId
+                            + u", Item, Enable, Caption FROM MenuRights WHERE UIS = ?"_s,
+                        {kodUis});
     while (query.next())
-        rows.push_back({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toBool(),
-                        query.value(3).toString()});
+        rows.push_back({query.value(0).toLongLong(), query.value(1).toString(),
+                        query.value(2).toBool(), query.value(3).toString()});
     menu.PovolitMenu();
     if (rows.empty())
         return;

@@ -13,8 +13,14 @@ namespace shell {
 
 namespace {
 
-QString procField(int fKey) { return u"F%1proc"_s.arg(fKey); }
-QString popisField(int fKey) { return u"F%1popis"_s.arg(fKey); }
+QString procField(int fKey)
+{
+    return u"F%1proc"_s.arg(fKey);
+}
+QString popisField(int fKey)
+{
+    return u"F%1popis"_s.arg(fKey);
+}
 
 } // namespace
 
@@ -27,20 +33,13 @@ PersonalStart::PersonalStart(core::db::Connection &connection, const core::Scree
 QString PersonalStart::commandOf(int proc)
 {
     switch (proc) {
-    case 1:
-        return u"Osobnpevodka1"_s;
-    case 2:
-        return u"Osobnpjemka1"_s;
-    case 3:
-        return u"NoveHlaseni"_s;
-    case 4:
-        return u"Osobnpevodkasnma1"_s;
-    case 5:
-        return u"ImportskladovchdanekFeltrona1"_s;
-    case 6:
-        return u"N6Poizovnvkonnstroja1"_s;
-    default:
-        return {};
+    case 1: return u"Osobnpevodka1"_s;
+    case 2: return u"Osobnpjemka1"_s;
+    case 3: return u"NoveHlaseni"_s;
+    case 4: return u"Osobnpevodkasnma1"_s;
+    case 5: return u"ImportskladovchdanekFeltrona1"_s;
+    case 6: return u"N6Poizovnvkonnstroja1"_s;
+    default: return {};
     }
 }
 
@@ -59,9 +58,10 @@ void PersonalStart::load(int kodUis)
     QStringList columns;
     for (int fKey = firstKey; fKey <= lastKey; ++fKey)
         columns << dialect.identifier(procField(fKey)) << dialect.identifier(popisField(fKey));
-    QSqlQuery row = m_connection.exec(u"SELECT "_s + columns.join(u", "_s) + u" FROM UisParam WHERE "_s
-                                          + dialect.identifier(u"KodUIS"_s) + u" = ?"_s,
-                                      {kodUis});
+    QSqlQuery row =
+        m_connection.exec(u"SELECT "_s + columns.join(u", "_s) + u" FROM UisParam WHERE "_s
+                              + dialect.identifier(u"KodUIS"_s) + u" = ?"_s,
+                          {kodUis});
     if (!row.next())
         return;
     for (int fKey = firstKey; fKey <= lastKey; ++fKey) {

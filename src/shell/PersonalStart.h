@@ -14,7 +14,6 @@ class Connection;
 
 namespace shell {
 
-
 // The personal start menu: function keys F2-F12 that run the commands the
 // user chose, each with the user's own caption (`UisParam.F2proc`…`F12proc`,
 // `F2popis`…`F12popis`). Run mode runs them; define mode edits them.

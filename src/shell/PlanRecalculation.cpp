@@ -21,8 +21,9 @@ bool PlanRecalculation::JeSpustenPrepocetPlanu()
 {
     const core::db::Dialect &dialect = m_connection.dialect();
     const QString mark = dialect.identifier(u"JeTransPlan"_s);
-    QSqlQuery param = m_connection.exec(u"SELECT "_s + mark + u", "_s + dialect.identifier(u"KdoTransPlan"_s) + u", "_s
-                                        + dialect.identifier(u"DatTransPlan"_s) + u" FROM Param"_s);
+    QSqlQuery param =
+        m_connection.exec(u"SELECT "_s + mark + u", "_s + dialect.identifier(u"KdoTransPlan"_s)
+                          + u", "_s + dialect.identifier(u"DatTransPlan"_s) + u" FROM Param"_s);
     if (!param.next() || !param.value(0).toBool())
         return false;
     if (!ownerConnected || !ownerConnected()) {

@@ -105,12 +105,13 @@ void RecordFilters::apply(core::data::Dataset *list, const QString &callerFilter
     }
 }
 
-void RecordFilters::bind(core::data::Dataset &list, const QString &text, const core::data::FilterCompiler &compiler,
+void RecordFilters::bind(core::data::Dataset &list, const QString &text,
+                         const core::data::FilterCompiler &compiler,
                          const core::data::FilterOptions &options, const QString &binding)
 {
     const bool sameBinding = m_bindings.contains(&list) && m_bindings.value(&list) == binding;
     const bool sameOptions = list.filterOptions().caseInsensitive == options.caseInsensitive
-                             && list.filterOptions().noPartialCompare == options.noPartialCompare;
+        && list.filterOptions().noPartialCompare == options.noPartialCompare;
     if (sameBinding && sameOptions && list.filterText() == text)
         return;
     m_bindings.insert(&list, binding);

@@ -65,8 +65,9 @@ private:
     };
     Rule machineRule(bool hideOutOfOperation) const;
     void apply(core::data::Dataset *list, const QString &callerFilter, const Rule &rule);
-    void bind(core::data::Dataset &list, const QString &text, const core::data::FilterCompiler &compiler,
-              const core::data::FilterOptions &options, const QString &binding);
+    void bind(core::data::Dataset &list, const QString &text,
+              const core::data::FilterCompiler &compiler, const core::data::FilterOptions &options,
+              const QString &binding);
 
     core::Prompt &m_prompt;
     core::data::FilterCompiler m_base;

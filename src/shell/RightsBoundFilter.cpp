@@ -18,11 +18,13 @@ public:
 
 } // namespace
 
-core::data::FilterCompiler RightsBoundFilter::compiler(core::data::FilterCompiler base, QStringList required)
+core::data::FilterCompiler RightsBoundFilter::compiler(core::data::FilterCompiler base,
+                                                       QStringList required)
 {
-    return [base = std::move(base), required = std::move(required)](
-               const QString &text, const core::data::Dataset &dataset,
-               const core::data::FilterOptions &options) -> std::shared_ptr<const core::data::FilterExpression> {
+    return [base = std::move(base),
+            required = std::move(required)](const QString &text, const core::data::Dataset &dataset,
+                                            const core::data::FilterOptions &options)
+               -> std::shared_ptr<const core::data::FilterExpression> {
         std::vector<std::shared_ptr<const core::data::FilterExpression>> parts;
         parts.push_back(base(text, dataset, options));
         for (const QString &condition : required)

@@ -15,7 +15,8 @@ class RightsBoundFilter
 public:
     // A compiler that compiles the list's text with base and adds each of the
     // required texts, compiled alone with base.
-    static core::data::FilterCompiler compiler(core::data::FilterCompiler base, QStringList required);
+    static core::data::FilterCompiler compiler(core::data::FilterCompiler base,
+                                               QStringList required);
     // A compiler whose filter lets no record through, whatever the text.
     static core::data::FilterCompiler nothing();
 };

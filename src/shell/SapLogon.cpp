@@ -22,15 +22,20 @@ std::optional<SapLogonData> SapLogon::settings() const
 {
     const core::db::Dialect &dialect = m_connection.dialect();
     QStringList columns;
-    for (const QString &name : {u"UIS"_s, u"System"_s, u"Client"_s, u"ApplicationServer"_s, u"SystemNumber"_s,
-                                u"Password"_s, u"Language"_s})
+    for (const QString &name : {u"UIS"_s, u"System"_s, u"Client"_s, u"ApplicationServer"_s,
+                                u"SystemNumber"_s, u"Password"_s, u"Language"_s})
         columns << dialect.identifier(name);
-    QSqlQuery row = m_connection.exec(u"SELECT "_s + columns.join(u", "_s) + u" FROM SAPLogOn ORDER BY "_s
-                                      + core::schema::sqlnames::rowId);
+    QSqlQuery row =
+        m_connection.exec(u"SELECT "_s + columns.join(u", "_s) + u" FROM SAPLogOn ORDER BY "_s
+                          + core::schema::sqlnames::rowId);
     if (!row.next())
         return std::nullopt;
-    return SapLogonData{row.value(0).toString().toUpper(), row.value(1).toString(), row.value(2).toString(),
-                        row.value(3).toString(),           row.value(4).toString(), row.value(5).toString(),
+    return SapLogonData{row.value(0).toString().toUpper(),
+                        row.value(1).toString(),
+                        row.value(2).toString(),
+                        row.value(3).toString(),
+                        row.value(4).toString(),
+                        row.value(5).toString(),
                         row.value(6).toString()};
 }
 

@@ -8,7 +8,7 @@
 namespace core {
 class Clock;
 class Prompt;
-}
+} // namespace core
 namespace core::db {
 class Connection;
 }

@@ -8,9 +8,10 @@ void SharedTexts::UpdateStrings()
 {
     strSDelConfirm = tr("Opravdu chcete smazat vybranou větu souboru  ?");
     // The break is a line feed and then a carriage return, as the texts were stored.
-    strSCommitUpdates = tr("Ve formuláři jsou nepotvrzené změny v datech.") + u"\n\r"_s + tr(" Chcete je uložit ?");
+    strSCommitUpdates =
+        tr("Ve formuláři jsou nepotvrzené změny v datech.") + u"\n\r"_s + tr(" Chcete je uložit ?");
     strSErrStartTran = tr("Start transakce byl odmítnut ze strany serveru. ") + u"\n\r"_s
-                       + tr("Akce nebyla provedena. Zkuste akci opakovat později.");
+        + tr("Akce nebyla provedena. Zkuste akci opakovat později.");
     strSErrAccesUIS = tr("Nelze otevřít tabulku uživatelů !");
     strSErrAccesNoUIS = tr("Zadaný uživatel nenalezen v tabulce uživatelů !");
     strsErrNullEvidCis = tr("Evidenční číslo musí být zadáno !");
@@ -19,8 +20,8 @@ void SharedTexts::UpdateStrings()
     strsErrNullJmeno = tr("Jméno musí být zadáno !");
     strsErrPass = tr("Nesouhlasí povrzení hesla !");
     strsFindServerInfo = tr("Pracovní databáze není dostupná !") + u'\n'
-                         + tr("V seznamu budou nabídnuty všechny momentálně dostupné databáze.") + u'\n'
-                         + tr("Vyberte novou pracovní databázi !");
+        + tr("V seznamu budou nabídnuty všechny momentálně dostupné databáze.") + u'\n'
+        + tr("Vyberte novou pracovní databázi !");
 }
 
 } // namespace shell

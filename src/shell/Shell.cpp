@@ -19,8 +19,10 @@ namespace {
 core::data::FilterCompiler filterCompiler(core::AppContext &context)
 {
     // The dialect is the open connection's, known only once connected.
-    return [&context](const QString &text, const core::data::Dataset &dataset, const core::data::FilterOptions &options) {
-        return core::data::DatasetFilter::compiler(context.connection.dialect(), context.clock)(text, dataset, options);
+    return [&context](const QString &text, const core::data::Dataset &dataset,
+                      const core::data::FilterOptions &options) {
+        return core::data::DatasetFilter::compiler(context.connection.dialect(),
+                                                   context.clock)(text, dataset, options);
     };
 }
 
@@ -59,12 +61,14 @@ void Shell::login(int kodUis, int typUis)
     gates.setUser(kodUis);
     personalStart.load(kodUis);
 
-    QSqlQuery user = connection.exec(u"SELECT CELEJMENO, JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {kodUis});
+    QSqlQuery user =
+        connection.exec(u"SELECT CELEJMENO, JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {kodUis});
     if (user.next()) {
         m_userName = user.value(0).toString();
         m_loginName = user.value(1).toString();
     }
-    QSqlQuery tray = connection.exec(u"SELECT WinTrayIcon FROM UisParam WHERE KodUIS = ?"_s, {kodUis});
+    QSqlQuery tray =
+        connection.exec(u"SELECT WinTrayIcon FROM UisParam WHERE KodUIS = ?"_s, {kodUis});
     m_trayVisible = tray.next() && tray.value(0).toBool();
     Q_EMIT menuChanged();
 }

@@ -8,11 +8,12 @@ namespace shell {
 // window. One instance, owned by the shell.
 struct ShellState
 {
-    QString shortDateFormat = QStringLiteral("dd.MM.yyyy"); // the workstation's own with Param.LocalDateFormat
-    QString VybranySklad;            // store chosen in advance; the store choice reads and clears it
-    QString VydejSklad;              // store of the automatic issue form
+    QString shortDateFormat =
+        QStringLiteral("dd.MM.yyyy"); // the workstation's own with Param.LocalDateFormat
+    QString VybranySklad; // store chosen in advance; the store choice reads and clears it
+    QString VydejSklad;   // store of the automatic issue form
     bool JeVydejSklad = false;
-    bool JePrijemkaSkupina = false;  // single-group receipt running
+    bool JePrijemkaSkupina = false; // single-group receipt running
     QString PrijemkaSkupina;
     bool JeOtevrenCisMat = false;    // the material catalogue exists
     bool JeOtevrenPartneri = false;  // the partner register exists
@@ -21,9 +22,9 @@ struct ShellState
     QString PredvolenyStroj;         // machine the next new failure report is filled with
     QString PredvolenyTypUdr;        // kind type preset for kinds created in the kind picker
     bool NezapisovatPrijemce = false;
-    bool SkrytKartuStroje = false;   // the next machine-card opening does not show the register
-    bool PanelHlasBezi = false;      // the failure-report work panel runs
-    bool OtevrenoZMenu = false;      // a code list was opened from the main menu (see MenuOpening)
+    bool SkrytKartuStroje = false; // the next machine-card opening does not show the register
+    bool PanelHlasBezi = false;    // the failure-report work panel runs
+    bool OtevrenoZMenu = false;    // a code list was opened from the main menu (see MenuOpening)
 };
 
 // Marks a code list as opened from the main menu for as long as it shows;
@@ -31,7 +32,9 @@ struct ShellState
 class MenuOpening
 {
 public:
-    explicit MenuOpening(ShellState &state) : m_state(state), m_previous(state.OtevrenoZMenu)
+    explicit MenuOpening(ShellState &state)
+        : m_state(state)
+        , m_previous(state.OtevrenoZMenu)
     {
         m_state.OtevrenoZMenu = true;
     }

@@ -36,8 +36,10 @@ TargetLine::Marks TargetLine::marks(Direction direction, const QRect &plotArea, 
     const int right = plotArea.right() + 1;
     const QRect line(plotArea.left(), lineRow - lineWidth / 2, plotArea.width(), lineWidth);
     if (direction == Direction::Up)
-        return {line, QRect(right - 36, lineRow - 33, pictureSize, pictureSize), QPoint(right - 10, lineRow - 18)};
-    return {line, QRect(right - 36, lineRow + 1, pictureSize, pictureSize), QPoint(right - 10, lineRow + 3)};
+        return {line, QRect(right - 36, lineRow - 33, pictureSize, pictureSize),
+                QPoint(right - 10, lineRow - 18)};
+    return {line, QRect(right - 36, lineRow + 1, pictureSize, pictureSize),
+            QPoint(right - 10, lineRow + 3)};
 }
 
 } // namespace shell

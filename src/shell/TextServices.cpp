@@ -17,7 +17,9 @@ QString RemoveWSzFiltru(const QString &text)
     result.replace(u'\n', u' ');
     qsizetype first = 0;
     qsizetype last = result.size();
-    const auto trimmable = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
+    const auto trimmable = [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control;
+    };
     while (first < last && trimmable(result.at(first)))
         ++first;
     while (last > first && trimmable(result.at(last - 1)))
@@ -51,7 +53,8 @@ QString RemoveZnakyEvidCislo(const QString &evidCislo)
 
 QString AddLeadingZeroes(qint64 number, int length)
 {
-    const QString digits = QString::number(number < 0 ? -number : number).rightJustified(length - (number < 0 ? 1 : 0), u'0');
+    const QString digits = QString::number(number < 0 ? -number : number)
+                               .rightJustified(length - (number < 0 ? 1 : 0), u'0');
     return number < 0 ? u'-' + digits : digits;
 }
 

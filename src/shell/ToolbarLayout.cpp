@@ -29,21 +29,25 @@ struct Default
 const Default defaults[] = {
     {u"tbStroje", u"Kartastroje1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Karta Stroje")},
     {u"tbHlaseni", u"Hlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Hlášení")},
-    {u"tbNaklStred", u"mniNaklStred", u"mniNaklStred", QT_TRANSLATE_NOOP("TfrmMain", "Nákladová střediska")},
+    {u"tbNaklStred", u"mniNaklStred", u"mniNaklStred",
+     QT_TRANSLATE_NOOP("TfrmMain", "Nákladová střediska")},
     {u"tbBodyOdst", u"mniBodyOdst", u"mniBodyOdst", QT_TRANSLATE_NOOP("TfrmMain", "Body odstávky")},
     {u"tbUmisteni", u"mniUmisteni", u"mniUmisteni", QT_TRANSLATE_NOOP("TfrmMain", "Umístění")},
     {u"tbPlanovani", u"sESTAVITPLN1", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Plánování")},
     {u"tbUdrzba", u"PrUdrzby", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Provedené údržby")},
-    {u"tbPracovnici", u"Kartapracovnka1", u"mniPracovnici", QT_TRANSLATE_NOOP("TfrmMain", "Karta pracovníka")},
+    {u"tbPracovnici", u"Kartapracovnka1", u"mniPracovnici",
+     QT_TRANSLATE_NOOP("TfrmMain", "Karta pracovníka")},
     {u"tbPosta", u"Zpravy1", u"mniPosta", QT_TRANSLATE_NOOP("TfrmMain", "Pošta")},
-    {u"tbOsobniOprava", u"tbOsobniOprava", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Osobní oprava")},
+    {u"tbOsobniOprava", u"tbOsobniOprava", u"mniUdrzba",
+     QT_TRANSLATE_NOOP("TfrmMain", "Osobní oprava")},
     {u"tbObj", u"tbObj", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky")},
     {u"tbSklad", u"CisMat1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Sklad")},
     {u"tbOsobniMenu", u"tbOsobniMenu", u"", QT_TRANSLATE_NOOP("TfrmMain", "Osobní menu"), true},
     {u"tbZmenaHesla", u"Zmnahesla2", u"", QT_TRANSLATE_NOOP("TfrmMain", "Změna hesla"), true},
     {u"tbDateCalc", u"tbDateCalc", u"", QT_TRANSLATE_NOOP("TfrmMain", "Kalendář"), true},
     {u"tbDoc", u"Dokumenty1", u"", QT_TRANSLATE_NOOP("TfrmMain", "Dokumenty"), true},
-    {u"tbInfoTabule", u"Infornantabule1", u"Infornantabule1", QT_TRANSLATE_NOOP("TfrmMain", "Informační tabule"), true},
+    {u"tbInfoTabule", u"Infornantabule1", u"Infornantabule1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Informační tabule"), true},
     {u"tbSMS", u"tbSMS", u"", QT_TRANSLATE_NOOP("TfrmMain", "SMS")},
     {u"tbSep1", u"", u"", "", false, true},
     {u"tbKonec", u"KonecP", u"", QT_TRANSLATE_NOOP("TfrmMain", "Konec")},
@@ -112,7 +116,8 @@ void ToolbarLayout::move(const QString &field, int position)
         if (button != moved)
             order.push_back(find(button->field));
     }
-    order.insert(order.begin() + std::clamp<qsizetype>(position, 0, qsizetype(order.size())), moved);
+    order.insert(order.begin() + std::clamp<qsizetype>(position, 0, qsizetype(order.size())),
+                 moved);
     for (size_t i = 0; i < order.size(); ++i)
         order[i]->position = int(i);
 }
@@ -145,7 +150,8 @@ void ToolbarLayout::NactiToolBar(const core::db::Connection &connection, int kod
                 const QRegularExpressionMatch match = code.match(stored);
                 const int position = match.hasMatch() ? match.captured(2).toInt() : -1;
                 if (position < 0 || position >= int(m_buttons.size()) || taken.contains(position))
-                    throw ToolbarLayoutError("Damaged toolbar layout of " + button.field.toStdString());
+                    throw ToolbarLayoutError("Damaged toolbar layout of "
+                                             + button.field.toStdString());
                 button.visible = match.captured(1) == u'1';
                 button.position = position;
                 taken.insert(position);
@@ -164,7 +170,8 @@ void ToolbarLayout::UlozToolBar(const core::db::Connection &connection, int kodU
     QVariantList values;
     for (const Button &button : m_buttons) {
         assignments.append(button.field + u" = ?"_s);
-        values.append(QString(QChar(button.visible ? u'1' : u'0') + QString::number(button.position).rightJustified(2, u'0')));
+        values.append(QString(QChar(button.visible ? u'1' : u'0')
+                              + QString::number(button.position).rightJustified(2, u'0')));
         if (button.assignable) {
             assignments.append(procField(button.field) + u" = ?"_s);
             values.append(button.assigned.isEmpty() ? QVariant() : QVariant(button.assigned));
@@ -175,7 +182,8 @@ void ToolbarLayout::UlozToolBar(const core::db::Connection &connection, int kodU
     if (!connection.scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {kodUis}).toInt())
         connection.exec(u"INSERT INTO UisParam (KodUIS) VALUES (?)"_s, {kodUis});
     values.append(kodUis);
-    connection.exec(u"UPDATE UisParam SET "_s + assignments.join(u", "_s) + u" WHERE KodUIS = ?"_s, values);
+    connection.exec(u"UPDATE UisParam SET "_s + assignments.join(u", "_s) + u" WHERE KodUIS = ?"_s,
+                    values);
 }
 
 } // namespace shell

@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace shell {
 
-UserFilterRights UserFilterRights::load(const core::db::Connection &connection, int kodUis, int typUis)
+UserFilterRights UserFilterRights::load(const core::db::Connection &connection, int kodUis,
+                                        int typUis)
 {
     UserFilterRights rights;
     rights.administrator = typUis == 1;
@@ -18,7 +19,8 @@ UserFilterRights UserFilterRights::load(const core::db::Connection &connection, 
         rights.jeFiltrPrac = param.value(0).toBool();
         rights.autoMimoProvoz = param.value(1).toBool();
     }
-    QSqlQuery userParam = connection.exec(u"SELECT StrojeRights FROM UisParam WHERE KodUIS = ?"_s, {kodUis});
+    QSqlQuery userParam =
+        connection.exec(u"SELECT StrojeRights FROM UisParam WHERE KodUIS = ?"_s, {kodUis});
     if (userParam.next())
         rights.strojeRights = userParam.value(0).toBool();
 

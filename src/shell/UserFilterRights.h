@@ -13,14 +13,16 @@ namespace shell {
 // make them act.
 struct UserFilterRights
 {
-    bool administrator = false;  // TypUIS 1: the caller's filter alone
-    bool strojeRights = false;   // UisParam.StrojeRights: machines, reports, maintenance, plan restricted
-    bool jeFiltrPrac = false;    // Param.JeFiltrPrac: workers restricted
-    bool autoMimoProvoz = false; // Param.AutoMimoProvoz: restricted users see no machine out of operation
-    QString Filtr;               // machines and failure reports
-    QString FiltrUdr;            // performed maintenance
-    QString FiltrPlan;           // plan rows
-    QString FiltrPrac;           // workers
+    bool administrator = false; // TypUIS 1: the caller's filter alone
+    bool strojeRights =
+        false; // UisParam.StrojeRights: machines, reports, maintenance, plan restricted
+    bool jeFiltrPrac = false; // Param.JeFiltrPrac: workers restricted
+    bool autoMimoProvoz =
+        false;         // Param.AutoMimoProvoz: restricted users see no machine out of operation
+    QString Filtr;     // machines and failure reports
+    QString FiltrUdr;  // performed maintenance
+    QString FiltrPlan; // plan rows
+    QString FiltrPrac; // workers
 
     // Reads the user's rows; a missing row or setting reads as empty / off.
     static UserFilterRights load(const core::db::Connection &connection, int kodUis, int typUis);

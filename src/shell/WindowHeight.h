@@ -9,11 +9,11 @@ class ProgressPanel;
 // and sets the height this returns.
 struct WindowHeight
 {
-    int frame = 0;   // title bar and borders
+    int frame = 0; // title bar and borders
     int menu = 0;
     int toolbar = 0; // the toolbar strip's own height
     bool toolbarVisible = true;
-    int status = 0;  // the database, version and logged-users labels
+    int status = 0; // the database, version and logged-users labels
 
     int NastavVyskuOkna(const ProgressPanel &progress) const;
 };

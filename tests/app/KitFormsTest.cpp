@@ -51,7 +51,8 @@ TEST_P(KitFormsTest, SafetySheetsHandBackTheTickedRowsOrTheCurrentOne)
 {
     for (const QString &code : {u"BL1"_s, u"BL2"_s, u"BL3"_s})
         insertRow(u"CisBezpList"_s, {{u"KodBezpListu"_s, code}, {u"Nazev"_s, code}});
-    machines::TfrmCisBezpList sheets(module<core::modules::TDM2>().nxCisBezpList, prompt, *registry, window.get());
+    machines::TfrmCisBezpList sheets(module<core::modules::TDM2>().nxCisBezpList, prompt, *registry,
+                                     window.get());
     sheets.positionOn(u"BL2"_s);
     EXPECT_EQ(sheets.chosenCodes(), QStringList{u"BL2"_s});
 
@@ -60,7 +61,8 @@ TEST_P(KitFormsTest, SafetySheetsHandBackTheTickedRowsOrTheCurrentOne)
         sheets.grid()->ToggleRowSelection();
     }
     EXPECT_EQ(sheets.chosenCodes(), (QStringList{u"BL3"_s, u"BL1"_s}));
-    EXPECT_EQ(sheets.dataset().field(u"KodBezpListu"_s).asString(), u"BL1"_s) << "the list stays where it stood";
+    EXPECT_EQ(sheets.dataset().field(u"KodBezpListu"_s).asString(), u"BL1"_s)
+        << "the list stays where it stood";
 
     QAbstractItemModel &model = *sheets.grid()->model();
     const int code = sheets.grid()->columnOf(u"KodBezpListu"_s);
@@ -153,7 +155,8 @@ TEST_P(KitFormsTest, ThePeriodPickerOffersThisYearTheUserAndTodayAndAnswersHowev
         picker.exec();
         EXPECT_EQ(picker.choice().dateOfEntry, c.choice);
         const QDate expected[] = {QDate(2024, 11, 5), QDate(2025, 1, 3), QDate(2024, 12, 24)};
-        EXPECT_EQ(picker.choice().entryDate(QDate(2024, 11, 5), QDate(2025, 1, 3)), expected[c.choice]);
+        EXPECT_EQ(picker.choice().entryDate(QDate(2024, 11, 5), QDate(2025, 1, 3)),
+                  expected[c.choice]);
     }
 }
 
@@ -237,15 +240,20 @@ TEST_P(KitFormsTest, NavigatorButtonsFollowTheDatasetsState)
              units.field(u"DPH"_s).setValue(21.0);
              units.post();
          },
-         {Button::Insert, Button::Delete, Button::Edit, Button::Refresh, Button::Next, Button::Last}},
-        {"read-only", [&] { units.setReadOnly(true); }, {Button::Refresh, Button::Next, Button::Last}},
+         {Button::Insert, Button::Delete, Button::Edit, Button::Refresh, Button::Next,
+          Button::Last}},
+        {"read-only",
+         [&] { units.setReadOnly(true); },
+         {Button::Refresh, Button::Next, Button::Last}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.state);
         c.reach();
         for (const Button button : ui::kit::NavigatorActions::allButtons) {
-            const bool expected = std::find(c.enabled.begin(), c.enabled.end(), button) != c.enabled.end();
-            if (button == Button::First || button == Button::Prior || button == Button::Next || button == Button::Last)
+            const bool expected =
+                std::find(c.enabled.begin(), c.enabled.end(), button) != c.enabled.end();
+            if (button == Button::First || button == Button::Prior || button == Button::Next
+                || button == Button::Last)
                 continue; // cursor ends follow the dataset's own bof and eof
             EXPECT_EQ(actions.enabled(button), expected) << int(button);
         }
@@ -276,9 +284,11 @@ TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames
 {
     insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"ELE"_s}, {u"Nazev"_s, u"Elektro"_s}});
     insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"HYD"_s}, {u"Nazev"_s, u"Hydraulika"_s}});
-    insertRow(u"CisZavPrVyk"_s, {{u"Typ"_s, u"Z1"_s}, {u"KamDoTypOpr"_s, u"TypOpr2"_s}, {u"TypOpr"_s, u"HYD"_s}});
+    insertRow(u"CisZavPrVyk"_s,
+              {{u"Typ"_s, u"Z1"_s}, {u"KamDoTypOpr"_s, u"TypOpr2"_s}, {u"TypOpr"_s, u"HYD"_s}});
     core::data::Dataset &defects = module<core::modules::TDM2>().fftCisZavPrVyk;
-    maintenance::TfrmCisZavPrVyk list(defects, module<core::modules::TDMLookUp>(), prompt, window.get());
+    maintenance::TfrmCisZavPrVyk list(defects, module<core::modules::TDMLookUp>(), prompt,
+                                      window.get());
     list.positionOn(u"Z1"_s);
 
     QString positionedOn;
@@ -286,7 +296,8 @@ TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames
         auto &picker = static_cast<ui::forms::LookupPicker &>(modal);
         positionedOn = picker.chosenKey().toString();
         EXPECT_FALSE(picker.navigator()->isVisibleTo(&picker)) << "a look-up copy is not edited";
-        const QModelIndex first = picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s));
+        const QModelIndex first =
+            picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s));
         picker.grid()->setCurrentIndex(first);
         picker.grid()->onDblClick();
     });
@@ -294,14 +305,16 @@ TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames
     EXPECT_EQ(positionedOn, u"HYD"_s) << "the picker stands on the defect's code";
     EXPECT_EQ(defects.state(), core::data::Dataset::State::Edit);
     EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"ELE"_s);
-    EXPECT_EQ(db().scalar(u"SELECT TypOpr FROM CisZavPrVyk"_s).toString(), u"HYD"_s) << "not posted by the picker";
+    EXPECT_EQ(db().scalar(u"SELECT TypOpr FROM CisZavPrVyk"_s).toString(), u"HYD"_s)
+        << "not posted by the picker";
     defects.cancel();
 
     // Under the list opened from the menu a double-click does not choose; OK does.
     list.setOpenedFromMenu(true);
     whenModalShows([&](QWidget &modal) {
         auto &picker = static_cast<ui::forms::LookupPicker &>(modal);
-        picker.grid()->setCurrentIndex(picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s)));
+        picker.grid()->setCurrentIndex(
+            picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s)));
         picker.grid()->onDblClick();
         EXPECT_TRUE(picker.isVisible());
         picker.okButton()->click();
@@ -317,7 +330,8 @@ TEST_P(KitFormsTest, TheDataLayerCreatesEveryModuleInItsOrderAndTheLookUpCopiesF
     for (const auto &m : data->modules.all())
         order << QString::fromLatin1(typeid(*m).name());
     ASSERT_EQ(order.size(), 9);
-    EXPECT_TRUE(order.last().contains(u"TDMLookUp"_s)) << "the look-up copies come after the lists they copy";
+    EXPECT_TRUE(order.last().contains(u"TDMLookUp"_s))
+        << "the look-up copies come after the lists they copy";
 
     core::data::Dataset &copy = module<core::modules::TDMLookUp>().nxTyp1;
     copy.open();
@@ -326,7 +340,8 @@ TEST_P(KitFormsTest, TheDataLayerCreatesEveryModuleInItsOrderAndTheLookUpCopiesF
     types.insert();
     types.field(u"Typ1"_s).setValue(u"LIS"_s);
     types.post();
-    EXPECT_TRUE(copy.findKey({u"LIS"_s})) << "a code posted in a list is found by its look-ups at once";
+    EXPECT_TRUE(copy.findKey({u"LIS"_s}))
+        << "a code posted in a list is found by its look-ups at once";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(KitFormsTest);

@@ -25,23 +25,29 @@ void ScreenTest::SetUp()
         return;
     core::log::VypisLog log;
     for (const QString &name :
-         {u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s, u"MenuRights"_s, u"TypyPrace"_s,
-          u"CisPrior"_s, u"CisBezpList"_s, u"TypyOBJ"_s, u"CisTypOpePozad"_s, u"CisDPH"_s, u"CisMJ"_s,
-          u"CisZavPrVyk"_s, u"Typ1"_s, u"Typ2"_s, u"Typ3"_s, u"Typ4"_s, u"TypOpr1"_s, u"TypOpr2"_s, u"Template"_s}) {
+         {u"Param"_s,          u"Uis"_s,       u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s,
+          u"MenuRights"_s,     u"TypyPrace"_s, u"CisPrior"_s, u"CisBezpList"_s,     u"TypyOBJ"_s,
+          u"CisTypOpePozad"_s, u"CisDPH"_s,    u"CisMJ"_s,    u"CisZavPrVyk"_s,     u"Typ1"_s,
+          u"Typ2"_s,           u"Typ3"_s,      u"Typ4"_s,     u"TypOpr1"_s,         u"TypOpr2"_s,
+          u"Template"_s}) {
         const core::schema::TableDef *def = core::schema::findTable(name);
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();
     }
-    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Jana Správcová', 1)"_s);
+    db().exec(
+        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Jana Správcová', 1)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (1)"_s);
-    db().exec(u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba, mniSklad, mniObj) VALUES (1, ?, ?, ?, ?, ?)"_s,
-              {true, true, true, true, true});
+    db().exec(
+        u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba, mniSklad, mniObj) VALUES (1, ?, ?, ?, ?, ?)"_s,
+        {true, true, true, true, true});
 
-    registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
-    context = std::make_unique<core::AppContext>(
-        core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
+    registry =
+        std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+    context = std::make_unique<core::AppContext>(core::AppContext{
+        db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
     data = std::make_unique<app::DataLayer>(
-        core::data::DataContext{db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock),
+        core::data::DataContext{db(), prompt,
+                                core::data::DatasetFilter::compiler(db().dialect(), clock),
                                 core::schema::findTable, &clock},
         nullptr);
     context->modules = &data->modules;
@@ -49,11 +55,11 @@ void ScreenTest::SetUp()
 
     window = std::make_unique<shell::TfrmMain>(*context);
     new ui::forms::GridContextSource(*context, window.get());
-    prints = std::make_unique<reporting::ReportingServices>(module<core::modules::TDM>(), printState, filterCaptions,
-                                                            clock, window.get());
+    prints = std::make_unique<reporting::ReportingServices>(
+        module<core::modules::TDM>(), printState, filterCaptions, clock, window.get());
     printFile = folder.filePath(u"print.pdf"_s);
-    pdf = std::make_unique<reporting::PdfOutput>(printState, prompt,
-                                                 [this](const reporting::Report &) { return printFile; });
+    pdf = std::make_unique<reporting::PdfOutput>(
+        printState, prompt, [this](const reporting::Report &) { return printFile; });
     prints->setOutput(pdf.get());
     app::registerScreens(window->shell().screens, *context, [this] { return prints.get(); });
     window->login(1, 1);
@@ -77,7 +83,8 @@ void ScreenTest::insertRow(const QString &table, const QVariantMap &values)
         columns.append(db().dialect().identifier(name));
         marks.append(u"?"_s);
     }
-    db().exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u','), marks.join(u',')), values.values());
+    db().exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u','), marks.join(u',')),
+              values.values());
 }
 
 int ScreenTest::count(const QString &table)

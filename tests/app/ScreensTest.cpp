@@ -94,8 +94,8 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
         whenModalShows([&](QWidget &modal) {
             // The form's object name, or its class for a form that sets none.
             shownName = modal.objectName().isEmpty()
-                            ? QString::fromLatin1(modal.metaObject()->className()).section(u"::"_s, -1)
-                            : modal.objectName();
+                ? QString::fromLatin1(modal.metaObject()->className()).section(u"::"_s, -1)
+                : modal.objectName();
             EXPECT_EQ(modal.parentWidget(), window.get()) << "owned by the main window";
         });
         if (screen.menuItem.isEmpty()) {
@@ -129,7 +129,8 @@ TEST_P(ScreensTest, TheMenuAndTheRegistryAgreeBothWays)
         QAction *action = window->menuAction(item.name);
         if (item.kind != shell::MainMenu::Kind::Command || !action || !action->isEnabled())
             continue;
-        EXPECT_TRUE(shell.screens.hasMenuItem(item.name)) << item.name.toStdString() << " is enabled without a screen";
+        EXPECT_TRUE(shell.screens.hasMenuItem(item.name))
+            << item.name.toStdString() << " is enabled without a screen";
     }
 }
 
@@ -174,20 +175,25 @@ TEST_P(ScreensTest, EveryCodeListInsertsEditsAndDeletesThroughItsNavigator)
             EXPECT_EQ(count(c.table), 1);
 
             const QString edited = list.findField(u"Nazev"_s) ? u"Nazev"_s : c.key;
-            const QVariant newValue = c.value.typeId() == QMetaType::Double ? QVariant(15.0) : QVariant(u"X"_s);
+            const QVariant newValue =
+                c.value.typeId() == QMetaType::Double ? QVariant(15.0) : QVariant(u"X"_s);
             press(screen, Button::Edit);
             EXPECT_TRUE(typeInto(*grid, edited, newValue));
             press(screen, Button::Post);
             EXPECT_EQ(list.field(edited).value(), list.field(edited).convert(newValue));
-            EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM "_s + c.table + u" WHERE "_s + edited + u" = ?"_s,
-                                  {newValue}).toInt(), 1);
+            EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM "_s + c.table + u" WHERE "_s + edited
+                                      + u" = ?"_s,
+                                  {newValue})
+                          .toInt(),
+                      1);
 
             prompt.queueAnswer(core::Prompt::Answer::Yes);
             press(screen, Button::Delete);
             EXPECT_EQ(count(c.table), 0);
         });
     }
-    EXPECT_EQ(size_t(prompt.texts().filter(u"Smazat"_s).size()), std::size(cases)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(size_t(prompt.texts().filter(u"Smazat"_s).size()), std::size(cases))
+        << prompt.texts().join(u'\n').toStdString();
 }
 
 TEST_P(ScreensTest, ADuplicateOrEmptyKeyIsRefusedOnceAndTheRowStaysInEdit)
@@ -222,11 +228,14 @@ TEST_P(ScreensTest, AFiveCharacterMachineTypeCodeCannotBeStored)
         auto &types = static_cast<machines::TfrmTypyStroje &>(screen);
         types.tabs()->setCurrentIndex(2);
         EXPECT_EQ(types.activeLevel(), 3);
-        EXPECT_TRUE(module<core::modules::TDM2>().fftTyp3.isActive()) << "showing a tab opens its list";
+        EXPECT_TRUE(module<core::modules::TDM2>().fftTyp3.isActive())
+            << "showing a tab opens its list";
         auto *grid = types.tabs()->currentWidget()->findChild<ui::forms::DatasetGrid *>();
         press(*types.tabs()->currentWidget(), Button::Insert);
-        const QModelIndex code = grid->model()->index(grid->dataset().recNo(), grid->columnOf(u"Typ3"_s));
-        std::unique_ptr<QWidget> editor(grid->itemDelegate()->createEditor(grid->viewport(), {}, code));
+        const QModelIndex code =
+            grid->model()->index(grid->dataset().recNo(), grid->columnOf(u"Typ3"_s));
+        std::unique_ptr<QWidget> editor(
+            grid->itemDelegate()->createEditor(grid->viewport(), {}, code));
         auto *line = qobject_cast<QLineEdit *>(editor.get());
         ASSERT_TRUE(line);
         EXPECT_EQ(line->maxLength(), 4);
@@ -250,11 +259,12 @@ TEST_P(ScreensTest, FromTheMenuADoubleClickNeverClosesAList)
 
 TEST_P(ScreensTest, APickerStandsOnTheCallersValueAndADoubleClickChoosesTheRow)
 {
-    for (const auto &[key, name] : {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}, {u"C"_s, u"Nízká"_s}})
+    for (const auto &[key, name] :
+         {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}, {u"C"_s, u"Nízká"_s}})
         insertRow(u"CisPrior"_s, {{u"Prior"_s, key}, {u"Nazev"_s, name}});
     core::data::Dataset &priorities = module<core::modules::TDM2>().nxCisPrior;
-    const ui::forms::CodeListDialog::Definition definition{"TfrmCisPrior", "Priority", u"Prior"_s,
-                                                           {{u"Prior"_s, nullptr, 3}}};
+    const ui::forms::CodeListDialog::Definition definition{
+        "TfrmCisPrior", "Priority", u"Prior"_s, {{u"Prior"_s, nullptr, 3}}};
     ui::forms::CodeListDialog picker(priorities, definition, prompt, window.get());
     picker.positionOn(u"B"_s);
     EXPECT_EQ(priorities.field(u"Prior"_s).asString(), u"B"_s);
@@ -262,7 +272,8 @@ TEST_P(ScreensTest, APickerStandsOnTheCallersValueAndADoubleClickChoosesTheRow)
     EXPECT_EQ(priorities.field(u"Prior"_s).asString(), u"A"_s) << "an unknown value: the first row";
 
     whenModalShows([&](QWidget &) {
-        const QModelIndex third = picker.grid()->model()->index(2, picker.grid()->columnOf(u"Prior"_s));
+        const QModelIndex third =
+            picker.grid()->model()->index(2, picker.grid()->columnOf(u"Prior"_s));
         picker.grid()->setCurrentIndex(third);
         picker.grid()->onDblClick();
     });
@@ -319,7 +330,8 @@ TEST_P(ScreensTest, MachineTypesPrintTheActiveTabWithItsHeadingAlsoFromALayoutDe
     EXPECT_TRUE(stored.contains(u"Typ3 Název"_s)) << stored.toStdString();
     EXPECT_TRUE(stored.contains(u"CNC Obráběcí centra"_s)) << stored.toStdString();
     const QString typ1 = printTab(0);
-    EXPECT_TRUE(typ1.contains(u"Typ1 Název"_s) && typ1.contains(u"LIS Lisy"_s)) << typ1.toStdString();
+    EXPECT_TRUE(typ1.contains(u"Typ1 Název"_s) && typ1.contains(u"LIS Lisy"_s))
+        << typ1.toStdString();
 }
 
 TEST_P(ScreensTest, MachineTypesGoBackToTheBuiltInLayoutAfterAskingAndTellTheRestartEvenWithoutOne)
@@ -340,22 +352,28 @@ TEST_P(ScreensTest, MachineTypesGoBackToTheBuiltInLayoutAfterAskingAndTellTheRes
         SCOPED_TRACE(c.stored);
         db().exec(u"DELETE FROM Template"_s);
         if (c.stored)
-            insertRow(u"Template"_s, {{u"Name"_s, u"TypyStroje"_s}, {u"Report"_s, u"TypyStroje"_s}});
+            insertRow(u"Template"_s,
+                      {{u"Name"_s, u"TypyStroje"_s}, {u"Report"_s, u"TypyStroje"_s}});
         prompt.clear();
         prompt.queueAnswer(c.answer);
         openFromMenu(u"Typystroj1"_s, [&](QWidget &screen) {
             static_cast<machines::TfrmTypyStroje &>(screen)
-                .printButton()->menu()->findChild<QAction *>(u"Nastavitzpet1"_s)->trigger();
+                .printButton()
+                ->menu()
+                ->findChild<QAction *>(u"Nastavitzpet1"_s)
+                ->trigger();
         });
         EXPECT_EQ(count(u"Template"_s), c.rowsLeft);
-        EXPECT_EQ(prompt.texts().contains(u"Změna se projeví až při dalším spuštění programu."_s), c.told)
+        EXPECT_EQ(prompt.texts().contains(u"Změna se projeví až při dalším spuštění programu."_s),
+                  c.told)
             << prompt.texts().join(u'\n').toStdString();
     }
 }
 
 TEST_P(ScreensTest, AListKeepsTheUsersColumnWidthAndFilterBarFromTheMenu)
 {
-    for (const auto &[key, name] : {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}, {u"C"_s, u"Nízká"_s}})
+    for (const auto &[key, name] :
+         {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}, {u"C"_s, u"Nízká"_s}})
         insertRow(u"CisPrior"_s, {{u"Prior"_s, key}, {u"Nazev"_s, name}});
     const QString file = folder.filePath(u"Gridy/MASTER/TfrmCisPrior.SMDBGrid1.grd"_s);
     openList(u"Priority1"_s, [&](ui::forms::DatasetGrid &grid) {
@@ -371,7 +389,8 @@ TEST_P(ScreensTest, AListKeepsTheUsersColumnWidthAndFilterBarFromTheMenu)
 
     openList(u"Priority1"_s, [&](ui::forms::DatasetGrid &grid) {
         EXPECT_EQ(grid.horizontalHeader()->sectionSize(grid.columnOf(u"Nazev"_s)), 213);
-        EXPECT_EQ(grid.dataset().recordCount(), 3) << "the bar's condition ended with the list it was typed in";
+        EXPECT_EQ(grid.dataset().recordCount(), 3)
+            << "the bar's condition ended with the list it was typed in";
         grid.saver()->SetDefault();
     });
     EXPECT_FALSE(QFile::exists(file)) << "the design comes back: nothing saved over it";
@@ -387,15 +406,17 @@ TEST_P(ScreensTest, AListExportsItsRowsToExcelFromThePopup)
         grid.onExportData();
     });
     QProcess python;
-    python.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s,
-                  u"import sys, openpyxl\n"
-                  "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):\n"
-                  "    print('|'.join(str(v) for v in row))"_s,
-                  folder.filePath(u"priority.xlsx"_s)});
+    python.start(
+        u"/usr/bin/python3"_s,
+        {u"-c"_s,
+         u"import sys, openpyxl\n"
+         "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):\n"
+         "    print('|'.join(str(v) for v in row))"_s,
+         folder.filePath(u"priority.xlsx"_s)});
     ASSERT_TRUE(python.waitForFinished(30000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QStringList rows = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList rows =
+        QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows[1].contains(u"A|Havárie"_s)) << rows[1].toStdString();
     EXPECT_TRUE(rows[2].contains(u"B|Běžná"_s)) << rows[2].toStdString();

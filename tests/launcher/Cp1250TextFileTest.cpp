@@ -94,5 +94,6 @@ TEST(Cp1250TextFile, AFailedWriteKeepsTheOldLine)
 
     EXPECT_TRUE(threw);
     EXPECT_EQ(launcher::test::readFile(path), QByteArray("/old/\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Fetchlet.log"_s});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"Fetchlet.log"_s});
 }

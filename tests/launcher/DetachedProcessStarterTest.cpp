@@ -14,7 +14,8 @@ TEST(DetachedProcessStarter, AProgramThatCannotStartGivesTheReason)
     QTemporaryDir dir;
     const QString notExecutable = dir.filePath(u"velmaris"_s);
     launcher::test::writeFile(notExecutable, "#!/bin/sh\n");
-    ASSERT_TRUE(QFile::setPermissions(notExecutable, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(
+        QFile::setPermissions(notExecutable, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
     for (const QString &program : {dir.filePath(u"missing"_s), notExecutable}) {
         SCOPED_TRACE(program.toStdString());

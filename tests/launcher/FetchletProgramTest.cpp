@@ -19,12 +19,11 @@ namespace {
 
 // Stands in for the desktop program: notes its working folder and arguments,
 // then stays running until killed.
-const QByteArray fakeProgram =
-    "#!/bin/sh\n"
-    "pwd > started.txt\n"
-    "for a in \"$@\"; do printf '%s\\n' \"$a\" >> started.txt; done\n"
-    "echo $$ > pid.tmp && mv pid.tmp pid.txt\n"
-    "exec sleep 60\n";
+const QByteArray fakeProgram = "#!/bin/sh\n"
+                               "pwd > started.txt\n"
+                               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> started.txt; done\n"
+                               "echo $$ > pid.tmp && mv pid.tmp pid.txt\n"
+                               "exec sleep 60\n";
 
 } // namespace
 
@@ -41,8 +40,8 @@ TEST(FetchletProgram, StartsTheLocalCopyDetachedAndEndsAtOnce)
     writeFile(share + u"Fetchlet.ini"_s, QFile::encodeName(local) + "\r\n");
     for (const QString &program : QStringList{share + u"velmaris"_s, local + u"velmaris"_s}) {
         writeFile(program, fakeProgram, built);
-        ASSERT_TRUE(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                       | QFileDevice::ExeOwner));
+        ASSERT_TRUE(QFile::setPermissions(
+            program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         setModified(program, built);
     }
     ASSERT_FALSE(HasFatalFailure());
@@ -51,7 +50,8 @@ TEST(FetchletProgram, StartsTheLocalCopyDetachedAndEndsAtOnce)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     fetchlet.setProcessEnvironment(environment);
-    fetchlet.start(share + u"fetchlet"_s, {u"/alias=Hlavní závod"_s, u"druhý"_s, u"třetí"_s, u"čtvrtý"_s});
+    fetchlet.start(share + u"fetchlet"_s,
+                   {u"/alias=Hlavní závod"_s, u"druhý"_s, u"třetí"_s, u"čtvrtý"_s});
     ASSERT_TRUE(fetchlet.waitForFinished(30000)) << "the launcher waits";
     EXPECT_EQ(fetchlet.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(fetchlet.exitCode(), 0) << fetchlet.readAllStandardError().toStdString();

@@ -91,7 +91,8 @@ void share(const Folders &f)
     writeFile(f.share + u"libcrypto.so.3"_s, "new crypto", sharedTime);
 }
 
-void local(const Folders &f, const QString &name, const QByteArray &bytes, const QDateTime &modified)
+void local(const Folders &f, const QString &name, const QByteArray &bytes,
+           const QDateTime &modified)
 {
     writeFile(f.local + name, bytes, modified);
 }
@@ -138,11 +139,14 @@ void shareOverOldProgram(const Folders &f, StuckReadOnly &, RecordingStarter &)
 
 const QList<Message> changedDuringCopy = {
     {u"Fetchlet"_s, Icon::Information, newVersionOf1March},
-    {u"Fetchlet"_s, Icon::Error, copyFailedAfterNewVersion + u"VerifyError\nSoubor se během kopírování změnil."_s}};
+    {u"Fetchlet"_s, Icon::Error,
+     copyFailedAfterNewVersion + u"VerifyError\nSoubor se během kopírování změnil."_s}};
 
 const RunCase runCases[] = {
     {"no ini",
-     [](const Folders &f, auto &, auto &) { writeFile(f.share + u"velmaris"_s, newProgram, sharedTime); },
+     [](const Folders &f, auto &, auto &) {
+         writeFile(f.share + u"velmaris"_s, newProgram, sharedTime);
+     },
      {},
      {{u"VELMARIS"_s, Icon::Warning, u"Nenašel se soubor Fetchlet.ini !"_s}},
      std::nullopt,
@@ -172,7 +176,8 @@ const RunCase runCases[] = {
          writeIni(f, core::text::encodeCp1250(f.share) + "blocker/local\r\n");
      },
      {},
-     {{u"Fetchlet"_s, Icon::Warning, u"Nepodařilo se vytvořit adresář \"%SHARE%blocker/local/\""_s}},
+     {{u"Fetchlet"_s, Icon::Warning,
+       u"Nepodařilo se vytvořit adresář \"%SHARE%blocker/local/\""_s}},
      std::nullopt,
      std::nullopt},
     {"first copy into a missing folder, arguments kept whole",
@@ -364,13 +369,15 @@ const RunCase runCases[] = {
     {"shared program anyone may change: nothing started, old program kept",
      [](const Folders &f, auto &, auto &) {
          share(f);
-         QFile::setPermissions(f.share + u"velmaris"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                            | QFileDevice::ReadOther | QFileDevice::WriteOther);
+         QFile::setPermissions(f.share + u"velmaris"_s,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                   | QFileDevice::ReadOther | QFileDevice::WriteOther);
          local(f, u"velmaris"_s, oldProgram, olderTime);
      },
      {},
      {{u"Fetchlet"_s, Icon::Information, newVersionOf1March},
-      {u"Fetchlet"_s, Icon::Error, copyFailedAfterNewVersion + u"VerifyError\nSoubor smí měnit kdokoli."_s}},
+      {u"Fetchlet"_s, Icon::Error,
+       copyFailedAfterNewVersion + u"VerifyError\nSoubor smí měnit kdokoli."_s}},
      std::nullopt,
      {{{u"velmaris"_s, oldProgram}}}},
     {"shared program a link to a device: nothing started, old program kept",
@@ -382,18 +389,21 @@ const RunCase runCases[] = {
      },
      {},
      {{u"Fetchlet"_s, Icon::Information, u"Je k dispozici nová verze Velmarisu.\n*"_s},
-      {u"Fetchlet"_s, Icon::Error, copyFailedAfterNewVersion + u"OpenError\nNení to obyčejný soubor."_s}},
+      {u"Fetchlet"_s, Icon::Error,
+       copyFailedAfterNewVersion + u"OpenError\nNení to obyčejný soubor."_s}},
      std::nullopt,
      {{{u"velmaris"_s, oldProgram}}}},
     {"a local program anyone may change is not started",
      [](const Folders &f, auto &, auto &) {
          share(f);
          local(f, u"velmaris"_s, oldProgram, sharedTime);
-         QFile::setPermissions(f.local + u"velmaris"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                            | QFileDevice::ExeOwner | QFileDevice::WriteOther);
+         QFile::setPermissions(f.local + u"velmaris"_s,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                   | QFileDevice::ExeOwner | QFileDevice::WriteOther);
      },
      {},
-     {{u"Fetchlet"_s, Icon::Error, u"Program \"%LOCAL%velmaris\" se nepodařilo spustit.\nSoubor smí měnit kdokoli."_s}},
+     {{u"Fetchlet"_s, Icon::Error,
+       u"Program \"%LOCAL%velmaris\" se nepodařilo spustit.\nSoubor smí měnit kdokoli."_s}},
      std::nullopt,
      {{{u"velmaris"_s, oldProgram}}}},
     {"relative local folder: the copy and the start name the same folder",
@@ -403,7 +413,8 @@ const RunCase runCases[] = {
          QDir::setCurrent(QDir::cleanPath(f.local + u"../.."_s));
      },
      {},
-     {{u"Fetchlet"_s, Icon::Information, u"Je k dispozici nová verze Velmarisu.\nVaše verze: \n*"_s}},
+     {{u"Fetchlet"_s, Icon::Information,
+       u"Je k dispozici nová verze Velmarisu.\nVaše verze: \n*"_s}},
      QStringList{},
      {{{u"Fetchlet.log"_s, logOf(u"%SHARE%"_s)},
        {u"libcrypto.so.3"_s, "new crypto"},
@@ -460,7 +471,8 @@ TEST_P(LauncherRun, MessagesFilesAndStart)
 
     const bool started = launcher.run({folders.share, c.arguments, u"/home/nikdo"_s});
 
-    ASSERT_EQ(prompt.shown().size(), c.messages.size()) << prompt.texts().join(u"\n---\n"_s).toStdString();
+    ASSERT_EQ(prompt.shown().size(), c.messages.size())
+        << prompt.texts().join(u"\n---\n"_s).toStdString();
     for (qsizetype i = 0; i < c.messages.size(); ++i) {
         SCOPED_TRACE(i);
         const core::ScriptedPrompt::Shown &shown = prompt.shown().at(i);

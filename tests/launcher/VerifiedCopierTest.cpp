@@ -24,8 +24,14 @@ namespace {
 class VerifiedCopierTest : public ::testing::Test
 {
 protected:
-    QString source(const QString &name = u"velmaris"_s) const { return m_dir.filePath(u"share/"_s + name); }
-    QString target(const QString &name = u"velmaris"_s) const { return m_dir.filePath(u"local/"_s + name); }
+    QString source(const QString &name = u"velmaris"_s) const
+    {
+        return m_dir.filePath(u"share/"_s + name);
+    }
+    QString target(const QString &name = u"velmaris"_s) const
+    {
+        return m_dir.filePath(u"local/"_s + name);
+    }
     QStringList localEntries() const { return entries(m_dir.filePath(u"local"_s)); }
 
     // Larger than several chunks, with no repeating pattern a short copy could match.
@@ -73,9 +79,10 @@ TEST_F(VerifiedCopierTest, AReadOnlySourceGivesAWritableCopyOfTheOwnerOnlyAndAPr
     writeFile(source(), "program");
     writeFile(source(u"libssl.so.3"_s), "library");
     for (const QString &name : {u"velmaris"_s, u"libssl.so.3"_s})
-        ASSERT_TRUE(QFile::setPermissions(source(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup
-                                                            | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                                            | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        ASSERT_TRUE(QFile::setPermissions(source(name),
+                                          QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
 
     const VerifiedCopier copier;
     copier.copy(source(), target(), true);
@@ -135,9 +142,11 @@ TEST_F(VerifiedCopierTest, AFailedCopyLeavesTheTargetAsItWasAndNoTemporaryFile)
          [](const QString &path, qint64 written) {
              if (written == 4096) {
                  // The same bytes and time: only the identity tells.
-                 writeFile(path + u".new"_s, program(), QDateTime(QDate(2024, 3, 26), QTime(14, 30, 15, 250)));
+                 writeFile(path + u".new"_s, program(),
+                           QDateTime(QDate(2024, 3, 26), QTime(14, 30, 15, 250)));
                  ASSERT_EQ(std::rename(QFile::encodeName(path + u".new"_s).constData(),
-                                       QFile::encodeName(path).constData()), 0);
+                                       QFile::encodeName(path).constData()),
+                           0);
              }
          },
          u"VerifyError"_s},
@@ -150,26 +159,23 @@ TEST_F(VerifiedCopierTest, AFailedCopyLeavesTheTargetAsItWasAndNoTemporaryFile)
         SCOPED_TRACE(c.name);
         QFile::remove(source());
         switch (c.source) {
-        case Source::Program:
-            writeFile(source(), program(), sharedTime);
-            break;
-        case Source::Missing:
-            break;
+        case Source::Program: writeFile(source(), program(), sharedTime); break;
+        case Source::Missing: break;
         case Source::Pipe:
             ASSERT_EQ(::mkfifo(QFile::encodeName(source()).constData(), 0600), 0);
             break;
-        case Source::LinkToDevice:
-            ASSERT_TRUE(QFile::link(u"/dev/zero"_s, source()));
-            break;
+        case Source::LinkToDevice: ASSERT_TRUE(QFile::link(u"/dev/zero"_s, source())); break;
         case Source::WorldWritable:
             writeFile(source(), program(), sharedTime);
-            ASSERT_TRUE(QFile::setPermissions(source(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                            | QFileDevice::ReadOther | QFileDevice::WriteOther));
+            ASSERT_TRUE(QFile::setPermissions(source(),
+                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadOther
+                                                  | QFileDevice::WriteOther));
             break;
         }
         writeFile(target(), "old program", oldTime);
-        ASSERT_TRUE(QFile::setPermissions(target(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                        | QFileDevice::ExeOwner));
+        ASSERT_TRUE(QFile::setPermissions(
+            target(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         const QString sourcePath = source();
         VerifiedCopier::ChunkObserver observer;
         if (c.afterChunk)

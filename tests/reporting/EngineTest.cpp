@@ -57,7 +57,8 @@ std::vector<MachineRow> numberedMachines(int count, const QString &centre = u"S1
 {
     std::vector<MachineRow> rows;
     for (int i = 1; i <= count; ++i)
-        rows.push_back({centre, u"M%1"_s.arg(i, 4, 10, QChar(u'0')), u"Stroj číslo %1"_s.arg(i), 1.5});
+        rows.push_back(
+            {centre, u"M%1"_s.arg(i, 4, 10, QChar(u'0')), u"Stroj číslo %1"_s.arg(i), 1.5});
     return rows;
 }
 
@@ -71,7 +72,8 @@ ReportElement label(const QString &name, const QString &text, double x, double w
     return e;
 }
 
-ReportElement field(const QString &fieldName, double x, double width = 40, const QString &format = {})
+ReportElement field(const QString &fieldName, double x, double width = 40,
+                    const QString &format = {})
 {
     ReportElement e;
     e.kind = ElementKind::Field;
@@ -82,8 +84,8 @@ ReportElement field(const QString &fieldName, double x, double width = 40, const
     return e;
 }
 
-ReportElement aggregate(const QString &name, reporting::AggregateKind kind, const QString &fieldName,
-                        const QString &group, double x)
+ReportElement aggregate(const QString &name, reporting::AggregateKind kind,
+                        const QString &fieldName, const QString &group, double x)
 {
     ReportElement e = field(fieldName, x, 40, u"0.00"_s);
     e.kind = ElementKind::Aggregate;
@@ -95,10 +97,11 @@ ReportElement aggregate(const QString &name, reporting::AggregateKind kind, cons
 
 ReportLayout machineList()
 {
-    return reporting::ListLayout::build(u"SeznamS"_s, u"Seznam strojů"_s,
-                                        {{u"EvidCislo"_s, u"Evid. číslo"_s, 30, {}},
-                                         {u"Nazev"_s, u"Název"_s, 80, {}},
-                                         {u"Hodiny"_s, u"Hodiny"_s, 20, u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter}});
+    return reporting::ListLayout::build(
+        u"SeznamS"_s, u"Seznam strojů"_s,
+        {{u"EvidCislo"_s, u"Evid. číslo"_s, 30, {}},
+         {u"Nazev"_s, u"Název"_s, 80, {}},
+         {u"Hodiny"_s, u"Hodiny"_s, 20, u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter}});
 }
 
 class EngineTest : public ::testing::Test
@@ -176,8 +179,9 @@ TEST_F(EngineTest, NestedGroupsWithSumsAndPageNumbersPerGroup)
     centre.header.elements = {label(u"lblSt"_s, u"Středisko:"_s, 0, 25), field(u"Stredisko"_s, 25)};
     centre.footer.name = u"ftrStredisko"_s;
     centre.footer.height = 6;
-    centre.footer.elements = {label(u"lblSumSt"_s, u"Celkem středisko"_s, 0),
-                              aggregate(u"sumSt"_s, reporting::AggregateKind::Sum, u"Hodiny"_s, u"grpStredisko"_s, 40)};
+    centre.footer.elements = {
+        label(u"lblSumSt"_s, u"Celkem středisko"_s, 0),
+        aggregate(u"sumSt"_s, reporting::AggregateKind::Sum, u"Hodiny"_s, u"grpStredisko"_s, 40)};
     reporting::ReportGroup line;
     line.name = u"grpLinka"_s;
     line.field = u"EvidCislo"_s;
@@ -186,16 +190,18 @@ TEST_F(EngineTest, NestedGroupsWithSumsAndPageNumbersPerGroup)
     line.header.elements = {label(u"lblLi"_s, u"Linka:"_s, 0, 25), field(u"EvidCislo"_s, 25)};
     line.footer.name = u"ftrLinka"_s;
     line.footer.height = 6;
-    line.footer.elements = {label(u"lblSumLi"_s, u"Celkem linka"_s, 0),
-                            aggregate(u"sumLi"_s, reporting::AggregateKind::Sum, u"Hodiny"_s, u"grpLinka"_s, 40),
-                            aggregate(u"cntLi"_s, reporting::AggregateKind::Count, u"Hodiny"_s, u"grpLinka"_s, 90),
-                            aggregate(u"maxLi"_s, reporting::AggregateKind::Max, u"Hodiny"_s, u"grpLinka"_s, 130)};
+    line.footer.elements = {
+        label(u"lblSumLi"_s, u"Celkem linka"_s, 0),
+        aggregate(u"sumLi"_s, reporting::AggregateKind::Sum, u"Hodiny"_s, u"grpLinka"_s, 40),
+        aggregate(u"cntLi"_s, reporting::AggregateKind::Count, u"Hodiny"_s, u"grpLinka"_s, 90),
+        aggregate(u"maxLi"_s, reporting::AggregateKind::Max, u"Hodiny"_s, u"grpLinka"_s, 130)};
     layout.groups = {centre, line};
     layout.summary.name = u"Summary"_s;
     layout.summary.height = 6;
-    layout.summary.elements = {label(u"lblSum"_s, u"Celkem"_s, 0),
-                               aggregate(u"sumAll"_s, reporting::AggregateKind::Sum, u"Hodiny"_s, {}, 40),
-                               aggregate(u"avgAll"_s, reporting::AggregateKind::Average, u"Hodiny"_s, {}, 90)};
+    layout.summary.elements = {
+        label(u"lblSum"_s, u"Celkem"_s, 0),
+        aggregate(u"sumAll"_s, reporting::AggregateKind::Sum, u"Hodiny"_s, {}, 40),
+        aggregate(u"avgAll"_s, reporting::AggregateKind::Average, u"Hodiny"_s, {}, 90)};
     reporting::Report report(layout);
     report.setData(&data);
     // Footers see the last row of their group, the last group's too.
@@ -249,7 +255,8 @@ TEST_F(EngineTest, KeepTogetherMovesAGroupThatFitsOnANewPage)
 
 TEST_F(EngineTest, SubreportPrintsTheLinkedRowsUnderEachMaster)
 {
-    const auto master = machines({{u"S1"_s, u"M1"_s, u"Lis"_s, 1}, {u"S1"_s, u"M2"_s, u"Pila"_s, 1}});
+    const auto master =
+        machines({{u"S1"_s, u"M1"_s, u"Lis"_s, 1}, {u"S1"_s, u"M2"_s, u"Pila"_s, 1}});
     const auto detail = machines({{u"x"_s, u"M2"_s, u"Pilový list"_s, 2},
                                   {u"x"_s, u"M1"_s, u"Beran"_s, 3},
                                   {u"x"_s, u"M2"_s, u"Motor pily"_s, 4}});
@@ -266,9 +273,10 @@ TEST_F(EngineTest, SubreportPrintsTheLinkedRowsUnderEachMaster)
     sub->detail.height = 5;
     sub->detail.elements = {field(u"Nazev"_s, 20)};
     sub->summary.height = 5;
-    sub->summary.elements = {label(u"lblPocet"_s, u"Počet dílů"_s, 10),
-                             aggregate(u"cntDily"_s, reporting::AggregateKind::Count, {}, {}, 50),
-                             aggregate(u"sumDily"_s, reporting::AggregateKind::Sum, u"Hodiny"_s, {}, 80)};
+    sub->summary.elements = {
+        label(u"lblPocet"_s, u"Počet dílů"_s, 10),
+        aggregate(u"cntDily"_s, reporting::AggregateKind::Count, {}, {}, 50),
+        aggregate(u"sumDily"_s, reporting::AggregateKind::Sum, u"Hodiny"_s, {}, 80)};
     layout.detail.subreport = std::make_shared<reporting::SubreportSpec>(
         reporting::SubreportSpec{u"Dily"_s, u"EvidCislo"_s, u"EvidCislo"_s, sub});
     reporting::Report report(layout);
@@ -276,7 +284,8 @@ TEST_F(EngineTest, SubreportPrintsTheLinkedRowsUnderEachMaster)
     report.setSource(u"Dily"_s, &detailData);
 
     const QString all = PdfText(pdf(report)).words();
-    EXPECT_TRUE(all.contains(u"M1 Lis Díly: Beran Počet dílů 1 3,00 M2 Pila Díly: Pilový list Motor pily Počet dílů 2 6,00"_s))
+    EXPECT_TRUE(all.contains(
+        u"M1 Lis Díly: Beran Počet dílů 1 3,00 M2 Pila Díly: Pilový list Motor pily Počet dílů 2 6,00"_s))
         << all.toStdString();
 }
 
@@ -301,14 +310,16 @@ TEST_F(EngineTest, CallbacksChangeVisibilityTextAndGrowMemos)
     report.events.beforeBand.insert(u"Detail"_s, [](reporting::BandPrint &band) {
         band.element(u"lblSkryt"_s).visible = band.value(u"EvidCislo"_s).toString() == u"M0002"_s;
     });
-    report.events.beforeElement.insert(u"lblVar"_s, [](reporting::BandPrint &band, reporting::ElementPrint &e) {
-        e.text = u"Var-"_s + band.value(u"EvidCislo"_s).toString();
-        e.color = Qt::red;
-    });
+    report.events.beforeElement.insert(
+        u"lblVar"_s, [](reporting::BandPrint &band, reporting::ElementPrint &e) {
+            e.text = u"Var-"_s + band.value(u"EvidCislo"_s).toString();
+            e.color = Qt::red;
+        });
     const QString longText = QStringList(40, u"slovo"_s).join(u' ');
-    report.events.beforeElement.insert(u"memo"_s, [&](reporting::BandPrint &band, reporting::ElementPrint &e) {
-        e.text = band.value(u"EvidCislo"_s).toString() == u"M0001"_s ? longText : u"krátký"_s;
-    });
+    report.events.beforeElement.insert(
+        u"memo"_s, [&](reporting::BandPrint &band, reporting::ElementPrint &e) {
+            e.text = band.value(u"EvidCislo"_s).toString() == u"M0001"_s ? longText : u"krátký"_s;
+        });
 
     const QString all = PdfText(pdf(report)).words();
     EXPECT_EQ(all.count(u"SKRYTO"_s), 1);
@@ -353,7 +364,9 @@ TEST_F(EngineTest, PdfOutputKeepsTheFileItWroteAndTellsWhatItCouldNot)
         SCOPED_TRACE(c.name);
         state.printFile.clear();
         prompt.clear();
-        reporting::PdfOutput(state, prompt, [&](const reporting::Report &) { return c.file; }).preview(report);
+        reporting::PdfOutput(state, prompt, [&](const reporting::Report &) {
+            return c.file;
+        }).preview(report);
         EXPECT_EQ(state.printFile, c.written ? c.file : QString());
         EXPECT_EQ(prompt.shown().isEmpty(), c.written);
         EXPECT_EQ(PdfText(c.file).pages(), c.written ? 1 : 0);
@@ -384,7 +397,8 @@ TEST(LayoutJsonTest, StoredLayoutReadsBackUnchanged)
 
 TEST(LayoutJsonTest, BytesThatAreNoLayoutAreRefused)
 {
-    for (const QByteArray &bytes : {QByteArray("TPF0 binary"), QByteArray("{\"a\":1}"), QByteArray()}) {
+    for (const QByteArray &bytes :
+         {QByteArray("TPF0 binary"), QByteArray("{\"a\":1}"), QByteArray()}) {
         QString error;
         EXPECT_FALSE(reporting::LayoutJson::read(bytes, &error).has_value());
         EXPECT_FALSE(error.isEmpty());

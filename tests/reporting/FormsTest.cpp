@@ -56,7 +56,8 @@ protected:
     void SetUp() override
     {
         ReportingDatabase::SetUp();
-        services = std::make_unique<reporting::ReportingServices>(*dm, state, captions, clock, nullptr);
+        services =
+            std::make_unique<reporting::ReportingServices>(*dm, state, captions, clock, nullptr);
         services->setUser(1);
     }
     void TearDown() override
@@ -128,7 +129,8 @@ TEST_P(FormsTest, PrintDialogRefusesAReversedPeriodAndClosesThroughItsButton)
 TEST_P(FormsTest, PickerListsByNameAndOkTakesTheSelectedRow)
 {
     for (const QString &name : {u"Zeta"_s, u"Alfa"_s, u"Beta"_s})
-        storeLayout(u"KPI"_s, name, u"popis "_s + name, reporting::ListLayout::build(u"KPI"_s, name, {}));
+        storeLayout(u"KPI"_s, name, u"popis "_s + name,
+                    reporting::ListLayout::build(u"KPI"_s, name, {}));
     reporting::TemplatePicker picker(modules->context(), 2);
     picker.open(u"KPI"_s);
     reporting::TfrmVyberTemplate window(picker, prompt);
@@ -171,8 +173,8 @@ TEST_P(FormsTest, DesignerEditsAndSavesTheLayoutUnderTheKey)
 
     EXPECT_EQ(prompt.texts().first(), u"Chcete uložit změny v šabloně?"_s);
     EXPECT_EQ(scalar(u"SELECT Text FROM Template WHERE Name = 'KPI'"_s).toString(), u"Default"_s);
-    const auto stored =
-        reporting::LayoutJson::read(scalar(u"SELECT Template FROM Template WHERE Name = 'KPI'"_s).toByteArray());
+    const auto stored = reporting::LayoutJson::read(
+        scalar(u"SELECT Template FROM Template WHERE Name = 'KPI'"_s).toByteArray());
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->element(u"lblTitulek"_s)->text, u"Přesnost plánu – upraveno"_s);
     EXPECT_EQ(stored->page.orientation, QPageLayout::Portrait);
@@ -218,8 +220,9 @@ TEST_P(FormsTest, ListPrintPreviewsAndSavesAPdfAndPutsTheDatasetBack)
     });
     // The file name a mail sender would give; the user's file dialog otherwise.
     services->setPdfFileNamer([&](const reporting::Report &) { return file; });
-    services->printList(*ds, u"SeznamS"_s, u"Seznam strojů"_s,
-                        {{u"EvidCislo"_s, u"Evid. číslo"_s, 30, {}}, {u"Nazev"_s, u"Název"_s, 80, {}}});
+    services->printList(
+        *ds, u"SeznamS"_s, u"Seznam strojů"_s,
+        {{u"EvidCislo"_s, u"Evid. číslo"_s, 30, {}}, {u"Nazev"_s, u"Název"_s, 80, {}}});
     EXPECT_TRUE(previewed);
     EXPECT_EQ(state.printFile, file);
     const reportingtest::PdfText text(file);
@@ -235,9 +238,10 @@ TEST_P(FormsTest, AListUnderItsOwnFilterCompilerKeepsIt)
     // A list whose compiler adds a condition of its own, as the record filters do.
     const auto ds = machines(5);
     const auto base = core::data::DatasetFilter::compiler(db().dialect(), clock);
-    ds->setFilterCompiler([base](const QString &, const core::data::Dataset &d, const core::data::FilterOptions &o) {
-        return base(u"EvidCislo = 'M2'"_s, d, o);
-    });
+    ds->setFilterCompiler(
+        [base](const QString &, const core::data::Dataset &d, const core::data::FilterOptions &o) {
+            return base(u"EvidCislo = 'M2'"_s, d, o);
+        });
     ds->setFilterText(u"vlastni"_s);
     ds->setFiltered(true);
     services->setPdfFileNamer([&](const reporting::Report &) { return pdfPath(u"m.pdf"_s); });
@@ -248,6 +252,7 @@ TEST_P(FormsTest, AListUnderItsOwnFilterCompilerKeepsIt)
 }
 
 // Widgets are tested on SQLite; the data layer under them on both backends.
-INSTANTIATE_TEST_SUITE_P(Sqlite, FormsTest, ::testing::Values(core::db::Backend::Sqlite), ::testsupport::backendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, FormsTest, ::testing::Values(core::db::Backend::Sqlite),
+                         ::testsupport::backendName);
 
 } // namespace

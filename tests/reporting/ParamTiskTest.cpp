@@ -65,17 +65,25 @@ protected:
             return;
         // Work rows of worker 7 around March and of worker 8 in March.
         const std::vector<std::pair<int, QDateTime>> rows{
-            {7, QDateTime(QDate(2026, 2, 28), QTime(23, 0))}, {7, QDateTime(QDate(2026, 3, 1), QTime(6, 0))},
-            {7, QDateTime(QDate(2026, 3, 31), QTime(22, 0))}, {7, QDateTime(QDate(2026, 4, 1), QTime(0, 0))},
-            {8, QDateTime(QDate(2026, 3, 15), QTime(8, 0))},  {7, QDateTime(QDate(2026, 3, 20), QTime(9, 0))},
+            {7, QDateTime(QDate(2026, 2, 28), QTime(23, 0))},
+            {7, QDateTime(QDate(2026, 3, 1), QTime(6, 0))},
+            {7, QDateTime(QDate(2026, 3, 31), QTime(22, 0))},
+            {7, QDateTime(QDate(2026, 4, 1), QTime(0, 0))},
+            {8, QDateTime(QDate(2026, 3, 15), QTime(8, 0))},
+            {7, QDateTime(QDate(2026, 3, 20), QTime(9, 0))},
         };
         int n = 0;
         for (const auto &[worker, when] : rows)
-            insertRow(u"UdrzbyPrac"_s, {{u"IDstroje"_s, u"S%1"_s.arg(++n)}, {u"IDprof"_s, u"P"_s}, {u"ProfPC"_s, n},
-                                        {u"OsobniCislo"_s, worker}, {u"KodProfs"_s, u"K"_s}, {u"Datum"_s, when},
-                                        {u"Hodiny"_s, 1.0}});
-        work = std::make_unique<core::data::TableDataset>(db(), modules->context().table(u"UdrzbyPrac"_s),
-                                                           u"UdrzbyPracStat"_s);
+            insertRow(u"UdrzbyPrac"_s,
+                      {{u"IDstroje"_s, u"S%1"_s.arg(++n)},
+                       {u"IDprof"_s, u"P"_s},
+                       {u"ProfPC"_s, n},
+                       {u"OsobniCislo"_s, worker},
+                       {u"KodProfs"_s, u"K"_s},
+                       {u"Datum"_s, when},
+                       {u"Hodiny"_s, 1.0}});
+        work = std::make_unique<core::data::TableDataset>(
+            db(), modules->context().table(u"UdrzbyPrac"_s), u"UdrzbyPracStat"_s);
         work->setFilterCompiler(compiler());
         work->open();
         period = std::make_unique<reporting::UserPeriod>(modules->context(), 1);
@@ -84,7 +92,10 @@ protected:
         dialog->setUserPeriod(period.get());
     }
 
-    core::data::FilterCompiler compiler() { return core::data::DatasetFilter::compiler(db().dialect(), clock); }
+    core::data::FilterCompiler compiler()
+    {
+        return core::data::DatasetFilter::compiler(db().dialect(), clock);
+    }
 
     QStringList machines()
     {
@@ -116,7 +127,8 @@ protected:
 
 TEST_P(ParamTiskTest, PeriodFiltersBothEndsInclusiveAndWholeTimeClearsThePeriod)
 {
-    ASSERT_TRUE(press(u"btnPlanPrac"_s, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)) == false); // not registered
+    ASSERT_TRUE(press(u"btnPlanPrac"_s, 1, QDate(2026, 3, 1), QDate(2026, 3, 31))
+                == false); // not registered
     ASSERT_TRUE(press(u"btnUdrMat"_s, 1) == false);
 
     ASSERT_TRUE(press(u"btnUdrPrac"_s, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)));
@@ -189,11 +201,17 @@ TEST_P(ParamTiskTest, GeneralChoiceKeepsTimesOfDayWhenTheirEditsAreShown)
     };
     const QDate day(2026, 3, 5);
     const std::vector<Case> cases{
-        {"dates only", false, QDateTime(day, QTime(14, 0)), QDateTime(day, QTime(6, 0)), true, day.startOfDay(),
-         day.startOfDay()},
-        {"times", true, QDateTime(day, QTime(6, 0)), QDateTime(day, QTime(14, 0)), true, QDateTime(day, QTime(6, 0)),
-         QDateTime(day, QTime(14, 0))},
-        {"times reversed", true, QDateTime(day, QTime(14, 0)), QDateTime(day, QTime(6, 0)), false, {}, {}},
+        {"dates only", false, QDateTime(day, QTime(14, 0)), QDateTime(day, QTime(6, 0)), true,
+         day.startOfDay(), day.startOfDay()},
+        {"times", true, QDateTime(day, QTime(6, 0)), QDateTime(day, QTime(14, 0)), true,
+         QDateTime(day, QTime(6, 0)), QDateTime(day, QTime(14, 0))},
+        {"times reversed",
+         true,
+         QDateTime(day, QTime(14, 0)),
+         QDateTime(day, QTime(6, 0)),
+         false,
+         {},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,7 +245,8 @@ TEST_P(ParamTiskTest, WorkerListHasNoLengthLimit)
 TEST_P(ParamTiskTest, PlanButtonsGoThroughTheRecordFilterAndFilterTheProfessionsToo)
 {
     core::data::TableDataset plan(db(), modules->context().table(u"Plan"_s), u"fftPlan"_s);
-    core::data::TableDataset profs(db(), modules->context().table(u"PlanProfs"_s), u"PlanProfsDatum"_s);
+    core::data::TableDataset profs(db(), modules->context().table(u"PlanProfs"_s),
+                                   u"PlanProfsDatum"_s);
     for (auto *ds : {&plan, &profs}) {
         ds->setFilterCompiler(compiler());
         ds->open();
@@ -250,14 +269,19 @@ TEST_P(ParamTiskTest, PlanButtonsGoThroughTheRecordFilterAndFilterTheProfessions
         QString handed;     // what the record filter gets
         bool profsFiltered;
     };
-    const QString period = u"CAST(DatumP AS DATE) <= '31.3.2026' AND CAST(DatumP AS DATE) >= '1.3.2026'"_s;
+    const QString period =
+        u"CAST(DatumP AS DATE) <= '31.3.2026' AND CAST(DatumP AS DATE) >= '1.3.2026'"_s;
     const std::vector<Case> cases{
         {"period", u"btnPlanAll"_s, 1, {}, period + u" AND JeVynech = false"_s, true},
         {"period joined to the user's filter", u"btnPlanAll"_s, 1, u"Utvar = 'A'"_s,
          u"("_s + period + u") AND (Utvar = 'A')"_s, true},
         {"whole time", u"btnPlanAll"_s, 0, {}, {}, false},
-        {"one machine, whole time", u"btnPlan1stroj"_s, 0, {},
-         u"EvidCisloStroje = 'L''1' AND JeVynech = false"_s, true},
+        {"one machine, whole time",
+         u"btnPlan1stroj"_s,
+         0,
+         {},
+         u"EvidCisloStroje = 'L''1' AND JeVynech = false"_s,
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,7 +318,8 @@ TEST_P(ParamTiskTest, PrintSequenceShowsPeriodAndFilterThenPutsTheListBack)
 
     reporting::DatasetReportData data(*work);
     reporting::Report report(reporting::ListLayout::build(
-        u"UdrPrac2"_s, u"Výkon pracovníků"_s, {{u"IDstroje"_s, u"Stroj"_s, 30, {}}, {u"Datum"_s, u"Datum"_s, 40, u"dd.mm.yyyy"_s}},
+        u"UdrPrac2"_s, u"Výkon pracovníků"_s,
+        {{u"IDstroje"_s, u"Stroj"_s, 30, {}}, {u"Datum"_s, u"Datum"_s, 40, u"dd.mm.yyyy"_s}},
         {QPageLayout::Portrait, true, true}));
     report.setData(&data);
     reporting::PrintPatterns::periodCaption(report, state);
@@ -309,7 +334,10 @@ TEST_P(ParamTiskTest, PrintSequenceShowsPeriodAndFilterThenPutsTheListBack)
         QStringList mustNotShow;
     };
     const std::vector<Case> cases{
-        {"period and filter", 1, u"TypUdr = 'Oprava'"_s, u"období : od : 1.3.2026 do : 31.3.2026 Filtr : TypUdr = 'Oprava'"_s,
+        {"period and filter",
+         1,
+         u"TypUdr = 'Oprava'"_s,
+         u"období : od : 1.3.2026 do : 31.3.2026 Filtr : TypUdr = 'Oprava'"_s,
          {u"S1 "_s, u"S4 "_s}},
         {"whole time, no filter", 0, {}, u"S1"_s, {u"období :"_s, u"Filtr :"_s}},
     };
@@ -319,8 +347,15 @@ TEST_P(ParamTiskTest, PrintSequenceShowsPeriodAndFilterThenPutsTheListBack)
         ui.period = c.period;
         ui.from = QDate(2026, 3, 1);
         ui.to = QDate(2026, 3, 31);
-        sequence.print({&report, u"Výkon pracovníků za období"_s, u"btnUdrPrac"_s, false, false, {work.get()},
-                        [&] { work->setIndexFieldNames(u"Datum"_s); }, {}, true});
+        sequence.print({&report,
+                        u"Výkon pracovníků za období"_s,
+                        u"btnUdrPrac"_s,
+                        false,
+                        false,
+                        {work.get()},
+                        [&] { work->setIndexFieldNames(u"Datum"_s); },
+                        {},
+                        true});
         EXPECT_EQ(ui.buttonsSeen, QStringList{u"btnUdrPrac"_s});
         const QString text = reportingtest::PdfText(file).words();
         EXPECT_TRUE(text.contains(c.mustShow)) << text.toStdString();

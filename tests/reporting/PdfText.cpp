@@ -21,7 +21,8 @@ PdfText::PdfText(const QString &fileName)
     : m_fileName(fileName)
 {
     const QString info = run(QStringLiteral("pdfinfo"), {fileName});
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     m_pages = m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
@@ -29,7 +30,8 @@ QString PdfText::text(int page) const
 {
     QStringList args{QStringLiteral("-layout")};
     if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     args << m_fileName << QStringLiteral("-");
     return run(QStringLiteral("pdftotext"), args);
 }

@@ -28,7 +28,8 @@ ReportElement element(ElementKind kind, const QString &name, double x, const QSt
 }
 
 // Plan rows: a day, a worker's first name and surname, planned or performed.
-std::unique_ptr<core::data::MemDataset> planRows(const std::vector<std::tuple<QDate, QString, QString, bool>> &rows)
+std::unique_ptr<core::data::MemDataset>
+planRows(const std::vector<std::tuple<QDate, QString, QString, bool>> &rows)
 {
     auto ds = std::make_unique<core::data::MemDataset>(u"Plan"_s);
     ds->declareField(u"DatumP"_s, FieldType::Date);
@@ -95,7 +96,8 @@ TEST(PrintPatternsTest, WeekendDaysPrintBoldItalicUnderlined)
         reporting::PrintPatterns::weekendEmphasis(report, u"calcDen"_s, u"DatumP"_s);
         const QString file = dir.filePath(u"w.pdf"_s);
         ASSERT_TRUE(report.writePdf(file));
-        EXPECT_EQ(fontsOf(file).contains(u"BoldOblique"_s), c.emphasised) << fontsOf(file).toStdString();
+        EXPECT_EQ(fontsOf(file).contains(u"BoldOblique"_s), c.emphasised)
+            << fontsOf(file).toStdString();
     }
 }
 
@@ -110,14 +112,15 @@ TEST(PrintPatternsTest, NamesCountersAndKindColours)
     reporting::PrintPatterns::personName(report, u"varJmeno"_s, u"Jmeno"_s, u"Prijmeni"_s);
     reporting::PrintPatterns::counter(report, u"varPoradi"_s, u"Title"_s, u"Detail"_s);
     QStringList colours;
-    reporting::PrintPatterns::kindColour(report, u"calcDen"_s, [](const QVariant &v) { return v.toBool(); },
-                                         u"Provedeno"_s);
+    reporting::PrintPatterns::kindColour(
+        report, u"calcDen"_s, [](const QVariant &v) { return v.toBool(); }, u"Provedeno"_s);
     // Reads the colours the pattern chose, after it.
     const auto pattern = report.events.beforeElement.value(u"calcDen"_s);
-    report.events.beforeElement.insert(u"calcDen"_s, [&](reporting::BandPrint &band, reporting::ElementPrint &e) {
-        pattern(band, e);
-        colours.append(e.color.name());
-    });
+    report.events.beforeElement.insert(u"calcDen"_s,
+                                       [&](reporting::BandPrint &band, reporting::ElementPrint &e) {
+                                           pattern(band, e);
+                                           colours.append(e.color.name());
+                                       });
     QTemporaryDir dir;
     const QString file = dir.filePath(u"p.pdf"_s);
     ASSERT_TRUE(report.writePdf(file));

@@ -75,13 +75,18 @@ TEST_P(TemplateStoreTest, ChoosesAndLoadsTheStoredLayout)
         int choose;       // picker answer
         QString akt;      // AktTemplate afterwards
         int pickerShown;
-        QString printed;  // title in the PDF
+        QString printed; // title in the PDF
     };
     const std::vector<Case> cases{
         {"no row", {}, -1, u"KPI"_s, 0, u"Vestavěná"_s},
         {"one row under another name", {u"Moje"_s}, -1, u"Moje"_s, 0, u"Vrstva Moje"_s},
         {"two rows, OK on the second", {u"Zeta"_s, u"Alfa"_s}, 1, u"Zeta"_s, 1, u"Vrstva Zeta"_s},
-        {"two rows, closed: the default own layout", {u"KPI"_s, u"Beta"_s}, -1, u"KPI"_s, 1, u"Vrstva KPI"_s},
+        {"two rows, closed: the default own layout",
+         {u"KPI"_s, u"Beta"_s},
+         -1,
+         u"KPI"_s,
+         1,
+         u"Vrstva KPI"_s},
         {"two rows, closed, no default", {u"Gama"_s, u"Beta"_s}, -1, u"KPI"_s, 1, u"Vestavěná"_s},
     };
     for (const Case &c : cases) {
@@ -113,8 +118,10 @@ TEST_P(TemplateStoreTest, DesignerSaveCompletesTheRow)
     // Under the key: the default own layout, nothing asked.
     store->saveLayout(u"PlanPlneni"_s, u"PlanPlneni"_s, layout);
     EXPECT_TRUE(prompt.shown().isEmpty());
-    EXPECT_EQ(scalar(u"SELECT Text FROM Template WHERE Name = 'PlanPlneni'"_s).toString(), u"Default"_s);
-    EXPECT_EQ(scalar(u"SELECT Report FROM Template WHERE Name = 'PlanPlneni'"_s).toString(), u"PlanPlneni"_s);
+    EXPECT_EQ(scalar(u"SELECT Text FROM Template WHERE Name = 'PlanPlneni'"_s).toString(),
+              u"Default"_s);
+    EXPECT_EQ(scalar(u"SELECT Report FROM Template WHERE Name = 'PlanPlneni'"_s).toString(),
+              u"PlanPlneni"_s);
 
     // Under a new name: the description is asked; cancel stores none.
     prompt.queueInput(u"Pro vedení"_s);
@@ -122,7 +129,8 @@ TEST_P(TemplateStoreTest, DesignerSaveCompletesTheRow)
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown()[0].text, u"Popis šablony (Vedeni) "_s);
     EXPECT_EQ(prompt.shown()[0].caption, u"Template"_s);
-    EXPECT_EQ(scalar(u"SELECT Text FROM Template WHERE Name = 'Vedeni'"_s).toString(), u"Pro vedení"_s);
+    EXPECT_EQ(scalar(u"SELECT Text FROM Template WHERE Name = 'Vedeni'"_s).toString(),
+              u"Pro vedení"_s);
     prompt.queueInput(std::nullopt);
     store->saveLayout(u"PlanPlneni"_s, u"Druha"_s, layout);
     EXPECT_EQ(scalar(u"SELECT Text FROM Template WHERE Name = 'Druha'"_s).toString(), QString());
@@ -131,7 +139,8 @@ TEST_P(TemplateStoreTest, DesignerSaveCompletesTheRow)
     prompt.clear();
     store->saveLayout(u"PlanPlneni"_s, u"Vedeni"_s, layoutTitled(u"PlanPlneni"_s, u"Znovu"_s));
     EXPECT_TRUE(prompt.shown().isEmpty());
-    EXPECT_EQ(scalar(u"SELECT Text FROM Template WHERE Name = 'Vedeni'"_s).toString(), u"Pro vedení"_s);
+    EXPECT_EQ(scalar(u"SELECT Text FROM Template WHERE Name = 'Vedeni'"_s).toString(),
+              u"Pro vedení"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Template"_s).toInt(), 3);
     const auto stored = reporting::LayoutJson::read(
         scalar(u"SELECT Template FROM Template WHERE Name = 'Vedeni'"_s).toByteArray());
@@ -152,7 +161,8 @@ TEST_P(TemplateStoreTest, KeysLongerThanTheReportFieldStillFindTheirLayouts)
         EXPECT_EQ(picker.shown, 1); // both rows of the key are offered
         EXPECT_EQ(report.layout().caption, u"Druhá"_s);
     }
-    EXPECT_EQ(scalar(u"SELECT Report FROM Template WHERE Name = 'ImpTerminal'"_s).toString(), u"ImpTermina"_s);
+    EXPECT_EQ(scalar(u"SELECT Report FROM Template WHERE Name = 'ImpTerminal'"_s).toString(),
+              u"ImpTermina"_s);
 }
 
 TEST_P(TemplateStoreTest, ANameUsedByAnotherReportIsNotOverwritten)

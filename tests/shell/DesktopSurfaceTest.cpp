@@ -39,7 +39,10 @@ struct Catalogue final : core::connection::ServerCatalogue
     {
         return protocol == 0 ? QStringList{u"server1"_s} : QStringList{};
     }
-    QStringList listAliases(quint8, const QString &, int) override { return {u"Velmaris"_s, u"Zkusebni"_s}; }
+    QStringList listAliases(quint8, const QString &, int) override
+    {
+        return {u"Velmaris"_s, u"Zkusebni"_s};
+    }
     bool localServerRuns(int) override { return false; }
     QString localServerName(int) override { return {}; }
     QString computerName() override { return u"DILNA1"_s; }
@@ -111,8 +114,7 @@ TEST(LogWindowTest, ShowsTheListingModallyAndClosingClearsIt)
 }
 
 class LoginDialogTest : public shelltest::ShellDatabaseTest
-{
-};
+{ };
 
 using PackProgressTest = shelltest::ShellDatabaseTest;
 

@@ -37,10 +37,12 @@ struct ScriptedLoginUi final : core::login::LoginUi
     QString name;
     QString password;
     bool askFirstAdministrator(core::login::FirstAdministrator &) override { return false; }
-    bool showLoginDialog(core::login::LoginDialogLogic &logic, const QString &, const QStringList &) override
+    bool showLoginDialog(core::login::LoginDialogLogic &logic, const QString &,
+                         const QStringList &) override
     {
         ++dialogs;
-        return !name.isEmpty() && logic.pressOk(name, password) == core::login::LoginDialogLogic::Outcome::LoggedIn;
+        return !name.isEmpty()
+            && logic.pressOk(name, password) == core::login::LoginDialogLogic::Outcome::LoggedIn;
     }
 };
 
@@ -54,7 +56,7 @@ struct QueuedUnlockUi final : core::login::UnlockUi
         const QString password = passwords.value(dialogs++);
         return !password.isEmpty() && logic.pressOk(password);
     }
-    void raiseUnlockDialog() override {}
+    void raiseUnlockDialog() override { }
 };
 
 class MainWindowLifecycleTest : public shelltest::ShellDatabaseTest
@@ -65,20 +67,24 @@ protected:
         ShellDatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s, u"MenuRights"_s,
-                      u"Login"_s});
+        createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s,
+                      u"MenuRights"_s, u"Login"_s});
         db().exec(u"UPDATE Param SET ZapisLogin = ?"_s, {true});
-        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS, HESLO) VALUES (1, 'novak', 'Jan Novák', 1, ?)"_s,
-                  {hasher.hash(u"Heslo123"_s)});
+        db().exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS, HESLO) VALUES (1, 'novak', 'Jan Novák', 1, ?)"_s,
+            {hasher.hash(u"Heslo123"_s)});
         db().exec(u"INSERT INTO UisParam (KodUIS, AutoMinim) VALUES (1, 5)"_s);
-        db().exec(u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba) VALUES (1, ?, ?, ?)"_s,
-                  {true, true, true});
+        db().exec(
+            u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba) VALUES (1, ?, ?, ?)"_s,
+            {true, true, true});
         db().exec(u"INSERT INTO Login (UIS, Jmeno, Od) VALUES (1, 'novak Jan Novák', ?)"_s,
                   {QDateTime(QDate(2024, 3, 26), QTime(8, 0))});
-        registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
-        context = std::make_unique<core::AppContext>(
-            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
-        session.Acces = core::login::TdtmLogin(db(), prompt).CreateAccesObject(u"novak"_s, u"Velmaris"_s, 2, {});
+        registry =
+            std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+        context = std::make_unique<core::AppContext>(core::AppContext{
+            db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
+        session.Acces = core::login::TdtmLogin(db(), prompt)
+                            .CreateAccesObject(u"novak"_s, u"Velmaris"_s, 2, {});
         session.LoggedUser = session.vLoggedUser = u"novak"_s;
         window = std::make_unique<shell::TfrmMain>(*context);
     }
@@ -89,11 +95,13 @@ protected:
         ShellDatabaseTest::TearDown();
     }
 
-    std::unique_ptr<shell::MainWindowLifecycle> makeLifecycle(shell::MainWindowLifecycle::Services services = {})
+    std::unique_ptr<shell::MainWindowLifecycle>
+    makeLifecycle(shell::MainWindowLifecycle::Services services = {})
     {
         auto lifecycle = std::make_unique<shell::MainWindowLifecycle>(
             *context, *window,
-            shell::MainWindowLifecycle::Login{session, hasher, {u"Velmaris"_s, {}, 2}, ui, {}, unlockUi},
+            shell::MainWindowLifecycle::Login{
+                session, hasher, {u"Velmaris"_s, {}, 2}, ui, {}, unlockUi},
             std::move(services));
         // As at the start-up: the commands first, then the user's rights.
         window->login(1, 1);
@@ -103,7 +111,8 @@ protected:
 
     QVariant logout()
     {
-        return db().scalar(u"SELECT "_s + db().dialect().identifier(u"Do"_s) + u" FROM Login WHERE UIS = 1"_s);
+        return db().scalar(u"SELECT "_s + db().dialect().identifier(u"Do"_s)
+                           + u" FROM Login WHERE UIS = 1"_s);
     }
 
     QTemporaryDir folder;
@@ -202,7 +211,8 @@ TEST_P(MainWindowLifecycleTest, ACancelledLogOutAndInEndsTheProgramAfterRecordin
     EXPECT_EQ(logout().toDateTime(), clock.now());
     EXPECT_GE(stops, 1);
     EXPECT_FALSE(lifecycle->watcher().Active());
-    EXPECT_FALSE(window->isVisible()) << "the cancelled login ends the program without asking again";
+    EXPECT_FALSE(window->isVisible())
+        << "the cancelled login ends the program without asking again";
     EXPECT_EQ(prompt.texts().size(), 1);
 }
 
@@ -299,14 +309,16 @@ TEST_P(MainWindowLifecycleTest, ALoginAsAnotherUserAppliesHisSettingsRightsAndPa
         const QString login = u"user"_s + QString::number(code);
         db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS, HESLO, DatZmenHesla) "
                   u"VALUES (?, ?, 'Petr Svoboda', ?, ?, ?)"_s,
-                  {code, login, c.role, hasher.hash(u"Heslo123"_s), clock.today().addDays(-c.passwordAgeDays)});
+                  {code, login, c.role, hasher.hash(u"Heslo123"_s),
+                   clock.today().addDays(-c.passwordAgeDays)});
         windows.push_back(std::exchange(window, std::make_unique<shell::TfrmMain>(*context)));
         shell::MainWindowLifecycle::Services services;
         int changes = 0;
         services.changePassword = [&] {
             ++changes;
             if (c.changesPassword)
-                db().exec(u"UPDATE Uis SET HESLO = ? WHERE KODUIS = ?"_s, {hasher.hash(u"Nove456"_s), code});
+                db().exec(u"UPDATE Uis SET HESLO = ? WHERE KODUIS = ?"_s,
+                          {hasher.hash(u"Nove456"_s), code});
         };
         lifecycles.push_back(makeLifecycle(std::move(services)));
         window->setStartupMenu(true);
@@ -318,9 +330,12 @@ TEST_P(MainWindowLifecycleTest, ALoginAsAnotherUserAppliesHisSettingsRightsAndPa
         prompt.queueAnswer(Prompt::Answer::Yes);
         window->menuAction(u"Odhlenpihlennovhouivatele1"_s)->trigger();
 
-        EXPECT_EQ(db().scalar(u"SELECT StrojeRights FROM UisParam WHERE KodUIS = ?"_s, {code}).toBool(), true);
-        EXPECT_EQ(db().scalar(u"SELECT Filtr FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code}).toString(),
-                  QString::fromUtf16(c.machineFilter));
+        EXPECT_EQ(
+            db().scalar(u"SELECT StrojeRights FROM UisParam WHERE KodUIS = ?"_s, {code}).toBool(),
+            true);
+        EXPECT_EQ(
+            db().scalar(u"SELECT Filtr FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code}).toString(),
+            QString::fromUtf16(c.machineFilter));
         EXPECT_EQ(changes, c.passwordAgeDays > 60 ? 1 : 0);
         EXPECT_EQ(window->isVisible(), c.goesOn) << prompt.texts().join(u" | "_s).toStdString();
         if (!c.goesOn) {
@@ -329,7 +344,8 @@ TEST_P(MainWindowLifecycleTest, ALoginAsAnotherUserAppliesHisSettingsRightsAndPa
         }
         EXPECT_EQ(window->shell().filters.user().Filtr, QString::fromUtf16(c.machineFilter))
             << "the lists use the new user's rights";
-        EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xE4, 0xE4, 0xE4)) << "the user's colour";
+        EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xE4, 0xE4, 0xE4))
+            << "the user's colour";
         EXPECT_TRUE(window->menuBar()->isVisible());
         EXPECT_EQ(window->windowTitle(), u"VELMARIS (Petr Svoboda - "_s + login + u')');
     }
@@ -342,7 +358,8 @@ TEST_P(MainWindowLifecycleTest, TitlesNameTheProgramOnce)
     const auto lifecycle = makeLifecycle();
     lifecycle->setApplicationTitle(u"VELMARIS (Jan Novák - novak)"_s);
     EXPECT_EQ(window->windowTitle(), u"VELMARIS (Jan Novák - novak)"_s);
-    EXPECT_FALSE(QGuiApplication::applicationDisplayName().contains(u"VELMARIS"_s, Qt::CaseInsensitive));
+    EXPECT_FALSE(
+        QGuiApplication::applicationDisplayName().contains(u"VELMARIS"_s, Qt::CaseInsensitive));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MainWindowLifecycleTest);

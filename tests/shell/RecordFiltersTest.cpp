@@ -22,8 +22,8 @@ protected:
         addMachine(u"S2"_s, u"10"_s, true);
         addMachine(u"S3"_s, u"20"_s);
         addMachine(u"N1"_s, u"10"_s, false, true);
-        stroje = std::make_unique<core::data::TableDataset>(db(), *core::schema::findTable(u"Stroje"_s),
-                                                            u"fftStroje"_s);
+        stroje = std::make_unique<core::data::TableDataset>(
+            db(), *core::schema::findTable(u"Stroje"_s), u"fftStroje"_s);
         stroje->setFilterCompiler(compiler());
         stroje->setIndexName(u"byEvidCisloAsc"_s);
         stroje->open();
@@ -31,12 +31,17 @@ protected:
         filters->lists.stroje = stroje.get();
     }
 
-    core::data::FilterCompiler compiler() { return core::data::DatasetFilter::compiler(db().dialect(), clock); }
-
-    void addMachine(const QString &number, const QString &centre, bool outOfOperation = false, bool tool = false)
+    core::data::FilterCompiler compiler()
     {
-        db().exec(u"INSERT INTO Stroje (EvidCislo, Nazev, NaklStredisko, JeMimoProvoz, JeNastroj) VALUES (?, 'n', ?, ?, ?)"_s,
-                  {number, centre, outOfOperation, tool});
+        return core::data::DatasetFilter::compiler(db().dialect(), clock);
+    }
+
+    void addMachine(const QString &number, const QString &centre, bool outOfOperation = false,
+                    bool tool = false)
+    {
+        db().exec(
+            u"INSERT INTO Stroje (EvidCislo, Nazev, NaklStredisko, JeMimoProvoz, JeNastroj) VALUES (?, 'n', ?, ?, ?)"_s,
+            {number, centre, outOfOperation, tool});
     }
 
     // User 5, restricted to the machines of his rights filter.
@@ -86,13 +91,15 @@ TEST_P(RecordFiltersTest, RestrictedUserSeesOnlyHisCentreWhateverTheCallerPasses
 TEST_P(RecordFiltersTest, CallerTextCannotWidenTheRightsFilter)
 {
     restrictUser(u"NaklStredisko='10'"_s);
-    for (const QString &attack : {u"x') OR (1=1"_s, u"1=1) OR (1=1"_s, u"EvidCislo = 'S3') OR (NaklStredisko = '20'"_s}) {
+    for (const QString &attack :
+         {u"x') OR (1=1"_s, u"1=1) OR (1=1"_s, u"EvidCislo = 'S3') OR (NaklStredisko = '20'"_s}) {
         SCOPED_TRACE(attack.toStdString());
         prompt.clear();
         filters->OnFilterRecStroje(attack);
         const QStringList shown = shownMachines();
         EXPECT_FALSE(shown.contains(u"S3"_s));
-        EXPECT_EQ(shown, (QStringList{u"N1"_s, u"S1"_s, u"S2"_s})) << "falls back to the rights filter alone";
+        EXPECT_EQ(shown, (QStringList{u"N1"_s, u"S1"_s, u"S2"_s}))
+            << "falls back to the rights filter alone";
         ASSERT_EQ(prompt.shown().size(), 1);
         EXPECT_TRUE(prompt.lastText().startsWith(u"Filter error:\r\n"_s));
         EXPECT_TRUE(prompt.lastText().endsWith(u") AND (NaklStredisko='10')]"_s));
@@ -152,7 +159,8 @@ TEST_P(RecordFiltersTest, EachListUsesItsOwnRightsFilterAndGate)
     db().exec(u"UPDATE Param SET JeFiltrPrac = ?"_s, {true});
     db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr, FiltrPrac) VALUES (5, ?, ?)"_s,
               {u"Prijmeni = 'Novák'"_s, u"OsobniCislo < 3"_s});
-    db().exec(u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno) VALUES (1, 'Novák', 'A'), (2, 'Dvořák', 'B'), (3, 'Novák', 'C')"_s);
+    db().exec(
+        u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno) VALUES (1, 'Novák', 'A'), (2, 'Dvořák', 'B'), (3, 'Novák', 'C')"_s);
     core::data::TableDataset prac(db(), *core::schema::findTable(u"Pracovnici"_s));
     prac.setFilterCompiler(compiler());
     prac.open();

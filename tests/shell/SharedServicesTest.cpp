@@ -44,9 +44,10 @@ TEST_P(SharedServicesTest, PlanRecalculationRefusesOnlyWhileItsUserIsConnected)
 
     setPlanMark();
     EXPECT_TRUE(plan.JeSpustenPrepocetPlanu());
-    EXPECT_EQ(prompt.lastText(), u"Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!\nSpustil ho uživatel:\nJan Novák v "
-                                 "26.03.2024 7:30:05\nTabulky jsou uzamčeny pro změny.\nVyčkejte prosím na "
-                                 "dokončení transakce."_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!\nSpustil ho uživatel:\nJan Novák v "
+              "26.03.2024 7:30:05\nTabulky jsou uzamčeny pro změny.\nVyčkejte prosím na "
+              "dokončení transakce."_s);
     EXPECT_EQ(prompt.shown().last().icon, core::Prompt::Icon::Warning);
     EXPECT_TRUE(planMark());
 
@@ -77,10 +78,12 @@ TEST_P(SharedServicesTest, SapLogOnUsesTheFirstSettingsRow)
     EXPECT_TRUE(sap.logons.empty());
     EXPECT_EQ(prompt.lastText(), u"Chyba při pokusu o přihlášení!"_s);
 
-    const QString insert = u"INSERT INTO SAPLogOn (%1, %2, %3, %4, %5, %6, %7) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(
-        id(u"UIS"_s), id(u"Password"_s), id(u"System"_s), id(u"Client"_s), id(u"ApplicationServer"_s),
-        id(u"SystemNumber"_s), id(u"Language"_s));
-    db().exec(insert, {u"novak"_s, u"tajne"_s, u"PRD"_s, u"100"_s, u"erp.example"_s, u"00"_s, u"CS"_s});
+    const QString insert =
+        u"INSERT INTO SAPLogOn (%1, %2, %3, %4, %5, %6, %7) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(
+            id(u"UIS"_s), id(u"Password"_s), id(u"System"_s), id(u"Client"_s),
+            id(u"ApplicationServer"_s), id(u"SystemNumber"_s), id(u"Language"_s));
+    db().exec(insert,
+              {u"novak"_s, u"tajne"_s, u"PRD"_s, u"100"_s, u"erp.example"_s, u"00"_s, u"CS"_s});
     db().exec(insert, {u"jiny"_s, u"x"_s, u"QAS"_s, u"200"_s, u"qas.example"_s, u"01"_s, u"EN"_s});
     prompt.clear();
     EXPECT_TRUE(logon.SAPLogOn());
@@ -118,8 +121,9 @@ public:
 
 TEST_P(SharedServicesTest, FormEditorOpensOneFormAtATime)
 {
-    const QString insert = u"INSERT INTO FormEditor (%1, %2, %3, %4, %5) VALUES (?, ?, ?, ?, ?)"_s.arg(
-        id(u"Lang"_s), id(u"Form"_s), id(u"Name"_s), id(u"Button"_s), id(u"DBEdit"_s));
+    const QString insert =
+        u"INSERT INTO FormEditor (%1, %2, %3, %4, %5) VALUES (?, ?, ?, ?, ?)"_s.arg(
+            id(u"Lang"_s), id(u"Form"_s), id(u"Name"_s), id(u"Button"_s), id(u"DBEdit"_s));
     const QVariant none;
     for (const QVariantList &row : std::vector<QVariantList>{
              {1, u"frmPrac"_s, u"Label1"_s, none, none},
@@ -148,8 +152,9 @@ TEST_P(SharedServicesTest, FormEditorOpensOneFormAtATime)
     EXPECT_EQ(opener.EditedFormName(), u"frmPrac"_s);
 
     EXPECT_FALSE(opener.SetFilterFormCaption(&stroje, u"frmStroje"_s));
-    EXPECT_EQ(prompt.lastText(), u"Form editor je již otevřený pro tento formulář : frmPrac\nNejprve ukončete "
-                                 "úpravu tohoto formuláře!"_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Form editor je již otevřený pro tento formulář : frmPrac\nNejprve ukončete "
+              "úpravu tohoto formuláře!"_s);
     EXPECT_EQ(opener.EditedForm(), &prac);
     EXPECT_TRUE(opener.SetFilterFormCaption(&prac, u"frmPrac"_s)) << "the same form again";
 
@@ -160,10 +165,12 @@ TEST_P(SharedServicesTest, FormEditorOpensOneFormAtATime)
 
 TEST_P(SharedServicesTest, PersonalStartRunsAndStoresTheUsersKeys)
 {
-    db().exec(u"INSERT INTO UisParam (%1, %2, %3, %4, %5) VALUES (5, 2, ?, 9, ?)"_s.arg(
-                  id(u"KodUIS"_s), id(u"F2proc"_s), id(u"F2popis"_s), id(u"F3proc"_s), id(u"F3popis"_s)),
-              {u"Příjemka"_s, u"Neznámý"_s});
-    db().exec(u"INSERT INTO UisParam (%1, %2) VALUES (6, 1)"_s.arg(id(u"KodUIS"_s), id(u"F2proc"_s)));
+    db().exec(
+        u"INSERT INTO UisParam (%1, %2, %3, %4, %5) VALUES (5, 2, ?, 9, ?)"_s.arg(
+            id(u"KodUIS"_s), id(u"F2proc"_s), id(u"F2popis"_s), id(u"F3proc"_s), id(u"F3popis"_s)),
+        {u"Příjemka"_s, u"Neznámý"_s});
+    db().exec(
+        u"INSERT INTO UisParam (%1, %2) VALUES (6, 1)"_s.arg(id(u"KodUIS"_s), id(u"F2proc"_s)));
 
     core::ScreenRegistry commands;
     QStringList ran;
@@ -191,7 +198,8 @@ TEST_P(SharedServicesTest, PersonalStartRunsAndStoresTheUsersKeys)
     start.showWindow = [&](shell::PersonalStart::Mode mode) { shown.push_back(mode); };
     start.ZobrazOsobniStart(true);
     start.ZobrazOsobniStart(false);
-    EXPECT_EQ(shown, (std::vector{shell::PersonalStart::Mode::Run, shell::PersonalStart::Mode::Define}));
+    EXPECT_EQ(shown,
+              (std::vector{shell::PersonalStart::Mode::Run, shell::PersonalStart::Mode::Define}));
 }
 
 } // namespace

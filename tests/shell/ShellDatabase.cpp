@@ -12,7 +12,9 @@ void ShellDatabaseTest::createTables(const QStringList &tables)
 {
     core::log::VypisLog log;
     for (const QString &table : tables)
-        core::schema::TableDesigner(db(), *core::schema::findTable(table), core::schema::allTables(), log).makeTable();
+        core::schema::TableDesigner(db(), *core::schema::findTable(table),
+                                    core::schema::allTables(), log)
+            .makeTable();
     if (tables.contains(u"Param"_s))
         db().exec(u"INSERT INTO Param (ZapisLogin) VALUES (?)"_s, {true});
 }

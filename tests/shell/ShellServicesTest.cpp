@@ -19,13 +19,15 @@ protected:
         ShellDatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s, u"MenuRights"_s,
-                      u"Login"_s});
-        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (5, 'novak', 'Jan Novák', 3)"_s);
+        createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s,
+                      u"MenuRights"_s, u"Login"_s});
+        db().exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (5, 'novak', 'Jan Novák', 3)"_s);
         db().exec(u"INSERT INTO UisParam (KodUIS, WinTrayIcon) VALUES (5, ?)"_s, {true});
-        registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
-        context = std::make_unique<core::AppContext>(
-            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
+        registry =
+            std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+        context = std::make_unique<core::AppContext>(core::AppContext{
+            db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
         shell = std::make_unique<shell::Shell>(*context);
     }
     void TearDown() override
@@ -37,7 +39,8 @@ protected:
     QString loginNote()
     {
         return db()
-            .scalar(u"SELECT Pozn FROM Login WHERE UIS = 5 AND %1 IS NULL"_s.arg(db().dialect().identifier(u"Do"_s)))
+            .scalar(u"SELECT Pozn FROM Login WHERE UIS = 5 AND %1 IS NULL"_s.arg(
+                db().dialect().identifier(u"Do"_s)))
             .toString();
     }
 
@@ -50,9 +53,12 @@ protected:
 
 TEST_P(ShellServicesTest, ServisniProceduraNotesTheActionOnlyAfterYes)
 {
-    db().exec(u"INSERT INTO Login (UIS, Od, %1, Pozn) VALUES (5, ?, ?, 'old')"_s.arg(db().dialect().identifier(u"Do"_s)),
-              {QDateTime(QDate(2024, 3, 25), QTime(8, 0)), QDateTime(QDate(2024, 3, 25), QTime(16, 0))});
-    db().exec(u"INSERT INTO Login (UIS, Od) VALUES (5, ?)"_s, {QDateTime(QDate(2024, 3, 26), QTime(8, 0))});
+    db().exec(
+        u"INSERT INTO Login (UIS, Od, %1, Pozn) VALUES (5, ?, ?, 'old')"_s.arg(
+            db().dialect().identifier(u"Do"_s)),
+        {QDateTime(QDate(2024, 3, 25), QTime(8, 0)), QDateTime(QDate(2024, 3, 25), QTime(16, 0))});
+    db().exec(u"INSERT INTO Login (UIS, Od) VALUES (5, ?)"_s,
+              {QDateTime(QDate(2024, 3, 26), QTime(8, 0))});
     shell->login(5, 3);
 
     prompt.queueAnswer(core::Prompt::Answer::No);
@@ -63,20 +69,27 @@ TEST_P(ShellServicesTest, ServisniProceduraNotesTheActionOnlyAfterYes)
 
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_TRUE(shell->gates.ServisniProcedura(u"ImportzCSV1"_s));
-    EXPECT_EQ(loginNote(), u"26.03.2024 9:05:00 Programátorská opravná procedura : ImportzCSV1\n"_s);
-    EXPECT_EQ(db().scalar(u"SELECT Pozn FROM Login WHERE %1 IS NOT NULL"_s.arg(db().dialect().identifier(u"Do"_s))).toString(), u"old"_s);
+    EXPECT_EQ(loginNote(),
+              u"26.03.2024 9:05:00 Programátorská opravná procedura : ImportzCSV1\n"_s);
+    EXPECT_EQ(db().scalar(u"SELECT Pozn FROM Login WHERE %1 IS NOT NULL"_s.arg(
+                              db().dialect().identifier(u"Do"_s)))
+                  .toString(),
+              u"old"_s);
 }
 
 TEST_P(ShellServicesTest, ServisniProceduraWritesNothingWithoutAnOpenLoginOrWhenLoginsAreNotKept)
 {
-    db().exec(u"INSERT INTO Login (UIS, Od, %1) VALUES (5, ?, ?)"_s.arg(db().dialect().identifier(u"Do"_s)),
-              {QDateTime(QDate(2024, 3, 26), QTime(8, 0)), QDateTime(QDate(2024, 3, 26), QTime(9, 0))});
+    db().exec(
+        u"INSERT INTO Login (UIS, Od, %1) VALUES (5, ?, ?)"_s.arg(
+            db().dialect().identifier(u"Do"_s)),
+        {QDateTime(QDate(2024, 3, 26), QTime(8, 0)), QDateTime(QDate(2024, 3, 26), QTime(9, 0))});
     shell->login(5, 3);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_TRUE(shell->gates.ServisniProcedura(u"X"_s));
     EXPECT_TRUE(db().scalar(u"SELECT Pozn FROM Login"_s).isNull());
 
-    db().exec(u"INSERT INTO Login (UIS, Od) VALUES (5, ?)"_s, {QDateTime(QDate(2024, 3, 26), QTime(9, 1))});
+    db().exec(u"INSERT INTO Login (UIS, Od) VALUES (5, ?)"_s,
+              {QDateTime(QDate(2024, 3, 26), QTime(9, 1))});
     db().exec(u"UPDATE Param SET ZapisLogin = ?"_s, {false});
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_TRUE(shell->gates.ServisniProcedura(u"X"_s));
@@ -97,7 +110,8 @@ TEST_P(ShellServicesTest, LanguageSwitchToEnglishChangesTheSharedTextsAtOnce)
 
 TEST_P(ShellServicesTest, MenuRightsNeverDisableTheLanguageItems)
 {
-    db().exec(u"INSERT INTO MenuRights (UIS, Item, Enable) VALUES (5, 'Anglictina', ?), (5, 'Uivatel1', ?), "
+    db().exec(u"INSERT INTO MenuRights (UIS, Item, Enable) VALUES (5, 'Anglictina', ?), (5, "
+              u"'Uivatel1', ?), "
               "(5, 'N4', ?)"_s,
               {false, false, false});
     shell->screens.addCommand(u"Uivatel1"_s, [] {});
@@ -106,16 +120,19 @@ TEST_P(ShellServicesTest, MenuRightsNeverDisableTheLanguageItems)
     shell->login(5, 3);
 
     EXPECT_TRUE(shell->itemEnabled(u"Anglictina"_s));
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MenuRights WHERE Item = 'Anglictina'"_s).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MenuRights WHERE Item = 'Anglictina'"_s).toInt(),
+              0);
     EXPECT_FALSE(shell->itemEnabled(u"Uivatel1"_s));
     EXPECT_TRUE(shell->itemEnabled(u"Parametry2"_s));
-    EXPECT_EQ(db().scalar(u"SELECT Caption FROM MenuRights WHERE Item = 'Uivatel1'"_s).toString(), u"Uživatelé"_s);
+    EXPECT_EQ(db().scalar(u"SELECT Caption FROM MenuRights WHERE Item = 'Uivatel1'"_s).toString(),
+              u"Uživatelé"_s);
     EXPECT_TRUE(db().scalar(u"SELECT Caption FROM MenuRights WHERE Item = 'N4'"_s).isNull());
 }
 
 TEST_P(ShellServicesTest, RoleRightsAndUnbuiltScreensDisableItems)
 {
-    db().exec(u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje) VALUES (3, ?, ?)"_s, {false, true});
+    db().exec(u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje) VALUES (3, ?, ?)"_s,
+              {false, true});
     shell->screens.addCommand(u"Parametry2"_s, [] {});
     shell->screens.addCommand(u"Kartastroje1"_s, [] {});
     shell->login(5, 3);
@@ -159,7 +176,8 @@ TEST(ProgressPanel, ShowTwiceHideOnceLeavesTheWindowAsItWas)
 {
     shell::ProgressPanel panel;
     int height = 700;
-    QObject::connect(&panel, &shell::ProgressPanel::heightChanged, [&](int delta) { height += delta; });
+    QObject::connect(&panel, &shell::ProgressPanel::heightChanged,
+                     [&](int delta) { height += delta; });
     panel.ProgressPanelShow();
     panel.ProgressPanelShow();
     EXPECT_EQ(height, 726);
@@ -175,7 +193,8 @@ TEST(ProgressPanel, ShowTwiceHideOnceLeavesTheWindowAsItWas)
 
 TEST(MainMenu, MenuFontSize)
 {
-    for (const auto &[size, expected] : std::vector<std::pair<int, int>>{{8, 9}, {9, 9}, {12, 12}, {13, 9}, {15, 9}})
+    for (const auto &[size, expected] :
+         std::vector<std::pair<int, int>>{{8, 9}, {9, 9}, {12, 12}, {13, 9}, {15, 9}})
         EXPECT_EQ(shell::MainMenu::NastavVelikostMenu(size), expected) << size;
 }
 

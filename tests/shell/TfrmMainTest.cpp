@@ -32,14 +32,18 @@ protected:
         ShellDatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s, u"MenuRights"_s});
-        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Správce', 1)"_s);
+        createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s,
+                      u"MenuRights"_s});
+        db().exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Správce', 1)"_s);
         db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (1)"_s);
-        db().exec(u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba) VALUES (1, ?, ?, ?)"_s,
-                  {true, true, true});
-        registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
-        context = std::make_unique<core::AppContext>(
-            core::AppContext{db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
+        db().exec(
+            u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba) VALUES (1, ?, ?, ?)"_s,
+            {true, true, true});
+        registry =
+            std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+        context = std::make_unique<core::AppContext>(core::AppContext{
+            db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
     }
 
     static core::startup::StatusLine status()
@@ -54,8 +58,8 @@ protected:
 
     static QString statusTexts(const shell::TfrmMain &window)
     {
-        return QStringList{window.JvxLabelDb()->text(), window.JvxLabelVerze()->text(), window.edLastLogin()->text(),
-                           window.lPrihlUIS()->text()}
+        return QStringList{window.JvxLabelDb()->text(), window.JvxLabelVerze()->text(),
+                           window.edLastLogin()->text(), window.lPrihlUIS()->text()}
             .join(u" | "_s);
     }
 
@@ -85,9 +89,10 @@ TEST_P(TfrmMainTest, ShowsTheAreasTheToolbarAndTheStatusOfTheLoggedUser)
     EXPECT_EQ(areas, expected);
     EXPECT_EQ(window.windowTitle(), u"VELMARIS"_s);
     EXPECT_FALSE(window.windowIcon().isNull());
-    EXPECT_EQ(statusTexts(window),
-              u"Databáze: ZAVOD | verze 24.01 26.03.2024 | Předchozí přihlášení : 25.03.2024 7:30:00 | "
-              u"Přihlášeno uživatelů : 3"_s);
+    EXPECT_EQ(
+        statusTexts(window),
+        u"Databáze: ZAVOD | verze 24.01 26.03.2024 | Předchozí přihlášení : 25.03.2024 7:30:00 | "
+        u"Přihlášeno uživatelů : 3"_s);
 
     auto *card = window.findChild<QAction *>(u"Kartastroje1"_s);
     auto *kinds = window.findChild<QAction *>(u"Stupndrby1"_s);
@@ -140,7 +145,8 @@ TEST_P(TfrmMainTest, MenusHaveDistinctAccessKeysInEveryLanguage)
     for (const QString &language : {u"Cestina"_s, u"Anglictina"_s}) {
         window.findChild<QAction *>(language)->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(keysOf(window.menuBar()->actions(), u"bar"_s), window.menuBar()->actions().size());
+        EXPECT_EQ(keysOf(window.menuBar()->actions(), u"bar"_s),
+                  window.menuBar()->actions().size());
         for (const QMenu *menu : window.findChildren<QMenu *>())
             keysOf(menu->actions(), menu->objectName());
     }
@@ -156,15 +162,17 @@ TEST_P(TfrmMainTest, LanguageSwitchRewritesEveryLabelAndKeepsTheCount)
 
     window.findChild<QAction *>(u"Anglictina"_s)->trigger();
     EXPECT_EQ(window.findChild<QAction *>(u"KonecP"_s)->text().remove(u'&'), u"Exit"_s);
-    EXPECT_EQ(statusTexts(window), u"Database: ZAVOD | version 24.01 26.03.2024 | Previous login : 25.03.2024 "
-                                   u"7:30:00 | Logged-in users : 4"_s);
+    EXPECT_EQ(statusTexts(window),
+              u"Database: ZAVOD | version 24.01 26.03.2024 | Previous login : 25.03.2024 "
+              u"7:30:00 | Logged-in users : 4"_s);
     EXPECT_EQ(registry->value(u"Lang"_s).toInt(), core::Texts::English);
 
     window.findChild<QAction *>(u"Cestina"_s)->trigger();
     EXPECT_EQ(window.findChild<QAction *>(u"KonecP"_s)->text().remove(u'&'), u"Konec"_s);
-    EXPECT_EQ(statusTexts(window),
-              u"Databáze: ZAVOD | verze 24.01 26.03.2024 | Předchozí přihlášení : 25.03.2024 7:30:00 | "
-              u"Přihlášeno uživatelů : 4"_s);
+    EXPECT_EQ(
+        statusTexts(window),
+        u"Databáze: ZAVOD | verze 24.01 26.03.2024 | Předchozí přihlášení : 25.03.2024 7:30:00 | "
+        u"Přihlášeno uživatelů : 4"_s);
 }
 
 TEST_P(TfrmMainTest, LanguagesAreOneExclusiveGroupAndAMissingTranslationKeepsTheCurrentOne)
@@ -188,7 +196,8 @@ TEST_P(TfrmMainTest, LanguagesAreOneExclusiveGroupAndAMissingTranslationKeepsThe
     EXPECT_EQ(texts.language(), core::Texts::English);
     EXPECT_TRUE(english->isChecked());
     EXPECT_FALSE(german->isChecked());
-    EXPECT_EQ(registry->value(u"Lang"_s).toInt(), core::Texts::English) << "the refused choice is not stored";
+    EXPECT_EQ(registry->value(u"Lang"_s).toInt(), core::Texts::English)
+        << "the refused choice is not stored";
     EXPECT_EQ(prompt.texts().value(0), u"There is no translation into the chosen language yet."_s);
     czech->trigger();
 }
@@ -211,8 +220,9 @@ TEST_P(TfrmMainTest, TheHelpDeskVersionHidesItsThreeButtonsAndTheUsersColoursRea
     window.login(1, 1);
     const auto shown = [&window](const QString &button) {
         const QList<QAction *> actions = window.SMToolbar1()->actions();
-        return std::any_of(actions.cbegin(), actions.cend(),
-                           [&button](const QAction *action) { return action->objectName() == button; });
+        return std::any_of(actions.cbegin(), actions.cend(), [&button](const QAction *action) {
+            return action->objectName() == button;
+        });
     };
     const QStringList helpDesk{u"tbDoc"_s, u"tbOsobniMenu"_s, u"tbZmenaHesla"_s};
     for (const QString &button : helpDesk)
@@ -281,7 +291,9 @@ TEST_P(TfrmMainTest, ARegisterOpensOnceAndIsRaisedWhenOpenedAgain)
 {
     shell::TfrmMain window(*context);
     int created = 0;
-    window.shell().screens.add({u"TfrmStroje"_s, core::ScreenKind::EntityRegister, u"Kartastroje1"_s,
+    window.shell().screens.add({u"TfrmStroje"_s,
+                                core::ScreenKind::EntityRegister,
+                                u"Kartastroje1"_s,
                                 [&](const core::ScreenCall &) {
                                     ++created;
                                     return new QWidget;
@@ -311,7 +323,9 @@ TEST_P(TfrmMainTest, AModalScreenIsOwnedByTheMainWindowFreedOnCloseAndKnowsItCam
     shell::TfrmMain window(*context);
     QPointer<QDialog> shown;
     QList<bool> flagWhileShown;
-    window.shell().screens.add({u"TfrmCisPrior"_s, core::ScreenKind::CodeList, u"Priority1"_s,
+    window.shell().screens.add({u"TfrmCisPrior"_s,
+                                core::ScreenKind::CodeList,
+                                u"Priority1"_s,
                                 [&](const core::ScreenCall &call) {
                                     auto *dialog = new QDialog(call.owner);
                                     shown = dialog;
@@ -332,6 +346,7 @@ TEST_P(TfrmMainTest, AModalScreenIsOwnedByTheMainWindowFreedOnCloseAndKnowsItCam
     EXPECT_FALSE(window.shell().state.OtevrenoZMenu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sqlite, TfrmMainTest, ::testing::Values(core::db::Backend::Sqlite), ::testsupport::backendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, TfrmMainTest, ::testing::Values(core::db::Backend::Sqlite),
+                         ::testsupport::backendName);
 
 } // namespace

@@ -16,7 +16,11 @@ namespace {
 class FakeLayouts final : public shell::KeyboardLayouts
 {
 public:
-    FakeLayouts(QStringList languages, bool canSwitch) : m_languages(std::move(languages)), m_canSwitch(canSwitch) {}
+    FakeLayouts(QStringList languages, bool canSwitch)
+        : m_languages(std::move(languages))
+        , m_canSwitch(canSwitch)
+    {
+    }
     QString activeLanguage() const override { return m_languages.at(m_active); }
     bool activateNext() override
     {
@@ -47,16 +51,28 @@ struct KeyboardCase
 
 TEST(KeyboardSwitch, SwitchesUpToFiveLayoutsAndReportsOnlyEnglishFailures)
 {
-    const QStringList six = {u"Czech"_s, u"German"_s, u"Slovak"_s, u"Polish"_s, u"French"_s, u"Hungarian"_s,
-                             u"English"_s};
+    const QStringList six = {u"Czech"_s,  u"German"_s,    u"Slovak"_s, u"Polish"_s,
+                             u"French"_s, u"Hungarian"_s, u"English"_s};
     const std::vector<KeyboardCase> cases = {
         {"already English", {u"English"_s, u"Czech"_s}, true, true, u"English"_s, 0, false},
         {"next layout", {u"Czech"_s, u"English"_s}, true, true, u"English"_s, 1, false},
         {"English beyond five tries", six, true, true, u"Hungarian"_s, 5, true},
         {"no English installed", {u"Czech"_s, u"German"_s}, true, true, u"German"_s, 5, true},
         {"platform cannot switch", {u"Czech"_s, u"English"_s}, false, true, u"Czech"_s, 0, true},
-        {"back to Czech", {u"English"_s, u"German"_s, u"Czech"_s}, true, false, u"Czech"_s, 2, false},
-        {"Czech missing is silent", {u"English"_s, u"German"_s}, true, false, u"German"_s, 5, false},
+        {"back to Czech",
+         {u"English"_s, u"German"_s, u"Czech"_s},
+         true,
+         false,
+         u"Czech"_s,
+         2,
+         false},
+        {"Czech missing is silent",
+         {u"English"_s, u"German"_s},
+         true,
+         false,
+         u"German"_s,
+         5,
+         false},
     };
     for (const KeyboardCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,8 +85,9 @@ TEST(KeyboardSwitch, SwitchesUpToFiveLayoutsAndReportsOnlyEnglishFailures)
             keyboard.PrepniKlavesniciCS(u"Czech"_s);
         EXPECT_EQ(layouts.activeLanguage(), c.activeAfter);
         EXPECT_EQ(layouts.switches, c.switches);
-        EXPECT_EQ(prompt.texts(), c.failureShown ? QStringList{u"Nepodařilo se přepnout klávesnici na EN!"_s}
-                                                 : QStringList{});
+        EXPECT_EQ(prompt.texts(),
+                  c.failureShown ? QStringList{u"Nepodařilo se přepnout klávesnici na EN!"_s}
+                                 : QStringList{});
     }
 }
 
@@ -104,15 +121,18 @@ TEST(TargetLine, AxisKeepsTheTargetInView)
 TEST(TargetLine, MarksAtTheRightEndAboveOrBelow)
 {
     const QRect plot(50, 20, 400, 300); // right edge at x = 450
-    const shell::TargetLine::Marks up = shell::TargetLine::marks(shell::TargetLine::Direction::Up, plot, 200);
+    const shell::TargetLine::Marks up =
+        shell::TargetLine::marks(shell::TargetLine::Direction::Up, plot, 200);
     EXPECT_EQ(up.line, QRect(50, 199, 400, 2));
     EXPECT_EQ(up.picture, QRect(414, 167, 33, 33));
     EXPECT_EQ(up.text, QPoint(440, 182));
-    const shell::TargetLine::Marks down = shell::TargetLine::marks(shell::TargetLine::Direction::Down, plot, 200);
+    const shell::TargetLine::Marks down =
+        shell::TargetLine::marks(shell::TargetLine::Direction::Down, plot, 200);
     EXPECT_EQ(down.line, up.line);
     EXPECT_EQ(down.picture, QRect(414, 201, 33, 33));
     EXPECT_EQ(down.text, QPoint(440, 203));
-    EXPECT_EQ(shell::TargetLine::marks(shell::TargetLine::Direction::None, plot, 200), shell::TargetLine::Marks{});
+    EXPECT_EQ(shell::TargetLine::marks(shell::TargetLine::Direction::None, plot, 200),
+              shell::TargetLine::Marks{});
 }
 
 TEST(TrayNotices, BlinksWhileANoticeShows)

@@ -64,7 +64,8 @@ TestDatabase::~TestDatabase()
 {
     if (m_available && m_backend == core::db::Backend::Postgres) {
         try {
-            runOnServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_params.database));
+            runOnServer(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_params.database));
         } catch (const core::db::DbError &) {
         }
     }

@@ -43,11 +43,15 @@ protected:
             {5, "NOVOTNA", "Eva", 3, false},
         };
         for (const auto &u : users) {
-            insertRow(u"Uis"_s, {{u"KODUIS"_s, u.code}, {u"JMENOUIS"_s, QString::fromUtf8(u.login)},
-                                 {u"CELEJMENO"_s, QString::fromUtf8(u.name)}, {u"TypUIS"_s, u.type},
-                                 {u"Blokace"_s, u.blocked}});
+            insertRow(u"Uis"_s,
+                      {{u"KODUIS"_s, u.code},
+                       {u"JMENOUIS"_s, QString::fromUtf8(u.login)},
+                       {u"CELEJMENO"_s, QString::fromUtf8(u.name)},
+                       {u"TypUIS"_s, u.type},
+                       {u"Blokace"_s, u.blocked}});
         }
-        list = std::make_unique<TableDataset>(db(), *core::schema::findTable(u"Uis"_s), u"fftUIS"_s);
+        list =
+            std::make_unique<TableDataset>(db(), *core::schema::findTable(u"Uis"_s), u"fftUIS"_s);
         list->setIndexName(u"FF$PRIMARY"_s);
         list->setFilterCompiler(core::data::DatasetFilter::compiler(db().dialect(), clock));
         list->open();
@@ -100,11 +104,15 @@ TEST_P(GridDataTest, BarConditionsSelectTheirRows)
     const Case cases[] = {
         {"text in any case", {{u"JMENOUIS"_s, u"novak"_s}}, {u"NOVAK"_s}},
         {"prefix", {{u"JMENOUIS"_s, u"NO*"_s}}, {u"NOVAK"_s, u"NOVOTNA"_s}},
-        {"not prefix keeps empty ones", {{u"CELEJMENO"_s, u"<>J*"_s}}, {u"ADMIN"_s, u"NEMEC"_s, u"DVORAK"_s, u"NOVOTNA"_s}},
+        {"not prefix keeps empty ones",
+         {{u"CELEJMENO"_s, u"<>J*"_s}},
+         {u"ADMIN"_s, u"NEMEC"_s, u"DVORAK"_s, u"NOVOTNA"_s}},
         {"greater than", {{u"KODUIS"_s, u">3"_s}}, {u"DVORAK"_s, u"NOVOTNA"_s}},
         {"check box 1 is True", {{u"Blokace"_s, u"1"_s}}, {u"NEMEC"_s}},
         {"quote matches literally", {{u"CELEJMENO"_s, u"O'Brien"_s}}, {u"DVORAK"_s}},
-        {"two columns", {{u"JMENOUIS"_s, u"N*"_s}, {u"TypUIS"_s, u"2"_s}}, {u"NOVAK"_s, u"NEMEC"_s}},
+        {"two columns",
+         {{u"JMENOUIS"_s, u"N*"_s}, {u"TypUIS"_s, u"2"_s}},
+         {u"NOVAK"_s, u"NEMEC"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +221,8 @@ TEST_P(GridDataTest, FilterBoxListsCodeValuesOrTheValuesLeftByTheFilters)
     const auto base = core::data::DatasetFilter::compiler(db().dialect(), clock);
     list->setFilterCompiler([base](const QString &text, const core::data::Dataset &dataset,
                                    const core::data::FilterOptions &options) {
-        std::vector<std::shared_ptr<const core::data::FilterExpression>> parts{base(u"TypUIS = 2"_s, dataset, options)};
+        std::vector<std::shared_ptr<const core::data::FilterExpression>> parts{
+            base(u"TypUIS = 2"_s, dataset, options)};
         if (!text.trimmed().isEmpty())
             parts.push_back(base(text, dataset, options));
         return std::make_shared<const core::data::AllOfFilter>(std::move(parts));
@@ -248,7 +257,8 @@ TEST_P(GridDataTest, FilterBoxListsCodeValuesOrTheValuesLeftByTheFilters)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field.toStdString());
-        const FilterBoxList other = values.open(columns[columns.indexOfField(c.field)], *list, *bar);
+        const FilterBoxList other =
+            values.open(columns[columns.indexOfField(c.field)], *list, *bar);
         EXPECT_EQ(other.kind, c.kind);
         EXPECT_EQ(other.items, c.items);
     }

@@ -70,7 +70,9 @@ TEST(GridExcelExportTest, CellsFollowTheExportRulesWhenReadBack)
         QString note;
         QByteArray photo;
     } data[] = {
-        {u"=sum(A1:A2)"_s, 2.34567, 7, u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Prvn\\'ed\\par druh\\'fd}"_s, picture(10, 900)},
+        {u"=sum(A1:A2)"_s, 2.34567, 7,
+         u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Prvn\\'ed\\par druh\\'fd}"_s,
+         picture(10, 900)},
         {u"-Round"_s, -1.5, 0, u"obyčejný text"_s, picture(10, 50)},
         {u"Ventil, DN 50"_s, QVariant(), 3, {}, {}},
     };
@@ -137,7 +139,7 @@ TEST(GridExcelExportTest, RoundingFollowsTheCurrencyDecimals)
         QString text;
     };
     const Case cases[] = {
-        {3, 2.34567, u"2.346"_s}, {2, 2.34567, u"2.35"_s}, {5, 2.345678, u"2.34568"_s},
+        {3, 2.34567, u"2.346"_s},   {2, 2.34567, u"2.35"_s},    {5, 2.345678, u"2.34568"_s},
         {0, 2.34567, u"2.34567"_s}, {6, 2.34567, u"2.34567"_s},
     };
     for (const Case &c : cases) {

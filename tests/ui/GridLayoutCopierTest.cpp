@@ -53,10 +53,12 @@ TEST_F(GridLayoutCopierTest, CopiesToTheCheckedUsersOnlyAndNeverOntoTheSource)
     prompt.queueAnswer(Prompt::Answer::Yes);
     prompt.queueAnswer(Prompt::Answer::Yes); // delete first
     std::vector<int> steps;
-    EXPECT_TRUE(GridLayoutCopier(root, prompt).copy({root + u"/novak"_s}, {u"dvorak"_s, u"NOVAK"_s, u"svoboda"_s},
-                                                    [&](int percent) { steps.push_back(percent); }));
-    EXPECT_EQ(prompt.texts().at(0),
-              u"Zkopírovat všechny .grd soubory (2) uživatele [novak] -> (3) vybraných uživatelů?"_s);
+    EXPECT_TRUE(GridLayoutCopier(root, prompt)
+                    .copy({root + u"/novak"_s}, {u"dvorak"_s, u"NOVAK"_s, u"svoboda"_s},
+                          [&](int percent) { steps.push_back(percent); }));
+    EXPECT_EQ(
+        prompt.texts().at(0),
+        u"Zkopírovat všechny .grd soubory (2) uživatele [novak] -> (3) vybraných uživatelů?"_s);
     EXPECT_EQ(prompt.lastText(), u"OK"_s);
     struct Case
     {
@@ -66,9 +68,9 @@ TEST_F(GridLayoutCopierTest, CopiesToTheCheckedUsersOnlyAndNeverOntoTheSource)
     const Case cases[] = {
         {u"dvorak/TfrmStroje.SMDBGrid1.grd"_s, "novak 1"},
         {u"dvorak/TfrmCisMat.SMDBGrid1.grd"_s, "novak 2"},
-        {u"dvorak/TfrmPlan.SMDBGrid1.grd"_s, "<missing>"}, // deleted first
+        {u"dvorak/TfrmPlan.SMDBGrid1.grd"_s, "<missing>"},  // deleted first
         {u"svoboda/TfrmStroje.SMDBGrid1.grd"_s, "novak 1"}, // folder created
-        {u"novak/TfrmStroje.SMDBGrid1.grd"_s, "novak 1"},  // the source keeps its own
+        {u"novak/TfrmStroje.SMDBGrid1.grd"_s, "novak 1"},   // the source keeps its own
         {u"novak/TfrmCisMat.SMDBGrid1.grd"_s, "novak 2"},
     };
     for (const Case &c : cases) {
@@ -82,7 +84,8 @@ TEST_F(GridLayoutCopierTest, ChosenFilesOnlyWithoutDeleting)
 {
     prompt.queueAnswer(Prompt::Answer::Yes);
     prompt.queueAnswer(Prompt::Answer::No);
-    EXPECT_TRUE(GridLayoutCopier(root, prompt).copy({root + u"/novak/TfrmCisMat.SMDBGrid1.grd"_s}, {u"dvorak"_s}));
+    EXPECT_TRUE(GridLayoutCopier(root, prompt)
+                    .copy({root + u"/novak/TfrmCisMat.SMDBGrid1.grd"_s}, {u"dvorak"_s}));
     EXPECT_EQ(read(u"dvorak/TfrmCisMat.SMDBGrid1.grd"_s), "novak 2");
     EXPECT_EQ(read(u"dvorak/TfrmStroje.SMDBGrid1.grd"_s), "dvorak old");
     EXPECT_EQ(read(u"dvorak/TfrmPlan.SMDBGrid1.grd"_s), "dvorak own");
@@ -101,10 +104,20 @@ TEST_F(GridLayoutCopierTest, RefusalsAndUnsafeLogins)
     write(u"empty/readme.txt"_s, "x");
     const Case cases[] = {
         {"no user checked", {root + u"/novak"_s}, {}, {}, u"Žádný vybraný uživatel!"_s},
-        {"no layout file", {root + u"/empty"_s}, {u"dvorak"_s}, {}, u"Žádný .grd soubor v adresáři!"_s},
-        {"question declined", {root + u"/novak"_s}, {u"dvorak"_s}, {Prompt::Answer::No},
+        {"no layout file",
+         {root + u"/empty"_s},
+         {u"dvorak"_s},
+         {},
+         u"Žádný .grd soubor v adresáři!"_s},
+        {"question declined",
+         {root + u"/novak"_s},
+         {u"dvorak"_s},
+         {Prompt::Answer::No},
          u"Zkopírovat všechny .grd soubory (2) uživatele [novak] -> (1) vybraných uživatelů?"_s},
-        {"login leaving the root", {root + u"/novak"_s}, {u"../escape"_s}, {Prompt::Answer::Yes, Prompt::Answer::No},
+        {"login leaving the root",
+         {root + u"/novak"_s},
+         {u"../escape"_s},
+         {Prompt::Answer::Yes, Prompt::Answer::No},
          u"OK"_s},
     };
     for (const Case &c : cases) {

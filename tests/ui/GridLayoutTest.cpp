@@ -86,26 +86,40 @@ TEST(ColumnRecordTest, ParsesRecordsAndRefusesIncompleteOnes)
         bool readOnly = false;
     };
     const Case cases[] = {
-        {"full record", u" Field=KodMat, ID=3, Column=Kód, Width=80, Visible=1, AlignMent=1, ReadOnly=0, Title_AlignMent=2"_s,
+        {"full record",
+         u" Field=KodMat, ID=3, Column=Kód, Width=80, Visible=1, AlignMent=1, ReadOnly=0, Title_AlignMent=2"_s,
          true, u"KodMat"_s, u"Kód"_s, 80, true, false},
-        {"hidden by 0", u" Field=A, ID=0, Column=A, Width=10, Visible=0, AlignMent=0, ReadOnly=1, Title_AlignMent=0"_s,
+        {"hidden by 0",
+         u" Field=A, ID=0, Column=A, Width=10, Visible=0, AlignMent=0, ReadOnly=1, Title_AlignMent=0"_s,
          true, u"A"_s, u"A"_s, 10, false, true},
-        {"hidden by No", u" Field=A, ID=0, Column=A, Width=10, Visible=No, AlignMent=0, ReadOnly=Yes, Title_AlignMent=0"_s,
+        {"hidden by No",
+         u" Field=A, ID=0, Column=A, Width=10, Visible=No, AlignMent=0, ReadOnly=Yes, Title_AlignMent=0"_s,
          true, u"A"_s, u"A"_s, 10, false, true},
-        {"visible missing", u" Field=A, ID=0, Column=A, Width=10px, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s, true,
-         u"A"_s, u"A"_s, 10, true, false},
-        {"negative width", u" Field=A, ID=-4, Column=A, Width=-5, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s, true,
+        {"visible missing",
+         u" Field=A, ID=0, Column=A, Width=10px, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s,
+         true, u"A"_s, u"A"_s, 10, true, false},
+        {"negative width",
+         u" Field=A, ID=-4, Column=A, Width=-5, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s, true,
          u"A"_s, u"A"_s, 0, true, false},
-        {"old caption with comma is cut", u" Field=A, ID=0, Column=Cena, Kč, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s,
+        {"old caption with comma is cut",
+         u" Field=A, ID=0, Column=Cena, Kč, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s,
          true, u"A"_s, u"Cena"_s, 10, true, false},
-        {"quoted caption keeps comma", u" Field=A, ID=0, Column=\"Cena, Kč\", Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s,
+        {"quoted caption keeps comma",
+         u" Field=A, ID=0, Column=\"Cena, Kč\", Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s,
          true, u"A"_s, u"Cena, Kč"_s, 10, true, false},
-        {"empty field", u" Field=, ID=0, Column=A, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s, false},
-        {"empty caption", u" Field=A, ID=0, Column=, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s, false},
-        {"no width", u" Field=A, ID=0, Column=A, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s, false},
-        {"id not a number", u" Field=A, ID=x, Column=A, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s, false},
-        {"no read-only", u" Field=A, ID=0, Column=A, Width=10, AlignMent=0, Title_AlignMent=0"_s, false},
-        {"bad font chain value", u" Field=A, ID=0, Column=A, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0, Font_Charset=x"_s,
+        {"empty field",
+         u" Field=, ID=0, Column=A, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s, false},
+        {"empty caption",
+         u" Field=A, ID=0, Column=, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s, false},
+        {"no width", u" Field=A, ID=0, Column=A, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s,
+         false},
+        {"id not a number",
+         u" Field=A, ID=x, Column=A, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s,
+         false},
+        {"no read-only", u" Field=A, ID=0, Column=A, Width=10, AlignMent=0, Title_AlignMent=0"_s,
+         false},
+        {"bad font chain value",
+         u" Field=A, ID=0, Column=A, Width=10, AlignMent=0, ReadOnly=0, Title_AlignMent=0, Font_Charset=x"_s,
          false},
     };
     for (const Case &c : cases) {
@@ -169,7 +183,9 @@ TEST(GridLayoutFolderTest, FoldersAndNamesByLanguageAndVariant)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
         const GridLayoutFolder folder(u"/base/"_s, c.language, u"novak"_s);
-        EXPECT_EQ(folder.userFolder() + GridLayoutFolder::fileName(c.form, u"SMDBGrid1"_s, c.variant), c.expected);
+        EXPECT_EQ(folder.userFolder()
+                      + GridLayoutFolder::fileName(c.form, u"SMDBGrid1"_s, c.variant),
+                  c.expected);
     }
     for (const QString &bad : {u""_s, u".."_s, u"."_s, u"a/b"_s, u"a\\b"_s, u" x"_s})
         EXPECT_FALSE(GridLayoutFolder::isPlainFolderName(bad)) << bad.toStdString();
@@ -256,12 +272,14 @@ TEST_F(SaverTest, LegacyFileInCodePage1250IsRestored)
 {
     const QString path = base() + u"Gridy/novak/TfrmStroje.SMDBGrid1.grd"_s;
     writeAll(path, readAll(sourceData(u"legacy-cp1250.grd"_s)));
-    PlainGrid grid(u"TfrmStroje"_s, u"SMDBGrid1"_s, {u"EvidCislo"_s, u"Nazev"_s, u"Umisteni"_s, u"Poznamka"_s});
+    PlainGrid grid(u"TfrmStroje"_s, u"SMDBGrid1"_s,
+                   {u"EvidCislo"_s, u"Nazev"_s, u"Umisteni"_s, u"Poznamka"_s});
     TDBGridSaver saver(folder());
     saver.setThisGrid(&grid);
     saver.Loaded();
     // The third record is invalid: it ends the list, so Poznamka keeps its place.
-    EXPECT_EQ(grid.fields(), (QStringList{u"Nazev"_s, u"EvidCislo"_s, u"Umisteni"_s, u"Poznamka"_s}));
+    EXPECT_EQ(grid.fields(),
+              (QStringList{u"Nazev"_s, u"EvidCislo"_s, u"Umisteni"_s, u"Poznamka"_s}));
     EXPECT_EQ(grid.l.columns[0].title, u"Název stroje"_s);
     EXPECT_EQ(grid.l.columns[1].title, u"Evidenční číslo"_s);
     EXPECT_EQ(grid.l.columns[2].title, u"Umisteni title"_s);
@@ -279,21 +297,34 @@ TEST_F(SaverTest, RestoreRules)
         QStringList expected;
     };
     const Case cases[] = {
-        {"records arrange the grid", {u"C"_s, u"A"_s, u"B"_s}, {u"A"_s, u"B"_s, u"C"_s}, false,
+        {"records arrange the grid",
+         {u"C"_s, u"A"_s, u"B"_s},
+         {u"A"_s, u"B"_s, u"C"_s},
+         false,
          {u"C"_s, u"A"_s, u"B"_s}},
-        {"width only keeps the design order", {u"C"_s, u"A"_s, u"B"_s}, {u"A"_s, u"B"_s, u"C"_s}, true,
+        {"width only keeps the design order",
+         {u"C"_s, u"A"_s, u"B"_s},
+         {u"A"_s, u"B"_s, u"C"_s},
+         true,
          {u"A"_s, u"B"_s, u"C"_s}},
-        {"fewer records than columns leave the rest", {u"B"_s, u"A"_s}, {u"A"_s, u"B"_s, u"C"_s, u"D"_s}, false,
+        {"fewer records than columns leave the rest",
+         {u"B"_s, u"A"_s},
+         {u"A"_s, u"B"_s, u"C"_s, u"D"_s},
+         false,
          {u"B"_s, u"A"_s, u"C"_s, u"D"_s}},
-        {"a field the grid lost is skipped", {u"X"_s, u"B"_s, u"A"_s}, {u"A"_s, u"B"_s}, false,
+        {"a field the grid lost is skipped",
+         {u"X"_s, u"B"_s, u"A"_s},
+         {u"A"_s, u"B"_s},
+         false,
          {u"A"_s, u"B"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QStringList lines;
         for (int i = 0; i < c.records.size(); ++i) {
-            lines.append(ColumnRecord::key(i) + u"= Field="_s + c.records[i] + u", ID="_s + QString::number(i)
-                         + u", Column="_s + c.records[i] + u", Width=33, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s);
+            lines.append(ColumnRecord::key(i) + u"= Field="_s + c.records[i] + u", ID="_s
+                         + QString::number(i) + u", Column="_s + c.records[i]
+                         + u", Width=33, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s);
         }
         const QString path = base() + u"Gridy/novak/F.G.grd"_s;
         QFile::remove(path);
@@ -309,9 +340,11 @@ TEST_F(SaverTest, RestoreRules)
 
 TEST_F(SaverTest, InsertedColumnIsAddedAndKeptThroughSaves)
 {
-    writeAll(base() + u"Gridy/novak/F.G.grd"_s,
-             LayoutLines::encode({u"Column000= Field=A, ID=0, Column=A, Width=40, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s,
-                                  u"Column001= Field=Extra, ID=5, Column=Navíc, Width=40, AlignMent=0, ReadOnly=0, Title_AlignMent=0, Inserted=1"_s}));
+    writeAll(
+        base() + u"Gridy/novak/F.G.grd"_s,
+        LayoutLines::encode(
+            {u"Column000= Field=A, ID=0, Column=A, Width=40, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s,
+             u"Column001= Field=Extra, ID=5, Column=Navíc, Width=40, AlignMent=0, ReadOnly=0, Title_AlignMent=0, Inserted=1"_s}));
     PlainGrid grid(u"F"_s, u"G"_s, {u"A"_s});
     TDBGridSaver saver(folder());
     saver.setThisGrid(&grid);
@@ -329,8 +362,11 @@ TEST_F(SaverTest, InsertedColumnIsAddedAndKeptThroughSaves)
 
 TEST_F(SaverTest, DesignedReadOnlyIsNeverLifted)
 {
-    writeAll(base() + u"Gridy/novak/F.G.grd"_s, LayoutLines::encode({u"ReadOnly=0"_s,
-        u"Column000= Field=A, ID=0, Column=A, Width=40, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s}));
+    writeAll(
+        base() + u"Gridy/novak/F.G.grd"_s,
+        LayoutLines::encode(
+            {u"ReadOnly=0"_s,
+             u"Column000= Field=A, ID=0, Column=A, Width=40, AlignMent=0, ReadOnly=0, Title_AlignMent=0"_s}));
     PlainGrid grid(u"F"_s, u"G"_s, {u"A"_s});
     grid.l.designReadOnly = true;
     grid.l.options.readOnly = true;

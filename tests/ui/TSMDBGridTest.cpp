@@ -54,10 +54,14 @@ protected:
             return;
         createTables({u"Uis"_s});
         for (int code = 1; code <= 5; ++code) {
-            insertRow(u"Uis"_s, {{u"KODUIS"_s, code}, {u"JMENOUIS"_s, u"USER%1"_s.arg(code)},
-                                 {u"CELEJMENO"_s, u"Name %1"_s.arg(code)}, {u"TypUIS"_s, 2}});
+            insertRow(u"Uis"_s,
+                      {{u"KODUIS"_s, code},
+                       {u"JMENOUIS"_s, u"USER%1"_s.arg(code)},
+                       {u"CELEJMENO"_s, u"Name %1"_s.arg(code)},
+                       {u"TypUIS"_s, 2}});
         }
-        list = std::make_unique<TableDataset>(db(), *core::schema::findTable(u"Uis"_s), u"fftUIS"_s);
+        list =
+            std::make_unique<TableDataset>(db(), *core::schema::findTable(u"Uis"_s), u"fftUIS"_s);
         list->setIndexName(u"FF$PRIMARY"_s);
         list->setFilterCompiler(core::data::DatasetFilter::compiler(db().dialect(), clock));
         list->open();
@@ -87,7 +91,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(g.get()));
         // Only the columns a list like this shows.
         for (auto &column : g->columns())
-            column.visible = QStringList{u"KODUIS"_s, u"JMENOUIS"_s, u"CELEJMENO"_s, u"Blokace"_s}.contains(column.fieldName);
+            column.visible =
+                QStringList{u"KODUIS"_s, u"JMENOUIS"_s, u"CELEJMENO"_s, u"Blokace"_s}.contains(
+                    column.fieldName);
         g->applyLayout();
         return g;
     }
@@ -99,7 +105,8 @@ protected:
 
     void click(int row, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCentre(row, u"JMENOUIS"_s));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          cellCentre(row, u"JMENOUIS"_s));
     }
 
     QList<int> selectedCodes()
@@ -219,7 +226,8 @@ TEST_P(TSMDBGridTest, CheckBoxesDrawEmptyGreyAndARefusedWriteKeepsTheOldValue)
     grid->setCurrentIndex(grid->model()->index(4, list->field(u"KODUIS"_s).index()));
     const QImage shot = grid->viewport()->grab().toImage();
     const auto cell = [&](int row) {
-        return shot.copy(grid->visualRect(grid->model()->index(row, list->field(u"Blokace"_s).index())));
+        return shot.copy(
+            grid->visualRect(grid->model()->index(row, list->field(u"Blokace"_s).index())));
     };
     EXPECT_NE(cell(0), cell(1)); // empty is not unticked
     EXPECT_NE(cell(2), cell(1)); // ticked is not unticked
@@ -303,7 +311,8 @@ TEST_P(TSMDBGridTest, GridEditorChangesSurviveReopeningAndKeepDesignedReadOnly)
     auto &designed = grid->columns()[grid->columns().indexOfField(u"KODUIS"_s)];
     designed.designReadOnly = true;
     {
-        ui::forms::TColEditForm editor(*grid->saver(), {u"KODUIS"_s, u"JMENOUIS"_s, u"HESLO"_s}, &prompt);
+        ui::forms::TColEditForm editor(*grid->saver(), {u"KODUIS"_s, u"JMENOUIS"_s, u"HESLO"_s},
+                                       &prompt);
         const int row = grid->columns().indexOfField(u"JMENOUIS"_s);
         editor.Columns->item(row, 1)->setText(u"Přihlašovací jméno"_s);
         editor.moveColumn(row, 0);
@@ -513,7 +522,9 @@ TEST_P(TSMDBGridTest, KeysMoveAroundTheFixedColumnsAndAppendAtTheEnd)
 {
     grid->setFixedCols(1);
     const auto column = [&](const QString &field) { return list->field(field).index(); };
-    const auto at = [&](int row, const QString &field) { grid->setCurrentIndex(grid->model()->index(row, column(field))); };
+    const auto at = [&](int row, const QString &field) {
+        grid->setCurrentIndex(grid->model()->index(row, column(field)));
+    };
     struct Case
     {
         const char *name;
@@ -524,8 +535,13 @@ TEST_P(TSMDBGridTest, KeysMoveAroundTheFixedColumnsAndAppendAtTheEnd)
     };
     const Case cases[] = {
         {"Left never enters the fixed columns", u"JMENOUIS"_s, Qt::Key_Left, {}, u"JMENOUIS"_s},
-        {"Ctrl+Left goes to the first scrolling column", u"Blokace"_s, Qt::Key_Left, Qt::ControlModifier, u"JMENOUIS"_s},
-        {"Home goes to the first scrolling column", u"CELEJMENO"_s, Qt::Key_Home, {}, u"JMENOUIS"_s},
+        {"Ctrl+Left goes to the first scrolling column", u"Blokace"_s, Qt::Key_Left,
+         Qt::ControlModifier, u"JMENOUIS"_s},
+        {"Home goes to the first scrolling column",
+         u"CELEJMENO"_s,
+         Qt::Key_Home,
+         {},
+         u"JMENOUIS"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,9 +39,9 @@ struct AppContext
     Prompt &prompt;
 
     // Program-wide values fixed at start-up.
-    QString baseFolder;     // ends with a separator
-    QString lockOwner;      // the start-up lock's owner when the override name was typed
-    bool JeLogin = false;   // a user is logged in
+    QString baseFolder;   // ends with a separator
+    QString lockOwner;    // the start-up lock's owner when the override name was typed
+    bool JeLogin = false; // a user is logged in
 
     // The data modules of the logged user; rebuilt by a re-login, null
     // before the first login.

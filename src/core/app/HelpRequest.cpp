@@ -13,13 +13,15 @@ bool asksOnlyForHelpOrVersion(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version")
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v"
+            || arg == "--version")
             return true;
     }
     return false;
 }
 
-void answerHelpWithoutDisplay(int argc, char *argv[], std::initializer_list<const char *> windowless)
+void answerHelpWithoutDisplay(int argc, char *argv[],
+                              std::initializer_list<const char *> windowless)
 {
     bool withoutWindow = asksOnlyForHelpOrVersion(argc, argv);
     for (int i = 1; i < argc && !withoutWindow; ++i)

@@ -12,7 +12,8 @@ bool asksOnlyForHelpOrVersion(int argc, char *argv[]);
 
 // Lets such a request, or one of the program's own windowless options
 // (e.g. "--create-administrator"), run where no display exists.
-void answerHelpWithoutDisplay(int argc, char *argv[], std::initializer_list<const char *> windowless = {});
+void answerHelpWithoutDisplay(int argc, char *argv[],
+                              std::initializer_list<const char *> windowless = {});
 
 // Checks the command line against the parser's options before any display is
 // needed; a wrong one is reported on standard error with the usage, and the

@@ -12,7 +12,8 @@ bool sameName(const QString &a, const QString &b)
 } // namespace
 
 UnknownScreen::UnknownScreen(const QString &name)
-    : std::runtime_error(QStringLiteral("No screen is registered under the name \"%1\".").arg(name).toStdString())
+    : std::runtime_error(
+        QStringLiteral("No screen is registered under the name \"%1\".").arg(name).toStdString())
     , m_name(name)
 {
 }
@@ -22,9 +23,11 @@ void ScreenRegistry::add(Screen screen)
     if (screen.formName.isEmpty())
         throw std::logic_error("A screen needs a form name");
     if (contains(screen.formName))
-        throw std::logic_error("The screen " + screen.formName.toStdString() + " is registered twice");
+        throw std::logic_error("The screen " + screen.formName.toStdString()
+                               + " is registered twice");
     if (!screen.menuItem.isEmpty() && hasMenuItem(screen.menuItem))
-        throw std::logic_error("The menu item " + screen.menuItem.toStdString() + " opens two screens");
+        throw std::logic_error("The menu item " + screen.menuItem.toStdString()
+                               + " opens two screens");
     const bool isCommand = screen.kind == ScreenKind::Command;
     if (isCommand ? !screen.run : !screen.create)
         throw std::logic_error("The screen " + screen.formName.toStdString() + " cannot be made");
@@ -33,7 +36,11 @@ void ScreenRegistry::add(Screen screen)
 
 void ScreenRegistry::addCommand(const QString &menuItem, std::function<void()> command)
 {
-    add({menuItem, ScreenKind::Command, menuItem, {}, [command = std::move(command)](const QString &) {
+    add({menuItem,
+         ScreenKind::Command,
+         menuItem,
+         {},
+         [command = std::move(command)](const QString &) {
              command();
              return true;
          }});
@@ -78,7 +85,8 @@ bool ScreenRegistry::open(const Screen &screen, const ScreenCall &call) const
     if (screen.kind == ScreenKind::Command)
         return screen.run(call.argument);
     if (!m_host)
-        throw std::logic_error("The screen " + screen.formName.toStdString() + " needs the main window");
+        throw std::logic_error("The screen " + screen.formName.toStdString()
+                               + " needs the main window");
     return m_host->show(screen, call);
 }
 

@@ -7,14 +7,15 @@ void ScriptedPrompt::showMessage(const QString &text, Icon icon, const QString &
     m_shown.append({Shown::Kind::Message, text, icon, caption});
 }
 
-Prompt::Answer ScriptedPrompt::askQuestion(const QString &text, Buttons, Icon icon, const QString &caption)
+Prompt::Answer ScriptedPrompt::askQuestion(const QString &text, Buttons, Icon icon,
+                                           const QString &caption)
 {
     m_shown.append({Shown::Kind::Question, text, icon, caption});
     return m_answers.isEmpty() ? Answer::Cancel : m_answers.dequeue();
 }
 
 std::optional<QString> ScriptedPrompt::askInput(const QString &caption, const QString &label,
-                                             const QString &)
+                                                const QString &)
 {
     m_shown.append({Shown::Kind::Input, label, Icon::Question, caption});
     return m_inputs.isEmpty() ? std::nullopt : m_inputs.dequeue();

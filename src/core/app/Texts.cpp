@@ -79,7 +79,8 @@ void Texts::loadQtTexts(int language)
 {
     auto translator = std::make_unique<QTranslator>();
     const QString name = QStringLiteral("qtbase_") + QString::fromLatin1(qtNames[language - 1]);
-    if (language == English || !translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (language == English
+        || !translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         translator.reset();
     replace(m_qtTranslator, std::move(translator));
 }

@@ -49,13 +49,15 @@ void parseBracketedList(ConnectionSettings &settings, const QString &argument)
     settings.AliasName = alias;
     work.remove(QStringLiteral("AliasName=") + alias + u';');
 
-    const std::optional<int> port = toNumber(copy(work, 6, pos(QStringLiteral("Protocol="), work) - 7));
+    const std::optional<int> port =
+        toNumber(copy(work, 6, pos(QStringLiteral("Protocol="), work) - 7));
     if (!port)
         return;
     settings.Port = *port;
     work.remove(QStringLiteral("Port=") + QString::number(*port) + u';');
 
-    const std::optional<int> protocol = toNumber(copy(work, 10, pos(QStringLiteral("]"), work) - 10));
+    const std::optional<int> protocol =
+        toNumber(copy(work, 10, pos(QStringLiteral("]"), work) - 10));
     if (!protocol)
         return;
     settings.Protocol = static_cast<quint8>(*protocol);
@@ -66,11 +68,13 @@ bool NactiNastaveniSpojeni(ConnectionSettings &settings, QSettings &store, const
     if (!argument.isEmpty())
         settings.AliasName = argument;
 
-    settings.Protocol = static_cast<quint8>(
-        store.value(keyProtocol, ConnectionSettings::defaultProtocol).toInt());
-    settings.ServerName = store.value(keyServerName, ConnectionSettings::defaultServerName).toString();
+    settings.Protocol =
+        static_cast<quint8>(store.value(keyProtocol, ConnectionSettings::defaultProtocol).toInt());
+    settings.ServerName =
+        store.value(keyServerName, ConnectionSettings::defaultServerName).toString();
     if (argument.isEmpty())
-        settings.AliasName = store.value(keyAliasName, ConnectionSettings::defaultAliasName).toString();
+        settings.AliasName =
+            store.value(keyAliasName, ConnectionSettings::defaultAliasName).toString();
     settings.Port = store.value(keyPort, ConnectionSettings::defaultPort).toInt();
     settings.CompressType = store.value(keyCompressType, 0).toInt();
 

@@ -15,7 +15,7 @@ DatabaseLocator::DatabaseLocator(QSettings &store)
 QString DatabaseLocator::dataFolder() const
 {
     const QString fallback = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                             + QStringLiteral("/Velmaris");
+        + QStringLiteral("/Velmaris");
     return m_store.value(QStringLiteral("DataFolder"), fallback).toString();
 }
 

@@ -24,10 +24,8 @@ QStringList DatabaseServerCatalogue::findServers(quint8 protocol, int)
     switch (protocol) {
     case ConnectionSettings::TcpIp:
         return m_store.value(QStringLiteral("KnownServers")).toStringList();
-    case ConnectionSettings::Embedded:
-        return {ConnectionSettings::defaultServerName};
-    default:
-        return {};
+    case ConnectionSettings::Embedded: return {ConnectionSettings::defaultServerName};
+    default: return {};
     }
 }
 
@@ -50,11 +48,12 @@ QStringList DatabaseServerCatalogue::listAliases(quint8 protocol, const QString 
     core::db::ConnectionParams params = m_locator.locate(settings);
     params.connectTimeoutSeconds = searchTimeoutSeconds;
 
-    core::db::Connection probe(QStringLiteral("detect-") + QUuid::createUuid().toString(QUuid::Id128));
+    core::db::Connection probe(QStringLiteral("detect-")
+                               + QUuid::createUuid().toString(QUuid::Id128));
     probe.open(params);
-    QSqlQuery query = probe.exec(QStringLiteral(
-        "SELECT datname FROM pg_database WHERE NOT datistemplate AND datallowconn "
-        "AND datname <> 'postgres' ORDER BY datname"));
+    QSqlQuery query = probe.exec(
+        QStringLiteral("SELECT datname FROM pg_database WHERE NOT datistemplate AND datallowconn "
+                       "AND datname <> 'postgres' ORDER BY datname"));
     QStringList aliases;
     while (query.next())
         aliases.append(query.value(0).toString());

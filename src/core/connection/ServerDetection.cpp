@@ -44,12 +44,14 @@ void ServerDetection::addError(const QString &text)
 void ServerDetection::Detect()
 {
     m_tree.clear();
-    for (const quint8 protocol : {quint8(ConnectionSettings::TcpIp), quint8(ConnectionSettings::LocalSocket),
-                                  quint8(ConnectionSettings::Embedded)}) {
+    for (const quint8 protocol :
+         {quint8(ConnectionSettings::TcpIp), quint8(ConnectionSettings::LocalSocket),
+          quint8(ConnectionSettings::Embedded)}) {
         try {
             searchProtocol(protocol);
         } catch (const std::exception &e) {
-            m_prompt.message(tr("Chyba při detekci NX serveru za použití protokolu %1").arg(protocolName(protocol))
+            m_prompt.message(tr("Chyba při detekci NX serveru za použití protokolu %1")
+                                     .arg(protocolName(protocol))
                                  + u'\n' + QString::fromUtf8(e.what()),
                              Prompt::Icon::Error);
         }
@@ -83,8 +85,8 @@ void ServerDetection::searchProtocol(quint8 protocol)
                 continue;
             Node server{name, ServerOk, protocol, {}};
             for (const QString &alias : aliases) {
-                const bool current = protocol == OldRegProtocol && name == OldRegServerName
-                                     && alias == OldRegAlias;
+                const bool current =
+                    protocol == OldRegProtocol && name == OldRegServerName && alias == OldRegAlias;
                 server.children.append({alias, current ? CurrentDatabase : OtherDatabase, 0, {}});
             }
             m_tree.append(server);
@@ -105,7 +107,8 @@ bool ServerDetection::canChoose(Page page, const Node *selected)
 bool ServerDetection::chooseFromTree(const Node *server, const Node *database)
 {
     if (!server || !database || database->image != OtherDatabase) {
-        m_prompt.message(tr("Vyberte databázi, kterou chcete požívat jako pracovní !"), Prompt::Icon::Error);
+        m_prompt.message(tr("Vyberte databázi, kterou chcete požívat jako pracovní !"),
+                         Prompt::Icon::Error);
         return false;
     }
     if (m_prompt.ask(tr("Opravdu chcete vybrat databázi  %1 jako pracovní ?").arg(database->text),
@@ -157,7 +160,8 @@ bool ServerDetection::chooseDirect(const QString &server, const QString &databas
         addError(e.serverText());
     }
     if (!found) {
-        m_prompt.message(tr("Chyba při pokusu o připojení k databázovému serveru !"), Prompt::Icon::Error);
+        m_prompt.message(tr("Chyba při pokusu o připojení k databázovému serveru !"),
+                         Prompt::Icon::Error);
         return false;
     }
     NewRegProtocol = protocol;
@@ -185,7 +189,8 @@ QString ServerDetection::testConnection(const QString &server, const QString &da
     try {
         const QStringList aliases = m_catalogue.listAliases(protocol, server, *port);
         const bool found = aliases.contains(database, Qt::CaseInsensitive);
-        QString state = tr("Připojení OK / ", "IDS_11") + QString::number(timer.elapsed()) + QStringLiteral(" ms");
+        QString state = tr("Připojení OK / ", "IDS_11") + QString::number(timer.elapsed())
+            + QStringLiteral(" ms");
         if (!found)
             state += u'\n' + tr("Neexistující databáze !", "IDS_13");
         return state;

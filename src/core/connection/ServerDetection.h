@@ -17,14 +17,20 @@ class ServerDetection
     Q_DECLARE_TR_FUNCTIONS(TfrmDetectNX)
 
 public:
-    enum Image { ServerOk = 0, ServerFailed = 3, CurrentDatabase = 4, OtherDatabase = 5, ErrorText = 6 };
+    enum Image {
+        ServerOk = 0,
+        ServerFailed = 3,
+        CurrentDatabase = 4,
+        OtherDatabase = 5,
+        ErrorText = 6
+    };
     enum class Page { AutoDetect, ManualEntry, Errors };
 
     struct Node
     {
         QString text;
         Image image;
-        quint8 protocol = 0;   // server nodes only
+        quint8 protocol = 0; // server nodes only
         QList<Node> children;
     };
 

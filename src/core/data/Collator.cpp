@@ -34,8 +34,9 @@ int Collator::compare(const QString &a, const QString &b) const
 {
     if (!m_collator)
         return QString::compare(a, b, Qt::CaseSensitive); // binary: code point order
-    const int result = ucol_strcoll(m_collator, reinterpret_cast<const UChar *>(a.utf16()), int(a.size()),
-                                    reinterpret_cast<const UChar *>(b.utf16()), int(b.size()));
+    const int result =
+        ucol_strcoll(m_collator, reinterpret_cast<const UChar *>(a.utf16()), int(a.size()),
+                     reinterpret_cast<const UChar *>(b.utf16()), int(b.size()));
     if (result != 0 || m_collation != db::Collation::CzechCaseSensitive)
         return result;
     return QString::compare(a, b, Qt::CaseSensitive);

@@ -11,7 +11,8 @@ const schema::TableDef &DataContext::table(const QString &name) const
 {
     if (const schema::TableDef *def = tables ? tables(name) : nullptr)
         return *def;
-    throw DatasetError(QCoreApplication::translate("core::data::DataModule", "Tabulka %1 není ve schématu databáze.")
+    throw DatasetError(QCoreApplication::translate("core::data::DataModule",
+                                                   "Tabulka %1 není ve schématu databáze.")
                            .arg(name));
 }
 

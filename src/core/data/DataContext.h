@@ -11,7 +11,7 @@
 namespace core {
 class Clock;
 class Prompt;
-}
+} // namespace core
 namespace core::db {
 class Connection;
 }

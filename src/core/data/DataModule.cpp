@@ -49,7 +49,8 @@ TableDataset &DataModule::table(const QString &name, const QString &tableName)
 
 TableDataset &DataModule::table(const QString &name, const schema::TableDef &tableDef)
 {
-    TableDataset &added = adopt(std::make_unique<TableDataset>(context().connection, tableDef, name));
+    TableDataset &added =
+        adopt(std::make_unique<TableDataset>(context().connection, tableDef, name));
     const PostErrorHandler handler(context().connection, context().prompt);
     added.events.onPostError = handler;
     added.events.onEditError = handler;

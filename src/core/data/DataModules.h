@@ -35,7 +35,8 @@ public:
     M &create()
     {
         if (find<M>())
-            throw DatasetError(QCoreApplication::translate("core::data::DataModules", "Datový modul byl vytvořen dvakrát"));
+            throw DatasetError(QCoreApplication::translate("core::data::DataModules",
+                                                           "Datový modul byl vytvořen dvakrát"));
         auto module = std::make_unique<M>(*this);
         M &created = *module;
         m_modules.push_back(std::move(module));
@@ -56,7 +57,8 @@ public:
     {
         if (M *m = find<M>())
             return *m;
-        throw DatasetError(QCoreApplication::translate("core::data::DataModules", "Datový modul byl použit před svým vytvořením"));
+        throw DatasetError(QCoreApplication::translate(
+            "core::data::DataModules", "Datový modul byl použit před svým vytvořením"));
     }
 
     const std::vector<std::unique_ptr<DataModule>> &all() const { return m_modules; }

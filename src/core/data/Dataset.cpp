@@ -13,7 +13,7 @@ namespace core::data {
 
 namespace {
 
-constexpr int firstPage = 100;      // a screenful and some
+constexpr int firstPage = 100; // a screenful and some
 constexpr int largestPage = 10000;
 constexpr int largestSeekPage = 2000; // a page read again by key when it was dropped
 // The last record, when at most this many records follow those read, is read
@@ -25,7 +25,8 @@ bool sameText(const QVariant &a, const QVariant &b, LocateOptions options)
 {
     const QString left = a.toString();
     const QString right = b.toString();
-    const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs =
+        options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (options.partialKey)
         return left.startsWith(right, cs);
     return left.compare(right, cs) == 0;
@@ -73,7 +74,8 @@ Field &Dataset::addField(const QString &name, FieldType type, int size, Field::K
     checkInactive();
     if (findField(name))
         throw DatasetError(tr("%1: pole %2 je uvedeno dvakrát").arg(m_name, name));
-    m_fields.push_back(std::make_unique<Field>(*this, int(m_fields.size()), name, type, size, kind));
+    m_fields.push_back(
+        std::make_unique<Field>(*this, int(m_fields.size()), name, type, size, kind));
     if (kind != Field::Kind::Data)
         m_hasCalculated = true;
     return *m_fields.back();
@@ -93,7 +95,8 @@ Field &Dataset::addLookupField(const QString &name, FieldType type, int size, Da
     // when the source is read again (its filter, range or master may differ).
     connect(&source, &Dataset::storeWritten, this, [answers] { answers->clear(); });
     connect(&source, &Dataset::resetDone, this, [answers] { answers->clear(); });
-    m_lookups[added.index()] = LookupSpec{&source, splitFieldNames(keyFields), resultField, answers};
+    m_lookups[added.index()] =
+        LookupSpec{&source, splitFieldNames(keyFields), resultField, answers};
     return added;
 }
 
@@ -145,9 +148,10 @@ QVariant Dataset::fieldValue(int index) const
 {
     // The buffer of an edit is always calculated; a record read is calculated
     // on its first calculated value.
-    Row *row = m_evalRow ? m_evalRow
-                         : (isEditing() || m_current < 0 || m_current >= m_rows.size() ? nullptr
-                                                                                         : &m_rows.at(m_current));
+    Row *row = m_evalRow
+        ? m_evalRow
+        : (isEditing() || m_current < 0 || m_current >= m_rows.size() ? nullptr
+                                                                      : &m_rows.at(m_current));
     if (row && m_fields[size_t(index)]->isCalculated() && !m_calculating)
         m_rows.prepare(*row);
     if (const Row *active = row ? row : activeRow())
@@ -168,7 +172,8 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
 {
     if (m_calculating) {
         if (!f.isCalculated())
-            throw DatasetError(tr("%1: pole %2 nelze nastavit během výpočtu").arg(m_name, f.name()));
+            throw DatasetError(
+                tr("%1: pole %2 nelze nastavit během výpočtu").arg(m_name, f.name()));
         m_evalRow->values[size_t(f.index())] = f.convert(value);
         return;
     }
@@ -277,9 +282,10 @@ void Dataset::reset(const std::function<void()> &fill)
 {
     Q_EMIT aboutToReset();
     m_rows.clear();
-    m_rows.setReader(seeks() ? RowWindow::Reader([this](const std::optional<Row> &anchor, bool anchorIsFirst, int count) {
-        return readAccepted(anchor, anchorIsFirst, count);
-    })
+    m_rows.setReader(seeks() ? RowWindow::Reader(
+                         [this](const std::optional<Row> &anchor, bool anchorIsFirst, int count) {
+                             return readAccepted(anchor, anchorIsFirst, count);
+                         })
                              : RowWindow::Reader());
     m_current = -1;
     m_lastRead.reset();
@@ -431,8 +437,8 @@ int Dataset::countAfter(const Row *after, int limit)
     return limit;
 }
 
-bool Dataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wanted, LocateOptions options,
-                            std::optional<Row> &found)
+bool Dataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wanted,
+                            LocateOptions options, std::optional<Row> &found)
 {
     Q_UNUSED(wanted);
     Q_UNUSED(options);
@@ -442,7 +448,8 @@ bool Dataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wanted,
 
 // The accepted records after an anchor, for a segment read again; exactly
 // count of them, empty ones for records deleted since.
-std::vector<Row> Dataset::readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count)
+std::vector<Row> Dataset::readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst,
+                                       int count)
 {
     std::vector<Row> accepted;
     if (anchorIsFirst)
@@ -509,8 +516,7 @@ void Dataset::fetchMore()
 
 void Dataset::fetchAll()
 {
-    while (fetchPage()) {
-    }
+    while (fetchPage()) { }
 }
 
 bool Dataset::fetchUntil(int row)
@@ -721,7 +727,8 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
     refreshIfStale();
     const QStringList names = splitFieldNames(fields);
     if (names.size() != values.size())
-        throw DatasetError(tr("%1: %2 hodnot pro pole %3").arg(m_name).arg(values.size()).arg(fields));
+        throw DatasetError(
+            tr("%1: %2 hodnot pro pole %3").arg(m_name).arg(values.size()).arg(fields));
     std::vector<std::pair<int, QVariant>> wanted;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const Field &f = field(names[i]);
@@ -929,7 +936,8 @@ void Dataset::checkRequired() const
     for (const auto &f : m_fields) {
         if (f->kind() == Field::Kind::Data && f->isRequired() && f->type() != FieldType::AutoInc
             && m_buffer.values[size_t(f->index())].isNull())
-            throw db::DbError(db::DbError::Kind::RequiredMissing, tr("Pole '%1' musí mít hodnotu").arg(f->name()));
+            throw db::DbError(db::DbError::Kind::RequiredMissing,
+                              tr("Pole '%1' musí mít hodnotu").arg(f->name()));
     }
 }
 
@@ -1155,7 +1163,8 @@ void Dataset::setIdentificationFields(const QString &fields)
 
 QString Dataset::identification() const
 {
-    const QStringList names = m_identificationFields.isEmpty() ? keyFieldNames() : m_identificationFields;
+    const QStringList names =
+        m_identificationFields.isEmpty() ? keyFieldNames() : m_identificationFields;
     QStringList parts;
     for (const QString &name : names)
         parts.append(field(name).asString());

@@ -189,7 +189,7 @@ Q_SIGNALS:
 protected:
     // The store.
     virtual void openCursor() = 0;
-    virtual void closeCursor() {}
+    virtual void closeCursor() { }
     // Up to count next rows in order; atEnd when the store has no more.
     // Stores that seek are read through readAfter instead.
     virtual std::vector<Row> fetchRows(int count, bool &atEnd);
@@ -212,8 +212,8 @@ protected:
     // Searches the store by an index for the first row whose fields (index,
     // value) hold the values as locate compares them; false when no index
     // serves the search, found empty when no row matches.
-    virtual bool locateInStore(const std::vector<std::pair<int, QVariant>> &wanted, LocateOptions options,
-                               std::optional<Row> &found);
+    virtual bool locateInStore(const std::vector<std::pair<int, QVariant>> &wanted,
+                               LocateOptions options, std::optional<Row> &found);
     // The number of rows the store holds under its conditions; -1 when unknown.
     virtual int countRows() { return -1; }
     // True when the store applies the filter expression itself.
@@ -224,7 +224,7 @@ protected:
     // Takes the record for editing (and may refresh its values); throws
     // DbError when another session holds it.
     virtual void lockRow(Row &row) { Q_UNUSED(row); }
-    virtual void unlockRow() {}
+    virtual void unlockRow() { }
     // The fields of the current order.
     virtual QStringList keyFieldNames() const { return {}; }
 
@@ -265,7 +265,10 @@ private:
     // The index of a field by name; -1 (or, checked, DatasetError) when unknown.
     int indexOfField(const QString &name) const;
     int checkedIndexOf(const QString &name) const;
-    Field *fieldOrNull(int index) const { return index < 0 ? nullptr : m_fields[size_t(index)].get(); }
+    Field *fieldOrNull(int index) const
+    {
+        return index < 0 ? nullptr : m_fields[size_t(index)].get();
+    }
     QVariant fieldValue(int index) const;
     QVariant fieldOldValue(int index) const;
     void setFieldValue(Field &field, const QVariant &value);
@@ -312,8 +315,8 @@ private:
     State m_state = State::Inactive;
     // A cache of the store: const reads fill it.
     mutable RowWindow m_rows;
-    std::optional<Row> m_lastRead; // the last store row read forwards
-    bool m_atStart = true;         // the first record held is the store's first
+    std::optional<Row> m_lastRead;        // the last store row read forwards
+    bool m_atStart = true;                // the first record held is the store's first
     std::unordered_set<qint64> m_written; // rows written here, held out of their order
     bool m_appendedPastRead = false;
     bool m_stale = false;

@@ -54,8 +54,9 @@ filter::FieldCatalogue DatasetFilter::fieldsOf(const Dataset &dataset)
     return fields;
 }
 
-DatasetFilter::DatasetFilter(const QString &text, const Dataset &dataset, const FilterOptions &options,
-                             const db::Dialect &dialect, const Clock &clock)
+DatasetFilter::DatasetFilter(const QString &text, const Dataset &dataset,
+                             const FilterOptions &options, const db::Dialect &dialect,
+                             const Clock &clock)
     : m_fields(fieldsOf(dataset))
 {
     filter::FilterOptions parseOptions;
@@ -67,15 +68,15 @@ DatasetFilter::DatasetFilter(const QString &text, const Dataset &dataset, const 
     compile(filter::Filter::parse(resolved, m_fields, parseOptions), dataset, dialect, clock);
 }
 
-DatasetFilter::DatasetFilter(const filter::Filter &condition, const Dataset &dataset, const db::Dialect &dialect,
-                             const Clock &clock)
+DatasetFilter::DatasetFilter(const filter::Filter &condition, const Dataset &dataset,
+                             const db::Dialect &dialect, const Clock &clock)
     : m_fields(fieldsOf(dataset))
 {
     compile(condition, dataset, dialect, clock);
 }
 
-void DatasetFilter::compile(const filter::Filter &condition, const Dataset &dataset, const db::Dialect &dialect,
-                            const Clock &clock)
+void DatasetFilter::compile(const filter::Filter &condition, const Dataset &dataset,
+                            const db::Dialect &dialect, const Clock &clock)
 {
     for (int i = 0; i < m_fields.size(); ++i)
         m_fieldIndex.push_back(dataset.field(m_fields.at(i).name).index());
@@ -95,7 +96,8 @@ bool DatasetFilter::matches(const Dataset &record) const
 
 FilterCompiler DatasetFilter::compiler(const db::Dialect &dialect, const Clock &clock)
 {
-    return [&dialect, &clock](const QString &text, const Dataset &dataset, const FilterOptions &options) {
+    return [&dialect, &clock](const QString &text, const Dataset &dataset,
+                              const FilterOptions &options) {
         return std::make_shared<const DatasetFilter>(text, dataset, options, dialect, clock);
     };
 }

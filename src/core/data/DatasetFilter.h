@@ -24,8 +24,8 @@ public:
     DatasetFilter(const QString &text, const Dataset &dataset, const FilterOptions &options,
                   const db::Dialect &dialect, const Clock &clock);
     // A condition built as a tree over fieldsOf(dataset) (the grid's filter bar).
-    DatasetFilter(const filter::Filter &condition, const Dataset &dataset, const db::Dialect &dialect,
-                  const Clock &clock);
+    DatasetFilter(const filter::Filter &condition, const Dataset &dataset,
+                  const db::Dialect &dialect, const Clock &clock);
 
     // The fields a filter of the dataset may name, as its compiler sees them.
     static filter::FieldCatalogue fieldsOf(const Dataset &dataset);
@@ -39,8 +39,8 @@ public:
     static FilterCompiler compiler(const db::Dialect &dialect, const Clock &clock);
 
 private:
-    void compile(const filter::Filter &condition, const Dataset &dataset, const db::Dialect &dialect,
-                 const Clock &clock);
+    void compile(const filter::Filter &condition, const Dataset &dataset,
+                 const db::Dialect &dialect, const Clock &clock);
 
     filter::FieldCatalogue m_fields;
     std::vector<int> m_fieldIndex; // dataset field of each catalogue entry

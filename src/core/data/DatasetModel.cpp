@@ -21,14 +21,17 @@ DatasetModel::DatasetModel(Dataset &dataset, Prompt *prompt, QObject *parent)
         m_resetting = false;
     });
     connect(m_dataset, &QObject::destroyed, this, &DatasetModel::datasetDestroyed);
-    connect(m_dataset, &Dataset::aboutToPrependRows, this, [this](int count) { beginInsertRows({}, 0, count - 1); });
+    connect(m_dataset, &Dataset::aboutToPrependRows, this,
+            [this](int count) { beginInsertRows({}, 0, count - 1); });
     connect(m_dataset, &Dataset::rowsPrepended, this, [this] { endInsertRows(); });
     connect(m_dataset, &Dataset::aboutToAppendRows, this,
             [this](int first, int last) { beginInsertRows({}, first, last); });
     connect(m_dataset, &Dataset::rowsAppended, this, [this] { endInsertRows(); });
-    connect(m_dataset, &Dataset::aboutToInsertRow, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(m_dataset, &Dataset::aboutToInsertRow, this,
+            [this](int row) { beginInsertRows({}, row, row); });
     connect(m_dataset, &Dataset::rowInserted, this, [this] { endInsertRows(); });
-    connect(m_dataset, &Dataset::aboutToRemoveRow, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(m_dataset, &Dataset::aboutToRemoveRow, this,
+            [this](int row) { beginRemoveRows({}, row, row); });
     connect(m_dataset, &Dataset::rowRemoved, this, [this] { endRemoveRows(); });
     connect(m_dataset, &Dataset::rowChanged, this, [this](int row) {
         if (row >= 0 && row < rowCount() && m_columns > 0)
@@ -56,7 +59,8 @@ int DatasetModel::columnCount(const QModelIndex &parent) const
 
 QVariant DatasetModel::data(const QModelIndex &index, int role) const
 {
-    if (!m_dataset || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!m_dataset
+        || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == Qt::DisplayRole)
         return m_dataset->displayTextAt(index.row(), index.column());
@@ -70,8 +74,9 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal && m_dataset)
-        return section >= 0 && section < m_columns ? QVariant(m_dataset->fieldAt(section).displayLabel())
-                                                   : QVariant();
+        return section >= 0 && section < m_columns
+            ? QVariant(m_dataset->fieldAt(section).displayLabel())
+            : QVariant();
     return section + 1;
 }
 

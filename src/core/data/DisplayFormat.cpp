@@ -83,7 +83,8 @@ QString plain(const QVariant &value, FieldType type)
     case FieldType::Currency: return value.value<services::Money>().toString();
     case FieldType::Date: return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     case FieldType::Time: return value.toTime().toString(QStringLiteral("hh:mm:ss"));
-    case FieldType::DateTime: return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    case FieldType::DateTime:
+        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     case FieldType::Float: return QLocale().toString(value.toDouble(), 'g', 15);
     case FieldType::Blob:
     case FieldType::GraphicBlob: return {};
@@ -103,7 +104,8 @@ QString formatValue(const QVariant &value, FieldType type, const QString &format
         return formatNumber(double(value.toLongLong()), format);
     switch (type) {
     case FieldType::Float: return formatNumber(value.toDouble(), format);
-    case FieldType::Currency: return formatNumber(value.value<services::Money>().toDouble(), format);
+    case FieldType::Currency:
+        return formatNumber(value.value<services::Money>().toDouble(), format);
     case FieldType::Date: return value.toDate().toString(qtDateTimeFormat(format));
     case FieldType::Time: return value.toTime().toString(qtDateTimeFormat(format));
     case FieldType::DateTime: return value.toDateTime().toString(qtDateTimeFormat(format));

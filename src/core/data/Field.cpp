@@ -53,8 +53,9 @@ QVariant Field::convert(const QVariant &v) const
     if (v.isNull())
         return {};
     const auto refuse = [&] {
-        return DatasetError(QCoreApplication::translate("core::data::Field", "'%1' není platná hodnota pole '%2'")
-                                .arg(v.toString(), m_name));
+        return DatasetError(
+            QCoreApplication::translate("core::data::Field", "'%1' není platná hodnota pole '%2'")
+                .arg(v.toString(), m_name));
     };
     QVariant out;
     if (schema::isTextType(m_type)) {
@@ -93,8 +94,9 @@ QVariant Field::convert(const QVariant &v) const
         return QVariant(v.toBool());
     case FieldType::Float: {
         bool ok = false;
-        const double d = v.typeId() == QMetaType::fromType<Money>().id() ? v.value<Money>().toDouble()
-                                                                         : v.toDouble(&ok);
+        const double d = v.typeId() == QMetaType::fromType<Money>().id()
+            ? v.value<Money>().toDouble()
+            : v.toDouble(&ok);
         if (!ok && v.typeId() != QMetaType::fromType<Money>().id())
             throw refuse();
         out = QVariant(d);
@@ -118,22 +120,25 @@ QVariant Field::convert(const QVariant &v) const
         return out;
     }
     case FieldType::Date:
-        out = v.typeId() == QMetaType::QString ? QVariant(QDate::fromString(v.toString(), Qt::ISODate))
-                                               : QVariant(v.toDate());
+        out = v.typeId() == QMetaType::QString
+            ? QVariant(QDate::fromString(v.toString(), Qt::ISODate))
+            : QVariant(v.toDate());
         if (!out.toDate().isValid())
             throw refuse();
         checkRange(out);
         return out;
     case FieldType::Time:
-        out = v.typeId() == QMetaType::QString ? QVariant(QTime::fromString(v.toString(), Qt::ISODateWithMs))
-                                               : QVariant(v.toTime());
+        out = v.typeId() == QMetaType::QString
+            ? QVariant(QTime::fromString(v.toString(), Qt::ISODateWithMs))
+            : QVariant(v.toTime());
         if (!out.toTime().isValid())
             throw refuse();
         return out;
     case FieldType::DateTime:
         out = v.typeId() == QMetaType::QString
             ? QVariant(QDateTime::fromString(v.toString(), Qt::ISODateWithMs))
-            : (v.typeId() == QMetaType::QDate ? QVariant(v.toDate().startOfDay()) : QVariant(v.toDateTime()));
+            : (v.typeId() == QMetaType::QDate ? QVariant(v.toDate().startOfDay())
+                                              : QVariant(v.toDateTime()));
         if (!out.toDateTime().isValid())
             throw refuse();
         checkRange(out);
@@ -146,10 +151,13 @@ QVariant Field::convert(const QVariant &v) const
 
 void Field::checkRange(const QVariant &v) const
 {
-    if ((!m_min.isNull() && compareValues(v, m_min) < 0) || (!m_max.isNull() && compareValues(v, m_max) > 0))
-        throw DatasetError(QCoreApplication::translate("core::data::Field",
-                                                           "%1 není platná hodnota pole '%2'. Povolený rozsah je %3 až %4")
-                               .arg(formatValue(v, m_type, {}), m_name, formatValue(m_min, m_type, {}),
+    if ((!m_min.isNull() && compareValues(v, m_min) < 0)
+        || (!m_max.isNull() && compareValues(v, m_max) > 0))
+        throw DatasetError(QCoreApplication::translate(
+                               "core::data::Field",
+                               "%1 není platná hodnota pole '%2'. Povolený rozsah je %3 až %4")
+                               .arg(formatValue(v, m_type, {}), m_name,
+                                    formatValue(m_min, m_type, {}),
                                     formatValue(m_max, m_type, {})));
 }
 

@@ -53,7 +53,9 @@ void MemDataset::openCursor()
         bool linked = true;
         for (qsizetype i = 0; i < master.size() && i < qsizetype(keys.size()) && linked; ++i)
             linked = !master[i].isNull()
-                && compare(row.values[size_t(keys[size_t(i)])], field(m_order[i]).convert(master[i])) == 0;
+                && compare(row.values[size_t(keys[size_t(i)])],
+                           field(m_order[i]).convert(master[i]))
+                    == 0;
         if (linked)
             m_snapshot.push_back(row);
     }
@@ -124,7 +126,9 @@ int MemDataset::positionOfKey(const QVariantList &values)
         throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
     if (values.isEmpty() || values.size() > m_order.size())
         throw DatasetError(tr("%1: hledání klíče s %2 hodnotami v řazení o %3 polích")
-                               .arg(name()).arg(values.size()).arg(m_order.size()));
+                               .arg(name())
+                               .arg(values.size())
+                               .arg(m_order.size()));
     std::vector<std::pair<int, QVariant>> wanted;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const Field &f = field(m_order[i]);

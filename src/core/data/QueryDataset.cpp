@@ -153,7 +153,7 @@ void QueryDataset::mapColumns(const QSqlRecord &record, std::vector<int> &target
     QStringList columns;
     for (int i = 0; i < record.count(); ++i) {
         const QString read = record.fieldName(i).isEmpty() ? QStringLiteral("Column%1").arg(i + 1)
-                                                            : record.fieldName(i);
+                                                           : record.fieldName(i);
         QString unique = read;
         for (int n = 1; columns.contains(unique, Qt::CaseInsensitive); ++n)
             unique = read + QStringLiteral("_%1").arg(n);
@@ -179,8 +179,10 @@ void QueryDataset::mapColumns(const QSqlRecord &record, std::vector<int> &target
         if (f && !f->isCalculated()) {
             target.push_back(f->index());
         } else if (size_t(i) < dataFields.size()
-                   && !columns.contains(fieldAt(dataFields[size_t(i)]).name(), Qt::CaseInsensitive)) {
-            target.push_back(dataFields[size_t(i)]); // an unnamed sum fills the field declared for it
+                   && !columns.contains(fieldAt(dataFields[size_t(i)]).name(),
+                                        Qt::CaseInsensitive)) {
+            target.push_back(
+                dataFields[size_t(i)]); // an unnamed sum fills the field declared for it
         } else {
             target.push_back(-1);
         }
@@ -202,7 +204,8 @@ void QueryDataset::openCursor()
         Row row = newRow();
         for (int i = 0; i < record.count(); ++i)
             if (target[size_t(i)] >= 0)
-                row.values[size_t(target[size_t(i)])] = fromSqlValue(fieldAt(target[size_t(i)]), query.value(i));
+                row.values[size_t(target[size_t(i)])] =
+                    fromSqlValue(fieldAt(target[size_t(i)]), query.value(i));
         row.identity = {++m_serial};
         m_pending.push_back(std::move(row));
     }
@@ -232,8 +235,8 @@ QVariant QueryDataset::identityOf(const Row &row) const
 {
     const Field *f = findField(schema::sqlnames::rowId);
     if (!f)
-        throw DatasetError(tr("%1: editovatelný dotaz musí vybírat %2")
-                               .arg(name(), schema::sqlnames::rowId));
+        throw DatasetError(
+            tr("%1: editovatelný dotaz musí vybírat %2").arg(name(), schema::sqlnames::rowId));
     return row.values[size_t(f->index())];
 }
 
@@ -269,7 +272,8 @@ Row QueryDataset::writeUpdate(const Row &old, Row row)
     QVariantList values;
     for (const schema::FieldDef &def : writer().table().fields) {
         const Field *f = findField(def.name);
-        if (!f || f->isCalculated() || row.values[size_t(f->index())] == old.values[size_t(f->index())])
+        if (!f || f->isCalculated()
+            || row.values[size_t(f->index())] == old.values[size_t(f->index())])
             continue;
         columns.append(def.name);
         values.append(toSqlValue(*f, row.values[size_t(f->index())]));

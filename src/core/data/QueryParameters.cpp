@@ -66,9 +66,12 @@ QueryParameters::QueryParameters(const QString &sql)
             i += 2;
         } else if (c == u':' && i + 1 < sql.size() && sql[i + 1] == u'"') {
             const qsizetype end = endOfQuoted(sql, i + 1);
-            const QString name = sql.mid(i + 2, end - i - 3).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            const QString name =
+                sql.mid(i + 2, end - i - 3).replace(QStringLiteral("\"\""), QStringLiteral("\""));
             if (name.isEmpty() || sql[end - 1] != u'"')
-                throw DatasetError(QCoreApplication::translate("core::data::QueryParameters", "Neukončený název parametru v: %1").arg(sql));
+                throw DatasetError(QCoreApplication::translate("core::data::QueryParameters",
+                                                               "Neukončený název parametru v: %1")
+                                       .arg(sql));
             addPlaceholder(name);
             i = end;
         } else if (c == u':' && i + 1 < sql.size() && isNameStart(sql[i + 1])) {

@@ -21,7 +21,8 @@ class Dataset;
 class ReadOnlyMode
 {
 public:
-    explicit ReadOnlyMode(std::vector<DataModule *> walkOrder, services::BusyIndicator *busy = nullptr);
+    explicit ReadOnlyMode(std::vector<DataModule *> walkOrder,
+                          services::BusyIndicator *busy = nullptr);
 
     void setUserReadOnly(bool readOnly) { m_userReadOnly = readOnly; }
     bool userReadOnly() const { return m_userReadOnly; }

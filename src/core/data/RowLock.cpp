@@ -30,8 +30,8 @@ QString keyText(const QVariantList &identity)
 
 qint64 advisoryKey(const QString &table, const QString &key)
 {
-    const QByteArray digest = QCryptographicHash::hash((table.toLower() + QChar(0x1e) + key).toUtf8(),
-                                                       QCryptographicHash::Sha256);
+    const QByteArray digest = QCryptographicHash::hash(
+        (table.toLower() + QChar(0x1e) + key).toUtf8(), QCryptographicHash::Sha256);
     return qFromBigEndian<qint64>(digest.constData());
 }
 
@@ -51,8 +51,9 @@ std::map<QString, int> &sqliteHolds()
 
 db::DbError lockedError(const QString &table)
 {
-    return db::DbError(db::DbError::Kind::RecordLocked,
-                       QStringLiteral("could not obtain lock on row in relation \"%1\"").arg(table));
+    return db::DbError(
+        db::DbError::Kind::RecordLocked,
+        QStringLiteral("could not obtain lock on row in relation \"%1\"").arg(table));
 }
 
 } // namespace
@@ -105,17 +106,19 @@ void RowLock::acquire(const QString &table, const QVariantList &identity)
 void RowLock::acquireSqlite()
 {
     if (!m_lockTableReady) {
-        m_connection.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS SysRowLock (TableName TEXT NOT NULL, "
-                                         "RowKey TEXT NOT NULL, Owner TEXT NOT NULL, "
-                                         "PRIMARY KEY (TableName, RowKey))"));
+        m_connection.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS SysRowLock (TableName TEXT NOT NULL, "
+                           "RowKey TEXT NOT NULL, Owner TEXT NOT NULL, "
+                           "PRIMARY KEY (TableName, RowKey))"));
         m_lockTableReady = true;
     }
     const QString me = owner();
-    const QString holder = m_connection
-                               .scalar(QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? "
-                                                      "AND RowKey = ?"),
-                                       {m_table.toLower(), m_key})
-                               .toString();
+    const QString holder =
+        m_connection
+            .scalar(QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? "
+                                   "AND RowKey = ?"),
+                    {m_table.toLower(), m_key})
+            .toString();
     if (!holder.isEmpty() && holder != me) {
         const QStringList parts = holder.split(u'|');
         const bool sameHost = parts.value(0) == QSysInfo::machineHostName();
@@ -125,17 +128,19 @@ void RowLock::acquireSqlite()
                                                           : !processRuns(pid));
         if (!stale)
             throw lockedError(m_table);
-        m_connection.exec(QStringLiteral("DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? "
-                                         "AND Owner = ?"),
-                          {m_table.toLower(), m_key, holder});
+        m_connection.exec(
+            QStringLiteral("DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? "
+                           "AND Owner = ?"),
+            {m_table.toLower(), m_key, holder});
     }
     if (holder == me) {
         ++sqliteHolds()[holdKey(m_table, m_key)];
         return;
     }
     try {
-        m_connection.exec(QStringLiteral("INSERT INTO SysRowLock (TableName, RowKey, Owner) VALUES (?, ?, ?)"),
-                          {m_table.toLower(), m_key, me});
+        m_connection.exec(
+            QStringLiteral("INSERT INTO SysRowLock (TableName, RowKey, Owner) VALUES (?, ?, ?)"),
+            {m_table.toLower(), m_key, me});
     } catch (const db::DbError &error) {
         if (error.kind() == db::DbError::Kind::DuplicateKey)
             throw lockedError(m_table);
@@ -167,8 +172,9 @@ void RowLock::release()
         return;
     if (hold != sqliteHolds().end())
         sqliteHolds().erase(hold);
-    m_connection.exec(QStringLiteral("DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? AND Owner = ?"),
-                      {table.toLower(), key, owner()});
+    m_connection.exec(
+        QStringLiteral("DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? AND Owner = ?"),
+        {table.toLower(), key, owner()});
 }
 
 } // namespace core::data

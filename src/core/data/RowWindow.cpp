@@ -69,7 +69,8 @@ void RowWindow::dropFarFrom(size_t segment)
     }
 }
 
-void RowWindow::add(std::vector<Row> rows, std::optional<Row> anchor, bool atEnd, bool anchorIsFirst)
+void RowWindow::add(std::vector<Row> rows, std::optional<Row> anchor, bool atEnd,
+                    bool anchorIsFirst)
 {
     if (rows.empty())
         return;
@@ -94,8 +95,9 @@ void RowWindow::insert(int position, Row row)
         return;
     }
     // At the end: the last segment takes it.
-    const auto [segment, start] = position >= m_size ? std::pair{m_segments.size() - 1, m_size - m_segments.back().count}
-                                                      : locate(position);
+    const auto [segment, start] = position >= m_size
+        ? std::pair{m_segments.size() - 1, m_size - m_segments.back().count}
+        : locate(position);
     Segment &s = m_segments[segment];
     if (!s.loaded)
         load(segment);

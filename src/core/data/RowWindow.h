@@ -22,7 +22,8 @@ public:
     // Reads count records after the anchor, or from it when anchorIsFirst
     // (from the start without one); a record another session deleted since
     // is given as an empty record, so the positions views know stay valid.
-    using Reader = std::function<std::vector<Row>(const std::optional<Row> &anchor, bool anchorIsFirst, int count)>;
+    using Reader = std::function<std::vector<Row>(const std::optional<Row> &anchor,
+                                                  bool anchorIsFirst, int count)>;
 
     // At most this many records stay in memory, besides pinned segments and
     // the one in use.
@@ -56,7 +57,10 @@ public:
     {
         add(std::move(rows), std::move(anchor), true, anchorIsFirst);
     }
-    void prepend(std::vector<Row> rows, std::optional<Row> anchor) { add(std::move(rows), std::move(anchor), false, false); }
+    void prepend(std::vector<Row> rows, std::optional<Row> anchor)
+    {
+        add(std::move(rows), std::move(anchor), false, false);
+    }
     // A record written here, at a position in [0, size()].
     void insert(int position, Row row);
     void erase(int position);

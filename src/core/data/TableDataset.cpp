@@ -22,10 +22,11 @@ TableDataset::TableDataset(db::Connection &connection, const schema::TableDef &t
     createFields();
     setIndexName({});
     // Writes of other cursors to this table make what was read out of date.
-    connect(&TableWrites::of(connection), &TableWrites::written, this, [this](const QString &table, const void *writer) {
-        if (writer != &m_writer && table.compare(m_table.name, Qt::CaseInsensitive) == 0)
-            Q_EMIT storeWritten(false);
-    });
+    connect(&TableWrites::of(connection), &TableWrites::written, this,
+            [this](const QString &table, const void *writer) {
+                if (writer != &m_writer && table.compare(m_table.name, Qt::CaseInsensitive) == 0)
+                    Q_EMIT storeWritten(false);
+            });
     const schema::IndexDef *primary = table.index(QStringLiteral("FF$PRIMARY"));
     if (!primary && !table.indices.empty())
         primary = &table.indices.front();
@@ -44,7 +45,9 @@ void TableDataset::createFields()
     for (const schema::FieldDef &def : m_table.fields) {
         Field &f = addField(def.name, def.type, def.size, Field::Kind::Data);
         // The database fills a required field that has a default.
-        f.setRequired(def.required && (def.defaultValue.isNull() || def.defaultMode == schema::DefaultMode::NotApplied));
+        f.setRequired(
+            def.required
+            && (def.defaultValue.isNull() || def.defaultMode == schema::DefaultMode::NotApplied));
         if (!def.description.isEmpty())
             f.setDisplayLabel(def.description);
     }
@@ -157,12 +160,12 @@ std::vector<filter::SqlCondition> TableDataset::conditions() const
     }
     for (qsizetype i = 0; i < m_rangeStart.size(); ++i)
         if (!m_rangeStart[i].isNull())
-            bind(keyColumn(m_order[size_t(i)]) + QStringLiteral(" >= ?"), field(m_order[size_t(i)].field),
-                 m_rangeStart[i]);
+            bind(keyColumn(m_order[size_t(i)]) + QStringLiteral(" >= ?"),
+                 field(m_order[size_t(i)].field), m_rangeStart[i]);
     for (qsizetype i = 0; i < m_rangeEnd.size(); ++i)
         if (!m_rangeEnd[i].isNull())
-            bind(keyColumn(m_order[size_t(i)]) + QStringLiteral(" <= ?"), field(m_order[size_t(i)].field),
-                 m_rangeEnd[i]);
+            bind(keyColumn(m_order[size_t(i)]) + QStringLiteral(" <= ?"),
+                 field(m_order[size_t(i)].field), m_rangeEnd[i]);
     if (const FilterExpression *filter = filterExpression())
         parts.push_back({u'(' + filter->sql() + u')', filter->values()});
     return parts;
@@ -180,20 +183,25 @@ std::vector<filter::SqlCondition> TableDataset::beyondRanges(const Row &row, boo
         const Field &f = field(m_order[i].field);
         const QVariant value = row.values[size_t(f.index())];
         filter::SqlCondition same = equal[i];
-        const QString test = value.isNull() ? m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL")
-                                            : keyColumn(m_order[i]) + QStringLiteral(" = ?");
+        const QString test = value.isNull()
+            ? m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL")
+            : keyColumn(m_order[i]) + QStringLiteral(" = ?");
         same.sql += (same.sql.isEmpty() ? QString() : QStringLiteral(" AND ")) + test;
         if (!value.isNull())
             same.values.append(toSqlValue(f, value));
         equal[i + 1] = same;
     }
-    const auto within = [](const filter::SqlCondition &prefix, const QString &sql, const QVariantList &values) {
-        return filter::SqlCondition{prefix.sql.isEmpty() ? sql : prefix.sql + QStringLiteral(" AND ") + sql,
-                                    prefix.values + values};
+    const auto within = [](const filter::SqlCondition &prefix, const QString &sql,
+                           const QVariantList &values) {
+        return filter::SqlCondition{
+            prefix.sql.isEmpty() ? sql : prefix.sql + QStringLiteral(" AND ") + sql,
+            prefix.values + values};
     };
     std::vector<filter::SqlCondition> ranges;
-    ranges.push_back(within(equal.back(), schema::sqlnames::rowId + (after ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
-                            {row.identity.value(0)}));
+    ranges.push_back(
+        within(equal.back(),
+               schema::sqlnames::rowId + (after ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
+               {row.identity.value(0)}));
     for (size_t i = m_order.size(); i-- > 0;) {
         const schema::IndexKeyField &key = m_order[i];
         const Field &f = field(key.field);
@@ -208,8 +216,9 @@ std::vector<filter::SqlCondition> TableDataset::beyondRanges(const Row &row, boo
             continue;
         }
         const bool greater = after != key.descending;
-        ranges.push_back(within(equal[i], keyColumn(key) + (greater ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
-                                {toSqlValue(f, value)}));
+        ranges.push_back(within(
+            equal[i], keyColumn(key) + (greater ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
+            {toSqlValue(f, value)}));
         if (nullsBeyond)
             ranges.push_back(within(equal[i], plain + QStringLiteral(" IS NULL"), {}));
     }
@@ -222,9 +231,11 @@ std::vector<filter::SqlCondition> TableDataset::keyEquals(const QVariantList &ke
     for (qsizetype i = 0; i < key.size(); ++i) {
         const Field &f = field(m_order[size_t(i)].field);
         if (key[i].isNull())
-            parts.push_back({m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL"), {}});
+            parts.push_back(
+                {m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL"), {}});
         else
-            parts.push_back({keyColumn(m_order[size_t(i)]) + QStringLiteral(" = ?"), {toSqlValue(f, f.convert(key[i]))}});
+            parts.push_back({keyColumn(m_order[size_t(i)]) + QStringLiteral(" = ?"),
+                             {toSqlValue(f, f.convert(key[i]))}});
     }
     return parts;
 }
@@ -233,9 +244,13 @@ QString TableDataset::orderBy(bool reversed) const
 {
     QStringList keys;
     for (const schema::IndexKeyField &key : m_order)
-        keys.append(keyColumn(key) + ((key.descending != reversed) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"))
-                    + ((key.nullsLast != reversed) ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST")));
-    keys.append(schema::sqlnames::rowId + (reversed ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+        keys.append(
+            keyColumn(key)
+            + ((key.descending != reversed) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"))
+            + ((key.nullsLast != reversed) ? QStringLiteral(" NULLS LAST")
+                                           : QStringLiteral(" NULLS FIRST")));
+    keys.append(schema::sqlnames::rowId
+                + (reversed ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
     return QStringLiteral(" ORDER BY ") + keys.join(QStringLiteral(", "));
 }
 
@@ -249,16 +264,18 @@ QString whereClause(const std::vector<filter::SqlCondition> &parts, QVariantList
         texts.append(part.sql);
         values += part.values;
     }
-    return texts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + texts.join(QStringLiteral(" AND "));
+    return texts.isEmpty() ? QString()
+                           : QStringLiteral(" WHERE ") + texts.join(QStringLiteral(" AND "));
 }
 
 } // namespace
 
-std::vector<Row> TableDataset::select(const std::vector<filter::SqlCondition> &where, const QString &order,
-                                      int limit) const
+std::vector<Row> TableDataset::select(const std::vector<filter::SqlCondition> &where,
+                                      const QString &order, int limit) const
 {
     QVariantList values;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(m_writer.selectList(), m_writer.tableSql())
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(m_writer.selectList(), m_writer.tableSql())
         + whereClause(where, values) + order + QStringLiteral(" LIMIT ?");
     values.append(limit);
     QSqlQuery query = m_connection.exec(sql, values);
@@ -277,9 +294,7 @@ std::optional<Row> TableDataset::firstRow(const std::vector<filter::SqlCondition
     return std::move(rows.front());
 }
 
-void TableDataset::openCursor()
-{
-}
+void TableDataset::openCursor() { }
 
 void TableDataset::closeCursor()
 {
@@ -304,8 +319,8 @@ Row TableDataset::rowFromStore(const QVariantList &stored) const
     return row;
 }
 
-std::vector<Row> TableDataset::readBeyond(const std::vector<filter::SqlCondition> &where, const Row *row,
-                                          bool after, int count) const
+std::vector<Row> TableDataset::readBeyond(const std::vector<filter::SqlCondition> &where,
+                                          const Row *row, bool after, int count) const
 {
     if (!row)
         return select(where, orderBy(!after), count);
@@ -341,15 +356,16 @@ std::optional<Row> TableDataset::readIdentity(const QVariantList &identity)
 int TableDataset::countAfter(const Row *after, int limit)
 {
     const std::vector<filter::SqlCondition> where = conditions();
-    const std::vector<filter::SqlCondition> ranges = after ? beyondRanges(*after, true)
-                                                           : std::vector<filter::SqlCondition>{{}};
+    const std::vector<filter::SqlCondition> ranges =
+        after ? beyondRanges(*after, true) : std::vector<filter::SqlCondition>{{}};
     int count = 0;
     for (const filter::SqlCondition &range : ranges) {
         std::vector<filter::SqlCondition> ranged = where;
         if (!range.sql.isEmpty())
             ranged.push_back(range);
         QVariantList values;
-        const QString sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1").arg(m_writer.tableSql())
+        const QString sql =
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1").arg(m_writer.tableSql())
             + whereClause(ranged, values) + QStringLiteral(" LIMIT ?) AS counted");
         values.append(limit - count);
         count += m_connection.scalar(sql, values).toInt();
@@ -395,8 +411,8 @@ bool TableDataset::findKey(const QVariantList &values)
 
 // An index whose leading field is one of the fields sought narrows the rows
 // the database reads; each candidate is then compared as locate compares.
-bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wanted, LocateOptions options,
-                                 std::optional<Row> &found)
+bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wanted,
+                                 LocateOptions options, std::optional<Row> &found)
 {
     if (options.partialKey)
         return false;
@@ -404,7 +420,9 @@ bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wa
     for (const schema::IndexDef &index : m_table.indices) {
         for (const auto &[fieldIndex, value] : wanted)
             if (!index.fields.empty() && !fieldAt(fieldIndex).isCalculated()
-                && index.fields.front().field.compare(fieldAt(fieldIndex).name(), Qt::CaseInsensitive) == 0)
+                && index.fields.front().field.compare(fieldAt(fieldIndex).name(),
+                                                      Qt::CaseInsensitive)
+                    == 0)
                 lead = &index.fields.front();
         if (lead)
             break;
@@ -414,7 +432,8 @@ bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wa
     const bool text = schema::isTextType(field(lead->field).type());
     // A case-sensitive collation would miss rows differing in case only.
     if (text && options.caseInsensitive && lead->collation != db::Collation::CzechAccentInsensitive
-        && lead->collation != db::Collation::CzechStringSort && lead->collation != db::Collation::NoLocale)
+        && lead->collation != db::Collation::CzechStringSort
+        && lead->collation != db::Collation::NoLocale)
         return false;
     std::vector<filter::SqlCondition> where = conditions();
     for (const auto &[fieldIndex, value] : wanted) {
@@ -423,10 +442,12 @@ bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wa
         if (value.isNull())
             where.push_back({column + QStringLiteral(" IS NULL"), {}});
         else if (f.name().compare(lead->field, Qt::CaseInsensitive) == 0)
-            where.push_back({column + (text ? QStringLiteral(" COLLATE ") + db::collationName(lead->collation)
-                                            : QString())
-                                 + QStringLiteral(" = ?"),
-                             {toSqlValue(f, value)}});
+            where.push_back(
+                {column
+                     + (text ? QStringLiteral(" COLLATE ") + db::collationName(lead->collation)
+                             : QString())
+                     + QStringLiteral(" = ?"),
+                 {toSqlValue(f, value)}});
         else if (!schema::isTextType(f.type()) && !f.isCalculated())
             where.push_back({column + QStringLiteral(" = ?"), {toSqlValue(f, value)}});
     }
@@ -437,7 +458,8 @@ bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wa
                 if (value.isNull() != have.isNull())
                     return false;
             } else if (value.typeId() == QMetaType::QString) {
-                const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                const Qt::CaseSensitivity cs =
+                    options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
                 if (have.toString().compare(value.toString(), cs) != 0)
                     return false;
             } else if (have != value) {
@@ -504,8 +526,9 @@ void TableDataset::lockRow(Row &row)
         // Edit what is stored now, not what was read a while ago.
         const QVariantList stored = m_writer.read(row.identity.value(0));
         if (stored.isEmpty())
-            throw db::DbError(db::DbError::Kind::Other,
-                              QStringLiteral("The record of %1 was deleted by another user").arg(m_table.name));
+            throw db::DbError(
+                db::DbError::Kind::Other,
+                QStringLiteral("The record of %1 was deleted by another user").arg(m_table.name));
         row = rowFromStore(stored);
     } catch (...) {
         m_lock.release();

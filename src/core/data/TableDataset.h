@@ -78,12 +78,13 @@ private:
     std::vector<filter::SqlCondition> beyondRanges(const Row &row, bool after) const;
     // Up to count rows after (before) a row, nearest first, from the start
     // (end) without one.
-    std::vector<Row> readBeyond(const std::vector<filter::SqlCondition> &where, const Row *row, bool after,
-                                int count) const;
+    std::vector<Row> readBeyond(const std::vector<filter::SqlCondition> &where, const Row *row,
+                                bool after, int count) const;
     // Rows equal to the key on the leading order fields.
     std::vector<filter::SqlCondition> keyEquals(const QVariantList &key) const;
     QString orderBy(bool reversed = false) const;
-    std::vector<Row> select(const std::vector<filter::SqlCondition> &where, const QString &order, int limit) const;
+    std::vector<Row> select(const std::vector<filter::SqlCondition> &where, const QString &order,
+                            int limit) const;
     std::optional<Row> firstRow(const std::vector<filter::SqlCondition> &where) const;
     Row rowFromStore(const QSqlQuery &query) const;
     Row rowFromStore(const QVariantList &stored) const;

@@ -35,7 +35,8 @@ QVariantList TableWriter::insert(const QStringList &columns, const QVariantList 
     for (const QString &column : columns)
         quoted.append(m_connection.dialect().identifier(column));
     const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(m_tableSql, schema::sqlnames::rowId)
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2")
+              .arg(m_tableSql, schema::sqlnames::rowId)
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
               .arg(m_tableSql, quoted.join(QStringLiteral(", ")),
                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
@@ -44,7 +45,8 @@ QVariantList TableWriter::insert(const QStringList &columns, const QVariantList 
     {
         QSqlQuery query = m_connection.exec(sql, values);
         if (!query.next())
-            throw db::DbError(db::DbError::Kind::Other, QStringLiteral("The insert returned no row"), {}, sql);
+            throw db::DbError(db::DbError::Kind::Other,
+                              QStringLiteral("The insert returned no row"), {}, sql);
         identity = query.value(0);
     }
     TableWrites::of(m_connection).announce(m_table.name, this);
@@ -58,8 +60,9 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
     QStringList sets;
     for (const QString &column : columns)
         sets.append(m_connection.dialect().identifier(column) + QStringLiteral(" = ?"));
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
-                            .arg(m_tableSql, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId);
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
+            .arg(m_tableSql, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId);
     {
         QSqlQuery query = m_connection.exec(sql, QVariantList(values) << identity);
         if (!query.next())
@@ -71,16 +74,17 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
 
 void TableWriter::remove(const QVariant &identity) const
 {
-    m_connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tableSql, schema::sqlnames::rowId),
-                      {identity});
+    m_connection.exec(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tableSql, schema::sqlnames::rowId),
+        {identity});
     TableWrites::of(m_connection).announce(m_table.name, this);
 }
 
 QVariantList TableWriter::read(const QVariant &identity) const
 {
-    QSqlQuery query = m_connection.exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(m_selectList, m_tableSql, schema::sqlnames::rowId),
-        {identity});
+    QSqlQuery query = m_connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                            .arg(m_selectList, m_tableSql, schema::sqlnames::rowId),
+                                        {identity});
     QVariantList row;
     if (query.next())
         for (int i = 0; i <= int(m_table.fields.size()); ++i)

@@ -29,7 +29,8 @@ public:
     // Each returns the stored row: the identity, then the columns.
     QVariantList insert(const QStringList &columns, const QVariantList &values) const;
     // Throws DbError when the row no longer exists.
-    QVariantList update(const QVariant &identity, const QStringList &columns, const QVariantList &values) const;
+    QVariantList update(const QVariant &identity, const QStringList &columns,
+                        const QVariantList &values) const;
     void remove(const QVariant &identity) const;
     // Empty when the row no longer exists.
     QVariantList read(const QVariant &identity) const;

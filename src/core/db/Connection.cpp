@@ -24,10 +24,12 @@ void createOwnerOnly(const QString &path)
     QFile file(path);
     if (file.exists())
         return;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         && !file.exists()) {
-        throw DbError(DbError::Kind::ConnectionFailed,
-                      QStringLiteral("Cannot create the database file %1: %2").arg(path, file.errorString()));
+        throw DbError(
+            DbError::Kind::ConnectionFailed,
+            QStringLiteral("Cannot create the database file %1: %2").arg(path, file.errorString()));
     }
 }
 
@@ -77,7 +79,8 @@ void Connection::open(const ConnectionParams &params)
             configure(db, params);
             if (!db.open()) {
                 const QSqlError error = db.lastError();
-                throw DbError(DbError::Kind::ConnectionFailed, error.text(), error.nativeErrorCode());
+                throw DbError(DbError::Kind::ConnectionFailed, error.text(),
+                              error.nativeErrorCode());
             }
             m_dialect->prepare(db);
         } catch (...) {

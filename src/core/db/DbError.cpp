@@ -24,8 +24,7 @@ int DbError::code() const
     case Kind::LockFailed: return ErrorCode::LockFailed;
     case Kind::Other:
     case Kind::ConnectionFailed:
-    case Kind::TransactionRunning:
-        break;
+    case Kind::TransactionRunning: break;
     }
     return 0;
 }

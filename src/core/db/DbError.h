@@ -15,14 +15,14 @@ class DbError : public std::exception
 public:
     enum class Kind {
         Other,
-        DuplicateKey,        // a unique key met twice
-        RequiredMissing,     // a required field left empty
-        RecordLocked,        // a row held by another session
-        TableLocked,         // the table (or the whole file) held by another session
-        TransactionActive,   // an active transaction blocks the action
-        LockFailed,          // the attempt to lock a row failed
-        ConnectionFailed,    // the database cannot be reached or opened
-        TransactionRunning,  // a second transaction was asked while one runs
+        DuplicateKey,       // a unique key met twice
+        RequiredMissing,    // a required field left empty
+        RecordLocked,       // a row held by another session
+        TableLocked,        // the table (or the whole file) held by another session
+        TransactionActive,  // an active transaction blocks the action
+        LockFailed,         // the attempt to lock a row failed
+        ConnectionFailed,   // the database cannot be reached or opened
+        TransactionRunning, // a second transaction was asked while one runs
     };
 
     DbError(Kind kind, QString serverText, QString nativeCode = {}, QString sql = {});

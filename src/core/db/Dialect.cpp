@@ -25,7 +25,8 @@ const Dialect &Dialect::of(Backend backend)
     return postgres;
 }
 
-QVariant Dialect::firstValue(const QSqlDatabase &db, const QString &sql, const QVariantList &values) const
+QVariant Dialect::firstValue(const QSqlDatabase &db, const QString &sql,
+                             const QVariantList &values) const
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -39,8 +40,8 @@ QVariant Dialect::firstValue(const QSqlDatabase &db, const QString &sql, const Q
         ok = ok && query.exec();
     }
     if (!ok)
-        throw DbError(classify(query.lastError()), query.lastError().text(), query.lastError().nativeErrorCode(),
-                      sql);
+        throw DbError(classify(query.lastError()), query.lastError().text(),
+                      query.lastError().nativeErrorCode(), sql);
     return query.next() ? query.value(0) : QVariant();
 }
 
@@ -53,8 +54,8 @@ QStringList Dialect::tableNames(const QSqlDatabase &db) const
 {
     QSqlQuery query(db);
     if (!query.exec(tableListSql()))
-        throw DbError(classify(query.lastError()), query.lastError().text(), query.lastError().nativeErrorCode(),
-                      query.lastQuery());
+        throw DbError(classify(query.lastError()), query.lastError().text(),
+                      query.lastError().nativeErrorCode(), query.lastQuery());
     QStringList names;
     while (query.next())
         names.append(query.value(0).toString());

@@ -44,7 +44,7 @@ public:
     // Makes the member of a per-backend family of classes outside this folder
     // (the DDL writers): the one place that maps a backend to them.
     // Each is made from the backend's dialect.
-    template <typename Base, typename ForSqlite, typename ForPostgres>
+    template<typename Base, typename ForSqlite, typename ForPostgres>
     static std::unique_ptr<Base> makeFor(Backend backend)
     {
         if (backend == Backend::Sqlite)
@@ -71,7 +71,6 @@ public:
     // The engine and its version, e.g. "SQLite v3.45.1".
     virtual QString serverDescription(const QSqlDatabase &db) const = 0;
 
-
     // The calendar day of a date-time expression.
     virtual QString dateOfSql(const QString &expression) const = 0;
     // A text expression folded as foldText() folds it.
@@ -95,7 +94,8 @@ protected:
     virtual QString tableListSql() const = 0;
     // Runs a statement and answers the first column of its first row; throws
     // DbError when it fails.
-    QVariant firstValue(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {}) const;
+    QVariant firstValue(const QSqlDatabase &db, const QString &sql,
+                        const QVariantList &values = {}) const;
 };
 
 } // namespace core::db

@@ -32,9 +32,9 @@ int compareBinary(void *, int lengthA, const void *a, int lengthB, const void *b
 int compareIcu(void *collator, int lengthA, const void *a, int lengthB, const void *b)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult result = ucol_strcollUTF8(static_cast<const UCollator *>(collator),
-                                                     static_cast<const char *>(a), lengthA,
-                                                     static_cast<const char *>(b), lengthB, &status);
+    const UCollationResult result =
+        ucol_strcollUTF8(static_cast<const UCollator *>(collator), static_cast<const char *>(a),
+                         lengthA, static_cast<const char *>(b), lengthB, &status);
     if (U_FAILURE(status))
         return compareBinary(nullptr, lengthA, a, lengthB, b);
     return int(result);
@@ -58,9 +58,10 @@ UCollator *openCollator(const IcuRule &rule)
     UErrorCode status = U_ZERO_ERROR;
     UCollator *collator = ucol_open(rule.language, &status);
     if (U_FAILURE(status))
-        throw DbError(DbError::Kind::ConnectionFailed,
-                      QStringLiteral("ICU collation %1: %2")
-                          .arg(QString::fromLatin1(rule.language), QString::fromLatin1(u_errorName(status))));
+        throw DbError(
+            DbError::Kind::ConnectionFailed,
+            QStringLiteral("ICU collation %1: %2")
+                .arg(QString::fromLatin1(rule.language), QString::fromLatin1(u_errorName(status))));
     ucol_setStrength(collator, static_cast<UCollationStrength>(rule.strength));
     return collator;
 }
@@ -78,18 +79,17 @@ void registerSqliteCollations(sqlite3 *handle)
     for (const IcuRule &rule : rules) {
         UCollator *collator = openCollator(rule);
         const QByteArray name = collationName(rule.collation).toUtf8();
-        const int rc = sqlite3_create_collation_v2(handle, name.constData(), SQLITE_UTF8,
-                                                   collator,
-                                                   rule.deterministic ? compareIcuDeterministic : compareIcu,
-                                                   closeCollator);
+        const int rc = sqlite3_create_collation_v2(
+            handle, name.constData(), SQLITE_UTF8, collator,
+            rule.deterministic ? compareIcuDeterministic : compareIcu, closeCollator);
         if (rc != SQLITE_OK) {
             ucol_close(collator);
-            throw DbError(DbError::Kind::ConnectionFailed,
-                          QString::fromUtf8(sqlite3_errstr(rc)));
+            throw DbError(DbError::Kind::ConnectionFailed, QString::fromUtf8(sqlite3_errstr(rc)));
         }
     }
     const QByteArray binary = collationName(Collation::Binary).toUtf8();
-    sqlite3_create_collation_v2(handle, binary.constData(), SQLITE_UTF8, nullptr, compareBinary, nullptr);
+    sqlite3_create_collation_v2(handle, binary.constData(), SQLITE_UTF8, nullptr, compareBinary,
+                                nullptr);
 }
 
 } // namespace core::db

@@ -13,10 +13,10 @@ namespace core::db {
 struct IcuRule
 {
     Collation collation;
-    const char *language;    // ICU locale
-    int strength;            // ICU strength: 0 primary, 1 secondary, 2 tertiary
-    bool deterministic;      // false: strings that compare equal are equal
-    const char *pgLocale;    // the same rule as a PostgreSQL ICU locale
+    const char *language; // ICU locale
+    int strength;         // ICU strength: 0 primary, 1 secondary, 2 tertiary
+    bool deterministic;   // false: strings that compare equal are equal
+    const char *pgLocale; // the same rule as a PostgreSQL ICU locale
 };
 
 const IcuRule *icuRules(int *count);

@@ -59,14 +59,17 @@ void PostgresDialect::prepare(QSqlDatabase &db) const
         const QString name = collationName(rules[i].collation);
         if (existing.contains(name))
             continue;
-        createCollation(query, QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = '%2', "
-                                  "deterministic = %3)")
-                       .arg(name, QString::fromLatin1(rules[i].pgLocale),
-                            rules[i].deterministic ? QStringLiteral("true") : QStringLiteral("false")));
+        createCollation(
+            query,
+            QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = '%2', "
+                           "deterministic = %3)")
+                .arg(name, QString::fromLatin1(rules[i].pgLocale),
+                     rules[i].deterministic ? QStringLiteral("true") : QStringLiteral("false")));
     }
     const QString binary = collationName(Collation::Binary);
     if (!existing.contains(binary))
-        createCollation(query, QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 FROM \"C\"").arg(binary));
+        createCollation(query,
+                        QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 FROM \"C\"").arg(binary));
 }
 
 DbError::Kind PostgresDialect::classify(const QSqlError &error) const
@@ -89,7 +92,8 @@ DbError::Kind PostgresDialect::classify(const QSqlError &error) const
 
 QString PostgresDialect::tableListSql() const
 {
-    return QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename");
+    return QStringLiteral(
+        "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename");
 }
 
 QString PostgresDialect::dateOfSql(const QString &expression) const
@@ -100,21 +104,22 @@ QString PostgresDialect::dateOfSql(const QString &expression) const
 // ICU case mapping under the Czech locale of cz_cs, as foldText() maps.
 QString PostgresDialect::foldTextSql(const QString &expression, TextFold fold) const
 {
-    const QString text = u'(' + expression + u") COLLATE "_s + collationName(Collation::CzechCaseSensitive);
+    const QString text =
+        u'(' + expression + u") COLLATE "_s + collationName(Collation::CzechCaseSensitive);
     switch (fold) {
-    case TextFold::Upper:
-        return u"upper("_s + text + u')';
-    case TextFold::Lower:
-        return u"lower("_s + text + u')';
+    case TextFold::Upper: return u"upper("_s + text + u')';
+    case TextFold::Lower: return u"lower("_s + text + u')';
     case TextFold::LowerWithoutAccents:
-        return u"regexp_replace(normalize(lower("_s + text + u"), NFD), '[\\u0300-\\u036f]', '', 'g')"_s;
+        return u"regexp_replace(normalize(lower("_s + text
+            + u"), NFD), '[\\u0300-\\u036f]', '', 'g')"_s;
     }
     return expression;
 }
 
 QString PostgresDialect::likeSql(const QString &expression) const
 {
-    return u'(' + expression + u") COLLATE "_s + collationName(Collation::Binary) + u" LIKE ? ESCAPE '\\'"_s;
+    return u'(' + expression + u") COLLATE "_s + collationName(Collation::Binary)
+        + u" LIKE ? ESCAPE '\\'"_s;
 }
 
 QString PostgresDialect::likePatternValue(const QString &likePattern) const

@@ -17,8 +17,14 @@ public:
     QString foldTextSql(const QString &expression, TextFold fold) const override;
     QString likeSql(const QString &expression) const override;
     QString likePatternValue(const QString &likePattern) const override;
-    QString tryKeyLockSql() const override { return QStringLiteral("SELECT pg_try_advisory_lock(?)"); }
-    QString releaseKeyLockSql() const override { return QStringLiteral("SELECT pg_advisory_unlock(?)"); }
+    QString tryKeyLockSql() const override
+    {
+        return QStringLiteral("SELECT pg_try_advisory_lock(?)");
+    }
+    QString releaseKeyLockSql() const override
+    {
+        return QStringLiteral("SELECT pg_advisory_unlock(?)");
+    }
     QString beginTransactionSql() const override;
     QString lockTableSql(const QString &table) const override;
     QString tableExistsSql() const override;

@@ -43,8 +43,8 @@ void SqliteDialect::prepare(QSqlDatabase &db) const
                                foldFunction, nullptr, nullptr, nullptr);
 
     QSqlQuery query(db);
-    for (const char *pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                               "PRAGMA foreign_keys = ON"}) {
+    for (const char *pragma :
+         {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
         if (!query.exec(QString::fromLatin1(pragma)))
             throw DbError(DbError::Kind::ConnectionFailed, query.lastError().text(),
                           query.lastError().nativeErrorCode(), QString::fromLatin1(pragma));
@@ -59,12 +59,9 @@ DbError::Kind SqliteDialect::classify(const QSqlError &error) const
         return DbError::Kind::Other;
     switch (code) {
     case SQLITE_CONSTRAINT_UNIQUE:
-    case SQLITE_CONSTRAINT_PRIMARYKEY:
-        return DbError::Kind::DuplicateKey;
-    case SQLITE_CONSTRAINT_NOTNULL:
-        return DbError::Kind::RequiredMissing;
-    default:
-        break;
+    case SQLITE_CONSTRAINT_PRIMARYKEY: return DbError::Kind::DuplicateKey;
+    case SQLITE_CONSTRAINT_NOTNULL: return DbError::Kind::RequiredMissing;
+    default: break;
     }
     switch (code & 0xff) {
     case SQLITE_BUSY:
@@ -72,10 +69,8 @@ DbError::Kind SqliteDialect::classify(const QSqlError &error) const
         // SQLite locks the whole file, never a single row.
         return DbError::Kind::TableLocked;
     case SQLITE_CANTOPEN:
-    case SQLITE_NOTADB:
-        return DbError::Kind::ConnectionFailed;
-    default:
-        return DbError::Kind::Other;
+    case SQLITE_NOTADB: return DbError::Kind::ConnectionFailed;
+    default: return DbError::Kind::Other;
     }
 }
 

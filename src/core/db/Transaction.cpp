@@ -27,7 +27,8 @@ void Transaction::commit()
     // A post-error handler may have rolled the work back already; committing
     // what was run after it would store half of it.
     if (!m_connection.inTransaction())
-        throw DbError(DbError::Kind::Other, QStringLiteral("The transaction was rolled back before its commit"));
+        throw DbError(DbError::Kind::Other,
+                      QStringLiteral("The transaction was rolled back before its commit"));
     m_connection.commit();
     m_open = false;
 }

@@ -17,7 +17,6 @@ ValueType valueTypeOf(FieldType type)
     return ValueType::Text;
 }
 
-
 const FieldInfo *fieldOf(const Operand &operand)
 {
     if (operand.kind == Operand::Kind::Field)

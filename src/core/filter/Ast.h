@@ -33,8 +33,8 @@ struct Operand
         Lower,
     };
     Kind kind = Kind::Literal;
-    QString name;                    // Field: as written
-    std::optional<FieldInfo> field;  // Field: after checking
+    QString name;                   // Field: as written
+    std::optional<FieldInfo> field; // Field: after checking
     // Literal: QString or a number before checking (quoted text stays text);
     // typed after checking (QDate, Money, ...).
     QVariant value;
@@ -53,12 +53,12 @@ struct Condition
     enum class Kind { Compare, Like, IsNull, And, Or, Not };
     Kind kind = Kind::Compare;
     CompareOp op = CompareOp::Equal;
-    OperandPtr left;           // Compare, Like, IsNull
-    OperandPtr right;          // Compare; null before checking: a Boolean field alone
-    QString pattern;           // Like: '%' any run, '_' one character, '\' escapes
-    bool negated = false;      // Like, IsNull
+    OperandPtr left;      // Compare, Like, IsNull
+    OperandPtr right;     // Compare; null before checking: a Boolean field alone
+    QString pattern;      // Like: '%' any run, '_' one character, '\' escapes
+    bool negated = false; // Like, IsNull
     bool caseInsensitive = false;
-    bool orNull = false;       // Compare, Like: also true where left is null
+    bool orNull = false;                // Compare, Like: also true where left is null
     std::vector<ConditionPtr> children; // And, Or: two or more; Not: one
     int position = -1;
 };

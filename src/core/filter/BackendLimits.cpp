@@ -25,13 +25,16 @@ QString nameOf(const Operand &operand)
 
 int positionOf(const Condition &condition)
 {
-    return condition.position >= 0 ? condition.position : condition.left ? condition.left->position : -1;
+    return condition.position >= 0 ? condition.position
+        : condition.left           ? condition.left->position
+                                   : -1;
 }
 
 void refuseNul(const QString &text, int position)
 {
     if (text.contains(QChar(0)))
-        throw FilterError(QCoreApplication::translate("Filter", "Text filtru obsahuje znak NUL."), position);
+        throw FilterError(QCoreApplication::translate("Filter", "Text filtru obsahuje znak NUL."),
+                          position);
 }
 
 void checkTexts(const Operand &operand)
@@ -49,9 +52,10 @@ void checkRange(const Operand &field, const Operand &value)
         return;
     const qint64 number = value.value.toLongLong();
     if (number < field.field->range.minimum || number > field.field->range.maximum)
-        throw FilterError(QCoreApplication::translate("Filter", "Neplatná hodnota \"%1\" pro \"%2\".")
-                              .arg(QString::number(number), field.field->name),
-                          value.position);
+        throw FilterError(
+            QCoreApplication::translate("Filter", "Neplatná hodnota \"%1\" pro \"%2\".")
+                .arg(QString::number(number), field.field->name),
+            value.position);
 }
 
 void checkCompare(const Condition &condition)
@@ -59,8 +63,9 @@ void checkCompare(const Condition &condition)
     const Operand &left = *condition.left;
     const Operand &right = *condition.right;
     if (!fieldOf(left) && !fieldOf(right))
-        throw FilterError(QCoreApplication::translate("Filter", "Porovnání neobsahuje žádnou položku."),
-                          positionOf(condition));
+        throw FilterError(
+            QCoreApplication::translate("Filter", "Porovnání neobsahuje žádnou položku."),
+            positionOf(condition));
     checkTexts(left);
     checkTexts(right);
     checkRange(left, right);
@@ -85,8 +90,7 @@ void BackendLimits::check(const Condition &condition)
         return;
     case Condition::Kind::Compare:
     case Condition::Kind::Like:
-    case Condition::Kind::IsNull:
-        break;
+    case Condition::Kind::IsNull: break;
     }
     if (condition.kind == Condition::Kind::Compare)
         checkCompare(condition);

@@ -42,13 +42,16 @@ QString starPattern(const QString &text)
 
 } // namespace
 
-Checker::Checker(const FieldCatalogue &fields, FilterOptions options) : m_fields(fields), m_options(options) {}
+Checker::Checker(const FieldCatalogue &fields, FilterOptions options)
+    : m_fields(fields)
+    , m_options(options)
+{
+}
 
 ConditionPtr Checker::check(const Condition &condition) const
 {
     switch (condition.kind) {
-    case Condition::Kind::Compare:
-        return checkCompare(condition);
+    case Condition::Kind::Compare: return checkCompare(condition);
     case Condition::Kind::Like: {
         // A user's SQL pattern knows no escape character: '\' is itself.
         QString pattern = condition.pattern;
@@ -77,7 +80,8 @@ ConditionPtr Checker::checkCompare(const Condition &condition) const
     OperandPtr left = resolve(*condition.left);
     if (!condition.right) {
         if (left->type != ValueType::Boolean)
-            throw FilterError(QCoreApplication::translate("Filter", "Za \"%1\" chybí porovnání.").arg(describe(*left)),
+            throw FilterError(QCoreApplication::translate("Filter", "Za \"%1\" chybí porovnání.")
+                                  .arg(describe(*left)),
                               condition.position);
         auto truth = std::make_shared<Operand>();
         truth->value = true;
@@ -110,7 +114,8 @@ ConditionPtr Checker::checkCompare(const Condition &condition) const
         right = typed(*right, left->type, describe(*left));
     } else if (isUncheckedLiteral(*left) && isUncheckedLiteral(*right)) {
         const ValueType common = left->type == right->type && !left->quoted && !right->quoted
-                                     ? left->type : ValueType::Text;
+            ? left->type
+            : ValueType::Text;
         left = typed(*left, common, describe(*right));
         right = typed(*right, common, describe(*left));
     }
@@ -150,21 +155,22 @@ OperandPtr Checker::resolve(const Operand &operand) const
     case Operand::Kind::Field: {
         const FieldInfo *field = operand.field ? &*operand.field : m_fields.find(operand.name);
         if (!field)
-            throw FilterError(QCoreApplication::translate("Filter", "Neznámá položka \"%1\".").arg(operand.name),
-                              operand.position);
+            throw FilterError(
+                QCoreApplication::translate("Filter", "Neznámá položka \"%1\".").arg(operand.name),
+                operand.position);
         node->field = *field;
         node->type = valueTypeOf(field->type);
         return node;
     }
     case Operand::Kind::Literal:
-    case Operand::Kind::Today:
-        return node;
+    case Operand::Kind::Today: return node;
     case Operand::Kind::DateOf: {
         OperandPtr argument = resolve(*operand.argument);
         if (isUncheckedLiteral(*argument))
             argument = typed(*argument, ValueType::Date, QStringLiteral("DATE"));
         if (argument->type != ValueType::Date && argument->type != ValueType::DateTime)
-            throw FilterError(QCoreApplication::translate("Filter", "\"%1\" není datum.").arg(describe(*argument)),
+            throw FilterError(QCoreApplication::translate("Filter", "\"%1\" není datum.")
+                                  .arg(describe(*argument)),
                               operand.position);
         node->argument = std::move(argument);
         node->type = ValueType::Date;
@@ -176,8 +182,9 @@ OperandPtr Checker::resolve(const Operand &operand) const
         if (isUncheckedLiteral(*argument))
             argument = typed(*argument, ValueType::Text, QString());
         if (argument->type != ValueType::Text)
-            throw FilterError(QCoreApplication::translate("Filter", "\"%1\" není text.").arg(describe(*argument)),
-                              operand.position);
+            throw FilterError(
+                QCoreApplication::translate("Filter", "\"%1\" není text.").arg(describe(*argument)),
+                operand.position);
         node->argument = std::move(argument);
         node->type = ValueType::Text;
         return node;

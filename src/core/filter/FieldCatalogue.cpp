@@ -20,7 +20,8 @@ void FieldCatalogue::add(FieldInfo field)
         throw std::invalid_argument("filter field column is not a plain identifier: "
                                     + field.column.toStdString());
     if (field.name.isEmpty() || find(field.name))
-        throw std::invalid_argument("filter field name empty or repeated: " + field.name.toStdString());
+        throw std::invalid_argument("filter field name empty or repeated: "
+                                    + field.name.toStdString());
     field.index = size();
     m_fields.append(std::move(field));
 }

@@ -30,7 +30,7 @@ struct FieldInfo
     FieldType type = FieldType::Text;
     db::Collation collation = db::Collation::CzechAccentInsensitive;
     IntegerRange range = {}; // whole numbers
-    int index = -1; // position in its catalogue, set by FieldCatalogue::add
+    int index = -1;          // position in its catalogue, set by FieldCatalogue::add
 };
 
 // The fields the caller lets a filter use. Filter texts never reach SQL on

@@ -17,12 +17,16 @@ class Filter
 {
 public:
     Filter() = default;
-    explicit Filter(ConditionPtr root) : m_root(std::move(root)) {}
+    explicit Filter(ConditionPtr root)
+        : m_root(std::move(root))
+    {
+    }
 
     // Tokenize, parse and check one complete filter text. Throws FilterError;
     // blank text gives an empty filter. "Today" macros are resolved beforehand
     // (TodayMacros), as the stored text keeps them.
-    static Filter parse(const QString &text, const FieldCatalogue &fields, FilterOptions options = {});
+    static Filter parse(const QString &text, const FieldCatalogue &fields,
+                        FilterOptions options = {});
 
     // Every non-empty part must hold: each part stays one bracketed group, so
     // no part can change how another is read.

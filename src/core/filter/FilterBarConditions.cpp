@@ -62,8 +62,9 @@ OperandPtr dayValue(const FieldInfo &field, const QString &text)
 {
     const auto day = LiteralReader::day(text);
     if (!day)
-        throw FilterError(QCoreApplication::translate("Filter", "Neplatná hodnota \"%1\" pro \"%2\".")
-                              .arg(text, field.name));
+        throw FilterError(
+            QCoreApplication::translate("Filter", "Neplatná hodnota \"%1\" pro \"%2\".")
+                .arg(text, field.name));
     return literal(*day, ValueType::Date);
 }
 
@@ -80,7 +81,8 @@ ConditionPtr compare(CompareOp op, OperandPtr left, OperandPtr right, bool caseI
     return node;
 }
 
-ConditionPtr like(const FieldInfo &field, QString pattern, bool negated, bool caseInsensitive, bool orNull)
+ConditionPtr like(const FieldInfo &field, QString pattern, bool negated, bool caseInsensitive,
+                  bool orNull)
 {
     if (field.type != FieldType::Text && field.type != FieldType::Integer)
         throw FilterError::patternNotAllowed(field.name);
@@ -104,16 +106,21 @@ ConditionPtr both(ConditionPtr a, ConditionPtr b)
 
 CompareOp operatorOf(const QString &text)
 {
-    if (text == u">=") return CompareOp::GreaterOrEqual;
-    if (text == u"<=") return CompareOp::LessOrEqual;
-    if (text == u"<>") return CompareOp::NotEqual;
-    if (text == u">") return CompareOp::Greater;
-    if (text == u"<") return CompareOp::Less;
+    if (text == u">=")
+        return CompareOp::GreaterOrEqual;
+    if (text == u"<=")
+        return CompareOp::LessOrEqual;
+    if (text == u"<>")
+        return CompareOp::NotEqual;
+    if (text == u">")
+        return CompareOp::Greater;
+    if (text == u"<")
+        return CompareOp::Less;
     return CompareOp::Equal;
 }
 
-ConditionPtr textOperatorCondition(const FieldInfo &field, CompareOp op, bool twoCharacters, const QString &value,
-                                   bool insensitive)
+ConditionPtr textOperatorCondition(const FieldInfo &field, CompareOp op, bool twoCharacters,
+                                   const QString &value, bool insensitive)
 {
     const OperandPtr f = fieldOperand(field);
     if (twoCharacters && (value == u"''" || value == u"\"\"")) {
@@ -126,9 +133,11 @@ ConditionPtr textOperatorCondition(const FieldInfo &field, CompareOp op, bool tw
     }
     const OperandPtr s = literal(value, ValueType::Text);
     switch (op) {
-    case CompareOp::NotEqual: return like(field, LikeMatcher::escaped(value), true, insensitive, true);
+    case CompareOp::NotEqual:
+        return like(field, LikeMatcher::escaped(value), true, insensitive, true);
     case CompareOp::Equal:
-        return insensitive ? like(field, LikeMatcher::escaped(value), false, true, false) : compare(op, f, s);
+        return insensitive ? like(field, LikeMatcher::escaped(value), false, true, false)
+                           : compare(op, f, s);
     case CompareOp::Less: return compare(op, f, s, insensitive, !insensitive);
     default: return compare(op, f, s, insensitive);
     }
@@ -142,18 +151,21 @@ ConditionPtr operatorCondition(const FieldInfo &field, const QString &opText, co
         return textOperatorCondition(field, op, opText.size() == 2, value, insensitive);
     if (isDay(field))
         return compare(op, dayOf(field), dayValue(field, value));
-    const bool orNull = op == CompareOp::LessOrEqual || op == CompareOp::NotEqual || op == CompareOp::Less;
+    const bool orNull =
+        op == CompareOp::LessOrEqual || op == CompareOp::NotEqual || op == CompareOp::Less;
     return compare(op, fieldOperand(field), valueOf(field, value), false, orNull);
 }
 
-ConditionPtr barCondition(const FieldInfo &field, const QString &text, FilterBarConditions::Options options)
+ConditionPtr barCondition(const FieldInfo &field, const QString &text,
+                          FilterBarConditions::Options options)
 {
     const bool insensitive = options.caseInsensitive;
     const bool isText = field.type == FieldType::Text;
 
     if (text.contains(u"TODAY"_s, Qt::CaseInsensitive)) {
         if (!isDay(field))
-            throw FilterError(QCoreApplication::translate("Filter", "\"%1\" není datum.").arg(field.name));
+            throw FilterError(
+                QCoreApplication::translate("Filter", "\"%1\" není datum.").arg(field.name));
         auto today = std::make_shared<Operand>();
         today->kind = Operand::Kind::Today;
         today->type = ValueType::Date;
@@ -172,7 +184,8 @@ ConditionPtr barCondition(const FieldInfo &field, const QString &text, FilterBar
 
     const auto badOperator = [&]() {
         return FilterError(
-            QCoreApplication::translate("Filter", "Operátor musí stát na začátku podmínky \"%1\".").arg(text));
+            QCoreApplication::translate("Filter", "Operátor musí stát na začátku podmínky \"%1\".")
+                .arg(text));
     };
     for (const QString &two : {u">="_s, u"<="_s, u"<>"_s}) {
         if (!text.contains(two))
@@ -200,8 +213,10 @@ ConditionPtr barCondition(const FieldInfo &field, const QString &text, FilterBar
         const qsizetype dash = text.indexOf(u'-');
         if (dash < 0)
             return compare(CompareOp::Equal, dayOf(field), dayValue(field, text.trimmed()));
-        return both(compare(CompareOp::GreaterOrEqual, dayOf(field), dayValue(field, text.left(dash).trimmed())),
-                    compare(CompareOp::LessOrEqual, dayOf(field), dayValue(field, text.mid(dash + 1).trimmed())));
+        return both(compare(CompareOp::GreaterOrEqual, dayOf(field),
+                            dayValue(field, text.left(dash).trimmed())),
+                    compare(CompareOp::LessOrEqual, dayOf(field),
+                            dayValue(field, text.mid(dash + 1).trimmed())));
     }
     return compare(CompareOp::Equal, fieldOperand(field), valueOf(field, text));
 }
@@ -219,14 +234,16 @@ QString FilterBarConditions::normalizedText(const FieldInfo &field, const QStrin
     return typed;
 }
 
-ConditionPtr FilterBarConditions::condition(const FieldInfo &field, const QString &typedText, Options options)
+ConditionPtr FilterBarConditions::condition(const FieldInfo &field, const QString &typedText,
+                                            Options options)
 {
     ConditionPtr node = barCondition(field, normalizedText(field, typedText), options);
     BackendLimits::check(*node);
     return node;
 }
 
-Filter FilterBarConditions::expression(const std::vector<std::pair<FieldInfo, QString>> &columns, Options options)
+Filter FilterBarConditions::expression(const std::vector<std::pair<FieldInfo, QString>> &columns,
+                                       Options options)
 {
     std::vector<Filter> parts;
     for (const auto &[field, text] : columns)

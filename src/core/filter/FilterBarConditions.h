@@ -29,7 +29,8 @@ public:
     static ConditionPtr condition(const FieldInfo &field, const QString &typed, Options options);
 
     // The conditions of every column with text, in column order, all required.
-    static Filter expression(const std::vector<std::pair<FieldInfo, QString>> &columns, Options options);
+    static Filter expression(const std::vector<std::pair<FieldInfo, QString>> &columns,
+                             Options options);
 };
 
 } // namespace core::filter

@@ -20,7 +20,8 @@ bool isNamePart(QChar c)
 
 // Reads up to the closing character; a doubled closing character stands for
 // itself when doubling is allowed.
-QString readQuoted(const QString &text, qsizetype &i, QChar close, bool doubling, const QString &error)
+QString readQuoted(const QString &text, qsizetype &i, QChar close, bool doubling,
+                   const QString &error)
 {
     const int start = int(i);
     QString result;
@@ -70,19 +71,23 @@ QList<Token> Lexer::tokenize(const QString &text)
             }
         } else if (c == u'\'') {
             token.kind = Token::Kind::String;
-            token.text = readQuoted(text, i, u'\'', true,
-                                    QCoreApplication::translate("Filter", "Neukončený text v apostrofech."));
+            token.text =
+                readQuoted(text, i, u'\'', true,
+                           QCoreApplication::translate("Filter", "Neukončený text v apostrofech."));
         } else if (c == u'"') {
             token.kind = Token::Kind::QuotedName;
-            token.text = readQuoted(text, i, u'"', true,
-                                    QCoreApplication::translate("Filter", "Neukončený název v uvozovkách."));
+            token.text =
+                readQuoted(text, i, u'"', true,
+                           QCoreApplication::translate("Filter", "Neukončený název v uvozovkách."));
         } else if (c == u'[') {
             token.kind = Token::Kind::QuotedName;
-            token.text = readQuoted(text, i, u']', false,
-                                    QCoreApplication::translate("Filter", "Chybí \"]\" za názvem položky."));
+            token.text =
+                readQuoted(text, i, u']', false,
+                           QCoreApplication::translate("Filter", "Chybí \"]\" za názvem položky."));
         } else if (c == u'(' || c == u')' || c == u',') {
             token.kind = c == u'(' ? Token::Kind::LeftParen
-                         : c == u')' ? Token::Kind::RightParen : Token::Kind::Comma;
+                : c == u')'        ? Token::Kind::RightParen
+                                   : Token::Kind::Comma;
             token.text = c;
             ++i;
         } else if (c == u'=' || c == u'<' || c == u'>' || c == u'!') {
@@ -97,8 +102,9 @@ QList<Token> Lexer::tokenize(const QString &text)
                 }
             }
             if (token.text == u"!")
-                throw FilterError(QCoreApplication::translate("Filter", "Neznámý znak \"%1\".").arg(c),
-                                  token.position);
+                throw FilterError(
+                    QCoreApplication::translate("Filter", "Neznámý znak \"%1\".").arg(c),
+                    token.position);
         } else {
             throw FilterError(QCoreApplication::translate("Filter", "Neznámý znak \"%1\".").arg(c),
                               token.position);

@@ -46,7 +46,8 @@ bool LikeMatcher::matches(const QString &text, const QString &pattern)
             starItem = p++;
             starText = t;
         } else if (p < items.size()
-                   && (items.at(p).kind == PatternItem::Kind::One || items.at(p).codePoint == points.at(t))) {
+                   && (items.at(p).kind == PatternItem::Kind::One
+                       || items.at(p).codePoint == points.at(t))) {
             ++p;
             ++t;
         } else if (starItem >= 0) {

@@ -56,13 +56,15 @@ QVariant LiteralReader::convert(const Operand &literal, ValueType type, const QS
 {
     const QString text = literal.value.toString();
     const auto bad = [&]() {
-        return FilterError(QCoreApplication::translate("Filter", "Neplatná hodnota \"%1\" pro \"%2\".")
-                               .arg(text, context),
-                           literal.position);
+        return FilterError(
+            QCoreApplication::translate("Filter", "Neplatná hodnota \"%1\" pro \"%2\".")
+                .arg(text, context),
+            literal.position);
     };
     // DATE'...', TIME'...' and TIMESTAMP'...' keep their own type.
-    const bool typedWord = !literal.quoted && (literal.type == ValueType::Date || literal.type == ValueType::Time
-                                               || literal.type == ValueType::DateTime);
+    const bool typedWord = !literal.quoted
+        && (literal.type == ValueType::Date || literal.type == ValueType::Time
+            || literal.type == ValueType::DateTime);
     if (typedWord && literal.type != type
         && !(literal.type == ValueType::Date && type == ValueType::DateTime))
         throw bad();

@@ -32,8 +32,9 @@ QVariant normalized(const QVariant &raw, FieldType type)
     case FieldType::Integer: return raw.toLongLong();
     case FieldType::Float: return raw.toDouble();
     case FieldType::Money:
-        return raw.metaType() == QMetaType::fromType<Money>() ? raw
-                                                              : QVariant::fromValue(Money::fromSqlValue(raw));
+        return raw.metaType() == QMetaType::fromType<Money>()
+            ? raw
+            : QVariant::fromValue(Money::fromSqlValue(raw));
     case FieldType::Boolean: return raw.toBool();
     case FieldType::Date:
         if (raw.metaType() == QMetaType::fromType<QDateTime>())
@@ -76,7 +77,8 @@ int compareNumbers(const QVariant &a, ValueType aType, const QVariant &b, ValueT
     return order(real(a, aType), real(b, bType));
 }
 
-int compareValues(const QVariant &a, ValueType aType, const QVariant &b, ValueType bType, db::Collation collation)
+int compareValues(const QVariant &a, ValueType aType, const QVariant &b, ValueType bType,
+                  db::Collation collation)
 {
     switch (aType) {
     case ValueType::Text: return TextComparer::compare(a.toString(), b.toString(), collation);
@@ -107,7 +109,11 @@ bool holds(CompareOp op, int order)
 class Evaluation
 {
 public:
-    Evaluation(const MemEvaluator::RowReader &row, QDate today) : m_row(row), m_today(today) {}
+    Evaluation(const MemEvaluator::RowReader &row, QDate today)
+        : m_row(row)
+        , m_today(today)
+    {
+    }
 
     Truth condition(const Condition &node) const
     {
@@ -159,8 +165,9 @@ private:
         const QVariant b = value(*node.right);
         if (a.isNull() || b.isNull())
             return Truth::Unknown;
-        return truth(holds(node.op, compareValues(a, node.left->type, b, node.right->type,
-                                                  TextRules::collation(node))));
+        return truth(holds(
+            node.op,
+            compareValues(a, node.left->type, b, node.right->type, TextRules::collation(node))));
     }
 
     Truth like(const Condition &node) const
@@ -168,7 +175,8 @@ private:
         const QVariant a = value(*node.left);
         if (a.isNull())
             return Truth::Unknown;
-        QString text = node.left->type == ValueType::Integer ? QString::number(a.toLongLong()) : a.toString();
+        QString text =
+            node.left->type == ValueType::Integer ? QString::number(a.toLongLong()) : a.toString();
         QString pattern = node.pattern;
         if (const auto fold = TextRules::likeFold(node)) {
             text = db::foldText(text, *fold);
@@ -187,16 +195,18 @@ private:
             const QVariant inner = value(*operand.argument);
             if (inner.isNull())
                 return {};
-            return operand.argument->type == ValueType::DateTime ? QVariant(inner.toDateTime().date())
-                                                                 : inner;
+            return operand.argument->type == ValueType::DateTime
+                ? QVariant(inner.toDateTime().date())
+                : inner;
         }
         case Operand::Kind::Upper:
         case Operand::Kind::Lower: {
             const QVariant inner = value(*operand.argument);
             if (inner.isNull())
                 return {};
-            return db::foldText(inner.toString(), operand.kind == Operand::Kind::Upper ? db::TextFold::Upper
-                                                                                       : db::TextFold::Lower);
+            return db::foldText(inner.toString(),
+                                operand.kind == Operand::Kind::Upper ? db::TextFold::Upper
+                                                                     : db::TextFold::Lower);
         }
         }
         return {};
@@ -208,7 +218,9 @@ private:
 
 } // namespace
 
-MemEvaluator::MemEvaluator(Filter filter, const Clock &clock) : m_filter(std::move(filter)), m_today(clock.today())
+MemEvaluator::MemEvaluator(Filter filter, const Clock &clock)
+    : m_filter(std::move(filter))
+    , m_today(clock.today())
 {
 }
 

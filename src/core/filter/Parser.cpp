@@ -43,10 +43,12 @@ ConditionPtr joined(Condition::Kind kind, std::vector<ConditionPtr> children)
 class Parser::Nesting
 {
 public:
-    Nesting(Parser &parser, int position) : m_parser(parser)
+    Nesting(Parser &parser, int position)
+        : m_parser(parser)
     {
         if (m_parser.m_depth >= maxNesting)
-            throw FilterError(QCoreApplication::translate("Filter", "Filtr je vnořen příliš hluboko."), position);
+            throw FilterError(
+                QCoreApplication::translate("Filter", "Filtr je vnořen příliš hluboko."), position);
         ++m_parser.m_depth;
     }
     ~Nesting() { --m_parser.m_depth; }
@@ -187,10 +189,8 @@ OperandPtr Parser::operand()
         node->type = token.text.contains(u'.') ? ValueType::Float : ValueType::Integer;
         node->value = token.text;
         return node;
-    case Token::Kind::Word:
-        break;
-    default:
-        unexpected(token);
+    case Token::Kind::Word: break;
+    default: unexpected(token);
     }
 
     if (token.isWord(u"current_date")) {
@@ -207,8 +207,9 @@ OperandPtr Parser::operand()
     if (peek().kind == Token::Kind::String
         && (token.isWord(u"date") || token.isWord(u"time") || token.isWord(u"timestamp"))) {
         node->kind = Operand::Kind::Literal;
-        node->type = token.isWord(u"date")   ? ValueType::Date
-                     : token.isWord(u"time") ? ValueType::Time : ValueType::DateTime;
+        node->type = token.isWord(u"date") ? ValueType::Date
+            : token.isWord(u"time")        ? ValueType::Time
+                                           : ValueType::DateTime;
         node->value = take().text;
         return node;
     }
@@ -219,8 +220,9 @@ OperandPtr Parser::operand()
             return functionArgument(Operand::Kind::Lower, token.position);
         if (token.isWord(u"cast"))
             return functionArgument(Operand::Kind::DateOf, token.position);
-        throw FilterError(QCoreApplication::translate("Filter", "Neznámá funkce \"%1\".").arg(token.text),
-                          token.position);
+        throw FilterError(
+            QCoreApplication::translate("Filter", "Neznámá funkce \"%1\".").arg(token.text),
+            token.position);
     }
     node->kind = Operand::Kind::Field;
     node->name = token.text;
@@ -265,9 +267,12 @@ Token Parser::take()
 void Parser::unexpected(const Token &token) const
 {
     if (token.kind == Token::Kind::End)
-        throw FilterError(QCoreApplication::translate("Filter", "Filtr předčasně končí."), token.position);
-    const QString shown = token.kind == Token::Kind::String ? u'\'' + token.text + u'\'' : token.text;
-    throw FilterError(QCoreApplication::translate("Filter", "Nečekané \"%1\".").arg(shown), token.position);
+        throw FilterError(QCoreApplication::translate("Filter", "Filtr předčasně končí."),
+                          token.position);
+    const QString shown =
+        token.kind == Token::Kind::String ? u'\'' + token.text + u'\'' : token.text;
+    throw FilterError(QCoreApplication::translate("Filter", "Nečekané \"%1\".").arg(shown),
+                      token.position);
 }
 
 void Parser::expect(Token::Kind kind)

@@ -23,7 +23,10 @@ public:
 private:
     class Nesting;
 
-    explicit Parser(QList<Token> tokens) : m_tokens(std::move(tokens)) {}
+    explicit Parser(QList<Token> tokens)
+        : m_tokens(std::move(tokens))
+    {
+    }
 
     ConditionPtr orExpression();
     ConditionPtr andExpression();

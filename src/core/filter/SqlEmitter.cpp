@@ -25,7 +25,11 @@ QString operatorSql(CompareOp op)
 class Writer
 {
 public:
-    Writer(const db::Dialect &dialect, QDate today) : m_dialect(dialect), m_today(today) {}
+    Writer(const db::Dialect &dialect, QDate today)
+        : m_dialect(dialect)
+        , m_today(today)
+    {
+    }
 
     QString condition(const Condition &node)
     {
@@ -39,10 +43,10 @@ public:
             QStringList parts;
             for (const ConditionPtr &child : node.children)
                 parts.append(condition(*child));
-            return u'(' + parts.join(node.kind == Condition::Kind::And ? u" AND "_s : u" OR "_s) + u')';
+            return u'(' + parts.join(node.kind == Condition::Kind::And ? u" AND "_s : u" OR "_s)
+                + u')';
         }
-        case Condition::Kind::Not:
-            return u"NOT ("_s + condition(*node.children.front()) + u')';
+        case Condition::Kind::Not: return u"NOT ("_s + condition(*node.children.front()) + u')';
         }
         return {};
     }
@@ -71,7 +75,8 @@ private:
         if (node.left->type == ValueType::Text) {
             // The collation goes on a side that is not a bare placeholder.
             const QString collate = u" COLLATE "_s + db::collationName(TextRules::collation(node));
-            if (node.left->kind == Operand::Kind::Literal && node.right->kind != Operand::Kind::Literal)
+            if (node.left->kind == Operand::Kind::Literal
+                && node.right->kind != Operand::Kind::Literal)
                 right += collate;
             else
                 left += collate;
@@ -109,8 +114,10 @@ private:
             if (node.argument->type == ValueType::DateTime)
                 return m_dialect.dateOfSql(operand(*node.argument));
             return operand(*node.argument);
-        case Operand::Kind::Upper: return m_dialect.foldTextSql(operand(*node.argument), db::TextFold::Upper);
-        case Operand::Kind::Lower: return m_dialect.foldTextSql(operand(*node.argument), db::TextFold::Lower);
+        case Operand::Kind::Upper:
+            return m_dialect.foldTextSql(operand(*node.argument), db::TextFold::Upper);
+        case Operand::Kind::Lower:
+            return m_dialect.foldTextSql(operand(*node.argument), db::TextFold::Lower);
         }
         return {};
     }

@@ -12,7 +12,11 @@ namespace core::filter {
 class SqlEmitter
 {
 public:
-    SqlEmitter(const db::Dialect &dialect, const Clock &clock) : m_dialect(dialect), m_clock(clock) {}
+    SqlEmitter(const db::Dialect &dialect, const Clock &clock)
+        : m_dialect(dialect)
+        , m_clock(clock)
+    {
+    }
 
     SqlCondition emit(const Filter &filter) const;
 

@@ -32,14 +32,11 @@ std::optional<db::TextFold> TextRules::likeFold(const Condition &condition)
     if (condition.left->type != ValueType::Text)
         return std::nullopt;
     switch (collation(condition)) {
-    case db::Collation::CzechAccentInsensitive:
-        return db::TextFold::LowerWithoutAccents;
+    case db::Collation::CzechAccentInsensitive: return db::TextFold::LowerWithoutAccents;
     case db::Collation::CzechStringSort:
-    case db::Collation::NoLocale:
-        return db::TextFold::Lower;
+    case db::Collation::NoLocale: return db::TextFold::Lower;
     case db::Collation::CzechCaseSensitive:
-    case db::Collation::Binary:
-        return std::nullopt;
+    case db::Collation::Binary: return std::nullopt;
     }
     return std::nullopt;
 }

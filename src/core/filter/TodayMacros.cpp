@@ -43,7 +43,9 @@ QString TodayMacros::resolve(const QString &text, QDate today)
                 offset = digits.toLongLong(&ok);
                 if (!ok)
                     throw FilterError(
-                        QCoreApplication::translate("Filter", "\"%1\" není celé číslo.").arg(digits), int(after + 1));
+                        QCoreApplication::translate("Filter", "\"%1\" není celé číslo.")
+                            .arg(digits),
+                        int(after + 1));
                 if (form == u'-')
                     offset = -offset;
             }

@@ -11,7 +11,8 @@ namespace core::lifecycle {
 
 void CurrentUser::readSettings(const db::Connection &connection)
 {
-    QSqlQuery query = connection.exec(u"SELECT AutoMinim, HesloMax FROM UisParam WHERE KodUIS = ?"_s, {row.KODUIS});
+    QSqlQuery query = connection.exec(
+        u"SELECT AutoMinim, HesloMax FROM UisParam WHERE KodUIS = ?"_s, {row.KODUIS});
     const bool found = query.next();
     AutoMinim = found ? query.value(0).toInt() : 0;
     HesloMax = found && query.value(1).toBool();

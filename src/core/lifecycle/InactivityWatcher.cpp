@@ -22,7 +22,8 @@ bool isActivity(const QEvent &event)
 {
     switch (event.type()) {
     case QEvent::KeyPress: return !isSystemKey(static_cast<const QKeyEvent &>(event));
-    case QEvent::MouseButtonPress: return static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+    case QEvent::MouseButtonPress:
+        return static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
     default: return false;
     }
 }
@@ -92,7 +93,8 @@ void InactivityWatcher::check()
     // A clock set back counts as no idle time rather than wrapping round.
     m_diffSec = std::max<qint64>(0, m_start.secsTo(m_clock.now()));
     Q_EMIT inactivityStep();
-    if (m_diffSec >= m_total && isSignalConnected(QMetaMethod::fromSignal(&InactivityWatcher::inactivityComplete))) {
+    if (m_diffSec >= m_total
+        && isSignalConnected(QMetaMethod::fromSignal(&InactivityWatcher::inactivityComplete))) {
         m_completed = true;
         restart();
         Q_EMIT inactivityComplete();

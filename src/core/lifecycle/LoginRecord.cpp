@@ -28,8 +28,9 @@ LoginRecord::LoginRecord(db::Connection &connection)
 std::optional<LoginRecord::Last> LoginRecord::last(int userCode) const
 {
     QSqlQuery query = m_connection.exec(
-        u"SELECT Od, "_s + logoutField(m_connection) + u" FROM Login WHERE UIS = ? "
-        "ORDER BY CASE WHEN Od IS NULL THEN 0 ELSE 1 END DESC, Od DESC LIMIT 1"_s,
+        u"SELECT Od, "_s + logoutField(m_connection)
+            + u" FROM Login WHERE UIS = ? "
+              "ORDER BY CASE WHEN Od IS NULL THEN 0 ELSE 1 END DESC, Od DESC LIMIT 1"_s,
         {userCode});
     if (!query.next())
         return std::nullopt;
@@ -44,7 +45,8 @@ std::optional<QDateTime> LoginRecord::lastLogin(int userCode) const
     return row->od.toDateTime();
 }
 
-void LoginRecord::open(int userCode, const QString &fullName, const QDateTime &now, const QString &note)
+void LoginRecord::open(int userCode, const QString &fullName, const QDateTime &now,
+                       const QString &note)
 {
     m_connection.exec(u"INSERT INTO Login (UIS, Jmeno, Od, Pozn) VALUES (?, ?, ?, ?)"_s,
                       {userCode, fullName, now, note.isEmpty() ? QVariant() : QVariant(note)});
@@ -53,11 +55,13 @@ void LoginRecord::open(int userCode, const QString &fullName, const QDateTime &n
 void LoginRecord::setLogout(int userCode, const Last &row, const QDateTime &now)
 {
     if (row.od.isNull())
-        m_connection.exec(u"UPDATE Login SET "_s + logoutField(m_connection) + u" = ? WHERE UIS = ? AND Od IS NULL AND "_s
+        m_connection.exec(u"UPDATE Login SET "_s + logoutField(m_connection)
+                              + u" = ? WHERE UIS = ? AND Od IS NULL AND "_s
                               + logoutField(m_connection) + u" IS NULL"_s,
                           {now, userCode});
     else
-        m_connection.exec(u"UPDATE Login SET "_s + logoutField(m_connection) + u" = ? WHERE UIS = ? AND Od = ?"_s,
+        m_connection.exec(u"UPDATE Login SET "_s + logoutField(m_connection)
+                              + u" = ? WHERE UIS = ? AND Od = ?"_s,
                           {now, userCode, row.od});
 }
 
@@ -69,11 +73,14 @@ void LoginRecord::close(int userCode, const QString &fullName, const QDateTime &
         return;
     }
     const int withoutLogin =
-        m_connection.scalar(u"SELECT COUNT(*) FROM Login WHERE UIS = ? AND Od IS NULL"_s, {userCode}).toInt();
+        m_connection
+            .scalar(u"SELECT COUNT(*) FROM Login WHERE UIS = ? AND Od IS NULL"_s, {userCode})
+            .toInt();
     if (withoutLogin > 0)
         m_connection.exec(u"DELETE FROM Login WHERE UIS = ? AND Od IS NULL"_s, {userCode});
     else
-        m_connection.exec(u"INSERT INTO Login (UIS, Jmeno, "_s + logoutField(m_connection) + u") VALUES (?, ?, ?)"_s,
+        m_connection.exec(u"INSERT INTO Login (UIS, Jmeno, "_s + logoutField(m_connection)
+                              + u") VALUES (?, ?, ?)"_s,
                           {userCode, fullName, now});
 }
 

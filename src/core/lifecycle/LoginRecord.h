@@ -22,7 +22,8 @@ public:
     // The `Od` of the user's last row, shown as the last login.
     std::optional<QDateTime> lastLogin(int userCode) const;
     // A new row for this login.
-    void open(int userCode, const QString &fullName, const QDateTime &now, const QString &note = {});
+    void open(int userCode, const QString &fullName, const QDateTime &now,
+              const QString &note = {});
     // The logout at the end of the work: the last row gets its `Do`; when it
     // has one already, a row without `Od` is deleted, or else a row holding
     // only the logout is appended.

@@ -16,8 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace core::lifecycle {
 
-MinimiseRestore::MinimiseRestore(AppContext &context, IdleWindow &window, InactivityWatcher &watcher,
-                                 const CurrentUser &user, bool resetInstallation, Callbacks callbacks)
+MinimiseRestore::MinimiseRestore(AppContext &context, IdleWindow &window,
+                                 InactivityWatcher &watcher, const CurrentUser &user,
+                                 bool resetInstallation, Callbacks callbacks)
     : m_context(context)
     , m_window(window)
     , m_watcher(watcher)
@@ -74,7 +75,8 @@ void MinimiseRestore::applicationRestored()
         if (!m_callbacks.reauthenticate()) {
             try {
                 if (ZapisLogin(m_context.connection))
-                    LoginRecord(m_context.connection).closeOpen(m_user.row.KODUIS, m_context.clock.now());
+                    LoginRecord(m_context.connection)
+                        .closeOpen(m_user.row.KODUIS, m_context.clock.now());
             } catch (const std::exception &error) {
                 qWarning() << "The logout time could not be written:" << error.what();
             }

@@ -25,7 +25,8 @@ class PasswordLock
 public:
     static constexpr int attemptNumber = 3;
 
-    PasswordLock(LockWindow &window, login::UnlockUi &ui, Prompt &prompt, login::UnlockDialogLogic::Handler onUnlock);
+    PasswordLock(LockWindow &window, login::UnlockUi &ui, Prompt &prompt,
+                 login::UnlockDialogLogic::Handler onUnlock);
 
     // The menu item "Zaheslování": a user who is asked for his password on
     // every restore anyway only has the program minimised; everybody else gets the lock.

@@ -36,8 +36,8 @@ Relogin::Options Relogin::Options::read(const QSettings &registry)
 }
 
 Relogin::Relogin(AppContext &context, login::LoginSession &session, CurrentUser &user,
-                 const login::PasswordHash &hasher, login::ConnectionIdentity connection, login::LoginUi &ui,
-                 ReloginWindow &window, Options options)
+                 const login::PasswordHash &hasher, login::ConnectionIdentity connection,
+                 login::LoginUi &ui, ReloginWindow &window, Options options)
     : m_context(context)
     , m_session(session)
     , m_user(user)
@@ -55,20 +55,23 @@ Relogin::Result Relogin::endProgram()
     return Result::ProgramEnds;
 }
 
-Relogin::Result Relogin::OdhlasitPrihlasit(bool quick, Starter starter, const QString &takenOverUser)
+Relogin::Result Relogin::OdhlasitPrihlasit(bool quick, Starter starter,
+                                           const QString &takenOverUser)
 {
     const bool resetQuick = quick && m_options.resetInstallation;
 
     // Errors of this phase go to the application's error handler.
     if (!quick && starter != Starter::ExitButton
-        && m_context.prompt.ask(tr("Chcete se opravdu odhlásit a přihlásit se pod jiným uživatelem?", "IDS_595"))
-               != Prompt::Answer::Yes)
+        && m_context.prompt.ask(
+               tr("Chcete se opravdu odhlásit a přihlásit se pod jiným uživatelem?", "IDS_595"))
+            != Prompt::Answer::Yes)
         return Result::Declined;
     if (resetQuick)
         m_window.removeRegistration();
     m_window.leaveUser();
     if (ZapisLogin(m_context.connection))
-        LoginRecord(m_context.connection).close(m_user.row.KODUIS, m_user.row.CELEJMENO, m_context.clock.now());
+        LoginRecord(m_context.connection)
+            .close(m_user.row.KODUIS, m_user.row.CELEJMENO, m_context.clock.now());
 
     try {
         m_window.closeScreens(resetQuick && starter == Starter::MainWindow);
@@ -120,8 +123,8 @@ bool Relogin::login(bool quick, const QString &takenOverUser)
 bool Relogin::takeOver(const QString &loginName)
 {
     login::TdtmLogin dtmLogin(m_context.connection, m_context.prompt);
-    auto acces = dtmLogin.CreateAccesObject(loginName, m_connection.aliasName, m_connection.protocol,
-                                            m_connection.serverName);
+    auto acces = dtmLogin.CreateAccesObject(loginName, m_connection.aliasName,
+                                            m_connection.protocol, m_connection.serverName);
     if (!acces)
         return false;
     m_session.Acces = std::move(acces);
@@ -134,10 +137,12 @@ Relogin::Result Relogin::applyUser(const QString &oldName)
 {
     try {
         m_window.waitForPlanRecalculation();
-        const auto row = login::UserAccounts(m_context.connection).findByName(m_session.vLoggedUser);
+        const auto row =
+            login::UserAccounts(m_context.connection).findByName(m_session.vLoggedUser);
         if (!row) {
             // Never go on under the previous user's row.
-            m_context.prompt.error(tr("Zadaný uživatel nenalezen v tabulce uživatelů !", "strSErrAccesNoUIS"));
+            m_context.prompt.error(
+                tr("Zadaný uživatel nenalezen v tabulce uživatelů !", "strSErrAccesNoUIS"));
             return endProgram();
         }
         m_window.setLoggedUser(*row);
@@ -152,7 +157,8 @@ Relogin::Result Relogin::applyUser(const QString &oldName)
         m_window.applyFilters(*row);
         m_window.startTimers(*row);
         if (ZapisLogin(m_context.connection))
-            LoginRecord(m_context.connection).open(row->KODUIS, row->CELEJMENO, m_context.clock.now());
+            LoginRecord(m_context.connection)
+                .open(row->KODUIS, row->CELEJMENO, m_context.clock.now());
         m_window.showMainMenu();
         m_window.finishLogin(*row);
     } catch (const std::exception &error) {
@@ -183,13 +189,16 @@ bool Relogin::doubleLogin(const login::UserRow &user, const QString &oldName)
         m_context.prompt.warning(already);
         return false;
     }
-    if (m_context.prompt.ask(already + u'\n' + tr("Chcete ukončit Vaše předchozí přihlášení?", "IDS_24"),
+    if (m_context.prompt.ask(already + u'\n'
+                                 + tr("Chcete ukončit Vaše předchozí přihlášení?", "IDS_24"),
                              Prompt::Buttons::YesNo, Prompt::Icon::Warning)
         != Prompt::Answer::Yes)
         return false;
-    m_context.connection.exec(u"UPDATE Uis SET DoubleUIS = ? WHERE KODUIS = ?"_s, {true, user.KODUIS});
-    m_context.prompt.warning(tr("Do 30s dojde k ukončení duplicitního přihlášení.", "IDS_345") + u'\n'
-                             + tr("Stiskněte OK a vyčkejte prosím na automatické přihlášení!", "IDS_346"));
+    m_context.connection.exec(u"UPDATE Uis SET DoubleUIS = ? WHERE KODUIS = ?"_s,
+                              {true, user.KODUIS});
+    m_context.prompt.warning(
+        tr("Do 30s dojde k ukončení duplicitního přihlášení.", "IDS_345") + u'\n'
+        + tr("Stiskněte OK a vyčkejte prosím na automatické přihlášení!", "IDS_346"));
     waitForOtherCopy(user.KODUIS);
     return true;
 }
@@ -205,7 +214,8 @@ void Relogin::waitForOtherCopy(int userCode)
             return;
         m_window.pauseBriefly();
     }
-    m_context.connection.exec(u"UPDATE Uis SET DoubleUIS = ? WHERE KODUIS = ?"_s, {false, userCode});
+    m_context.connection.exec(u"UPDATE Uis SET DoubleUIS = ? WHERE KODUIS = ?"_s,
+                              {false, userCode});
 }
 
 } // namespace core::lifecycle

@@ -15,7 +15,7 @@ namespace core::login {
 class LoginUi;
 class PasswordHash;
 struct LoginSession;
-}
+} // namespace core::login
 
 namespace core::lifecycle {
 
@@ -56,8 +56,9 @@ public:
     static constexpr int doubleLoginWaitSeconds = 65;
     static constexpr int doubleLoginPauseMs = 500;
 
-    Relogin(AppContext &context, login::LoginSession &session, CurrentUser &user, const login::PasswordHash &hasher,
-            login::ConnectionIdentity connection, login::LoginUi &ui, ReloginWindow &window, Options options);
+    Relogin(AppContext &context, login::LoginSession &session, CurrentUser &user,
+            const login::PasswordHash &hasher, login::ConnectionIdentity connection,
+            login::LoginUi &ui, ReloginWindow &window, Options options);
 
     // Normal mode asks first and shows the login dialog; quick mode asks
     // nothing and, except on a reset installation, takes over the user the
@@ -65,7 +66,10 @@ public:
     Result OdhlasitPrihlasit(bool quick, Starter starter, const QString &takenOverUser = {});
 
     // The menu item "Odhlášení / přihlášení nového uživatele".
-    Result menuItemClicked() { return OdhlasitPrihlasit(m_options.quickUserChange, Starter::MainWindow); }
+    Result menuItemClicked()
+    {
+        return OdhlasitPrihlasit(m_options.quickUserChange, Starter::MainWindow);
+    }
 
 private:
     bool login(bool quick, const QString &takenOverUser);

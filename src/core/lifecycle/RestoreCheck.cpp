@@ -10,8 +10,8 @@
 
 namespace core::lifecycle {
 
-RestoreCheck::RestoreCheck(AppContext &context, const login::PasswordHash &hasher, login::LoginUi &ui,
-                           TakeOver takeOver)
+RestoreCheck::RestoreCheck(AppContext &context, const login::PasswordHash &hasher,
+                           login::LoginUi &ui, TakeOver takeOver)
     : m_context(context)
     , m_hasher(hasher)
     , m_ui(ui)

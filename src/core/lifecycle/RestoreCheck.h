@@ -10,7 +10,7 @@ struct AppContext;
 namespace core::login {
 class LoginUi;
 class PasswordHash;
-}
+} // namespace core::login
 
 namespace core::lifecycle {
 
@@ -24,7 +24,8 @@ public:
     // Log out and in again in quick mode with the user who typed his password.
     using TakeOver = std::function<void(const QString &loginName)>;
 
-    RestoreCheck(AppContext &context, const login::PasswordHash &hasher, login::LoginUi &ui, TakeOver takeOver);
+    RestoreCheck(AppContext &context, const login::PasswordHash &hasher, login::LoginUi &ui,
+                 TakeOver takeOver);
 
     // Shows the login with the logged user's name; false when the program is to end.
     bool run(const QString &loggedUser);

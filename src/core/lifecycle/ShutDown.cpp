@@ -27,7 +27,8 @@ bool ShutDown::FormCloseQuery()
 {
     try {
         if (m_window.failureReportUnsaved()) {
-            m_context.prompt.warning(tr("Není dokončené hlášení! Nejprve uložte nedokončenou práci.", "IDS_13"));
+            m_context.prompt.warning(
+                tr("Není dokončené hlášení! Nejprve uložte nedokončenou práci.", "IDS_13"));
             m_window.showFailureReports();
             m_window.restoreWindow();
             return false;
@@ -44,7 +45,8 @@ bool ShutDown::FormCloseQuery()
     // The program closes even when the logout time cannot be written.
     try {
         if (ZapisLogin(m_context.connection))
-            LoginRecord(m_context.connection).close(m_user.row.KODUIS, m_user.row.CELEJMENO, m_context.clock.now());
+            LoginRecord(m_context.connection)
+                .close(m_user.row.KODUIS, m_user.row.CELEJMENO, m_context.clock.now());
     } catch (const std::exception &error) {
         qWarning() << "The logout time could not be written:" << error.what();
     }

@@ -50,8 +50,9 @@ std::optional<QString> AutoLogin::byAccount(const QString &name, const QString &
             return std::nullopt;
         return name;
     }
-    const QString question = tr("Chcete přidat aktuálního přihlášeného uživatele ve windows do uživatelů v Velmarisu?",
-                                "IDS_42")
+    const QString question =
+        tr("Chcete přidat aktuálního přihlášeného uživatele ve windows do uživatelů v Velmarisu?",
+           "IDS_42")
         + u'\n' + tr("Uživatel: ", "IDS_48") + name + u'\n' + tr("Doména: ", "IDS_49") + domain;
     if (offerTakeOver(question, name, domain))
         return name;
@@ -69,8 +70,8 @@ std::optional<QString> AutoLogin::byDirectory(const QString &name)
         m_prompt.error(u"Failed to Connect LDAP!!!"_s);
     }
     if (answer.isEmpty()) {
-        m_prompt.warning(tr("Uživatel ", "IDS_52") + u'"' + name + u'"' + tr(" nenalezen!", "IDS_54")
-                         + u" (In LDAP Users)"_s);
+        m_prompt.warning(tr("Uživatel ", "IDS_52") + u'"' + name + u'"'
+                         + tr(" nenalezen!", "IDS_54") + u" (In LDAP Users)"_s);
         m_prompt.message(u"Check out LDAP BaseDN"_s);
         return std::nullopt;
     }
@@ -84,8 +85,9 @@ std::optional<QString> AutoLogin::byDirectory(const QString &name)
         return name;
     }
     m_prompt.warning(tr("Uživatel ", "IDS_52") + answer + tr(" nenalezen!", "IDS_54"));
-    const QString question = tr("Chcete přidat aktuálního přihlášeného uživatele ve windows do uživatelů v Velmarisu?",
-                                "IDS_42")
+    const QString question =
+        tr("Chcete přidat aktuálního přihlášeného uživatele ve windows do uživatelů v Velmarisu?",
+           "IDS_42")
         + u'\n' + tr("Uživatel: ", "IDS_48") + name;
     if (offerTakeOver(question, name, m_account.domain()))
         return name;

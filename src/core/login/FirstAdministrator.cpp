@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace core::login {
 
-FirstAdministrator::FirstAdministrator(db::Connection &connection, const Clock &clock, const PasswordHash &hasher)
+FirstAdministrator::FirstAdministrator(db::Connection &connection, const Clock &clock,
+                                       const PasswordHash &hasher)
     : m_connection(connection)
     , m_clock(clock)
     , m_hasher(hasher)
@@ -27,7 +28,8 @@ bool FirstAdministrator::needed() const
 }
 
 std::optional<QString> FirstAdministrator::create(const QString &loginName, const QString &fullName,
-                                                  const QString &password, const QString &confirmation)
+                                                  const QString &password,
+                                                  const QString &confirmation)
 {
     if (!needed())
         return tr("Databáze již má uživatele.");
@@ -43,18 +45,20 @@ std::optional<QString> FirstAdministrator::create(const QString &loginName, cons
 
     const QString hash = m_hasher.hash(password);
     db::Transaction transaction(m_connection);
-    m_connection.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, HesloKon, TypUIS, Blokace, "
-                      "DatZmenHesla, Zapsano) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                      {1, name, fullName, hash, hash, 1, false, m_clock.today(), m_clock.now()});
+    m_connection.exec(
+        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, HesloKon, TypUIS, Blokace, "
+        "DatZmenHesla, Zapsano) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {1, name, fullName, hash, hash, 1, false, m_clock.today(), m_clock.now()});
     const QStringList &rights = RoleRights::names();
     QVariantList everyRight(rights.size(), true);
     if (m_connection.scalar(u"SELECT COUNT(*) FROM Rights WHERE TYPUIS = 1"_s).toInt() > 0) {
-        m_connection.exec(u"UPDATE Rights SET "_s + rights.join(u" = ?, "_s) + u" = ? WHERE TYPUIS = 1"_s,
+        m_connection.exec(u"UPDATE Rights SET "_s + rights.join(u" = ?, "_s)
+                              + u" = ? WHERE TYPUIS = 1"_s,
                           everyRight);
     } else {
         QStringList marks(rights.size(), u"?"_s);
-        m_connection.exec(u"INSERT INTO Rights (TYPUIS, Nazev, "_s + rights.join(u", "_s) + u") VALUES (1, ?, "_s
-                              + marks.join(u", "_s) + u')',
+        m_connection.exec(u"INSERT INTO Rights (TYPUIS, Nazev, "_s + rights.join(u", "_s)
+                              + u") VALUES (1, ?, "_s + marks.join(u", "_s) + u')',
                           QVariantList{u"Admin"_s} + everyRight);
     }
     transaction.commit();
@@ -62,8 +66,8 @@ std::optional<QString> FirstAdministrator::create(const QString &loginName, cons
     return std::nullopt;
 }
 
-int FirstAdministrator::createFromInput(const QString &loginName, const QString &fullName, QTextStream &input,
-                                        QTextStream &errors)
+int FirstAdministrator::createFromInput(const QString &loginName, const QString &fullName,
+                                        QTextStream &input, QTextStream &errors)
 {
     const QString password = input.readLine();
     const QString confirmation = input.readLine();

@@ -32,8 +32,8 @@ public:
     bool needed() const;
 
     // Creates the administrator; the text of what is wrong otherwise.
-    std::optional<QString> create(const QString &loginName, const QString &fullName, const QString &password,
-                                  const QString &confirmation);
+    std::optional<QString> create(const QString &loginName, const QString &fullName,
+                                  const QString &password, const QString &confirmation);
 
     // The same without a window, for installation scripts: the password is the
     // first line of `input`, its confirmation the second. Answers the exit

@@ -9,8 +9,9 @@
 
 namespace core::login {
 
-LoginAliasBox::LoginAliasBox(db::Connection &connection, QSettings &store, Prompt &prompt, QStringList aliases,
-                             QString commandLineDatabase, std::function<bool()> reconnect)
+LoginAliasBox::LoginAliasBox(db::Connection &connection, QSettings &store, Prompt &prompt,
+                             QStringList aliases, QString commandLineDatabase,
+                             std::function<bool()> reconnect)
     : m_connection(connection)
     , m_store(store)
     , m_prompt(prompt)

@@ -16,8 +16,8 @@ const QString lastUserGroup = u"frmMain/TRxnxLoginForm"_s;
 
 } // namespace
 
-LoginDialogLogic::LoginDialogLogic(UserAccounts &accounts, UserCheck &check, Prompt &prompt, bool rfid,
-                                   int attemptNumber)
+LoginDialogLogic::LoginDialogLogic(UserAccounts &accounts, UserCheck &check, Prompt &prompt,
+                                   bool rfid, int attemptNumber)
     : m_accounts(accounts)
     , m_check(check)
     , m_prompt(prompt)
@@ -39,7 +39,8 @@ LoginDialogLogic::Outcome LoginDialogLogic::fail()
     return m_attempts >= m_attemptNumber ? Outcome::EndProgram : Outcome::Retry;
 }
 
-LoginDialogLogic::Outcome LoginDialogLogic::pressOk(const QString &userBox, const QString &passwordBox)
+LoginDialogLogic::Outcome LoginDialogLogic::pressOk(const QString &userBox,
+                                                    const QString &passwordBox)
 {
     ++m_attempts;
     std::optional<UserRow> user;
@@ -56,19 +57,15 @@ LoginDialogLogic::Outcome LoginDialogLogic::pressOk(const QString &userBox, cons
     if (m_serviceEntry && user && user->TypUIS != 1)
         result = UserCheck::Result::Wrong;
     switch (result) {
-    case UserCheck::Result::Right:
-        m_loggedInName = user->JMENOUIS;
-        return Outcome::LoggedIn;
-    case UserCheck::Result::Blocked:
-        fail();
-        return Outcome::EndProgram;
-    case UserCheck::Result::Wrong:
-        break;
+    case UserCheck::Result::Right: m_loggedInName = user->JMENOUIS; return Outcome::LoggedIn;
+    case UserCheck::Result::Blocked: fail(); return Outcome::EndProgram;
+    case UserCheck::Result::Wrong: break;
     }
     return fail();
 }
 
-std::optional<LoginDialogLogic::Scanned> LoginDialogLogic::scannedText(const QString &passwordBox) const
+std::optional<LoginDialogLogic::Scanned>
+LoginDialogLogic::scannedText(const QString &passwordBox) const
 {
     if (!passwordBox.contains(u'/'))
         return std::nullopt;
@@ -106,7 +103,8 @@ QString LoginDialogLogic::leaveUserBox(const QString &userBox) const
 }
 
 QString LoginDialogLogic::initialUserName(const QSettings &registry, const QString &callerName,
-                                          const QString &defaultName, const QString &commandLineName)
+                                          const QString &defaultName,
+                                          const QString &commandLineName)
 {
     if (!commandLineName.isEmpty())
         return commandLineName;
@@ -114,7 +112,8 @@ QString LoginDialogLogic::initialUserName(const QSettings &registry, const QStri
     return name.isEmpty() ? defaultName : name;
 }
 
-void LoginDialogLogic::rememberLastUser(QSettings &registry, const QString &loginName, const QString &alias)
+void LoginDialogLogic::rememberLastUser(QSettings &registry, const QString &loginName,
+                                        const QString &alias)
 {
     registry.setValue(lastUserGroup + u"/LastUser"_s, loginName);
     registry.setValue(lastUserGroup + u"/LastAlias"_s, alias);
@@ -123,9 +122,12 @@ void LoginDialogLogic::rememberLastUser(QSettings &registry, const QString &logi
 std::optional<QString> LoginDialogLogic::serviceEntry(const QString &lockOwner)
 {
     std::optional<QString> chosen;
-    const auto isOpenAdministrator = [](const UserRow &row) { return row.TypUIS == 1 && !row.Blokace; };
+    const auto isOpenAdministrator = [](const UserRow &row) {
+        return row.TypUIS == 1 && !row.Blokace;
+    };
     if (!lockOwner.isEmpty()) {
-        if (const auto owner = m_accounts.findByName(lockOwner); owner && isOpenAdministrator(*owner))
+        if (const auto owner = m_accounts.findByName(lockOwner);
+            owner && isOpenAdministrator(*owner))
             chosen = owner->JMENOUIS;
     }
     if (!chosen) {

@@ -70,7 +70,8 @@ public:
     // user kept in the settings, else the caller's name, else the default name.
     static QString initialUserName(const QSettings &registry, const QString &callerName,
                                    const QString &defaultName, const QString &commandLineName);
-    static void rememberLastUser(QSettings &registry, const QString &loginName, const QString &alias);
+    static void rememberLastUser(QSettings &registry, const QString &loginName,
+                                 const QString &alias);
 
     // The service entry: with the service password accepted, proposes an
     // administrator (the start-up lock's owner when he is one) whose own

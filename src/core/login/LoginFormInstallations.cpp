@@ -25,7 +25,8 @@ QString code(const QSettings &registry, const QString &key)
 LoginFormInstallations LoginFormInstallations::read(const QSettings &registry)
 {
     LoginFormInstallations installations;
-    for (const QString &installation : registry.value(u"LoginForm/EnglishKeyboardForCards"_s).toStringList()) {
+    for (const QString &installation :
+         registry.value(u"LoginForm/EnglishKeyboardForCards"_s).toStringList()) {
         if (!installation.trimmed().isEmpty())
             installations.englishKeyboardForCards.append(installation.trimmed());
     }
@@ -35,12 +36,14 @@ LoginFormInstallations LoginFormInstallations::read(const QSettings &registry)
     return installations;
 }
 
-bool LoginFormInstallations::wantsEnglishKeyboard(const QString &installation, bool cardActive) const
+bool LoginFormInstallations::wantsEnglishKeyboard(const QString &installation,
+                                                  bool cardActive) const
 {
     if (!cardActive)
         return false;
-    return std::any_of(englishKeyboardForCards.cbegin(), englishKeyboardForCards.cend(),
-                       [&installation](const QString &setting) { return names(setting, installation); });
+    return std::any_of(
+        englishKeyboardForCards.cbegin(), englishKeyboardForCards.cend(),
+        [&installation](const QString &setting) { return names(setting, installation); });
 }
 
 bool LoginFormInstallations::closeTimerRuns(const QString &installation) const

@@ -10,8 +10,8 @@ namespace core::login {
 LoginSettings LoginSettings::read(const db::Connection &connection)
 {
     LoginSettings settings;
-    QSqlQuery query = connection.exec(
-        QStringLiteral("SELECT KontrHesla, JeWinLogin, LDAP, RFID, JeUISseznam, AdrKod FROM Param"));
+    QSqlQuery query = connection.exec(QStringLiteral(
+        "SELECT KontrHesla, JeWinLogin, LDAP, RFID, JeUISseznam, AdrKod FROM Param"));
     if (query.next()) {
         settings.KontrHesla = query.value(0).toBool();
         settings.JeWinLogin = query.value(1).toBool();

@@ -16,15 +16,21 @@ class MainWindowTexts
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 
 public:
-    static QString wrongOldPassword() { return tr("Chybné zadání původního hesla !", "strsErrOldPass"); }
-    static QString confirmationDiffers() { return tr("Nesouhlasí povrzení hesla !", "strsErrPass"); }
+    static QString wrongOldPassword()
+    {
+        return tr("Chybné zadání původního hesla !", "strsErrOldPass");
+    }
+    static QString confirmationDiffers()
+    {
+        return tr("Nesouhlasí povrzení hesla !", "strsErrPass");
+    }
 };
 
 } // namespace
 
 PasswordChange::PasswordChange(db::Connection &connection, Prompt &prompt, const Clock &clock,
-                               const PasswordHash &hasher, TAcces &acces, QString loginName, bool policyOn,
-                               int attemptNumber)
+                               const PasswordHash &hasher, TAcces &acces, QString loginName,
+                               bool policyOn, int attemptNumber)
     : m_connection(connection)
     , m_prompt(prompt)
     , m_clock(clock)
@@ -36,13 +42,15 @@ PasswordChange::PasswordChange(db::Connection &connection, Prompt &prompt, const
 {
 }
 
-bool PasswordChange::okEnabled(bool allowEmpty, const QString &oldPassword, const QString &newPassword,
-                               const QString &confirmation)
+bool PasswordChange::okEnabled(bool allowEmpty, const QString &oldPassword,
+                               const QString &newPassword, const QString &confirmation)
 {
-    return allowEmpty || (!oldPassword.isEmpty() && !newPassword.isEmpty() && !confirmation.isEmpty());
+    return allowEmpty
+        || (!oldPassword.isEmpty() && !newPassword.isEmpty() && !confirmation.isEmpty());
 }
 
-PasswordChange::Result PasswordChange::pressOk(const QString &oldPassword, const QString &newPassword,
+PasswordChange::Result PasswordChange::pressOk(const QString &oldPassword,
+                                               const QString &newPassword,
                                                const QString &confirmation)
 {
     if (++m_attempts > m_attemptNumber)
@@ -79,8 +87,8 @@ bool PasswordChange::secffDataChangePassword(const QString &oldPassword, const Q
         return false;
     }
     try {
-        m_acces.setPasswordHash(
-            accounts.changePassword(user->KODUIS, newPassword, m_clock.today(), m_policyOn, m_hasher));
+        m_acces.setPasswordHash(accounts.changePassword(user->KODUIS, newPassword, m_clock.today(),
+                                                        m_policyOn, m_hasher));
     } catch (const db::DbError &) {
         return false; // the form says the password was not changed
     }

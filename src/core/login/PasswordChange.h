@@ -6,7 +6,7 @@
 namespace core {
 class Clock;
 class Prompt;
-}
+} // namespace core
 namespace core::db {
 class Connection;
 }
@@ -26,11 +26,13 @@ class PasswordChange
 public:
     enum class Result { Changed, Retry, Closed };
 
-    PasswordChange(db::Connection &connection, Prompt &prompt, const Clock &clock, const PasswordHash &hasher,
-                   TAcces &acces, QString loginName, bool policyOn, int attemptNumber = 3);
+    PasswordChange(db::Connection &connection, Prompt &prompt, const Clock &clock,
+                   const PasswordHash &hasher, TAcces &acces, QString loginName, bool policyOn,
+                   int attemptNumber = 3);
 
     // OK of the form. Past the attempt number the form closes without a check.
-    Result pressOk(const QString &oldPassword, const QString &newPassword, const QString &confirmation);
+    Result pressOk(const QString &oldPassword, const QString &newPassword,
+                   const QString &confirmation);
 
     // Whether OK may be pressed.
     static bool okEnabled(bool allowEmpty, const QString &oldPassword, const QString &newPassword,

@@ -53,8 +53,8 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
     const QByteArray utf8 = password.toUtf8();
     QByteArray out(length, Qt::Uninitialized);
     if (PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()),
-                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
-                          iterations, EVP_sha256(), length,
+                          reinterpret_cast<const unsigned char *>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), length,
                           reinterpret_cast<unsigned char *>(out.data()))
         != 1)
         throw std::runtime_error("PBKDF2 failed");
@@ -63,7 +63,8 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
 
 bool sameBytes(const QByteArray &a, const QByteArray &b)
 {
-    return a.size() == b.size() && CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
+    return a.size() == b.size()
+        && CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
 }
 
 } // namespace
@@ -81,15 +82,16 @@ QString PasswordHash::hash(const QString &password) const
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), saltBytes) != 1)
         throw std::runtime_error("no random bytes for a password salt");
     const QByteArray digest = derive(password, salt, m_iterations, hashBytes);
-    return scheme + u'$' + QString::number(m_iterations) + u'$' + QString::fromLatin1(salt.toBase64())
-        + u'$' + QString::fromLatin1(digest.toBase64());
+    return scheme + u'$' + QString::number(m_iterations) + u'$'
+        + QString::fromLatin1(salt.toBase64()) + u'$' + QString::fromLatin1(digest.toBase64());
 }
 
 bool PasswordHash::verify(const QString &password, const QString &stored)
 {
     if (const auto parsed = parse(stored))
-        return sameBytes(derive(password, parsed->salt, parsed->iterations, int(parsed->digest.size())),
-                         parsed->digest);
+        return sameBytes(
+            derive(password, parsed->salt, parsed->iterations, int(parsed->digest.size())),
+            parsed->digest);
     return false;
 }
 

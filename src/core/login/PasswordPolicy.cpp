@@ -35,25 +35,32 @@ int PasswordPolicy::newestNumber(const std::vector<PasswordHistoryEntry> &histor
     return newest;
 }
 
-std::optional<PolicyViolation> PasswordPolicy::check(const QString &newPassword, bool policyOn,
-                                                     const std::vector<PasswordHistoryEntry> &history)
+std::optional<PolicyViolation>
+PasswordPolicy::check(const QString &newPassword, bool policyOn,
+                      const std::vector<PasswordHistoryEntry> &history)
 {
     if (newPassword.size() > maxLength)
-        return PolicyViolation{tr("Heslo musí být na max.15 znaků!", "IDS_183"), Prompt::Icon::Error};
+        return PolicyViolation{tr("Heslo musí být na max.15 znaků!", "IDS_183"),
+                               Prompt::Icon::Error};
     if (!policyOn)
         return std::nullopt;
     if (newPassword.size() < minLength)
-        return PolicyViolation{tr("Heslo musí mít minimálně 8 znaků!", "IDS_122"), Prompt::Icon::Warning};
+        return PolicyViolation{tr("Heslo musí mít minimálně 8 znaků!", "IDS_122"),
+                               Prompt::Icon::Warning};
     const int newest = newestNumber(history);
-    const bool usedBefore = std::any_of(history.begin(), history.end(), [&](const PasswordHistoryEntry &e) {
-        return e.Por > newest - historyDepth && (PasswordHash::verify(newPassword, e.Heslo)
-                                                     || PasswordHash::matchesClearText(newPassword, e.Heslo));
-    });
+    const bool usedBefore =
+        std::any_of(history.begin(), history.end(), [&](const PasswordHistoryEntry &e) {
+            return e.Por > newest - historyDepth
+                && (PasswordHash::verify(newPassword, e.Heslo)
+                    || PasswordHash::matchesClearText(newPassword, e.Heslo));
+        });
     if (usedBefore)
-        return PolicyViolation{tr("Heslo již bylo v minulosti použito!", "IDS_124"), Prompt::Icon::Warning};
+        return PolicyViolation{tr("Heslo již bylo v minulosti použito!", "IDS_124"),
+                               Prompt::Icon::Warning};
     if (!hasRequiredClasses(newPassword))
         return PolicyViolation{
-            tr("Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!", "IDS_125"),
+            tr("Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!",
+               "IDS_125"),
             Prompt::Icon::Warning};
     return std::nullopt;
 }

@@ -19,7 +19,8 @@ const QString selectRows =
 // Login names compare as the name index does: ignoring letter case.
 QString byName()
 {
-    return u" WHERE KdoZamkJmeno = ? COLLATE "_s + db::collationName(db::Collation::CzechStringSort);
+    return u" WHERE KdoZamkJmeno = ? COLLATE "_s
+        + db::collationName(db::Collation::CzechStringSort);
 }
 
 ProgramLock::Row rowFrom(const QSqlQuery &query)
@@ -63,15 +64,17 @@ std::optional<ProgramLock::Row> ProgramLock::findByName(const QString &loginName
 
 void ProgramLock::insert(const Row &row, const QString &passwordHash)
 {
-    m_connection.exec(u"INSERT INTO ZamekG (JeZamek, Heslo, KdoZamkKod, KdoZamkJmeno, KdoZamkCeleJmeno, "
-                      "KdyZamknuto, DoKdy) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                      {true, passwordHash, row.KdoZamkKod, row.KdoZamkJmeno, row.KdoZamkCeleJmeno,
-                       row.KdyZamknuto, row.DoKdy});
+    m_connection.exec(
+        u"INSERT INTO ZamekG (JeZamek, Heslo, KdoZamkKod, KdoZamkJmeno, KdoZamkCeleJmeno, "
+        "KdyZamknuto, DoKdy) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+        {true, passwordHash, row.KdoZamkKod, row.KdoZamkJmeno, row.KdoZamkCeleJmeno,
+         row.KdyZamknuto, row.DoKdy});
 }
 
 bool ProgramLock::checkPassword(const QString &loginName, const QString &password) const
 {
-    const QString stored = m_connection.scalar(u"SELECT Heslo FROM ZamekG"_s + byName(), {loginName}).toString();
+    const QString stored =
+        m_connection.scalar(u"SELECT Heslo FROM ZamekG"_s + byName(), {loginName}).toString();
     return PasswordHash::isHash(stored) && PasswordHash::verify(password, stored);
 }
 

@@ -58,7 +58,8 @@ void ProgramLockMenu::ZamknoutClick(const UserRow &user, bool lockRight)
                        Prompt::Icon::Warning);
         return;
     }
-    if (prompt.ask(tr("Velmaris bude uzamčen Vaším heslem a nikdo mimo Vás se nebude moci do něho přihlásit!")
+    if (prompt.ask(tr("Velmaris bude uzamčen Vaším heslem a nikdo mimo Vás se nebude moci do něho "
+                      "přihlásit!")
                        + u'\n' + tr("Provést?"),
                    Prompt::Buttons::YesNo, Prompt::Icon::Warning)
         != Prompt::Answer::Yes)
@@ -76,7 +77,8 @@ void ProgramLockMenu::ZamknoutClick(const UserRow &user, bool lockRight)
     row.DoKdy = typed.value_or(QString()).left(unlockTimeLength);
     // A database not yet upgraded may still hold the password in clear; the
     // lock keeps only a hash of it.
-    const QString hash = PasswordHash::isHash(user.HESLO) ? user.HESLO : m_env.hasher.hash(user.HESLO);
+    const QString hash =
+        PasswordHash::isHash(user.HESLO) ? user.HESLO : m_env.hasher.hash(user.HESLO);
     try {
         ProgramLock(m_env.connection).insert(row, hash);
     } catch (const db::DbError &error) {
@@ -91,8 +93,8 @@ void ProgramLockMenu::ZamknoutClick(const UserRow &user, bool lockRight)
     }
     setLabel(true);
     file.append(QString::number(row.KdoZamkKod) + u' ' + row.KdoZamkCeleJmeno + tr(" v ", "IDS_46")
-                    + schema::SchemaCheck::displayed(now) + tr(" (předpokládaný čas odemknutí v ") + row.DoKdy
-                    + u')',
+                    + schema::SchemaCheck::displayed(now) + tr(" (předpokládaný čas odemknutí v ")
+                    + row.DoKdy + u')',
                 row.KdoZamkJmeno);
 }
 
@@ -106,7 +108,8 @@ bool ProgramLockMenu::OdemknoutClick()
 {
     ProgramLock lock(m_env.connection);
     const ProgramLockFile file(m_env.baseFolder, m_env.alias);
-    ProgramUnlockLogic logic(lock, file, m_env.prompt, ProgramUnlockLogic::Origin::Menu, m_env.alias);
+    ProgramUnlockLogic logic(lock, file, m_env.prompt, ProgramUnlockLogic::Origin::Menu,
+                             m_env.alias);
     if (!m_env.unlockUi.showUnlockDialog(logic))
         return false;
     setLabel(false);

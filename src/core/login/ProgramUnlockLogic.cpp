@@ -6,8 +6,8 @@
 
 namespace core::login {
 
-ProgramUnlockLogic::ProgramUnlockLogic(ProgramLock &lock, const ProgramLockFile &file, Prompt &prompt,
-                                       Origin origin, QString alias)
+ProgramUnlockLogic::ProgramUnlockLogic(ProgramLock &lock, const ProgramLockFile &file,
+                                       Prompt &prompt, Origin origin, QString alias)
     : m_lock(lock)
     , m_file(file)
     , m_prompt(prompt)
@@ -16,23 +16,25 @@ ProgramUnlockLogic::ProgramUnlockLogic(ProgramLock &lock, const ProgramLockFile 
 {
 }
 
-ProgramUnlockLogic::Outcome ProgramUnlockLogic::pressOk(const QString &loginName, const QString &password)
+ProgramUnlockLogic::Outcome ProgramUnlockLogic::pressOk(const QString &loginName,
+                                                        const QString &password)
 {
     ++m_attempts;
     if (m_lock.checkPassword(loginName, password)) {
         secffZamekAfterLogin(loginName);
         return Outcome::LoggedIn;
     }
-    m_prompt.error(QCoreApplication::translate("TRxnxLoginForm", "Chybné uživatelské jméno nebo heslo",
-                                               "strSInvalidUserName"));
+    m_prompt.error(QCoreApplication::translate(
+        "TRxnxLoginForm", "Chybné uživatelské jméno nebo heslo", "strSInvalidUserName"));
     return m_attempts >= attemptNumber ? Outcome::EndProgram : Outcome::Retry;
 }
 
 void ProgramUnlockLogic::secffZamekAfterLogin(const QString &loginName)
 {
     if (m_origin == Origin::Startup
-        && m_prompt.ask(tr("Chcete Velmaris nyní odemknout?"), Prompt::Buttons::YesNo, Prompt::Icon::Question)
-               != Prompt::Answer::Yes)
+        && m_prompt.ask(tr("Chcete Velmaris nyní odemknout?"), Prompt::Buttons::YesNo,
+                        Prompt::Icon::Question)
+            != Prompt::Answer::Yes)
         return;
     m_lock.remove(loginName);
     m_unlocked = true;

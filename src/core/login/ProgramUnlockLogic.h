@@ -27,8 +27,8 @@ public:
 
     static constexpr int attemptNumber = 3;
 
-    ProgramUnlockLogic(ProgramLock &lock, const ProgramLockFile &file, Prompt &prompt, Origin origin,
-                       QString alias);
+    ProgramUnlockLogic(ProgramLock &lock, const ProgramLockFile &file, Prompt &prompt,
+                       Origin origin, QString alias);
 
     Outcome pressOk(const QString &loginName, const QString &password);
 

@@ -26,9 +26,8 @@ RoleRights RoleRights::load(const db::Connection &connection, int typUis)
 {
     RoleRights rights;
     rights.TYPUIS = typUis;
-    QSqlQuery query = connection.exec(u"SELECT Nazev, "_s + names().join(u", "_s)
-                                          + u" FROM Rights WHERE TYPUIS = ?"_s,
-                                      {typUis});
+    QSqlQuery query = connection.exec(
+        u"SELECT Nazev, "_s + names().join(u", "_s) + u" FROM Rights WHERE TYPUIS = ?"_s, {typUis});
     if (!query.next())
         return rights;
     rights.exists = true;

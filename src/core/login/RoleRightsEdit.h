@@ -22,7 +22,8 @@ class RoleRightsEdit
 
 public:
     // `serviceLoginName` is the built-in service user the message names.
-    RoleRightsEdit(db::Connection &connection, Prompt &prompt, QString serviceLoginName, int typUis);
+    RoleRightsEdit(db::Connection &connection, Prompt &prompt, QString serviceLoginName,
+                   int typUis);
 
     const RoleRights &rights() const { return m_pending; }
 

@@ -71,7 +71,8 @@ std::optional<QString> StartupLogin::dialogLogin(const LoginSettings &settings)
     UserCheck check(accounts, log, m_context.prompt, m_hasher);
     LoginDialogLogic logic(accounts, check, m_context.prompt, settings.RFID);
     const QString initial = LoginDialogLogic::initialUserName(
-        m_context.registry, m_session.LoggedUser, serviceLoginName(m_context.registry), m_options.commandLineName);
+        m_context.registry, m_session.LoggedUser, serviceLoginName(m_context.registry),
+        m_options.commandLineName);
     const QStringList users = settings.JeUISseznam ? accounts.unblockedNames() : QStringList();
     if (!m_ui.showLoginDialog(logic, initial, users))
         return std::nullopt;
@@ -83,7 +84,8 @@ std::optional<QString> StartupLogin::dialogLogin(const LoginSettings &settings)
         // the one of the database now connected.
         ProgramLockFile(m_context.baseFolder, m_connection.aliasName).remove();
     }
-    LoginDialogLogic::rememberLastUser(m_context.registry, logic.loggedInName(), m_connection.aliasName);
+    LoginDialogLogic::rememberLastUser(m_context.registry, logic.loggedInName(),
+                                       m_connection.aliasName);
     return logic.loggedInName();
 }
 
@@ -93,8 +95,8 @@ bool StartupLogin::secffDataAfterLogin(const QString &loginName)
     m_session.vLoggedUser = loginName;
     try {
         TdtmLogin dtmLogin(m_context.connection, m_context.prompt);
-        auto acces = dtmLogin.CreateAccesObject(loginName, m_connection.aliasName, m_connection.protocol,
-                                                m_connection.serverName);
+        auto acces = dtmLogin.CreateAccesObject(loginName, m_connection.aliasName,
+                                                m_connection.protocol, m_connection.serverName);
         if (acces) {
             m_session.Acces = std::move(acces);
             m_session.mmdUIS.clear();

@@ -38,8 +38,8 @@ class StartupLogin
 public:
     struct Options
     {
-        bool skipAutoLogin = false;  // the user asked for the dialog
-        QString commandLineName;     // the login name given on the command line
+        bool skipAutoLogin = false; // the user asked for the dialog
+        QString commandLineName;    // the login name given on the command line
         const OsAccount *account = nullptr;
         DirectorySignOn *directory = nullptr;
         AutoLogin::AddLoggedUser addLoggedUser;

@@ -21,17 +21,19 @@ public:
     static QString locked(const ProgramLock::Row &row)
     {
         return tr("Velmaris je nyní uzamčen pro přihlašování nových uživatelů", "IDS_71") + u'\n'
-               + tr("Zamkl ho uživatel: ", "IDS_72") + QString::number(row.KdoZamkKod) + u' '
-               + row.KdoZamkCeleJmeno + tr(" v ", "IDS_46") + schema::SchemaCheck::displayed(row.KdyZamknuto)
-               + u'\n' + tr("Předpokládaný čas odemknutí v ", "IDS_74") + row.DoKdy + u'\n'
-               + tr("Zadejte heslo pro odemknutí a vstup.", "IDS_75");
+            + tr("Zamkl ho uživatel: ", "IDS_72") + QString::number(row.KdoZamkKod) + u' '
+            + row.KdoZamkCeleJmeno + tr(" v ", "IDS_46")
+            + schema::SchemaCheck::displayed(row.KdyZamknuto) + u'\n'
+            + tr("Předpokládaný čas odemknutí v ", "IDS_74") + row.DoKdy + u'\n'
+            + tr("Zadejte heslo pro odemknutí a vstup.", "IDS_75");
     }
 };
 
 } // namespace
 
-StartupProgramLock::StartupProgramLock(db::Connection &connection, Prompt &prompt, ProgramUnlockUi &unlockUi,
-                                       QString baseFolder, QString alias, QObject *parent)
+StartupProgramLock::StartupProgramLock(db::Connection &connection, Prompt &prompt,
+                                       ProgramUnlockUi &unlockUi, QString baseFolder, QString alias,
+                                       QObject *parent)
     : QObject(parent)
     , m_connection(connection)
     , m_prompt(prompt)

@@ -18,7 +18,10 @@ class MainWindowTexts
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 
 public:
-    static QString usersTableUnavailable() { return tr("Nelze otevřít tabulku uživatelů !", "strSErrAccesUIS"); }
+    static QString usersTableUnavailable()
+    {
+        return tr("Nelze otevřít tabulku uživatelů !", "strSErrAccesUIS");
+    }
     static QString userNotFound()
     {
         return tr("Zadaný uživatel nenalezen v tabulce uživatelů !", "strSErrAccesNoUIS");
@@ -33,8 +36,9 @@ TdtmLogin::TdtmLogin(db::Connection &connection, Prompt &prompt)
 {
 }
 
-std::unique_ptr<TAcces> TdtmLogin::CreateAccesObject(const QString &loginName, const QString &aliasName,
-                                                     quint8 protocol, const QString &serverName)
+std::unique_ptr<TAcces> TdtmLogin::CreateAccesObject(const QString &loginName,
+                                                     const QString &aliasName, quint8 protocol,
+                                                     const QString &serverName)
 {
     std::optional<UserRow> row;
     try {
@@ -47,7 +51,8 @@ std::unique_ptr<TAcces> TdtmLogin::CreateAccesObject(const QString &loginName, c
         m_prompt.error(MainWindowTexts::userNotFound());
         return nullptr;
     }
-    return std::make_unique<TAcces>(row->KODUIS, row->TypUIS, row->HESLO, aliasName, serverName, protocol);
+    return std::make_unique<TAcces>(row->KODUIS, row->TypUIS, row->HESLO, aliasName, serverName,
+                                    protocol);
 }
 
 void TdtmLogin::CreateUISTable(std::vector<UserListEntry> &list) const

@@ -52,7 +52,8 @@ bool UserAccounts::isEmpty() const
 
 std::optional<UserRow> UserAccounts::first(const QString &where, const QVariantList &values) const
 {
-    QSqlQuery query = m_connection.exec(selectUsers + u" WHERE "_s + where + u" ORDER BY KODUIS"_s, values);
+    QSqlQuery query =
+        m_connection.exec(selectUsers + u" WHERE "_s + where + u" ORDER BY KODUIS"_s, values);
     if (!query.next())
         return std::nullopt;
     return rowFrom(query);
@@ -63,9 +64,11 @@ std::optional<UserRow> UserAccounts::findByName(const QString &loginName) const
     return first(ignoringCase(u"JMENOUIS"_s), {loginName});
 }
 
-std::optional<UserRow> UserAccounts::findByNameAndDomain(const QString &loginName, const QString &domain) const
+std::optional<UserRow> UserAccounts::findByNameAndDomain(const QString &loginName,
+                                                         const QString &domain) const
 {
-    return first(ignoringCase(u"JMENOUIS"_s) + u" AND "_s + ignoringCase(u"Domena"_s), {loginName, domain});
+    return first(ignoringCase(u"JMENOUIS"_s) + u" AND "_s + ignoringCase(u"Domena"_s),
+                 {loginName, domain});
 }
 
 std::optional<UserRow> UserAccounts::findByCard(const QString &card) const
@@ -94,10 +97,12 @@ QStringList UserAccounts::unblockedNames() const
     return names;
 }
 
-void UserAccounts::upgradeStoredPassword(int koduis, const QString &password, const PasswordHash &hasher)
+void UserAccounts::upgradeStoredPassword(int koduis, const QString &password,
+                                         const PasswordHash &hasher)
 {
     const QString hash = hasher.hash(password);
-    m_connection.exec(u"UPDATE Uis SET HESLO = ?, HesloKon = ? WHERE KODUIS = ?"_s, {hash, hash, koduis});
+    m_connection.exec(u"UPDATE Uis SET HESLO = ?, HesloKon = ? WHERE KODUIS = ?"_s,
+                      {hash, hash, koduis});
 }
 
 QString UserAccounts::changePassword(int koduis, const QString &password, const QDate &today,
@@ -105,8 +110,9 @@ QString UserAccounts::changePassword(int koduis, const QString &password, const 
 {
     const QString hash = hasher.hash(password);
     db::Transaction transaction(m_connection);
-    m_connection.exec(u"UPDATE Uis SET HESLO = ?, HesloKon = ?, DatZmenHesla = ? WHERE KODUIS = ?"_s,
-                      {hash, hash, today, koduis});
+    m_connection.exec(
+        u"UPDATE Uis SET HESLO = ?, HesloKon = ?, DatZmenHesla = ? WHERE KODUIS = ?"_s,
+        {hash, hash, today, koduis});
     if (recordHistory)
         appendHistory(koduis, hash);
     transaction.commit();
@@ -116,8 +122,8 @@ QString UserAccounts::changePassword(int koduis, const QString &password, const 
 std::vector<PasswordHistoryEntry> UserAccounts::history(int koduis) const
 {
     std::vector<PasswordHistoryEntry> entries;
-    QSqlQuery query = m_connection.exec(u"SELECT Por, Heslo FROM PswUis WHERE UIS = ? ORDER BY Por DESC"_s,
-                                        {koduis});
+    QSqlQuery query = m_connection.exec(
+        u"SELECT Por, Heslo FROM PswUis WHERE UIS = ? ORDER BY Por DESC"_s, {koduis});
     while (query.next())
         entries.push_back({query.value(0).toInt(), query.value(1).toString()});
     return entries;
@@ -138,7 +144,8 @@ void UserAccounts::appendHistory(int koduis, const QString &hash)
                               {koduis, number--, entry.Heslo});
         next = int(entries.size()) + 1;
     }
-    m_connection.exec(u"INSERT INTO PswUis (UIS, Por, Heslo) VALUES (?, ?, ?)"_s, {koduis, next, hash});
+    m_connection.exec(u"INSERT INTO PswUis (UIS, Por, Heslo) VALUES (?, ?, ?)"_s,
+                      {koduis, next, hash});
 }
 
 int UserAccounts::nextCode() const

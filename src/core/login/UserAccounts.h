@@ -26,7 +26,8 @@ public:
 
     bool isEmpty() const;
     std::optional<UserRow> findByName(const QString &loginName) const;
-    std::optional<UserRow> findByNameAndDomain(const QString &loginName, const QString &domain) const;
+    std::optional<UserRow> findByNameAndDomain(const QString &loginName,
+                                               const QString &domain) const;
     std::optional<UserRow> findByCard(const QString &card) const;
     // Every user in the order of the user code.
     std::vector<UserRow> all() const;
@@ -39,8 +40,8 @@ public:
     // Stores a changed password (its hash in HESLO and HesloKon, the day in
     // DatZmenHesla) and, with `recordHistory`, appends it to the history; one
     // transaction. Answers the new hash.
-    QString changePassword(int koduis, const QString &password, const QDate &today, bool recordHistory,
-                           const PasswordHash &hasher);
+    QString changePassword(int koduis, const QString &password, const QDate &today,
+                           bool recordHistory, const PasswordHash &hasher);
 
     std::vector<PasswordHistoryEntry> history(int koduis) const;
 

@@ -7,7 +7,8 @@
 
 namespace core::login {
 
-UserCheck::UserCheck(UserAccounts &accounts, LoginLog &log, Prompt &prompt, const PasswordHash &hasher)
+UserCheck::UserCheck(UserAccounts &accounts, LoginLog &log, Prompt &prompt,
+                     const PasswordHash &hasher)
     : m_accounts(accounts)
     , m_log(log)
     , m_prompt(prompt)
@@ -30,7 +31,8 @@ UserCheck::Result UserCheck::checkPassword(const UserRow &user, const QString &p
         return Result::Blocked;
     // A password an older database kept in clear lets its user in once more,
     // and is replaced by its hash right away.
-    if (!PasswordHash::verify(password, user.HESLO) && !PasswordHash::matchesClearText(password, user.HESLO)) {
+    if (!PasswordHash::verify(password, user.HESLO)
+        && !PasswordHash::matchesClearText(password, user.HESLO)) {
         m_log.wrongPassword(user.JMENOUIS);
         return Result::Wrong;
     }

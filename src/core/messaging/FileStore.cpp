@@ -16,13 +16,13 @@ qint32 dosDateTime(const QDateTime &time)
     const QDate d = time.date();
     const QTime t = time.time();
     const auto value = quint32(d.year() - 1980) << 25 | quint32(d.month()) << 21
-                       | quint32(d.day()) << 16 | quint32(t.hour()) << 11
-                       | quint32(t.minute()) << 5 | quint32(t.second() / 2);
+        | quint32(d.day()) << 16 | quint32(t.hour()) << 11 | quint32(t.minute()) << 5
+        | quint32(t.second() / 2);
     return qint32(value);
 }
 
 // Empty for a refused name; `missing` when the file is absent or a symbolic link.
-template <typename Describe>
+template<typename Describe>
 std::optional<qint32> describePresent(const std::optional<QString> &path, Describe describe)
 {
     if (!path)
@@ -83,7 +83,8 @@ bool FileStore::clearArchiveAttribute(QStringView name)
         return false;
     const QFileInfo info(*path);
     if (info.isFile() && !info.isSymLink() && info.permissions().testFlag(QFile::ExeOwner))
-        QFile::setPermissions(*path, info.permissions() & ~QFile::Permissions(QFile::ExeOwner | QFile::ExeUser));
+        QFile::setPermissions(
+            *path, info.permissions() & ~QFile::Permissions(QFile::ExeOwner | QFile::ExeUser));
     return true;
 }
 

@@ -25,7 +25,10 @@ public:
     static constexpr qint32 normalBit = 128;
     static constexpr qint32 missing = -1;
 
-    explicit FileStore(QString folder) : m_folder(std::move(folder)) {}
+    explicit FileStore(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
 
     const QString &folder() const { return m_folder; }
     static bool isPlainName(QStringView name);

@@ -41,7 +41,7 @@ bool FileStoreUpload::commit()
         return false;
     const std::unique_ptr<QTemporaryFile> file = std::move(m_file);
     const QFile::Permissions archived = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                        | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     if (!file->flush() || ::fsync(file->handle()) != 0 || !file->setPermissions(archived))
         return false;
     std::error_code error;

@@ -16,8 +16,8 @@ std::optional<FrameDecoder::Header> FrameDecoder::header()
         m_failed = true;
         return std::nullopt;
     }
-    return Header{Frame::Kind(kind), qFromLittleEndian<quint32>(p + 5), qFromLittleEndian<qint32>(p + 9),
-                  length - (Frame::headerSize - 4)};
+    return Header{Frame::Kind(kind), qFromLittleEndian<quint32>(p + 5),
+                  qFromLittleEndian<qint32>(p + 9), length - (Frame::headerSize - 4)};
 }
 
 std::optional<Frame> FrameDecoder::next()

@@ -43,28 +43,20 @@ quint64 ListStreamReader::readLittleEndian(int size)
 qint64 ListStreamReader::readInteger()
 {
     switch (ListStreamType(readType())) {
-    case ListStreamType::Int8:
-        return signExtend(readLittleEndian(1), 1);
-    case ListStreamType::Int16:
-        return signExtend(readLittleEndian(2), 2);
-    case ListStreamType::Int32:
-        return signExtend(readLittleEndian(4), 4);
-    case ListStreamType::Int64:
-        return qint64(readLittleEndian(8));
-    default:
-        throw StreamFormatError("integer expected in list stream");
+    case ListStreamType::Int8: return signExtend(readLittleEndian(1), 1);
+    case ListStreamType::Int16: return signExtend(readLittleEndian(2), 2);
+    case ListStreamType::Int32: return signExtend(readLittleEndian(4), 4);
+    case ListStreamType::Int64: return qint64(readLittleEndian(8));
+    default: throw StreamFormatError("integer expected in list stream");
     }
 }
 
 QString ListStreamReader::readString()
 {
     switch (ListStreamType(readType())) {
-    case ListStreamType::ShortAscii:
-        return QString::fromLatin1(take(qint64(readLittleEndian(1))));
-    case ListStreamType::LongAscii:
-        return QString::fromLatin1(take(qint64(readLittleEndian(4))));
-    case ListStreamType::Utf8:
-        return QString::fromUtf8(take(qint64(readLittleEndian(4))));
+    case ListStreamType::ShortAscii: return QString::fromLatin1(take(qint64(readLittleEndian(1))));
+    case ListStreamType::LongAscii: return QString::fromLatin1(take(qint64(readLittleEndian(4))));
+    case ListStreamType::Utf8: return QString::fromUtf8(take(qint64(readLittleEndian(4))));
     case ListStreamType::Utf16: {
         const auto count = qint64(readLittleEndian(4));
         const QByteArrayView raw = take(count * 2);
@@ -73,20 +65,16 @@ QString ListStreamReader::readString()
             text[i] = QChar(char16_t(quint8(raw[2 * i]) | (quint8(raw[2 * i + 1]) << 8)));
         return text;
     }
-    default:
-        throw StreamFormatError("string expected in list stream");
+    default: throw StreamFormatError("string expected in list stream");
     }
 }
 
 bool ListStreamReader::readBoolean()
 {
     switch (ListStreamType(readType())) {
-    case ListStreamType::True:
-        return true;
-    case ListStreamType::False:
-        return false;
-    default:
-        throw StreamFormatError("boolean expected in list stream");
+    case ListStreamType::True: return true;
+    case ListStreamType::False: return false;
+    default: throw StreamFormatError("boolean expected in list stream");
     }
 }
 

@@ -21,7 +21,10 @@ public:
 class ListStreamReader
 {
 public:
-    explicit ListStreamReader(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit ListStreamReader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     qint64 readInteger();
     QString readString();
@@ -32,7 +35,8 @@ public:
 
     // A list: its item count, then that many items, each read by `readItem(*this)`.
     // Nothing is returned unless the whole list reads.
-    template <typename ReadItem> auto readList(ReadItem readItem)
+    template<typename ReadItem>
+    auto readList(ReadItem readItem)
     {
         const qint64 count = readInteger();
         if (count < 0)

@@ -19,7 +19,8 @@ bool isAscii(QStringView text)
     return true;
 }
 
-template <typename T> bool fits(qint64 value)
+template<typename T>
+bool fits(qint64 value)
 {
     return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
 }
@@ -87,7 +88,7 @@ void ListStreamWriter::writeDateTime(const QDateTime &value)
     // Days since 1899-12-30 with the time of day as the fraction, in local time.
     const QDateTime local = value.toLocalTime();
     const double days = double(dateTimeDayZero().daysTo(local.date()))
-                        + local.time().msecsSinceStartOfDay() / dateTimeMsecsPerDay;
+        + local.time().msecsSinceStartOfDay() / dateTimeMsecsPerDay;
     quint64 raw = 0;
     static_assert(sizeof raw == sizeof days);
     std::memcpy(&raw, &days, sizeof raw);

@@ -33,7 +33,8 @@ quint16 derivedPort(const QString &group)
 {
     const QByteArray digest = QCryptographicHash::hash(group.toUtf8(), QCryptographicHash::Sha256);
     return quint16(LocalServerLauncher::firstPort
-                   + qFromLittleEndian<quint32>(digest.constData()) % LocalServerLauncher::portRange);
+                   + qFromLittleEndian<quint32>(digest.constData())
+                       % LocalServerLauncher::portRange);
 }
 
 quint16 nextCandidate(quint16 port)
@@ -58,13 +59,15 @@ QString LocalServerLauncher::defaultServerProgram()
 
 // The handshake of MessagingClient, told apart by its end: refused connection
 // (nobody listens), both proofs (our server), anything else (not ours).
-LocalServerLauncher::Answer LocalServerLauncher::greet(quint16 port, const QByteArray &secret, int timeoutMs)
+LocalServerLauncher::Answer LocalServerLauncher::greet(quint16 port, const QByteArray &secret,
+                                                       int timeoutMs)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
     const QDeadlineTimer deadline(timeoutMs);
     if (!socket.waitForConnected(int(deadline.remainingTime())))
-        return socket.error() == QAbstractSocket::ConnectionRefusedError ? Answer::Nobody : Answer::Other;
+        return socket.error() == QAbstractSocket::ConnectionRefusedError ? Answer::Nobody
+                                                                         : Answer::Other;
     FrameDecoder decoder;
     auto nextFrame = [&]() -> std::optional<Frame> {
         while (!deadline.hasExpired()) {
@@ -86,7 +89,7 @@ LocalServerLauncher::Answer LocalServerLauncher::greet(quint16 port, const QByte
                      .encode());
     const std::optional<Frame> welcome = nextFrame();
     const bool ours = welcome && welcome->kind == Frame::Kind::Welcome
-                      && secret::verifyServerProof(secret, ownChallenge, challenge->payload, welcome->payload);
+        && secret::verifyServerProof(secret, ownChallenge, challenge->payload, welcome->payload);
     return ours ? Answer::Ours : Answer::Other;
 }
 
@@ -110,7 +113,7 @@ LocalServerLauncher::Outcome LocalServerLauncher::ensureRunning(QSettings &setti
     bool recorded = false;
     const uint recordedPort = settings.value(key).toUInt(&recorded);
     quint16 port = recorded && recordedPort > 0 && recordedPort <= 65535 ? quint16(recordedPort)
-                                                                          : derivedPort(group);
+                                                                         : derivedPort(group);
     auto record = [&](quint16 found) {
         settings.setValue(key, found);
         settings.setValue(group + u"/Database", QFileInfo(databaseFile).absoluteFilePath());
@@ -154,12 +157,13 @@ qint64 LocalServerLauncher::start(QSettings &settings, quint16 port) const
 {
     QProcess process;
     process.setProgram(m_serverProgram);
-    process.setArguments({QStringLiteral("--config"), settings.fileName(), QStringLiteral("--listen"),
-                          QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(port)});
+    process.setArguments({QStringLiteral("--config"), settings.fileName(),
+                          QStringLiteral("--listen"), QStringLiteral("127.0.0.1"),
+                          QStringLiteral("--port"), QString::number(port)});
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QFileInfo(settings.fileName()).absolutePath() + u"/velmaris-server.log",
-                                 QIODevice::Append);
+    process.setStandardErrorFile(
+        QFileInfo(settings.fileName()).absolutePath() + u"/velmaris-server.log", QIODevice::Append);
     qint64 pid = 0;
     if (!process.startDetached(&pid)) {
         qCWarning(lcMessaging) << "cannot start" << m_serverProgram;

@@ -55,7 +55,7 @@ quint32 decodeInt32(QByteArrayView bytes, qsizetype offset)
 QByteArray encodeRegisterClient(const RegisterClientRequest &request)
 {
     return encodeShortText(request.description, descriptionLength)
-           + char(request.promiscuous ? 1 : 0);
+        + char(request.promiscuous ? 1 : 0);
 }
 
 RegisterClientRequest decodeRegisterClient(QByteArrayView request)
@@ -67,22 +67,23 @@ RegisterClientRequest decodeRegisterClient(QByteArrayView request)
 QByteArray encodeRelayedMessage(const RelayedMessage &message)
 {
     return encodeInt32(message.messageId) + encodeInt32(message.sessionId)
-           + encodeInt32(quint32(message.data.size())) + message.data + '\0';
+        + encodeInt32(quint32(message.data.size())) + message.data + '\0';
 }
 
 RelayedMessage decodeRelayedMessage(QByteArrayView request)
 {
     const quint32 length = decodeInt32(request, 8);
     require(request, 12 + qsizetype(length));
-    return {decodeInt32(request, 0), decodeInt32(request, 4), request.sliced(12, length).toByteArray()};
+    return {decodeInt32(request, 0), decodeInt32(request, 4),
+            request.sliced(12, length).toByteArray()};
 }
 
 QByteArray encodeSoftware(const SoftwareRegistration &software)
 {
     return encodeShortText(software.swName, softwareTextLength)
-           + encodeShortText(software.userName, softwareTextLength)
-           + encodeShortText(software.computerName, softwareTextLength)
-           + encodeShortText(software.ipAddress, ipAddressLength);
+        + encodeShortText(software.userName, softwareTextLength)
+        + encodeShortText(software.computerName, softwareTextLength)
+        + encodeShortText(software.ipAddress, ipAddressLength);
 }
 
 SoftwareRegistration decodeSoftware(QByteArrayView request)
@@ -106,7 +107,7 @@ QString decodeFileName(QByteArrayView request)
 QByteArray encodeUpload(const UploadRequest &request)
 {
     return encodeFileName(request.fileName) + encodeInt32(quint32(request.content.size()))
-           + request.content + '\0';
+        + request.content + '\0';
 }
 
 UploadRequest decodeUpload(QByteArrayView request)

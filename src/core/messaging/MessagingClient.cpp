@@ -21,7 +21,8 @@ namespace {
 constexpr int defaultReconnectIntervalMs = 2000;
 
 // Appends a list reply to `list`; a reply that is not a list stream is badReply.
-template <typename List> qint32 appendListReply(qint32 replyResult, const QByteArray &data, List &list)
+template<typename List>
+qint32 appendListReply(qint32 replyResult, const QByteArray &data, List &list)
 {
     if (replyResult != result::ok)
         return replyResult;
@@ -36,12 +37,15 @@ template <typename List> qint32 appendListReply(qint32 replyResult, const QByteA
 } // namespace
 
 LocalFileNotFound::LocalFileNotFound(QString text)
-    : std::runtime_error(text.toStdString()), m_text(std::move(text))
+    : std::runtime_error(text.toStdString())
+    , m_text(std::move(text))
 {
 }
 
 MessagingClient::MessagingClient(MessagingSettings settings, QObject *parent)
-    : QObject(parent), m_settings(std::move(settings)), m_socket(new QTcpSocket(this))
+    : QObject(parent)
+    , m_settings(std::move(settings))
+    , m_socket(new QTcpSocket(this))
 {
     connect(m_socket, &QTcpSocket::readyRead, this, &MessagingClient::readFrames);
     // Requests and replies are small and answered one by one.
@@ -130,14 +134,13 @@ void MessagingClient::readFrames()
 void MessagingClient::handleFrame(const Frame &frame)
 {
     // Before the welcome has proved the server, only the handshake is read.
-    if (!isConnected() && frame.kind != Frame::Kind::Challenge && frame.kind != Frame::Kind::Welcome) {
+    if (!isConnected() && frame.kind != Frame::Kind::Challenge
+        && frame.kind != Frame::Kind::Welcome) {
         refuse("the messaging server sent data before proving the shared secret");
         return;
     }
     switch (frame.kind) {
-    case Frame::Kind::Challenge:
-        answerChallenge(frame.payload);
-        break;
+    case Frame::Kind::Challenge: answerChallenge(frame.payload); break;
     case Frame::Kind::Welcome:
         if (frame.result != result::ok) {
             refuse("the messaging server refused the shared secret");
@@ -162,21 +165,19 @@ void MessagingClient::handleFrame(const Frame &frame)
         else
             m_reply = Reply{frame.result, frame.payload};
         break;
-    case Frame::Kind::Push:
-        try {
-            m_received.enqueue(codec::decodeRelayedMessage(frame.payload));
+    case Frame::Kind::Push: try { m_received.enqueue(codec::decodeRelayedMessage(frame.payload));
         } catch (const BadRequestError &) {
             qCWarning(lcMessaging) << "malformed relayed message dropped";
             break;
         }
         if (!m_deliveryPosted) {
             m_deliveryPosted = true;
-            QMetaObject::invokeMethod(this, &MessagingClient::deliverReceived, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &MessagingClient::deliverReceived,
+                                      Qt::QueuedConnection);
         }
         break;
     case Frame::Kind::Authenticate:
-    case Frame::Kind::Request:
-        break;
+    case Frame::Kind::Request: break;
     }
 }
 
@@ -264,7 +265,8 @@ Outcome<qint32> MessagingClient::int32Request(MessageNumber number, const QByteA
 qint32 MessagingClient::registerClient(const QString &description, bool promiscuous)
 {
     m_registration = RegisterClientRequest{description, promiscuous};
-    return request(MessageNumber::RegisterClient, codec::encodeRegisterClient(*m_registration)).result;
+    return request(MessageNumber::RegisterClient, codec::encodeRegisterClient(*m_registration))
+        .result;
 }
 
 qint32 MessagingClient::removeClient()
@@ -328,7 +330,8 @@ Outcome<qint32> MessagingClient::getFileAttributes(const QString &serverFileName
 
 qint32 MessagingClient::clearArchivAttribute(const QString &serverFileName)
 {
-    return request(MessageNumber::ClearArchiveAttribute, codec::encodeFileName(serverFileName)).result;
+    return request(MessageNumber::ClearArchiveAttribute, codec::encodeFileName(serverFileName))
+        .result;
 }
 
 Outcome<quint32> MessagingClient::getUniqueNumber()
@@ -356,7 +359,8 @@ qint32 MessagingClient::uploadFile(const QString &storageFileName, const QString
 
 qint32 MessagingClient::downloadFile(const QString &storageFileName, const QString &localFileName)
 {
-    const Reply reply = request(MessageNumber::DownloadFile, codec::encodeFileName(storageFileName));
+    const Reply reply =
+        request(MessageNumber::DownloadFile, codec::encodeFileName(storageFileName));
     if (reply.result != result::ok)
         return reply.result;
     QSaveFile file(localFileName);

@@ -34,7 +34,8 @@ private:
 };
 
 // A result code with the value of a reply that carries one.
-template <typename T> struct Outcome
+template<typename T>
+struct Outcome
 {
     qint32 result = result::ok;
     T value{};

@@ -20,12 +20,14 @@ MessagingEngine::Reply int32Reply(qint32 value)
 } // namespace
 
 MessagingEngine::MessagingEngine(const Clock &clock, FileStore store, PushTarget &pushTarget)
-    : m_clock(clock), m_store(std::move(store)), m_pushTarget(pushTarget)
+    : m_clock(clock)
+    , m_store(std::move(store))
+    , m_pushTarget(pushTarget)
 {
 }
 
-std::optional<MessagingEngine::Reply> MessagingEngine::handle(quint32 sessionId, quint32 messageNumber,
-                                                              QByteArrayView request)
+std::optional<MessagingEngine::Reply>
+MessagingEngine::handle(quint32 sessionId, quint32 messageNumber, QByteArrayView request)
 {
     if (messageNumber < quint32(MessageNumber::RegisterClient)
         || messageNumber > quint32(MessageNumber::OwnSessionId)
@@ -48,20 +50,15 @@ MessagingEngine::Reply MessagingEngine::dispatch(quint32 sessionId, quint32 mess
         m_clients.append({sessionId, registration.description, registration.promiscuous});
         return {};
     }
-    case MessageNumber::RemoveClient:
-        sessionEnded(sessionId);
-        return {};
+    case MessageNumber::RemoveClient: sessionEnded(sessionId); return {};
     case MessageNumber::Relay: {
         const RelayedMessage message = codec::decodeRelayedMessage(request);
         relay(sessionId, message.sessionId, message.messageId, message.data);
         return {};
     }
-    case MessageNumber::ListClients:
-        return {result::ok, m_clients.saveToStream()};
-    case MessageNumber::RegisterSoftware:
-        return registerSoftware(sessionId, request);
-    case MessageNumber::ListSoftware:
-        return {result::ok, m_software.saveToStream()};
+    case MessageNumber::ListClients: return {result::ok, m_clients.saveToStream()};
+    case MessageNumber::RegisterSoftware: return registerSoftware(sessionId, request);
+    case MessageNumber::ListSoftware: return {result::ok, m_software.saveToStream()};
     case MessageNumber::FileAttributes:
         if (const auto bits = m_store.attributes(codec::decodeFileName(request)))
             return int32Reply(*bits);
@@ -70,8 +67,7 @@ MessagingEngine::Reply MessagingEngine::dispatch(quint32 sessionId, quint32 mess
         if (m_store.clearArchiveAttribute(codec::decodeFileName(request)))
             return {};
         return {result::notInStore, {}};
-    case MessageNumber::UniqueNumber:
-        return int32Reply(qint32(m_nextUniqueNumber++));
+    case MessageNumber::UniqueNumber: return int32Reply(qint32(m_nextUniqueNumber++));
     case MessageNumber::UploadFile: {
         UploadReceiver upload = beginUpload(request.size());
         upload.receive(request);
@@ -85,10 +81,8 @@ MessagingEngine::Reply MessagingEngine::dispatch(quint32 sessionId, quint32 mess
         if (const auto age = m_store.fileAge(codec::decodeFileName(request)))
             return int32Reply(*age);
         return {result::notInStore, {}};
-    case MessageNumber::OwnSessionId:
-        return int32Reply(qint32(sessionId));
-    case MessageNumber::RelayedMessage:
-        break;
+    case MessageNumber::OwnSessionId: return int32Reply(qint32(sessionId));
+    case MessageNumber::RelayedMessage: break;
     }
     return {result::unknownMessage, {}};
 }
@@ -97,12 +91,14 @@ MessagingEngine::Reply MessagingEngine::registerSoftware(quint32 sessionId, QByt
 {
     const SoftwareRegistration sw = codec::decodeSoftware(request);
     const auto &items = m_software.items();
-    const auto registered = std::count_if(items.cbegin(), items.cend(), [sessionId](const RegisteredSWItem &item) {
-        return item.sessionId == sessionId;
-    });
+    const auto registered =
+        std::count_if(items.cbegin(), items.cend(), [sessionId](const RegisteredSWItem &item) {
+            return item.sessionId == sessionId;
+        });
     if (registered >= maxSoftwarePerSession)
         return {result::limitReached, {}};
-    m_software.append({sessionId, sw.swName, sw.userName, sw.computerName, sw.ipAddress, m_clock.now()});
+    m_software.append(
+        {sessionId, sw.swName, sw.userName, sw.computerName, sw.ipAddress, m_clock.now()});
     return {};
 }
 
@@ -119,7 +115,7 @@ void MessagingEngine::relay(quint32 senderSessionId, quint32 recipientSessionId,
     quint64 pushes = 0;
     for (const RegisteredClientItem &client : m_clients.items()) {
         const bool addressed = (recipientSessionId == 0 || client.sessionId == recipientSessionId)
-                               && client.sessionId != senderSessionId;
+            && client.sessionId != senderSessionId;
         if (addressed || client.promiscuousMode) {
             m_pushTarget.push(client.sessionId, pushed);
             ++pushes;

@@ -47,7 +47,8 @@ public:
     // Relays from the server itself (sender 0).
     void broadcastDataMessage(const QByteArray &data, quint32 recipientSessionId = 0,
                               quint32 messageId = 0);
-    void broadcastTextMessage(QStringView text, quint32 messageId = 0, quint32 recipientSessionId = 0);
+    void broadcastTextMessage(QStringView text, quint32 messageId = 0,
+                              quint32 recipientSessionId = 0);
 
     QStringList statsCaptions() const;
     QStringList statsValues() const;

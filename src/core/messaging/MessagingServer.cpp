@@ -28,17 +28,17 @@ quint64 descriptorLimit()
 } // namespace
 
 MessagingServer::MessagingServer(MessagingSettings settings, const Clock &clock, QObject *parent)
-    : MessagingServer(std::move(settings), clock, PendingConnections::forDescriptorLimit(descriptorLimit()),
-                      parent)
+    : MessagingServer(std::move(settings), clock,
+                      PendingConnections::forDescriptorLimit(descriptorLimit()), parent)
 {
 }
 
 MessagingServer::MessagingServer(MessagingSettings settings, const Clock &clock,
                                  PendingConnections::Limits limits, QObject *parent)
-    : QObject(parent),
-      m_settings(std::move(settings)),
-      m_engine(clock, FileStore(m_settings.fileStorage), *this),
-      m_pending(limits)
+    : QObject(parent)
+    , m_settings(std::move(settings))
+    , m_engine(clock, FileStore(m_settings.fileStorage), *this)
+    , m_pending(limits)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &MessagingServer::acceptConnections);
     connect(&m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
@@ -71,7 +71,8 @@ void MessagingServer::acceptConnections()
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         const quint32 sessionId = nextSessionId();
         const QHostAddress peer = socket->peerAddress();
-        auto *connection = new ServerConnection(socket, sessionId, m_settings.secret, m_engine, this);
+        auto *connection =
+            new ServerConnection(socket, sessionId, m_settings.secret, m_engine, this);
         m_connections.insert(sessionId, connection);
         connect(connection, &ServerConnection::finished, this, &MessagingServer::endSession);
         connect(connection, &ServerConnection::authenticated, this,

@@ -28,8 +28,8 @@ class MessagingServer : public QObject, public PushTarget
 
 public:
     MessagingServer(MessagingSettings settings, const Clock &clock, QObject *parent = nullptr);
-    MessagingServer(MessagingSettings settings, const Clock &clock, PendingConnections::Limits limits,
-                    QObject *parent = nullptr);
+    MessagingServer(MessagingSettings settings, const Clock &clock,
+                    PendingConnections::Limits limits, QObject *parent = nullptr);
     ~MessagingServer() override;
 
     bool listen();

@@ -46,8 +46,8 @@ MessagingSettings MessagingSettings::load(const QSettings &settings)
         result.listenAddress = QHostAddress(listen);
     result.fileStorage = settings.value(storageKey).toString();
     if (result.fileStorage.isEmpty())
-        result.fileStorage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                             + u"/FileStorage";
+        result.fileStorage =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/FileStorage";
     return result;
 }
 

@@ -23,7 +23,10 @@ public:
         int perAddress = 16;
     };
 
-    explicit PendingConnections(Limits limits) : m_limits(limits) {}
+    explicit PendingConnections(Limits limits)
+        : m_limits(limits)
+    {
+    }
 
     // The limits for a process that may open `descriptorLimit` files: the
     // waiting connections keep to a quarter of them.

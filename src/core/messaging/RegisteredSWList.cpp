@@ -7,7 +7,8 @@ namespace core::messaging {
 
 void RegisteredSWList::deleteSession(quint32 sessionId)
 {
-    m_items.removeIf([sessionId](const RegisteredSWItem &item) { return item.sessionId == sessionId; });
+    m_items.removeIf(
+        [sessionId](const RegisteredSWItem &item) { return item.sessionId == sessionId; });
 }
 
 void RegisteredSWList::loadFromStream(QByteArrayView bytes)

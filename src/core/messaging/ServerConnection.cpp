@@ -25,20 +25,20 @@ constexpr qint64 socketReadBufferBytes = 1024 * 1024;
 bool isUpload(const std::optional<FrameDecoder::Header> &header)
 {
     return header && header->kind == Frame::Kind::Request
-           && header->number == quint32(MessageNumber::UploadFile);
+        && header->number == quint32(MessageNumber::UploadFile);
 }
 
 } // namespace
 
 ServerConnection::ServerConnection(QTcpSocket *socket, quint32 sessionId, QByteArray secret,
                                    MessagingEngine &engine, QObject *parent)
-    : QObject(parent),
-      m_socket(socket),
-      m_sessionId(sessionId),
-      m_secret(std::move(secret)),
-      m_challenge(secret::newChallenge()),
-      m_engine(engine),
-      m_peer(socket->peerAddress().toString() + u':' + QString::number(socket->peerPort()))
+    : QObject(parent)
+    , m_socket(socket)
+    , m_sessionId(sessionId)
+    , m_secret(std::move(secret))
+    , m_challenge(secret::newChallenge())
+    , m_engine(engine)
+    , m_peer(socket->peerAddress().toString() + u':' + QString::number(socket->peerPort()))
 {
     m_socket->setParent(this);
     // Requests and replies are small and answered one by one.
@@ -116,8 +116,8 @@ void ServerConnection::authenticate(const Frame &frame)
     if (answer.size() != 2 * secret::challengeSize
         || !secret::verifyProof(m_secret, m_challenge, answer.first(secret::challengeSize))) {
         // Said before closing, so the client can tell a refusal from a lost connection.
-        qCWarning(lcMessaging).noquote() << "session" << m_sessionId << "from" << m_peer
-                                         << "closed: authentication failed";
+        qCWarning(lcMessaging).noquote()
+            << "session" << m_sessionId << "from" << m_peer << "closed: authentication failed";
         send({Frame::Kind::Welcome, 0, result::refused, {}});
         m_socket->disconnectFromHost();
         return;
@@ -164,7 +164,8 @@ void ServerConnection::send(const Frame &frame)
 
 void ServerConnection::drop(const char *reason)
 {
-    qCWarning(lcMessaging).noquote() << "session" << m_sessionId << "from" << m_peer << "closed:" << reason;
+    qCWarning(lcMessaging).noquote()
+        << "session" << m_sessionId << "from" << m_peer << "closed:" << reason;
     abort();
 }
 

@@ -6,10 +6,10 @@
 namespace core::messaging {
 
 UploadReceiver::UploadReceiver(const FileStore &store, qsizetype requestSize)
-    : m_store(store),
-      m_requestSize(requestSize),
-      m_remaining(requestSize),
-      m_badRequest(requestSize < codec::uploadHeadSize)
+    : m_store(store)
+    , m_requestSize(requestSize)
+    , m_remaining(requestSize)
+    , m_badRequest(requestSize < codec::uploadHeadSize)
 {
 }
 

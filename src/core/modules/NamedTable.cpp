@@ -17,7 +17,8 @@ data::TableDataset &NamedTable::setTable(const QString &tableName)
 {
     if (m_table && m_table->table().name.compare(tableName, Qt::CaseInsensitive) == 0)
         return *m_table;
-    auto table = std::make_unique<data::TableDataset>(m_context.connection, m_context.table(tableName), m_name);
+    auto table = std::make_unique<data::TableDataset>(m_context.connection,
+                                                      m_context.table(tableName), m_name);
     table->setFilterCompiler(m_context.filterCompiler);
     table->setReadOnly(true);
     table->setTag(1); // the read-only mode must not make it writable

@@ -43,8 +43,8 @@ TDM::TDM(data::DataModules &modules)
     m_moduleTree = std::make_unique<tdm::ModuleTreeRules>(*this);
     m_shiftCalendar = std::make_unique<tdm::ShiftCalendar>(*this);
     fftPlan.setIndexName(u"byDatum"_s);
-    m_planRows = std::make_unique<plan::PlanRowRules>(fftPlan, modules,
-                                                      plan::PlanRowRules::Options{.machineByKey = true});
+    m_planRows = std::make_unique<plan::PlanRowRules>(
+        fftPlan, modules, plan::PlanRowRules::Options{.machineByKey = true});
 }
 
 void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)
@@ -65,7 +65,8 @@ void TDM::setUpCodeLists()
         {&fftUmisteni, u"Umisteni"_s},
     };
     for (const auto &[codes, machineField] : lists)
-        m_codeLists.push_back(std::make_unique<tdm::CodeListRules>(*codes, context(), machineField));
+        m_codeLists.push_back(
+            std::make_unique<tdm::CodeListRules>(*codes, context(), machineField));
 }
 
 TDM::~TDM() = default;
@@ -141,7 +142,8 @@ bool TDM::loggedUserIsAdministrator() const
 
 QString TDM::loggedUserName() const
 {
-    return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"JMENOUIS"_s].asString() : QString();
+    return fftUISall.isActive() && !fftUISall.eof() ? fftUISall[u"JMENOUIS"_s].asString()
+                                                    : QString();
 }
 
 bool TDM::loggedUserReadOnly() const
@@ -164,17 +166,18 @@ void TDM::setUpStoredFilters()
     nxCombiDrUdr.setFilterOptions({.caseInsensitive = true, .noPartialCompare = false});
 
     // The texts of the filters a combined filter is made of.
-    fftUISfiltr.addLookupField(u"CisPlanLookUp"_s, FieldType::String, 500, tblUISfiltrLU, u"CisPlan"_s,
-                               u"Filter"_s);
+    fftUISfiltr.addLookupField(u"CisPlanLookUp"_s, FieldType::String, 500, tblUISfiltrLU,
+                               u"CisPlan"_s, u"Filter"_s);
     fftUISfiltr.addLookupField(u"CisStrojeLookUp"_s, FieldType::String, 500, tblUISfiltrLU,
                                u"CisStroje"_s, u"Filter"_s);
-    fftUISfiltr.addLookupField(u"CisDrUdrLookUp"_s, FieldType::String, 500, tblUISfiltrLU, u"CisDrUdr"_s,
-                               u"Filter"_s);
+    fftUISfiltr.addLookupField(u"CisDrUdrLookUp"_s, FieldType::String, 500, tblUISfiltrLU,
+                               u"CisDrUdr"_s, u"Filter"_s);
 
     const auto refuseLocked = [this](Dataset &d) {
         if (d[u"Zamek"_s].asBool() && !loggedUserIsAdministrator()) {
-            context().prompt.message(tr("Nelze změnit, tento filtr byl správcem uzamčen pro změny!"),
-                                     Prompt::Icon::Information);
+            context().prompt.message(
+                tr("Nelze změnit, tento filtr byl správcem uzamčen pro změny!"),
+                Prompt::Icon::Information);
             throw data::Abort();
         }
     };
@@ -189,7 +192,8 @@ void TDM::setUpStoredFilters()
             return;
         db::Connection &connection = context().connection;
         // Inside a caller's transaction the move simply joins it.
-        auto write = connection.inTransaction() ? nullptr : std::make_unique<db::Transaction>(connection);
+        auto write =
+            connection.inTransaction() ? nullptr : std::make_unique<db::Transaction>(connection);
         try {
             clearOtherEntryFilters(d);
         } catch (...) {
@@ -205,26 +209,27 @@ void TDM::setUpStoredFilters()
     fftUISfiltr.events.afterPost = [this](Dataset &d) {
         if (const auto write = std::move(m_entryFilterWrite))
             write->commit();
-        if (d[u"JeVstupni"_s].asBool() && UISfiltrVstupni.isActive() && !UISfiltrVstupni.isEditing())
+        if (d[u"JeVstupni"_s].asBool() && UISfiltrVstupni.isActive()
+            && !UISfiltrVstupni.isEditing())
             UISfiltrVstupni.refresh();
         if (tblUISfiltrLU.isActive())
             tblUISfiltrLU.refresh();
     };
     // A failed write ends the transaction unless the post is tried again.
-    fftUISfiltr.events.onPostError = [this, handler = fftUISfiltr.events.onPostError](
-                                         Dataset &d, const db::DbError &error) {
-        const data::ErrorAction action = handler ? handler(d, error) : data::ErrorAction::Fail;
-        if (action != data::ErrorAction::Retry)
-            m_entryFilterWrite.reset();
-        return action;
-    };
+    fftUISfiltr.events.onPostError =
+        [this, handler = fftUISfiltr.events.onPostError](Dataset &d, const db::DbError &error) {
+            const data::ErrorAction action = handler ? handler(d, error) : data::ErrorAction::Fail;
+            if (action != data::ErrorAction::Retry)
+                m_entryFilterWrite.reset();
+            return action;
+        };
     fftUISfiltr.events.afterDelete = [this](Dataset &) {
         if (tblUISfiltrLU.isActive())
             tblUISfiltrLU.refresh();
     };
 
-    m_entryFilters = std::make_unique<TableDataset>(context().connection, context().table(u"UISFiltr"_s),
-                                                    u"tblUISfiltrVstupni"_s);
+    m_entryFilters = std::make_unique<TableDataset>(
+        context().connection, context().table(u"UISFiltr"_s), u"tblUISfiltrVstupni"_s);
     m_entryFilters->setIndexName(u"byUser"_s);
 }
 
@@ -266,7 +271,8 @@ void TDM::setUpTemplates()
     Template.events.beforeDelete = [this](Dataset &) {
         const auto rights = login::RoleRights::load(context().connection, loggedUserRole());
         if (!rights.right(u"EditTemplate"_s))
-            data::refusePlain(context().prompt, QCoreApplication::translate("TdtmLogin", "Nemáte právo!"));
+            data::refusePlain(context().prompt,
+                              QCoreApplication::translate("TdtmLogin", "Nemáte právo!"));
     };
 }
 

@@ -181,10 +181,16 @@ public:
     data::MemDataset &rxUdrzbyPrac = memory(u"rxUdrzbyPrac"_s);
 
     // Maintenance records' Zamek and UISzamek may be written only while held.
-    [[nodiscard]] QScopedValueRollback<bool> permitLockWrite() { return QScopedValueRollback<bool>(m_lockWrite, true); }
+    [[nodiscard]] QScopedValueRollback<bool> permitLockWrite()
+    {
+        return QScopedValueRollback<bool>(m_lockWrite, true);
+    }
     bool lockWritePermitted() const { return m_lockWrite; }
     // An export runs: the records' kind description is computed only then.
-    [[nodiscard]] QScopedValueRollback<bool> exportRunning() { return QScopedValueRollback<bool>(m_exportRunning, true); }
+    [[nodiscard]] QScopedValueRollback<bool> exportRunning()
+    {
+        return QScopedValueRollback<bool>(m_exportRunning, true);
+    }
     bool isExportRunning() const { return m_exportRunning; }
 
     // The maintenance register plugs in its downtime (MTBF) row; unplugged, no

@@ -18,7 +18,7 @@ class MachineOperationRules;
 class PartnerRules;
 class RepairTypeRules;
 class WorkingTimeRules;
-}
+} // namespace tdm2
 
 // The second data module: the detail datasets of maintenance and the code
 // lists the maintenance screens share (priorities, safety sheets, machine
@@ -58,7 +58,8 @@ public:
     data::TableDataset &nxCisPartSkupiny = table(u"nxCisPartSkupiny"_s, u"CisPartSkupiny"_s);
     // Partners of TDM::fftStroje's machine.
     data::TableDataset &fftStrojePartneri = table(u"fftStrojePartneri"_s, u"StrojePartneri"_s);
-    data::TableDataset &fftStrojePartneriAll = table(u"fftStrojePartneriAll"_s, u"StrojePartneri"_s);
+    data::TableDataset &fftStrojePartneriAll =
+        table(u"fftStrojePartneriAll"_s, u"StrojePartneri"_s);
 
     // ---- machine operations (tdm2::MachineOperationRules) ---------------------
 
@@ -75,7 +76,8 @@ public:
     data::TableDataset &fftStrojeRights = table(u"fftStrojeRights"_s, u"StrojeRights"_s);
     data::TableDataset &fftStrojeRightsAll = table(u"fftStrojeRightsAll"_s, u"StrojeRights"_s);
     // The machines allowed to the logged user.
-    data::TableDataset &nxStrojeRightsProFiltr = table(u"nxStrojeRightsProFiltr"_s, u"StrojeRights"_s);
+    data::TableDataset &nxStrojeRightsProFiltr =
+        table(u"nxStrojeRightsProFiltr"_s, u"StrojeRights"_s);
     data::TableDataset &tblStroje = table(u"tblStroje"_s, u"Stroje"_s);
 
     // ---- repair types (tdm2::RepairTypeRules) ---------------------------------
@@ -101,7 +103,8 @@ public:
 
     // A worker's available time per day; DispCas follows CasOd and CasDo.
     data::TableDataset &nxPracDispCas = table(u"nxPracDispCas"_s, u"PracDispCas"_s);
-    data::TableDataset &tblPracDispCasKontrola = table(u"tblPracDispCasKontrola"_s, u"PracDispCas"_s);
+    data::TableDataset &tblPracDispCasKontrola =
+        table(u"tblPracDispCasKontrola"_s, u"PracDispCas"_s);
     data::TableDataset &nxTeamDispCas = table(u"nxTeamDispCas"_s, u"TeamDispCas"_s);
     // Team time patterns; HodinyCalc holds the hours of the pattern.
     data::TableDataset &nxTeamDispCasVzory = table(u"nxTeamDispCasVzory"_s, u"TeamDispCasVzory"_s);

@@ -35,7 +35,8 @@ TDMLookUp::TDMLookUp(data::DataModules &modules)
 
 TDMLookUp::~TDMLookUp() = default;
 
-TableDataset &TDMLookUp::copy(const QString &name, const QString &tableName, const QString &indexName)
+TableDataset &TDMLookUp::copy(const QString &name, const QString &tableName,
+                              const QString &indexName)
 {
     TableDataset &t = table(name, tableName);
     if (!indexName.isEmpty())
@@ -81,7 +82,8 @@ void TDMLookUp::CopyToMem(const QString &column)
     TableDataset &source = m_filterBarCopyFilter.get();
     const data::Field &sourceField = source.field(column);
     auto values = std::make_unique<data::MemDataset>(u"MemFilterBar"_s);
-    data::Field &target = values->declareField(sourceField.name(), sourceField.type(), sourceField.size());
+    data::Field &target =
+        values->declareField(sourceField.name(), sourceField.type(), sourceField.size());
     values->open();
 
     if (!source.isActive())

@@ -50,18 +50,23 @@ public:
 
     // Copies by domain. The index named is the copy's order and key.
     // Maintenance kinds, machines, workers, professions.
-    data::TableDataset &fftStupneUdrzbyLU = copy(u"fftStupneUdrzbyLU"_s, u"StupneUdrzby"_s, u"byNazevAsc"_s);
+    data::TableDataset &fftStupneUdrzbyLU =
+        copy(u"fftStupneUdrzbyLU"_s, u"StupneUdrzby"_s, u"byNazevAsc"_s);
     data::TableDataset &fftStrojeLU = copy(u"fftStrojeLU"_s, u"Stroje"_s, u"byEvidCisloAsc"_s);
-    data::TableDataset &fftPracovniciLU = copy(u"fftPracovniciLU"_s, u"Pracovnici"_s, u"byOsobniCislo"_s);
+    data::TableDataset &fftPracovniciLU =
+        copy(u"fftPracovniciLU"_s, u"Pracovnici"_s, u"byOsobniCislo"_s);
     data::TableDataset &nxProfeseLU = copy(u"nxProfeseLU"_s, u"Profese"_s, u"byDefault"_s);
     // Stock.
     data::TableDataset &fftMatCisLU = copy(u"fftMatCisLU"_s, u"MatCis"_s, u"byKodMat"_s);
     data::TableDataset &fftSkladStavLU = copy(u"fftSkladStavLU"_s, u"SkladStav"_s, u"byKodMat"_s);
-    data::TableDataset &nxSkladStavUmistLU = copy(u"nxSkladStavUmistLU"_s, u"SkladStavUmist"_s, u"byDefault"_s);
+    data::TableDataset &nxSkladStavUmistLU =
+        copy(u"nxSkladStavUmistLU"_s, u"SkladStavUmist"_s, u"byDefault"_s);
     data::TableDataset &nxCisSkladLU = copy(u"nxCisSkladLU"_s, u"CisSklad"_s, u"byCislo"_s);
-    data::TableDataset &nxCisSklUmistLU = copy(u"nxCisSklUmistLU"_s, u"CisSklUmist"_s, u"byDefault"_s);
+    data::TableDataset &nxCisSklUmistLU =
+        copy(u"nxCisSklUmistLU"_s, u"CisSklUmist"_s, u"byDefault"_s);
     data::TableDataset &nxCisSkupMatLU = copy(u"nxCisSkupMatLU"_s, u"CisSkupMat"_s, u"byDefault"_s);
-    data::TableDataset &nxCisDruhyMatLU = copy(u"nxCisDruhyMatLU"_s, u"CisDruhyMat"_s, u"byDefault"_s);
+    data::TableDataset &nxCisDruhyMatLU =
+        copy(u"nxCisDruhyMatLU"_s, u"CisDruhyMat"_s, u"byDefault"_s);
     data::TableDataset &nxCisDimenzeLU = copy(u"nxCisDimenzeLU"_s, u"CisDimenze"_s, u"byDim"_s);
     data::TableDataset &nxDrPohUct = copy(u"nxDrPohUct"_s, u"DrPohUct"_s, u"byDefault"_s);
     data::TableDataset &nxSklDokHLU = copy(u"nxSklDokHLU"_s, u"SklDokH"_s, u"byCDokl"_s);
@@ -74,20 +79,25 @@ public:
     data::TableDataset &nxUISkodLU = copy(u"nxUISkodLU"_s, u"Uis"_s, u"FF$PRIMARY"_s);
     data::TableDataset &nxUISLU = copy(u"nxUISLU"_s, u"Uis"_s, u"byOsCis"_s);
     data::TableDataset &nxUisParamLU = copy(u"nxUisParamLU"_s, u"UisParam"_s, u"byDefault"_s);
-    data::TableDataset &nxUiStRightFiltryLU = copy(u"nxUiStRightFiltryLU"_s, u"UiStRightFiltry"_s, u"byDefault"_s);
+    data::TableDataset &nxUiStRightFiltryLU =
+        copy(u"nxUiStRightFiltryLU"_s, u"UiStRightFiltry"_s, u"byDefault"_s);
     data::TableDataset &nxRightsLU = copy(u"nxRightsLU"_s, u"Rights"_s, u"FF$PRIMARY"_s);
-    data::TableDataset &nxCisUisGroupLU = copy(u"nxCisUisGroupLU"_s, u"CisUisGroup"_s, u"byDefault"_s);
+    data::TableDataset &nxCisUisGroupLU =
+        copy(u"nxCisUisGroupLU"_s, u"CisUisGroup"_s, u"byDefault"_s);
     data::TableDataset &nxUISfiltrLU = copy(u"nxUISfiltrLU"_s, u"UISFiltr"_s, u"byCis"_s);
     // Failure reports and performed maintenance.
     data::TableDataset &fftHlaseniLU = copy(u"fftHlaseniLU"_s, u"Hlaseni"_s, u"byPorHlas"_s);
     data::TableDataset &fftUdrzbyLU = copy(u"fftUdrzbyLU"_s, u"Udrzby"_s, u"byMDplan"_s);
     data::TableDataset &nxUdrzby2LU = copy(u"nxUdrzby2LU"_s, u"Udrzby"_s, u"byPorHlas2"_s);
-    data::TableDataset &fftNaklStrediskaLU = copy(u"fftNaklStrediskaLU"_s, u"NaklStrediska"_s, u"byKod"_s);
+    data::TableDataset &fftNaklStrediskaLU =
+        copy(u"fftNaklStrediskaLU"_s, u"NaklStrediska"_s, u"byKod"_s);
     // Purchasing.
     data::TableDataset &fftObjHLU = copy(u"fftObjHLU"_s, u"ObjH"_s, u"byDefault"_s);
     data::TableDataset &fftPoptHLU = copy(u"fftPoptHLU"_s, u"PoptH"_s, u"byDefault"_s);
-    data::TableDataset &nxCisTypOpePozadLU = copy(u"nxCisTypOpePozadLU"_s, u"CisTypOpePozad"_s, u"byTyp"_s);
-    data::TableDataset &nxFazeReseniObjLU = copy(u"nxFazeReseniObjLU"_s, u"FazeReseniObj"_s, u"byDefault"_s);
+    data::TableDataset &nxCisTypOpePozadLU =
+        copy(u"nxCisTypOpePozadLU"_s, u"CisTypOpePozad"_s, u"byTyp"_s);
+    data::TableDataset &nxFazeReseniObjLU =
+        copy(u"nxFazeReseniObjLU"_s, u"FazeReseniObj"_s, u"byDefault"_s);
     data::TableDataset &nxZnamkyDodLU = copy(u"nxZnamkyDodLU"_s, u"ZnamkyDod"_s, u"byDefault"_s);
     data::TableDataset &nxRadyObjLU = copy(u"nxRadyObjLU"_s, u"RadyObj"_s, u"byDefault"_s);
     // Jobs.
@@ -95,8 +105,10 @@ public:
     data::TableDataset &nxTypyZakLU = copy(u"nxTypyZakLU"_s, u"TypyZak"_s, u"byDefault"_s);
     data::TableDataset &nxRozbTypZak1LU = copy(u"nxRozbTypZak1LU"_s, u"RozbTypZak1"_s, u"byTyp"_s);
     data::TableDataset &nxRozbTypZak2LU = copy(u"nxRozbTypZak2LU"_s, u"RozbTypZak2"_s, u"byTyp"_s);
-    data::TableDataset &nxRozbTypPodZakLU = copy(u"nxRozbTypPodZakLU"_s, u"RozbTypPodZak"_s, u"byDefault"_s);
-    data::TableDataset &nxTypyOperaciLU = copy(u"nxTypyOperaciLU"_s, u"TypyOperaci"_s, u"byDefault"_s);
+    data::TableDataset &nxRozbTypPodZakLU =
+        copy(u"nxRozbTypPodZakLU"_s, u"RozbTypPodZak"_s, u"byDefault"_s);
+    data::TableDataset &nxTypyOperaciLU =
+        copy(u"nxTypyOperaciLU"_s, u"TypyOperaci"_s, u"byDefault"_s);
     data::TableDataset &nxZakHLU = copy(u"nxZakHLU"_s, u"ZakH"_s, u"byDefault"_s);
     data::TableDataset &nxZakRLU = copy(u"nxZakRLU"_s, u"ZakR"_s, u"byCisZak"_s);
     data::TableDataset &nxZakOpLU = copy(u"nxZakOpLU"_s, u"ZakOp"_s, u"byDefault"_s);
@@ -105,15 +117,19 @@ public:
     data::TableDataset &nxCisTypResLU = copy(u"nxCisTypResLU"_s, u"CisTypRes"_s, u"byTyp"_s);
     data::TableDataset &nxRozbTyp1LU = copy(u"nxRozbTyp1LU"_s, u"RozbTyp1"_s, u"byTyp"_s);
     data::TableDataset &nxRozbTyp2LU = copy(u"nxRozbTyp2LU"_s, u"RozbTyp2"_s, u"byTyp"_s);
-    data::TableDataset &nxPovUdajeTypHlasLU = copy(u"nxPovUdajeTypHlasLU"_s, u"PovUdajeTypHlas"_s, u"byDefault"_s);
-    data::TableDataset &nxPovUdajeDrUdrLU = copy(u"nxPovUdajeDrUdrLU"_s, u"PovUdajeDrUdr"_s, u"byDefault"_s);
+    data::TableDataset &nxPovUdajeTypHlasLU =
+        copy(u"nxPovUdajeTypHlasLU"_s, u"PovUdajeTypHlas"_s, u"byDefault"_s);
+    data::TableDataset &nxPovUdajeDrUdrLU =
+        copy(u"nxPovUdajeDrUdrLU"_s, u"PovUdajeDrUdr"_s, u"byDefault"_s);
     // Machine parts, modules, tools and products.
     data::TableDataset &nxSoucastiLU = copy(u"nxSoucastiLU"_s, u"Soucasti"_s, u"byEvidCislo"_s);
     data::TableDataset &nxModulyLU = copy(u"nxModulyLU"_s, u"Moduly"_s, u"byDefault"_s);
-    data::TableDataset &nxCisDrPnastrLU = copy(u"nxCisDrPnastrLU"_s, u"CisDrPnastr"_s, u"byDefault"_s);
+    data::TableDataset &nxCisDrPnastrLU =
+        copy(u"nxCisDrPnastrLU"_s, u"CisDrPnastr"_s, u"byDefault"_s);
     data::TableDataset &nxPohNastrLU = copy(u"nxPohNastrLU"_s, u"PohNastr"_s, u"byPorPoh"_s);
     data::TableDataset &nxVyrobkyLU = copy(u"nxVyrobkyLU"_s, u"Vyrobky"_s, u"byDefault"_s);
-    data::TableDataset &nxVyrNastrojStrLU = copy(u"nxVyrNastrojStrLU"_s, u"VyrNastrojStr"_s, u"byDefault"_s);
+    data::TableDataset &nxVyrNastrojStrLU =
+        copy(u"nxVyrNastrojStrLU"_s, u"VyrNastrojStr"_s, u"byDefault"_s);
     data::TableDataset &nxNastrStrojLU = copy(u"nxNastrStrojLU"_s, u"NastrStroj"_s, u"byDefault"_s);
     // Planned tool set-ups only ("JePlan=True").
     data::TableDataset &nxNasazPlanLU = copy(u"nxNasazPlanLU"_s, u"NasazPlan"_s, u"byPlan"_s);
@@ -122,9 +138,11 @@ public:
     data::TableDataset &nxTypyPraceLU = copy(u"nxTypyPraceLU"_s, u"TypyPrace"_s, u"byDefault"_s);
     data::TableDataset &nxStrExCiUdLU = copy(u"nxStrExCiUdLU"_s, u"StrExCiUd"_s, u"byDefault"_s);
     data::TableDataset &nxCisUkonyLU = copy(u"nxCisUkonyLU"_s, u"CisUkony"_s, u"byDefault"_s);
-    data::TableDataset &nxCisTPMobsluhaLU = copy(u"nxCisTPMobsluhaLU"_s, u"CisTPMobsluha"_s, u"byIDprof"_s);
+    data::TableDataset &nxCisTPMobsluhaLU =
+        copy(u"nxCisTPMobsluhaLU"_s, u"CisTPMobsluha"_s, u"byIDprof"_s);
     // Places and risks.
-    data::TableDataset &fftBodyOdstavkyLU = copy(u"fftBodyOdstavkyLU"_s, u"BodyOdstavky"_s, u"byKod"_s);
+    data::TableDataset &fftBodyOdstavkyLU =
+        copy(u"fftBodyOdstavkyLU"_s, u"BodyOdstavky"_s, u"byKod"_s);
     data::TableDataset &fftUmisteniLU = copy(u"fftUmisteniLU"_s, u"Umisteni"_s, u"byKod"_s);
     data::TableDataset &nxRizikaLU = copy(u"nxRizikaLU"_s, u"Rizika"_s, u"byKod"_s);
     // Machine types and repair types (keys Typ1..Typ4, Typ1..Typ6).
@@ -138,10 +156,12 @@ public:
     data::TableDataset &nxTypOpr4 = copy(u"nxTypOpr4"_s, u"TypOpr4"_s, u"byTyp"_s);
     data::TableDataset &nxTypOpr5 = copy(u"nxTypOpr5"_s, u"TypOpr5"_s, u"byTyp"_s);
     data::TableDataset &nxTypOpr6 = copy(u"nxTypOpr6"_s, u"TypOpr6"_s, u"byTyp"_s);
-    data::TableDataset &nxSkupinyOprav = copy(u"nxSkupinyOprav"_s, u"SkupinyOprav"_s, u"byDefault"_s);
+    data::TableDataset &nxSkupinyOprav =
+        copy(u"nxSkupinyOprav"_s, u"SkupinyOprav"_s, u"byDefault"_s);
     data::TableDataset &nxCisProstoj = copy(u"nxCisProstoj"_s, u"CisProstoj"_s, u"byDefault"_s);
     // Documents, teams, shifts, plan, diagnostics.
-    data::TableDataset &nxDokumentyLU = copy(u"nxDokumentyLU"_s, u"Dokumenty"_s, u"byEvidCisloStroje"_s);
+    data::TableDataset &nxDokumentyLU =
+        copy(u"nxDokumentyLU"_s, u"Dokumenty"_s, u"byEvidCisloStroje"_s);
     data::TableDataset &nxCisTeamLU = copy(u"nxCisTeamLU"_s, u"CisTeam"_s, u"byDefault"_s);
     data::TableDataset &nxDefiniceSmenLU = copy(u"nxDefiniceSmenLU"_s, u"DefiniceSmen"_s, {});
     data::TableDataset &nxPlanLU2 = copy(u"nxPlanLU2"_s, u"Plan"_s, u"byEC&IDprof&PC"_s);
@@ -149,7 +169,8 @@ public:
     data::TableDataset &nxCisDGLU = copy(u"nxCisDGLU"_s, u"CisDG"_s, u"byDefault"_s);
 
 private:
-    data::TableDataset &copy(const QString &name, const QString &tableName, const QString &indexName);
+    data::TableDataset &copy(const QString &name, const QString &tableName,
+                             const QString &indexName);
 
     NamedTable m_filterBar;
     NamedTable m_filterBarCopyFilter;

@@ -35,7 +35,8 @@ public:
     // Archived maintenance kinds.
     data::TableDataset &fftStupneUdrA = table(u"fftStupneUdrA"_s, u"StupneUdrzbyA"_s);
     data::TableDataset &fftStupneUdrMatA = table(u"fftStupneUdrMatA"_s, u"StupneUdrzbyMatA"_s);
-    data::TableDataset &fftStupneUdrProfsA = table(u"fftStupneUdrProfsA"_s, u"StupneUdrzbyProfsA"_s);
+    data::TableDataset &fftStupneUdrProfsA =
+        table(u"fftStupneUdrProfsA"_s, u"StupneUdrzbyProfsA"_s);
     data::TableDataset &fftStupneUdrzbyS = table(u"fftStupneUdrzbyS"_s, u"StupneUdrzbyS"_s);
     data::TableDataset &fftStupneUdrPracA = table(u"fftStupneUdrPracA"_s, u"StupneUdrzbyPracA"_s);
 

@@ -14,7 +14,9 @@ TDMplan::TDMplan(data::DataModules &modules)
 {
     fftStroje.setIndexName(u"byEvidCisloAsc"_s);
     plan::addDiagnosticDueFields(fftStroje);
-    fftStroje.events.onCalcFields = [](data::Dataset &machine) { plan::calcDiagnosticDue(machine); };
+    fftStroje.events.onCalcFields = [](data::Dataset &machine) {
+        plan::calcDiagnosticDue(machine);
+    };
     setUpPlanCursors();
     setUpSavedAttributes();
 }
@@ -25,9 +27,11 @@ void TDMplan::setUpPlanCursors()
 {
     fftPlan.setIndexName(u"byDatum"_s);
     fftPlanOld.setIndexName(u"byDatum"_s);
-    m_rowRules.push_back(std::make_unique<PlanRowRules>(fftPlan, modules(), PlanRowRules::Options{.reportModule = true}));
+    m_rowRules.push_back(std::make_unique<PlanRowRules>(
+        fftPlan, modules(), PlanRowRules::Options{.reportModule = true}));
     for (data::TableDataset *plan : {&RVplan, &fftPlanOld, &RVplanOld})
-        m_rowRules.push_back(std::make_unique<PlanRowRules>(*plan, modules(), PlanRowRules::Options{}));
+        m_rowRules.push_back(
+            std::make_unique<PlanRowRules>(*plan, modules(), PlanRowRules::Options{}));
 
     fftPlanDetail.setIndexName(u"byEvidCislo&Datum"_s);
     tblPlanDetailDGP.setIndexName(u"byEvidCisloStrojeDes"_s);

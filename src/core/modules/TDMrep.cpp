@@ -9,8 +9,8 @@ namespace core::modules {
 
 TDMrep::TDMrep(data::DataModules &modules)
     : DataModule(modules)
-    , m_documents(std::make_unique<data::TableDataset>(context().connection, context().table(u"Dokumenty"_s),
-                                                       u"tblDokumentyQR"_s))
+    , m_documents(std::make_unique<data::TableDataset>(
+          context().connection, context().table(u"Dokumenty"_s), u"tblDokumentyQR"_s))
 {
     setUpMachines();
     setUpMaintenance();
@@ -42,7 +42,8 @@ QString TDMrep::qrText(const QString &machine)
     m_documents->setRange({machine}, {machine});
     for (m_documents->first(); !m_documents->eof(); m_documents->next()) {
         if (m_documents->field(u"FileName"_s).asString().compare(u"web"_s, Qt::CaseInsensitive) == 0
-            && m_documents->field(u"FilePopis"_s).asString().compare(u"QR"_s, Qt::CaseInsensitive) == 0)
+            && m_documents->field(u"FilePopis"_s).asString().compare(u"QR"_s, Qt::CaseInsensitive)
+                == 0)
             return machine + u"\r\n"_s + m_documents->field(u"FilePath"_s).asString();
     }
     return machine;

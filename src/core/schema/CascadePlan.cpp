@@ -45,7 +45,9 @@ std::vector<CascadePlan> planCascades(const TableDef &owner, const std::vector<T
         if (!index || index->fields.size() < cascade.ownerFields.size())
             throw SchemaError(QStringLiteral("Cascade of %1 into an unknown table or index %2.%3")
                                   .arg(owner.name, cascade.detailTable, cascade.detailIndex));
-        CascadePlan plan{.detailTable = detail->name, .links = {}, .sharedOwners = {},
+        CascadePlan plan{.detailTable = detail->name,
+                         .links = {},
+                         .sharedOwners = {},
                          .cascadeUpdate = cascade.cascadeUpdate};
         for (size_t i = 0; i < cascade.ownerFields.size(); ++i) {
             const IndexKeyField &key = index->fields[i];
@@ -64,7 +66,8 @@ std::vector<CascadePlan> planCascades(const TableDef &owner, const std::vector<T
                 continue;
             for (const CascadeDef &theirs : other.cascades) {
                 if (sameTarget(cascade, theirs))
-                    plan.sharedOwners.push_back({.table = other.name, .fields = theirs.ownerFields});
+                    plan.sharedOwners.push_back(
+                        {.table = other.name, .fields = theirs.ownerFields});
             }
         }
         plans.push_back(std::move(plan));

@@ -71,20 +71,13 @@ QString DdlWriter::defaultLiteral(const FieldDef &field) const
     if (isIntegerType(field.type))
         return QString::number(v.toLongLong());
     switch (field.type) {
-    case FieldType::Boolean:
-        return v.toBool() ? u"TRUE"_s : u"FALSE"_s;
-    case FieldType::Float:
-        return QString::number(v.toDouble(), 'g', 17);
-    case FieldType::Currency:
-        return QString::number(currencyUnits(v));
-    case FieldType::Time:
-        return quoted(v.toTime().toString(u"HH:mm:ss.zzz"));
-    case FieldType::Date:
-        return quoted(v.toDate().toString(Qt::ISODate));
-    case FieldType::DateTime:
-        return quoted(v.toDateTime().toString(Qt::ISODateWithMs));
-    default:
-        return quoted(v.toString());
+    case FieldType::Boolean: return v.toBool() ? u"TRUE"_s : u"FALSE"_s;
+    case FieldType::Float: return QString::number(v.toDouble(), 'g', 17);
+    case FieldType::Currency: return QString::number(currencyUnits(v));
+    case FieldType::Time: return quoted(v.toTime().toString(u"HH:mm:ss.zzz"));
+    case FieldType::Date: return quoted(v.toDate().toString(Qt::ISODate));
+    case FieldType::DateTime: return quoted(v.toDateTime().toString(Qt::ISODateWithMs));
+    default: return quoted(v.toString());
     }
 }
 
@@ -139,7 +132,7 @@ QString DdlWriter::matchCondition(const CascadePlan &plan, const QString &row) c
     QStringList parts;
     for (const CascadeLink &link : plan.links) {
         QString part = id(plan.detailTable) + u'.' + id(link.detailField) + u" = "_s + row + u'.'
-                     + id(link.ownerField);
+            + id(link.ownerField);
         if (link.collation)
             part += u" COLLATE "_s + db::collationName(*link.collation);
         parts.append(part);
@@ -154,13 +147,13 @@ QString DdlWriter::sharedGuard(const CascadePlan &plan, const QString &row) cons
         QStringList parts;
         for (size_t i = 0; i < plan.links.size(); ++i) {
             QString part = id(other.table) + u'.' + id(other.fields[i]) + u" = "_s + row + u'.'
-                         + id(plan.links[i].ownerField);
+                + id(plan.links[i].ownerField);
             if (plan.links[i].collation)
                 part += u" COLLATE "_s + db::collationName(*plan.links[i].collation);
             parts.append(part);
         }
         guard += u" AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2)"_s.arg(id(other.table),
-                                                                     parts.join(u" AND "_s));
+                                                                      parts.join(u" AND "_s));
     }
     return guard;
 }

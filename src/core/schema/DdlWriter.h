@@ -21,7 +21,10 @@ namespace core::schema {
 class DdlWriter
 {
 public:
-    explicit DdlWriter(const db::Dialect &dialect) : m_dialect(dialect) {}
+    explicit DdlWriter(const db::Dialect &dialect)
+        : m_dialect(dialect)
+    {
+    }
     virtual ~DdlWriter() = default;
 
     static std::unique_ptr<DdlWriter> create(db::Backend backend);

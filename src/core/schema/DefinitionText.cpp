@@ -17,24 +17,14 @@ QJsonValue defaultToJson(const QVariant &value)
         return QJsonValue::Null;
     QJsonObject o;
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        o[u"bool"_s] = value.toBool();
-        break;
-    case QMetaType::Double:
-        o[u"double"_s] = QString::number(value.toDouble(), 'g', 17);
-        break;
-    case QMetaType::QTime:
-        o[u"time"_s] = value.toTime().toString(u"HH:mm:ss.zzz");
-        break;
+    case QMetaType::Bool: o[u"bool"_s] = value.toBool(); break;
+    case QMetaType::Double: o[u"double"_s] = QString::number(value.toDouble(), 'g', 17); break;
+    case QMetaType::QTime: o[u"time"_s] = value.toTime().toString(u"HH:mm:ss.zzz"); break;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        o[u"int"_s] = value.toString();
-        break;
-    default:
-        o[u"text"_s] = value.toString();
-        break;
+    case QMetaType::ULongLong: o[u"int"_s] = value.toString(); break;
+    default: o[u"text"_s] = value.toString(); break;
     }
     return o;
 }
@@ -85,7 +75,8 @@ QString definitionText(const TableDef &table)
                 {u"collation"_s, int(k.collation)},
             });
         }
-        indices.append(QJsonObject{{u"name"_s, i.name}, {u"unique"_s, i.unique}, {u"keys"_s, keys}});
+        indices.append(
+            QJsonObject{{u"name"_s, i.name}, {u"unique"_s, i.unique}, {u"keys"_s, keys}});
     }
     QJsonArray cascades;
     for (const CascadeDef &c : table.cascades) {
@@ -98,8 +89,8 @@ QString definitionText(const TableDef &table)
                                     {u"cascadeUpdate"_s, c.cascadeUpdate}});
     }
     const QJsonObject root{
-        {u"name"_s, table.name},          {u"fields"_s, fields},
-        {u"indices"_s, indices},          {u"cascades"_s, cascades},
+        {u"name"_s, table.name},           {u"fields"_s, fields},
+        {u"indices"_s, indices},           {u"cascades"_s, cascades},
         {u"blockSize"_s, table.blockSize}, {u"description"_s, table.description},
     };
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
@@ -131,7 +122,8 @@ std::optional<TableDef> definitionFromText(const QString &text)
     }
     for (const QJsonValue &v : root[u"indices"].toArray()) {
         const QJsonObject o = v.toObject();
-        IndexDef index{.name = o[u"name"].toString(), .unique = o[u"unique"].toBool(), .fields = {}};
+        IndexDef index{
+            .name = o[u"name"].toString(), .unique = o[u"unique"].toBool(), .fields = {}};
         for (const QJsonValue &k : o[u"keys"].toArray()) {
             const QJsonObject ko = k.toObject();
             index.fields.push_back({.field = ko[u"field"].toString(),

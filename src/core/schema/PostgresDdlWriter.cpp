@@ -10,7 +10,8 @@ QStringList PostgresDdlWriter::dropTable(const QString &tableName) const
 {
     QStringList statements{u"DROP TABLE IF EXISTS "_s + id(tableName)};
     for (const QString &suffix : {u"bi"_s, u"bu"_s, u"cascade_del"_s, u"cascade_upd"_s})
-        statements.append(u"DROP FUNCTION IF EXISTS %1()"_s.arg(sqlnames::objectName(tableName, suffix)));
+        statements.append(
+            u"DROP FUNCTION IF EXISTS %1()"_s.arg(sqlnames::objectName(tableName, suffix)));
     return statements;
 }
 
@@ -64,7 +65,8 @@ QStringList PostgresDdlWriter::function(const QString &tableName, const QString 
     return {
         u"CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN %2 "
         "RETURN %3; END $body$"_s.arg(name, body.join(u' '), result),
-        u"CREATE TRIGGER %1 %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()"_s.arg(name, timing, id(tableName)),
+        u"CREATE TRIGGER %1 %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()"_s.arg(name, timing,
+                                                                               id(tableName)),
     };
 }
 
@@ -73,15 +75,17 @@ QStringList PostgresDdlWriter::beforeInsert(const TableDef &table, const QString
     QStringList body;
     if (const FieldDef *autoInc = table.autoIncField()) {
         const QString key = quoted(sqlnames::tableKey(tableName));
-        body.append(u"IF NEW.%1 IS NULL THEN "
-                    "UPDATE %2 SET counter = counter + 1 WHERE table_name = %3 RETURNING counter INTO NEW.%1; "
-                    "ELSE UPDATE %2 SET counter = NEW.%1 WHERE table_name = %3 AND counter < NEW.%1; "
-                    "END IF;"_s
-                        .arg(id(autoInc->name), sqlnames::counters, key));
+        body.append(
+            u"IF NEW.%1 IS NULL THEN "
+            "UPDATE %2 SET counter = counter + 1 WHERE table_name = %3 RETURNING counter INTO "
+            "NEW.%1; "
+            "ELSE UPDATE %2 SET counter = NEW.%1 WHERE table_name = %3 AND counter < NEW.%1; "
+            "END IF;"_s.arg(id(autoInc->name), sqlnames::counters, key));
     }
     for (const FieldDef &field : table.fields) {
         if (appliesDefault(field))
-            body.append(u"NEW.%1 := COALESCE(NEW.%1, %2);"_s.arg(id(field.name), defaultLiteral(field)));
+            body.append(
+                u"NEW.%1 := COALESCE(NEW.%1, %2);"_s.arg(id(field.name), defaultLiteral(field)));
     }
     return body;
 }
@@ -99,7 +103,8 @@ QStringList PostgresDdlWriter::triggers(const TableDef &table, const QString &ta
     for (const FieldDef &field : table.fields) {
         if (appliesDefault(field)
             && (field.required || field.defaultMode == DefaultMode::AlsoOnChange)) {
-            onChange.append(u"NEW.%1 := COALESCE(NEW.%1, %2);"_s.arg(id(field.name), defaultLiteral(field)));
+            onChange.append(
+                u"NEW.%1 := COALESCE(NEW.%1, %2);"_s.arg(id(field.name), defaultLiteral(field)));
         }
     }
     if (!onChange.isEmpty())

@@ -33,9 +33,11 @@ std::optional<SchemaCatalog::Entry> SchemaCatalog::entry(const QString &table) c
 
 void SchemaCatalog::store(const QString &table, const Entry &entry)
 {
-    m_connection.exec(u"INSERT INTO %1 (table_name, definition, ddl) VALUES (?, ?, ?) ON CONFLICT (table_name) "
-                      "DO UPDATE SET definition = excluded.definition, ddl = excluded.ddl"_s.arg(sqlnames::catalogue),
-                      {sqlnames::tableKey(table), entry.definition, entry.ddl});
+    m_connection.exec(
+        u"INSERT INTO %1 (table_name, definition, ddl) VALUES (?, ?, ?) ON CONFLICT (table_name) "
+        "DO UPDATE SET definition = excluded.definition, ddl = excluded.ddl"_s.arg(
+            sqlnames::catalogue),
+        {sqlnames::tableKey(table), entry.definition, entry.ddl});
 }
 
 void SchemaCatalog::remove(const QString &table)
@@ -58,9 +60,10 @@ std::optional<qint64> SchemaCatalog::counter(const QString &table) const
 
 void SchemaCatalog::setCounter(const QString &table, qint64 value)
 {
-    m_connection.exec(u"INSERT INTO %1 (table_name, counter) VALUES (?, ?) ON CONFLICT (table_name) "
-                      "DO UPDATE SET counter = excluded.counter"_s.arg(sqlnames::counters),
-                      {sqlnames::tableKey(table), value});
+    m_connection.exec(
+        u"INSERT INTO %1 (table_name, counter) VALUES (?, ?) ON CONFLICT (table_name) "
+        "DO UPDATE SET counter = excluded.counter"_s.arg(sqlnames::counters),
+        {sqlnames::tableKey(table), value});
 }
 
 void SchemaCatalog::removeCounter(const QString &table)

@@ -18,13 +18,34 @@ namespace {
 
 const QString rule = u"_________________________"_s;
 
-QString startedText() { return SchemaCheck::tr("upgrade zahájen "); }
-QString createdText() { return SchemaCheck::tr("---------- vytvořeny tabulky ----------"); }
-QString upgradedText() { return SchemaCheck::tr("---------- upgradovány tabulky ----------"); }
-QString oldVersionText() { return SchemaCheck::tr("Stará verze : "); }
-QString newVersionText() { return SchemaCheck::tr("Nová verze : "); }
-QString finishedText() { return SchemaCheck::tr("upgrade úspěšně ukončen "); }
-QString matchesText() { return SchemaCheck::tr("Struktura databáze souhlasí s verzí programu"); }
+QString startedText()
+{
+    return SchemaCheck::tr("upgrade zahájen ");
+}
+QString createdText()
+{
+    return SchemaCheck::tr("---------- vytvořeny tabulky ----------");
+}
+QString upgradedText()
+{
+    return SchemaCheck::tr("---------- upgradovány tabulky ----------");
+}
+QString oldVersionText()
+{
+    return SchemaCheck::tr("Stará verze : ");
+}
+QString newVersionText()
+{
+    return SchemaCheck::tr("Nová verze : ");
+}
+QString finishedText()
+{
+    return SchemaCheck::tr("upgrade úspěšně ukončen ");
+}
+QString matchesText()
+{
+    return SchemaCheck::tr("Struktura databáze souhlasí s verzí programu");
+}
 QString failedText()
 {
     return SchemaCheck::tr("Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu");
@@ -48,7 +69,8 @@ QString messageOf(const std::exception &error)
     if (const auto *db = dynamic_cast<const db::DbError *>(&error))
         return db->userText();
     if (const auto *schema = dynamic_cast<const SchemaError *>(&error))
-        return schema->detail().isEmpty() ? schema->text() : schema->text() + u' ' + schema->detail();
+        return schema->detail().isEmpty() ? schema->text()
+                                          : schema->text() + u' ' + schema->detail();
     return QString::fromLocal8Bit(error.what());
 }
 
@@ -222,7 +244,8 @@ void SchemaCheck::packTables(const PackProgress &progress)
             const QString &name = designer->definition().name;
             if (progress)
                 progress(name, number, total);
-            m_connection.exec(m_connection.dialect().packTableSql(m_connection.dialect().identifier(name)));
+            m_connection.exec(
+                m_connection.dialect().packTableSql(m_connection.dialect().identifier(name)));
         }
         if (const QString whole = m_connection.dialect().packDatabaseSql(); !whole.isEmpty())
             m_connection.exec(whole);

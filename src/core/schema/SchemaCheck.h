@@ -20,8 +20,8 @@ namespace core::schema {
 
 struct SchemaCheckSettings
 {
-    QString baseFolder;  // the log file goes to its "Gridy/Upgrade.log"
-    QString loginName;   // the logged-in user, named in the closing line
+    QString baseFolder; // the log file goes to its "Gridy/Upgrade.log"
+    QString loginName;  // the logged-in user, named in the closing line
     SchemaVersion version = programSchemaVersion();
 };
 
@@ -33,9 +33,8 @@ class SchemaCheck
     Q_DECLARE_TR_FUNCTIONS(SchemaCheck)
 
 public:
-    SchemaCheck(db::Connection &connection, const std::vector<TableDef> &schema,
-                log::VypisLog &log, Prompt &prompt, const Clock &clock,
-                SchemaCheckSettings settings);
+    SchemaCheck(db::Connection &connection, const std::vector<TableDef> &schema, log::VypisLog &log,
+                Prompt &prompt, const Clock &clock, SchemaCheckSettings settings);
     ~SchemaCheck();
 
     // With isStart only checks (changes nothing) and answers whether every table

@@ -20,7 +20,10 @@ inline const QString counters = QStringLiteral("schema_autoinc");
 QString objectName(const QString &table, const QString &suffix);
 
 // The key of a table in the catalogue and the counters.
-inline QString tableKey(const QString &table) { return table.toLower(); }
+inline QString tableKey(const QString &table)
+{
+    return table.toLower();
+}
 
 } // namespace sqlnames
 

@@ -42,7 +42,8 @@ QString SqliteDdlWriter::columnType(const FieldDef &field) const
     case FieldType::Memo: return u"TEXT"_s;
     case FieldType::Boolean: return u"BOOLEAN CHECK (%1 IN (0, 1))"_s.arg(name);
     case FieldType::Float: return u"REAL"_s;
-    case FieldType::Currency: return u"INTEGER CHECK (typeof(%1) IN ('integer', 'null'))"_s.arg(name);
+    case FieldType::Currency:
+        return u"INTEGER CHECK (typeof(%1) IN ('integer', 'null'))"_s.arg(name);
     case FieldType::Date: return u"DATE"_s;
     case FieldType::Time: return u"TIME"_s;
     case FieldType::DateTime: return u"DATETIME"_s;
@@ -74,13 +75,15 @@ QString SqliteDdlWriter::insertTrigger(const TableDef &table, const QString &tab
     const QString rowMatch = sqlnames::rowId + u" = NEW."_s + sqlnames::rowId;
     if (const FieldDef *autoInc = table.autoIncField()) {
         const QString f = id(autoInc->name);
-        body.append(u"UPDATE %1 SET counter = counter + 1 WHERE table_name = %2 AND NEW.%3 IS NULL;"_s
-                        .arg(sqlnames::counters, key, f));
+        body.append(
+            u"UPDATE %1 SET counter = counter + 1 WHERE table_name = %2 AND NEW.%3 IS NULL;"_s.arg(
+                sqlnames::counters, key, f));
         body.append(u"UPDATE %1 SET %2 = (SELECT counter FROM %3 WHERE table_name = %4) "
-                    "WHERE %5 AND NEW.%2 IS NULL;"_s
-                        .arg(id(tableName), f, sqlnames::counters, key, rowMatch));
-        body.append(u"UPDATE %1 SET counter = NEW.%3 WHERE table_name = %2 AND NEW.%3 > counter;"_s
-                        .arg(sqlnames::counters, key, f));
+                    "WHERE %5 AND NEW.%2 IS NULL;"_s.arg(id(tableName), f, sqlnames::counters, key,
+                                                         rowMatch));
+        body.append(
+            u"UPDATE %1 SET counter = NEW.%3 WHERE table_name = %2 AND NEW.%3 > counter;"_s.arg(
+                sqlnames::counters, key, f));
     }
     QStringList sets;
     QStringList nulls;
@@ -91,8 +94,8 @@ QString SqliteDdlWriter::insertTrigger(const TableDef &table, const QString &tab
         }
     }
     if (!sets.isEmpty()) {
-        body.append(u"UPDATE %1 SET %2 WHERE %3 AND (%4);"_s.arg(
-            id(tableName), sets.join(u", "_s), rowMatch, nulls.join(u" OR "_s)));
+        body.append(u"UPDATE %1 SET %2 WHERE %3 AND (%4);"_s.arg(id(tableName), sets.join(u", "_s),
+                                                                 rowMatch, nulls.join(u" OR "_s)));
     }
     if (body.isEmpty())
         return {};
@@ -114,16 +117,17 @@ QString SqliteDdlWriter::changeTrigger(const TableDef &table, const QString &tab
     if (sets.isEmpty())
         return {};
     return u"CREATE TRIGGER %1 AFTER UPDATE ON %2 FOR EACH ROW WHEN %3 BEGIN "
-           "UPDATE %2 SET %4 WHERE %5 = NEW.%5; END"_s
-        .arg(sqlnames::objectName(tableName, u"au"_s), id(tableName), nulls.join(u" OR "_s),
-             sets.join(u", "_s), sqlnames::rowId);
+           "UPDATE %2 SET %4 WHERE %5 = NEW.%5; END"_s.arg(sqlnames::objectName(tableName, u"au"_s),
+                                                           id(tableName), nulls.join(u" OR "_s),
+                                                           sets.join(u", "_s), sqlnames::rowId);
 }
 
 QStringList SqliteDdlWriter::triggers(const TableDef &table, const QString &tableName,
                                       const std::vector<CascadePlan> &cascades) const
 {
     QStringList statements;
-    for (const QString &trigger : {insertTrigger(table, tableName), changeTrigger(table, tableName)}) {
+    for (const QString &trigger :
+         {insertTrigger(table, tableName), changeTrigger(table, tableName)}) {
         if (!trigger.isEmpty())
             statements.append(trigger);
     }
@@ -151,10 +155,10 @@ QStringList SqliteDdlWriter::triggers(const TableDef &table, const QString &tabl
         }
         statements.append(
             u"CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 BEGIN "
-            "UPDATE %5 SET %6 WHERE %7%8; END"_s
-                .arg(sqlnames::objectName(tableName, u"cascade_upd"_s + QString::number(number)),
-                     owners.join(u", "_s), id(tableName), changed.join(u" OR "_s), id(plan.detailTable),
-                     sets.join(u", "_s), matchCondition(plan, u"OLD"_s), sharedGuard(plan, u"OLD"_s)));
+            "UPDATE %5 SET %6 WHERE %7%8; END"_s.arg(
+                sqlnames::objectName(tableName, u"cascade_upd"_s + QString::number(number)),
+                owners.join(u", "_s), id(tableName), changed.join(u" OR "_s), id(plan.detailTable),
+                sets.join(u", "_s), matchCondition(plan, u"OLD"_s), sharedGuard(plan, u"OLD"_s)));
     }
     return statements;
 }

@@ -14,21 +14,21 @@ namespace core::schema {
 // are computed from them.
 
 enum class FieldType {
-    String,      // single-byte text of at most size characters
-    WideString,  // text of at most size characters
-    NullString,  // text of at most size characters
+    String,     // single-byte text of at most size characters
+    WideString, // text of at most size characters
+    NullString, // text of at most size characters
     Boolean,
-    Byte,        // 0..255
-    Int8,        // -128..127
-    Int16,       // -32768..32767
-    Word16,      // 0..65535
-    Integer,     // 32-bit signed
-    Word32,      // 0..4294967295
-    AutoInc,     // unsigned 32-bit, set on insert unless given
-    Float,       // double
-    Currency,    // exact, four decimals
+    Byte,     // 0..255
+    Int8,     // -128..127
+    Int16,    // -32768..32767
+    Word16,   // 0..65535
+    Integer,  // 32-bit signed
+    Word32,   // 0..4294967295
+    AutoInc,  // unsigned 32-bit, set on insert unless given
+    Float,    // double
+    Currency, // exact, four decimals
     Date,
-    Time,        // time of day, millisecond precision
+    Time, // time of day, millisecond precision
     DateTime,
     Memo,        // text of any length
     Blob,        // binary
@@ -45,8 +45,8 @@ struct FieldDef
 {
     QString name;
     FieldType type = FieldType::String;
-    int size = 0;      // characters, for the string types
-    int decimals = 0;  // display hint for Float and Currency
+    int size = 0;     // characters, for the string types
+    int decimals = 0; // display hint for Float and Currency
     bool required = false;
     QVariant defaultValue; // null: no default
     DefaultMode defaultMode = DefaultMode::OnInsert;
@@ -83,14 +83,14 @@ struct CascadeDef
 struct TableDef
 {
     QString name;
-    std::vector<FieldDef> fields;   // stored order
-    std::vector<IndexDef> indices;  // the first is the default order
+    std::vector<FieldDef> fields;  // stored order
+    std::vector<IndexDef> indices; // the first is the default order
     std::vector<CascadeDef> cascades;
-    int blockSize = 4096;           // kept for reference; no backend uses it
+    int blockSize = 4096; // kept for reference; no backend uses it
     QString description;
 
-    const FieldDef *field(const QString &fieldName) const;   // case-insensitive
-    const IndexDef *index(const QString &indexName) const;   // case-insensitive
+    const FieldDef *field(const QString &fieldName) const; // case-insensitive
+    const IndexDef *index(const QString &indexName) const; // case-insensitive
     const FieldDef *autoIncField() const;
 };
 

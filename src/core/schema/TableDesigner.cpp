@@ -24,7 +24,8 @@ QString creationFailedText()
 
 QString inUseText()
 {
-    return TableDesigner::tr("Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.");
+    return TableDesigner::tr(
+        "Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.");
 }
 
 bool isLockFailure(const db::DbError &error)
@@ -59,8 +60,8 @@ void TableDesigner::requireTable() const
 
 QStringList TableDesigner::storedColumns() const
 {
-    QSqlQuery query = m_connection.exec(
-        u"SELECT * FROM %1 WHERE 1 = 0"_s.arg(m_writer->id(m_definition.name)));
+    QSqlQuery query =
+        m_connection.exec(u"SELECT * FROM %1 WHERE 1 = 0"_s.arg(m_writer->id(m_definition.name)));
     const QSqlRecord record = query.record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)
@@ -148,7 +149,8 @@ void TableDesigner::makeMissingTable() const
         SchemaCatalog catalogue(m_connection);
         if (m_definition.autoIncField())
             catalogue.setCounter(m_definition.name, 0);
-        catalogue.store(m_definition.name, {definitionText(m_definition), statements.join(u";\n"_s)});
+        catalogue.store(m_definition.name,
+                        {definitionText(m_definition), statements.join(u";\n"_s)});
     });
 }
 
@@ -158,7 +160,8 @@ bool TableDesigner::upgradeTable(Prompt &prompt) const
     std::optional<db::Transaction> transaction;
     try {
         transaction.emplace(m_connection);
-        if (const QString lock = m_connection.dialect().lockTableSql(m_writer->id(m_definition.name));
+        if (const QString lock =
+                m_connection.dialect().lockTableSql(m_writer->id(m_definition.name));
             !lock.isEmpty()) {
             m_connection.exec(lock);
         }

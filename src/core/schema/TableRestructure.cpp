@@ -32,7 +32,8 @@ TableRestructure::TableRestructure(db::Connection &connection, const TableDef &d
 QList<TableRestructure::Column>
 TableRestructure::columns(const std::optional<TableDef> &oldDefinition)
 {
-    QSqlQuery query = m_connection.exec(u"SELECT * FROM %1 WHERE 1 = 0"_s.arg(id(m_definition.name)));
+    QSqlQuery query =
+        m_connection.exec(u"SELECT * FROM %1 WHERE 1 = 0"_s.arg(id(m_definition.name)));
     const QSqlRecord record = query.record();
     QList<Column> result;
     for (int i = 0; i < record.count(); ++i) {
@@ -84,8 +85,9 @@ void TableRestructure::run(const std::function<void(const QString &)> &createTab
 
     for (const Column &column : stored) {
         if (!column.newField) {
-            m_log.append(tr("Tabulka %1: pole %2 v nové struktuře není, jeho hodnoty se nepřenesou.")
-                             .arg(m_definition.name, column.label));
+            m_log.append(
+                tr("Tabulka %1: pole %2 v nové struktuře není, jeho hodnoty se nepřenesou.")
+                    .arg(m_definition.name, column.label));
         }
     }
     copyRows(aside, stored, composeWorkOrder);
@@ -123,9 +125,8 @@ void TableRestructure::copyRows(const QString &source, const QList<Column> &colu
         QStringList quotedTargets;
         for (const QString &target : std::as_const(targets))
             quotedTargets.append(id(target));
-        insert = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(id(m_definition.name),
-                                                          quotedTargets.join(u", "_s),
-                                                          marks.join(u", "_s));
+        insert = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+            id(m_definition.name), quotedTargets.join(u", "_s), marks.join(u", "_s));
     }
     // Read in batches: a PostgreSQL result read row by row ends when the next
     // statement runs on the connection.
@@ -150,8 +151,9 @@ void TableRestructure::copyRows(const QString &source, const QList<Column> &colu
         lastRow = batch.back().constFirst().toLongLong();
         for (const QVariantList &row : batch) {
             ++rowNumber;
-            m_connection.exec(insert, rowValues(row.mid(1), columns, rowNumber, composeWorkOrder,
-                                                workOrderIndex));
+            m_connection.exec(
+                insert,
+                rowValues(row.mid(1), columns, rowNumber, composeWorkOrder, workOrderIndex));
         }
     }
 }
@@ -168,23 +170,25 @@ QVariantList TableRestructure::rowValues(const QVariantList &row, const QList<Co
         byName.insert(column.name.toLower(), value);
         if (!column.newField) {
             if (!value.isNull()) {
-                m_log.append(tr("Tabulka %1, věta %2: hodnota „%3“ pole %4 se nepřenesla.").arg(
-                    m_definition.name, QString::number(rowNumber), valueText(value), column.label));
+                m_log.append(tr("Tabulka %1, věta %2: hodnota „%3“ pole %4 se nepřenesla.")
+                                 .arg(m_definition.name, QString::number(rowNumber),
+                                      valueText(value), column.label));
             }
             continue;
         }
         const auto converted = convertValue(value, column.oldField, *column.newField);
         if (!converted) {
-            m_log.append(tr("Tabulka %1, věta %2: hodnotu „%3“ pole %4 nelze převést, pole zůstává prázdné.")
-                             .arg(m_definition.name, QString::number(rowNumber), valueText(value),
-                                  column.label));
+            m_log.append(
+                tr("Tabulka %1, věta %2: hodnotu „%3“ pole %4 nelze převést, pole zůstává prázdné.")
+                    .arg(m_definition.name, QString::number(rowNumber), valueText(value),
+                         column.label));
         }
         values.append(converted.value_or(QVariant()));
     }
     if (composeWorkOrder) {
         const QString composed = byName.value(u"evidcislostroje"_s).toString() + u'/'
-                               + byName.value(u"druhudrzby"_s).toString() + u'/'
-                               + byName.value(u"profpc"_s).toString();
+            + byName.value(u"druhudrzby"_s).toString() + u'/'
+            + byName.value(u"profpc"_s).toString();
         if (workOrderIndex < values.size())
             values[workOrderIndex] = composed;
         else

@@ -32,10 +32,10 @@ public:
 private:
     struct Column
     {
-        QString name;                 // as stored
-        QString label;                // as defined, for the log
-        const FieldDef *oldField;     // in the stored definition, when known
-        const FieldDef *newField;     // null when the new definition drops it
+        QString name;             // as stored
+        QString label;            // as defined, for the log
+        const FieldDef *oldField; // in the stored definition, when known
+        const FieldDef *newField; // null when the new definition drops it
     };
 
     QString id(const QString &name) const;

@@ -39,10 +39,8 @@ bool isIntegerValue(const QVariant &value)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
+    case QMetaType::UShort: return true;
+    default: return false;
     }
 }
 
@@ -153,26 +151,21 @@ std::optional<QVariant> convertValue(const QVariant &value, const FieldDef *oldF
     switch (newField.type) {
     case FieldType::String:
     case FieldType::WideString:
-    case FieldType::NullString:
-        return toText(value, oldField, newField.size);
-    case FieldType::Memo:
-        return toText(value, oldField, 0);
-    case FieldType::Boolean:
-        return toBoolean(value);
+    case FieldType::NullString: return toText(value, oldField, newField.size);
+    case FieldType::Memo: return toText(value, oldField, 0);
+    case FieldType::Boolean: return toBoolean(value);
     case FieldType::Byte:
     case FieldType::Int8:
     case FieldType::Int16:
     case FieldType::Word16:
     case FieldType::Integer:
     case FieldType::Word32:
-    case FieldType::AutoInc:
-        return toInteger(value, oldField, newField.type);
+    case FieldType::AutoInc: return toInteger(value, oldField, newField.type);
     case FieldType::Float: {
         const auto number = asNumber(value, oldField);
         return number ? std::optional<QVariant>(*number) : std::nullopt;
     }
-    case FieldType::Currency:
-        return toCurrency(value, oldField);
+    case FieldType::Currency: return toCurrency(value, oldField);
     case FieldType::Date: {
         const QDateTime dt = asDateTime(value);
         return dt.isValid() ? std::optional<QVariant>(dt.date()) : std::nullopt;
@@ -181,8 +174,7 @@ std::optional<QVariant> convertValue(const QVariant &value, const FieldDef *oldF
         const QDateTime dt = asDateTime(value);
         return dt.isValid() ? std::optional<QVariant>(dt) : std::nullopt;
     }
-    case FieldType::Time:
-        return toTime(value);
+    case FieldType::Time: return toTime(value);
     case FieldType::Blob:
     case FieldType::GraphicBlob:
         if (value.typeId() == QMetaType::QByteArray)

@@ -81,8 +81,9 @@ std::optional<QString> CurlFtpLister::list(const UpdateCheckSettings &settings)
     check(curl_easy_setopt(c, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL)));
     check(curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD)));
     check(curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, command.constData()));
-    check(curl_easy_setopt(c, CURLOPT_USE_SSL,
-                           static_cast<long>(settings.requireTls ? CURLUSESSL_ALL : CURLUSESSL_NONE)));
+    check(curl_easy_setopt(
+        c, CURLOPT_USE_SSL,
+        static_cast<long>(settings.requireTls ? CURLUSESSL_ALL : CURLUSESSL_NONE)));
     check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
     check(curl_easy_setopt(c, CURLOPT_TIMEOUT, transferTimeoutSeconds));
     check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));

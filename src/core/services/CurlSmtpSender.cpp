@@ -141,7 +141,8 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     for (const SmtpAttachment &attachment : message.attachments) {
         curl_mimepart *part = curl_mime_addpart(mime.get());
         const QByteArray name = headerText(attachment.name);
-        check(curl_mime_data(part, attachment.data.constData(), static_cast<size_t>(attachment.data.size())));
+        check(curl_mime_data(part, attachment.data.constData(),
+                             static_cast<size_t>(attachment.data.size())));
         check(curl_mime_filename(part, name.constData()));
         check(curl_mime_encoder(part, "base64"));
     }

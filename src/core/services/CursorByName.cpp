@@ -15,17 +15,28 @@ struct NamedCursor
 };
 
 constexpr NamedCursor standardCursors[] = {
-    {u"crDefault", Qt::ArrowCursor},       {u"crArrow", Qt::ArrowCursor},
-    {u"crNone", Qt::BlankCursor},          {u"crCross", Qt::CrossCursor},
-    {u"crIBeam", Qt::IBeamCursor},         {u"crSize", Qt::SizeAllCursor},
-    {u"crSizeAll", Qt::SizeAllCursor},     {u"crSizeNESW", Qt::SizeBDiagCursor},
-    {u"crSizeNS", Qt::SizeVerCursor},      {u"crSizeNWSE", Qt::SizeFDiagCursor},
-    {u"crSizeWE", Qt::SizeHorCursor},      {u"crUpArrow", Qt::UpArrowCursor},
-    {u"crHourGlass", Qt::WaitCursor},      {u"crSQLWait", Qt::WaitCursor},
-    {u"crAppStart", Qt::BusyCursor},       {u"crDrag", Qt::DragMoveCursor},
-    {u"crMultiDrag", Qt::DragCopyCursor},  {u"crNoDrop", Qt::ForbiddenCursor},
-    {u"crNo", Qt::ForbiddenCursor},        {u"crHSplit", Qt::SplitHCursor},
-    {u"crVSplit", Qt::SplitVCursor},       {u"crHelp", Qt::WhatsThisCursor},
+    {u"crDefault", Qt::ArrowCursor},
+    {u"crArrow", Qt::ArrowCursor},
+    {u"crNone", Qt::BlankCursor},
+    {u"crCross", Qt::CrossCursor},
+    {u"crIBeam", Qt::IBeamCursor},
+    {u"crSize", Qt::SizeAllCursor},
+    {u"crSizeAll", Qt::SizeAllCursor},
+    {u"crSizeNESW", Qt::SizeBDiagCursor},
+    {u"crSizeNS", Qt::SizeVerCursor},
+    {u"crSizeNWSE", Qt::SizeFDiagCursor},
+    {u"crSizeWE", Qt::SizeHorCursor},
+    {u"crUpArrow", Qt::UpArrowCursor},
+    {u"crHourGlass", Qt::WaitCursor},
+    {u"crSQLWait", Qt::WaitCursor},
+    {u"crAppStart", Qt::BusyCursor},
+    {u"crDrag", Qt::DragMoveCursor},
+    {u"crMultiDrag", Qt::DragCopyCursor},
+    {u"crNoDrop", Qt::ForbiddenCursor},
+    {u"crNo", Qt::ForbiddenCursor},
+    {u"crHSplit", Qt::SplitHCursor},
+    {u"crVSplit", Qt::SplitVCursor},
+    {u"crHelp", Qt::WhatsThisCursor},
     {u"crHandPoint", Qt::PointingHandCursor},
 };
 
@@ -54,8 +65,8 @@ Qt::CursorShape CursorByName(QStringView name)
     if (const NamedCursor *standard = find(standardCursors, name))
         return standard->shape;
     const QString designName = name.startsWith(ownPrefix, Qt::CaseInsensitive)
-                                   ? name.toString()
-                                   : ownPrefix.toString() + name;
+        ? name.toString()
+        : ownPrefix.toString() + name;
     if (const NamedCursor *own = find(ownCursors, designName))
         return own->shape;
     throw CursorNotFound();

@@ -8,7 +8,10 @@ namespace core::services {
 class CursorNotFound : public std::runtime_error
 {
 public:
-    CursorNotFound() : std::runtime_error("The specified cursor identifier couldn't be found") {}
+    CursorNotFound()
+        : std::runtime_error("The specified cursor identifier couldn't be found")
+    {
+    }
 };
 
 } // namespace core::services

@@ -80,8 +80,8 @@ double fractionToMidnight(QTime from)
 
 double hoursBetween(QTime from, QTime to)
 {
-    const qint64 end = (!to.isValid() || to.msecsSinceStartOfDay() == 0) ? msPerDay
-                                                                           : to.msecsSinceStartOfDay();
+    const qint64 end =
+        (!to.isValid() || to.msecsSinceStartOfDay() == 0) ? msPerDay : to.msecsSinceStartOfDay();
     return static_cast<double>(end - from.msecsSinceStartOfDay()) / msPerHour;
 }
 

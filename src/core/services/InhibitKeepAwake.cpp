@@ -39,14 +39,16 @@ void InhibitKeepAwake::start()
         return;
     if (m_program.isEmpty()) {
         if (!m_warned)
-            qCWarning(lcKeepAwake) << "systemd-inhibit not found; the computer may sleep during long jobs";
+            qCWarning(lcKeepAwake)
+                << "systemd-inhibit not found; the computer may sleep during long jobs";
         m_warned = true;
         return;
     }
     // cat ends on end of file of its standard input, which is our write channel.
-    m_process.start(m_program, {QStringLiteral("--what=idle:sleep"), QStringLiteral("--who=Velmaris"),
-                                QStringLiteral("--why=A long job is running"),
-                                QStringLiteral("--mode=block"), QStringLiteral("cat")});
+    m_process.start(m_program,
+                    {QStringLiteral("--what=idle:sleep"), QStringLiteral("--who=Velmaris"),
+                     QStringLiteral("--why=A long job is running"), QStringLiteral("--mode=block"),
+                     QStringLiteral("cat")});
     if (!m_process.waitForStarted(waitMs) && !m_warned) {
         qCWarning(lcKeepAwake) << "Cannot start" << m_program << m_process.errorString();
         m_warned = true;

@@ -77,8 +77,8 @@ Decimal shortestDecimal(double value)
     if (!std::isfinite(value))
         throw MoneyError("Money amount is not a finite number");
     char buffer[64];
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                      std::chars_format::scientific);
+    const auto result =
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::scientific);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     // The form is "-d.ddde-05": sign, digits with one point, exponent.
     Decimal d;
@@ -184,14 +184,12 @@ Money Money::fromSqlValue(const QVariant &value)
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return fromUnits(value.toLongLong());
+    case QMetaType::UShort: return fromUnits(value.toLongLong());
     case QMetaType::ULongLong:
         if (value.toULongLong() > static_cast<quint64>(maxUnits))
             throwOutOfRange();
         return fromUnits(value.toLongLong());
-    default:
-        throw MoneyError("Not an amount of money");
+    default: throw MoneyError("Not an amount of money");
     }
 }
 
@@ -203,12 +201,12 @@ double Money::toDouble() const noexcept
 QString Money::toString() const
 {
     const bool negative = m_units < 0;
-    const quint64 magnitude = negative ? 0 - static_cast<quint64>(m_units)
-                                       : static_cast<quint64>(m_units);
-    const QString fraction = QString::number(magnitude % unitsPerWhole)
-                                 .rightJustified(4, QLatin1Char('0'));
+    const quint64 magnitude =
+        negative ? 0 - static_cast<quint64>(m_units) : static_cast<quint64>(m_units);
+    const QString fraction =
+        QString::number(magnitude % unitsPerWhole).rightJustified(4, QLatin1Char('0'));
     return (negative ? QStringLiteral("-") : QString()) % QString::number(magnitude / unitsPerWhole)
-           % u'.' % fraction;
+        % u'.' % fraction;
 }
 
 Money Money::product(double factor, Money price)

@@ -14,7 +14,7 @@ struct SmtpSettings
     int port = 25;
     QString user;
     QString password; // empty: the one ~/.netrc keeps for the host and user
-    QString caFile; // trusted certificates; empty: the system's
+    QString caFile;   // trusted certificates; empty: the system's
 };
 
 struct SmtpAttachment

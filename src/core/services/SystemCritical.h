@@ -10,7 +10,10 @@ namespace core::services {
 class SystemCritical
 {
 public:
-    explicit SystemCritical(KeepAwake &platform) : m_platform(platform) {}
+    explicit SystemCritical(KeepAwake &platform)
+        : m_platform(platform)
+    {
+    }
     ~SystemCritical();
     SystemCritical(const SystemCritical &) = delete;
     SystemCritical &operator=(const SystemCritical &) = delete;

@@ -49,7 +49,8 @@ QDate UpdateCheck::listingDate(QStringView listing, int currentYear)
 void UpdateCheck::run(const UpdateCheckSettings &settings, QDate databaseVersion)
 {
     if (settings.host.isEmpty()) {
-        m_prompt.message(QCoreApplication::translate("UpdateCheck", "Server s novými verzemi není nastaven."));
+        m_prompt.message(
+            QCoreApplication::translate("UpdateCheck", "Server s novými verzemi není nastaven."));
         return;
     }
     QDate published;
@@ -72,8 +73,8 @@ void UpdateCheck::run(const UpdateCheckSettings &settings, QDate databaseVersion
     }
     if (databaseVersion < published) {
         const QString question = QStringLiteral("Nalezena nová verze Velmaris ze dne ")
-                                 % published.toString(QStringLiteral("dd.MM.yyyy")) % u'\n'
-                                 % QStringLiteral("Chcete ji stáhnout?");
+            % published.toString(QStringLiteral("dd.MM.yyyy")) % u'\n'
+            % QStringLiteral("Chcete ji stáhnout?");
         if (m_prompt.confirm(question)) {
             QUrl download = settings.downloadServer;
             download.setPath(QStringLiteral("/podklady/") + settings.fileName);

@@ -6,7 +6,7 @@
 namespace core {
 class Clock;
 class Prompt;
-}
+} // namespace core
 
 namespace core::services {
 
@@ -22,7 +22,11 @@ class UpdateCheck
 public:
     UpdateCheck(FtpLister &lister, DesktopOpener &opener, Prompt &prompt, const Clock &clock,
                 BusyIndicator &busy)
-        : m_lister(lister), m_opener(opener), m_prompt(prompt), m_clock(clock), m_busy(busy)
+        : m_lister(lister)
+        , m_opener(opener)
+        , m_prompt(prompt)
+        , m_clock(clock)
+        , m_busy(busy)
     {
     }
 

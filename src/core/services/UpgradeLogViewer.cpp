@@ -46,8 +46,7 @@ void UpgradeLogViewer::show(const QString &baseFolder, int openFileSetting)
     if (openFileSetting == 1)
         return;
     switch (result) {
-    case DesktopOpener::Result::Opened:
-        break;
+    case DesktopOpener::Result::Opened: break;
     case DesktopOpener::Result::FileNotFound:
         m_prompt.warning(QStringLiteral("Chyba! Soubor neexistuje."));
         break;

@@ -29,7 +29,7 @@ DoubleLogin::StartupResult DoubleLogin::startupCheck(const messaging::Registered
                 == Prompt::Answer::Yes
             && m_prompt.ask(tr("Opravdu chcete vstoupit???", "IDS_80"), Prompt::Buttons::YesNo,
                             Prompt::Icon::Question)
-                   == Prompt::Answer::Yes) {
+                == Prompt::Answer::Yes) {
             setDoubleUis(userCode, true);
             m_prompt.message(tr("Dojde k ukončení aplikace.", "IDS_94") + u'\n'
                                  + tr("Pokuste se znovu přihlásit.", "IDS_25"),
@@ -43,9 +43,10 @@ DoubleLogin::StartupResult DoubleLogin::startupCheck(const messaging::Registered
 
 bool DoubleLogin::TimerDoublePrihlTimer(const QString &loginName)
 {
-    QSqlQuery query = m_connection.exec(u"SELECT KODUIS, DoubleUIS FROM Uis WHERE JMENOUIS = ? COLLATE "_s
-                                            + db::collationName(db::Collation::CzechStringSort),
-                                        {loginName});
+    QSqlQuery query =
+        m_connection.exec(u"SELECT KODUIS, DoubleUIS FROM Uis WHERE JMENOUIS = ? COLLATE "_s
+                              + db::collationName(db::Collation::CzechStringSort),
+                          {loginName});
     if (!query.next() || !query.value(1).toBool())
         return false;
     setDoubleUis(query.value(0).toInt(), false);

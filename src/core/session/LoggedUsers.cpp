@@ -9,18 +9,19 @@ namespace core::session {
 
 int LoggedUsers::countOnAlias(const messaging::RegisteredClientList &clients, const QString &alias)
 {
-    return int(std::ranges::count_if(clients.items(), [&](const messaging::RegisteredClientItem &item) {
-        return ClientDescription::onAlias(item.description, alias);
-    }));
+    return int(
+        std::ranges::count_if(clients.items(), [&](const messaging::RegisteredClientItem &item) {
+            return ClientDescription::onAlias(item.description, alias);
+        }));
 }
 
-bool LoggedUsers::desktopCopyOf(const messaging::RegisteredClientList &clients, const QString &alias,
-                                int userCode)
+bool LoggedUsers::desktopCopyOf(const messaging::RegisteredClientList &clients,
+                                const QString &alias, int userCode)
 {
     return std::ranges::any_of(clients.items(), [&](const messaging::RegisteredClientItem &item) {
         return ClientDescription::onAlias(item.description, alias)
-               && ClientDescription::userCode(item.description) == userCode
-               && !ClientDescription::isHandheld(item.description);
+            && ClientDescription::userCode(item.description) == userCode
+            && !ClientDescription::isHandheld(item.description);
     });
 }
 

@@ -16,15 +16,17 @@ MessagingSession::MessagingSession(messaging::MessagingSettings settings, QObjec
     : QObject(parent)
     , m_client(std::make_unique<messaging::MessagingClient>(std::move(settings)))
 {
-    connect(m_client.get(), &messaging::MessagingClient::processMessage, this, &MessagingSession::processMessage);
+    connect(m_client.get(), &messaging::MessagingClient::processMessage, this,
+            &MessagingSession::processMessage);
     connect(m_client.get(), &messaging::MessagingClient::authenticationRefused, this, [this] {
         m_refusalShown = true;
         Q_EMIT stateTextChanged(stateText());
     });
-    connect(m_client.get(), &messaging::MessagingClient::connectedChanged, this, [this](bool connected) {
-        if (connected && std::exchange(m_refusalShown, false))
-            Q_EMIT stateTextChanged(stateText());
-    });
+    connect(m_client.get(), &messaging::MessagingClient::connectedChanged, this,
+            [this](bool connected) {
+                if (connected && std::exchange(m_refusalShown, false))
+                    Q_EMIT stateTextChanged(stateText());
+            });
     // The language switch reaches the application object, not this one.
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
@@ -32,20 +34,22 @@ MessagingSession::MessagingSession(messaging::MessagingSettings settings, QObjec
 
 bool MessagingSession::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && m_refusalShown)
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()
+        && m_refusalShown)
         Q_EMIT stateTextChanged(stateText());
     return QObject::eventFilter(watched, event);
 }
 
 MessagingSession::~MessagingSession() = default;
 
-std::unique_ptr<MessagingSession> MessagingSession::forInstallation(QSettings &settings,
-                                                                   const QString &embeddedDatabaseFile,
-                                                                   QObject *parent, const QString &serverProgram)
+std::unique_ptr<MessagingSession>
+MessagingSession::forInstallation(QSettings &settings, const QString &embeddedDatabaseFile,
+                                  QObject *parent, const QString &serverProgram)
 {
     messaging::MessagingSettings messaging = messaging::MessagingSettings::load(settings);
     if (!embeddedDatabaseFile.isEmpty()) {
-        const auto local = messaging::LocalServerLauncher(serverProgram).ensureRunning(settings, embeddedDatabaseFile);
+        const auto local = messaging::LocalServerLauncher(serverProgram)
+                               .ensureRunning(settings, embeddedDatabaseFile);
         messaging.host = QStringLiteral("127.0.0.1");
         messaging.port = local.port;
         messaging.secret = messaging::MessagingSettings::load(settings).secret; // created when new

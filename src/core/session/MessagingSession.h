@@ -16,7 +16,7 @@ namespace core::messaging {
 class MessageHandler;
 class MessagingClient;
 class RegisteredClientList;
-}
+} // namespace core::messaging
 
 namespace core::session {
 

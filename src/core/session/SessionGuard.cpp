@@ -11,8 +11,8 @@
 
 namespace core::session {
 
-SessionGuard::SessionGuard(db::Connection &connection, Prompt &prompt, MessagingSession &messaging, QString alias,
-                           QObject *parent)
+SessionGuard::SessionGuard(db::Connection &connection, Prompt &prompt, MessagingSession &messaging,
+                           QString alias, QObject *parent)
     : QObject(parent)
     , m_connection(connection)
     , m_prompt(prompt)

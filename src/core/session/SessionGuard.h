@@ -27,8 +27,8 @@ public:
     static constexpr int TimerDoublePrihlInterval = 30000;
     static constexpr int PrihlUISInterval = 60000;
 
-    SessionGuard(db::Connection &connection, Prompt &prompt, MessagingSession &messaging, QString alias,
-                 QObject *parent = nullptr);
+    SessionGuard(db::Connection &connection, Prompt &prompt, MessagingSession &messaging,
+                 QString alias, QObject *parent = nullptr);
 
     // The logged user whose row the double-login watch reads.
     void setLoggedUser(const QString &loginName) { m_loginName = loginName; }

@@ -21,8 +21,8 @@ class TransPlanOwner
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 
 public:
-    static bool JePripojenKdoTransPlan(const messaging::RegisteredClientList &clients, const QString &alias,
-                                       db::Connection &connection);
+    static bool JePripojenKdoTransPlan(const messaging::RegisteredClientList &clients,
+                                       const QString &alias, db::Connection &connection);
 
     // The warning that a recalculation started by `who` at `when` is running.
     static QString runningMessage(const QString &who, const QDateTime &when);

@@ -36,13 +36,16 @@ bool DatabaseConnector::PripojDatabazi(const QString &argument)
 
         m_chooser.detect(m_settings);
         m_prompt.message(tr("Pracovní databáze není dostupná !") + u'\n'
-                             + tr("V seznamu budou nabídnuty všechny momentálně dostupné databáze.") + u'\n'
-                             + tr("Vyberte novou pracovní databázi !"),
+                             + tr("V seznamu budou nabídnuty všechny momentálně dostupné databáze.")
+                             + u'\n' + tr("Vyberte novou pracovní databázi !"),
                          Prompt::Icon::Warning);
         const std::optional<ConnectionSettings> choice = m_chooser.choose();
         if (!choice) {
-            m_prompt.message(QCoreApplication::translate("TfrmDetectNX", "Chyba při pokusu o připojení k databázovému serveru !") + u'\n' + failure,
-                             Prompt::Icon::Error);
+            m_prompt.message(
+                QCoreApplication::translate("TfrmDetectNX",
+                                            "Chyba při pokusu o připojení k databázovému serveru !")
+                    + u'\n' + failure,
+                Prompt::Icon::Error);
             return false;
         }
         m_settings.Protocol = choice->Protocol;

@@ -20,7 +20,8 @@ bool LoginTables::usersTableKnown() const
     if (!m_connection.tableExists(u"Uis"_s))
         return true;
     log::VypisLog log;
-    return schema::TableDesigner(m_connection, *schema::findTable(u"Uis"_s), schema::allTables(), log)
+    return schema::TableDesigner(m_connection, *schema::findTable(u"Uis"_s), schema::allTables(),
+                                 log)
         .verifyStructureParam();
 }
 
@@ -30,7 +31,8 @@ void LoginTables::bringUp() const
     for (const QString &table : {u"Uis"_s, u"Param"_s}) {
         if (!m_connection.tableExists(table))
             continue;
-        const schema::TableDesigner designer(m_connection, *schema::findTable(table), schema::allTables(), log);
+        const schema::TableDesigner designer(m_connection, *schema::findTable(table),
+                                             schema::allTables(), log);
         if (!designer.verifyStructure())
             designer.upgradeTable(m_prompt);
     }

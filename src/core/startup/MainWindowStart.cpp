@@ -18,7 +18,9 @@ MainWindowStart::MainWindowStart(AppContext &context, ServerChooser &chooser, St
 
 QString MainWindowStart::lockOverrideName() const
 {
-    return m_context.registry.value(QStringLiteral("LockOverrideName"), QStringLiteral("GATEKEEPER")).toString();
+    return m_context.registry
+        .value(QStringLiteral("LockOverrideName"), QStringLiteral("GATEKEEPER"))
+        .toString();
 }
 
 bool MainWindowStart::run(const QString &programFolder, const QString &argument)
@@ -27,7 +29,8 @@ bool MainWindowStart::run(const QString &programFolder, const QString &argument)
     if (lang.isValid() && lang.toInt() != m_context.texts.language())
         m_context.texts.setLanguage(lang.toInt());
 
-    DatabaseConnector connector(m_context.connection, m_context.registry, m_context.prompt, m_chooser);
+    DatabaseConnector connector(m_context.connection, m_context.registry, m_context.prompt,
+                                m_chooser);
     if (!connector.CheckDb(argument))
         return false;
 

@@ -28,18 +28,20 @@ PlanRecalculationWait::Result PlanRecalculationWait::run()
             return Result::Free;
         }
         if (++passes == questionPass) {
-            if (m_prompt.ask(tr("Chcete pokračovat v čekání na dokončení transakce?", "IDS_77") + u'\n'
-                             + tr("POZOR!, transakce dosud není ukončena!", "IDS_78"))
+            if (m_prompt.ask(tr("Chcete pokračovat v čekání na dokončení transakce?", "IDS_77")
+                             + u'\n' + tr("POZOR!, transakce dosud není ukončena!", "IDS_78"))
                 == Prompt::Answer::Yes) {
                 passes = 0;
-            } else if (m_prompt.ask(tr("Opravdu chcete vstoupit???", "IDS_80")) == Prompt::Answer::Yes) {
+            } else if (m_prompt.ask(tr("Opravdu chcete vstoupit???", "IDS_80"))
+                       == Prompt::Answer::Yes) {
                 param.setValue(u"JeTransPlan"_s, false);
                 return Result::Free;
             }
         }
-        const QString text = session::TransPlanOwner::runningMessage(param.value(u"KdoTransPlan"_s).toString(),
-                                                                     param.value(u"DatTransPlan"_s).toDateTime());
-        if (m_prompt.ask(text, Prompt::Buttons::OkCancel, Prompt::Icon::Warning) != Prompt::Answer::Ok)
+        const QString text = session::TransPlanOwner::runningMessage(
+            param.value(u"KdoTransPlan"_s).toString(), param.value(u"DatTransPlan"_s).toDateTime());
+        if (m_prompt.ask(text, Prompt::Buttons::OkCancel, Prompt::Icon::Warning)
+            != Prompt::Answer::Ok)
             return Result::Cancelled;
     }
     return Result::Free;

@@ -27,7 +27,8 @@ public:
     enum class Result { Free, Cancelled };
 
     // ownerConnected: whether the mark's user is still connected; unset, nobody is.
-    PlanRecalculationWait(db::Connection &connection, Prompt &prompt, std::function<bool()> ownerConnected);
+    PlanRecalculationWait(db::Connection &connection, Prompt &prompt,
+                          std::function<bool()> ownerConnected);
 
     Result run();
 

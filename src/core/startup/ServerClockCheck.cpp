@@ -36,15 +36,15 @@ bool ServerClockCheck::differs(const QDateTime &local, const QDateTime &server)
 QString ServerClockCheck::warning(const QDateTime &local, const QDateTime &server, int language)
 {
     const QString first = language == Texts::Czech
-                              ? u"Rozdílný čas oproti serveru! Nastavte si aktuální čas."_s
-                              : u"Local time is different form server time! Set up the correct time."_s;
+        ? u"Rozdílný čas oproti serveru! Nastavte si aktuální čas."_s
+        : u"Local time is different form server time! Set up the correct time."_s;
     return first + u"\nServer time: "_s + shown(server) + u"\nLocal time: "_s + shown(local);
 }
 
 QString ServerClockCheck::loginNote(const QDateTime &local, const QDateTime &server)
 {
-    return u"Rozdílný čas oproti serveru! Server time: "_s + shown(server) + u" x "_s + u"Local time : "_s
-           + shown(local) + u'\n';
+    return u"Rozdílný čas oproti serveru! Server time: "_s + shown(server) + u" x "_s
+        + u"Local time : "_s + shown(local) + u'\n';
 }
 
 } // namespace core::startup

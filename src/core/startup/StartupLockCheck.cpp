@@ -6,8 +6,8 @@
 
 namespace core::startup {
 
-StartupLockCheck::Result StartupLockCheck::check(const QString &lockFile, const QString &overrideName,
-                                                 Prompt &prompt)
+StartupLockCheck::Result StartupLockCheck::check(const QString &lockFile,
+                                                 const QString &overrideName, Prompt &prompt)
 {
     QFile file(lockFile);
     if (!file.exists())
@@ -25,15 +25,17 @@ StartupLockCheck::Result StartupLockCheck::check(const QString &lockFile, const 
     const QString who = lines.value(0);
     const QString lockingUser = lines.value(1);
 
-    const QString warning = tr("Velmaris je nyní uzamčen pro přihlašování nových uživatelů", "IDS_71")
-                            + u'\n' + tr("Zamkl ho uživatel: ", "IDS_72") + who + u'\n'
-                            + tr("(Pokud nejste správce a Velmaris jste nezamkl nevstupujte!!!)", "IDS_168")
-                            + u'\n' + tr("Začít odemykat? (jen pro znalé!)", "IDS_177");
+    const QString warning =
+        tr("Velmaris je nyní uzamčen pro přihlašování nových uživatelů", "IDS_71") + u'\n'
+        + tr("Zamkl ho uživatel: ", "IDS_72") + who + u'\n'
+        + tr("(Pokud nejste správce a Velmaris jste nezamkl nevstupujte!!!)", "IDS_168") + u'\n'
+        + tr("Začít odemykat? (jen pro znalé!)", "IDS_177");
     if (prompt.ask(warning, Prompt::Buttons::YesNo, Prompt::Icon::Warning) != Prompt::Answer::Yes)
         return {false, {}};
 
-    const QString typed = prompt.input(Prompt::defaultCaption,
-                                       tr("Přihlašovací jméno", "IDS_266") + QStringLiteral(" : "))
+    const QString typed = prompt
+                              .input(Prompt::defaultCaption,
+                                     tr("Přihlašovací jméno", "IDS_266") + QStringLiteral(" : "))
                               .value_or(QString());
     Result result;
     if (!lockingUser.isEmpty() && typed.toUpper() != lockingUser.toUpper()) {
@@ -45,8 +47,9 @@ StartupLockCheck::Result StartupLockCheck::check(const QString &lockFile, const 
         result.lockOwner = lockingUser;
     }
 
-    const QString final = tr("V případě neoprávněného vstupu můžete způsobit havárii servisních akcí!!!", "IDS_171")
-                          + u'\n' + tr("Opravdu vstoupit???", "IDS_172");
+    const QString final =
+        tr("V případě neoprávněného vstupu můžete způsobit havárii servisních akcí!!!", "IDS_171")
+        + u'\n' + tr("Opravdu vstoupit???", "IDS_172");
     if (prompt.ask(final, Prompt::Buttons::YesNo, Prompt::Icon::Warning) != Prompt::Answer::Yes)
         return {false, {}};
     return result;

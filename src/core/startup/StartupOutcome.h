@@ -33,9 +33,9 @@ struct StartupOutcome
     bool clockDiffers = false;
     QDateTime serverTime;
     QDateTime localTime;
-    UserStart::Look look;        // colours and the SMS button
-    QString dateFormat;          // the program's short date format
-    QString caption;             // "VELMARIS (<full name> - <login name>)"
+    UserStart::Look look; // colours and the SMS button
+    QString dateFormat;   // the program's short date format
+    QString caption;      // "VELMARIS (<full name> - <login name>)"
     // Step 12: the users logged in on the database; -1 when not counted.
     int loggedUsers = -1;
     // Step 19: hide tbDoc, tbOsobniMenu and tbZmenaHesla.

@@ -29,13 +29,16 @@ bool StartupSchema::createWhenNew() const
     // tables; a database without it was cut off while it was being made
     // (by an older program) and is completed.
     if (m_context.connection.tableExists(settingsTable)
-        && !m_context.connection.scalar(QStringLiteral("SELECT 1 FROM Param WHERE Verze IS NOT NULL")).isNull()) {
+        && !m_context.connection
+                .scalar(QStringLiteral("SELECT 1 FROM Param WHERE Verze IS NOT NULL"))
+                .isNull()) {
         return true;
     }
     const bool fresh = !m_context.connection.tableExists(settingsTable);
     log::VypisLog log;
     schema::SchemaCheck check(m_context.connection, schema::allTables(), log, m_context.prompt,
-                              m_context.clock, {m_context.baseFolder, {}, schema::programSchemaVersion()});
+                              m_context.clock,
+                              {m_context.baseFolder, {}, schema::programSchemaVersion()});
     if (!check.checkTables(false))
         return false;
     // A database made by this program holds no data of older versions for the

@@ -12,7 +12,10 @@ namespace core::startup {
 class StartupSchema
 {
 public:
-    explicit StartupSchema(AppContext &context) : m_context(context) {}
+    explicit StartupSchema(AppContext &context)
+        : m_context(context)
+    {
+    }
 
     // False when the stored settings table has more fields than the program
     // knows. A database without it passes.

@@ -44,7 +44,6 @@ namespace {
 
 const QString upgradeCaption = u"VELMARIS - upgrade"_s;
 
-
 QString sqlDate(const QDate &date)
 {
     return u"'"_s + date.toString(u"dd.MM.yyyy"_s) + u"'"_s;
@@ -85,8 +84,8 @@ QVariant StartupSequence::user(const QString &field) const
 
 QVariant StartupSequence::userParam(const QString &field) const
 {
-    return m_env.context.connection.scalar(u"SELECT "_s + field + u" FROM UisParam WHERE KodUIS = ?"_s,
-                                           {tdm().loggedUserCode()});
+    return m_env.context.connection.scalar(
+        u"SELECT "_s + field + u" FROM UisParam WHERE KodUIS = ?"_s, {tdm().loggedUserCode()});
 }
 
 UserStart StartupSequence::userStart() const
@@ -143,8 +142,8 @@ StartupSequence::Flow StartupSequence::handleError(const QString &text)
     // empty menu. From step 7 on the step counter tells where it broke.
     Prompt &prompt = m_env.context.prompt;
     if (m_outcome.step >= 7)
-        prompt.message(tr("Chyba spuštění Velmarisu! Zkuste znovu.", "IDS_369") + u'\n' + tr("Kód:", "IDS_533")
-                           + QString::number(m_outcome.step),
+        prompt.message(tr("Chyba spuštění Velmarisu! Zkuste znovu.", "IDS_369") + u'\n'
+                           + tr("Kód:", "IDS_533") + QString::number(m_outcome.step),
                        Prompt::Icon::Error);
     if (!text.isEmpty())
         prompt.message(text, Prompt::Icon::None);
@@ -176,11 +175,11 @@ StartupSequence::Flow StartupSequence::step(int number)
         showScreen(u"PlanFilter"_s, u"JeVynech = false"_s);
         return Flow::Next;
     case 22:
-        return step22PlanReminders(u"Upozorneni1"_s, u"TfrmUpozorneni"_s,
-                                   u"DatumP <= "_s
-                                       + sqlDate(m_env.context.clock.today().addDays(
-                                           param(u"VarovatDniPred"_s).toInt()))
-                                       + u" AND JeVynech = false"_s);
+        return step22PlanReminders(
+            u"Upozorneni1"_s, u"TfrmUpozorneni"_s,
+            u"DatumP <= "_s
+                + sqlDate(m_env.context.clock.today().addDays(param(u"VarovatDniPred"_s).toInt()))
+                + u" AND JeVynech = false"_s);
     case 23:
         return step22PlanReminders(u"Upozorneni2"_s, u"TfrmUpozorneniPriprava"_s,
                                    u"DatumHlasit <= "_s + sqlDate(m_env.context.clock.today())
@@ -213,7 +212,8 @@ StartupSequence::Flow StartupSequence::step(int number)
         return Flow::Next;
     case 45:
         if (userParam(u"Reminder"_s).toBool()
-            && login::RoleRights::load(m_env.context.connection, tdm().loggedUserRole()).right(u"mniInfoTabule"_s))
+            && login::RoleRights::load(m_env.context.connection, tdm().loggedUserRole())
+                   .right(u"mniInfoTabule"_s))
             showScreen(u"TfrmReminder"_s);
         return Flow::Next;
     case 46: return step46();
@@ -251,8 +251,8 @@ StartupSequence::Flow StartupSequence::step4NewerDatabase()
 {
     const QDate stored = param(u"DatVer"_s).toDate();
     if (stored.isValid() && stored > schema::programSchemaVersion().datVer) {
-        m_env.context.prompt.message(tr("Verze programu je starší než dosud používaná!!!", "IDS_65") + u'\n'
-                                         + tr("Nelze spustit.", "IDS_66"),
+        m_env.context.prompt.message(tr("Verze programu je starší než dosud používaná!!!", "IDS_65")
+                                         + u'\n' + tr("Nelze spustit.", "IDS_66"),
                                      Prompt::Icon::Error, upgradeCaption);
         return Flow::Terminate;
     }
@@ -265,15 +265,17 @@ StartupSequence::Flow StartupSequence::step5Upgrade()
     if (stored.isValid() && stored == schema::programSchemaVersion().datVer)
         return Flow::Next;
     Prompt &prompt = m_env.context.prompt;
-    prompt.message(tr("Verze programu je odlišná od struktury databáze.", "IDS_68") + u'\n'
-                       + tr("Nyní dojde ke kontrole struktury databáze a provede se upgrade.", "IDS_69"),
-                   Prompt::Icon::Information, upgradeCaption);
+    prompt.message(
+        tr("Verze programu je odlišná od struktury databáze.", "IDS_68") + u'\n'
+            + tr("Nyní dojde ke kontrole struktury databáze a provede se upgrade.", "IDS_69"),
+        Prompt::Icon::Information, upgradeCaption);
     bool upgraded = false;
     {
         const services::BusyScope busy(m_env.busy);
         try {
             if (param(u"UpgProc"_s).toInt() < 4)
-                schema::StartupRepairs(m_env.context.connection, schema::allTables(), m_env.log, prompt)
+                schema::StartupRepairs(m_env.context.connection, schema::allTables(), m_env.log,
+                                       prompt)
                     .run(schema::StartupRepairs::highestRepair);
             tdm().fftParam.close();
             upgraded = m_hooks.checkTables && m_hooks.checkTables();
@@ -284,7 +286,8 @@ StartupSequence::Flow StartupSequence::step5Upgrade()
     if (!upgraded) {
         // The version stamp is written only by a check that succeeded, so the
         // next start tries again.
-        prompt.message(tr("Chyba spuštění Velmarisu! Zkuste znovu.", "IDS_369"), Prompt::Icon::Error);
+        prompt.message(tr("Chyba spuštění Velmarisu! Zkuste znovu.", "IDS_369"),
+                       Prompt::Icon::Error);
         return Flow::Terminate;
     }
     tdm().fftParam.open();
@@ -309,9 +312,11 @@ StartupSequence::Flow StartupSequence::step7PlanRecalculation()
     const auto ownerConnected = [this] {
         const auto clients = m_hooks.clients ? m_hooks.clients() : std::nullopt;
         return clients
-               && session::TransPlanOwner::JePripojenKdoTransPlan(*clients, m_env.alias, m_env.context.connection);
+            && session::TransPlanOwner::JePripojenKdoTransPlan(*clients, m_env.alias,
+                                                               m_env.context.connection);
     };
-    const auto result = PlanRecalculationWait(m_env.context.connection, m_env.context.prompt, ownerConnected).run();
+    const auto result =
+        PlanRecalculationWait(m_env.context.connection, m_env.context.prompt, ownerConnected).run();
     return result == PlanRecalculationWait::Result::Free ? Flow::Next : Flow::Terminate;
 }
 
@@ -325,8 +330,9 @@ StartupSequence::Flow StartupSequence::step8ServerAndUser()
     m_outcome.localTime = context.clock.now();
     m_outcome.serverTime = m_hooks.serverNow ? m_hooks.serverNow() : QDateTime();
     if (ServerClockCheck::differs(m_outcome.localTime, m_outcome.serverTime)) {
-        context.prompt.message(ServerClockCheck::warning(m_outcome.localTime, m_outcome.serverTime, language()),
-                               Prompt::Icon::Warning);
+        context.prompt.message(
+            ServerClockCheck::warning(m_outcome.localTime, m_outcome.serverTime, language()),
+            Prompt::Icon::Warning);
         m_outcome.clockDiffers = true;
     }
     m_outcome.status.version = param(u"Verze"_s).toString();
@@ -358,7 +364,7 @@ StartupSequence::Flow StartupSequence::step10Colours()
 StartupSequence::Flow StartupSequence::step11Caption()
 {
     m_outcome.caption = u"VELMARIS ("_s + user(u"CELEJMENO"_s).toString() + u" - "_s
-                        + user(u"JMENOUIS"_s).toString() + u')';
+        + user(u"JMENOUIS"_s).toString() + u')';
     if (m_hooks.applyUser)
         m_hooks.applyUser(tdm().loggedUserCode(), tdm().loggedUserRole());
     return Flow::Next;
@@ -367,7 +373,8 @@ StartupSequence::Flow StartupSequence::step11Caption()
 StartupSequence::Flow StartupSequence::step12DoubleLogin()
 {
     const auto clients = m_hooks.clients ? m_hooks.clients() : std::nullopt;
-    const messaging::RegisteredClientList list = clients.value_or(messaging::RegisteredClientList());
+    const messaging::RegisteredClientList list =
+        clients.value_or(messaging::RegisteredClientList());
     const int code = tdm().loggedUserCode();
     const auto result = session::DoubleLogin(m_env.context.connection, m_env.context.prompt)
                             .startupCheck(list, m_env.alias, code);
@@ -394,7 +401,8 @@ void StartupSequence::waitForSecondCopy()
             m_hooks.pause(secondCopyPollMs);
     }
     if (requested())
-        m_env.context.prompt.message(tr("Předchozí přihlášení se nepodařilo ukončit."), Prompt::Icon::Warning);
+        m_env.context.prompt.message(tr("Předchozí přihlášení se nepodařilo ukončit."),
+                                     Prompt::Icon::Warning);
 }
 
 StartupSequence::Flow StartupSequence::step14Register()
@@ -421,7 +429,8 @@ StartupSequence::Flow StartupSequence::step19HelpDesk()
 
 // ---- steps 20 to 46: screens, reminders and jobs ---------------------------------
 
-StartupSequence::Flow StartupSequence::step22PlanReminders(const QString &settingsField, const QString &form,
+StartupSequence::Flow StartupSequence::step22PlanReminders(const QString &settingsField,
+                                                           const QString &form,
                                                            const QString &filter)
 {
     if (userParam(settingsField).toBool())
@@ -459,24 +468,27 @@ StartupSequence::Flow StartupSequence::step33WorkerFilter()
         return Flow::Next;
     db::Connection &connection = m_env.context.connection;
     const int code = tdm().loggedUserCode();
-    QSqlQuery row = connection.exec(u"SELECT FiltrPrac FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code});
+    QSqlQuery row =
+        connection.exec(u"SELECT FiltrPrac FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code});
     const bool hasRow = row.next();
     QString filter;
     if (isAdministrator()) {
         filter = u"OsobniCislo IS NOT NULL"_s;
     } else if (!hasRow || row.value(0).toString().isEmpty()) {
         QStringList numbers;
-        QSqlQuery rights =
-            connection.exec(u"SELECT OsobniCislo FROM PracRights WHERE KODUIS = ? ORDER BY OsobniCislo"_s, {code});
+        QSqlQuery rights = connection.exec(
+            u"SELECT OsobniCislo FROM PracRights WHERE KODUIS = ? ORDER BY OsobniCislo"_s, {code});
         while (rights.next())
             numbers << u"OsobniCislo="_s + rights.value(0).toString();
         filter = numbers.isEmpty() ? u"OsobniCislo IS NULL"_s : numbers.join(u" OR "_s);
     }
     if (!filter.isEmpty()) {
         if (hasRow)
-            connection.exec(u"UPDATE UiStRightFiltry SET FiltrPrac = ? WHERE KODUIS = ?"_s, {filter, code});
+            connection.exec(u"UPDATE UiStRightFiltry SET FiltrPrac = ? WHERE KODUIS = ?"_s,
+                            {filter, code});
         else
-            connection.exec(u"INSERT INTO UiStRightFiltry (FiltrPrac, KODUIS) VALUES (?, ?)"_s, {filter, code});
+            connection.exec(u"INSERT INTO UiStRightFiltry (FiltrPrac, KODUIS) VALUES (?, ?)"_s,
+                            {filter, code});
     }
     showScreen(u"WorkerFilter"_s, u"JeNeaktivni=False"_s);
     return Flow::Next;
@@ -571,10 +583,11 @@ StartupSequence::Flow StartupSequence::step43LoginRecord()
     const int code = tdm().loggedUserCode();
     if (const auto last = record.lastLogin(code))
         m_outcome.status.lastLogin = *last;
-    record.open(code, user(u"CELEJMENO"_s).toString(), m_outcome.localTime.isValid() ? m_outcome.localTime
-                                                                                    : m_env.context.clock.now(),
-                m_outcome.clockDiffers ? ServerClockCheck::loginNote(m_outcome.localTime, m_outcome.serverTime)
-                                       : QString());
+    record.open(code, user(u"CELEJMENO"_s).toString(),
+                m_outcome.localTime.isValid() ? m_outcome.localTime : m_env.context.clock.now(),
+                m_outcome.clockDiffers
+                    ? ServerClockCheck::loginNote(m_outcome.localTime, m_outcome.serverTime)
+                    : QString());
     return Flow::Next;
 }
 
@@ -585,7 +598,8 @@ StartupSequence::Flow StartupSequence::step46()
     if (userParam(u"MatCis"_s).toBool())
         showScreen(u"TfrmCisMat"_s);
     if (param(u"UpgProc"_s).toInt() < schema::StartupRepairs::highestRepair)
-        schema::StartupRepairs(m_env.context.connection, schema::allTables(), m_env.log, m_env.context.prompt)
+        schema::StartupRepairs(m_env.context.connection, schema::allTables(), m_env.log,
+                               m_env.context.prompt)
             .run(schema::StartupRepairs::highestRepair);
     settingDefaults();
     stockMonth();
@@ -633,10 +647,11 @@ void StartupSequence::stockMonth()
     if (today.toString(u"yyyyMM"_s) <= stored)
         return;
     const QString storedMonth = stored.mid(4, 2) + u'/' + stored.left(4);
-    m_env.context.prompt.message(u"Již je nový měsíc "_s + today.toString(u"MM/yyyy"_s)
-                                     + u", ale pořizování skl.dokladů je stále do"_s + u' ' + storedMonth + u'\n'
-                                     + u"Zkontrolujte a příp. proveďte obratovou uzávěrku"_s + u' ' + storedMonth,
-                                 Prompt::Icon::Information);
+    m_env.context.prompt.message(
+        u"Již je nový měsíc "_s + today.toString(u"MM/yyyy"_s)
+            + u", ale pořizování skl.dokladů je stále do"_s + u' ' + storedMonth + u'\n'
+            + u"Zkontrolujte a příp. proveďte obratovou uzávěrku"_s + u' ' + storedMonth,
+        Prompt::Icon::Information);
 }
 
 void StartupSequence::totalPlanReminder()
@@ -645,8 +660,8 @@ void StartupSequence::totalPlanReminder()
     if (!planned.isValid() || !isAdministrator() || language() != Texts::Czech)
         return;
     if (m_env.context.clock.today() > planned.addDays(param(u"PlanovatDnu"_s).toInt()))
-        m_env.context.prompt.message(u"Naposledy spuštěn celkový plán "_s + planned.toString(u"dd.MM.yyyy"_s)
-                                         + u"\nPřeplánujte."_s,
+        m_env.context.prompt.message(u"Naposledy spuštěn celkový plán "_s
+                                         + planned.toString(u"dd.MM.yyyy"_s) + u"\nPřeplánujte."_s,
                                      Prompt::Icon::Information);
 }
 

@@ -15,7 +15,7 @@
 namespace core::data {
 class DataModules;
 class ReadOnlyMode;
-}
+} // namespace core::data
 namespace core::log {
 class VypisLog;
 }
@@ -33,7 +33,6 @@ class TDM;
 }
 
 namespace core::startup {
-
 
 // What happens when the main window is first shown, from the logged user to a
 // ready program: the schema brought up to the program's version, the global
@@ -125,7 +124,8 @@ private:
     Flow step14Register();
     Flow step15ReadOnly();
     Flow step19HelpDesk();
-    Flow step22PlanReminders(const QString &settingsField, const QString &form, const QString &filter);
+    Flow step22PlanReminders(const QString &settingsField, const QString &form,
+                             const QString &filter);
     Flow step27MachineFilters();
     Flow step31FailureReports();
     Flow step32Backup();

@@ -15,14 +15,16 @@ QString StatusLine::versionText() const
 {
     if (version.isEmpty() && !versionDate.isValid())
         return {};
-    return tr("verze ", "IDS_89") + version + u' ' + versionDate.toString(QStringLiteral("dd.MM.yyyy"));
+    return tr("verze ", "IDS_89") + version + u' '
+        + versionDate.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString StatusLine::lastLoginText() const
 {
     if (!lastLogin.isValid())
         return {};
-    return tr("Předchozí přihlášení : ", "IDS_32") + lastLogin.toString(QStringLiteral("dd.MM.yyyy H:mm:ss"));
+    return tr("Předchozí přihlášení : ", "IDS_32")
+        + lastLogin.toString(QStringLiteral("dd.MM.yyyy H:mm:ss"));
 }
 
 } // namespace core::startup

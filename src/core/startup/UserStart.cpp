@@ -28,7 +28,8 @@ UserStart::UserStart(AppContext &context, int kodUis, int typUis)
 
 QVariant UserStart::userParam(const QString &field) const
 {
-    return m_context.connection.scalar(u"SELECT "_s + field + u" FROM UisParam WHERE KodUIS = ?"_s, {m_kodUis});
+    return m_context.connection.scalar(u"SELECT "_s + field + u" FROM UisParam WHERE KodUIS = ?"_s,
+                                       {m_kodUis});
 }
 
 void UserStart::ensureSettingsRow()
@@ -49,16 +50,20 @@ void UserStart::firstMachineRights(MachineRule rule)
     const QString machines = all ? u"EvidCislo is not null"_s : u"EvidCislo is null"_s;
     const QString rows = all ? u"EvidCisloStroje is not null"_s : u"EvidCisloStroje is null"_s;
     const QVariantList filters{machines, rows, rows, m_kodUis};
-    if (connection.scalar(u"SELECT COUNT(*) FROM UiStRightFiltry WHERE KODUIS = ?"_s, {m_kodUis}).toInt())
-        connection.exec(u"UPDATE UiStRightFiltry SET Filtr = ?, FiltrUdr = ?, FiltrPlan = ? WHERE KODUIS = ?"_s,
-                        filters);
+    if (connection.scalar(u"SELECT COUNT(*) FROM UiStRightFiltry WHERE KODUIS = ?"_s, {m_kodUis})
+            .toInt())
+        connection.exec(
+            u"UPDATE UiStRightFiltry SET Filtr = ?, FiltrUdr = ?, FiltrPlan = ? WHERE KODUIS = ?"_s,
+            filters);
     else
-        connection.exec(u"INSERT INTO UiStRightFiltry (Filtr, FiltrUdr, FiltrPlan, KODUIS) VALUES (?, ?, ?, ?)"_s,
-                        filters);
+        connection.exec(
+            u"INSERT INTO UiStRightFiltry (Filtr, FiltrUdr, FiltrPlan, KODUIS) VALUES (?, ?, ?, ?)"_s,
+            filters);
     transaction.commit();
     if (m_context.texts.language() == Texts::Czech && !administrator())
-        m_context.prompt.message(u"Aktuálně nemáte právo na žádný stroj!\nPožádejte správce o přidělení práv."_s,
-                                 Prompt::Icon::Information);
+        m_context.prompt.message(
+            u"Aktuálně nemáte právo na žádný stroj!\nPožádejte správce o přidělení práv."_s,
+            Prompt::Icon::Information);
 }
 
 QString UserStart::dateFormat()
@@ -67,7 +72,8 @@ QString UserStart::dateFormat()
         return u"dd.MM.yyyy"_s;
     const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
     if (userParam(u"ShortDateFormat"_s).toString() != format)
-        m_context.connection.exec(u"UPDATE UisParam SET ShortDateFormat = ? WHERE KodUIS = ?"_s, {format, m_kodUis});
+        m_context.connection.exec(u"UPDATE UisParam SET ShortDateFormat = ? WHERE KodUIS = ?"_s,
+                                  {format, m_kodUis});
     return format;
 }
 
@@ -94,11 +100,13 @@ bool UserStart::passwordAge(const std::function<bool()> &changePassword)
     const QDate today = m_context.clock.today();
     Prompt &prompt = m_context.prompt;
     if (changed.addDays(passwordDays - 1) == today) {
-        prompt.message(tr("Jeden den do změny hesla pro přihlášení!", "IDS_362"), Prompt::Icon::Information);
+        prompt.message(tr("Jeden den do změny hesla pro přihlášení!", "IDS_362"),
+                       Prompt::Icon::Information);
     } else if (today >= changed.addDays(passwordDays)) {
         prompt.message(tr("Změňte heslo pro přihlášení!", "IDS_363"), Prompt::Icon::Information);
         if (!changePassword || !changePassword()) {
-            prompt.message(tr("Heslo nebylo změněno.", "IDS_366") + u'\n' + tr("Nelze vstoupit!", "IDS_368"),
+            prompt.message(tr("Heslo nebylo změněno.", "IDS_366") + u'\n'
+                               + tr("Nelze vstoupit!", "IDS_368"),
                            Prompt::Icon::Warning);
             return false;
         }

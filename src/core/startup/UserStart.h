@@ -27,9 +27,9 @@ public:
     // What the window takes from the user's settings.
     struct Look
     {
-        int appColor = 0;                  // UisParam.AppColor, a 0x00BBGGRR value
-        bool smsButtonOn = false;          // UisParam.ZasilatSMS
-        bool labelsInWindowColour = false; // the chosen colour would hide the status labels
+        int appColor = 0;                     // UisParam.AppColor, a 0x00BBGGRR value
+        bool smsButtonOn = false;             // UisParam.ZasilatSMS
+        bool labelsInWindowColour = false;    // the chosen colour would hide the status labels
         bool countdownInWindowColour = false; // pure red would hide the idle countdown
     };
 

@@ -26,18 +26,23 @@ core::modules::TDM2 &dm2(core::AppContext &context)
 void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &context,
                             std::function<reporting::ReportingServices *()> prints)
 {
-    screens.add({u"TfrmTypyStroje"_s, core::ScreenKind::CodeList, u"Typystroj1"_s,
+    screens.add({u"TfrmTypyStroje"_s,
+                 core::ScreenKind::CodeList,
+                 u"Typystroj1"_s,
                  [&context, prints](const core::ScreenCall &call) {
                      core::modules::TDM2 &m = dm2(context);
                      reporting::ReportingServices *services = prints ? prints() : nullptr;
                      auto *types = new TfrmTypyStroje(
                          {&m.fftTyp1, &m.fftTyp2, &m.fftTyp3, &m.fftTyp4}, context.prompt,
-                         services ? std::make_unique<MachineTypePrint>(*services) : nullptr, call.owner);
+                         services ? std::make_unique<MachineTypePrint>(*services) : nullptr,
+                         call.owner);
                      types->setOpenedFromMenu(call.fromMenu);
                      return types;
                  },
                  {}});
-    screens.add({u"TfrmCisBezpList"_s, core::ScreenKind::CodeList, u"Bezpenostnlisty1"_s,
+    screens.add({u"TfrmCisBezpList"_s,
+                 core::ScreenKind::CodeList,
+                 u"Bezpenostnlisty1"_s,
                  [&context](const core::ScreenCall &call) {
                      auto *sheets = new TfrmCisBezpList(dm2(context).nxCisBezpList, context.prompt,
                                                         context.registry, call.owner);

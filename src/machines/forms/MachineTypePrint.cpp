@@ -64,10 +64,12 @@ reporting::Report &MachineTypePrint::report()
 {
     if (reporting::Report *known = m_services.frmTisky().reportForKey(key))
         return *known;
-    reporting::ReportLayout list = reporting::ListLayout::build(
-        key, tr("Číselník - Typy strojů"), {{u"Typ1"_s, tr("Typ1"), 30}, {u"Nazev"_s, tr("Název"), 120}});
+    reporting::ReportLayout list =
+        reporting::ListLayout::build(key, tr("Číselník - Typy strojů"),
+                                     {{u"Typ1"_s, tr("Typ1"), 30}, {u"Nazev"_s, tr("Název"), 120}});
     // A4 portrait with quarter-inch margins.
-    list.page.marginLeft = list.page.marginTop = list.page.marginRight = list.page.marginBottom = 6.35;
+    list.page.marginLeft = list.page.marginTop = list.page.marginRight = list.page.marginBottom =
+        6.35;
     return m_services.frmTisky().registerReport(key, std::move(list));
 }
 
@@ -76,9 +78,10 @@ void MachineTypePrint::print(core::data::Dataset &list, int level)
     reporting::Report &types = report();
     LevelData data(list, level);
     types.setData(&data);
-    types.events.beforeElement.insert(codeHeading, [level](reporting::BandPrint &, reporting::ElementPrint &e) {
-        e.text = tr("Typ%1").arg(level);
-    });
+    types.events.beforeElement.insert(codeHeading,
+                                      [level](reporting::BandPrint &, reporting::ElementPrint &e) {
+                                          e.text = tr("Typ%1").arg(level);
+                                      });
     const auto putBack = qScopeGuard([&types] {
         types.events.beforeElement.remove(codeHeading);
         types.setData(nullptr);

@@ -9,7 +9,7 @@ class Dataset;
 namespace reporting {
 class Report;
 class ReportingServices;
-}
+} // namespace reporting
 
 namespace machines {
 

@@ -31,8 +31,8 @@ const ui::forms::CodeListDialog::Definition TfrmCisBezpList::definition{
      {u"Piktogram"_s, QT_TRANSLATE_NOOP("machines::TfrmCisBezpList", "Piktogram"), 8}},
 };
 
-TfrmCisBezpList::TfrmCisBezpList(core::data::Dataset &sheets, core::Prompt &prompt, QSettings &workstation,
-                                 QWidget *owner)
+TfrmCisBezpList::TfrmCisBezpList(core::data::Dataset &sheets, core::Prompt &prompt,
+                                 QSettings &workstation, QWidget *owner)
     : CodeListDialog(sheets, definition, prompt, owner)
     , m_workstation(workstation)
 {

@@ -30,7 +30,8 @@ TfrmTypyStroje::TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core:
     for (int level = 1; level <= 4; ++level) {
         core::data::Dataset &list = *types[size_t(level - 1)];
         const QString key = u"Typ"_s + QString::number(level);
-        m_lists[size_t(level - 1)] = std::make_unique<ui::kit::CodeListBehaviour>(list, key, prompt);
+        m_lists[size_t(level - 1)] =
+            std::make_unique<ui::kit::CodeListBehaviour>(list, key, prompt);
         auto *page = new QWidget(m_tabs);
         auto *pageLayout = new QVBoxLayout(page);
         auto *navigator = new ui::forms::DatasetNavigator(list, prompt, page);
@@ -44,7 +45,8 @@ TfrmTypyStroje::TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core:
         grid->setObjectName(u"grid"_s + key);
         // Its standard popup exports the table.
         grid->setExOptions(grid->exOptions() | ui::forms::TSMDBGrid::eoStandardPopup);
-        grid->setColumns({{key, nullptr, 8}, {u"Nazev"_s, QT_TR_NOOP("Název"), 50}}, "machines::TfrmTypyStroje");
+        grid->setColumns({{key, nullptr, 8}, {u"Nazev"_s, QT_TR_NOOP("Název"), 50}},
+                         "machines::TfrmTypyStroje");
         pageLayout->addWidget(grid);
         connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this, level](int row) {
             const auto &behaviour = *m_lists[size_t(level - 1)];
@@ -70,7 +72,8 @@ TfrmTypyStroje::TfrmTypyStroje(std::array<core::data::Dataset *, 4> types, core:
     m_print->setMenu(printMenu);
     m_print->setEnabled(m_printing != nullptr);
     if (m_printing) {
-        connect(list, &QAction::triggered, this, [this] { m_printing->print(activeList(), activeLevel()); });
+        connect(list, &QAction::triggered, this,
+                [this] { m_printing->print(activeList(), activeLevel()); });
         connect(design, &QAction::triggered, this, [this] { m_printing->editTemplate(); });
         connect(reset, &QAction::triggered, this, [this] { m_printing->resetTemplate(); });
     }
@@ -95,7 +98,8 @@ TfrmTypyStroje::~TfrmTypyStroje() = default;
 void TfrmTypyStroje::setOpenedFromMenu(bool fromMenu)
 {
     for (auto &list : m_lists)
-        list->setMode(fromMenu ? ui::kit::CodeListBehaviour::Mode::Menu : ui::kit::CodeListBehaviour::Mode::Picker);
+        list->setMode(fromMenu ? ui::kit::CodeListBehaviour::Mode::Menu
+                               : ui::kit::CodeListBehaviour::Mode::Picker);
 }
 
 int TfrmTypyStroje::activeLevel() const

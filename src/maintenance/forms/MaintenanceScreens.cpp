@@ -35,24 +35,30 @@ void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext 
     using core::modules::TDM2;
     using core::modules::TDMdiag;
 
-    screens.add(ui::forms::codeListScreen(TfrmCisTypyPrace, u"selnkTypprce1"_s, context, [](DataModules &m) -> auto & {
-        return m.get<TDMdiag>().fftTypyPrace;
-    }));
-    screens.add(ui::forms::codeListScreen(TfrmCisPrior, u"Priority1"_s, context, [](DataModules &m) -> auto & {
-        return m.get<TDM2>().nxCisPrior;
-    }));
-    screens.add({u"TfrmCisZavPrVyk"_s, core::ScreenKind::CodeList, u"selnkzvad1"_s,
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisTypyPrace, u"selnkTypprce1"_s, context,
+        [](DataModules & m) -> auto & { return m.get<TDMdiag>().fftTypyPrace; }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisPrior, u"Priority1"_s, context,
+        [](DataModules & m) -> auto & { return m.get<TDM2>().nxCisPrior; }));
+    screens.add({u"TfrmCisZavPrVyk"_s,
+                 core::ScreenKind::CodeList,
+                 u"selnkzvad1"_s,
                  [&context](const core::ScreenCall &call) {
                      DataModules &m = ui::forms::dataModules(context);
-                     auto *list = new TfrmCisZavPrVyk(m.get<TDM2>().fftCisZavPrVyk, m.get<core::modules::TDMLookUp>(),
+                     auto *list = new TfrmCisZavPrVyk(m.get<TDM2>().fftCisZavPrVyk,
+                                                      m.get<core::modules::TDMLookUp>(),
                                                       context.prompt, call.owner);
                      list->setOpenedFromMenu(call.fromMenu);
                      return list;
                  },
                  {}});
-    screens.add({u"TfrmVyberRok"_s, core::ScreenKind::Dialog, {},
+    screens.add({u"TfrmVyberRok"_s,
+                 core::ScreenKind::Dialog,
+                 {},
                  [&context](const core::ScreenCall &call) {
-                     return new TfrmVyberRok(context.clock.now().date(), loggedUserName(context), call.owner);
+                     return new TfrmVyberRok(context.clock.now().date(), loggedUserName(context),
+                                             call.owner);
                  },
                  {}});
 }

@@ -3,7 +3,7 @@
 namespace core {
 struct AppContext;
 class ScreenRegistry;
-}
+} // namespace core
 
 namespace maintenance {
 

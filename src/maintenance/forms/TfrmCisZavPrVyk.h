@@ -15,8 +15,8 @@ class TfrmCisZavPrVyk : public ui::forms::CodeListDialog
     Q_OBJECT
 
 public:
-    TfrmCisZavPrVyk(core::data::Dataset &defects, core::modules::TDMLookUp &lookUp, core::Prompt &prompt,
-                    QWidget *owner = nullptr);
+    TfrmCisZavPrVyk(core::data::Dataset &defects, core::modules::TDMLookUp &lookUp,
+                    core::Prompt &prompt, QWidget *owner = nullptr);
 
     static const Definition definition;
 

@@ -37,7 +37,8 @@ TfrmVyberRok::TfrmVyberRok(const QDate &today, const QString &issuer, QWidget *o
     m_panel = new QWidget(this);
     auto *panelLayout = new QVBoxLayout(m_panel);
     m_choice = new QButtonGroup(this);
-    const char *choices[] = {QT_TR_NOOP("neměnit datum"), QT_TR_NOOP("aktuální datum"), QT_TR_NOOP("jiné datum")};
+    const char *choices[] = {QT_TR_NOOP("neměnit datum"), QT_TR_NOOP("aktuální datum"),
+                             QT_TR_NOOP("jiné datum")};
     for (int id = PeriodChoice::KeepDate; id <= PeriodChoice::OtherDate; ++id) {
         auto *button = new QRadioButton(tr(choices[id]), m_panel);
         m_choice->addButton(button, id);

@@ -18,16 +18,20 @@ void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &
     using core::data::DataModules;
     using core::modules::TDMobj;
 
-    screens.add({u"TfrmTypyObj"_s, core::ScreenKind::CodeList, u"Typyobjednvek1"_s,
+    screens.add({u"TfrmTypyObj"_s,
+                 core::ScreenKind::CodeList,
+                 u"Typyobjednvek1"_s,
                  [&context](const core::ScreenCall &call) {
-                     auto *types = new TfrmTypyObj(ui::forms::dataModules(context).get<TDMobj>().fftTypyObj, context.prompt,
-                                                   call.owner);
+                     auto *types =
+                         new TfrmTypyObj(ui::forms::dataModules(context).get<TDMobj>().fftTypyObj,
+                                         context.prompt, call.owner);
                      types->setOpenedFromMenu(call.fromMenu);
                      return types;
                  },
                  {}});
-    screens.add(ui::forms::codeListScreen(TfrmCisTypOpePozad, u"selnktypyoperac1"_s, context,
-                                          [](DataModules &m) -> auto & { return m.get<TDMobj>().nxCisTypOpePozad; }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisTypOpePozad, u"selnktypyoperac1"_s, context,
+        [](DataModules & m) -> auto & { return m.get<TDMobj>().nxCisTypOpePozad; }));
 }
 
 } // namespace purchasing

@@ -18,7 +18,8 @@ const ui::forms::CodeListDialog::Definition TfrmTypyObj::definition{
     {{u"TypObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmTypyObj", "Typ"), 12},
      {u"NazevTypObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmTypyObj", "Název"), 40},
      {u"FormatCisla"_s, QT_TRANSLATE_NOOP("purchasing::TfrmTypyObj", "Formát čísla"), 20}},
-    ui::forms::TSMDBGrid::eoStandardPopup | ui::forms::TSMDBGrid::eoBLOBEditor | ui::forms::TSMDBGrid::eoTitleWordWrap,
+    ui::forms::TSMDBGrid::eoStandardPopup | ui::forms::TSMDBGrid::eoBLOBEditor
+        | ui::forms::TSMDBGrid::eoTitleWordWrap,
 };
 
 TfrmTypyObj::TfrmTypyObj(core::data::Dataset &types, core::Prompt &prompt, QWidget *owner)

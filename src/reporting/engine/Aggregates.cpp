@@ -54,17 +54,10 @@ QString Aggregates::text(const ReportElement &element) const
     const Running r = m_running.value(&element);
     double result = 0;
     switch (element.aggregate) {
-    case AggregateKind::Count:
-        return QString::number(element.field.isEmpty() ? r.rows : r.count);
-    case AggregateKind::Sum:
-        result = r.sum;
-        break;
-    case AggregateKind::Max:
-        result = r.max;
-        break;
-    case AggregateKind::Average:
-        result = r.count ? r.sum / r.count : 0;
-        break;
+    case AggregateKind::Count: return QString::number(element.field.isEmpty() ? r.rows : r.count);
+    case AggregateKind::Sum: result = r.sum; break;
+    case AggregateKind::Max: result = r.max; break;
+    case AggregateKind::Average: result = r.count ? r.sum / r.count : 0; break;
     }
     return core::data::formatValue(result, core::schema::FieldType::Float, element.displayFormat);
 }

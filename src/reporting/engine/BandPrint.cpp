@@ -20,7 +20,8 @@ ElementPrint &BandPrint::element(const QString &name)
     for (ElementPrint &e : elements)
         if (e.layout->name == name)
             return e;
-    throw std::out_of_range("band " + m_band->name.toStdString() + " has no element " + name.toStdString());
+    throw std::out_of_range("band " + m_band->name.toStdString() + " has no element "
+                            + name.toStdString());
 }
 
 QVariant BandPrint::value(const QString &field) const

@@ -40,9 +40,9 @@ double ElementPainter::memoHeight(const ElementPrint &element)
         return element.layout->rect.height();
     const double scale = measureDpi / mmPerInch;
     const QFontMetricsF metrics(font(element.font), &m_measure);
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, element.layout->rect.width() * scale, 1e9),
-                                               int(element.layout->alignment) | Qt::TextWordWrap,
-                                               element.text);
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, element.layout->rect.width() * scale, 1e9),
+                             int(element.layout->alignment) | Qt::TextWordWrap, element.text);
     return std::max(element.layout->rect.height(), bounds.height() / scale);
 }
 

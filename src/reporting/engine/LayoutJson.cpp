@@ -22,7 +22,8 @@ QString nameOf(E value, const std::array<std::pair<E, QLatin1StringView>, N> &na
 }
 
 template<typename E, size_t N>
-E valueOf(const QString &name, const std::array<std::pair<E, QLatin1StringView>, N> &names, E fallback)
+E valueOf(const QString &name, const std::array<std::pair<E, QLatin1StringView>, N> &names,
+          E fallback)
 {
     for (const auto &[v, n] : names)
         if (name == n)
@@ -31,10 +32,14 @@ E valueOf(const QString &name, const std::array<std::pair<E, QLatin1StringView>,
 }
 
 constexpr std::array kinds{
-    std::pair{ElementKind::Label, "label"_L1},       std::pair{ElementKind::Field, "field"_L1},
-    std::pair{ElementKind::Memo, "memo"_L1},         std::pair{ElementKind::Image, "image"_L1},
-    std::pair{ElementKind::CheckBox, "checkBox"_L1}, std::pair{ElementKind::Line, "line"_L1},
-    std::pair{ElementKind::Variable, "variable"_L1}, std::pair{ElementKind::Aggregate, "aggregate"_L1},
+    std::pair{ElementKind::Label, "label"_L1},
+    std::pair{ElementKind::Field, "field"_L1},
+    std::pair{ElementKind::Memo, "memo"_L1},
+    std::pair{ElementKind::Image, "image"_L1},
+    std::pair{ElementKind::CheckBox, "checkBox"_L1},
+    std::pair{ElementKind::Line, "line"_L1},
+    std::pair{ElementKind::Variable, "variable"_L1},
+    std::pair{ElementKind::Aggregate, "aggregate"_L1},
 };
 constexpr std::array variables{
     std::pair{VariableKind::PageNumber, "pageNumber"_L1},
@@ -77,11 +82,12 @@ QJsonObject elementToJson(const ReportElement &e)
         o.insert(u"field"_s, e.field);
     if (!e.displayFormat.isEmpty())
         o.insert(u"format"_s, e.displayFormat);
-    o.insert(u"font"_s, QJsonObject{{u"family"_s, e.font.family},
-                                    {u"size"_s, e.font.pointSize},
-                                    {u"bold"_s, e.font.bold},
-                                    {u"italic"_s, e.font.italic},
-                                    {u"underline"_s, e.font.underline}});
+    o.insert(u"font"_s,
+             QJsonObject{{u"family"_s, e.font.family},
+                         {u"size"_s, e.font.pointSize},
+                         {u"bold"_s, e.font.bold},
+                         {u"italic"_s, e.font.italic},
+                         {u"underline"_s, e.font.underline}});
     o.insert(u"align"_s, int(e.alignment));
     o.insert(u"color"_s, e.color.name());
     if (e.background.isValid())
@@ -161,7 +167,8 @@ ReportBand bandFromJson(const QJsonObject &o)
         b.subreport->masterFields = s.value(u"masterFields"_s).toString();
         b.subreport->detailFields = s.value(u"detailFields"_s).toString();
         if (s.contains(u"layout"_s))
-            b.subreport->layout = std::make_shared<ReportLayout>(layoutFromJson(s.value(u"layout"_s).toObject()));
+            b.subreport->layout =
+                std::make_shared<ReportLayout>(layoutFromJson(s.value(u"layout"_s).toObject()));
     }
     return b;
 }
@@ -182,8 +189,10 @@ QJsonObject layoutToJson(const ReportLayout &l)
         {u"version"_s, 1},
         {u"name"_s, l.name},
         {u"caption"_s, l.caption},
-        {u"orientation"_s, l.page.orientation == QPageLayout::Landscape ? u"landscape"_s : u"portrait"_s},
-        {u"margins"_s, QJsonArray{l.page.marginLeft, l.page.marginTop, l.page.marginRight, l.page.marginBottom}},
+        {u"orientation"_s,
+         l.page.orientation == QPageLayout::Landscape ? u"landscape"_s : u"portrait"_s},
+        {u"margins"_s,
+         QJsonArray{l.page.marginLeft, l.page.marginTop, l.page.marginRight, l.page.marginBottom}},
         {u"title"_s, bandToJson(l.title)},
         {u"pageHeader"_s, bandToJson(l.pageHeader)},
         {u"groups"_s, groups},
@@ -198,8 +207,9 @@ ReportLayout layoutFromJson(const QJsonObject &o)
     ReportLayout l;
     l.name = o.value(u"name"_s).toString();
     l.caption = o.value(u"caption"_s).toString();
-    l.page.orientation = o.value(u"orientation"_s).toString() == u"landscape"_s ? QPageLayout::Landscape
-                                                                                 : QPageLayout::Portrait;
+    l.page.orientation = o.value(u"orientation"_s).toString() == u"landscape"_s
+        ? QPageLayout::Landscape
+        : QPageLayout::Portrait;
     const QJsonArray m = o.value(u"margins"_s).toArray();
     if (m.size() == 4) {
         l.page.marginLeft = m.at(0).toDouble();

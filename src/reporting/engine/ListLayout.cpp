@@ -6,7 +6,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-ReportElement text(const QString &name, const QString &caption, const QRectF &rect, bool bold = false)
+ReportElement text(const QString &name, const QString &caption, const QRectF &rect,
+                   bool bold = false)
 {
     ReportElement e;
     e.kind = ElementKind::Label;
@@ -37,7 +38,8 @@ void ListLayout::addFrame(ReportLayout &layout, const Options &options)
     ReportBand &title = layout.title;
     title.name = u"Title"_s;
     title.elements.push_back(text(u"lblVyhotoveno"_s, tr("Vyhotoveno :"), QRectF(0, 0, 25, 5)));
-    title.elements.push_back(variable(u"varDatumTisku"_s, VariableKind::PrintDate, QRectF(25, 0, 30, 5)));
+    title.elements.push_back(
+        variable(u"varDatumTisku"_s, VariableKind::PrintDate, QRectF(25, 0, 30, 5)));
     ReportElement heading = text(u"lblTitulek"_s, layout.caption, QRectF(0, 6, width, 8), true);
     heading.font.pointSize = 14;
     heading.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -49,7 +51,8 @@ void ListLayout::addFrame(ReportLayout &layout, const Options &options)
         ReportElement from = variable(u"varOd"_s, VariableKind::Callback, QRectF(28, y, 25, 5));
         title.elements.push_back(from);
         title.elements.push_back(text(u"lblDo"_s, tr("do :"), QRectF(55, y, 8, 5)));
-        title.elements.push_back(variable(u"varDo"_s, VariableKind::Callback, QRectF(63, y, 25, 5)));
+        title.elements.push_back(
+            variable(u"varDo"_s, VariableKind::Callback, QRectF(63, y, 25, 5)));
         y += 6;
     }
     if (options.filter) {
@@ -70,13 +73,15 @@ void ListLayout::addFrame(ReportLayout &layout, const Options &options)
     ReportBand &header = layout.pageHeader;
     header.name = u"PageHeader"_s;
     header.elements.push_back(text(u"lblStrana"_s, tr("Strana:"), QRectF(width - 45, 0, 14, 5)));
-    ReportElement page = variable(u"varStrana"_s, VariableKind::PageNumber, QRectF(width - 31, 0, 10, 5));
+    ReportElement page =
+        variable(u"varStrana"_s, VariableKind::PageNumber, QRectF(width - 31, 0, 10, 5));
     page.alignment = Qt::AlignRight | Qt::AlignVCenter;
     header.elements.push_back(page);
     ReportElement of = text(u"lblZ"_s, tr("z"), QRectF(width - 19, 0, 5, 5));
     of.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
     header.elements.push_back(of);
-    header.elements.push_back(variable(u"varStran"_s, VariableKind::PageCount, QRectF(width - 12, 0, 12, 5)));
+    header.elements.push_back(
+        variable(u"varStran"_s, VariableKind::PageCount, QRectF(width - 12, 0, 12, 5)));
     header.height = std::max(header.height, 6.0);
 
     ReportBand &footer = layout.pageFooter;
@@ -87,13 +92,14 @@ void ListLayout::addFrame(ReportLayout &layout, const Options &options)
     line.name = u"lnPaticka"_s;
     line.rect = QRectF(0, 1, width, 0);
     footer.elements.push_back(line);
-    ReportElement imprint = text(u"lblTiraz"_s, tr("Velmaris – evidence a plánování údržby"), QRectF(0, 2, width, 5));
+    ReportElement imprint =
+        text(u"lblTiraz"_s, tr("Velmaris – evidence a plánování údržby"), QRectF(0, 2, width, 5));
     imprint.font.pointSize = 7;
     footer.elements.push_back(imprint);
 }
 
-ReportLayout ListLayout::build(const QString &key, const QString &caption, const std::vector<ListColumn> &columns,
-                               const Options &options)
+ReportLayout ListLayout::build(const QString &key, const QString &caption,
+                               const std::vector<ListColumn> &columns, const Options &options)
 {
     ReportLayout layout;
     layout.name = key;
@@ -106,7 +112,8 @@ ReportLayout ListLayout::build(const QString &key, const QString &caption, const
     layout.detail.name = u"Detail"_s;
     layout.detail.height = 5;
     for (const ListColumn &c : columns) {
-        ReportElement h = text(u"lblSloupec_"_s + c.field, c.heading, QRectF(x, headingTop, c.width, 5), true);
+        ReportElement h =
+            text(u"lblSloupec_"_s + c.field, c.heading, QRectF(x, headingTop, c.width, 5), true);
         h.alignment = c.alignment;
         layout.pageHeader.elements.push_back(h);
         ReportElement f;

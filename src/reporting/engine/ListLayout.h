@@ -34,9 +34,10 @@ public:
     };
 
     // A list of the rows of a dataset with a heading per column.
-    static ReportLayout build(const QString &key, const QString &caption, const std::vector<ListColumn> &columns,
-                              const Options &options);
-    static ReportLayout build(const QString &key, const QString &caption, const std::vector<ListColumn> &columns)
+    static ReportLayout build(const QString &key, const QString &caption,
+                              const std::vector<ListColumn> &columns, const Options &options);
+    static ReportLayout build(const QString &key, const QString &caption,
+                              const std::vector<ListColumn> &columns)
     {
         return build(key, caption, columns, Options{});
     }

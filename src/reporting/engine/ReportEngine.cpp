@@ -15,21 +15,21 @@ QString formatVariant(const QVariant &value, const QString &format)
     using core::schema::FieldType;
     switch (value.metaType().id()) {
     case QMetaType::QDate:
-        return format.isEmpty() ? value.toDate().toString(u"d.M.yyyy") : core::data::formatValue(value, FieldType::Date, format);
+        return format.isEmpty() ? value.toDate().toString(u"d.M.yyyy")
+                                : core::data::formatValue(value, FieldType::Date, format);
     case QMetaType::QDateTime:
         return format.isEmpty() ? value.toDateTime().toString(u"d.M.yyyy hh:mm")
                                 : core::data::formatValue(value, FieldType::DateTime, format);
-    case QMetaType::Double:
-        return core::data::formatValue(value, FieldType::Float, format);
-    default:
-        return value.toString();
+    case QMetaType::Double: return core::data::formatValue(value, FieldType::Float, format);
+    default: return value.toString();
     }
 }
 
 } // namespace
 
-ReportEngine::ReportEngine(const ReportLayout &layout, ReportData *data, const QHash<QString, ReportData *> &sources,
-                           const ReportEvents &events, QDateTime printed)
+ReportEngine::ReportEngine(const ReportLayout &layout, ReportData *data,
+                           const QHash<QString, ReportData *> &sources, const ReportEvents &events,
+                           QDateTime printed)
     : m_layout(layout)
     , m_data(data)
     , m_sources(sources)
@@ -52,7 +52,8 @@ int ReportEngine::countPages()
 int ReportEngine::paint(QPagedPaintDevice &device)
 {
     countPages();
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), m_layout.page.orientation, QMarginsF()));
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), m_layout.page.orientation, QMarginsF()));
     QPainter painter(&device);
     m_counting = false;
     m_device = &device;
@@ -107,7 +108,8 @@ void ReportEngine::run()
             const QVariantList values = groupValues();
             size_t changed = 0;
             if (previousRow >= 0) {
-                while (changed < levels && values[qsizetype(changed)] == previous[qsizetype(changed)])
+                while (changed < levels
+                       && values[qsizetype(changed)] == previous[qsizetype(changed)])
                     ++changed;
                 if (changed < levels) {
                     const int row = data->row();
@@ -135,7 +137,8 @@ void ReportEngine::run()
 
 double ReportEngine::bodyBottom() const
 {
-    return m_layout.page.printableHeight() - (m_layout.pageFooter.visible ? m_layout.pageFooter.height : 0);
+    return m_layout.page.printableHeight()
+        - (m_layout.pageFooter.visible ? m_layout.pageFooter.height : 0);
 }
 
 void ReportEngine::startPage(bool restartNumbers)
@@ -192,9 +195,7 @@ BandPrint ReportEngine::prepare(const ReportBand &band, ReportData *data, Aggreg
         ep.color = e.color;
         ep.background = e.background;
         switch (e.kind) {
-        case ElementKind::Label:
-            ep.text = e.text;
-            break;
+        case ElementKind::Label: ep.text = e.text; break;
         case ElementKind::Field:
             if (rowData) {
                 ep.value = rowData->value(e.field);
@@ -209,11 +210,8 @@ BandPrint ReportEngine::prepare(const ReportBand &band, ReportData *data, Aggreg
             if (rowData)
                 ep.value = rowData->value(e.field);
             break;
-        case ElementKind::Line:
-            break;
-        case ElementKind::Variable:
-            setPageVariable(ep);
-            break;
+        case ElementKind::Line: break;
+        case ElementKind::Variable: setPageVariable(ep); break;
         case ElementKind::Aggregate:
             if (aggregates)
                 ep.text = aggregates->text(e);
@@ -221,7 +219,8 @@ BandPrint ReportEngine::prepare(const ReportBand &band, ReportData *data, Aggreg
         }
         print.elements.push_back(std::move(ep));
     }
-    if (const auto handler = m_events.beforeBand.constFind(band.name); handler != m_events.beforeBand.cend())
+    if (const auto handler = m_events.beforeBand.constFind(band.name);
+        handler != m_events.beforeBand.cend())
         (*handler)(print);
     for (ElementPrint &ep : print.elements) {
         if (const auto handler = m_events.beforeElement.constFind(ep.layout->name);
@@ -230,7 +229,7 @@ BandPrint ReportEngine::prepare(const ReportBand &band, ReportData *data, Aggreg
         if (ep.layout->kind == ElementKind::Variable && ep.text.isEmpty() && !ep.value.isNull())
             ep.text = formatVariant(ep.value, ep.layout->displayFormat);
         ep.height = ep.layout->kind == ElementKind::Memo && ep.visible ? m_painter.memoHeight(ep)
-                                                                         : ep.layout->rect.height();
+                                                                       : ep.layout->rect.height();
     }
     return print;
 }
@@ -238,23 +237,14 @@ BandPrint ReportEngine::prepare(const ReportBand &band, ReportData *data, Aggreg
 void ReportEngine::setPageVariable(ElementPrint &element) const
 {
     switch (element.layout->variable) {
-    case VariableKind::PageNumber:
-        element.value = m_info.page;
-        break;
-    case VariableKind::PageCount:
-        element.value = m_info.pageCount;
-        break;
+    case VariableKind::PageNumber: element.value = m_info.page; break;
+    case VariableKind::PageCount: element.value = m_info.pageCount; break;
     case VariableKind::PageNumberOfCount:
         element.text = tr("%1 z %2").arg(m_info.page).arg(m_info.pageCount);
         break;
-    case VariableKind::PrintDate:
-        element.value = m_info.printed.date();
-        break;
-    case VariableKind::PrintDateTime:
-        element.value = m_info.printed;
-        break;
-    case VariableKind::Callback:
-        break;
+    case VariableKind::PrintDate: element.value = m_info.printed.date(); break;
+    case VariableKind::PrintDateTime: element.value = m_info.printed; break;
+    case VariableKind::Callback: break;
     }
 }
 
@@ -270,7 +260,8 @@ void ReportEngine::printBand(const ReportBand &band, ReportData *data, bool isBo
         startPage(false);
         // Callbacks ran for this print already; only the page numbers move.
         for (ElementPrint &e : print.elements)
-            if (e.layout->kind == ElementKind::Variable && e.layout->variable != VariableKind::Callback) {
+            if (e.layout->kind == ElementKind::Variable
+                && e.layout->variable != VariableKind::Callback) {
                 e.text.clear();
                 setPageVariable(e);
                 if (e.text.isEmpty())
@@ -371,7 +362,8 @@ double ReportEngine::groupHeight(size_t level)
             break;
         for (size_t inner = level + 1; inner < m_layout.groups.size(); ++inner)
             if (firstRow || values[qsizetype(inner)] != previous[qsizetype(inner)])
-                height += heightOf(m_layout.groups[inner].header) + heightOf(m_layout.groups[inner].footer);
+                height += heightOf(m_layout.groups[inner].header)
+                    + heightOf(m_layout.groups[inner].footer);
         height += heightOf(m_layout.detail);
         previous = values;
         firstRow = false;

@@ -24,8 +24,9 @@ class ReportEngine
     Q_DECLARE_TR_FUNCTIONS(reporting::ReportEngine)
 
 public:
-    ReportEngine(const ReportLayout &layout, ReportData *data, const QHash<QString, ReportData *> &sources,
-                 const ReportEvents &events, QDateTime printed);
+    ReportEngine(const ReportLayout &layout, ReportData *data,
+                 const QHash<QString, ReportData *> &sources, const ReportEvents &events,
+                 QDateTime printed);
     ~ReportEngine();
 
     int countPages();

@@ -4,9 +4,10 @@ namespace reporting {
 
 bool SubreportSpec::operator==(const SubreportSpec &other) const
 {
-    const bool sameLayout = layout == other.layout || (layout && other.layout && *layout == *other.layout);
+    const bool sameLayout =
+        layout == other.layout || (layout && other.layout && *layout == *other.layout);
     return source == other.source && masterFields == other.masterFields
-           && detailFields == other.detailFields && sameLayout;
+        && detailFields == other.detailFields && sameLayout;
 }
 
 ReportElement *ReportBand::element(const QString &elementName)
@@ -25,9 +26,9 @@ const ReportElement *ReportBand::element(const QString &elementName) const
 bool ReportBand::operator==(const ReportBand &other) const
 {
     const bool sameSub = subreport == other.subreport
-                         || (subreport && other.subreport && *subreport == *other.subreport);
+        || (subreport && other.subreport && *subreport == *other.subreport);
     return name == other.name && height == other.height && visible == other.visible
-           && elements == other.elements && sameSub;
+        && elements == other.elements && sameSub;
 }
 
 QSizeF PageSetup::paperSize() const

@@ -36,7 +36,14 @@ enum class ElementKind {
     Aggregate, // sum, count, maximum or average of a field
 };
 
-enum class VariableKind { PageNumber, PageCount, PageNumberOfCount, PrintDate, PrintDateTime, Callback };
+enum class VariableKind {
+    PageNumber,
+    PageCount,
+    PageNumberOfCount,
+    PrintDate,
+    PrintDateTime,
+    Callback
+};
 enum class AggregateKind { Sum, Count, Max, Average };
 
 struct ReportElement
@@ -50,12 +57,12 @@ struct ReportElement
     FontSpec font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QColor color = Qt::black;
-    QColor background;     // invalid: transparent
+    QColor background; // invalid: transparent
     bool visible = true;
     double lineWidth = 0.2; // mm, Line
     VariableKind variable = VariableKind::PageNumber;
     AggregateKind aggregate = AggregateKind::Sum;
-    QString resetGroup;     // Aggregate: the group whose start restarts it; empty: the whole report
+    QString resetGroup; // Aggregate: the group whose start restarts it; empty: the whole report
 
     bool operator==(const ReportElement &) const = default;
 };
@@ -120,7 +127,7 @@ struct PageSetup
 
 struct ReportLayout
 {
-    QString name;  // the report key
+    QString name;    // the report key
     QString caption; // the report's title, for previews and files
     PageSetup page;
     ReportBand title;

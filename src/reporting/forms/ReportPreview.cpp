@@ -22,7 +22,8 @@ QString ReportPreview::askFileName(const Report &report) const
 {
     if (m_namer)
         return m_namer(report);
-    return QFileDialog::getSaveFileName(m_parent, tr("Uložit do souboru"), report.key() + QStringLiteral(".pdf"),
+    return QFileDialog::getSaveFileName(m_parent, tr("Uložit do souboru"),
+                                        report.key() + QStringLiteral(".pdf"),
                                         tr("Dokument PDF (*.pdf)"));
 }
 
@@ -39,7 +40,9 @@ void ReportPreview::preview(const Report &report)
         QAction *save = toolbar->addAction(tr("Uložit do PDF"));
         save->setObjectName(QStringLiteral("actSavePdf"));
         QObject::connect(save, &QAction::triggered, &dialog, [this, &report] {
-            PdfOutput(m_state, m_prompt, [this](const Report &r) { return askFileName(r); }).preview(report);
+            PdfOutput(m_state, m_prompt, [this](const Report &r) {
+                return askFileName(r);
+            }).preview(report);
         });
     }
     dialog.setWindowState(Qt::WindowMaximized);

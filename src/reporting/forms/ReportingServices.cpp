@@ -11,8 +11,9 @@
 
 namespace reporting {
 
-ReportingServices::ReportingServices(core::modules::TDM &dm, PrintState &state, FilterCaptions &captions,
-                                     const core::Clock &clock, QWidget *mainWindow)
+ReportingServices::ReportingServices(core::modules::TDM &dm, PrintState &state,
+                                     FilterCaptions &captions, const core::Clock &clock,
+                                     QWidget *mainWindow)
     : m_dm(dm)
     , m_paramTiskUi(std::make_unique<TfrmParamTisk>(mainWindow))
     , m_pickerUi(std::make_unique<TemplatePickerWindows>(dm.context().prompt, mainWindow))
@@ -20,9 +21,11 @@ ReportingServices::ReportingServices(core::modules::TDM &dm, PrintState &state, 
     , m_output(m_preview.get())
     , m_paramTisk(state, captions, dm.context().filterCompiler, clock, dm.context().prompt)
     , m_templates(dm, state, *m_pickerUi)
-    , m_designers(std::make_unique<DesignerWindows>(m_templates, state, dm.context().prompt, mainWindow))
+    , m_designers(
+          std::make_unique<DesignerWindows>(m_templates, state, dm.context().prompt, mainWindow))
     , m_tisky(state, captions, m_templates, *m_designers)
-    , m_sequence(m_paramTisk, *m_paramTiskUi, m_templates, *m_output, dm.context().filterCompiler, clock)
+    , m_sequence(m_paramTisk, *m_paramTiskUi, m_templates, *m_output, dm.context().filterCompiler,
+                 clock)
 {
 }
 
@@ -55,8 +58,9 @@ void ReportingServices::print(const PrintJob &job)
     m_sequence.print(job);
 }
 
-void ReportingServices::printList(core::data::Dataset &dataset, const QString &key, const QString &caption,
-                                  const std::vector<ListColumn> &columns, const ListLayout::Options &options)
+void ReportingServices::printList(core::data::Dataset &dataset, const QString &key,
+                                  const QString &caption, const std::vector<ListColumn> &columns,
+                                  const ListLayout::Options &options)
 {
     Report *report = m_tisky.reportForKey(key);
     if (!report)

@@ -13,7 +13,7 @@ class QWidget;
 namespace core {
 class Clock;
 class Prompt;
-}
+} // namespace core
 namespace core::modules {
 class TDM;
 }
@@ -37,8 +37,8 @@ class UserPeriod;
 class ReportingServices
 {
 public:
-    ReportingServices(core::modules::TDM &dm, PrintState &state, FilterCaptions &captions, const core::Clock &clock,
-                      QWidget *mainWindow);
+    ReportingServices(core::modules::TDM &dm, PrintState &state, FilterCaptions &captions,
+                      const core::Clock &clock, QWidget *mainWindow);
     ~ReportingServices();
 
     // The logged user, whose print period the dialog keeps.

@@ -108,8 +108,8 @@ TfrmDesigner::TfrmDesigner(std::unique_ptr<LayoutDesigner> designer, QWidget *pa
     m_orientation->addItem(tr("na výšku"), int(QPageLayout::Portrait));
     m_orientation->addItem(tr("na šířku"), int(QPageLayout::Landscape));
     pageForm->addRow(tr("Orientace"), m_orientation);
-    const char *marginCaptions[4] = {QT_TR_NOOP("Okraj vlevo"), QT_TR_NOOP("Okraj nahoře"), QT_TR_NOOP("Okraj vpravo"),
-                                     QT_TR_NOOP("Okraj dole")};
+    const char *marginCaptions[4] = {QT_TR_NOOP("Okraj vlevo"), QT_TR_NOOP("Okraj nahoře"),
+                                     QT_TR_NOOP("Okraj vpravo"), QT_TR_NOOP("Okraj dole")};
     for (int i = 0; i < 4; ++i) {
         m_margins[i] = millimetres(pagePage, 100);
         pageForm->addRow(tr(marginCaptions[i]), m_margins[i]);
@@ -145,7 +145,8 @@ TfrmDesigner::TfrmDesigner(std::unique_ptr<LayoutDesigner> designer, QWidget *pa
     layout->addWidget(splitter, 1);
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &TfrmDesigner::showSelection);
-    connect(m_saveName, &QLineEdit::textEdited, this, [this](const QString &name) { m_designer->setSaveName(name); });
+    connect(m_saveName, &QLineEdit::textEdited, this,
+            [this](const QString &name) { m_designer->setSaveName(name); });
     for (QLineEdit *edit : {m_text, m_field, m_format})
         connect(edit, &QLineEdit::textEdited, this, &TfrmDesigner::elementEdited);
     for (QDoubleSpinBox *box : {m_x, m_y, m_w, m_h, m_size})
@@ -230,8 +231,8 @@ void TfrmDesigner::showSelection()
     if (!band) {
         m_pages->setCurrentIndex(2);
         m_orientation->setCurrentIndex(layout.page.orientation == QPageLayout::Landscape ? 1 : 0);
-        const double margins[4] = {layout.page.marginLeft, layout.page.marginTop, layout.page.marginRight,
-                                   layout.page.marginBottom};
+        const double margins[4] = {layout.page.marginLeft, layout.page.marginTop,
+                                   layout.page.marginRight, layout.page.marginBottom};
         for (int i = 0; i < 4; ++i)
             m_margins[i]->setValue(margins[i]);
     } else if (index < 0) {
@@ -252,7 +253,9 @@ void TfrmDesigner::showSelection()
         m_bold->setChecked(e.font.bold);
         m_italic->setChecked(e.font.italic);
         m_underline->setChecked(e.font.underline);
-        m_align->setCurrentIndex(std::max(0, m_align->findData(int((e.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter))));
+        m_align->setCurrentIndex(std::max(
+            0,
+            m_align->findData(int((e.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter))));
         m_visible->setChecked(e.visible);
     }
     m_loading = false;
@@ -341,8 +344,8 @@ void TfrmDesigner::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-DesignerWindows::DesignerWindows(TemplateStore &templates, const PrintState &state, core::Prompt &prompt,
-                                 QWidget *parent)
+DesignerWindows::DesignerWindows(TemplateStore &templates, const PrintState &state,
+                                 core::Prompt &prompt, QWidget *parent)
     : m_templates(templates)
     , m_state(state)
     , m_prompt(prompt)
@@ -352,8 +355,8 @@ DesignerWindows::DesignerWindows(TemplateStore &templates, const PrintState &sta
 
 void DesignerWindows::open(Report &report, const QString &key)
 {
-    auto *window = new TfrmDesigner(std::make_unique<LayoutDesigner>(report, key, m_templates, m_state, m_prompt),
-                                    m_parent);
+    auto *window = new TfrmDesigner(
+        std::make_unique<LayoutDesigner>(report, key, m_templates, m_state, m_prompt), m_parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_last = window;
     window->showMaximized();

@@ -95,7 +95,8 @@ private:
 class DesignerWindows final : public DesignerUi
 {
 public:
-    DesignerWindows(TemplateStore &templates, const PrintState &state, core::Prompt &prompt, QWidget *parent);
+    DesignerWindows(TemplateStore &templates, const PrintState &state, core::Prompt &prompt,
+                    QWidget *parent);
     void open(Report &report, const QString &key) override;
     // The last window opened, for tests.
     TfrmDesigner *last() const { return m_last; }

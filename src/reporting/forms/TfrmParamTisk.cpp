@@ -13,7 +13,9 @@
 namespace reporting {
 
 TfrmParamTisk::TfrmParamTisk(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowMinMaxButtonsHint)
     , m_period(new QGroupBox(this))
     , m_vse(new QRadioButton(m_period))
     , m_odDo(new QRadioButton(m_period))
@@ -72,10 +74,14 @@ TfrmParamTisk::TfrmParamTisk(QWidget *parent)
             m_dialog->setDatumDO(value);
         bind();
     };
-    connect(m_from, &QDateEdit::dateChanged, this, [dateChanged](QDate d) { dateChanged(true, d.startOfDay()); });
-    connect(m_to, &QDateEdit::dateChanged, this, [dateChanged](QDate d) { dateChanged(false, d.startOfDay()); });
-    connect(m_fromTime, &QDateTimeEdit::dateTimeChanged, this, [dateChanged](const QDateTime &d) { dateChanged(true, d); });
-    connect(m_toTime, &QDateTimeEdit::dateTimeChanged, this, [dateChanged](const QDateTime &d) { dateChanged(false, d); });
+    connect(m_from, &QDateEdit::dateChanged, this,
+            [dateChanged](QDate d) { dateChanged(true, d.startOfDay()); });
+    connect(m_to, &QDateEdit::dateChanged, this,
+            [dateChanged](QDate d) { dateChanged(false, d.startOfDay()); });
+    connect(m_fromTime, &QDateTimeEdit::dateTimeChanged, this,
+            [dateChanged](const QDateTime &d) { dateChanged(true, d); });
+    connect(m_toTime, &QDateTimeEdit::dateTimeChanged, this,
+            [dateChanged](const QDateTime &d) { dateChanged(false, d); });
     retranslate();
 }
 

@@ -39,9 +39,10 @@ TfrmVyberTemplate::TfrmVyberTemplate(TemplatePicker &picker, core::Prompt &promp
     setObjectName(u"frmVyberTemplate"_s);
     setWindowTitle(tr("Templates"));
     m_grid->setObjectName(u"SMDBGrid1"_s);
-    m_grid->setColumns({{u"Name"_s, QT_TRANSLATE_NOOP("reporting::TfrmVyberTemplate", "Jméno šablony"), 120},
-                        {u"Text"_s, QT_TRANSLATE_NOOP("reporting::TfrmVyberTemplate", "Popis šablony"), 300}},
-                       "reporting::TfrmVyberTemplate");
+    m_grid->setColumns(
+        {{u"Name"_s, QT_TRANSLATE_NOOP("reporting::TfrmVyberTemplate", "Jméno šablony"), 120},
+         {u"Text"_s, QT_TRANSLATE_NOOP("reporting::TfrmVyberTemplate", "Popis šablony"), 300}},
+        "reporting::TfrmVyberTemplate");
     m_grid->setItemDelegateForColumn(m_grid->columnOf(u"Name"_s), new BoldDelegate(m_grid));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);

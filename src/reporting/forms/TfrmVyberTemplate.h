@@ -29,7 +29,10 @@ public:
 
     // While it answers true (a code list opened from the main menu is
     // shown), a double click in the grid does nothing.
-    void setDoubleClickBlocked(std::function<bool()> blocked) { m_doubleClickBlocked = std::move(blocked); }
+    void setDoubleClickBlocked(std::function<bool()> blocked)
+    {
+        m_doubleClickBlocked = std::move(blocked);
+    }
 
     ui::forms::DatasetGrid *grid() const { return m_grid; }
     QPushButton *okButton() const { return m_ok; }
@@ -50,7 +53,10 @@ class TemplatePickerWindows final : public TemplatePickerUi
 public:
     TemplatePickerWindows(core::Prompt &prompt, QWidget *parent);
     bool pick(TemplatePicker &picker) override;
-    void setDoubleClickBlocked(std::function<bool()> blocked) { m_doubleClickBlocked = std::move(blocked); }
+    void setDoubleClickBlocked(std::function<bool()> blocked)
+    {
+        m_doubleClickBlocked = std::move(blocked);
+    }
 
 private:
     core::Prompt &m_prompt;

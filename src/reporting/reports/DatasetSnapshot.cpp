@@ -21,9 +21,10 @@ DatasetSnapshot::~DatasetSnapshot()
         auto *table = dynamic_cast<core::data::TableDataset *>(&m_dataset);
         if (table && table->indexName() != m_index)
             table->setIndexName(m_index);
-        const bool sameFilter = m_dataset.filterText() == m_text && m_dataset.isFiltered() == m_filtered
-                                && m_dataset.filterOptions().caseInsensitive == m_options.caseInsensitive
-                                && m_dataset.filterOptions().noPartialCompare == m_options.noPartialCompare;
+        const bool sameFilter = m_dataset.filterText() == m_text
+            && m_dataset.isFiltered() == m_filtered
+            && m_dataset.filterOptions().caseInsensitive == m_options.caseInsensitive
+            && m_dataset.filterOptions().noPartialCompare == m_options.noPartialCompare;
         if (sameFilter)
             return; // untouched: its own compiler (a record filter's, say) stays
         m_dataset.setFiltered(false);

@@ -10,8 +10,8 @@ namespace reporting {
 
 using namespace Qt::StringLiterals;
 
-LayoutDesigner::LayoutDesigner(Report &report, QString key, TemplateStore &templates, const PrintState &state,
-                               core::Prompt &prompt)
+LayoutDesigner::LayoutDesigner(Report &report, QString key, TemplateStore &templates,
+                               const PrintState &state, core::Prompt &prompt)
     : m_report(report)
     , m_key(std::move(key))
     , m_templates(templates)
@@ -38,7 +38,9 @@ ReportElement &LayoutDesigner::addElement(ReportBand &band, ElementKind kind)
     ReportElement e;
     e.kind = kind;
     int n = int(band.elements.size()) + 1;
-    const QString prefix = kind == ElementKind::Line ? u"ln"_s : kind == ElementKind::Field ? u"fld"_s : u"lbl"_s;
+    const QString prefix = kind == ElementKind::Line ? u"ln"_s
+        : kind == ElementKind::Field                 ? u"fld"_s
+                                                     : u"lbl"_s;
     while (m_layout.element(prefix + QString::number(n)))
         ++n;
     e.name = prefix + QString::number(n);

@@ -30,8 +30,9 @@ bool isWorkerNumber(const QString &text)
 
 } // namespace
 
-ParamTisk::ParamTisk(PrintState &state, const FilterCaptions &captions, core::data::FilterCompiler base,
-                     const core::Clock &clock, core::Prompt &prompt)
+ParamTisk::ParamTisk(PrintState &state, const FilterCaptions &captions,
+                     core::data::FilterCompiler base, const core::Clock &clock,
+                     core::Prompt &prompt)
     : m_state(state)
     , m_captions(captions)
     , m_base(std::move(base))
@@ -157,13 +158,15 @@ QString ParamTisk::periodText(const QString &field, QDate from, QDate to) const
 {
     // The end first, then the start; both days included whatever the time.
     return u"CAST(%1 AS DATE) <= '%2' AND CAST(%1 AS DATE) >= '%3'"_s.arg(
-        field, core::filter::LiteralReader::dayText(to), core::filter::LiteralReader::dayText(from));
+        field, core::filter::LiteralReader::dayText(to),
+        core::filter::LiteralReader::dayText(from));
 }
 
 QString ParamTisk::extraOf(const PeriodAction &action) const
 {
     if (!action.machineField.isEmpty())
-        return action.machineField + u" = "_s + quoted(currentMachine()) + u" AND "_s + action.extra;
+        return action.machineField + u" = "_s + quoted(currentMachine()) + u" AND "_s
+            + action.extra;
     if (action.name == u"btnUdrPracBrixom"_s) {
         const QString worker = panelWorker();
         return isWorkerNumber(worker) ? u"OsobniCislo = "_s + worker : u"OsobniCislo IS NULL"_s;
@@ -182,11 +185,13 @@ QString ParamTisk::workerList() const
     return conditions.join(u" OR "_s);
 }
 
-void ParamTisk::setFilter(core::data::Dataset &dataset, const QString &text, const QStringList &required)
+void ParamTisk::setFilter(core::data::Dataset &dataset, const QString &text,
+                          const QStringList &required)
 {
     // The period and the own conditions are compiled apart from the list's
     // current filter, each with bound values, and all must hold.
-    dataset.setFilterCompiler(required.isEmpty() ? m_base : shell::RightsBoundFilter::compiler(m_base, required));
+    dataset.setFilterCompiler(
+        required.isEmpty() ? m_base : shell::RightsBoundFilter::compiler(m_base, required));
     if (dataset.filterText() != text)
         dataset.setFilterText(text);
     else
@@ -204,16 +209,19 @@ void ParamTisk::applyPeriod(const PeriodAction &action)
     const QString extra = extraOf(action);
     if (action.route == Route::Plan || action.route == Route::Udrzby) {
         QString text = extra.isEmpty() ? period : period + u" AND "_s + extra;
-        if (action.joinCurrent && !m_captions.AktFiltrPlan.isEmpty() && !dataset.filterText().isEmpty())
+        if (action.joinCurrent && !m_captions.AktFiltrPlan.isEmpty()
+            && !dataset.filterText().isEmpty())
             text = u'(' + period + u") AND ("_s + dataset.filterText() + u')';
-        if (auto *table = dynamic_cast<core::data::TableDataset *>(&dataset); table && !action.index.isEmpty())
+        if (auto *table = dynamic_cast<core::data::TableDataset *>(&dataset);
+            table && !action.index.isEmpty())
             table->setIndexName(action.index);
         (action.route == Route::Plan ? OnFilterRecPlan : OnFilterRecUdrzby)(text);
         if (!dataset.isFiltered())
             dataset.setFiltered(true);
         return;
     }
-    if (auto *table = dynamic_cast<core::data::TableDataset *>(&dataset); table && !action.index.isEmpty())
+    if (auto *table = dynamic_cast<core::data::TableDataset *>(&dataset);
+        table && !action.index.isEmpty())
         table->setIndexName(action.index);
     QStringList required;
     if (!extra.isEmpty())
@@ -230,16 +238,15 @@ void ParamTisk::applyWhole(const PeriodAction &action)
     if (action.route == Route::None)
         return;
     core::data::Dataset &dataset = *m_datasets.value(action.dataset);
-    if (auto *table = dynamic_cast<core::data::TableDataset *>(&dataset); table && !action.index.isEmpty())
+    if (auto *table = dynamic_cast<core::data::TableDataset *>(&dataset);
+        table && !action.index.isEmpty())
         table->setIndexName(action.index);
     switch (action.all) {
     case All::Keep:
         if (action.name == u"btnUdrPrac"_s && !workerList().isEmpty())
             setFilter(dataset, workerList(), {});
         break;
-    case All::Unfilter:
-        dataset.setFiltered(false);
-        break;
+    case All::Unfilter: dataset.setFiltered(false); break;
     case All::Filter: {
         const QString text = action.machineField.isEmpty() ? action.allFilter : extraOf(action);
         if (action.route == Route::Plan || action.route == Route::Udrzby) {

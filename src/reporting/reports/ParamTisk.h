@@ -12,7 +12,7 @@
 namespace core {
 class Clock;
 class Prompt;
-}
+} // namespace core
 
 namespace reporting {
 

@@ -23,14 +23,14 @@ struct PeriodAction
         Today,    // the period is today (the panels' work report)
     };
 
-    QString name;      // the button
-    QString dataset;   // "Module.dataset", as registered by its data module
+    QString name;    // the button
+    QString dataset; // "Module.dataset", as registered by its data module
     Route route = Route::Direct;
     QString dateField; // compared by day, both ends included
     QString extra;     // joined to the period (own condition, never user text)
     All all = All::Keep;
     QString allFilter;
-    QString index;     // set before filtering
+    QString index;            // set before filtering
     bool joinCurrent = false; // the period joins the list's current filter
     // The field compared with the machine register's current machine, in
     // both the period and the whole-time filter; empty: none.

@@ -24,22 +24,24 @@ void PrintPatterns::periodCaption(Report &report, const PrintState &state, const
     });
 }
 
-void PrintPatterns::filterMemo(Report &report, std::function<QString()> filterText, const QString &memo,
-                               const QString &label, bool keepWhenEmpty)
+void PrintPatterns::filterMemo(Report &report, std::function<QString()> filterText,
+                               const QString &memo, const QString &label, bool keepWhenEmpty)
 {
-    report.events.beforeElement.insert(memo, [filterText, label, keepWhenEmpty](BandPrint &band, ElementPrint &e) {
-        const QString text = filterText();
-        if (text.isEmpty()) {
-            if (!keepWhenEmpty)
-                e.visible = band.element(label).visible = false;
-            return;
-        }
-        e.visible = band.element(label).visible = true;
-        e.text = text;
-    });
+    report.events.beforeElement.insert(
+        memo, [filterText, label, keepWhenEmpty](BandPrint &band, ElementPrint &e) {
+            const QString text = filterText();
+            if (text.isEmpty()) {
+                if (!keepWhenEmpty)
+                    e.visible = band.element(label).visible = false;
+                return;
+            }
+            e.visible = band.element(label).visible = true;
+            e.text = text;
+        });
 }
 
-void PrintPatterns::weekendEmphasis(Report &report, const QString &element, const QString &dateField)
+void PrintPatterns::weekendEmphasis(Report &report, const QString &element,
+                                    const QString &dateField)
 {
     report.events.beforeElement.insert(element, [dateField](BandPrint &band, ElementPrint &e) {
         const bool weekend = band.value(dateField).toDate().dayOfWeek() >= 6;
@@ -50,9 +52,10 @@ void PrintPatterns::weekendEmphasis(Report &report, const QString &element, cons
 void PrintPatterns::personName(Report &report, const QString &element, const QString &firstName,
                                const QString &surname)
 {
-    report.events.beforeElement.insert(element, [firstName, surname](BandPrint &band, ElementPrint &e) {
-        e.text = band.value(firstName).toString() + u' ' + band.value(surname).toString();
-    });
+    report.events.beforeElement.insert(
+        element, [firstName, surname](BandPrint &band, ElementPrint &e) {
+            e.text = band.value(firstName).toString() + u' ' + band.value(surname).toString();
+        });
 }
 
 void PrintPatterns::counter(Report &report, const QString &element, const QString &resetBand,
@@ -69,15 +72,19 @@ void PrintPatterns::counter(Report &report, const QString &element, const QStrin
     };
     chain(resetBand, [count](BandPrint &) { *count = 0; });
     chain(countBand, [count](BandPrint &) { ++*count; });
-    report.events.beforeElement.insert(element, [count](BandPrint &, ElementPrint &e) { e.value = *count; });
+    report.events.beforeElement.insert(element,
+                                       [count](BandPrint &, ElementPrint &e) { e.value = *count; });
 }
 
-void PrintPatterns::kindColour(Report &report, const QString &element, std::function<bool(const QVariant &)> performed,
+void PrintPatterns::kindColour(Report &report, const QString &element,
+                               std::function<bool(const QVariant &)> performed,
                                const QString &kindField)
 {
-    report.events.beforeElement.insert(element, [performed, kindField](BandPrint &band, ElementPrint &e) {
-        e.color = performed(band.value(kindField)) ? QColor(Qt::darkGreen) : QColor(255, 128, 128);
-    });
+    report.events.beforeElement.insert(
+        element, [performed, kindField](BandPrint &band, ElementPrint &e) {
+            e.color =
+                performed(band.value(kindField)) ? QColor(Qt::darkGreen) : QColor(255, 128, 128);
+        });
 }
 
 } // namespace reporting

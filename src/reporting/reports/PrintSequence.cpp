@@ -16,7 +16,8 @@ namespace reporting {
 using namespace Qt::StringLiterals;
 
 PrintSequence::PrintSequence(ParamTisk &dialog, ParamTiskUi &dialogUi, TemplateStore &templates,
-                             ReportOutput &output, core::data::FilterCompiler base, const core::Clock &clock)
+                             ReportOutput &output, core::data::FilterCompiler base,
+                             const core::Clock &clock)
     : m_dialog(dialog)
     , m_dialogUi(dialogUi)
     , m_templates(templates)
@@ -44,9 +45,8 @@ void PrintSequence::print(const PrintJob &job)
 
     if (!job.title.isEmpty()) {
         // Through the element's event, so a stored layout gets the title too.
-        report.events.beforeElement.insert(u"lblTitulek"_s, [title = job.title](BandPrint &, ElementPrint &e) {
-            e.text = title;
-        });
+        report.events.beforeElement.insert(
+            u"lblTitulek"_s, [title = job.title](BandPrint &, ElementPrint &e) { e.text = title; });
     }
     if (!job.action.isEmpty()) {
         m_dialog.ParamTiskTlacFalse();

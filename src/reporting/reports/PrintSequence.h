@@ -23,8 +23,8 @@ class TemplateStore;
 struct PrintJob
 {
     Report *report = nullptr;
-    QString title;  // the title label's text for this print; empty: the layout's
-    QString action; // the print dialog's button; empty: a report without a period
+    QString title;            // the title label's text for this print; empty: the layout's
+    QString action;           // the print dialog's button; empty: a report without a period
     bool forcePeriod = false; // "od-do" only, the choice disabled
     bool withTimes = false;   // the date-and-time edits
     // Lists whose filter and order the print changes, filtered through the
@@ -41,8 +41,8 @@ struct PrintJob
 class PrintSequence
 {
 public:
-    PrintSequence(ParamTisk &dialog, ParamTiskUi &dialogUi, TemplateStore &templates, ReportOutput &output,
-                  core::data::FilterCompiler base, const core::Clock &clock);
+    PrintSequence(ParamTisk &dialog, ParamTiskUi &dialogUi, TemplateStore &templates,
+                  ReportOutput &output, core::data::FilterCompiler base, const core::Clock &clock);
 
     void print(const PrintJob &job);
     void setOutput(ReportOutput &output) { m_output = &output; }

@@ -11,8 +11,8 @@ namespace reporting {
 using namespace Qt::StringLiterals;
 
 TemplatePicker::TemplatePicker(const core::data::DataContext &context, int role)
-    : m_table(std::make_unique<core::data::TableDataset>(context.connection, context.table(u"Template"_s),
-                                                         u"tblTemplate"_s))
+    : m_table(std::make_unique<core::data::TableDataset>(
+        context.connection, context.table(u"Template"_s), u"tblTemplate"_s))
     , m_prompt(context.prompt)
     , m_role(role)
 {

@@ -7,7 +7,7 @@
 namespace core::data {
 struct DataContext;
 class TableDataset;
-}
+} // namespace core::data
 
 namespace core {
 class Prompt;

@@ -92,7 +92,8 @@ void TemplateStore::saveLayout(const QString &key, const QString &name, const Re
 
 bool TemplateStore::checkEditRight()
 {
-    const auto rights = core::login::RoleRights::load(m_dm.context().connection, m_dm.loggedUserRole());
+    const auto rights =
+        core::login::RoleRights::load(m_dm.context().connection, m_dm.loggedUserRole());
     if (rights.right(u"EditTemplate"_s))
         return true;
     m_dm.context().prompt.message(QCoreApplication::translate("TdtmLogin", "Nemáte právo!"),

@@ -44,7 +44,10 @@ public:
     // named by the key (only that one) and tells that the change shows at the
     // next start. The report in memory keeps its layout.
     void resetTemplate(const QString &key, const QString &question);
-    void resetTemplate(const QString &key) { resetTemplate(key, tr("Chcete opravdu nastavit zpět původní šablonu?")); }
+    void resetTemplate(const QString &key)
+    {
+        resetTemplate(key, tr("Chcete opravdu nastavit zpět původní šablonu?"));
+    }
 
 private:
     bool locateLayout(const QString &key, const QString &name);

@@ -27,10 +27,10 @@ class TfrmTisky
 public:
     struct Entry
     {
-        QString report;   // rTypOpr1 ...
+        QString report;         // rTypOpr1 ...
         const char *title = ""; // as printed (translated)
-        QString key;      // template key; empty: always the built-in layout
-        QString designer; // dTypOpr1 ...
+        QString key;            // template key; empty: always the built-in layout
+        QString designer;       // dTypOpr1 ...
         QString designerCaption;
         bool landscape = false;
         bool filterLine = false; // "Filtr :" with the maintenance filter

@@ -8,8 +8,8 @@ namespace reporting {
 using namespace Qt::StringLiterals;
 
 UserPeriod::UserPeriod(const core::data::DataContext &context, int user)
-    : m_table(std::make_unique<core::data::TableDataset>(context.connection, context.table(u"UisParam"_s),
-                                                         u"fftUisParam"_s))
+    : m_table(std::make_unique<core::data::TableDataset>(
+        context.connection, context.table(u"UisParam"_s), u"fftUisParam"_s))
     , m_user(user)
 {
     m_table->setIndexName(u"byDefault"_s);
@@ -28,7 +28,8 @@ std::optional<std::pair<QDateTime, QDateTime>> UserPeriod::read()
 {
     if (!locate() || m_table->field(u"DatumOd"_s).isNull())
         return std::nullopt;
-    return std::pair{m_table->field(u"DatumOd"_s).asDateTime(), m_table->field(u"DatumDo"_s).asDateTime()};
+    return std::pair{m_table->field(u"DatumOd"_s).asDateTime(),
+                     m_table->field(u"DatumDo"_s).asDateTime()};
 }
 
 void UserPeriod::write(const QString &field, const QDateTime &value)

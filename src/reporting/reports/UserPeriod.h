@@ -8,7 +8,7 @@
 namespace core::data {
 struct DataContext;
 class TableDataset;
-}
+} // namespace core::data
 
 namespace reporting {
 

@@ -42,20 +42,23 @@ MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &wi
     , m_watcher(context.clock, this)
     , m_shutDown(context, *this, m_user)
     , m_errorHandler(context.prompt, *this)
-    , m_relogin(context, login.session, m_user, login.hasher, std::move(login.connection), login.ui, *this,
-                login.options)
+    , m_relogin(context, login.session, m_user, login.hasher, std::move(login.connection), login.ui,
+                *this, login.options)
     , m_restoreCheck(context, login.hasher, login.ui,
                      [this](const QString &name) {
-                         m_relogin.OdhlasitPrihlasit(true, core::lifecycle::Relogin::Starter::MainWindow, name);
+                         m_relogin.OdhlasitPrihlasit(
+                             true, core::lifecycle::Relogin::Starter::MainWindow, name);
                      })
     , m_minimiseRestore(context, *this, m_watcher, m_user, login.options.resetInstallation,
                         {[this] { return m_restoreCheck.run(m_user.row.JMENOUIS); },
                          [this] {
-                             m_relogin.OdhlasitPrihlasit(true, core::lifecycle::Relogin::Starter::MainWindow);
+                             m_relogin.OdhlasitPrihlasit(
+                                 true, core::lifecycle::Relogin::Starter::MainWindow);
                          }})
     , m_passwordLock(*this, login.unlockUi, context.prompt,
                      [this](const QString &password) {
-                         return core::login::UnlockDialogLogic::secffDataUnlock(m_session, password);
+                         return core::login::UnlockDialogLogic::secffDataUnlock(m_session,
+                                                                                password);
                      })
     , m_stateWatcher(new core::lifecycle::WindowStateWatcher(window))
 {
@@ -71,9 +74,11 @@ MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &wi
     connect(m_stateWatcher, &core::lifecycle::WindowStateWatcher::restored, this,
             [this] { m_minimiseRestore.applicationRestored(); });
     window.setCloseQuery([this] { return closeQuery(); });
-    window.shell().screens.addCommand(u"Odhlenpihlennovhouivatele1"_s, [this] { m_relogin.menuItemClicked(); });
-    window.shell().screens.addCommand(u"Zamenaplikace1"_s,
-                                      [this] { m_passwordLock.Zamenaplikace1Click(m_user, m_session.LoggedUser); });
+    window.shell().screens.addCommand(u"Odhlenpihlennovhouivatele1"_s,
+                                      [this] { m_relogin.menuItemClicked(); });
+    window.shell().screens.addCommand(u"Zamenaplikace1"_s, [this] {
+        m_passwordLock.Zamenaplikace1Click(m_user, m_session.LoggedUser);
+    });
 }
 
 MainWindowLifecycle::~MainWindowLifecycle()
@@ -110,16 +115,16 @@ bool MainWindowLifecycle::failureReportUnsaved()
     return false;
 }
 
-void MainWindowLifecycle::showFailureReports() {}
+void MainWindowLifecycle::showFailureReports() { }
 
 void MainWindowLifecycle::restoreWindow()
 {
     m_window.showNormal();
 }
 
-void MainWindowLifecycle::closeScreens() {}
+void MainWindowLifecycle::closeScreens() { }
 
-void MainWindowLifecycle::stopBlinking() {}
+void MainWindowLifecycle::stopBlinking() { }
 
 void MainWindowLifecycle::stopTimers()
 {
@@ -129,7 +134,7 @@ void MainWindowLifecycle::stopTimers()
     m_minimiseRestore.stop();
 }
 
-void MainWindowLifecycle::closeEditingScreens() {}
+void MainWindowLifecycle::closeEditingScreens() { }
 
 void MainWindowLifecycle::packTables()
 {
@@ -197,7 +202,7 @@ void MainWindowLifecycle::leaveUser()
     m_window.setStartupMenu(false);
 }
 
-void MainWindowLifecycle::closeScreens(bool) {}
+void MainWindowLifecycle::closeScreens(bool) { }
 
 bool MainWindowLifecycle::programLock()
 {
@@ -256,13 +261,16 @@ void MainWindowLifecycle::applySettings(const core::login::UserRow &user)
 // to screens not wired into the window yet.
 void MainWindowLifecycle::applyFilters(const core::login::UserRow &user)
 {
-    m_window.shell().filters.setUser(UserFilterRights::load(m_context.connection, user.KODUIS, user.TypUIS));
+    m_window.shell().filters.setUser(
+        UserFilterRights::load(m_context.connection, user.KODUIS, user.TypUIS));
 }
 
 void MainWindowLifecycle::startTimers(const core::login::UserRow &user)
 {
     const int reportMinutes =
-        m_context.connection.scalar(u"SELECT RefHlasInt FROM UisParam WHERE KodUIS = ?"_s, {user.KODUIS}).toInt();
+        m_context.connection
+            .scalar(u"SELECT RefHlasInt FROM UisParam WHERE KodUIS = ?"_s, {user.KODUIS})
+            .toInt();
     m_window.startTimers(reportMinutes * 60000, m_mailTimer);
     callOr(m_services.startSessionTimers);
     m_minimiseRestore.startForUser();

@@ -64,7 +64,8 @@ public:
         core::login::UnlockUi &unlockUi;
     };
 
-    MainWindowLifecycle(core::AppContext &context, TfrmMain &window, Login login, Services services);
+    MainWindowLifecycle(core::AppContext &context, TfrmMain &window, Login login,
+                        Services services);
     // The window's destruction: the transaction rolled back, the connection
     // closed, the rights object freed.
     ~MainWindowLifecycle() override;

@@ -53,15 +53,24 @@ std::optional<QColor> settingsColour(int value)
 QIcon buttonIcon(const QString &field)
 {
     static const QHash<QString, QStyle::StandardPixmap> icons{
-        {u"tbStroje"_s, QStyle::SP_ComputerIcon},     {u"tbHlaseni"_s, QStyle::SP_MessageBoxWarning},
-        {u"tbNaklStred"_s, QStyle::SP_DirHomeIcon},   {u"tbBodyOdst"_s, QStyle::SP_MediaStop},
-        {u"tbUmisteni"_s, QStyle::SP_DirIcon},        {u"tbPlanovani"_s, QStyle::SP_FileDialogDetailedView},
-        {u"tbUdrzba"_s, QStyle::SP_DialogApplyButton}, {u"tbPracovnici"_s, QStyle::SP_FileDialogContentsView},
-        {u"tbPosta"_s, QStyle::SP_DialogOpenButton},  {u"tbOsobniOprava"_s, QStyle::SP_BrowserReload},
-        {u"tbObj"_s, QStyle::SP_FileDialogListView},  {u"tbSklad"_s, QStyle::SP_DriveHDIcon},
-        {u"tbOsobniMenu"_s, QStyle::SP_TitleBarMenuButton}, {u"tbZmenaHesla"_s, QStyle::SP_DialogResetButton},
-        {u"tbDateCalc"_s, QStyle::SP_FileDialogInfoView}, {u"tbDoc"_s, QStyle::SP_FileIcon},
-        {u"tbInfoTabule"_s, QStyle::SP_MessageBoxInformation}, {u"tbSMS"_s, QStyle::SP_CommandLink},
+        {u"tbStroje"_s, QStyle::SP_ComputerIcon},
+        {u"tbHlaseni"_s, QStyle::SP_MessageBoxWarning},
+        {u"tbNaklStred"_s, QStyle::SP_DirHomeIcon},
+        {u"tbBodyOdst"_s, QStyle::SP_MediaStop},
+        {u"tbUmisteni"_s, QStyle::SP_DirIcon},
+        {u"tbPlanovani"_s, QStyle::SP_FileDialogDetailedView},
+        {u"tbUdrzba"_s, QStyle::SP_DialogApplyButton},
+        {u"tbPracovnici"_s, QStyle::SP_FileDialogContentsView},
+        {u"tbPosta"_s, QStyle::SP_DialogOpenButton},
+        {u"tbOsobniOprava"_s, QStyle::SP_BrowserReload},
+        {u"tbObj"_s, QStyle::SP_FileDialogListView},
+        {u"tbSklad"_s, QStyle::SP_DriveHDIcon},
+        {u"tbOsobniMenu"_s, QStyle::SP_TitleBarMenuButton},
+        {u"tbZmenaHesla"_s, QStyle::SP_DialogResetButton},
+        {u"tbDateCalc"_s, QStyle::SP_FileDialogInfoView},
+        {u"tbDoc"_s, QStyle::SP_FileIcon},
+        {u"tbInfoTabule"_s, QStyle::SP_MessageBoxInformation},
+        {u"tbSMS"_s, QStyle::SP_CommandLink},
         {u"tbKonec"_s, QStyle::SP_DialogCloseButton},
     };
     return QApplication::style()->standardIcon(icons.value(field, QStyle::SP_FileIcon));
@@ -94,8 +103,8 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     m_shell.screens.addCommand(u"Upgradelog1"_s, [this] {
         core::services::DesktopServicesOpener opener;
         const int openFile = m_context.connection.isOpen()
-                                 ? core::schema::ParamRow(m_context.connection).value(u"OpenFile"_s).toInt()
-                                 : 0;
+            ? core::schema::ParamRow(m_context.connection).value(u"OpenFile"_s).toInt()
+            : 0;
         core::services::UpgradeLogViewer::LogWindow logWindow;
         if (m_listing) {
             logWindow = [this](const QString &text) {
@@ -103,7 +112,8 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
                 m_listing->showModal();
             };
         }
-        core::services::UpgradeLogViewer(opener, m_context.prompt, logWindow).show(m_context.baseFolder, openFile);
+        core::services::UpgradeLogViewer(opener, m_context.prompt, logWindow)
+            .show(m_context.baseFolder, openFile);
     });
 
     buildMenu();
@@ -164,7 +174,8 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     });
     connect(&m_shell, &Shell::languageChanged, this, &TfrmMain::updateTexts);
     connect(&m_shell, &Shell::menuChanged, this, &TfrmMain::updateStates);
-    connect(&m_shell, &Shell::loggedUsersChanged, this, [this] { m_loggedUsers->setText(m_shell.loggedUsersText()); });
+    connect(&m_shell, &Shell::loggedUsersChanged, this,
+            [this] { m_loggedUsers->setText(m_shell.loggedUsersText()); });
 
     resize(1024, 700);
     restoreGeometryOfWorkstation();
@@ -199,7 +210,8 @@ void TfrmMain::login(int kodUis, int typUis)
     NastavVyskuOkna();
     if (m_shell.trayVisible() && QSystemTrayIcon::isSystemTrayAvailable()) {
         if (!m_tray)
-            m_tray = new QSystemTrayIcon(windowIcon().isNull() ? buttonIcon(u"tbStroje"_s) : windowIcon(), this);
+            m_tray = new QSystemTrayIcon(
+                windowIcon().isNull() ? buttonIcon(u"tbStroje"_s) : windowIcon(), this);
         m_tray->setToolTip(m_shell.trayHint());
         m_tray->show();
     }
@@ -223,9 +235,12 @@ void TfrmMain::NastavVyskuOkna()
     layout()->activate();
     const WindowHeight strips{frameGeometry().height() - geometry().height(),
                               menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height(),
-                              m_toolbar ? m_toolbar->sizeHint().height() : 0, m_toolbar && !m_toolbar->isHidden(),
+                              m_toolbar ? m_toolbar->sizeHint().height() : 0,
+                              m_toolbar && !m_toolbar->isHidden(),
                               statusBar()->sizeHint().height()};
-    resize(width(), strips.NastavVyskuOkna(m_shell.progress) - (frameGeometry().height() - geometry().height()));
+    resize(width(),
+           strips.NastavVyskuOkna(m_shell.progress)
+               - (frameGeometry().height() - geometry().height()));
 }
 
 void TfrmMain::setLook(const core::startup::UserStart::Look &look)
@@ -240,11 +255,13 @@ void TfrmMain::setLook(const core::startup::UserStart::Look &look)
     const QColor systemWindow = QApplication::palette().color(QPalette::Window);
     for (QLabel *label : {m_databaseLabel, m_versionLabel, m_lastLogin, m_loggedUsers}) {
         QPalette text = label->palette();
-        text.setColor(QPalette::WindowText, look.labelsInWindowColour ? systemWindow : QColor(Qt::black));
+        text.setColor(QPalette::WindowText,
+                      look.labelsInWindowColour ? systemWindow : QColor(Qt::black));
         label->setPalette(text);
     }
     QPalette countdown = m_autoMinimTime->palette();
-    countdown.setColor(QPalette::WindowText, look.countdownInWindowColour ? systemWindow : QColor(Qt::black));
+    countdown.setColor(QPalette::WindowText,
+                       look.countdownInWindowColour ? systemWindow : QColor(Qt::black));
     m_autoMinimTime->setPalette(countdown);
     buildToolbar();
 }
@@ -320,7 +337,8 @@ void TfrmMain::buildMenu()
     for (const MainMenu::Item &item : m_shell.menu.items()) {
         QMenu *parentMenu = m_menus.value(item.parent);
         if (item.kind == MainMenu::Kind::Submenu) {
-            QMenu *menu = parentMenu ? parentMenu->addMenu(QString()) : menuBar()->addMenu(QString());
+            QMenu *menu =
+                parentMenu ? parentMenu->addMenu(QString()) : menuBar()->addMenu(QString());
             menu->setObjectName(item.name);
             m_menus.insert(item.name, menu);
             m_menuActions.insert(item.name, menu->menuAction());
@@ -340,7 +358,8 @@ void TfrmMain::buildMenu()
             action->setCheckable(true);
             m_languages->addAction(action);
             // A refused language leaves the check on the current one.
-            connect(action, &QAction::triggered, this, &TfrmMain::updateLanguageChecks, Qt::QueuedConnection);
+            connect(action, &QAction::triggered, this, &TfrmMain::updateLanguageChecks,
+                    Qt::QueuedConnection);
         }
         const QString name = item.name;
         connect(action, &QAction::triggered, this, [this, name] { m_shell.run(name); });
@@ -372,8 +391,8 @@ void TfrmMain::buildToolbar()
         }
         // The SMS button shows whether the user sends text messages.
         const QIcon icon = button->field == u"tbSMS"_s && !m_look.smsButtonOn
-                               ? QApplication::style()->standardIcon(QStyle::SP_DialogNoButton)
-                               : buttonIcon(button->field);
+            ? QApplication::style()->standardIcon(QStyle::SP_DialogNoButton)
+            : buttonIcon(button->field);
         QAction *action = m_toolbar->addAction(icon, QString());
         action->setObjectName(button->field);
         const QString field = button->field;

@@ -62,7 +62,8 @@ bool WindowHost::showModal(const core::Screen &screen, const core::ScreenCall &c
     std::unique_ptr<QWidget> window(screen.create(call));
     auto *dialog = qobject_cast<QDialog *>(window.get());
     if (!dialog)
-        throw std::logic_error("The modal screen " + screen.formName.toStdString() + " is not a dialog");
+        throw std::logic_error("The modal screen " + screen.formName.toStdString()
+                               + " is not a dialog");
     return dialog->exec() == QDialog::Accepted;
 }
 

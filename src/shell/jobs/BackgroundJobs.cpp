@@ -21,7 +21,8 @@ void startBackgroundJobs(QTimer &timerMail, core::AppContext &context)
         std::unique_ptr<MailQueue> queue;
     };
     auto job = std::make_shared<MailJob>();
-    job->queue = std::make_unique<MailQueue>(context.connection, context.clock, job->sender, context.baseFolder,
+    job->queue = std::make_unique<MailQueue>(context.connection, context.clock, job->sender,
+                                             context.baseFolder,
                                              context.registry.value(u"SMTP/CAFile"_s).toString());
     QObject::connect(&timerMail, &QTimer::timeout, &timerMail, [job] { job->queue->TimerMail(); });
 }

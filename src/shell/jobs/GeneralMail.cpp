@@ -5,7 +5,6 @@
 #include "shell/TextServices.h"
 #include "shell/jobs/MailSettings.h"
 
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +20,8 @@ GeneralMail::GeneralMail(core::db::Connection &connection, const core::Clock &cl
 {
 }
 
-bool GeneralMail::ZaslatMailSMTPobecny(const QString &vMails, const QString &vSubject, const QString &vBody)
+bool GeneralMail::ZaslatMailSMTPobecny(const QString &vMails, const QString &vSubject,
+                                       const QString &vBody)
 {
     const std::optional<MailSettings> settings = MailSettings::read(m_connection, m_caFile);
     if (!settings || settings->type != MailSettings::smtpServer)
@@ -30,8 +30,9 @@ bool GeneralMail::ZaslatMailSMTPobecny(const QString &vMails, const QString &vSu
     QString recipients = vMails;
     recipients.replace(u',', u';');
     if (settings->queueOnly) {
-        m_connection.exec(u"INSERT INTO Mail (DateTime, Sender, Recipients, Subject, Body, Send) VALUES (?, ?, ?, ?, ?, ?)"_s,
-                          {m_clock.now(), settings->from, recipients, subject, vBody, false});
+        m_connection.exec(
+            u"INSERT INTO Mail (DateTime, Sender, Recipients, Subject, Body, Send) VALUES (?, ?, ?, ?, ?, ?)"_s,
+            {m_clock.now(), settings->from, recipients, subject, vBody, false});
         return true;
     }
     core::services::SmtpMessage message;

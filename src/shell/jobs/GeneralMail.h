@@ -20,8 +20,8 @@ namespace shell::jobs {
 class GeneralMail
 {
 public:
-    GeneralMail(core::db::Connection &connection, const core::Clock &clock, core::services::SmtpSender &sender,
-                QString caFile);
+    GeneralMail(core::db::Connection &connection, const core::Clock &clock,
+                core::services::SmtpSender &sender, QString caFile);
 
     // False when mail does not go through an SMTP server or sending failed;
     // true once queued or accepted by the server. "," separates like ";".

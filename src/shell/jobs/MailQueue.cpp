@@ -62,8 +62,9 @@ int MailQueue::TimerMail()
         u"SELECT ID, Sender, Recipients, Subject, Body, Attachment, File FROM Mail WHERE Send = ? OR Send IS NULL ORDER BY ID"_s,
         {false});
     while (query.next()) {
-        rows.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                        query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+        rows.push_back({query.value(0).toInt(), query.value(1).toString(),
+                        query.value(2).toString(), query.value(3).toString(),
+                        query.value(4).toString(), query.value(5).toString(),
                         query.value(6).toByteArray()});
     }
     int sent = 0;
@@ -79,7 +80,8 @@ int MailQueue::TimerMail()
     return sent;
 }
 
-void MailQueue::sendRow(const Row &row, const core::services::SmtpSettings &settings, const QString &from)
+void MailQueue::sendRow(const Row &row, const core::services::SmtpSettings &settings,
+                        const QString &from)
 {
     core::services::SmtpMessage message;
     message.from = from;
@@ -93,7 +95,8 @@ void MailQueue::sendRow(const Row &row, const core::services::SmtpSettings &sett
         QFile file(folder.filePath(name));
         // A stored file is written out first; otherwise the folder holds it.
         if (!row.file.isEmpty()) {
-            if (!folder.mkpath(u"."_s) || !file.open(QIODevice::WriteOnly) || file.write(row.file) != row.file.size())
+            if (!folder.mkpath(u"."_s) || !file.open(QIODevice::WriteOnly)
+                || file.write(row.file) != row.file.size())
                 throw std::runtime_error("cannot write attachment: " + name.toStdString());
             file.close();
         }
@@ -110,7 +113,9 @@ void MailQueue::logError(int id, const QString &recipients, const QString &error
     QFile log(QDir(m_baseFolder).filePath(u"Gridy/MailError.log"_s));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
-    QString line = u"%1 %2 %3 %4"_s.arg(m_clock.now().toString(u"yyyy-MM-dd hh:mm:ss"_s)).arg(id).arg(recipients, error);
+    QString line = u"%1 %2 %3 %4"_s.arg(m_clock.now().toString(u"yyyy-MM-dd hh:mm:ss"_s))
+                       .arg(id)
+                       .arg(recipients, error);
     line.replace(u'\n', u' ');
     log.write(line.toUtf8() + '\n');
 }

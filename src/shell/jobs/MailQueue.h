@@ -21,8 +21,8 @@ namespace shell::jobs {
 class MailQueue
 {
 public:
-    MailQueue(core::db::Connection &connection, const core::Clock &clock, core::services::SmtpSender &sender,
-              QString baseFolder, QString caFile);
+    MailQueue(core::db::Connection &connection, const core::Clock &clock,
+              core::services::SmtpSender &sender, QString baseFolder, QString caFile);
 
     // Sends what is waiting; a call while a run is going does nothing.
     // Returns the number of rows sent.

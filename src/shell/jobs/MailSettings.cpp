@@ -10,10 +10,12 @@ using namespace Qt::StringLiterals;
 
 namespace shell::jobs {
 
-std::optional<MailSettings> MailSettings::read(const core::db::Connection &connection, const QString &caFile)
+std::optional<MailSettings> MailSettings::read(const core::db::Connection &connection,
+                                               const QString &caFile)
 {
-    QSqlQuery query = connection.exec(u"SELECT SMTPtype, SMTPfrom1PC, SMTPbezDiakritiky, SMTPmail, SMTPhost, "
-                                      u"SMTPport, SMTPuserID, SMTPpassword FROM Eparam"_s);
+    QSqlQuery query =
+        connection.exec(u"SELECT SMTPtype, SMTPfrom1PC, SMTPbezDiakritiky, SMTPmail, SMTPhost, "
+                        u"SMTPport, SMTPuserID, SMTPpassword FROM Eparam"_s);
     if (!query.next())
         return std::nullopt;
     MailSettings result;

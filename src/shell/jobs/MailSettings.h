@@ -16,13 +16,14 @@ struct MailSettings
     static constexpr int smtpServer = 2; // SMTPtype: mail goes through an SMTP server
 
     int type = 0;
-    bool queueOnly = false;       // SMTPfrom1PC: workstations queue, one sends
+    bool queueOnly = false;         // SMTPfrom1PC: workstations queue, one sends
     bool withoutDiacritics = false; // SMTPbezDiakritiky: plain-letter subjects
-    QString from;                 // SMTPmail
+    QString from;                   // SMTPmail
     core::services::SmtpSettings smtp;
 
     // None while the row is missing; caFile: extra trusted certificates.
-    static std::optional<MailSettings> read(const core::db::Connection &connection, const QString &caFile);
+    static std::optional<MailSettings> read(const core::db::Connection &connection,
+                                            const QString &caFile);
 };
 
 // "a@x.cz,b@y.cz; c@z.cz": commas and semicolons both separate; blanks trimmed.

@@ -18,7 +18,8 @@ const ui::forms::CodeListDialog::Definition TfrmCisDPH{
     {{u"DPH"_s, QT_TRANSLATE_NOOP("TfrmCisDPH", "DPH"), 8},
      {u"Popis"_s, QT_TRANSLATE_NOOP("TfrmCisDPH", "Popis"), 40}},
     // The grid as the order types have it.
-    ui::forms::TSMDBGrid::eoStandardPopup | ui::forms::TSMDBGrid::eoBLOBEditor | ui::forms::TSMDBGrid::eoTitleWordWrap,
+    ui::forms::TSMDBGrid::eoStandardPopup | ui::forms::TSMDBGrid::eoBLOBEditor
+        | ui::forms::TSMDBGrid::eoTitleWordWrap,
 };
 
 } // namespace stock

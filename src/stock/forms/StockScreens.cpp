@@ -15,12 +15,12 @@ void registerStockScreens(core::ScreenRegistry &screens, core::AppContext &conte
 {
     using core::data::DataModules;
 
-    screens.add(ui::forms::codeListScreen(TfrmCisMJ, u"selnkMJ1"_s, context, [](DataModules &m) -> auto & {
-        return m.get<core::modules::TDMsklad>().nxCisMJ;
-    }));
-    screens.add(ui::forms::codeListScreen(TfrmCisDPH, u"DPH1"_s, context, [](DataModules &m) -> auto & {
-        return m.get<core::modules::TDMdiag>().nxCisDPH;
-    }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisMJ, u"selnkMJ1"_s, context,
+        [](DataModules & m) -> auto & { return m.get<core::modules::TDMsklad>().nxCisMJ; }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisDPH, u"DPH1"_s, context,
+        [](DataModules & m) -> auto & { return m.get<core::modules::TDMdiag>().nxCisDPH; }));
 }
 
 } // namespace stock

@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace ui::forms {
 
-CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &definition, core::Prompt &prompt,
-                               QWidget *owner)
+CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &definition,
+                               core::Prompt &prompt, QWidget *owner)
     : QDialog(owner)
     , m_behaviour(dataset, definition.keyField, prompt)
     , m_prompt(prompt)
@@ -56,7 +56,8 @@ CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &d
 
 void CodeListDialog::setOpenedFromMenu(bool fromMenu)
 {
-    m_behaviour.setMode(fromMenu ? kit::CodeListBehaviour::Mode::Menu : kit::CodeListBehaviour::Mode::Picker);
+    m_behaviour.setMode(fromMenu ? kit::CodeListBehaviour::Mode::Menu
+                                 : kit::CodeListBehaviour::Mode::Picker);
 }
 
 void CodeListDialog::accept()

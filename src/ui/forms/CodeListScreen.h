@@ -17,8 +17,9 @@ namespace ui::forms {
 // The registry entry of a code list that needs no form class of its own: its
 // definition (columns and all), its main-menu item and the shared dataset it
 // edits, reached through the application context's data modules when it opens.
-core::Screen codeListScreen(const CodeListDialog::Definition &definition, const QString &menuItem,
-                            core::AppContext &context,
-                            std::function<core::data::Dataset &(core::data::DataModules &)> dataset);
+core::Screen
+codeListScreen(const CodeListDialog::Definition &definition, const QString &menuItem,
+               core::AppContext &context,
+               std::function<core::data::Dataset &(core::data::DataModules &)> dataset);
 
 } // namespace ui::forms

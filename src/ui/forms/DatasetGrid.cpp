@@ -36,7 +36,8 @@ DatasetGrid::DatasetGrid(core::data::Dataset &dataset, core::Prompt &prompt, QWi
             Q_EMIT rowDoubleClicked(this->dataset().recNo());
     };
     chooseExportFile = [this] {
-        return QFileDialog::getSaveFileName(this, tr("Export do Excelu"), {}, tr("Sešit Excelu (*.xlsx)"));
+        return QFileDialog::getSaveFileName(this, tr("Export do Excelu"), {},
+                                            tr("Sešit Excelu (*.xlsx)"));
     };
 }
 
@@ -61,9 +62,9 @@ void DatasetGrid::joinProgram()
     setExOptions(exOptions() | eoShowFilterBar);
     onExportData = [this] { exportFromPopup(); };
     const QWidget *form = window();
-    const QString formName =
-        form->objectName().isEmpty() ? QString::fromLatin1(form->metaObject()->className()).section(u"::"_s, -1)
-                                     : form->objectName();
+    const QString formName = form->objectName().isEmpty()
+        ? QString::fromLatin1(form->metaObject()->className()).section(u"::"_s, -1)
+        : form->objectName();
     setLayoutName(formName, layoutGridName());
 }
 
@@ -87,7 +88,8 @@ void DatasetGrid::exportFromPopup()
         ExportToExcel(path);
     } catch (const std::exception &error) {
         if (context().prompt)
-            context().prompt->error(tr("Export do souboru %1 se nezdařil: %2").arg(path, QString::fromUtf8(error.what())));
+            context().prompt->error(tr("Export do souboru %1 se nezdařil: %2")
+                                        .arg(path, QString::fromUtf8(error.what())));
     }
 }
 
@@ -121,7 +123,8 @@ int DatasetGrid::columnOf(const QString &fieldName) const
 
 void DatasetGrid::setTickable(bool tickable)
 {
-    setExOptions(tickable ? exOptions() | eoCheckBoxSelect : exOptions() & ~ExOptions(eoCheckBoxSelect));
+    setExOptions(tickable ? exOptions() | eoCheckBoxSelect
+                          : exOptions() & ~ExOptions(eoCheckBoxSelect));
     setMultiSelect(tickable);
 }
 

@@ -20,23 +20,44 @@ Look lookOf(kit::NavigatorActions::Button button)
 {
     using Button = kit::NavigatorActions::Button;
     switch (button) {
-    case Button::First: return {QStyle::SP_MediaSkipBackward, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "První záznam")};
-    case Button::Prior: return {QStyle::SP_MediaSeekBackward, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Předchozí záznam")};
-    case Button::Next: return {QStyle::SP_MediaSeekForward, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Další záznam")};
-    case Button::Last: return {QStyle::SP_MediaSkipForward, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Poslední záznam")};
-    case Button::Insert: return {QStyle::SP_FileDialogNewFolder, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Vložit záznam")};
-    case Button::Delete: return {QStyle::SP_TrashIcon, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Smazat záznam")};
-    case Button::Edit: return {QStyle::SP_FileDialogContentsView, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Opravit záznam")};
-    case Button::Post: return {QStyle::SP_DialogApplyButton, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Uložit změny")};
-    case Button::Cancel: return {QStyle::SP_DialogCancelButton, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Zrušit změny")};
-    case Button::Refresh: return {QStyle::SP_BrowserReload, QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Obnovit data")};
+    case Button::First:
+        return {QStyle::SP_MediaSkipBackward,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "První záznam")};
+    case Button::Prior:
+        return {QStyle::SP_MediaSeekBackward,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Předchozí záznam")};
+    case Button::Next:
+        return {QStyle::SP_MediaSeekForward,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Další záznam")};
+    case Button::Last:
+        return {QStyle::SP_MediaSkipForward,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Poslední záznam")};
+    case Button::Insert:
+        return {QStyle::SP_FileDialogNewFolder,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Vložit záznam")};
+    case Button::Delete:
+        return {QStyle::SP_TrashIcon,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Smazat záznam")};
+    case Button::Edit:
+        return {QStyle::SP_FileDialogContentsView,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Opravit záznam")};
+    case Button::Post:
+        return {QStyle::SP_DialogApplyButton,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Uložit změny")};
+    case Button::Cancel:
+        return {QStyle::SP_DialogCancelButton,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Zrušit změny")};
+    case Button::Refresh:
+        return {QStyle::SP_BrowserReload,
+                QT_TRANSLATE_NOOP("ui::forms::DatasetNavigator", "Obnovit data")};
     }
     return {QStyle::SP_CustomBase, ""};
 }
 
 } // namespace
 
-DatasetNavigator::DatasetNavigator(core::data::Dataset &dataset, core::Prompt &prompt, QWidget *parent)
+DatasetNavigator::DatasetNavigator(core::data::Dataset &dataset, core::Prompt &prompt,
+                                   QWidget *parent)
     : QWidget(parent)
     , m_actions(dataset, prompt)
 {
@@ -57,9 +78,10 @@ DatasetNavigator::DatasetNavigator(core::data::Dataset &dataset, core::Prompt &p
         m_buttons.insert(int(button), tool);
     }
     layout->addStretch();
-    for (const auto signal : {&core::data::Dataset::stateChanged, &core::data::Dataset::currentChanged,
-                              &core::data::Dataset::resetDone, &core::data::Dataset::rowRemoved,
-                              &core::data::Dataset::rowInserted, &core::data::Dataset::rowsAppended})
+    for (const auto signal :
+         {&core::data::Dataset::stateChanged, &core::data::Dataset::currentChanged,
+          &core::data::Dataset::resetDone, &core::data::Dataset::rowRemoved,
+          &core::data::Dataset::rowInserted, &core::data::Dataset::rowsAppended})
         connect(&dataset, signal, this, &DatasetNavigator::updateButtons);
     updateButtons();
 }

@@ -23,8 +23,8 @@ QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
     const kit::FieldEditorSpec spec = kit::FieldEditorSpec::of(m_dataset.fieldAt(index.column()));
     // Money has no editor of its own in Qt: a number box with the field's decimals.
     QWidget *editor = spec.kind == kit::FieldEditorSpec::Kind::Money
-                          ? new QDoubleSpinBox(parent)
-                          : QStyledItemDelegate::createEditor(parent, option, index);
+        ? new QDoubleSpinBox(parent)
+        : QStyledItemDelegate::createEditor(parent, option, index);
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         if (spec.maxLength > 0)
             line->setMaxLength(spec.maxLength);
@@ -41,7 +41,7 @@ QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
 bool FieldDelegate::isMoney(const QModelIndex &index) const
 {
     return index.column() >= 0 && index.column() < m_dataset.fieldCount()
-           && m_dataset.fieldAt(index.column()).type() == core::data::FieldType::Currency;
+        && m_dataset.fieldAt(index.column()).type() == core::data::FieldType::Currency;
 }
 
 void FieldDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -53,11 +53,13 @@ void FieldDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
         QStyledItemDelegate::setEditorData(editor, index);
 }
 
-void FieldDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+void FieldDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                 const QModelIndex &index) const
 {
     auto *number = qobject_cast<QDoubleSpinBox *>(editor);
     if (number && isMoney(index))
-        model->setData(index, QVariant::fromValue(core::services::Money::fromDouble(number->value())));
+        model->setData(index,
+                       QVariant::fromValue(core::services::Money::fromDouble(number->value())));
     else
         QStyledItemDelegate::setModelData(editor, model, index);
 }

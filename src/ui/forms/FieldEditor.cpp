@@ -29,7 +29,8 @@ int bound(const QVariant &value, int fallback)
     if (value.isNull())
         return fallback;
     const qint64 v = value.toLongLong();
-    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return int(
+        std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -48,8 +49,8 @@ FieldEditor::FieldEditor(core::data::Field &field, core::Prompt &prompt, QWidget
     connectCommit();
 
     core::data::Dataset &dataset = field.dataset();
-    for (const auto signal : {&core::data::Dataset::currentChanged, &core::data::Dataset::stateChanged,
-                              &core::data::Dataset::resetDone})
+    for (const auto signal : {&core::data::Dataset::currentChanged,
+                              &core::data::Dataset::stateChanged, &core::data::Dataset::resetDone})
         connect(&dataset, signal, this, &FieldEditor::refresh);
     connect(&dataset, &core::data::Dataset::rowChanged, this, [this](int row) {
         if (row == m_field.dataset().recNo())
@@ -149,7 +150,8 @@ void FieldEditor::connectCommit()
         connect(memo, &QPlainTextEdit::textChanged, this, write);
 }
 
-void FieldEditor::setLookup(core::data::Dataset &list, const QString &keyField, const QString &nameField)
+void FieldEditor::setLookup(core::data::Dataset &list, const QString &keyField,
+                            const QString &nameField)
 {
     if (!list.isActive())
         list.open();
@@ -157,7 +159,10 @@ void FieldEditor::setLookup(core::data::Dataset &list, const QString &keyField, 
     combo->addItem(QString(), QVariant());
     for (list.first(); !list.eof(); list.next()) {
         const QString key = list.field(keyField).asString();
-        combo->addItem(nameField.isEmpty() ? key : key + QStringLiteral(" - ") + list.field(nameField).asString(), key);
+        combo->addItem(nameField.isEmpty()
+                           ? key
+                           : key + QStringLiteral(" - ") + list.field(nameField).asString(),
+                       key);
     }
     delete layout()->replaceWidget(m_editor, combo);
     delete m_editor;
@@ -179,8 +184,9 @@ QVariant FieldEditor::editorValue() const
     if (auto *spin = qobject_cast<QSpinBox *>(m_editor))
         return spin->value();
     if (auto *number = qobject_cast<QDoubleSpinBox *>(m_editor))
-        return m_spec.kind == Kind::Money ? QVariant::fromValue(core::services::Money::fromDouble(number->value()))
-                                          : QVariant(number->value());
+        return m_spec.kind == Kind::Money
+            ? QVariant::fromValue(core::services::Money::fromDouble(number->value()))
+            : QVariant(number->value());
     if (auto *date = qobject_cast<QDateEdit *>(m_editor))
         return date->date();
     if (auto *time = qobject_cast<QTimeEdit *>(m_editor))

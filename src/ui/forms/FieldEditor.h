@@ -12,7 +12,7 @@ class Prompt;
 namespace core::data {
 class Dataset;
 class Field;
-}
+} // namespace core::data
 
 namespace ui::forms {
 

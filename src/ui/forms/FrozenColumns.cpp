@@ -21,8 +21,10 @@ FrozenColumns::FrozenColumns(TSMDBGrid &grid)
     setFrameShape(QFrame::NoFrame);
     setItemDelegate(grid.m_delegate);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, grid.verticalScrollBar(), &QScrollBar::setValue);
-    connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, grid.verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
 }
 
 void FrozenColumns::follow(int fixed)
@@ -46,7 +48,8 @@ void FrozenColumns::follow(int fixed)
     }
     horizontalHeader()->setFixedHeight(header->height());
     horizontalHeader()->setVisible(header->isVisible());
-    const int left = m_grid.frameWidth() + (m_grid.verticalHeader()->isVisible() ? m_grid.verticalHeader()->width() : 0);
+    const int left = m_grid.frameWidth()
+        + (m_grid.verticalHeader()->isVisible() ? m_grid.verticalHeader()->width() : 0);
     setGeometry(left, m_grid.frameWidth(), width,
                 m_grid.viewport()->height() + (header->isVisible() ? header->height() : 0));
     verticalScrollBar()->setValue(m_grid.verticalScrollBar()->value());

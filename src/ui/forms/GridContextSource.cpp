@@ -22,7 +22,8 @@ grid::GridContext GridContextSource::context()
 GridContextSource *GridContextSource::above(const QWidget *widget)
 {
     for (; widget; widget = widget->parentWidget())
-        if (auto *source = widget->findChild<GridContextSource *>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto *source =
+                widget->findChild<GridContextSource *>(QString(), Qt::FindDirectChildrenOnly))
             return source;
     return nullptr;
 }

@@ -75,7 +75,8 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     const bool fixed = position < m_grid.fixedCols();
     QColor background;
     if (m_grid.gridStyle().stripes()
-        && (!fixed || !m_grid.layout().options.isFixedColor || m_grid.hasExOption(TSMDBGrid::eoFixedLikeColumn))) {
+        && (!fixed || !m_grid.layout().options.isFixedColor
+            || m_grid.hasExOption(TSMDBGrid::eoFixedLikeColumn))) {
         const int visibleRow = index.row() - m_grid.rowAt(0);
         background = gridColour(m_grid.gridStyle().rowColour(visibleRow), option->palette);
     } else if (fixed && m_grid.layout().options.isFixedColor) {
@@ -96,7 +97,8 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         option->state &= ~QStyle::State_Selected;
 }
 
-void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
 {
     const grid::GridColumn *column = m_grid.columnAt(index.column());
     QStyleOptionViewItem opt = option;
@@ -108,7 +110,8 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         const QVariant value = index.data(Qt::EditRole);
         QStyleOptionViewItem check = opt;
         const int side = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, opt.widget);
-        check.rect = QRect(opt.rect.center().x() - side / 2, opt.rect.center().y() - side / 2, side, side);
+        check.rect =
+            QRect(opt.rect.center().x() - side / 2, opt.rect.center().y() - side / 2, side, side);
         check.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
         // An empty field shows grey: neither ticked nor clear.
         check.state |= value.isNull() ? QStyle::State_NoChange

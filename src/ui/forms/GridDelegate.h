@@ -16,7 +16,8 @@ class GridDelegate : public QStyledItemDelegate
 public:
     explicit GridDelegate(TSMDBGrid &grid);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
 

@@ -42,8 +42,8 @@ void GridFilterBox::open(int logicalIndex)
     {
         const auto wait = m_grid.busy();
         if (!m_grid.guarded([&] {
-                list = grid::FilterBoxValues(m_grid.m_context.lookUp, m_grid.m_fixedFilterLists).open(*column, *m_grid.m_dataset,
-                                                                                        m_grid.m_filterBar);
+                list = grid::FilterBoxValues(m_grid.m_context.lookUp, m_grid.m_fixedFilterLists)
+                           .open(*column, *m_grid.m_dataset, m_grid.m_filterBar);
             }))
             return;
     }
@@ -58,13 +58,15 @@ void GridFilterBox::open(int logicalIndex)
     }
     m_box->setEditText(column->filterValue);
     const QRect header = m_grid.m_header->geometry();
-    const bool frozen = m_grid.m_frozen && m_grid.m_frozen->isVisible() && position < m_grid.fixedCols();
+    const bool frozen =
+        m_grid.m_frozen && m_grid.m_frozen->isVisible() && position < m_grid.fixedCols();
     int left = header.left() + m_grid.m_header->sectionViewportPosition(logicalIndex);
     if (frozen) {
         left = m_grid.m_frozen->geometry().left()
             + m_grid.m_frozen->horizontalHeader()->sectionViewportPosition(logicalIndex);
     }
-    m_box->setGeometry(left + 1, header.bottom() - 22, m_grid.m_header->sectionSize(logicalIndex), 25);
+    m_box->setGeometry(left + 1, header.bottom() - 22, m_grid.m_header->sectionSize(logicalIndex),
+                       25);
     m_box->show();
     m_box->raise();
     m_box->setFocus();
@@ -93,7 +95,8 @@ void GridFilterBox::entered()
     // Enter without a change applies nothing again.
     if (text == column.filterValue)
         return;
-    if (m_grid.m_dataset && m_grid.m_dataset->isActive() && !m_grid.guarded([&] { m_grid.m_dataset->checkBrowseMode(); }))
+    if (m_grid.m_dataset && m_grid.m_dataset->isActive()
+        && !m_grid.guarded([&] { m_grid.m_dataset->checkBrowseMode(); }))
         return;
     column.filterValue = text;
     m_grid.applyFilterGuarded();
@@ -110,7 +113,8 @@ void GridFilterBox::left()
         grid::GridColumn &column = m_grid.m_layout.columns[position];
         const QString text = m_box->currentText();
         if (text != column.filterValue
-            && (!m_grid.m_dataset || !m_grid.m_dataset->isActive() || m_grid.guarded([&] { m_grid.m_dataset->checkBrowseMode(); }))) {
+            && (!m_grid.m_dataset || !m_grid.m_dataset->isActive()
+                || m_grid.guarded([&] { m_grid.m_dataset->checkBrowseMode(); }))) {
             column.filterValue = text;
             m_grid.applyFilterGuarded();
         }

@@ -54,7 +54,8 @@ QSize GridHeader::sizeHint() const
 
 bool GridHeader::inFilterBar(int y) const
 {
-    return m_grid && m_grid->hasExOption(TSMDBGrid::eoShowFilterBar) && y >= height() - filterBarHeight;
+    return m_grid && m_grid->hasExOption(TSMDBGrid::eoShowFilterBar)
+        && y >= height() - filterBarHeight;
 }
 
 void GridHeader::mousePressEvent(QMouseEvent *event)
@@ -74,7 +75,8 @@ bool GridHeader::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const int logical = logicalIndexAt(help->pos());
-        const grid::GridColumn *column = logical >= 0 && m_grid ? m_grid->columnAt(logical) : nullptr;
+        const grid::GridColumn *column =
+            logical >= 0 && m_grid ? m_grid->columnAt(logical) : nullptr;
         // Only a caption the column cuts off is shown as a hint.
         if (column && m_grid->hasExOption(TSMDBGrid::eoCellHint)
             && fontMetrics().horizontalAdvance(column->title) >= sectionSize(logical))
@@ -102,7 +104,8 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
     option.section = logicalIndex;
     option.state |= QStyle::State_Enabled;
     option.position = QStyleOptionHeader::Middle;
-    if (m_grid->hasExOption(TSMDBGrid::eoSelectedTitle) && m_grid->currentIndex().column() == logicalIndex)
+    if (m_grid->hasExOption(TSMDBGrid::eoSelectedTitle)
+        && m_grid->currentIndex().column() == logicalIndex)
         option.state |= QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
     if (!column)
@@ -113,8 +116,9 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
         const int box = 10;
         QStyleOptionHeader arrow = option;
         arrow.rect = QRect(titleRect.right() - 4 - box, titleRect.center().y() - box / 2, box, box);
-        arrow.sortIndicator = column->sortType == grid::SortType::Ascending ? QStyleOptionHeader::SortUp
-                                                                             : QStyleOptionHeader::SortDown;
+        arrow.sortIndicator = column->sortType == grid::SortType::Ascending
+            ? QStyleOptionHeader::SortUp
+            : QStyleOptionHeader::SortDown;
         style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter, this);
         textRect.setRight(textRect.right() - box - 4);
     }
@@ -130,7 +134,8 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
     painter->drawText(textRect, flags, captionLines(column->title));
 
     if (bar) {
-        const QRect barRect(rect.left(), rect.bottom() - filterBarHeight + 1, rect.width(), filterBarHeight);
+        const QRect barRect(rect.left(), rect.bottom() - filterBarHeight + 1, rect.width(),
+                            filterBarHeight);
         painter->fillRect(barRect, gridColour(m_grid->m_style.filterColor, palette()));
         painter->setPen(Qt::black);
         painter->drawLine(barRect.topLeft(), barRect.topRight());

@@ -19,7 +19,8 @@ bool GridKeys::handle(QKeyEvent *event)
     });
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const QModelIndex current = m_grid.currentIndex();
-    const grid::GridColumn *column = current.isValid() ? m_grid.columnAt(current.column()) : nullptr;
+    const grid::GridColumn *column =
+        current.isValid() ? m_grid.columnAt(current.column()) : nullptr;
     const int position = column ? m_grid.m_layout.columns.indexOfId(column->id) : -1;
     const bool lastRow = current.isValid() && current.row() == m_grid.m_model->rowCount() - 1
         && !m_grid.m_model->canFetchMore({});
@@ -53,14 +54,15 @@ bool GridKeys::handle(QKeyEvent *event)
             return true; // never into the fixed columns
         break;
     case Qt::Key_Home:
-        if (!(modifiers & Qt::ControlModifier) && m_grid.fixedCols() > 0 && m_grid.m_layout.columns.count() > 1
-            && !m_grid.m_layout.options.rowSelect) {
+        if (!(modifiers & Qt::ControlModifier) && m_grid.fixedCols() > 0
+            && m_grid.m_layout.columns.count() > 1 && !m_grid.m_layout.options.rowSelect) {
             m_grid.goToColumn(m_grid.firstScrollingColumn());
             return true;
         }
         break;
     case Qt::Key_Space:
-        if (column && m_grid.isCheckBoxColumn(*column) && m_grid.state() != QAbstractItemView::EditingState) {
+        if (column && m_grid.isCheckBoxColumn(*column)
+            && m_grid.state() != QAbstractItemView::EditingState) {
             if (!m_grid.isReadOnly())
                 m_grid.toggleCheckBox(current);
             return true;
@@ -93,7 +95,8 @@ bool GridKeys::handle(QKeyEvent *event)
         }
         break;
     case Qt::Key_Up:
-        if (modifiers & Qt::ShiftModifier && m_grid.multiSelect() && current.isValid() && current.row() > 0) {
+        if (modifiers & Qt::ShiftModifier && m_grid.multiSelect() && current.isValid()
+            && current.row() > 0) {
             m_grid.m_selection.select(m_grid.m_dataset->bookmarkAt(current.row()));
             m_grid.m_selection.select(m_grid.m_dataset->bookmarkAt(current.row() - 1));
             m_grid.viewport()->update();
@@ -103,7 +106,8 @@ bool GridKeys::handle(QKeyEvent *event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (browse && m_grid.hasExOption(TSMDBGrid::eoENTERlikeTAB) && m_grid.state() != QAbstractItemView::EditingState && position >= 0) {
+        if (browse && m_grid.hasExOption(TSMDBGrid::eoENTERlikeTAB)
+            && m_grid.state() != QAbstractItemView::EditingState && position >= 0) {
             int next = position + 1;
             while (next < m_grid.m_layout.columns.count()
                    && (m_grid.logicalIndexOf(next) < 0 || !m_grid.m_layout.columns[next].visible))
@@ -126,9 +130,7 @@ bool GridKeys::handle(QKeyEvent *event)
         clearSelection();
         break;
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        clearSelection();
-        break;
+    case Qt::Key_PageDown: clearSelection(); break;
     default: break;
     }
     return false;

@@ -13,7 +13,10 @@ class TSMDBGrid;
 class GridKeys
 {
 public:
-    explicit GridKeys(TSMDBGrid &grid) : m_grid(grid) {}
+    explicit GridKeys(TSMDBGrid &grid)
+        : m_grid(grid)
+    {
+    }
 
     // True when the key was handled (or swallowed) here; otherwise the view's
     // own handling follows.

@@ -22,16 +22,15 @@ GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
     : QMenu(&grid)
     , m_grid(grid)
 {
-    add = addAction(tr("Add record"), this, [this] {
-        run(m_grid.onAppendRecord, [this] { m_grid.appendRow(); });
-    });
+    add = addAction(tr("Add record"), this,
+                    [this] { run(m_grid.onAppendRecord, [this] { m_grid.appendRow(); }); });
     insert = addAction(tr("Insert record"), this, [this] {
         run(m_grid.onInsertRecord, [this] { m_grid.dataset()->insert(); });
     });
-    edit = addAction(tr("Edit record"), this, [this] {
-        run(m_grid.onEditRecord, [this] { m_grid.dataset()->edit(); });
-    });
-    remove = addAction(tr("Delete record"), this, [this] { run(m_grid.onDeleteRecord, [this] { m_grid.DeleteData(); }); });
+    edit = addAction(tr("Edit record"), this,
+                     [this] { run(m_grid.onEditRecord, [this] { m_grid.dataset()->edit(); }); });
+    remove = addAction(tr("Delete record"), this,
+                       [this] { run(m_grid.onDeleteRecord, [this] { m_grid.DeleteData(); }); });
     m_separatorPrint = addSeparator();
     print = addAction(tr("Print ..."), this, [this] { run(m_grid.onPrintData, {}); });
     exportData = addAction(tr("Export ..."), this, [this] { run(m_grid.onExportData, {}); });
@@ -39,10 +38,13 @@ GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
     filter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     search = addAction(tr("Search ..."), this, [this] { run(m_grid.onSearchData, {}); });
     m_separatorSave = addSeparator();
-    post = addAction(tr("Save changes"), this, [this] { run(m_grid.onPostData, [this] { m_grid.dataset()->post(); }); });
-    cancel = addAction(tr("Discard changes"), this,
-                       [this] { run(m_grid.onCancelData, [this] { m_grid.dataset()->cancel(); }); });
-    refresh = addAction(tr("Refresh"), this, [this] { run(m_grid.onRefreshData, [this] { m_grid.RefreshData(); }); });
+    post = addAction(tr("Save changes"), this,
+                     [this] { run(m_grid.onPostData, [this] { m_grid.dataset()->post(); }); });
+    cancel = addAction(tr("Discard changes"), this, [this] {
+        run(m_grid.onCancelData, [this] { m_grid.dataset()->cancel(); });
+    });
+    refresh = addAction(tr("Refresh"), this,
+                        [this] { run(m_grid.onRefreshData, [this] { m_grid.RefreshData(); }); });
     refresh->setShortcut(QKeySequence(Qt::Key_F5));
     m_separatorSelection = addSeparator();
     selection = addMenu(tr("Select/Unselect records"));
@@ -53,7 +55,8 @@ GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
     selection->addAction(tr("UnSelect All records"), this, [this] { m_grid.UnSelectAllClick(); });
     m_separatorLayout = addSeparator();
     saveLayout = addAction(tr("Save column layout"), this, [this] { m_grid.SaveLayoutClick(); });
-    restoreLayout = addAction(tr("Restore column layout"), this, [this] { m_grid.RestoreLayoutClick(); });
+    restoreLayout =
+        addAction(tr("Restore column layout"), this, [this] { m_grid.RestoreLayoutClick(); });
     m_separatorSetup = addSeparator();
     setup = addAction(tr("Setup..."), this, [this] { run(m_grid.onSetupGrid, {}); });
     gridEditor = addAction(tr("Grid editor"), this, [this] { m_grid.DoEditor(); });
@@ -71,7 +74,8 @@ void GridPopupMenu::prepare()
     insert->setEnabled(writable && browse && insertAllowed);
     edit->setEnabled(writable && browse);
     remove->setEnabled(writable && browse && !m_grid.hasExOption(TSMDBGrid::eoDisableDelete));
-    const auto handled = [&](QAction *action, const std::function<void()> &handler, bool needsBrowse) {
+    const auto handled = [&](QAction *action, const std::function<void()> &handler,
+                             bool needsBrowse) {
         action->setVisible(bool(handler));
         action->setEnabled(bool(handler) && active && (!needsBrowse || browse));
     };
@@ -80,8 +84,8 @@ void GridPopupMenu::prepare()
     handled(filter, m_grid.onFilterData, true);
     handled(search, m_grid.onSearchData, true);
     handled(setup, m_grid.onSetupGrid, false);
-    m_separatorPrint->setVisible(print->isVisible() || exportData->isVisible() || filter->isVisible()
-                                 || search->isVisible());
+    m_separatorPrint->setVisible(print->isVisible() || exportData->isVisible()
+                                 || filter->isVisible() || search->isVisible());
     post->setEnabled(writable && editing);
     cancel->setEnabled(active && !m_grid.isReadOnly() && editing);
     refresh->setEnabled(browse);

@@ -17,7 +17,8 @@ void registerGridScreens(core::ScreenRegistry &screens, core::AppContext &contex
     editor.kind = core::ScreenKind::Dialog;
     editor.menuItem = u"Grideditor1"_s;
     editor.create = [&context](const core::ScreenCall &call) -> QWidget * {
-        const QString root = grid::GridLayoutFolder(context.baseFolder, context.texts.language(), {}).root();
+        const QString root =
+            grid::GridLayoutFolder(context.baseFolder, context.texts.language(), {}).root();
         return new TfrmGridEditor(context.connection, context.prompt, root, call.owner);
     };
     screens.add(std::move(editor));

@@ -5,8 +5,8 @@
 
 namespace ui::forms {
 
-LookupPicker::LookupPicker(core::data::Dataset &copy, const Definition &definition, core::Prompt &prompt,
-                           QWidget *owner)
+LookupPicker::LookupPicker(core::data::Dataset &copy, const Definition &definition,
+                           core::Prompt &prompt, QWidget *owner)
     : CodeListDialog(copy, definition, prompt, owner)
 {
     navigator()->hide();

@@ -10,7 +10,8 @@ PickListDelegate::PickListDelegate(core::data::Dataset &dataset, QStringList ite
 {
 }
 
-QWidget *PickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *PickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                        const QModelIndex &) const
 {
     auto *combo = new QComboBox(parent);
     combo->addItem(QString());
@@ -24,7 +25,8 @@ void PickListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
     combo->setCurrentIndex(std::max(0, combo->findText(index.data(Qt::EditRole).toString())));
 }
 
-void PickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+void PickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                    const QModelIndex &index) const
 {
     const QString text = static_cast<QComboBox *>(editor)->currentText();
     model->setData(index, text.isEmpty() ? QVariant() : QVariant(text));

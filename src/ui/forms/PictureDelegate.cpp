@@ -7,7 +7,8 @@
 
 namespace ui::forms {
 
-void PictureDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void PictureDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const
 {
     QStyleOptionViewItem background = option;
     background.text.clear();
@@ -18,7 +19,8 @@ void PictureDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     // Drawn as a glyph: the colour of the bottom-left pixel is transparent.
     QPixmap picture = QPixmap::fromImage(image);
     picture.setMask(picture.createMaskFromColor(image.pixelColor(0, image.height() - 1)));
-    const QPixmap scaled = picture.scaled(option.rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap scaled =
+        picture.scaled(option.rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QPoint corner = option.rect.center() - QPoint(scaled.width() / 2, scaled.height() / 2);
     painter->drawPixmap(corner, scaled);
 }

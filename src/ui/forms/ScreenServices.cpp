@@ -33,9 +33,12 @@ grid::GridContext gridContext(core::AppContext &context)
         services.login = user.field(QStringLiteral("JMENOUIS")).asString();
     core::db::Connection &connection = context.connection;
     services.filterBarCaseInsensitive = [&connection] {
-        return core::schema::ParamRow(connection).value(QStringLiteral("FilterBarCaseInsensitive")).toBool();
+        return core::schema::ParamRow(connection)
+            .value(QStringLiteral("FilterBarCaseInsensitive"))
+            .toBool();
     };
-    const QVariant decimals = core::schema::ParamRow(connection).value(QStringLiteral("CurrencyDecimals"));
+    const QVariant decimals =
+        core::schema::ParamRow(connection).value(QStringLiteral("CurrencyDecimals"));
     if (!decimals.isNull())
         services.currencyDecimals = decimals.toInt();
     return services;

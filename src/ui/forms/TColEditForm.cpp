@@ -18,7 +18,15 @@ namespace ui::forms {
 
 namespace {
 
-enum Column { FieldColumn, TitleColumn, WidthColumn, VisibleColumn, AlignmentColumn, ReadOnlyColumn, ColumnCount };
+enum Column {
+    FieldColumn,
+    TitleColumn,
+    WidthColumn,
+    VisibleColumn,
+    AlignmentColumn,
+    ReadOnlyColumn,
+    ColumnCount
+};
 
 QTableWidgetItem *checkItem(bool checked, bool enabled)
 {
@@ -30,7 +38,8 @@ QTableWidgetItem *checkItem(bool checked, bool enabled)
 
 } // namespace
 
-TColEditForm::TColEditForm(grid::TDBGridSaver &saver, QStringList fields, core::Prompt *prompt, QWidget *parent)
+TColEditForm::TColEditForm(grid::TDBGridSaver &saver, QStringList fields, core::Prompt *prompt,
+                           QWidget *parent)
     : QDialog(parent)
     , m_saver(saver)
     , m_prompt(prompt)
@@ -63,8 +72,8 @@ TColEditForm::TColEditForm(grid::TDBGridSaver &saver, QStringList fields, core::
     layout->addLayout(options);
 
     Columns = new QTableWidget(0, ColumnCount, this);
-    Columns->setHorizontalHeaderLabels(
-        {tr("Pole"), tr("Titulek"), tr("Šířka"), tr("Viditelný"), tr("Zarovnání"), tr("Jen pro čtení")});
+    Columns->setHorizontalHeaderLabels({tr("Pole"), tr("Titulek"), tr("Šířka"), tr("Viditelný"),
+                                        tr("Zarovnání"), tr("Jen pro čtení")});
     Columns->verticalHeader()->hide();
     for (const grid::GridColumn &column : m_layout.columns) {
         Columns->insertRow(Columns->rowCount());

@@ -28,7 +28,8 @@ class TColEditForm : public QDialog
 
 public:
     // fields: every field of the grid's dataset, for the Insert button.
-    TColEditForm(grid::TDBGridSaver &saver, QStringList fields, core::Prompt *prompt, QWidget *parent = nullptr);
+    TColEditForm(grid::TDBGridSaver &saver, QStringList fields, core::Prompt *prompt,
+                 QWidget *parent = nullptr);
 
     // The copy being edited, as the controls show it.
     grid::GridLayout edited() const;

@@ -39,9 +39,9 @@ namespace ui::forms {
 
 namespace {
 
-constexpr TSMDBGrid::ExOptions defaultExOptions = TSMDBGrid::eoENTERlikeTAB | TSMDBGrid::eoKeepSelection
-    | TSMDBGrid::eoStandardPopup | TSMDBGrid::eoBLOBEditor | TSMDBGrid::eoTitleWordWrap
-    | TSMDBGrid::eoFilterAutoApply;
+constexpr TSMDBGrid::ExOptions defaultExOptions = TSMDBGrid::eoENTERlikeTAB
+    | TSMDBGrid::eoKeepSelection | TSMDBGrid::eoStandardPopup | TSMDBGrid::eoBLOBEditor
+    | TSMDBGrid::eoTitleWordWrap | TSMDBGrid::eoFilterAutoApply;
 
 bool isBlobType(core::data::FieldType type)
 {
@@ -59,7 +59,6 @@ TfrmBlobEditor &blobEditor()
     }
     return *editor;
 }
-
 
 } // namespace
 
@@ -92,7 +91,8 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
         // A title click while the filter box is open is ignored.
         if (m_filterBox->isActive())
             return;
-        if (logical < int(m_gridIndexOfLogical.size()) && m_gridIndexOfLogical[size_t(logical)] >= 0)
+        if (logical < int(m_gridIndexOfLogical.size())
+            && m_gridIndexOfLogical[size_t(logical)] >= 0)
             Q_EMIT titleClicked(m_gridIndexOfLogical[size_t(logical)]);
     });
     connect(m_header, &QHeaderView::sectionResized, this, [this] {
@@ -157,7 +157,8 @@ void TSMDBGrid::setDataset(core::data::Dataset *dataset)
     // record the moment it is inserted. The dataset posts a modified record
     // itself when it leaves it; Qt made this connection by name, so only the
     // name undoes it.
-    disconnect(selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), m_model.get(), SLOT(submit()));
+    disconnect(selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), m_model.get(),
+               SLOT(submit()));
     m_layout.columns = grid::GridColumns::forDataset(*dataset);
     connect(dataset, &core::data::Dataset::currentChanged, this, [this] { followDataset(); });
     // Data modules are rebuilt at a new login; a grid left on a dataset that
@@ -172,18 +173,21 @@ void TSMDBGrid::setDataset(core::data::Dataset *dataset)
     });
     // A re-read (a filter, a refresh) re-applies the layout: keep what the
     // user changed on the header since, or widths jump back to the design.
-    connect(m_model.get(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { captureLayout(); });
+    connect(m_model.get(), &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { captureLayout(); });
     connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] {
         applyLayout();
         followDataset();
     });
     if (hasExOption(eoAutoLoad) && m_context.registry)
-        grid::RegistryLayout(*m_context.registry, RegistryKey, RegistrySection).restore(m_layout.columns);
+        grid::RegistryLayout(*m_context.registry, RegistryKey, RegistrySection)
+            .restore(m_layout.columns);
     applyLayout();
     followDataset();
 }
 
-void TSMDBGrid::setLayoutName(const QString &formClass, const QString &gridName, const QString &variant)
+void TSMDBGrid::setLayoutName(const QString &formClass, const QString &gridName,
+                              const QString &variant)
 {
     m_layout.formClass = formClass;
     m_layout.gridName = gridName;
@@ -218,7 +222,8 @@ void TSMDBGrid::rebuildColumnMap()
         return;
     for (int position = 0; position < m_layout.columns.count(); ++position) {
         const core::data::Field *field = m_dataset->findField(m_layout.columns[position].fieldName);
-        if (field && field->index() < logicalCount && m_gridIndexOfLogical[size_t(field->index())] < 0)
+        if (field && field->index() < logicalCount
+            && m_gridIndexOfLogical[size_t(field->index())] < 0)
             m_gridIndexOfLogical[size_t(field->index())] = position;
     }
 }
@@ -270,10 +275,12 @@ void TSMDBGrid::applyLayout()
     verticalHeader()->setVisible(o.indicator);
     m_header->setVisible(o.titles);
     setShowGrid(o.rowLines || o.colLines);
-    setSelectionBehavior(o.rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    setEditTriggers(isReadOnly() ? QAbstractItemView::NoEditTriggers
-                                 : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-                                       | QAbstractItemView::SelectedClicked);
+    setSelectionBehavior(o.rowSelect ? QAbstractItemView::SelectRows
+                                     : QAbstractItemView::SelectItems);
+    setEditTriggers(isReadOnly()
+                        ? QAbstractItemView::NoEditTriggers
+                        : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                            | QAbstractItemView::SelectedClicked);
     if (!o.multiSelect)
         m_selection.clear();
     m_header->updateGeometry();
@@ -318,9 +325,10 @@ void TSMDBGrid::setExOptions(ExOptions options)
     m_exOptions = options;
     setMouseTracking(hasExOption(eoHotTrack));
     // eoAutoWidth: the columns share the client width, no horizontal scrolling.
-    m_header->setSectionResizeMode(hasExOption(eoAutoWidth) ? QHeaderView::Stretch : QHeaderView::Interactive);
+    m_header->setSectionResizeMode(hasExOption(eoAutoWidth) ? QHeaderView::Stretch
+                                                            : QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(hasExOption(eoRowSizing) ? QHeaderView::Interactive
-                                                                      : QHeaderView::Fixed);
+                                                                    : QHeaderView::Fixed);
     m_header->updateGeometry();
     updateGeometries();
     viewport()->update();
@@ -383,7 +391,8 @@ void TSMDBGrid::updateGeometries()
     m_footer->setVisible(footer);
     if (footer) {
         const QRect area = viewport()->geometry();
-        m_footer->setGeometry(frameWidth(), area.bottom() + 1, area.right() - frameWidth() + 1, footerHeight());
+        m_footer->setGeometry(frameWidth(), area.bottom() + 1, area.right() - frameWidth() + 1,
+                              footerHeight());
         // The last rows stay reachable above the footer.
         QScrollBar *bar = verticalScrollBar();
         if (bar->maximum() > 0 || (model() && model()->rowCount() > 0))
@@ -444,21 +453,25 @@ void TSMDBGrid::showHint(const QPoint &position, const QPoint &globalPosition)
 {
     const QModelIndex index = indexAt(position);
     const grid::GridColumn *column = index.isValid() ? columnAt(index.column()) : nullptr;
-    if (!column || !m_dataset || !m_dataset->isActive() || (!hasExOption(eoCellHint) && HintField.isEmpty())) {
+    if (!column || !m_dataset || !m_dataset->isActive()
+        || (!hasExOption(eoCellHint) && HintField.isEmpty())) {
         QToolTip::hideText();
         return;
     }
     QString text;
     try {
-        const core::data::Field *hintField = HintField.isEmpty() ? nullptr : m_dataset->findField(HintField);
-        text = m_dataset->displayTextAt(index.row(), hintField ? hintField->index() : index.column());
+        const core::data::Field *hintField =
+            HintField.isEmpty() ? nullptr : m_dataset->findField(HintField);
+        text =
+            m_dataset->displayTextAt(index.row(), hintField ? hintField->index() : index.column());
     } catch (const std::exception &) {
         QToolTip::hideText(); // a hint that cannot be built is not shown
         return;
     }
     const QRect cell = visualRect(index);
     const int textWidth = fontMetrics().horizontalAdvance(text);
-    const bool show = textWidth >= cell.width() - 4 || column->alignment != grid::ColumnAlignment::Left;
+    const bool show =
+        textWidth >= cell.width() - 4 || column->alignment != grid::ColumnAlignment::Left;
     if (show && !text.isEmpty())
         QToolTip::showText(globalPosition, text, viewport(), cell.adjusted(-1, -1, 1, 1));
     else
@@ -589,7 +602,8 @@ void TSMDBGrid::ToggleRowSelection()
 
 void TSMDBGrid::GotoSelection(int index)
 {
-    if (multiSelect() && m_dataset && m_dataset->isActive() && index >= 0 && index < m_selection.count())
+    if (multiSelect() && m_dataset && m_dataset->isActive() && index >= 0
+        && index < m_selection.count())
         guarded([&] { m_dataset->gotoBookmark(m_selection.bookmarks()[size_t(index)]); });
 }
 
@@ -686,7 +700,8 @@ void TSMDBGrid::RefreshData()
     guarded([&] {
         if (m_dataset->isEditing() && canModify())
             m_dataset->post();
-        const core::data::Bookmark mark = m_dataset->isActive() ? m_dataset->bookmark() : core::data::Bookmark{};
+        const core::data::Bookmark mark =
+            m_dataset->isActive() ? m_dataset->bookmark() : core::data::Bookmark{};
         m_dataset->close();
         m_dataset->open();
         if (mark.isNull() || !m_dataset->gotoBookmark(mark))
@@ -705,7 +720,8 @@ void TSMDBGrid::SaveLayoutClick()
 void TSMDBGrid::RestoreLayoutClick()
 {
     if (m_context.registry
-        && grid::RegistryLayout(*m_context.registry, RegistryKey, RegistrySection).restore(m_layout.columns))
+        && grid::RegistryLayout(*m_context.registry, RegistryKey, RegistrySection)
+               .restore(m_layout.columns))
         applyLayout();
 }
 
@@ -783,8 +799,8 @@ void TSMDBGrid::ShowBlobEditorVV(int position)
     const grid::GridColumn &column = m_layout.columns[position];
     core::data::Field &field = m_dataset->fieldAt(logical);
     const bool editing = !isReadOnly();
-    const bool writable = editing && !column.isReadOnly() && !m_dataset->isReadOnly() && !field.isReadOnly()
-        && !field.isCalculated();
+    const bool writable = editing && !column.isReadOnly() && !m_dataset->isReadOnly()
+        && !field.isReadOnly() && !field.isCalculated();
     TfrmBlobEditor &editor = blobEditor();
     const bool picture = field.type() == core::data::FieldType::GraphicBlob;
     if (picture)
@@ -844,7 +860,8 @@ void TSMDBGrid::mousePressEvent(QMouseEvent *event)
     if (m_dataset && m_dataset->isActive() && multiSelect())
         m_selectStart = m_dataset->recNo();
     QTableView::mousePressEvent(event);
-    if (!index.isValid() || !m_dataset || !m_dataset->isActive() || event->button() != Qt::LeftButton)
+    if (!index.isValid() || !m_dataset || !m_dataset->isActive()
+        || event->button() != Qt::LeftButton)
         return;
     selectByMouse(index, event->modifiers() & ~Qt::ShiftModifier);
     grid::GridColumn *column = columnAt(index.column());
@@ -862,18 +879,21 @@ void TSMDBGrid::mouseMoveEvent(QMouseEvent *event)
 {
     QTableView::mouseMoveEvent(event);
     // eoHotTrack: the record under the mouse becomes the current one.
-    if (!hasExOption(eoHotTrack) || event->buttons() != Qt::NoButton || !m_dataset || !m_dataset->isActive())
+    if (!hasExOption(eoHotTrack) || event->buttons() != Qt::NoButton || !m_dataset
+        || !m_dataset->isActive())
         return;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && index.row() != currentIndex().row())
-        setCurrentIndex(m_model->index(index.row(), currentIndex().isValid() ? currentIndex().column() : index.column()));
+        setCurrentIndex(m_model->index(
+            index.row(), currentIndex().isValid() ? currentIndex().column() : index.column()));
 }
 
 void TSMDBGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableView::mouseReleaseEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && index.isValid())
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier)
+        && index.isValid())
         selectByMouse(index, Qt::ShiftModifier);
 }
 

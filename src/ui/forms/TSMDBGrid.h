@@ -95,7 +95,8 @@ public:
 
     // The user's layout of this grid: "<formClass>.<gridName>[.<variant>].grd".
     // Restores it at once; the grid saves it when it is destroyed.
-    void setLayoutName(const QString &formClass, const QString &gridName, const QString &variant = {});
+    void setLayoutName(const QString &formClass, const QString &gridName,
+                       const QString &variant = {});
     grid::TDBGridSaver *saver() const { return m_saver.get(); }
     // The grid editor on this grid's layout (the popup's "Grid editor").
     void DoEditor();
@@ -128,7 +129,11 @@ public:
     grid::GridStyle &gridStyle() { return m_style; }
     void setStripeStyle(grid::StripeStyle style);
     int footerHeight() const;
-    void setFooterHeight(int pixels) { m_footerHeight = std::max(0, pixels); updateGeometries(); }
+    void setFooterHeight(int pixels)
+    {
+        m_footerHeight = std::max(0, pixels);
+        updateGeometries();
+    }
     // Columns showing a field's text as the hint of every cell.
     QString HintField;
     // Fixed value lists of the filter box by field.
@@ -192,7 +197,8 @@ public:
     // none when the bar was first used).
     std::function<void()> onFormFilter;
     // Cell colours per record: background and font colour may be changed.
-    std::function<void(const grid::GridColumn &column, QColor &background, QColor &text)> onGetCellParams;
+    std::function<void(const grid::GridColumn &column, QColor &background, QColor &text)>
+        onGetCellParams;
 
 Q_SIGNALS:
     void filterChanged();

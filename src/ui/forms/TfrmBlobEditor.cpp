@@ -60,7 +60,8 @@ TfrmBlobEditor::TfrmBlobEditor(QWidget *parent)
     layout->addLayout(row);
 }
 
-void TfrmBlobEditor::showText(const QString &fieldName, const QString &text, bool editable, bool okVisible)
+void TfrmBlobEditor::showText(const QString &fieldName, const QString &text, bool editable,
+                              bool okVisible)
 {
     setWindowTitle(fieldName);
     Panel->hide();
@@ -113,7 +114,8 @@ void TfrmBlobEditor::save()
 {
     if (m_picture.isEmpty())
         return;
-    const QString path = QFileDialog::getSaveFileName(this, {}, {}, tr("Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, {}, {}, tr("Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)"));
     if (!path.isEmpty())
         QImage::fromData(m_picture).save(path);
 }

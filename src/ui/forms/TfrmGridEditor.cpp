@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace ui::forms {
 
-TfrmGridEditor::TfrmGridEditor(core::db::Connection &connection, core::Prompt &prompt, QString layoutRoot,
-                               QWidget *parent)
+TfrmGridEditor::TfrmGridEditor(core::db::Connection &connection, core::Prompt &prompt,
+                               QString layoutRoot, QWidget *parent)
     : QDialog(parent)
     , m_prompt(prompt)
     , m_root(std::move(layoutRoot))
@@ -40,7 +40,8 @@ TfrmGridEditor::TfrmGridEditor(core::db::Connection &connection, core::Prompt &p
     auto *browse = new QToolButton(this);
     browse->setText(u"..."_s);
     connect(browse, &QToolButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, tr("Adresář"), LMDBrowseEdit3->text());
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, tr("Adresář"), LMDBrowseEdit3->text());
         if (!folder.isEmpty())
             LMDBrowseEdit3->setText(folder);
     });
@@ -93,7 +94,8 @@ void TfrmGridEditor::fillUsers(core::db::Connection &connection)
 {
     QSqlQuery query = connection.exec(u"SELECT JMENOUIS, CELEJMENO FROM Uis"_s);
     while (query.next()) {
-        auto *item = new QListWidgetItem(u'[' + query.value(0).toString() + u"] "_s + query.value(1).toString(),
+        auto *item = new QListWidgetItem(u'[' + query.value(0).toString() + u"] "_s
+                                             + query.value(1).toString(),
                                          cxCheckListBox1);
         item->setData(Qt::UserRole, query.value(0).toString());
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -137,8 +139,9 @@ void TfrmGridEditor::LMDButton3Click()
     for (const QModelIndex &index : cxShellTreeView1->selectionModel()->selectedRows())
         selected.append(m_files->filePath(index));
     ProgressBar->show();
-    grid::GridLayoutCopier(m_root, m_prompt).copy(selected, checkedLogins(),
-                                                  [this](int percent) { ProgressBar->setValue(percent); });
+    grid::GridLayoutCopier(m_root, m_prompt).copy(selected, checkedLogins(), [this](int percent) {
+        ProgressBar->setValue(percent);
+    });
     ProgressBar->hide();
 }
 

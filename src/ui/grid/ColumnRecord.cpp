@@ -87,15 +87,16 @@ QString ColumnRecord::key(int number)
 
 QString ColumnRecord::format() const
 {
-    QString text = u" Field="_s + fieldName.trimmed() + u", ID="_s + QString::number(id) + u", Column="_s
-        + quotedIfNeeded(title.trimmed()) + u", Width="_s + QString::number(width) + u", Visible="_s + flag(visible)
-        + u", AlignMent="_s + QString::number(alignment) + u", ReadOnly="_s + flag(readOnly)
-        + u", Title_AlignMent="_s + QString::number(titleAlignment) + u", Font_Charset="_s
-        + QString::number(fontCharset) + u", Font_Color="_s + QString::number(fontColor) + u", Font_Size="_s
+    QString text = u" Field="_s + fieldName.trimmed() + u", ID="_s + QString::number(id)
+        + u", Column="_s + quotedIfNeeded(title.trimmed()) + u", Width="_s + QString::number(width)
+        + u", Visible="_s + flag(visible) + u", AlignMent="_s + QString::number(alignment)
+        + u", ReadOnly="_s + flag(readOnly) + u", Title_AlignMent="_s
+        + QString::number(titleAlignment) + u", Font_Charset="_s + QString::number(fontCharset)
+        + u", Font_Color="_s + QString::number(fontColor) + u", Font_Size="_s
         + QString::number(fontSize) + u", Font_Name=Microsoft Sans Serif, Font_Height="_s
-        + QString::number(fontHeight) + u", Font_Style_Bold="_s + flag(bold) + u", Font_Style_Italic="_s
-        + flag(italic) + u", Font_Style_Underline="_s + flag(underline) + u", Font_Style_StrikeOut="_s
-        + flag(strikeOut);
+        + QString::number(fontHeight) + u", Font_Style_Bold="_s + flag(bold)
+        + u", Font_Style_Italic="_s + flag(italic) + u", Font_Style_Underline="_s + flag(underline)
+        + u", Font_Style_StrikeOut="_s + flag(strikeOut);
     if (inserted)
         text += u", Inserted=1"_s;
     return text;
@@ -137,8 +138,13 @@ std::optional<ColumnRecord> ColumnRecord::parse(const QString &value)
     record.width = width < 0 ? 0 : width;
 
     // The font chain: each pair counts only after the one before it.
-    const QStringList chain{u"FONT_CHARSET"_s, u"FONT_COLOR"_s, u"FONT_SIZE"_s, u"FONT_NAME"_s,
-                            u"FONT_STYLE_BOLD"_s, u"FONT_STYLE_ITALIC"_s, u"FONT_STYLE_UNDERLINE"_s,
+    const QStringList chain{u"FONT_CHARSET"_s,
+                            u"FONT_COLOR"_s,
+                            u"FONT_SIZE"_s,
+                            u"FONT_NAME"_s,
+                            u"FONT_STYLE_BOLD"_s,
+                            u"FONT_STYLE_ITALIC"_s,
+                            u"FONT_STYLE_UNDERLINE"_s,
                             u"FONT_STYLE_STRIKEOUT"_s};
     int found = 0;
     for (const QString &name : chain) {

@@ -14,7 +14,8 @@ const FilterBarStates::Base &FilterBarStates::capture(const core::data::Dataset 
 {
     auto it = m_bases.find(&dataset);
     if (it == m_bases.end())
-        it = m_bases.insert(&dataset, {dataset.isFiltered(), dataset.filterText().trimmed().isEmpty()});
+        it = m_bases.insert(&dataset,
+                            {dataset.isFiltered(), dataset.filterText().trimmed().isEmpty()});
     return *it;
 }
 

@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace ui::grid {
 
-FilterBoxValues::FilterBoxValues(core::modules::TDMLookUp *lookUp, QHash<QString, QStringList> fixedLists)
+FilterBoxValues::FilterBoxValues(core::modules::TDMLookUp *lookUp,
+                                 QHash<QString, QStringList> fixedLists)
     : m_lookUp(lookUp)
 {
     for (auto it = fixedLists.cbegin(); it != fixedLists.cend(); ++it)
@@ -65,7 +66,8 @@ QStringList FilterBoxValues::filteredValues(const QString &field, core::data::Da
     return values;
 }
 
-FilterBoxList FilterBoxValues::open(GridColumn &column, core::data::Dataset &dataset, GridFilterBar &bar) const
+FilterBoxList FilterBoxValues::open(GridColumn &column, core::data::Dataset &dataset,
+                                    GridFilterBar &bar) const
 {
     FilterBoxList list;
     const core::data::Field *field = dataset.findField(column.fieldName);
@@ -88,7 +90,8 @@ FilterBoxList FilterBoxValues::open(GridColumn &column, core::data::Dataset &dat
     if (!core::schema::isTextType(field->type()) || slash < 0 || !m_lookUp)
         return list;
 
-    column.filterList = codeListValues(column.footerText.left(slash), column.footerText.mid(slash + 1));
+    column.filterList =
+        codeListValues(column.footerText.left(slash), column.footerText.mid(slash + 1));
     const QStringList items = !column.filterValue.isEmpty() || bar.FilterIsEmpty()
         ? column.filterList
         : filteredValues(column.fieldName, dataset, bar);

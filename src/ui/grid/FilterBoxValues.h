@@ -43,7 +43,8 @@ public:
 
 private:
     QStringList codeListValues(const QString &table, const QString &field) const;
-    QStringList filteredValues(const QString &field, core::data::Dataset &dataset, GridFilterBar &bar) const;
+    QStringList filteredValues(const QString &field, core::data::Dataset &dataset,
+                               GridFilterBar &bar) const;
 
     core::modules::TDMLookUp *m_lookUp;
     QHash<QString, QStringList> m_fixedLists; // upper-cased field name -> values

@@ -8,7 +8,15 @@ namespace ui::grid {
 
 enum class SortType { None, Ascending, Descending };
 enum class FooterType { Custom, Sum, Count, Average, Min, Max };
-enum class InplaceEditor { Standard, ImageList, Progressbar, Password, Hyperlink, Button, Checkbox };
+enum class InplaceEditor {
+    Standard,
+    ImageList,
+    Progressbar,
+    Password,
+    Hyperlink,
+    Button,
+    Checkbox
+};
 enum class TextEllipsis { None, End, Middle };
 // Stored as ordinals in layout files: 0 left, 1 right, 2 centre.
 enum class ColumnAlignment { Left, Right, Center };
@@ -38,7 +46,7 @@ struct GridColumn
 
     FooterType footerType = FooterType::Custom;
     QVariant footerValue;
-    QString footerText; // template with "%"; on filter-bar grids the value source "Table/Field"
+    QString footerText;  // template with "%"; on filter-bar grids the value source "Table/Field"
     int footerCount = 0; // rows counted for an average
 
     QString filterValue; // the condition typed into the filter bar

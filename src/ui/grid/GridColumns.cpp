@@ -15,7 +15,8 @@ GridColumns GridColumns::forDataset(const core::data::Dataset &dataset)
         GridColumn &column = columns.append(field.name());
         column.title = field.displayLabel();
         column.designReadOnly = field.isReadOnly() || field.isCalculated();
-        if (core::schema::isIntegerType(field.type()) || field.type() == core::data::FieldType::Float
+        if (core::schema::isIntegerType(field.type())
+            || field.type() == core::data::FieldType::Float
             || field.type() == core::data::FieldType::Currency)
             column.alignment = ColumnAlignment::Right;
     }
@@ -81,7 +82,8 @@ void GridColumns::setSortField(const QString &fieldName, SortType type)
     for (GridColumn &column : m_columns) {
         if (column.fieldName.isEmpty())
             continue;
-        column.sortType = column.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0 ? type : SortType::None;
+        column.sortType =
+            column.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0 ? type : SortType::None;
     }
 }
 

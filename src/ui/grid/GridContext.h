@@ -30,10 +30,10 @@ struct GridContext
     core::Prompt *prompt = nullptr;
     const core::Clock *clock = nullptr;
     const core::db::Dialect *dialect = nullptr;
-    QSettings *registry = nullptr;           // the column layout of the "Save column layout" entry
+    QSettings *registry = nullptr; // the column layout of the "Save column layout" entry
     core::modules::TDMLookUp *lookUp = nullptr; // the filter box's value lists
     FilterBarStates *filterBarStates = nullptr; // shared by all grids of the program
-    QString baseFolder;                      // layouts under "<baseFolder>Gridy"
+    QString baseFolder;                         // layouts under "<baseFolder>Gridy"
     int language = 1;
     QString login;
     // Param.FilterBarCaseInsensitive; case-insensitive when unset.

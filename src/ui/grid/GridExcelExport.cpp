@@ -52,10 +52,11 @@ GridExcelExport::GridExcelExport(Options options)
 QString GridExcelExport::guardedText(const QString &text)
 {
     static const QStringList functions{
-        u"SUM"_s,  u"COUNT"_s, u"AVERAGE"_s, u"MIN"_s,  u"MAX"_s,  u"ROW"_s,  u"COLUMN"_s, u"NPV"_s,
-        u"STDEV"_s, u"SIN"_s,  u"ASIN"_s,    u"COS"_s,  u"ACOS"_s, u"TAN"_s,  u"ATAN"_s,   u"ATAN2"_s,
-        u"PI"_s,   u"SQRT"_s,  u"EXP"_s,     u"LN"_s,   u"LOG"_s,  u"LOG10"_s, u"ABS"_s,   u"INT"_s,
-        u"SIGN"_s, u"ROUND"_s, u"MID"_s,     u"LEN"_s,  u"TREND"_s, u"IF"_s,  u"RAND"_s};
+        u"SUM"_s,   u"COUNT"_s, u"AVERAGE"_s, u"MIN"_s,  u"MAX"_s,   u"ROW"_s,  u"COLUMN"_s,
+        u"NPV"_s,   u"STDEV"_s, u"SIN"_s,     u"ASIN"_s, u"COS"_s,   u"ACOS"_s, u"TAN"_s,
+        u"ATAN"_s,  u"ATAN2"_s, u"PI"_s,      u"SQRT"_s, u"EXP"_s,   u"LN"_s,   u"LOG"_s,
+        u"LOG10"_s, u"ABS"_s,   u"INT"_s,     u"SIGN"_s, u"ROUND"_s, u"MID"_s,  u"LEN"_s,
+        u"TREND"_s, u"IF"_s,    u"RAND"_s};
     if (!text.startsWith(u'=') && !text.startsWith(u'-'))
         return text;
     const QString rest = text.mid(1);
@@ -104,7 +105,8 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
         if (!column.visible || !field)
             continue;
         fields.push_back(field);
-        check(worksheet_write_string(sheet, 0, col++, utf8(guardedText(column.title)).constData(), titleFormat));
+        check(worksheet_write_string(sheet, 0, col++, utf8(guardedText(column.title)).constData(),
+                                     titleFormat));
     }
 
     const core::data::Bookmark mark = dataset.bookmark();
@@ -125,15 +127,18 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
                 if (image.isNull())
                     continue;
                 pictures.push_back(pngBytes(image));
-                check(worksheet_set_row_pixels(sheet, row, std::min(image.height(), largestPictureRow), nullptr));
-                check(worksheet_insert_image_buffer(sheet, row, c,
-                                                    reinterpret_cast<const unsigned char *>(pictures.back().constData()),
-                                                    size_t(pictures.back().size())));
+                check(worksheet_set_row_pixels(
+                    sheet, row, std::min(image.height(), largestPictureRow), nullptr));
+                check(worksheet_insert_image_buffer(
+                    sheet, row, c,
+                    reinterpret_cast<const unsigned char *>(pictures.back().constData()),
+                    size_t(pictures.back().size())));
                 continue;
             }
             if (type == FieldType::Float || type == FieldType::Currency) {
                 const double value = field.asFloat();
-                const double written = m_options.fieldMask ? roundedNumberText(value).toDouble() : value;
+                const double written =
+                    m_options.fieldMask ? roundedNumberText(value).toDouble() : value;
                 check(worksheet_write_number(sheet, row, c, written, numberFormat));
                 continue;
             }
@@ -147,20 +152,22 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
             }
             if (type == FieldType::Date || type == FieldType::DateTime) {
                 lxw_datetime when = excelDateTime(field.asDateTime());
-                check(worksheet_write_datetime(sheet, row, c, &when,
-                                               type == FieldType::Date ? dateFormat : dateTimeFormat));
+                check(worksheet_write_datetime(
+                    sheet, row, c, &when, type == FieldType::Date ? dateFormat : dateTimeFormat));
                 continue;
             }
             QString text = field.asString();
             if (text.isEmpty() && !m_options.exportBlankValues)
                 continue;
-            const bool richCandidate = type == FieldType::Memo || (field.isCalculated() && text.size() > 255);
+            const bool richCandidate =
+                type == FieldType::Memo || (field.isCalculated() && text.size() > 255);
             if (richCandidate) {
                 if (const auto plain = rtfToPlainText(text))
                     text = *plain;
             }
-            check(worksheet_write_string(sheet, row, c, utf8(guardedText(text)).constData(),
-                                         type != FieldType::Memo && core::schema::isTextType(type) ? textFormat : nullptr));
+            check(worksheet_write_string(
+                sheet, row, c, utf8(guardedText(text)).constData(),
+                type != FieldType::Memo && core::schema::isTextType(type) ? textFormat : nullptr));
         }
     }
     if (!mark.isNull())

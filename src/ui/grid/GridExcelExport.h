@@ -22,7 +22,7 @@ class GridExcelExport
 public:
     struct Options
     {
-        bool fieldMask = true;         // numbers of float and currency fields rounded
+        bool fieldMask = true;          // numbers of float and currency fields rounded
         bool exportBlankValues = false; // empty cells are written too
         int currencyDecimals = 2;       // Param.CurrencyDecimals
     };
@@ -30,7 +30,8 @@ public:
     explicit GridExcelExport(Options options);
 
     // Throws std::runtime_error when the workbook cannot be written.
-    void exportDataset(const QString &path, core::data::Dataset &dataset, const GridColumns &columns) const;
+    void exportDataset(const QString &path, core::data::Dataset &dataset,
+                       const GridColumns &columns) const;
 
     // The text a float cell holds after rounding; exposed for the rules.
     QString roundedNumberText(double value) const;

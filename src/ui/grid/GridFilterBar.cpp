@@ -82,14 +82,16 @@ core::filter::Filter GridFilterBar::conditionsOver(const core::data::Dataset &da
         const core::filter::FieldInfo *field = fields.find(column.fieldName);
         if (!field)
             continue; // calculated columns have no condition in the store
-        column.filterValue = core::filter::FilterBarConditions::normalizedText(*field, column.filterValue);
+        column.filterValue =
+            core::filter::FilterBarConditions::normalizedText(*field, column.filterValue);
         conditions.emplace_back(*field, column.filterValue);
     }
-    return core::filter::FilterBarConditions::expression(conditions,
-                                                         {caseInsensitive(), m_context.filterBarSubstring});
+    return core::filter::FilterBarConditions::expression(
+        conditions, {caseInsensitive(), m_context.filterBarSubstring});
 }
 
-std::shared_ptr<const core::data::FilterExpression> GridFilterBar::compiledFor(const core::data::Dataset &dataset)
+std::shared_ptr<const core::data::FilterExpression>
+GridFilterBar::compiledFor(const core::data::Dataset &dataset)
 {
     if (!m_context.dialect || !m_context.clock)
         return nullptr;

@@ -54,7 +54,8 @@ public:
 
     // The bar's condition compiled for another cursor on the same table (the
     // filter box's distinct values); null without conditions.
-    std::shared_ptr<const core::data::FilterExpression> compiledFor(const core::data::Dataset &dataset);
+    std::shared_ptr<const core::data::FilterExpression>
+    compiledFor(const core::data::Dataset &dataset);
 
     std::function<void()> onFilterChanged;
 

@@ -47,8 +47,8 @@ class LayoutGrid
 public:
     virtual ~LayoutGrid() = default;
     virtual GridLayout &layout() = 0;
-    virtual void captureLayout() {}
-    virtual void applyLayout() {}
+    virtual void captureLayout() { }
+    virtual void applyLayout() { }
 };
 
 } // namespace ui::grid

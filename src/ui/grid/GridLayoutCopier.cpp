@@ -64,11 +64,13 @@ bool GridLayoutCopier::copy(const QStringList &selected, const QStringList &targ
         m_prompt.message(tr("Žádný .grd soubor v adresáři!"));
         return false;
     }
-    if (!m_prompt.confirm(tr("Zkopírovat všechny .grd soubory (") + QString::number(source.files.size())
-                          + tr(") uživatele [") + source.user + u"] -> ("_s + QString::number(targets.size())
+    if (!m_prompt.confirm(tr("Zkopírovat všechny .grd soubory (")
+                          + QString::number(source.files.size()) + tr(") uživatele [") + source.user
+                          + u"] -> ("_s + QString::number(targets.size())
                           + tr(") vybraných uživatelů?")))
         return false;
-    const bool deleteFirst = m_prompt.confirm(tr("Smazat existující .grd soubory před zkopírováním?"));
+    const bool deleteFirst =
+        m_prompt.confirm(tr("Smazat existující .grd soubory před zkopírováním?"));
 
     try {
         for (int i = 0; i < targets.size(); ++i) {
@@ -79,12 +81,15 @@ bool GridLayoutCopier::copy(const QStringList &selected, const QStringList &targ
                 progress((i + 1) * 100 / int(targets.size()));
             // Targets stay right below the layout root.
             if (!GridLayoutFolder::isPlainFolderName(login)) {
-                m_prompt.warning(tr("Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.").arg(login));
+                m_prompt.warning(
+                    tr("Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.")
+                        .arg(login));
                 continue;
             }
             const QString folder = QDir(m_root).filePath(login);
             if (!QDir().mkpath(folder))
-                throw std::runtime_error(tr("Nelze vytvořit adresář %1.").arg(folder).toStdString());
+                throw std::runtime_error(
+                    tr("Nelze vytvořit adresář %1.").arg(folder).toStdString());
             if (deleteFirst) {
                 for (const QString &old : QDir(folder).entryList({u"*.grd"_s}, QDir::Files))
                     QFile::remove(QDir(folder).filePath(old));
@@ -92,9 +97,11 @@ bool GridLayoutCopier::copy(const QStringList &selected, const QStringList &targ
             for (const QString &name : source.files) {
                 const QString target = QDir(folder).filePath(name);
                 if (QFile::exists(target) && !QFile::remove(target))
-                    throw std::runtime_error(tr("Nelze přepsat soubor %1.").arg(target).toStdString());
+                    throw std::runtime_error(
+                        tr("Nelze přepsat soubor %1.").arg(target).toStdString());
                 if (!QFile::copy(QDir(source.folder).filePath(name), target))
-                    throw std::runtime_error(tr("Nelze zkopírovat soubor %1.").arg(target).toStdString());
+                    throw std::runtime_error(
+                        tr("Nelze zkopírovat soubor %1.").arg(target).toStdString());
             }
         }
     } catch (const std::runtime_error &error) {

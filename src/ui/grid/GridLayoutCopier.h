@@ -24,7 +24,8 @@ public:
 
     // selected: folders or ".grd" files as the tree holds them; targets: the
     // checked logins in list order; progress: 0-100. True when files were copied.
-    bool copy(const QStringList &selected, const QStringList &targets, const std::function<void(int)> &progress = {});
+    bool copy(const QStringList &selected, const QStringList &targets,
+              const std::function<void(int)> &progress = {});
 
 private:
     QString m_root;

@@ -36,7 +36,8 @@ bool GridLayoutFolder::isPlainFolderName(const QString &login)
     return true;
 }
 
-QString GridLayoutFolder::fileName(const QString &formClass, const QString &gridName, const QString &variant)
+QString GridLayoutFolder::fileName(const QString &formClass, const QString &gridName,
+                                   const QString &variant)
 {
     // A form class in a namespace names its file without it.
     QString name = formClass.section(u"::"_s, -1) + u'.' + gridName;

@@ -22,7 +22,8 @@ public:
     static bool isPlainFolderName(const QString &login);
 
     // "<Form>.<Grid>[.<Variant>].grd", the form's class name without namespaces.
-    static QString fileName(const QString &formClass, const QString &gridName, const QString &variant);
+    static QString fileName(const QString &formClass, const QString &gridName,
+                            const QString &variant);
 
     const QString &login() const { return m_login; }
     int language() const { return m_language; }

@@ -5,9 +5,30 @@
 namespace ui::grid {
 
 enum class StripeStyle {
-    Normal, Custom, PriceList, MSMoney, Brick, Desert, Eggplant, Lilac, Maple, Marine, Rose, Spruce, Wheat,
-    SoftWheat, SoftRose, AquaBlue, SoftMaple, SoftLilac, SoftDesert, SoftEggPlant, SoftBrick, SoftSpruce,
-    SoftYellowGreen, SoftGray
+    Normal,
+    Custom,
+    PriceList,
+    MSMoney,
+    Brick,
+    Desert,
+    Eggplant,
+    Lilac,
+    Maple,
+    Marine,
+    Rose,
+    Spruce,
+    Wheat,
+    SoftWheat,
+    SoftRose,
+    AquaBlue,
+    SoftMaple,
+    SoftLilac,
+    SoftDesert,
+    SoftEggPlant,
+    SoftBrick,
+    SoftSpruce,
+    SoftYellowGreen,
+    SoftGray
 };
 
 // Colours as layout files and screens give them: red in the low byte; a high

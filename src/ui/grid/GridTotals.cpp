@@ -36,9 +36,7 @@ void accumulate(GridColumn &column, const core::data::Field &field)
         if (column.footerType == FooterType::Average)
             ++column.footerCount;
         break;
-    case FooterType::Count:
-        column.footerValue = column.footerValue.toInt() + 1;
-        break;
+    case FooterType::Count: column.footerValue = column.footerValue.toInt() + 1; break;
     case FooterType::Min:
     case FooterType::Max: {
         if (field.isNull())
@@ -60,7 +58,8 @@ void accumulate(GridColumn &column, const core::data::Field &field)
 
 } // namespace
 
-bool CalculateTotals(GridColumns &columns, core::data::Dataset &dataset, const GridSelection *onlySelected)
+bool CalculateTotals(GridColumns &columns, core::data::Dataset &dataset,
+                     const GridSelection *onlySelected)
 {
     bool any = false;
     for (GridColumn &column : columns) {

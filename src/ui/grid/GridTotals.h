@@ -14,6 +14,7 @@ class GridSelection;
 // Max per column over every record or over the selected ones. Min and Max
 // start from the first value; an empty dataset shows no totals and a count of
 // 0. Returns false when no column has a total (nothing to repaint).
-bool CalculateTotals(GridColumns &columns, core::data::Dataset &dataset, const GridSelection *onlySelected);
+bool CalculateTotals(GridColumns &columns, core::data::Dataset &dataset,
+                     const GridSelection *onlySelected);
 
 } // namespace ui::grid

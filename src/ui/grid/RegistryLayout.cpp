@@ -65,14 +65,18 @@ void RegistryLayout::save(const GridColumns &columns)
     for (int i = 0; i < columns.count(); ++i) {
         const GridColumn &c = columns[i];
         const QString n = QString::number(i);
-        m_settings.setValue(n, QStringList{quotedIfNeeded(c.fieldName), QString::number(c.visible ? c.width : -1),
-                                           quotedIfNeeded(c.title), c.readOnly ? u"R"_s : QString()}
-                                   .join(u','));
+        m_settings.setValue(n,
+                            QStringList{quotedIfNeeded(c.fieldName),
+                                        QString::number(c.visible ? c.width : -1),
+                                        quotedIfNeeded(c.title), c.readOnly ? u"R"_s : QString()}
+                                .join(u','));
         m_settings.setValue(n + u"_Data"_s, QString::number(int(c.alignment)));
         m_settings.setValue(n + u"_Title"_s, QString::number(int(c.titleAlignment)));
         m_settings.setValue(n + u"_Sort"_s,
-                            QStringList{QString::number(int(c.sortType)), quotedIfNeeded(c.sortCaption), u"-1"_s,
-                                        QString::number(int(c.inplaceEditor)), quotedIfNeeded(c.footerValue.toString()),
+                            QStringList{QString::number(int(c.sortType)),
+                                        quotedIfNeeded(c.sortCaption), u"-1"_s,
+                                        QString::number(int(c.inplaceEditor)),
+                                        quotedIfNeeded(c.footerValue.toString()),
                                         QString::number(int(c.footerType)), QString::number(c.tag)}
                                 .join(u','));
         if (!c.footerText.isEmpty())
@@ -107,9 +111,11 @@ bool RegistryLayout::restore(GridColumns &columns)
         c.title = main.value(2);
         c.readOnly = main.value(3) == u"R"_s;
         if (m_settings.contains(n + u"_Data"_s))
-            c.alignment = ColumnAlignment(std::clamp(m_settings.value(n + u"_Data"_s).toInt(), 0, 2));
+            c.alignment =
+                ColumnAlignment(std::clamp(m_settings.value(n + u"_Data"_s).toInt(), 0, 2));
         if (m_settings.contains(n + u"_Title"_s))
-            c.titleAlignment = ColumnAlignment(std::clamp(m_settings.value(n + u"_Title"_s).toInt(), 0, 2));
+            c.titleAlignment =
+                ColumnAlignment(std::clamp(m_settings.value(n + u"_Title"_s).toInt(), 0, 2));
         if (m_settings.contains(n + u"_Sort"_s)) {
             const QStringList sort = split(m_settings.value(n + u"_Sort"_s).toString());
             c.sortType = SortType(std::clamp(sort.value(0).toInt(), 0, 2));

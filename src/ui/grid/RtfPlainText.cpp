@@ -34,7 +34,8 @@ std::optional<QString> rtfToPlainText(const QString &text)
                 if (skipAfterUnicode > 0)
                     --skipAfterUnicode;
                 else if (!skipped.back())
-                    plain += core::text::decodeCp1250(QByteArray(1, char(text.mid(i + 2, 2).toInt(nullptr, 16))));
+                    plain += core::text::decodeCp1250(
+                        QByteArray(1, char(text.mid(i + 2, 2).toInt(nullptr, 16))));
                 i += 3;
             } else if (next == u'*') {
                 skipped.back() = true;
@@ -54,8 +55,8 @@ std::optional<QString> rtfToPlainText(const QString &text)
                 if (k < n && text[k] == u' ')
                     ++k;
                 i = k - 1;
-                if (word == u"fonttbl"_s || word == u"colortbl"_s || word == u"stylesheet"_s || word == u"info"_s
-                    || word == u"pict"_s)
+                if (word == u"fonttbl"_s || word == u"colortbl"_s || word == u"stylesheet"_s
+                    || word == u"info"_s || word == u"pict"_s)
                     skipped.back() = true;
                 if (skipped.back())
                     continue;

@@ -37,7 +37,8 @@ QString TDBGridSaver::layoutPath() const
     if (!m_grid)
         return {};
     const GridLayout &layout = m_grid->layout();
-    return m_folder.userFolder() + GridLayoutFolder::fileName(layout.formClass, layout.gridName, ThVariant);
+    return m_folder.userFolder()
+        + GridLayoutFolder::fileName(layout.formClass, layout.gridName, ThVariant);
 }
 
 QString TDBGridSaver::GetFileName() const
@@ -282,7 +283,8 @@ void TDBGridSaver::setOptions(const GridOptions &options)
     if (!m_grid)
         return;
     GridOptions applied = options;
-    applied.fixedCols = options.fixedCols < 0 ? m_grid->layout().options.fixedCols : options.fixedCols;
+    applied.fixedCols =
+        options.fixedCols < 0 ? m_grid->layout().options.fixedCols : options.fixedCols;
     if (m_defaultReadOnly)
         applied.readOnly = true;
     m_grid->layout().options = applied;

@@ -5,7 +5,8 @@
 
 namespace ui::kit {
 
-CodeListBehaviour::CodeListBehaviour(core::data::Dataset &dataset, QString keyField, core::Prompt &prompt)
+CodeListBehaviour::CodeListBehaviour(core::data::Dataset &dataset, QString keyField,
+                                     core::Prompt &prompt)
     : m_dataset(dataset)
     , m_keyField(std::move(keyField))
     , m_prompt(prompt)

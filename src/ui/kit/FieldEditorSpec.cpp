@@ -62,7 +62,7 @@ FieldEditorSpec FieldEditorSpec::of(const core::data::Field &field)
     spec.maximum = field.maxValue();
     spec.required = field.isRequired();
     spec.readOnly = field.isReadOnly() || field.isCalculated() || field.type() == FieldType::AutoInc
-                    || field.dataset().isReadOnly();
+        || field.dataset().isReadOnly();
     return spec;
 }
 

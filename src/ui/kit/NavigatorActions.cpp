@@ -23,22 +23,15 @@ bool NavigatorActions::enabled(Button button) const
     const bool hasRecord = m_dataset.recNo() >= 0;
     switch (button) {
     case Button::First:
-    case Button::Prior:
-        return hasRecord && !m_dataset.bof();
+    case Button::Prior: return hasRecord && !m_dataset.bof();
     case Button::Next:
-    case Button::Last:
-        return hasRecord && !m_dataset.eof();
-    case Button::Insert:
-        return writable && !editing;
-    case Button::Edit:
-        return writable && !editing && hasRecord;
-    case Button::Delete:
-        return writable && hasRecord;
+    case Button::Last: return hasRecord && !m_dataset.eof();
+    case Button::Insert: return writable && !editing;
+    case Button::Edit: return writable && !editing && hasRecord;
+    case Button::Delete: return writable && hasRecord;
     case Button::Post:
-    case Button::Cancel:
-        return editing;
-    case Button::Refresh:
-        return !editing;
+    case Button::Cancel: return editing;
+    case Button::Refresh: return !editing;
     }
     return false;
 }

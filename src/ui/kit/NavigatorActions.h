@@ -22,9 +22,9 @@ class NavigatorActions
 
 public:
     enum class Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
-    static constexpr Button allButtons[] = {Button::First, Button::Prior,  Button::Next, Button::Last,
-                                            Button::Insert, Button::Delete, Button::Edit, Button::Post,
-                                            Button::Cancel, Button::Refresh};
+    static constexpr Button allButtons[] = {
+        Button::First,  Button::Prior, Button::Next, Button::Last,   Button::Insert,
+        Button::Delete, Button::Edit,  Button::Post, Button::Cancel, Button::Refresh};
 
     NavigatorActions(core::data::Dataset &dataset, core::Prompt &prompt);
 

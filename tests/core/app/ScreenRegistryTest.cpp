@@ -22,9 +22,14 @@ struct RecordingHost final : core::ScreenHost
     QStringList arguments;
 };
 
-core::Screen window(const QString &formName, const QString &menuItem, core::ScreenKind kind = core::ScreenKind::CodeList)
+core::Screen window(const QString &formName, const QString &menuItem,
+                    core::ScreenKind kind = core::ScreenKind::CodeList)
 {
-    return {formName, kind, menuItem, [](const core::ScreenCall &) -> QWidget * { return nullptr; }, {}};
+    return {formName,
+            kind,
+            menuItem,
+            [](const core::ScreenCall &) -> QWidget * { return nullptr; },
+            {}};
 }
 
 TEST(ScreenRegistryTest, UnknownNamesAreErrorsNeverSilentNoOps)
@@ -48,7 +53,8 @@ TEST(ScreenRegistryTest, OpensByFormNameOrMenuItemAndTellsTheHostWhichWay)
     registry.add(window(u"TfrmCisPrior"_s, u"Priority1"_s));
     registry.add(window(u"TfrmVyberRok"_s, {}, core::ScreenKind::Dialog));
 
-    EXPECT_TRUE(registry.openMenuItem(u"priority1"_s)) << "menu names compare without regard to case";
+    EXPECT_TRUE(registry.openMenuItem(u"priority1"_s))
+        << "menu names compare without regard to case";
     EXPECT_TRUE(registry.open(u"TfrmCisPrior"_s, u"A"_s));
     EXPECT_TRUE(registry.open(u"TfrmVyberRok"_s));
     EXPECT_EQ(host.shown, (QStringList{u"TfrmCisPrior"_s, u"TfrmCisPrior"_s, u"TfrmVyberRok"_s}));
@@ -62,9 +68,10 @@ TEST(ScreenRegistryTest, CommandsRunWithoutAHostAndAnswerTheCaller)
     core::ScreenRegistry registry;
     int ran = 0;
     registry.addCommand(u"KonecP"_s, [&] { ++ran; });
-    registry.add({u"TfrmReminder"_s, core::ScreenKind::Command, {}, {}, [](const QString &argument) {
-                      return argument == u"due"_s;
-                  }});
+    registry.add(
+        {u"TfrmReminder"_s, core::ScreenKind::Command, {}, {}, [](const QString &argument) {
+             return argument == u"due"_s;
+         }});
 
     EXPECT_TRUE(registry.openMenuItem(u"KonecP"_s));
     EXPECT_EQ(ran, 1);
@@ -83,7 +90,8 @@ TEST(ScreenRegistryTest, RefusesWhatCouldNotBeOpenedLater)
         {"the same form name twice", window(u"tfrmcisprior"_s, {})},
         {"the same menu item twice", window(u"TfrmOther"_s, u"PRIORITY1"_s)},
         {"a window without a factory", {u"TfrmOther"_s, core::ScreenKind::Picker, {}, {}, {}}},
-        {"a command without a function", {u"Other"_s, core::ScreenKind::Command, u"Other"_s, {}, {}}},
+        {"a command without a function",
+         {u"Other"_s, core::ScreenKind::Command, u"Other"_s, {}, {}}},
         {"no form name", window(QString(), u"Other"_s)},
     };
     for (const Case &c : cases) {

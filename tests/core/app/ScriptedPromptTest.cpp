@@ -16,13 +16,14 @@ TEST(ScriptedPrompt, AnswersInOrderThenCancelsAndRecordsEverything)
 
     EXPECT_EQ(prompt.ask(QStringLiteral("q1")), Prompt::Answer::Yes);
     EXPECT_EQ(prompt.ask(QStringLiteral("q2")), Prompt::Answer::Cancel);
-    EXPECT_EQ(prompt.input(QStringLiteral("c"), QStringLiteral("name"), {}), QStringLiteral("ADMIN"));
+    EXPECT_EQ(prompt.input(QStringLiteral("c"), QStringLiteral("name"), {}),
+              QStringLiteral("ADMIN"));
     EXPECT_FALSE(prompt.input(QStringLiteral("c"), QStringLiteral("name"), {}).has_value());
     prompt.warning(QStringLiteral("w"));
 
-    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("q1"), QStringLiteral("q2"),
-                                           QStringLiteral("name"), QStringLiteral("name"),
-                                           QStringLiteral("w")}));
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("name"),
+                           QStringLiteral("name"), QStringLiteral("w")}));
     EXPECT_EQ(prompt.shown().last().icon, Prompt::Icon::Warning);
     EXPECT_EQ(prompt.shown().last().caption, QStringLiteral("VELMARIS"));
 }

@@ -22,7 +22,10 @@ struct Case
 class ConnectionSettingsTest : public ::testing::Test
 {
 protected:
-    QSettings store() { return QSettings(m_dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat); }
+    QSettings store()
+    {
+        return QSettings(m_dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
+    }
     void fillRegistry()
     {
         QSettings s = store();
@@ -39,21 +42,32 @@ protected:
 TEST_F(ConnectionSettingsTest, RegistryAndCommandLineGiveTheseSettings)
 {
     const Case cases[] = {
-        {"nothing stored, no argument", false, {},
+        {"nothing stored, no argument",
+         false,
+         {},
          {2, QStringLiteral("local server"), QStringLiteral("Velmaris"), 16000, 0}},
-        {"registry only", true, {}, {1, QStringLiteral("RegServer"), QStringLiteral("RegAlias"), 17000, 3}},
-        {"plain alias", true, QStringLiteral("Zkusebni"),
+        {"registry only",
+         true,
+         {},
+         {1, QStringLiteral("RegServer"), QStringLiteral("RegAlias"), 17000, 3}},
+        {"plain alias",
+         true,
+         QStringLiteral("Zkusebni"),
          {1, QStringLiteral("RegServer"), QStringLiteral("Zkusebni"), 17000, 3}},
-        {"full bracketed list", true,
+        {"full bracketed list",
+         true,
          QStringLiteral("[ServerName=S;AliasName=D;Port=16001;Protocol=0]"),
          {0, QStringLiteral("S"), QStringLiteral("D"), 16001, 3}},
-        {"server with address", false,
+        {"server with address",
+         false,
          QStringLiteral("[ServerName=NXSERVER@10.0.0.5;AliasName=Vyroba;Port=16000;Protocol=0]"),
          {0, QStringLiteral("NXSERVER@10.0.0.5"), QStringLiteral("Vyroba"), 16000, 0}},
-        {"port not a number", true,
+        {"port not a number",
+         true,
          QStringLiteral("[ServerName=S;AliasName=D;Port=abc;Protocol=0]"),
          {1, QStringLiteral("S"), QStringLiteral("D"), 17000, 3}},
-        {"protocol not a number", true,
+        {"protocol not a number",
+         true,
          QStringLiteral("[ServerName=S;AliasName=D;Port=16005;Protocol=x]"),
          {1, QStringLiteral("S"), QStringLiteral("D"), 16005, 3}},
     };

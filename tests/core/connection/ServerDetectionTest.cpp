@@ -35,11 +35,13 @@ public:
 class ServerDetectionTest : public ::testing::Test
 {
 protected:
-    ServerDetectionTest() : detection(catalogue, prompt)
+    ServerDetectionTest()
+        : detection(catalogue, prompt)
     {
         catalogue.servers[0] = {QStringLiteral("srv1"), QStringLiteral("down")};
         catalogue.servers[2] = {QStringLiteral("local server")};
-        catalogue.aliases[QStringLiteral("srv1")] = {QStringLiteral("Velmaris"), QStringLiteral("Zkusebni")};
+        catalogue.aliases[QStringLiteral("srv1")] = {QStringLiteral("Velmaris"),
+                                                     QStringLiteral("Zkusebni")};
         catalogue.aliases[QStringLiteral("127.0.0.1")] = {QStringLiteral("Velmaris")};
         catalogue.aliases[QStringLiteral("local server")] = {};
         catalogue.aliases[QStringLiteral("/run/postgresql@DILNA1")] = {QStringLiteral("Velmaris")};
@@ -77,7 +79,8 @@ TEST_F(ServerDetectionTest, ChoosingFromTheTree)
     const auto &srv = detection.tree()[0];
 
     EXPECT_FALSE(detection.chooseFromTree(&srv, &srv.children[0])); // already the working one
-    EXPECT_EQ(prompt.lastText(), QStringLiteral("Vyberte databázi, kterou chcete požívat jako pracovní !"));
+    EXPECT_EQ(prompt.lastText(),
+              QStringLiteral("Vyberte databázi, kterou chcete požívat jako pracovní !"));
 
     prompt.queueAnswer(Prompt::Answer::No);
     EXPECT_FALSE(detection.chooseFromTree(&srv, &srv.children[1]));
@@ -99,7 +102,8 @@ TEST_F(ServerDetectionTest, DirectEntryChecksPortNamesAndTheServer)
         bool accepted;
         QString lastMessage;
     };
-    const QString portError = QStringLiteral("Neplatná hodnata portu TCP/IP, NP. Platný rozsah je 0 .. 65535.");
+    const QString portError =
+        QStringLiteral("Neplatná hodnata portu TCP/IP, NP. Platný rozsah je 0 .. 65535.");
     const Case cases[] = {
         {QStringLiteral("srv1"), QStringLiteral("x"), QStringLiteral("70000"), false, portError},
         {QStringLiteral("srv1"), QStringLiteral("x"), QStringLiteral("abc"), false, portError},
@@ -125,14 +129,15 @@ TEST_F(ServerDetectionTest, ConnectionTestTellsAMissingDatabase)
                                                    QStringLiteral("16000"), 0);
     EXPECT_TRUE(state.startsWith(QStringLiteral("Připojení OK / ")));
     EXPECT_TRUE(state.endsWith(QStringLiteral("\nNeexistující databáze !")));
-    EXPECT_TRUE(detection.testConnection(QStringLiteral("down"), QStringLiteral("x"), QStringLiteral("1"), 0)
-                    .startsWith(QStringLiteral("Nepřipojen\n")));
+    EXPECT_TRUE(
+        detection
+            .testConnection(QStringLiteral("down"), QStringLiteral("x"), QStringLiteral("1"), 0)
+            .startsWith(QStringLiteral("Nepřipojen\n")));
 }
 
 // The real catalogue lists the databases a server offers and the embedded files.
 class DatabaseServerCatalogueTest : public testsupport::DatabaseTest
-{
-};
+{ };
 
 TEST_P(DatabaseServerCatalogueTest, ListsTheDatabasesOfTheServer)
 {
@@ -142,7 +147,8 @@ TEST_P(DatabaseServerCatalogueTest, ListsTheDatabasesOfTheServer)
     core::connection::DatabaseServerCatalogue catalogue(store);
     if (GetParam() == core::db::Backend::Sqlite) {
         store.setValue(QStringLiteral("DataFolder"), QFileInfo(params.database).absolutePath());
-        EXPECT_EQ(catalogue.listAliases(2, QStringLiteral("local server"), 0), QStringList{QStringLiteral("test")});
+        EXPECT_EQ(catalogue.listAliases(2, QStringLiteral("local server"), 0),
+                  QStringList{QStringLiteral("test")});
     } else {
         store.setValue(QStringLiteral("DbUser"), params.user);
         EXPECT_TRUE(catalogue.listAliases(0, params.host, params.port).contains(params.database));

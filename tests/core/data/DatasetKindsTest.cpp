@@ -19,14 +19,16 @@ TEST(MemDataset, OrdersInCzechAndFindsByKey)
     mem.declareField(u"Mnozstvi"_s, FieldType::Float);
     mem.setIndexFieldNames(u"Nazev"_s);
     mem.open();
-    for (const QString &name : {u"čep"_s, u"Auto"_s, u"Čára"_s, u"cibule"_s, u"hřídel"_s, u"chladič"_s}) {
+    for (const QString &name :
+         {u"čep"_s, u"Auto"_s, u"Čára"_s, u"cibule"_s, u"hřídel"_s, u"chladič"_s}) {
         mem.append();
         mem[u"Nazev"_s] = name;
         mem.post();
     }
     mem.refresh();
-    EXPECT_EQ(column(mem, u"Nazev"_s),
-              (QStringList{u"Auto"_s, u"cibule"_s, u"Čára"_s, u"čep"_s, u"hřídel"_s, u"chladič"_s}));
+    EXPECT_EQ(
+        column(mem, u"Nazev"_s),
+        (QStringList{u"Auto"_s, u"cibule"_s, u"Čára"_s, u"čep"_s, u"hřídel"_s, u"chladič"_s}));
     EXPECT_TRUE(mem.findKey({u"ČEP"_s}));
     EXPECT_EQ(mem[u"Nazev"_s].asString(), u"čep"_s);
     EXPECT_FALSE(mem.findKey({u"kolo"_s}));
@@ -101,12 +103,9 @@ TEST(Field, ConvertsChecksAndFormats)
         QString format;
         QString expected;
     } cases[] = {
-        {&real, u"0.00"_s, u"1234.50"_s},
-        {&real, u",0.000"_s, u"1,234.500"_s},
-        {&money, u",#.00"_s, u"12.50"_s},
-        {&stamp, u"dd.mm.yy hh:mm"_s, u"26.03.24 14:05"_s},
-        {&stamp, u"hh:mm"_s, u"14:05"_s},
-        {&byte, u"0.00"_s, u"255.00"_s},
+        {&real, u"0.00"_s, u"1234.50"_s}, {&real, u",0.000"_s, u"1,234.500"_s},
+        {&money, u",#.00"_s, u"12.50"_s}, {&stamp, u"dd.mm.yy hh:mm"_s, u"26.03.24 14:05"_s},
+        {&stamp, u"hh:mm"_s, u"14:05"_s}, {&byte, u"0.00"_s, u"255.00"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.format.toStdString());
@@ -128,7 +127,8 @@ protected:
         if (IsSkipped())
             return;
         datatest::createTables(db(), {&datatest::strojTable(), &datatest::opravaTable()});
-        db().exec(u"INSERT INTO Stroj (Kod, Nazev, Cena) VALUES ('S1', 'Lis', 1234500), ('S2', 'Bruska', 10000)"_s);
+        db().exec(
+            u"INSERT INTO Stroj (Kod, Nazev, Cena) VALUES ('S1', 'Lis', 1234500), ('S2', 'Bruska', 10000)"_s);
         db().exec(u"INSERT INTO Oprava (Stroj, Por) VALUES ('S1', 1), ('NONE', 1), ('S2', 1)"_s);
     }
     core::ScriptedPrompt prompt;
@@ -138,10 +138,12 @@ TEST_P(DatasetKindsTest, LookupFieldsAreEmptyForMissingKeysWithoutAMessage)
 {
     TableDataset stroje(db(), datatest::strojTable());
     TableDataset opravy(db(), datatest::opravaTable());
-    opravy.addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s, u"Nazev"_s);
+    opravy.addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s,
+                          u"Nazev"_s);
     opravy.setIndexFieldNames(u"Por;Stroj"_s);
     opravy.open();
-    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s), (QStringList{QString(), u"Lis"_s, u"Bruska"_s}));
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s),
+              (QStringList{QString(), u"Lis"_s, u"Bruska"_s}));
     EXPECT_TRUE(stroje.isActive()) << "the source opens on first use";
 
     MemDataset mem(u"memStroje"_s);
@@ -163,9 +165,11 @@ TEST_P(DatasetKindsTest, LookupAnswersAreForgottenWhenAnotherCursorWritesTheSour
     stroje.open();
     stroje.next(); // S2
     TableDataset opravy(db(), datatest::opravaTable());
-    opravy.addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s, u"Nazev"_s);
+    opravy.addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s,
+                          u"Nazev"_s);
     opravy.open();
-    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s), (QStringList{QString(), u"Lis"_s, u"Bruska"_s}));
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s),
+              (QStringList{QString(), u"Lis"_s, u"Bruska"_s}));
     EXPECT_EQ(stroje[u"Kod"_s].asString(), u"S2"_s) << "looking up never moves the source";
 
     // A plain statement announces nothing: the kept answer stands.
@@ -179,7 +183,8 @@ TEST_P(DatasetKindsTest, LookupAnswersAreForgottenWhenAnotherCursorWritesTheSour
     writer[u"Nazev"_s] = u"Lis nový"_s;
     writer.post();
     opravy.refresh();
-    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s), (QStringList{QString(), u"Lis nový"_s, u"Bruska"_s}));
+    EXPECT_EQ(column(opravy, u"NazevStrojeLookUp"_s),
+              (QStringList{QString(), u"Lis nový"_s, u"Bruska"_s}));
     EXPECT_EQ(stroje[u"Kod"_s].asString(), u"S2"_s);
 }
 

@@ -58,7 +58,8 @@ TEST_P(DatasetModelTest, PassesTheModelTesterWhileReadingEditingAndReopening)
     while (model.canFetchMore({}))
         model.fetchMore({});
     EXPECT_EQ(model.rowCount(), 500);
-    EXPECT_EQ(model.data(model.index(3, table->field(u"PopisCalc"_s).index())).toString(), u"K0003 Stroj 3"_s);
+    EXPECT_EQ(model.data(model.index(3, table->field(u"PopisCalc"_s).index())).toString(),
+              u"K0003 Stroj 3"_s);
 
     const QModelIndex nazev = model.index(10, table->field(u"Nazev"_s).index());
     EXPECT_FALSE(model.setData(nazev, QString())) << "the field rule refuses";
@@ -66,7 +67,8 @@ TEST_P(DatasetModelTest, PassesTheModelTesterWhileReadingEditingAndReopening)
     EXPECT_TRUE(model.setData(nazev, u"Lis"_s));
     EXPECT_TRUE(model.submit());
     EXPECT_EQ(db().scalar(u"SELECT Nazev FROM Stroj WHERE Kod = 'K0010'"_s).toString(), u"Lis"_s);
-    EXPECT_FALSE(model.flags(model.index(0, table->field(u"PopisCalc"_s).index())) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.flags(model.index(0, table->field(u"PopisCalc"_s).index()))
+                 & Qt::ItemIsEditable);
 
     table->insert();
     table->cancel();

@@ -4,7 +4,8 @@
 
 namespace datatest {
 
-DatasetTest::DatasetTest(std::initializer_list<const core::schema::TableDef *> tables, QStringList rows)
+DatasetTest::DatasetTest(std::initializer_list<const core::schema::TableDef *> tables,
+                         QStringList rows)
     : m_tables(tables)
     , m_rows(std::move(rows))
 {
@@ -18,7 +19,8 @@ void DatasetTest::SetUp()
     createTables(db(), m_tables);
     for (const QString &sql : m_rows)
         db().exec(sql);
-    modules = std::make_unique<core::data::DataModules>(core::data::DataContext{db(), prompt, {}, catalogue()});
+    modules = std::make_unique<core::data::DataModules>(
+        core::data::DataContext{db(), prompt, {}, catalogue()});
 }
 
 void DatasetTest::TearDown()

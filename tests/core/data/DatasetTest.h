@@ -23,7 +23,8 @@ namespace datatest {
 class DatasetTest : public testsupport::DatabaseTest
 {
 protected:
-    DatasetTest(std::initializer_list<const core::schema::TableDef *> tables, QStringList rows = {});
+    DatasetTest(std::initializer_list<const core::schema::TableDef *> tables,
+                QStringList rows = {});
     void SetUp() override;
     void TearDown() override;
 

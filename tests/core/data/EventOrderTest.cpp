@@ -45,7 +45,9 @@ public:
         };
         for (const QString &name : {u"Kod"_s, u"Nazev"_s}) {
             Field &f = fftStroj[name];
-            f.onValidate = [this](Field &field, const QVariant &) { log << field.name() + u".validate"_s; };
+            f.onValidate = [this](Field &field, const QVariant &) {
+                log << field.name() + u".validate"_s;
+            };
             f.onChange = [this](Field &field) { log << field.name() + u".change"_s; };
         }
         // Choosing a code fills the price: a change handler assigning another field.
@@ -88,8 +90,9 @@ TEST_P(EventOrderTest, HandlersFireInTheirOrder)
 {
     TableDataset &t = dm->fftStroj;
     t.insert();
-    EXPECT_EQ(take(), (QStringList{u"beforeInsert"_s, u"onNewRecord"_s, u"Nazev.validate"_s, u"Nazev.change"_s,
-                                   u"calc"_s, u"calc"_s, u"afterInsert"_s}));
+    EXPECT_EQ(take(),
+              (QStringList{u"beforeInsert"_s, u"onNewRecord"_s, u"Nazev.validate"_s,
+                           u"Nazev.change"_s, u"calc"_s, u"calc"_s, u"afterInsert"_s}));
     EXPECT_FALSE(t.isModified()) << "defaults of a new record do not count as a change";
 
     t[u"Kod"_s] = u"S1"_s;
@@ -107,8 +110,9 @@ TEST_P(EventOrderTest, HandlersFireInTheirOrder)
     EXPECT_EQ(t[u"Nazev"_s].oldValue().toString(), u"nový"_s);
     EXPECT_TRUE(t.isModified());
     t.post();
-    EXPECT_EQ(take(), (QStringList{u"Nazev.validate"_s, u"Nazev.change"_s, u"calc"_s, u"beforePost"_s,
-                                   u"calc"_s, u"afterPost"_s}));
+    EXPECT_EQ(take(),
+              (QStringList{u"Nazev.validate"_s, u"Nazev.change"_s, u"calc"_s, u"beforePost"_s,
+                           u"calc"_s, u"afterPost"_s}));
 
     t.remove();
     EXPECT_EQ(take(), (QStringList{u"beforeDelete"_s, u"afterDelete"_s}));
@@ -179,7 +183,8 @@ TEST(PostErrorText, ErrorWithoutOwnTextShowsTheServerMessageAndTheRecord)
     EXPECT_EQ(postErrorText(error, u"M-100 Šroub"_s), u"disk full\n\rM-100 Šroub"_s);
     const core::db::DbError required(core::db::DbError::Kind::RequiredMissing, u"null value"_s);
     EXPECT_EQ(postErrorText(required, u"7"_s),
-              core::db::TextChybyDB(core::db::ErrorCode::RequiredMissing) + u"\n\rnull value\n\r7"_s);
+              core::db::TextChybyDB(core::db::ErrorCode::RequiredMissing)
+                  + u"\n\rnull value\n\r7"_s);
 }
 
 TEST_P(EventOrderTest, RequiredFieldIsAPostError)
@@ -188,7 +193,8 @@ TEST_P(EventOrderTest, RequiredFieldIsAPostError)
     t.insert();
     EXPECT_THROW(t.post(), Abort);
     ASSERT_EQ(prompt.shown().size(), 1);
-    EXPECT_TRUE(prompt.lastText().startsWith(core::db::TextChybyDB(core::db::ErrorCode::RequiredMissing)));
+    EXPECT_TRUE(
+        prompt.lastText().startsWith(core::db::TextChybyDB(core::db::ErrorCode::RequiredMissing)));
     EXPECT_EQ(t.state(), Dataset::State::Insert);
 }
 

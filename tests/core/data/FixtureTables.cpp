@@ -50,7 +50,8 @@ const TableDef &strojTable()
         t.fields.push_back(counter);
         t.indices = {index(QStringLiteral("FF$PRIMARY"), true, {QStringLiteral("Kod")}),
                      index(QStringLiteral("byNazev"), false, {QStringLiteral("Nazev")}),
-                     index(QStringLiteral("byDatumDesc"), false, {QStringLiteral("Datum"), QStringLiteral("Nazev")})};
+                     index(QStringLiteral("byDatumDesc"), false,
+                           {QStringLiteral("Datum"), QStringLiteral("Nazev")})};
         // Newest first, machines without a date last.
         t.indices.back().fields.front().descending = true;
         t.indices.back().fields.front().nullsLast = true;
@@ -67,7 +68,8 @@ const TableDef &opravaTable()
         t.fields = {field(QStringLiteral("Stroj"), FieldType::String, 10, true),
                     field(QStringLiteral("Por"), FieldType::Int16, 0, true),
                     field(QStringLiteral("Popis"), FieldType::String, 40)};
-        t.indices = {index(QStringLiteral("FF$PRIMARY"), true, {QStringLiteral("Stroj"), QStringLiteral("Por")})};
+        t.indices = {index(QStringLiteral("FF$PRIMARY"), true,
+                           {QStringLiteral("Stroj"), QStringLiteral("Por")})};
         return t;
     }();
     return table;
@@ -82,8 +84,9 @@ const TableDef &ukonTable()
                     field(QStringLiteral("IDpor"), FieldType::Int16, 0, true),
                     field(QStringLiteral("Radek"), FieldType::Int16, 0, true),
                     field(QStringLiteral("Text"), FieldType::String, 40)};
-        t.indices = {index(QStringLiteral("FF$PRIMARY"), true,
-                           {QStringLiteral("IDstroje"), QStringLiteral("IDpor"), QStringLiteral("Radek")})};
+        t.indices = {
+            index(QStringLiteral("FF$PRIMARY"), true,
+                  {QStringLiteral("IDstroje"), QStringLiteral("IDpor"), QStringLiteral("Radek")})};
         return t;
     }();
     return table;
@@ -120,7 +123,8 @@ const TableDef &strojeUkonyTable()
         TableDef t;
         t.name = QStringLiteral("StrojeUkony");
         t.fields = taskColumns();
-        t.indices = {index(QStringLiteral("byDefault"), false, {QStringLiteral("EvidCislostroje"), QStringLiteral("Ukon")})};
+        t.indices = {index(QStringLiteral("byDefault"), false,
+                           {QStringLiteral("EvidCislostroje"), QStringLiteral("Ukon")})};
         return t;
     }();
     return table;
@@ -132,7 +136,8 @@ const TableDef &strojeDenikUTable()
         TableDef t;
         t.name = QStringLiteral("StrojeDenikU");
         t.fields = taskColumns();
-        t.indices = {index(QStringLiteral("byDefault"), false, {QStringLiteral("EvidCislostroje"), QStringLiteral("Ukon")})};
+        t.indices = {index(QStringLiteral("byDefault"), false,
+                           {QStringLiteral("EvidCislostroje"), QStringLiteral("Ukon")})};
         return t;
     }();
     return table;
@@ -151,8 +156,9 @@ const TableDef &denVykHTable()
         TableDef t;
         t.name = QStringLiteral("DenVykH");
         t.fields = reportKey();
-        t.indices = {index(QStringLiteral("byDefault"), true,
-                           {QStringLiteral("Datum"), QStringLiteral("OsobniCislo"), QStringLiteral("Smena")})};
+        t.indices = {index(
+            QStringLiteral("byDefault"), true,
+            {QStringLiteral("Datum"), QStringLiteral("OsobniCislo"), QStringLiteral("Smena")})};
         return t;
     }();
     return table;
@@ -168,8 +174,8 @@ const TableDef &denVykRTable()
         t.fields.push_back(field(QStringLiteral("EvidCislo"), FieldType::String, 15, true));
         t.fields.push_back(field(QStringLiteral("DobaPrace"), FieldType::Time));
         t.indices = {index(QStringLiteral("byDefault"), true,
-                           {QStringLiteral("OsobniCislo"), QStringLiteral("Datum"), QStringLiteral("Smena"),
-                            QStringLiteral("PorVyk")})};
+                           {QStringLiteral("OsobniCislo"), QStringLiteral("Datum"),
+                            QStringLiteral("Smena"), QStringLiteral("PorVyk")})};
         return t;
     }();
     return table;
@@ -178,8 +184,9 @@ const TableDef &denVykRTable()
 core::data::TableCatalogue catalogue()
 {
     return [](const QString &name) -> const TableDef * {
-        for (const TableDef *t : {&strojTable(), &opravaTable(), &ukonTable(), &strojeTable(), &strojeUkonyTable(),
-                                  &strojeDenikUTable(), &denVykHTable(), &denVykRTable()})
+        for (const TableDef *t :
+             {&strojTable(), &opravaTable(), &ukonTable(), &strojeTable(), &strojeUkonyTable(),
+              &strojeDenikUTable(), &denVykHTable(), &denVykRTable()})
             if (t->name.compare(name, Qt::CaseInsensitive) == 0)
                 return t;
         return nullptr;

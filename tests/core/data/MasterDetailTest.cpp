@@ -84,7 +84,8 @@ TEST_P(MasterDetailTest, InsertingADetailFillsTheLinkFields)
     master->fftStroj.next(); // S2
     detail->fftOprava.insert();
     EXPECT_EQ(detail->fftOprava[u"Stroj"_s].asString(), u"S2"_s);
-    EXPECT_EQ(detail->fftOprava[u"Popis"_s].asString(), u"Oprava S2"_s) << "links are filled before onNewRecord";
+    EXPECT_EQ(detail->fftOprava[u"Popis"_s].asString(), u"Oprava S2"_s)
+        << "links are filled before onNewRecord";
     detail->fftOprava[u"Por"_s] = 2;
     detail->fftOprava.post();
 
@@ -93,7 +94,8 @@ TEST_P(MasterDetailTest, InsertingADetailFillsTheLinkFields)
     EXPECT_EQ(detail->fftUkon[u"IDpor"_s].asInt(), 2);
     detail->fftUkon[u"Radek"_s] = 1;
     detail->fftUkon.post();
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Ukon WHERE IDstroje = 'S2' AND IDpor = 2"_s).toInt(), 1);
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM Ukon WHERE IDstroje = 'S2' AND IDpor = 2"_s).toInt(), 1);
 
     master->fftStroj.first();
     master->fftStroj.next();

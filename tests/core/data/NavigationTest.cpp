@@ -79,7 +79,8 @@ TEST_P(NavigationTest, LocateFindKeyAndRange)
 {
     table->open();
     EXPECT_FALSE(table->locate(u"Nazev"_s, {u"čerpadlo"_s}));
-    EXPECT_TRUE(table->locate(u"Nazev"_s, {u"čerp"_s}, {.caseInsensitive = true, .partialKey = true}));
+    EXPECT_TRUE(
+        table->locate(u"Nazev"_s, {u"čerp"_s}, {.caseInsensitive = true, .partialKey = true}));
     EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0500"_s);
     EXPECT_TRUE(table->locate(u"Aktivni;Nazev"_s, {false, u"Stroj 7"_s}));
     EXPECT_EQ(table->recNo(), 7);
@@ -263,7 +264,8 @@ TEST_P(FarJumpTest, NullsAndEqualKeysAreReadOnceEitherWay)
 {
     db().exec(u"UPDATE Stroj SET Nazev = NULL WHERE row_seq % 7 = 0"_s);
     db().exec(u"UPDATE Stroj SET Nazev = 'stejný' WHERE row_seq % 5 = 0"_s);
-    db().exec(u"UPDATE Stroj SET Nazev = 'STEJNÝ' WHERE row_seq % 11 = 0"_s); // equal in the index's order
+    db().exec(
+        u"UPDATE Stroj SET Nazev = 'STEJNÝ' WHERE row_seq % 11 = 0"_s); // equal in the index's order
     db().exec(u"UPDATE Stroj SET Datum = ? WHERE row_seq % 3 = 0"_s, {QDate(2024, 1, 1)});
     db().exec(u"UPDATE Stroj SET Datum = ? WHERE row_seq % 3 = 1"_s, {QDate(2023, 1, 1)});
     for (const QString &index : {u"byNazev"_s, u"byDatumDesc"_s}) {
@@ -279,7 +281,8 @@ TEST_P(FarJumpTest, NullsAndEqualKeysAreReadOnceEitherWay)
         table->last();
         for (; !table->bof(); table->prior())
             backwards.prepend(kod());
-        EXPECT_EQ(backwards, forwards) << "reading backwards meets the same records in the same order";
+        EXPECT_EQ(backwards, forwards)
+            << "reading backwards meets the same records in the same order";
     }
     table->first();
     EXPECT_EQ(table->field(u"Datum"_s).asDate(), QDate(2024, 1, 1));

@@ -22,15 +22,26 @@ TEST(QueryParameters, RewritesPlaceholdersOutsideLiterals)
         QStringList names;
         QList<int> placeholders;
     } cases[] = {
-        {u"SELECT * FROM T WHERE A = ? AND B = ?"_s, u"SELECT * FROM T WHERE A = ? AND B = ?"_s,
-         {QString(), QString()}, {0, 1}},
+        {u"SELECT * FROM T WHERE A = ? AND B = ?"_s,
+         u"SELECT * FROM T WHERE A = ? AND B = ?"_s,
+         {QString(), QString()},
+         {0, 1}},
         {u"where  B.EvidCisloStroje = :\"EvidCisloStroje\" AND B.Ukon = :\"Ukon\""_s,
-         u"where  B.EvidCisloStroje = ? AND B.Ukon = ?"_s, {u"EvidCisloStroje"_s, u"Ukon"_s}, {0, 1}},
-        {u"WHERE (A = :vA OR B = :VA) AND C = :c_1"_s, u"WHERE (A = ? OR B = ?) AND C = ?"_s,
-         {u"vA"_s, u"c_1"_s}, {0, 0, 1}},
+         u"where  B.EvidCisloStroje = ? AND B.Ukon = ?"_s,
+         {u"EvidCisloStroje"_s, u"Ukon"_s},
+         {0, 1}},
+        {u"WHERE (A = :vA OR B = :VA) AND C = :c_1"_s,
+         u"WHERE (A = ? OR B = ?) AND C = ?"_s,
+         {u"vA"_s, u"c_1"_s},
+         {0, 0, 1}},
         {u"SELECT ':x', '?', 'it''s :y', \"odd:z\" FROM T -- :w ?\nWHERE A = :a /* ? :b */"_s,
-         u"SELECT ':x', '?', 'it''s :y', \"odd:z\" FROM T -- :w ?\nWHERE A = ? /* ? :b */"_s, {u"a"_s}, {0}},
-        {u"SELECT A::text FROM T WHERE B = :b"_s, u"SELECT A::text FROM T WHERE B = ?"_s, {u"b"_s}, {0}},
+         u"SELECT ':x', '?', 'it''s :y', \"odd:z\" FROM T -- :w ?\nWHERE A = ? /* ? :b */"_s,
+         {u"a"_s},
+         {0}},
+        {u"SELECT A::text FROM T WHERE B = :b"_s,
+         u"SELECT A::text FROM T WHERE B = ?"_s,
+         {u"b"_s},
+         {0}},
         {u"SELECT '10:30' FROM T"_s, u"SELECT '10:30' FROM T"_s, {}, {}},
     };
     for (const auto &c : cases) {
@@ -65,14 +76,16 @@ public:
     {
         fftStrojeUkony.setIndexFieldNames(u"EvidCislostroje"_s);
         fftStrojeUkony.setMaster(&modules.get<MachinesModule>().fftStroje, u"EvidCislo"_s);
-        ffqUkonyNaklady.setSql(u"select SUM(B.IntNaklady), SUM(B.ExtNaklady),SUM(B.MatNaklady)\n"
-                               "from StrojeDenikU B\n"
-                               "where  B.EvidCisloStroje = :\"EvidCisloStroje\" AND B.Ukon = :\"Ukon\""_s);
+        ffqUkonyNaklady.setSql(
+            u"select SUM(B.IntNaklady), SUM(B.ExtNaklady),SUM(B.MatNaklady)\n"
+            "from StrojeDenikU B\n"
+            "where  B.EvidCisloStroje = :\"EvidCisloStroje\" AND B.Ukon = :\"Ukon\""_s);
         for (const QString &name : {u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s})
             ffqUkonyNaklady.declareField(name, FieldType::Currency);
         ffqUkonyNaklady.setMaster(&fftStrojeUkony, {});
-        ffqDenik.setSql(u"SELECT row_seq, EvidCislostroje, Ukon, Popis, IntNaklady FROM StrojeDenikU "
-                        "WHERE EvidCislostroje = :EvidCislostroje AND Ukon = :UKON ORDER BY Popis"_s);
+        ffqDenik.setSql(
+            u"SELECT row_seq, EvidCislostroje, Ukon, Popis, IntNaklady FROM StrojeDenikU "
+            "WHERE EvidCislostroje = :EvidCislostroje AND Ukon = :UKON ORDER BY Popis"_s);
         ffqDenik.setUpdateTable(datatest::strojeDenikUTable());
         ffqDenik.setMaster(&fftStrojeUkony, {});
     }
@@ -85,14 +98,16 @@ class QueryMasterTest : public datatest::DatasetTest
 {
 protected:
     QueryMasterTest()
-        : DatasetTest({&datatest::strojeTable(), &datatest::strojeUkonyTable(), &datatest::strojeDenikUTable(),
-                       &datatest::denVykHTable(), &datatest::denVykRTable()},
-                      {u"INSERT INTO Stroje (EvidCislo, Nazev) VALUES ('M1', 'Lis'), ('M2', 'Bruska'), ('M3', 'Vrtacka')"_s,
-                       u"INSERT INTO StrojeUkony (EvidCislostroje, Ukon, IntNaklady) VALUES ('M1', 'U1', 0), "
-                       "('M1', 'U2', 0), ('M2', 'U1', 50000)"_s,
-                       u"INSERT INTO StrojeDenikU (EvidCislostroje, Ukon, Popis, IntNaklady, ExtNaklady, MatNaklady) "
-                       "VALUES ('M1', 'U1', 'a', 10000, 20000, 5), ('M1', 'U1', 'b', 15000, 0, 5), "
-                       "('M1', 'U2', 'c', 1, 2, 3), ('M2', 'U1', 'd', 70000, 0, 0)"_s})
+        : DatasetTest(
+            {&datatest::strojeTable(), &datatest::strojeUkonyTable(),
+             &datatest::strojeDenikUTable(), &datatest::denVykHTable(), &datatest::denVykRTable()},
+            {u"INSERT INTO Stroje (EvidCislo, Nazev) VALUES ('M1', 'Lis'), ('M2', 'Bruska'), ('M3', 'Vrtacka')"_s,
+             u"INSERT INTO StrojeUkony (EvidCislostroje, Ukon, IntNaklady) VALUES ('M1', 'U1', 0), "
+             "('M1', 'U2', 0), ('M2', 'U1', 50000)"_s,
+             u"INSERT INTO StrojeDenikU (EvidCislostroje, Ukon, Popis, IntNaklady, ExtNaklady, "
+             u"MatNaklady) "
+             "VALUES ('M1', 'U1', 'a', 10000, 20000, 5), ('M1', 'U1', 'b', 15000, 0, 5), "
+             "('M1', 'U2', 'c', 1, 2, 3), ('M2', 'U1', 'd', 70000, 0, 0)"_s})
     {
     }
     void SetUp() override
@@ -145,7 +160,8 @@ TEST_P(QueryMasterTest, PostingTheMasterReadsTheQueryAgain)
     machines->fftStroje.open();
     operations->fftStrojeUkony.open();
     operations->ffqUkonyNaklady.open();
-    db().exec(u"INSERT INTO StrojeDenikU (EvidCislostroje, Ukon, IntNaklady) VALUES ('M1', 'U1', 10000)"_s);
+    db().exec(
+        u"INSERT INTO StrojeDenikU (EvidCislostroje, Ukon, IntNaklady) VALUES ('M1', 'U1', 10000)"_s);
     EXPECT_EQ(costs().value(0), u"2.5000"_s) << "nothing moved yet";
 
     operations->fftStrojeUkony.edit();
@@ -170,8 +186,10 @@ TEST_P(QueryMasterTest, AnEditableDetailQueryFillsItsLinkFieldsOnInsert)
     denik[u"Popis"_s] = u"e"_s;
     denik[u"IntNaklady"_s].setValue(Money::fromUnits(12345));
     denik.post();
-    EXPECT_EQ(db().scalar(u"SELECT IntNaklady FROM StrojeDenikU WHERE Ukon = 'U2' AND Popis = 'e'"_s).toLongLong(),
-              12345);
+    EXPECT_EQ(
+        db().scalar(u"SELECT IntNaklady FROM StrojeDenikU WHERE Ukon = 'U2' AND Popis = 'e'"_s)
+            .toLongLong(),
+        12345);
     operations->fftStrojeUkony.prior();
     operations->fftStrojeUkony.next();
     EXPECT_EQ(denik.recordCount(), 2);
@@ -181,8 +199,9 @@ TEST_P(QueryMasterTest, PositionalParametersTakeTheNamedMasterFields)
 {
     machines->fftStroje.open();
     QueryDataset operationsOfMachine(db(), u"qUkony"_s);
-    operationsOfMachine.setSql(u"SELECT Ukon, IntNaklady FROM StrojeUkony WHERE EvidCislostroje = ? "
-                               "AND IntNaklady >= ? ORDER BY Ukon"_s);
+    operationsOfMachine.setSql(
+        u"SELECT Ukon, IntNaklady FROM StrojeUkony WHERE EvidCislostroje = ? "
+        "AND IntNaklady >= ? ORDER BY Ukon"_s);
     operationsOfMachine.declareField(u"Ukon"_s, FieldType::String, 10);
     operationsOfMachine.declareField(u"IntNaklady"_s, FieldType::Currency);
     operationsOfMachine.setMaster(&machines->fftStroje, u"EvidCislo"_s);
@@ -193,7 +212,8 @@ TEST_P(QueryMasterTest, PositionalParametersTakeTheNamedMasterFields)
 
     // A query as the master of a query.
     QueryDataset diary(db(), u"qDenik"_s);
-    diary.setSql(u"SELECT Popis FROM StrojeDenikU WHERE EvidCislostroje = :stroj AND Ukon = :Ukon ORDER BY Popis"_s);
+    diary.setSql(
+        u"SELECT Popis FROM StrojeDenikU WHERE EvidCislostroje = :stroj AND Ukon = :Ukon ORDER BY Popis"_s);
     diary.setParam(u"STROJ"_s, u"M9"_s);
     diary.setMaster(&operationsOfMachine, {});
     diary.open();

@@ -39,7 +39,8 @@ protected:
         if (IsSkipped())
             return;
         for (int i = 1; i <= 80; ++i)
-            db().exec(u"INSERT INTO Stroj (Kod) VALUES (?)"_s, {u"S%1"_s.arg(i, 3, 10, QChar(u'0'))});
+            db().exec(u"INSERT INTO Stroj (Kod) VALUES (?)"_s,
+                      {u"S%1"_s.arg(i, 3, 10, QChar(u'0'))});
         dm = &modules->create<TDMro>();
         dm->memPom.declareField(u"X"_s, FieldType::Integer);
         mode = std::make_unique<ReadOnlyMode>(std::vector<DataModule *>{dm});

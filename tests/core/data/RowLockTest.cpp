@@ -51,7 +51,8 @@ TEST_P(RowLockTest, SecondEditorIsToldAtEditTimeUntilThePost)
     EXPECT_EQ(theirs->state(), Dataset::State::Browse);
     ASSERT_EQ(prompt.shown().size(), 1);
     const QString locked = core::db::TextChybyDB(core::db::ErrorCode::RecordLocked);
-    EXPECT_TRUE(prompt.lastText().startsWith(locked + u"\n\r"_s)) << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().startsWith(locked + u"\n\r"_s))
+        << prompt.lastText().toStdString();
     EXPECT_TRUE(prompt.lastText().endsWith(u"\n\rS1"_s));
 
     theirs->next();
@@ -62,7 +63,8 @@ TEST_P(RowLockTest, SecondEditorIsToldAtEditTimeUntilThePost)
     mine->field(u"Nazev"_s).setValue(u"Lis 2"_s);
     mine->post();
     theirs->edit();
-    EXPECT_EQ(theirs->field(u"Nazev"_s).asString(), u"Lis 2"_s) << "the edit starts from the stored row";
+    EXPECT_EQ(theirs->field(u"Nazev"_s).asString(), u"Lis 2"_s)
+        << "the edit starts from the stored row";
     theirs->cancel();
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 // A const dataset hands out read-only fields only.
 template<typename T>
-constexpr bool isReadOnly = std::is_const_v<std::remove_reference_t<T>> || std::is_const_v<std::remove_pointer_t<T>>;
+constexpr bool isReadOnly =
+    std::is_const_v<std::remove_reference_t<T>> || std::is_const_v<std::remove_pointer_t<T>>;
 static_assert(isReadOnly<decltype(std::declval<const Dataset &>().field(QString()))>);
 static_assert(isReadOnly<decltype(std::declval<const Dataset &>()[QString()])>);
 static_assert(isReadOnly<decltype(std::declval<const Dataset &>().fieldAt(0))>);
@@ -27,7 +28,8 @@ struct NumberedStore
     {
         return [this](const std::optional<Row> &anchor, bool anchorIsFirst, int count) {
             ++reads;
-            const int from = anchor ? anchor->identity.value(0).toInt() + (anchorIsFirst ? 0 : 1) : 0;
+            const int from =
+                anchor ? anchor->identity.value(0).toInt() + (anchorIsFirst ? 0 : 1) : 0;
             std::vector<Row> rows;
             for (int i = from; i < from + count; ++i)
                 rows.push_back(row(i));
@@ -53,7 +55,8 @@ TEST(RowWindow, DropsFarSegmentsAndReadsThemAgainFromTheirAnchor)
     const int segments = RowWindow::keptRows / segment + 5;
     for (int s = 0; s < segments; ++s)
         window.append(NumberedStore::rows(s * segment, segment),
-                      s == 0 ? std::nullopt : std::optional<Row>(NumberedStore::row(s * segment - 1)));
+                      s == 0 ? std::nullopt
+                             : std::optional<Row>(NumberedStore::row(s * segment - 1)));
     EXPECT_EQ(window.size(), segments * segment);
     EXPECT_EQ(window.find({3}), -1) << "the first segments were dropped";
     EXPECT_EQ(store.reads, 0);

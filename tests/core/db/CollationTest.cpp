@@ -26,20 +26,20 @@ protected:
 
     bool equal(const QString &a, const QString &b, Collation collation)
     {
-        return db()
-            .scalar(QStringLiteral("SELECT CASE WHEN ? = ? COLLATE %1 THEN 1 ELSE 0 END")
-                        .arg(collationName(collation)),
-                    {a, b})
-            .toInt() == 1;
+        return db().scalar(QStringLiteral("SELECT CASE WHEN ? = ? COLLATE %1 THEN 1 ELSE 0 END")
+                               .arg(collationName(collation)),
+                           {a, b})
+                   .toInt()
+            == 1;
     }
 };
 
 TEST_P(CollationTest, CzechOrderIsTheSameOnEveryBackend)
 {
     const QStringList expected = {
-        QStringLiteral("cena"), QStringLiteral("čep"), QStringLiteral("hora"),
+        QStringLiteral("cena"),  QStringLiteral("čep"),   QStringLiteral("hora"),
         QStringLiteral("chata"), QStringLiteral("Novák"), QStringLiteral("Nowak"),
-        QStringLiteral("řada"), QStringLiteral("šroub"), QStringLiteral("žárovka")};
+        QStringLiteral("řada"),  QStringLiteral("šroub"), QStringLiteral("žárovka")};
     QStringList shuffled = expected;
     std::reverse(shuffled.begin(), shuffled.end());
     EXPECT_EQ(sorted(shuffled, Collation::CzechAccentInsensitive), expected);
@@ -78,9 +78,9 @@ TEST_P(CollationTest, UniqueIndexWithCzechCollationRefusesCaseVariants)
                   .arg(collationName(Collation::CzechAccentInsensitive)));
     db().exec(QStringLiteral("CREATE UNIQUE INDEX users_name ON users (name)"));
     db().exec(QStringLiteral("INSERT INTO users (name) VALUES (?)"), {QStringLiteral("čep")});
-    EXPECT_THROW(db().exec(QStringLiteral("INSERT INTO users (name) VALUES (?)"),
-                           {QStringLiteral("ČEP")}),
-                 core::db::DbError);
+    EXPECT_THROW(
+        db().exec(QStringLiteral("INSERT INTO users (name) VALUES (?)"), {QStringLiteral("ČEP")}),
+        core::db::DbError);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST(DatabaseFile, ANewEmbeddedDatabaseAndItsJournalAreOwnerOnly)
         connection.exec(QStringLiteral("CREATE TABLE t (v INTEGER)"));
         connection.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
         const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                 | QFileDevice::ReadUser | QFileDevice::WriteUser;
+            | QFileDevice::ReadUser | QFileDevice::WriteUser;
         for (const QString &file : QStringList{path, path + QStringLiteral("-wal")}) {
             SCOPED_TRACE(file.toStdString());
             ASSERT_TRUE(QFile::exists(file));
@@ -52,8 +52,9 @@ TEST(DatabaseFile, AnExistingDatabaseFileKeepsItsPermissions)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                          | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup;
     ASSERT_TRUE(QFile::setPermissions(path, shared));
     Connection connection(QStringLiteral("file-test"));
     connection.open(embedded(path));

@@ -11,7 +11,8 @@ namespace {
 
 TEST(TextChybyDB, KnownCodesHaveTextsOthersNone)
 {
-    EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
+    EXPECT_EQ(TextChybyDB(0x2601),
+              QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
     EXPECT_EQ(TextChybyDB(9732), QStringLiteral("Není naplněna vyžadovaná položka tabulky !"));
     EXPECT_EQ(TextChybyDB(0x2801), QStringLiteral("Záznam blokován jiným uživatelem !"));
     EXPECT_EQ(TextChybyDB(0x2805), QStringLiteral("Soubor je blokován jiným uživatelem !"));
@@ -29,7 +30,8 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        db().exec(QStringLiteral("CREATE TABLE stroje (EvidCislo VARCHAR(15) NOT NULL, Nazev VARCHAR(40))"));
+        db().exec(QStringLiteral(
+            "CREATE TABLE stroje (EvidCislo VARCHAR(15) NOT NULL, Nazev VARCHAR(40))"));
         db().exec(QStringLiteral("CREATE UNIQUE INDEX stroje_ec ON stroje (EvidCislo)"));
         db().exec(QStringLiteral("INSERT INTO stroje VALUES ('L12', 'Lis')"));
     }
@@ -48,9 +50,11 @@ protected:
 
 TEST_P(DbErrorTest, UniqueViolationGivesTheDuplicateKeyText)
 {
-    const DbError e = caught([&] { db().exec(QStringLiteral("INSERT INTO stroje VALUES ('L12', 'Jiný')")); });
+    const DbError e =
+        caught([&] { db().exec(QStringLiteral("INSERT INTO stroje VALUES ('L12', 'Jiný')")); });
     EXPECT_EQ(e.kind(), DbError::Kind::DuplicateKey);
-    EXPECT_EQ(TextChybyDB(e.code()), QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
+    EXPECT_EQ(TextChybyDB(e.code()),
+              QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
     EXPECT_TRUE(e.userText().startsWith(TextChybyDB(e.code()) + QStringLiteral("\n\r")));
     EXPECT_FALSE(e.serverText().isEmpty());
     EXPECT_TRUE(e.sql().contains(QStringLiteral("INSERT")));
@@ -79,7 +83,8 @@ TEST_P(DbErrorTest, LockConflictOfAnotherSessionIsExplained)
     } else {
         db().exec(QStringLiteral("SELECT * FROM stroje WHERE EvidCislo = 'L12' FOR UPDATE"));
         e = caught([&] {
-            other->exec(QStringLiteral("SELECT * FROM stroje WHERE EvidCislo = 'L12' FOR UPDATE NOWAIT"));
+            other->exec(
+                QStringLiteral("SELECT * FROM stroje WHERE EvidCislo = 'L12' FOR UPDATE NOWAIT"));
         });
         EXPECT_EQ(e.kind(), DbError::Kind::RecordLocked);
     }
@@ -100,5 +105,6 @@ TEST(TextChybyDB, FollowsTheActiveLanguage)
     EXPECT_FALSE(texts.setLanguage(core::Texts::German)); // no translation yet: the language stays
     EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicate value in a key field of the table!"));
     texts.setLanguage(core::Texts::Czech);
-    EXPECT_EQ(TextChybyDB(0x2601), QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
+    EXPECT_EQ(TextChybyDB(0x2601),
+              QStringLiteral("Duplicitní hodnota v klíčové položce tabulky !"));
 }

@@ -83,7 +83,8 @@ QVariant day(int y, int m, int d)
 
 QVariant moment(int y, int m, int d, int h, int min)
 {
-    return y ? QVariant(QDateTime(QDate(y, m, d), QTime(h, min))) : null(QMetaType::fromType<QDateTime>());
+    return y ? QVariant(QDateTime(QDate(y, m, d), QTime(h, min)))
+             : null(QMetaType::fromType<QDateTime>());
 }
 
 // Czech texts with and without accents and case, "ch", a quote, '%' and '_',
@@ -91,24 +92,24 @@ QVariant moment(int y, int m, int d, int h, int min)
 const std::vector<QVariantList> &rows()
 {
     static const std::vector<QVariantList> all{
-        {1, text("Lis 5"), text("AB1"), integer(3), money("10.5"), real(1.5), flag(true), day(2024, 2, 1),
-         moment(2024, 2, 1, 8, 30)},
-        {2, text("lisovna"), text("ab2"), integer(7), money("100"), real(2.25), flag(false), day(2024, 2, 29),
-         moment(2024, 2, 29, 23, 59)},
-        {3, text("Čerpadlo"), text("Čp"), integer({}), money("0.0001"), real({}), flag(true), day(2024, 3, 1),
-         moment(2024, 3, 1, 0, 0)},
-        {4, text("čerpadlo"), text("ČP"), integer(10), money(nullptr), real(3.0), flag({}), day(2024, 1, 31),
-         moment(0, 0, 0, 0, 0)},
-        {5, text("Šroubovák O'Neil"), text("X_1"), integer(5), money("5"), real(5.0), flag(true), day(0, 0, 0),
-         moment(2024, 3, 19, 12, 0)},
-        {6, text(nullptr), text(nullptr), integer(0), money("2.5"), real(0.5), flag(false), day(2024, 3, 19),
-         moment(2024, 3, 18, 10, 0)},
+        {1, text("Lis 5"), text("AB1"), integer(3), money("10.5"), real(1.5), flag(true),
+         day(2024, 2, 1), moment(2024, 2, 1, 8, 30)},
+        {2, text("lisovna"), text("ab2"), integer(7), money("100"), real(2.25), flag(false),
+         day(2024, 2, 29), moment(2024, 2, 29, 23, 59)},
+        {3, text("Čerpadlo"), text("Čp"), integer({}), money("0.0001"), real({}), flag(true),
+         day(2024, 3, 1), moment(2024, 3, 1, 0, 0)},
+        {4, text("čerpadlo"), text("ČP"), integer(10), money(nullptr), real(3.0), flag({}),
+         day(2024, 1, 31), moment(0, 0, 0, 0, 0)},
+        {5, text("Šroubovák O'Neil"), text("X_1"), integer(5), money("5"), real(5.0), flag(true),
+         day(0, 0, 0), moment(2024, 3, 19, 12, 0)},
+        {6, text(nullptr), text(nullptr), integer(0), money("2.5"), real(0.5), flag(false),
+         day(2024, 3, 19), moment(2024, 3, 18, 10, 0)},
         {7, text("Řezačka 50%"), text("x%1"), integer(-2), money("12.3456"), real(7.75), flag(true),
          day(2024, 3, 12), moment(2024, 3, 12, 6, 0)},
-        {8, text("Lís"), text("ab1"), integer(5), money("1000"), real(1.0), flag(false), day(2024, 2, 15),
-         moment(2024, 2, 15, 12, 0)},
-        {9, text("Chladič"), text("ch"), integer(1), money("1"), real(1.0), flag(true), day(2024, 2, 10),
-         moment(2024, 2, 10, 10, 0)},
+        {8, text("Lís"), text("ab1"), integer(5), money("1000"), real(1.0), flag(false),
+         day(2024, 2, 15), moment(2024, 2, 15, 12, 0)},
+        {9, text("Chladič"), text("ch"), integer(1), money("1"), real(1.0), flag(true),
+         day(2024, 2, 10), moment(2024, 2, 10, 10, 0)},
     };
     return all;
 }
@@ -164,7 +165,11 @@ const TextCase textCases[] = {
     {"Kod is not null", simple, false, false, {1, 2, 3, 4, 5, 7, 8, 9}},
     {"Upper(Kod) = 'AB1'", sql, false, false, {1, 8}},
     {"Upper(Nazev) LIKE 'ČER%'", sql, false, false, {3, 4}},
-    {"(Pocet > 5 or Aktivni = true) and not (Nazev = 'čerpadlo')", simple, false, false, {1, 2, 5, 7, 9}},
+    {"(Pocet > 5 or Aktivni = true) and not (Nazev = 'čerpadlo')",
+     simple,
+     false,
+     false,
+     {1, 2, 5, 7, 9}},
     {"Nazev < 'M'", sql, false, false, {1, 2, 3, 4, 8, 9}},
     {"Nazev > 'Hz'", sql, false, false, {1, 2, 5, 7, 8, 9}},
     {"Pocet LIKE '1%'", sql, false, false, {4, 9}},
@@ -238,11 +243,13 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        db().exec(u"CREATE TABLE fx (id INTEGER, nazev VARCHAR(40), kod VARCHAR(10), pocet INTEGER, "
-                  u"cena BIGINT, vaha DOUBLE PRECISION, aktivni BOOLEAN, datum DATE, kdy TIMESTAMP)"_s);
+        db().exec(
+            u"CREATE TABLE fx (id INTEGER, nazev VARCHAR(40), kod VARCHAR(10), pocet INTEGER, "
+            u"cena BIGINT, vaha DOUBLE PRECISION, aktivni BOOLEAN, datum DATE, kdy TIMESTAMP)"_s);
         for (const QVariantList &row : rows())
             db().exec(u"INSERT INTO fx VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s, row);
-        QSqlQuery query = db().exec(u"SELECT nazev, kod, pocet, cena, vaha, aktivni, datum, kdy, id FROM fx"_s);
+        QSqlQuery query =
+            db().exec(u"SELECT nazev, kod, pocet, cena, vaha, aktivni, datum, kdy, id FROM fx"_s);
         while (query.next()) {
             QVariantList stored;
             for (int i = 0; i < 9; ++i)
@@ -278,9 +285,9 @@ protected:
 
     void expectRows(const Filter &filter, const std::set<int> &expected)
     {
-        EXPECT_EQ(sqlRows(filter), expected) << "SQL: "
-                                             << core::filter::SqlEmitter(db().dialect(), m_clock)
-                                                    .emit(filter).sql.toStdString();
+        EXPECT_EQ(sqlRows(filter), expected)
+            << "SQL: "
+            << core::filter::SqlEmitter(db().dialect(), m_clock).emit(filter).sql.toStdString();
         EXPECT_EQ(memoryRows(filter), expected) << "in memory";
     }
 
@@ -294,7 +301,8 @@ TEST_P(FilterAcceptanceTest, FilterTextsSelectTheSameRowsInSqlAndInMemory)
         SCOPED_TRACE(std::string(c.text));
         const FilterOptions options{c.syntax, c.caseInsensitive, c.noPartialCompare};
         if (c.refused)
-            EXPECT_THROW(Filter::parse(fromUtf8(c.text), fields(), options), core::filter::FilterError);
+            EXPECT_THROW(Filter::parse(fromUtf8(c.text), fields(), options),
+                         core::filter::FilterError);
         else
             expectRows(Filter::parse(fromUtf8(c.text), fields(), options), c.expected);
     }
@@ -306,7 +314,8 @@ TEST_P(FilterAcceptanceTest, FilterBarConditionsSelectTheSameRowsInSqlAndInMemor
         SCOPED_TRACE(std::string(c.field) + " " + std::string(c.typed));
         const FieldInfo &field = *fields().find(QString::fromUtf8(c.field));
         const auto condition = [&] {
-            return FilterBarConditions::condition(field, fromUtf8(c.typed), {c.caseInsensitive, false});
+            return FilterBarConditions::condition(field, fromUtf8(c.typed),
+                                                  {c.caseInsensitive, false});
         };
         if (c.refused)
             EXPECT_THROW(condition(), core::filter::FilterError);
@@ -322,9 +331,10 @@ TEST_P(FilterAcceptanceTest, BarConditionsOfTwoColumnsAndTheFormFilterAllHold)
     expectRows(bar, {1});
     const Filter form = Filter::parse(u"Aktivni = false"_s, fields());
     expectRows(Filter::allOf({bar, form}), {});
-    expectRows(Filter::allOf({FilterBarConditions::expression({{*fields().find(u"Nazev"_s), u"lis*"_s}}, {}),
-                              form}),
-               {2, 8});
+    expectRows(
+        Filter::allOf(
+            {FilterBarConditions::expression({{*fields().find(u"Nazev"_s), u"lis*"_s}}, {}), form}),
+        {2, 8});
 }
 
 TEST_P(FilterAcceptanceTest, TodayMacrosSelectDaysRelativeToTheClock)
@@ -333,14 +343,15 @@ TEST_P(FilterAcceptanceTest, TodayMacrosSelectDaysRelativeToTheClock)
         u"Datum >= '(TODAY-7)' and Datum <= '(today)'"_s, m_clock.today());
     expectRows(Filter::parse(text, fields()), {6, 7});
     m_clock.set(now.addDays(-7));
-    const QString weekAgo = core::filter::TodayMacros::resolve(u"Datum = '(Today)'"_s, m_clock.today());
+    const QString weekAgo =
+        core::filter::TodayMacros::resolve(u"Datum = '(Today)'"_s, m_clock.today());
     expectRows(Filter::parse(weekAgo, fields()), {7});
 }
 
 TEST_P(FilterAcceptanceTest, ValuesNeverBecomeSql)
 {
-    const Filter filter = Filter::parse(u"Nazev = ''' OR 1=1 --' or Kod = 'a'')--'"_s, fields(),
-                                        {Syntax::SqlWhere});
+    const Filter filter =
+        Filter::parse(u"Nazev = ''' OR 1=1 --' or Kod = 'a'')--'"_s, fields(), {Syntax::SqlWhere});
     const auto condition = core::filter::SqlEmitter(db().dialect(), m_clock).emit(filter);
     EXPECT_FALSE(condition.sql.contains(u"1=1"_s));
     EXPECT_EQ(condition.values, (QVariantList{u"' OR 1=1 --"_s, u"a')--"_s}));

@@ -68,7 +68,8 @@ TEST(FilterErrorTest, FaultyTextsAreRefusedWithAClearMessage)
 
 TEST(FilterErrorTest, NestingPastTheLimitIsRefusedAndUpToItParses)
 {
-    const auto nested = [](const QString &open, const QString &inner, const QString &close, int depth) -> QString {
+    const auto nested = [](const QString &open, const QString &inner, const QString &close,
+                           int depth) -> QString {
         return open.repeated(depth) + inner + close.repeated(depth);
     };
     const int limit = core::filter::Parser::maxNesting;
@@ -95,11 +96,13 @@ TEST(FilterErrorTest, NestingPastTheLimitIsRefusedAndUpToItParses)
         } catch (const FilterError &error) {
             EXPECT_EQ(error.message(), u"Filtr je vnořen příliš hluboko."_s);
         }
-        const int depth = kind.open.contains(u"NOT"_s) && kind.open.startsWith(u'(') ? limit / 2 : limit;
-        EXPECT_FALSE(Filter::parse(nested(kind.open, kind.inner, kind.close, depth) + suffix, fields(),
-                                   {Syntax::SqlWhere}).isEmpty());
-        EXPECT_THROW(Filter::parse(nested(kind.open, kind.inner, kind.close, depth + 1) + suffix, fields(),
-                                   {Syntax::SqlWhere}),
+        const int depth =
+            kind.open.contains(u"NOT"_s) && kind.open.startsWith(u'(') ? limit / 2 : limit;
+        EXPECT_FALSE(Filter::parse(nested(kind.open, kind.inner, kind.close, depth) + suffix,
+                                   fields(), {Syntax::SqlWhere})
+                         .isEmpty());
+        EXPECT_THROW(Filter::parse(nested(kind.open, kind.inner, kind.close, depth + 1) + suffix,
+                                   fields(), {Syntax::SqlWhere}),
                      FilterError);
     }
 }
@@ -118,14 +121,15 @@ struct BarErrorCase
 TEST(FilterErrorTest, FaultyBarConditionsAreRefused)
 {
     const BarErrorCase cases[] = {
-        {"Pocet", "5>"},       {"Pocet", "abc"},      {"Pocet", "a<=5"},  {"Datum", "32.1.2024"},
+        {"Pocet", "5>"},         {"Pocet", "abc"},   {"Pocet", "a<=5"},    {"Datum", "32.1.2024"},
         {"Datum", "1.2.2024-x"}, {"Pocet", "TODAY"}, {"Datum", "<>2024*"},
     };
     for (const BarErrorCase &c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);
         const auto &field = *fields().find(QString::fromUtf8(c.field));
-        EXPECT_THROW(core::filter::FilterBarConditions::condition(field, QString::fromUtf8(c.typed), {}),
-                     FilterError);
+        EXPECT_THROW(
+            core::filter::FilterBarConditions::condition(field, QString::fromUtf8(c.typed), {}),
+            FilterError);
     }
 }
 
@@ -134,13 +138,15 @@ TEST(FilterErrorTest, BarShowsTypedZeroAndOneOfBooleanColumnsAsWords)
     const auto &flag = *fields().find(u"aktivni"_s);
     EXPECT_EQ(core::filter::FilterBarConditions::normalizedText(flag, u"1"_s), u"True"_s);
     EXPECT_EQ(core::filter::FilterBarConditions::normalizedText(flag, u"0"_s), u"False"_s);
-    EXPECT_EQ(core::filter::FilterBarConditions::normalizedText(*fields().find(u"Pocet"_s), u"1"_s), u"1"_s);
+    EXPECT_EQ(core::filter::FilterBarConditions::normalizedText(*fields().find(u"Pocet"_s), u"1"_s),
+              u"1"_s);
 }
 
 TEST(FilterErrorTest, CatalogueTakesOnlyPlainColumnNames)
 {
     core::filter::FieldCatalogue catalogue;
-    EXPECT_THROW(catalogue.add({u"X"_s, u"x; DROP TABLE y"_s, FieldType::Text}), std::invalid_argument);
+    EXPECT_THROW(catalogue.add({u"X"_s, u"x; DROP TABLE y"_s, FieldType::Text}),
+                 std::invalid_argument);
     EXPECT_THROW(catalogue.add({u"X"_s, u"\"x\""_s, FieldType::Text}), std::invalid_argument);
     catalogue.add({u"X"_s, u"t.x"_s, FieldType::Text});
     EXPECT_THROW(catalogue.add({u"x"_s, u"y"_s, FieldType::Text}), std::invalid_argument);

@@ -20,7 +20,8 @@ protected:
     // Rows of (Utvar, Typ).
     std::vector<int> selected(const Filter &filter) const
     {
-        const std::vector<std::pair<QString, int>> rows{{u"A1"_s, 1}, {u"A2"_s, 2}, {u"B1"_s, 1}, {u"B2"_s, 2}};
+        const std::vector<std::pair<QString, int>> rows{
+            {u"A1"_s, 1}, {u"A2"_s, 2}, {u"B1"_s, 1}, {u"B2"_s, 2}};
         const core::filter::MemEvaluator evaluator(filter, m_clock);
         std::vector<int> result;
         for (int i = 0; i < int(rows.size()); ++i) {
@@ -33,7 +34,10 @@ protected:
         return result;
     }
 
-    Filter parse(const QString &text) const { return Filter::parse(text, m_fields, {.caseInsensitive = true}); }
+    Filter parse(const QString &text) const
+    {
+        return Filter::parse(text, m_fields, {.caseInsensitive = true});
+    }
 
     core::filter::FieldCatalogue m_fields{{u"Utvar"_s, u"utvar"_s, FieldType::Text},
                                           {u"Typ"_s, u"typ"_s, FieldType::Integer}};
@@ -45,21 +49,25 @@ TEST_F(RightsFilterTest, CallerAndRightsFilterMustBothHold)
     const Filter caller = parse(u"Typ = 1 or Typ = 2"_s);
     const Filter rights = parse(u"Utvar = 'a*'"_s);
     EXPECT_EQ(selected(withRightsFilter(caller, rights, false)), (std::vector<int>{0, 1}));
-    EXPECT_EQ(selected(withRightsFilter(parse(u"Typ = 2"_s), rights, false)), (std::vector<int>{1}));
+    EXPECT_EQ(selected(withRightsFilter(parse(u"Typ = 2"_s), rights, false)),
+              (std::vector<int>{1}));
 }
 
 TEST_F(RightsFilterTest, AdministratorGetsTheCallersFilterOnly)
 {
     const Filter caller = parse(u"Typ = 1"_s);
-    EXPECT_EQ(selected(withRightsFilter(caller, parse(u"Utvar = 'a*'"_s), true)), (std::vector<int>{0, 2}));
+    EXPECT_EQ(selected(withRightsFilter(caller, parse(u"Utvar = 'a*'"_s), true)),
+              (std::vector<int>{0, 2}));
 }
 
 TEST_F(RightsFilterTest, EmptyPartsRestrictNothing)
 {
     const Filter rights = parse(u"Utvar = 'b*'"_s);
     EXPECT_EQ(selected(withRightsFilter(Filter(), rights, false)), (std::vector<int>{2, 3}));
-    EXPECT_EQ(selected(withRightsFilter(parse(u"Typ = 2"_s), Filter(), false)), (std::vector<int>{1, 3}));
-    EXPECT_EQ(selected(withRightsFilter(Filter(), Filter(), false)), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(selected(withRightsFilter(parse(u"Typ = 2"_s), Filter(), false)),
+              (std::vector<int>{1, 3}));
+    EXPECT_EQ(selected(withRightsFilter(Filter(), Filter(), false)),
+              (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(RightsFilterTest, CallerTextCannotBreakOutOfItsBrackets)
@@ -68,11 +76,13 @@ TEST_F(RightsFilterTest, CallerTextCannotBreakOutOfItsBrackets)
     EXPECT_THROW(parse(u"Typ = 1 OR (Typ = 2"_s), core::filter::FilterError);
 
     // An OR in the caller's filter stays inside its group.
-    const Filter combined = withRightsFilter(parse(u"Typ = 1 or Typ = 2"_s), parse(u"Utvar = 'b1'"_s), false);
+    const Filter combined =
+        withRightsFilter(parse(u"Typ = 1 or Typ = 2"_s), parse(u"Utvar = 'b1'"_s), false);
     EXPECT_EQ(selected(combined), (std::vector<int>{2}));
     const core::db::SqliteDialect dialect;
     const auto sql = core::filter::SqlEmitter(dialect, m_clock).emit(combined);
-    EXPECT_EQ(sql.sql.toStdString(), R"((("typ" = ? OR "typ" = ?) AND "utvar" COLLATE cz_ci_ai = ?))");
+    EXPECT_EQ(sql.sql.toStdString(),
+              R"((("typ" = ? OR "typ" = ?) AND "utvar" COLLATE cz_ci_ai = ?))");
     EXPECT_EQ(sql.values, (QVariantList{1LL, 2LL, u"b1"_s}));
 }
 

@@ -32,7 +32,8 @@ TEST(TodayMacrosTest, MacrosBecomeDaysRelativeToToday)
 {
     for (const MacroCase &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(TodayMacros::resolve(QString::fromUtf8(c.text), QDate(2024, 3, 19)).toStdString(), c.resolved);
+        EXPECT_EQ(TodayMacros::resolve(QString::fromUtf8(c.text), QDate(2024, 3, 19)).toStdString(),
+                  c.resolved);
     }
 }
 

@@ -28,14 +28,16 @@ protected:
 
 TEST_F(ApplicationErrorHandlerTest, LostConnectionGivesOneMessageAndOneEnd)
 {
-    const DbError lost(DbError::Kind::ConnectionFailed, u"server closed the connection unexpectedly"_s);
+    const DbError lost(DbError::Kind::ConnectionFailed,
+                       u"server closed the connection unexpectedly"_s);
     handler.AplikaceChybaNx(lost);
     handler.AplikaceChybaNx(lost);
     handler.AplikaceChybaNx(std::runtime_error("a later error"));
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.lastText(), u"Connection with NxServer lost!\nPlease restart Velmaris."_s);
     EXPECT_EQ(prompt.shown().first().icon, core::Prompt::Icon::Warning);
-    EXPECT_EQ(window.calls, QStringList({u"stopTimers"_s, u"closeEditingScreens"_s, u"endProgram"_s}));
+    EXPECT_EQ(window.calls,
+              QStringList({u"stopTimers"_s, u"closeEditingScreens"_s, u"endProgram"_s}));
 }
 
 // A damaged index is what a pack (REINDEX, VACUUM FULL) repairs; the pack
@@ -48,8 +50,8 @@ TEST_F(ApplicationErrorHandlerTest, ADamagedIndexIsRepairedByThePackSilently)
         const char16_t *text;
         bool packs;
     } cases[] = {
-        {u"11", u"database disk image is malformed", true},          // SQLite
-        {u"779", u"database disk image is malformed", true},         // SQLite, an index
+        {u"11", u"database disk image is malformed", true},  // SQLite
+        {u"779", u"database disk image is malformed", true}, // SQLite, an index
         {u"XX002", u"index \"stroje_pkey\" contains unexpected zero page", true}, // PostgreSQL
         {u"23505", u"duplicate key value violates unique constraint", false},
         {u"", u"Higher table level required", false},
@@ -58,7 +60,8 @@ TEST_F(ApplicationErrorHandlerTest, ADamagedIndexIsRepairedByThePackSilently)
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
         window.calls.clear();
         prompt.clear();
-        handler.AplikaceChybaNx(DbError(DbError::Kind::Other, QString::fromUtf16(c.text), QString::fromUtf16(c.code)));
+        handler.AplikaceChybaNx(
+            DbError(DbError::Kind::Other, QString::fromUtf16(c.text), QString::fromUtf16(c.code)));
         EXPECT_EQ(window.calls, c.packs ? QStringList{u"packTables"_s} : QStringList());
         EXPECT_EQ(prompt.shown().isEmpty(), c.packs);
     }
@@ -78,9 +81,11 @@ TEST_F(ApplicationErrorHandlerTest, OtherErrorsAreShownAndTheWorkGoesOn)
 
 TEST_F(ApplicationErrorHandlerTest, AnErrorLeavingAnEventHandlerReachesTheHandler)
 {
-    auto *application = qobject_cast<core::lifecycle::GuardedApplication *>(QCoreApplication::instance());
+    auto *application =
+        qobject_cast<core::lifecycle::GuardedApplication *>(QCoreApplication::instance());
     ASSERT_NE(application, nullptr);
-    application->setErrorHandler([this](const std::exception &error) { handler.AplikaceChybaNx(error); });
+    application->setErrorHandler(
+        [this](const std::exception &error) { handler.AplikaceChybaNx(error); });
     QTimer::singleShot(0, [] { throw DbError(DbError::Kind::ConnectionFailed, u"lost"_s); });
     QCoreApplication::processEvents();
     application->setErrorHandler({});

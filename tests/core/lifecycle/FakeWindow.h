@@ -61,17 +61,25 @@ public:
     bool colourButtonVisible() override { return colourButton; }
     void enablePasswordChange(bool enabled) override
     {
-        calls << (enabled ? QStringLiteral("passwordChangeOn") : QStringLiteral("passwordChangeOff"));
+        calls << (enabled ? QStringLiteral("passwordChangeOn")
+                          : QStringLiteral("passwordChangeOff"));
     }
     void repaintToolbar() override { calls << QStringLiteral("repaintToolbar"); }
 
     void removeRegistration() override { calls << QStringLiteral("removeRegistration"); }
-    std::optional<core::messaging::RegisteredClientList> registeredClients() override { return clients; }
-    void registerClient(int userCode) override { calls << QStringLiteral("registerClient %1").arg(userCode); }
+    std::optional<core::messaging::RegisteredClientList> registeredClients() override
+    {
+        return clients;
+    }
+    void registerClient(int userCode) override
+    {
+        calls << QStringLiteral("registerClient %1").arg(userCode);
+    }
     void leaveUser() override { calls << QStringLiteral("leaveUser"); }
     void closeScreens(bool cancelEntries) override
     {
-        calls << (cancelEntries ? QStringLiteral("closeScreens cancel") : QStringLiteral("closeScreens"));
+        calls << (cancelEntries ? QStringLiteral("closeScreens cancel")
+                                : QStringLiteral("closeScreens"));
         if (closeScreensFails)
             throw std::runtime_error("screen refused to close");
     }
@@ -81,21 +89,45 @@ public:
         calls << QStringLiteral("programLock");
         return lockPasses;
     }
-    void waitForPlanRecalculation() override { calls << QStringLiteral("waitForPlanRecalculation"); }
+    void waitForPlanRecalculation() override
+    {
+        calls << QStringLiteral("waitForPlanRecalculation");
+    }
     void pauseBriefly() override
     {
         calls << QStringLiteral("pause");
         if (onPause)
             onPause();
     }
-    void setLoggedUser(const core::login::UserRow &user) override { calls << u"setLoggedUser " + user.JMENOUIS; }
-    void setLoggedUserCount(int count) override { calls << QStringLiteral("loggedUsers %1").arg(count); }
-    void applyRights(const core::login::UserRow &user) override { calls << u"applyRights " + user.JMENOUIS; }
-    void applySettings(const core::login::UserRow &user) override { calls << u"applySettings " + user.JMENOUIS; }
-    void applyFilters(const core::login::UserRow &user) override { calls << u"applyFilters " + user.JMENOUIS; }
-    void startTimers(const core::login::UserRow &user) override { calls << u"startTimers " + user.JMENOUIS; }
+    void setLoggedUser(const core::login::UserRow &user) override
+    {
+        calls << u"setLoggedUser " + user.JMENOUIS;
+    }
+    void setLoggedUserCount(int count) override
+    {
+        calls << QStringLiteral("loggedUsers %1").arg(count);
+    }
+    void applyRights(const core::login::UserRow &user) override
+    {
+        calls << u"applyRights " + user.JMENOUIS;
+    }
+    void applySettings(const core::login::UserRow &user) override
+    {
+        calls << u"applySettings " + user.JMENOUIS;
+    }
+    void applyFilters(const core::login::UserRow &user) override
+    {
+        calls << u"applyFilters " + user.JMENOUIS;
+    }
+    void startTimers(const core::login::UserRow &user) override
+    {
+        calls << u"startTimers " + user.JMENOUIS;
+    }
     void showMainMenu() override { calls << QStringLiteral("showMainMenu"); }
-    void finishLogin(const core::login::UserRow &user) override { calls << u"finishLogin " + user.JMENOUIS; }
+    void finishLogin(const core::login::UserRow &user) override
+    {
+        calls << u"finishLogin " + user.JMENOUIS;
+    }
 };
 
 } // namespace lifecycletest

@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         watcher.watch(&application);
-        QObject::connect(&watcher, &InactivityWatcher::inactivityComplete, [this] { ++completions; });
+        QObject::connect(&watcher, &InactivityWatcher::inactivityComplete,
+                         [this] { ++completions; });
         watcher.setInactivityMin(5);
         watcher.setActive(true);
     }
@@ -48,7 +49,8 @@ void deliver(QObject &target, QEvent &&event)
 
 QMouseEvent mousePress(Qt::MouseButton button)
 {
-    return QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, Qt::NoModifier);
+    return QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button,
+                       Qt::NoModifier);
 }
 
 TEST_F(InactivityWatcherTest, CompletesOnceAtTheLimit)
@@ -72,24 +74,41 @@ TEST_F(InactivityWatcherTest, KeyPressesAndLeftClicksRestartTheCount)
         bool activity;
     };
     const Case cases[] = {
-        {"key", [](QObject &t) { deliver(t, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"))); }, true},
-        {"enter", [](QObject &t) { deliver(t, QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier)); }, true},
+        {"key",
+         [](QObject &t) {
+             deliver(t,
+                     QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+         },
+         true},
+        {"enter",
+         [](QObject &t) {
+             deliver(t, QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+         },
+         true},
         {"left click", [](QObject &t) { deliver(t, mousePress(Qt::LeftButton)); }, true},
         {"right click", [](QObject &t) { deliver(t, mousePress(Qt::RightButton)); }, false},
         {"middle click", [](QObject &t) { deliver(t, mousePress(Qt::MiddleButton)); }, false},
-        {"key release", [](QObject &t) { deliver(t, QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier)); }, false},
-        {"alt key", [](QObject &t) { deliver(t, QKeyEvent(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier)); }, false},
-        {"F10", [](QObject &t) { deliver(t, QKeyEvent(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier)); }, false},
+        {"key release",
+         [](QObject &t) { deliver(t, QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier)); },
+         false},
+        {"alt key",
+         [](QObject &t) { deliver(t, QKeyEvent(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier)); },
+         false},
+        {"F10",
+         [](QObject &t) { deliver(t, QKeyEvent(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier)); },
+         false},
         {"mouse move",
          [](QObject &t) {
-             deliver(t, QMouseEvent(QEvent::MouseMove, QPointF(9, 9), QPointF(9, 9), Qt::NoButton, Qt::NoButton,
-                                Qt::NoModifier));
+             deliver(t,
+                     QMouseEvent(QEvent::MouseMove, QPointF(9, 9), QPointF(9, 9), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier));
          },
          false},
         {"wheel",
          [](QObject &t) {
-             deliver(t, QWheelEvent(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
-                                Qt::NoModifier, Qt::NoScrollPhase, false));
+             deliver(t,
+                     QWheelEvent(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120),
+                                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
          },
          false},
     };

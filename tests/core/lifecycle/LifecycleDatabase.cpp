@@ -20,7 +20,8 @@ void LifecycleDatabaseTest::SetUp()
         return;
     core::log::VypisLog log;
     for (const QString &table : {u"Login"_s, u"UisParam"_s}) {
-        core::schema::TableDesigner(db(), *core::schema::findTable(table), core::schema::allTables(), log)
+        core::schema::TableDesigner(db(), *core::schema::findTable(table),
+                                    core::schema::allTables(), log)
             .makeTable();
     }
     setParam(u"ZapisLogin"_s, true);
@@ -41,7 +42,8 @@ void LifecycleDatabaseTest::logInNovak()
 QList<LifecycleDatabaseTest::LoginRow> LifecycleDatabaseTest::loginRows(int userCode)
 {
     QSqlQuery query = db().exec(
-        u"SELECT Od, "_s + db().dialect().identifier(u"Do"_s) + u", Jmeno FROM Login WHERE UIS = ? ORDER BY CASE WHEN Od IS NULL THEN 0 ELSE 1 END, Od"_s,
+        u"SELECT Od, "_s + db().dialect().identifier(u"Do"_s)
+            + u", Jmeno FROM Login WHERE UIS = ? ORDER BY CASE WHEN Od IS NULL THEN 0 ELSE 1 END, Od"_s,
         {userCode});
     QList<LoginRow> rows;
     while (query.next()) {
@@ -54,7 +56,8 @@ QList<LifecycleDatabaseTest::LoginRow> LifecycleDatabaseTest::loginRows(int user
 
 void LifecycleDatabaseTest::addLoginRow(int userCode, const QVariant &od, const QVariant &to)
 {
-    db().exec(u"INSERT INTO Login (UIS, Jmeno, Od, "_s + db().dialect().identifier(u"Do"_s) + u") VALUES (?, ?, ?, ?)"_s,
+    db().exec(u"INSERT INTO Login (UIS, Jmeno, Od, "_s + db().dialect().identifier(u"Do"_s)
+                  + u") VALUES (?, ?, ?, ?)"_s,
               {userCode, u"novak Novák"_s, od, to});
 }
 

@@ -30,7 +30,10 @@ protected:
     // Logs "novak" in: the session and the current user as after the start-up.
     void logInNovak();
 
-    QDateTime at(int hour, int minute) const { return QDateTime(QDate(2024, 3, 26), QTime(hour, minute)); }
+    QDateTime at(int hour, int minute) const
+    {
+        return QDateTime(QDate(2024, 3, 26), QTime(hour, minute));
+    }
 
     FakeWindow window;
     core::lifecycle::CurrentUser user;

@@ -19,8 +19,10 @@ TEST(MinimiseRestoreCountdown, ShowsTheSecondsLeftNeverBelowZero)
         int minutes;
         qint64 idle;
         const char16_t *text;
-    } cases[] = {{5, 263, u"minimalizace za 37s"}, {5, 300, u"minimalizace za 0s"},
-                 {5, 301, u"minimalizace za 0s"}, {120, 0, u"minimalizace za 7200s"}};
+    } cases[] = {{5, 263, u"minimalizace za 37s"},
+                 {5, 300, u"minimalizace za 0s"},
+                 {5, 301, u"minimalizace za 0s"},
+                 {120, 0, u"minimalizace za 7200s"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.idle);
         EXPECT_EQ(MinimiseRestore::countdownText(c.minutes, c.idle), QString::fromUtf16(c.text));
@@ -41,7 +43,8 @@ protected:
                                            return reauthenticates;
                                        },
                                        [this] { window.calls << u"relogin"_s; }});
-        QObject::connect(&watcher, &InactivityWatcher::inactivityStep, [this] { handlers->AutoMinimInactivityStep(); });
+        QObject::connect(&watcher, &InactivityWatcher::inactivityStep,
+                         [this] { handlers->AutoMinimInactivityStep(); });
         QObject::connect(&watcher, &InactivityWatcher::inactivityComplete,
                          [this] { handlers->AutoMinimInactivityComplete(); });
         handlers->startForUser();

@@ -25,7 +25,8 @@ protected:
     {
         mainWindow.show();
         QCoreApplication::processEvents();
-        QObject::connect(&watcher, &core::lifecycle::WindowStateWatcher::restored, [this] { ++restored; });
+        QObject::connect(&watcher, &core::lifecycle::WindowStateWatcher::restored,
+                         [this] { ++restored; });
     }
 
     void minimise() override
@@ -49,8 +50,8 @@ protected:
     core::lifecycle::WindowStateWatcher watcher{mainWindow};
     core::ScriptedPrompt prompt;
     ScriptedUnlockUi ui;
-    core::lifecycle::PasswordLock lock{*this, ui, prompt,
-                                       [](const QString &password) { return password == u"Heslo1"_s; }};
+    core::lifecycle::PasswordLock lock{
+        *this, ui, prompt, [](const QString &password) { return password == u"Heslo1"_s; }};
     core::lifecycle::PasswordLockFilter filter{mainWindow, lock};
     int restored = 0;
     bool ended = false;

@@ -22,8 +22,8 @@ class PasswordLockTest : public ::testing::Test
 protected:
     PasswordLockTest()
     {
-        session.Acces = std::make_unique<core::login::TAcces>(1, 2, hasher.hash(u"Heslo1"_s), u"velmaris"_s,
-                                                               QString(), 2);
+        session.Acces = std::make_unique<core::login::TAcces>(1, 2, hasher.hash(u"Heslo1"_s),
+                                                              u"velmaris"_s, QString(), 2);
         session.LoggedUser = u"novak"_s;
     }
 
@@ -73,13 +73,15 @@ TEST_F(PasswordLockTest, AUserAskedOnEveryRestoreIsOnlyMinimised)
 
 TEST_F(PasswordLockTest, TheThirdWrongPasswordEndsTheProgram)
 {
-    EXPECT_EQ(lockAndRestore({u"a"_s, u"b"_s, u"Heslo2"_s}), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(lockAndRestore({u"a"_s, u"b"_s, u"Heslo2"_s}),
+              (std::vector<bool>{false, false, false}));
     EXPECT_EQ(window.calls, (QStringList{u"minimise"_s, u"endProgram"_s}));
 }
 
 TEST_F(PasswordLockTest, FailuresCountAgainFromAnUnlock)
 {
-    EXPECT_EQ(lockAndRestore({u"a"_s, u"b"_s, u"Heslo1"_s}), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(lockAndRestore({u"a"_s, u"b"_s, u"Heslo1"_s}),
+              (std::vector<bool>{false, false, true}));
     EXPECT_EQ(lockAndRestore({u"a"_s, u"b"_s}), (std::vector<bool>{false, false}));
     EXPECT_EQ(window.count(u"endProgram"_s), 0);
     EXPECT_TRUE(lock.locked());

@@ -30,19 +30,21 @@ protected:
         logInNovak();
         addLoginRow(1, at(8, 0), {});
         // This copy, registered under novak, and a copy of another user.
-        window.clients = clientsOf({u"1/Velmaris[10.0.0.1]"_s, u"7/Velmaris[10.0.0.2]"_s, u"7/Jinde[10.0.0.3]"_s});
+        window.clients = clientsOf(
+            {u"1/Velmaris[10.0.0.1]"_s, u"7/Velmaris[10.0.0.2]"_s, u"7/Jinde[10.0.0.3]"_s});
     }
     Relogin::Result run(bool quick, const QString &takenOver = {}, Relogin::Options options = {},
                         Relogin::Starter starter = Relogin::Starter::MainWindow)
     {
-        Relogin relogin(*context, session, user, hasher, {u"Velmaris"_s, {}, 2}, ui, window, options);
+        Relogin relogin(*context, session, user, hasher, {u"Velmaris"_s, {}, 2}, ui, window,
+                        options);
         return relogin.OdhlasitPrihlasit(quick, starter, takenOver);
     }
     QStringList appliedTo(const QString &name) const
     {
-        return {u"setLoggedUser "_s + name, u"loggedUsers 2"_s, u"registerClient 2"_s, u"applyRights "_s + name,
-                u"applySettings "_s + name, u"applyFilters "_s + name, u"startTimers "_s + name,
-                u"showMainMenu"_s, u"finishLogin "_s + name};
+        return {u"setLoggedUser "_s + name, u"loggedUsers 2"_s,         u"registerClient 2"_s,
+                u"applyRights "_s + name,   u"applySettings "_s + name, u"applyFilters "_s + name,
+                u"startTimers "_s + name,   u"showMainMenu"_s,          u"finishLogin "_s + name};
     }
 
     logintest::ScriptedLoginUi ui;
@@ -55,10 +57,12 @@ TEST_P(ReloginTest, AnotherUserTakesOverWithoutARestart)
     ui.presses = {{u"svoboda"_s, u"Heslo2"_s}};
     ASSERT_EQ(run(false), Relogin::Result::LoggedIn);
 
-    EXPECT_EQ(prompt.texts(), QStringList{u"Chcete se opravdu odhlásit a přihlásit se pod jiným uživatelem?"_s});
-    EXPECT_EQ(window.calls, QStringList({u"leaveUser"_s, u"closeScreens"_s, u"stopTimers"_s, u"rebuild"_s,
-                                         u"programLock"_s, u"waitForPlanRecalculation"_s})
-                                + appliedTo(u"svoboda"_s));
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Chcete se opravdu odhlásit a přihlásit se pod jiným uživatelem?"_s});
+    EXPECT_EQ(window.calls,
+              QStringList({u"leaveUser"_s, u"closeScreens"_s, u"stopTimers"_s, u"rebuild"_s,
+                           u"programLock"_s, u"waitForPlanRecalculation"_s})
+                  + appliedTo(u"svoboda"_s));
     EXPECT_EQ(window.title, u"VELMARIS (svoboda Novák - svoboda)"_s);
     ASSERT_NE(session.Acces, nullptr);
     EXPECT_EQ(session.Acces->UIS, 2);
@@ -104,10 +108,11 @@ TEST_P(ReloginTest, NewUserLoggedInElsewhereEndsTheOtherCopyOrThisOne)
     };
     EXPECT_EQ(run(false), Relogin::Result::LoggedIn);
     EXPECT_EQ(window.count(u"pause"_s), 3);
-    EXPECT_EQ(prompt.texts().mid(1), QStringList({u"Jste již jednou do Velmarisu přihlášen!\n"
-                                                  "Chcete ukončit Vaše předchozí přihlášení?"_s,
-                                                  u"Do 30s dojde k ukončení duplicitního přihlášení.\n"
-                                                  "Stiskněte OK a vyčkejte prosím na automatické přihlášení!"_s}));
+    EXPECT_EQ(prompt.texts().mid(1),
+              QStringList({u"Jste již jednou do Velmarisu přihlášen!\n"
+                           "Chcete ukončit Vaše předchozí přihlášení?"_s,
+                           u"Do 30s dojde k ukončení duplicitního přihlášení.\n"
+                           "Stiskněte OK a vyčkejte prosím na automatické přihlášení!"_s}));
 
     window.calls.clear();
     logInNovak();
@@ -124,7 +129,8 @@ TEST_P(ReloginTest, AnOtherCopyThatNeverAnswersDoesNotHoldTheLoginForever)
     prompt.queueAnswer(Prompt::Answer::Yes);
     ui.presses = {{u"svoboda"_s, u"Heslo2"_s}};
     EXPECT_EQ(run(false), Relogin::Result::LoggedIn);
-    EXPECT_EQ(window.count(u"pause"_s), Relogin::doubleLoginWaitSeconds * 1000 / Relogin::doubleLoginPauseMs);
+    EXPECT_EQ(window.count(u"pause"_s),
+              Relogin::doubleLoginWaitSeconds * 1000 / Relogin::doubleLoginPauseMs);
     EXPECT_FALSE(db().scalar(u"SELECT DoubleUIS FROM Uis WHERE KODUIS = 2"_s).toBool())
         << "left set, the flag would end this copy at its own next tick";
 }
@@ -159,14 +165,16 @@ TEST_P(ReloginTest, ResetInstallationShowsTheLoginAndCancelsEntries)
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_EQ(ui.dialogs, 1);
     EXPECT_EQ(window.calls.mid(0, 4),
-              QStringList({u"removeRegistration"_s, u"leaveUser"_s, u"closeScreens cancel"_s, u"stopTimers"_s}));
+              QStringList({u"removeRegistration"_s, u"leaveUser"_s, u"closeScreens cancel"_s,
+                           u"stopTimers"_s}));
     EXPECT_EQ(session.Acces->UIS, 2);
 }
 
 TEST_P(ReloginTest, QuickUserChangeFromTheMenuShowsTheLoginDialog)
 {
     ui.presses = {{u"svoboda"_s, u"Heslo2"_s}};
-    Relogin relogin(*context, session, user, hasher, {u"Velmaris"_s, {}, 2}, ui, window, {false, true});
+    Relogin relogin(*context, session, user, hasher, {u"Velmaris"_s, {}, 2}, ui, window,
+                    {false, true});
     ASSERT_EQ(relogin.menuItemClicked(), Relogin::Result::LoggedIn);
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_EQ(ui.dialogs, 1);

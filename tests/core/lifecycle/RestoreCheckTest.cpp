@@ -43,7 +43,8 @@ TEST_P(RestoreCheckTest, AnotherUsersOwnPasswordTakesTheProgramOver)
 TEST_P(RestoreCheckTest, ThreeWrongPasswordsEndTheProgram)
 {
     enableLoginLog();
-    EXPECT_FALSE(restore({{u"novak"_s, u"Heslo2"_s}, {u"novak"_s, u"heslo1"_s}, {u"svoboda"_s, u"Heslo1"_s}}));
+    EXPECT_FALSE(restore(
+        {{u"novak"_s, u"Heslo2"_s}, {u"novak"_s, u"heslo1"_s}, {u"svoboda"_s, u"Heslo1"_s}}));
     EXPECT_TRUE(takenOver.isEmpty());
     EXPECT_EQ(loginLog().count(u"neúspěšný pokus o přihlášení"_s), 3);
 }

@@ -31,8 +31,9 @@ TEST_P(ShutDownTest, CloseWritesTheLogoutTime)
     addLoginRow(1, at(8, 0), {});
     prompt.queueAnswer(Prompt::Answer::Yes);
     EXPECT_TRUE(closeQuery());
-    EXPECT_EQ(loginRows(1), (QList<LoginRow>{{at(7, 0), at(7, 30), u"novak Novák"_s},
-                                             {at(8, 0), clock.now(), u"novak Novák"_s}}));
+    EXPECT_EQ(loginRows(1),
+              (QList<LoginRow>{{at(7, 0), at(7, 30), u"novak Novák"_s},
+                               {at(8, 0), clock.now(), u"novak Novák"_s}}));
     EXPECT_EQ(window.calls, QStringList({u"closeScreens"_s, u"stopBlinking"_s}));
 }
 
@@ -41,8 +42,9 @@ TEST_P(ShutDownTest, ClosedLastRowGetsALogoutRowOrLosesTheRowWithoutLogin)
     addLoginRow(1, at(8, 0), at(8, 30));
     prompt.queueAnswer(Prompt::Answer::Yes);
     ASSERT_TRUE(closeQuery());
-    EXPECT_EQ(loginRows(1), (QList<LoginRow>{{{}, clock.now(), u"novak Novák"_s},
-                                             {at(8, 0), at(8, 30), u"novak Novák"_s}}));
+    EXPECT_EQ(loginRows(1),
+              (QList<LoginRow>{{{}, clock.now(), u"novak Novák"_s},
+                               {at(8, 0), at(8, 30), u"novak Novák"_s}}));
 
     prompt.queueAnswer(Prompt::Answer::Yes);
     ASSERT_TRUE(closeQuery());
@@ -63,7 +65,8 @@ TEST_P(ShutDownTest, RefusedCloses)
     addLoginRow(1, at(8, 0), {});
     window.unsavedReport = true;
     EXPECT_FALSE(closeQuery());
-    EXPECT_EQ(prompt.texts(), QStringList{u"Není dokončené hlášení! Nejprve uložte nedokončenou práci."_s});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Není dokončené hlášení! Nejprve uložte nedokončenou práci."_s});
     EXPECT_EQ(window.calls, QStringList({u"showFailureReports"_s, u"restoreWindow"_s}));
 
     window.unsavedReport = false;

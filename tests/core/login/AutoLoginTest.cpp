@@ -48,12 +48,14 @@ protected:
     }
 
     std::optional<QString> run(const QString &name, const QString &domain, LoginSettings settings,
-                               DirectorySignOn *directory = nullptr, AutoLogin::AddLoggedUser add = {})
+                               DirectorySignOn *directory = nullptr,
+                               AutoLogin::AddLoggedUser add = {})
     {
         account.name = name;
         account.dom = domain;
         UserAccounts accounts(db());
-        return AutoLogin(accounts, prompt, account, directory, std::move(add)).PrihlasLDAP(settings);
+        return AutoLogin(accounts, prompt, account, directory, std::move(add))
+            .PrihlasLDAP(settings);
     }
 
     FakeAccount account;
@@ -78,9 +80,10 @@ TEST_P(AutoLoginTest, OperatingSystemAccountWithItsDomain)
     prompt.queueAnswer(core::Prompt::Answer::No);
     EXPECT_EQ(run(u"jan.novak"_s, u"JINA"_s, winLogin, nullptr, add), std::nullopt);
     EXPECT_FALSE(added);
-    EXPECT_EQ(prompt.lastText(),
-              u"Chcete přidat aktuálního přihlášeného uživatele ve windows do uživatelů v Velmarisu?\n"
-              "Uživatel: jan.novak\nDoména: JINA"_s);
+    EXPECT_EQ(
+        prompt.lastText(),
+        u"Chcete přidat aktuálního přihlášeného uživatele ve windows do uživatelů v Velmarisu?\n"
+        "Uživatel: jan.novak\nDoména: JINA"_s);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_EQ(run(u"jan.novak"_s, u"JINA"_s, winLogin, nullptr, add), u"jan.novak"_s);
     EXPECT_TRUE(added);
@@ -111,9 +114,10 @@ TEST_P(AutoLoginTest, DirectoryLogin)
     prompt.clear();
     directory.unreachable = true;
     EXPECT_EQ(run(u"jnovak"_s, u"ZAVOD"_s, ldap, &directory), std::nullopt);
-    EXPECT_EQ(prompt.texts(), (QStringList{u"Failed to Connect LDAP!!!"_s,
-                                           u"Uživatel \"jnovak\" nenalezen! (In LDAP Users)"_s,
-                                           u"Check out LDAP BaseDN"_s}));
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{u"Failed to Connect LDAP!!!"_s,
+                           u"Uživatel \"jnovak\" nenalezen! (In LDAP Users)"_s,
+                           u"Check out LDAP BaseDN"_s}));
 }
 
 TEST(SystemOsAccount, TheNameComesFromTheAccountDatabaseNotTheEnvironment)

@@ -26,7 +26,8 @@ TEST_P(FirstAdministratorTest, ANewDatabaseAsksForTheFirstAdministratorAndLogsHi
     ui.firstAdministrator = [](FirstAdministrator &administrator) {
         EXPECT_EQ(administrator.create(u"spravce"_s, u"Jan Správce"_s, u"kratke"_s, u"kratke"_s),
                   u"Heslo musí mít minimálně 8 znaků!"_s);
-        return !administrator.create(u"spravce"_s, u"Jan Správce"_s, u"Spravce1x"_s, u"Spravce1x"_s);
+        return !administrator.create(u"spravce"_s, u"Jan Správce"_s, u"Spravce1x"_s,
+                                     u"Spravce1x"_s);
     };
     ASSERT_TRUE(start(ui));
     EXPECT_EQ(ui.firstAdministratorAsks, 1);
@@ -76,12 +77,15 @@ TEST_P(FirstAdministratorTest, TheCommandLineReadsThePasswordAndRefusesASecondAd
 TEST_P(FirstAdministratorTest, BadEntriesAreRefused)
 {
     FirstAdministrator administrator(db(), clock, hasher);
-    EXPECT_TRUE(administrator.create(QString(), u"Jan"_s, u"Spravce1x"_s, u"Spravce1x"_s).has_value());
-    EXPECT_TRUE(administrator.create(u"a@b"_s, u"Jan"_s, u"Spravce1x"_s, u"Spravce1x"_s).has_value());
+    EXPECT_TRUE(
+        administrator.create(QString(), u"Jan"_s, u"Spravce1x"_s, u"Spravce1x"_s).has_value());
+    EXPECT_TRUE(
+        administrator.create(u"a@b"_s, u"Jan"_s, u"Spravce1x"_s, u"Spravce1x"_s).has_value());
     EXPECT_EQ(administrator.create(u"spravce"_s, u"Jan"_s, u"Spravce1x"_s, u"Spravce2x"_s),
               u"Nesouhlasí povrzení hesla !"_s);
-    EXPECT_EQ(administrator.create(u"spravce"_s, u"Jan"_s, u"spravce1x"_s, u"spravce1x"_s),
-              u"Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!"_s);
+    EXPECT_EQ(
+        administrator.create(u"spravce"_s, u"Jan"_s, u"spravce1x"_s, u"spravce1x"_s),
+        u"Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!"_s);
     EXPECT_TRUE(administrator.needed());
 }
 

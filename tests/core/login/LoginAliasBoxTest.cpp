@@ -47,7 +47,8 @@ TEST_P(LoginAliasBoxTest, ADatabaseFromTheCommandLineCannotChange)
     EXPECT_FALSE(aliases.changeable());
     EXPECT_TRUE(aliases.refuseChange());
     ASSERT_EQ(prompt.shown().size(), 1);
-    EXPECT_EQ(prompt.lastText(), u"Databázi \"Zkusebni\" nelze změnit, protože je zadaná v příkazovém řádku!"_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Databázi \"Zkusebni\" nelze změnit, protože je zadaná v příkazovém řádku!"_s);
     EXPECT_EQ(prompt.shown().last().icon, core::Prompt::Icon::Warning);
     EXPECT_EQ(prompt.shown().last().caption, u"VELMARIS"_s);
 
@@ -109,7 +110,8 @@ TEST_P(LoginAliasBoxTest, CardReadersTurnCardLoginOnAndOff)
     EXPECT_TRUE(logic.cardActive());
     EXPECT_FALSE(logic.cardKeyReleased(u"Heslo"_s, true));
     EXPECT_FALSE(logic.cardActive()) << "a typed password goes to the check as a password";
-    EXPECT_TRUE(logic.cardKeyReleased(u"0012345"_s, true)) << "the next key makes card login active again";
+    EXPECT_TRUE(logic.cardKeyReleased(u"0012345"_s, true))
+        << "the next key makes card login active again";
     EXPECT_FALSE(logic.cardKeyReleased(u"0012345"_s, false)) << "other installations wait for OK";
     EXPECT_FALSE(logic.cardKeyReleased(u"karta/0012345"_s, true)) << "scanned texts are not cards";
 

@@ -19,23 +19,27 @@ void LoginDatabaseTest::SetUp()
         return;
     core::log::VypisLog log;
     for (const QString &table : {u"Uis"_s, u"Rights"_s, u"PswUis"_s, u"Param"_s}) {
-        core::schema::TableDesigner(db(), *core::schema::findTable(table), core::schema::allTables(), log)
+        core::schema::TableDesigner(db(), *core::schema::findTable(table),
+                                    core::schema::allTables(), log)
             .makeTable();
     }
     db().exec(u"INSERT INTO Param (KontrHesla) VALUES (?)"_s, {false});
-    registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+    registry =
+        std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
     texts = std::make_unique<core::Texts>();
-    context = std::make_unique<core::AppContext>(
-        core::AppContext{db(), *registry, *texts, clock, prompt, folder.path() + u'/', {}, false, nullptr});
+    context = std::make_unique<core::AppContext>(core::AppContext{
+        db(), *registry, *texts, clock, prompt, folder.path() + u'/', {}, false, nullptr});
 }
 
 void LoginDatabaseTest::addUser(const User &user)
 {
-    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, HesloKon, TypUIS, Blokace, RFID, Domena) "
+    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, HesloKon, TypUIS, Blokace, "
+              u"RFID, Domena) "
               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-              QVariantList{user.code, user.name, QString(user.name + u" Novák"_s), user.stored, user.stored, user.role, user.blocked,
-               user.card.isEmpty() ? QVariant() : QVariant(user.card),
-               user.domain.isEmpty() ? QVariant() : QVariant(user.domain)});
+              QVariantList{user.code, user.name, QString(user.name + u" Novák"_s), user.stored,
+                           user.stored, user.role, user.blocked,
+                           user.card.isEmpty() ? QVariant() : QVariant(user.card),
+                           user.domain.isEmpty() ? QVariant() : QVariant(user.domain)});
 }
 
 QString LoginDatabaseTest::storedPassword(int code)

@@ -15,7 +15,8 @@ namespace {
 
 const QString invalid = u"Chybné uživatelské jméno nebo heslo"_s;
 const QString blockedText = u"ZABLOKOVANÝ UŽIVATEL!!!"_s;
-const QStringList passwords{u"Heslo123"_s, u"Stare1x"_s, u"Karta99x"_s, u"Spatne1"_s, u"Spatne2"_s, u"Spatne3"_s};
+const QStringList passwords{u"Heslo123"_s, u"Stare1x"_s, u"Karta99x"_s,
+                            u"Spatne1"_s,  u"Spatne2"_s, u"Spatne3"_s};
 
 class LoginFlowTest : public logintest::LoginDatabaseTest
 {
@@ -46,29 +47,69 @@ TEST_P(LoginFlowTest, LoginsAndFailuresAgainstTheDatabase)
         bool rfid;
         std::vector<std::pair<QString, QString>> presses;
         bool loggedIn;
-        int uis;               // the rights object's user, when logged in
-        QStringList messages;  // what the prompt showed, in order
-        QStringList logLines;  // Login.log, without the time stamp
+        int uis;              // the rights object's user, when logged in
+        QStringList messages; // what the prompt showed, in order
+        QStringList logLines; // Login.log, without the time stamp
     } cases[] = {
-        {"right password, name in another case", false, {{u"NOVAK"_s, u"Heslo123"_s}}, true, 1, {},
+        {"right password, name in another case",
+         false,
+         {{u"NOVAK"_s, u"Heslo123"_s}},
+         true,
+         1,
+         {},
          {u" novak"_s}},
-        {"name before an @", false, {{u"novak@jinde"_s, u"Heslo123"_s}}, true, 1, {}, {u" novak"_s}},
-        {"two failures then the right password", false,
-         {{u"novak"_s, u"Spatne1"_s}, {u"nikdo"_s, u"Spatne2"_s}, {u"novak"_s, u"Heslo123"_s}}, true, 1,
+        {"name before an @",
+         false,
+         {{u"novak@jinde"_s, u"Heslo123"_s}},
+         true,
+         1,
+         {},
+         {u" novak"_s}},
+        {"two failures then the right password",
+         false,
+         {{u"novak"_s, u"Spatne1"_s}, {u"nikdo"_s, u"Spatne2"_s}, {u"novak"_s, u"Heslo123"_s}},
+         true,
+         1,
          {invalid, invalid},
          {u" neúspěšný pokus o přihlášení : novak"_s, u" novak"_s}},
-        {"three failures end the program", false,
-         {{u"novak"_s, u"Spatne1"_s}, {u"novak"_s, u"heslo123"_s}, {u"nikdo"_s, u"Spatne3"_s}, {u"novak"_s, u"Heslo123"_s}},
-         false, 0, {invalid, invalid, invalid},
+        {"three failures end the program",
+         false,
+         {{u"novak"_s, u"Spatne1"_s},
+          {u"novak"_s, u"heslo123"_s},
+          {u"nikdo"_s, u"Spatne3"_s},
+          {u"novak"_s, u"Heslo123"_s}},
+         false,
+         0,
+         {invalid, invalid, invalid},
          {u" neúspěšný pokus o přihlášení : novak"_s, u" neúspěšný pokus o přihlášení : novak"_s}},
-        {"a blocked user ends the program at once", false,
-         {{u"blokovany"_s, u"Heslo123"_s}, {u"novak"_s, u"Heslo123"_s}}, false, 0, {blockedText, invalid},
+        {"a blocked user ends the program at once",
+         false,
+         {{u"blokovany"_s, u"Heslo123"_s}, {u"novak"_s, u"Heslo123"_s}},
+         false,
+         0,
+         {blockedText, invalid},
          {u" neúspěšný pokus o přihlášení : blokovany [ZABLOKOVANÝ UŽIVATEL!!!]"_s}},
-        {"a password kept in clear still logs in", false, {{u"stary"_s, u"Stare1x"_s}}, true, 3, {},
+        {"a password kept in clear still logs in",
+         false,
+         {{u"stary"_s, u"Stare1x"_s}},
+         true,
+         3,
+         {},
          {u" stary"_s}},
-        {"a card number logs its user in", true, {{QString(), u"0012345"_s}}, true, 4, {}, {u" karta"_s}},
-        {"a card number is no password without card login", false, {{u"karta"_s, u"0012345"_s}}, false, 0,
-         {invalid}, {u" neúspěšný pokus o přihlášení : karta"_s}},
+        {"a card number logs its user in",
+         true,
+         {{QString(), u"0012345"_s}},
+         true,
+         4,
+         {},
+         {u" karta"_s}},
+        {"a card number is no password without card login",
+         false,
+         {{u"karta"_s, u"0012345"_s}},
+         false,
+         0,
+         {invalid},
+         {u" neúspěšný pokus o přihlášení : karta"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +133,8 @@ TEST_P(LoginFlowTest, LoginsAndFailuresAgainstTheDatabase)
         }
         EXPECT_EQ(lines, c.logLines);
         for (const QString &password : passwords)
-            EXPECT_FALSE(loginLog().contains(password) || prompt.texts().join(u'\n').contains(password));
+            EXPECT_FALSE(loginLog().contains(password)
+                         || prompt.texts().join(u'\n').contains(password));
         EXPECT_FALSE(loginLog().contains(u"pbkdf2"_s));
 
         if (!c.loggedIn) {
@@ -102,8 +144,11 @@ TEST_P(LoginFlowTest, LoginsAndFailuresAgainstTheDatabase)
         ASSERT_NE(session.Acces, nullptr);
         EXPECT_EQ(session.Acces->UIS, c.uis);
         EXPECT_EQ(session.Acces->RegAliasName, u"velmaris"_s);
-        const std::vector<UserListEntry> list{{1, u"novak"_s}, {2, u"blokovany"_s}, {3, u"stary"_s},
-                                              {4, u"karta"_s}, {-1, u"Automat"_s}};
+        const std::vector<UserListEntry> list{{1, u"novak"_s},
+                                              {2, u"blokovany"_s},
+                                              {3, u"stary"_s},
+                                              {4, u"karta"_s},
+                                              {-1, u"Automat"_s}};
         EXPECT_EQ(session.mmdUIS, list);
     }
 }
@@ -118,7 +163,9 @@ TEST_P(LoginFlowTest, APasswordKeptInClearIsHashedAtTheNextLogin)
     EXPECT_TRUE(PasswordHash::verify(u"Stare1x"_s, stored));
     EXPECT_EQ(db().scalar(u"SELECT HesloKon FROM Uis WHERE KODUIS = 3"_s).toString(), stored);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Uis WHERE HESLO = ? OR HesloKon = ?"_s,
-                          {u"Stare1x"_s, u"Stare1x"_s}).toInt(), 0);
+                          {u"Stare1x"_s, u"Stare1x"_s})
+                  .toInt(),
+              0);
     EXPECT_TRUE(session.Acces->PasswOK(u"Stare1x"_s));
     EXPECT_FALSE(session.Acces->PasswOK(u"STARE1X"_s));
 }
@@ -198,7 +245,9 @@ TEST_P(LoginFlowTest, AnAliasChosenInTheDialogNamesTheRightsAndTheStoredLastAlia
     ui.onDialog = [&current](LoginDialogLogic &) { current = {u"druha"_s, u"server2"_s, 1}; };
     StartupLogin::Options options;
     options.currentConnection = [&current] { return current; };
-    ASSERT_TRUE(StartupLogin(*context, session, hasher, {u"velmaris"_s, u"server"_s, 2}, ui, options).run());
+    ASSERT_TRUE(
+        StartupLogin(*context, session, hasher, {u"velmaris"_s, u"server"_s, 2}, ui, options)
+            .run());
 
     ASSERT_NE(session.Acces, nullptr);
     EXPECT_EQ(session.Acces->RegAliasName, u"druha"_s);
@@ -223,7 +272,9 @@ TEST_P(LoginFlowTest, AServiceEntryLiftsTheLockOfTheDatabaseChosenInTheDialog)
     };
     StartupLogin::Options options;
     options.currentConnection = [&current] { return current; };
-    ASSERT_TRUE(StartupLogin(*context, session, hasher, {u"velmaris"_s, u"server"_s, 2}, ui, options).run());
+    ASSERT_TRUE(
+        StartupLogin(*context, session, hasher, {u"velmaris"_s, u"server"_s, 2}, ui, options)
+            .run());
 
     EXPECT_FALSE(chosen.exists());
     EXPECT_TRUE(started.exists()) << "the database the program started with keeps its lock";

@@ -23,15 +23,16 @@ TEST(ChristmasSeasonTest, RunsFromAdventToTwelfthNight)
         QDate today;
         bool shown;
     } cases[] = {
-        {QDate(2024, 1, 1), true},   {QDate(2024, 1, 6), true},    {QDate(2024, 1, 7), false},
-        {QDate(2024, 11, 30), false}, {QDate(2024, 12, 1), true},  {QDate(2024, 12, 31), true},
+        {QDate(2024, 1, 1), true},    {QDate(2024, 1, 6), true},  {QDate(2024, 1, 7), false},
+        {QDate(2024, 11, 30), false}, {QDate(2024, 12, 1), true}, {QDate(2024, 12, 31), true},
         {QDate(2024, 7, 6), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
         EXPECT_EQ(isChristmasSeason(c.today, advent2024), c.shown);
     }
-    EXPECT_FALSE(isChristmasSeason(QDate(2024, 12, 20), QDate())) << "no Advent date: only the January days";
+    EXPECT_FALSE(isChristmasSeason(QDate(2024, 12, 20), QDate()))
+        << "no Advent date: only the January days";
 }
 
 TEST(LoginCloseTimerTest, CountsFiveMinutesFromCreation)
@@ -55,7 +56,8 @@ class LoginFormInstallationsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        registry = std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+        registry =
+            std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
     }
 
     QTemporaryDir folder;
@@ -90,7 +92,8 @@ TEST_F(LoginFormInstallationsTest, EachRuleAppliesToItsInstallationOnly)
     EXPECT_FALSE(rules.closeTimerRuns(u"OFF1"_s));
     EXPECT_TRUE(rules.closeTimerRuns(u"CZ01"_s));
     EXPECT_FALSE(rules.closeTimerEndsProgram(u"KEEP"_s));
-    EXPECT_TRUE(rules.closeTimerEndsProgram(QString())) << "at the program's start the code is empty";
+    EXPECT_TRUE(rules.closeTimerEndsProgram(QString()))
+        << "at the program's start the code is empty";
 
     EXPECT_TRUE(rules.pressesOkOnCard(u"CARD"_s));
     EXPECT_FALSE(rules.pressesOkOnCard(u"CZ01"_s));

@@ -129,7 +129,10 @@ protected:
         addUser({3, u"karta"_s, hashOf(u"Heslo123"_s), 2, false, u"0012345"_s});
     }
 
-    void setInstallation(const QString &code) { db().exec(u"UPDATE Param SET AdrKod = ?"_s, {code}); }
+    void setInstallation(const QString &code)
+    {
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {code});
+    }
 
     std::unique_ptr<TRxnxLoginForm> makeForm(bool rfid = false)
     {
@@ -141,8 +144,9 @@ protected:
         environment.registry = registry.get();
         environment.prompt = &prompt;
         environment.clock = &clock;
-        auto form = std::make_unique<TRxnxLoginForm>(*logic, u"novak"_s, QStringList(), u"SingleExe"_s,
-                                                     TRxnxLoginForm::ServiceEntry{}, environment);
+        auto form =
+            std::make_unique<TRxnxLoginForm>(*logic, u"novak"_s, QStringList(), u"SingleExe"_s,
+                                             TRxnxLoginForm::ServiceEntry{}, environment);
         form->show();
         return form;
     }
@@ -215,7 +219,8 @@ TEST_P(LoginFormEnvironmentTest, FourAliasesIgnoreTypingAndAChoiceReconnects)
     Q_EMIT alias->activated(alias->findText(u"Delta"_s));
     EXPECT_EQ(reconnects, 1);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->UserNameEdit()->count(), 3) << "blocked users are listed after a change of database";
+    EXPECT_EQ(form->UserNameEdit()->count(), 3)
+        << "blocked users are listed after a change of database";
     EXPECT_EQ(registry->value(u"AliasName"_s).toString(), u"Delta"_s);
 }
 
@@ -226,10 +231,11 @@ TEST_P(LoginFormEnvironmentTest, ADatabaseFromTheCommandLineSaysWhyItStays)
     environment.commandLineDatabase = u"Beta"_s;
     environment.reconnect = [] { return true; };
     auto form = makeForm();
-    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->JvComboBox1(), &click);
-    EXPECT_EQ(prompt.lastText(), u"Databázi \"Beta\" nelze změnit, protože je zadaná v příkazovém řádku!"_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Databázi \"Beta\" nelze změnit, protože je zadaná v příkazovém řádku!"_s);
 }
 
 TEST_P(LoginFormEnvironmentTest, ACardAloneLogsInWhereTheInstallationSaysSo)
@@ -260,14 +266,14 @@ TEST_P(LoginFormEnvironmentTest, ChristmasFlagMinimiseAndBackground)
     EXPECT_FALSE(form->keyboardIndicator()->isVisible());
 
     EXPECT_TRUE(form->backgroundShown());
-    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &twice);
     EXPECT_FALSE(form->backgroundShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sqlite, LoginFormEnvironmentTest, ::testing::Values(core::db::Backend::Sqlite),
-                         ::testsupport::backendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, LoginFormEnvironmentTest,
+                         ::testing::Values(core::db::Backend::Sqlite), ::testsupport::backendName);
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, LoginFormsTest, ::testing::Values(core::db::Backend::Sqlite),
                          ::testsupport::backendName);

@@ -26,7 +26,10 @@ protected:
         return PasswordChange(db(), prompt, clock, hasher, *acces, u"novak"_s, policyOn);
     }
 
-    int historyCount() { return db().scalar(u"SELECT COUNT(*) FROM PswUis WHERE UIS = 7"_s).toInt(); }
+    int historyCount()
+    {
+        return db().scalar(u"SELECT COUNT(*) FROM PswUis WHERE UIS = 7"_s).toInt();
+    }
 
     std::unique_ptr<TAcces> acces;
 };
@@ -47,11 +50,12 @@ TEST_P(PasswordChangeTest, RefusalsShowTheirTextAndStoreNothing)
          u"Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!"_s},
         {"sixteen characters with the policy off", false, u"Puvodni1x"_s, u"Abcdefgh12345678"_s,
          u"Heslo musí být na max.15 znaků!"_s},
-        {"wrong old password", true, u"puvodni1x"_s, u"Nove1heslo"_s, u"Chybné zadání původního hesla !"_s},
+        {"wrong old password", true, u"puvodni1x"_s, u"Nove1heslo"_s,
+         u"Chybné zadání původního hesla !"_s},
         {"wrong old password and a too short new one", true, u"puvodni1x"_s, u"Ab1"_s,
          u"Chybné zadání původního hesla !"_s},
-        {"wrong old password and a sixteen-character new one", false, u"spatne"_s, u"Abcdefgh12345678"_s,
-         u"Chybné zadání původního hesla !"_s},
+        {"wrong old password and a sixteen-character new one", false, u"spatne"_s,
+         u"Abcdefgh12345678"_s, u"Chybné zadání původního hesla !"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,7 +73,8 @@ TEST_P(PasswordChangeTest, AChangeStoresAHashAndTheHistoryRefusesTheLastTen)
     QString current = u"Puvodni1x"_s;
     for (int n = 1; n <= 11; ++n) {
         const QString next = u"Heslo"_s + QString::number(n) + u"xyz"_s;
-        ASSERT_TRUE(change(true).secffDataChangePassword(current, next)) << prompt.lastText().toStdString();
+        ASSERT_TRUE(change(true).secffDataChangePassword(current, next))
+            << prompt.lastText().toStdString();
         current = next;
     }
     EXPECT_EQ(historyCount(), 11);
@@ -77,7 +82,8 @@ TEST_P(PasswordChangeTest, AChangeStoresAHashAndTheHistoryRefusesTheLastTen)
     EXPECT_TRUE(PasswordHash::isHash(stored));
     EXPECT_TRUE(acces->PasswOK(u"Heslo11xyz"_s));
     EXPECT_FALSE(acces->PasswOK(u"Heslo10xyz"_s));
-    EXPECT_EQ(db().scalar(u"SELECT DatZmenHesla FROM Uis WHERE KODUIS = 7"_s).toDate(), QDate(2024, 3, 26));
+    EXPECT_EQ(db().scalar(u"SELECT DatZmenHesla FROM Uis WHERE KODUIS = 7"_s).toDate(),
+              QDate(2024, 3, 26));
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PswUis WHERE Heslo LIKE 'Heslo%'"_s).toInt(), 0);
 
     prompt.clear();
@@ -89,7 +95,8 @@ TEST_P(PasswordChangeTest, AChangeStoresAHashAndTheHistoryRefusesTheLastTen)
 TEST_P(PasswordChangeTest, HistoryNumbersStayInTheirByteRange)
 {
     for (int n = 1; n <= 127; ++n)
-        db().exec(u"INSERT INTO PswUis (UIS, Por, Heslo) VALUES (7, ?, ?)"_s, {n, hashOf(u"Alt"_s + QString::number(n) + u"xyz"_s)});
+        db().exec(u"INSERT INTO PswUis (UIS, Por, Heslo) VALUES (7, ?, ?)"_s,
+                  {n, hashOf(u"Alt"_s + QString::number(n) + u"xyz"_s)});
     ASSERT_TRUE(change(true).secffDataChangePassword(u"Puvodni1x"_s, u"Nove1heslo"_s));
     EXPECT_EQ(db().scalar(u"SELECT MAX(Por) FROM PswUis WHERE UIS = 7"_s).toInt(), 11);
     EXPECT_EQ(historyCount(), 11);
@@ -105,18 +112,22 @@ TEST_P(PasswordChangeTest, HistoryNumbersStayInTheirByteRange)
 TEST_P(PasswordChangeTest, TheFormChecksTheConfirmationAndClosesAfterTheAttempts)
 {
     PasswordChange form = change(false);
-    EXPECT_EQ(form.pressOk(u"Puvodni1x"_s, u"Nove1heslo"_s, u"nove1heslo"_s), PasswordChange::Result::Retry);
+    EXPECT_EQ(form.pressOk(u"Puvodni1x"_s, u"Nove1heslo"_s, u"nove1heslo"_s),
+              PasswordChange::Result::Retry);
     EXPECT_EQ(prompt.lastText(), u"Nesouhlasí povrzení hesla !"_s);
-    EXPECT_EQ(form.pressOk(u"spatne"_s, u"Nove1heslo"_s, u"Nove1heslo"_s), PasswordChange::Result::Retry);
+    EXPECT_EQ(form.pressOk(u"spatne"_s, u"Nove1heslo"_s, u"Nove1heslo"_s),
+              PasswordChange::Result::Retry);
     EXPECT_EQ(prompt.lastText(), u"Heslo nebylo změněno"_s);
-    EXPECT_EQ(form.pressOk(u"Puvodni1x"_s, u"Nove1heslo"_s, u"Nove1heslo"_s), PasswordChange::Result::Changed);
+    EXPECT_EQ(form.pressOk(u"Puvodni1x"_s, u"Nove1heslo"_s, u"Nove1heslo"_s),
+              PasswordChange::Result::Changed);
     EXPECT_EQ(prompt.lastText(), u"Heslo bylo změněno"_s);
 
     PasswordChange tired = change(false);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(tired.pressOk(u"x"_s, u"a"_s, u"b"_s), PasswordChange::Result::Retry);
     prompt.clear();
-    EXPECT_EQ(tired.pressOk(u"Nove1heslo"_s, u"Jine1heslo"_s, u"Jine1heslo"_s), PasswordChange::Result::Closed);
+    EXPECT_EQ(tired.pressOk(u"Nove1heslo"_s, u"Jine1heslo"_s, u"Jine1heslo"_s),
+              PasswordChange::Result::Closed);
     EXPECT_TRUE(prompt.texts().isEmpty());
     EXPECT_TRUE(acces->PasswOK(u"Nove1heslo"_s));
 }

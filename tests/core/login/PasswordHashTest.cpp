@@ -66,8 +66,8 @@ TEST(PasswordHash, AHashWithFewerIterationsStaysValidButAsksForARehash)
 
 TEST(PasswordHash, MalformedHashTextVerifiesNothing)
 {
-    for (const QString &text : {u"pbkdf2-sha256$x$AAAA$AAAA"_s, u"pbkdf2-sha256$10$$"_s,
-                                u"pbkdf2-sha256$10$!!$AAAA"_s}) {
+    for (const QString &text :
+         {u"pbkdf2-sha256$x$AAAA$AAAA"_s, u"pbkdf2-sha256$10$$"_s, u"pbkdf2-sha256$10$!!$AAAA"_s}) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_FALSE(PasswordHash::isHash(text));
         EXPECT_FALSE(PasswordHash::verify(u"anything"_s, text));

@@ -12,7 +12,8 @@ namespace {
 const QString tooLong = u"Heslo musí být na max.15 znaků!"_s;
 const QString tooShort = u"Heslo musí mít minimálně 8 znaků!"_s;
 const QString usedBefore = u"Heslo již bylo v minulosti použito!"_s;
-const QString classes = u"Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!"_s;
+const QString classes =
+    u"Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!"_s;
 
 // History with numbers 1..count, password "Old<n>pass" under number n.
 std::vector<PasswordHistoryEntry> history(int count)
@@ -37,8 +38,10 @@ TEST(PasswordPolicy, CasesGiveTheirExactTexts)
         QString text; // empty: accepted
         Prompt::Icon icon;
     } cases[] = {
-        {"sixteen characters with the policy off", u"Abcdefgh12345678"_s, false, tooLong, Prompt::Icon::Error},
-        {"sixteen characters with the policy on", u"Abcdefgh12345678"_s, true, tooLong, Prompt::Icon::Error},
+        {"sixteen characters with the policy off", u"Abcdefgh12345678"_s, false, tooLong,
+         Prompt::Icon::Error},
+        {"sixteen characters with the policy on", u"Abcdefgh12345678"_s, true, tooLong,
+         Prompt::Icon::Error},
         {"fifteen characters", u"Abcdefgh1234567"_s, true, {}, Prompt::Icon::None},
         {"one character with the policy off", u"x"_s, false, {}, Prompt::Icon::None},
         {"seven characters", u"Abcde12"_s, true, tooShort, Prompt::Icon::Warning},
@@ -46,7 +49,11 @@ TEST(PasswordPolicy, CasesGiveTheirExactTexts)
         {"no digit nor special character", u"abcdEFGH"_s, true, classes, Prompt::Icon::Warning},
         {"no lower-case letter", u"ABCDEFG1"_s, true, classes, Prompt::Icon::Warning},
         {"special character instead of a digit", u"abcdEFG_"_s, true, {}, Prompt::Icon::None},
-        {"a letter with a diacritic counts as upper-case", u"abcdefgč1"_s, true, {}, Prompt::Icon::None},
+        {"a letter with a diacritic counts as upper-case",
+         u"abcdefgč1"_s,
+         true,
+         {},
+         Prompt::Icon::None},
         {"other punctuation counts as upper-case", u"abcdefg!1"_s, true, {}, Prompt::Icon::None},
         {"the newest password", u"Old11pass"_s, true, usedBefore, Prompt::Icon::Warning},
         {"the tenth-newest password", u"Old2pass"_s, true, usedBefore, Prompt::Icon::Warning},

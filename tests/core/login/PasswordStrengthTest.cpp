@@ -12,12 +12,12 @@ struct StrengthCase
 };
 
 class PasswordStrengthTest : public ::testing::TestWithParam<StrengthCase>
-{
-};
+{ };
 
 TEST_P(PasswordStrengthTest, RatesClassesAndLength)
 {
-    EXPECT_EQ(PasswordStrength(GetParam().text), GetParam().rating) << GetParam().text.toStdString();
+    EXPECT_EQ(PasswordStrength(GetParam().text), GetParam().rating)
+        << GetParam().text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,10 +35,11 @@ TEST(PasswordStrengthLevel, RatingsMapToTheFourWords)
     {
         int rating;
         StrengthLevel level;
-    } cases[] = {{0, StrengthLevel::Weak},  {18, StrengthLevel::Weak},  {25, StrengthLevel::Weak},
-                 {26, StrengthLevel::Fair}, {28, StrengthLevel::Fair},  {50, StrengthLevel::Fair},
-                 {51, StrengthLevel::Good}, {72, StrengthLevel::Good},  {75, StrengthLevel::Good},
-                 {76, StrengthLevel::Strong}, {82, StrengthLevel::Strong}, {100, StrengthLevel::Strong}};
+    } cases[] = {
+        {0, StrengthLevel::Weak},    {18, StrengthLevel::Weak},   {25, StrengthLevel::Weak},
+        {26, StrengthLevel::Fair},   {28, StrengthLevel::Fair},   {50, StrengthLevel::Fair},
+        {51, StrengthLevel::Good},   {72, StrengthLevel::Good},   {75, StrengthLevel::Good},
+        {76, StrengthLevel::Strong}, {82, StrengthLevel::Strong}, {100, StrengthLevel::Strong}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rating);
         EXPECT_EQ(strengthLevel(c.rating), c.level);

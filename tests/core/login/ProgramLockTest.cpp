@@ -59,7 +59,8 @@ protected:
         if (IsSkipped())
             return;
         core::log::VypisLog log;
-        core::schema::TableDesigner(db(), *core::schema::findTable(u"ZamekG"_s), core::schema::allTables(), log)
+        core::schema::TableDesigner(db(), *core::schema::findTable(u"ZamekG"_s),
+                                    core::schema::allTables(), log)
             .makeTable();
         addUser({1, u"novak"_s, hashOf(u"Zamek123"_s), 1});
         addUser({2, u"svoboda"_s, hashOf(u"Jine456"_s), 2});
@@ -71,7 +72,8 @@ protected:
     ProgramLockMenu menu()
     {
         ProgramLockMenu menu({db(), prompt, clock, hasher, ui, folder.path() + u'/', alias});
-        menu.setDatabaseLabelChanged([this](const ProgramLockMenu::DatabaseLabel &label) { labels.push_back(label); });
+        menu.setDatabaseLabelChanged(
+            [this](const ProgramLockMenu::DatabaseLabel &label) { labels.push_back(label); });
         return menu;
     }
 
@@ -113,10 +115,13 @@ TEST_P(ProgramLockTest, LockingKeepsTheUsersHashAndWritesTheLockFile)
     EXPECT_TRUE(PasswordHash::isHash(storedLockPassword()));
     EXPECT_TRUE(PasswordHash::verify(u"Zamek123"_s, storedLockPassword()));
 
-    EXPECT_EQ(lockFileLines(), (QStringList{u"1 novak Novák v 26.03.2024 9:05:00 (předpokládaný čas odemknutí v 10:15)"_s,
-                                            u"novak"_s}));
+    EXPECT_EQ(
+        lockFileLines(),
+        (QStringList{u"1 novak Novák v 26.03.2024 9:05:00 (předpokládaný čas odemknutí v 10:15)"_s,
+                     u"novak"_s}));
     ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels.back(), (ProgramLockMenu::DatabaseLabel{u"Databáze: Data je uzamčena!"_s, true}));
+    EXPECT_EQ(labels.back(),
+              (ProgramLockMenu::DatabaseLabel{u"Databáze: Data je uzamčena!"_s, true}));
 }
 
 TEST_P(ProgramLockTest, TheUnlockTimeIsCutToFiveCharactersAndACancelledBoxStillLocks)
@@ -134,15 +139,17 @@ TEST_P(ProgramLockTest, TheUnlockTimeIsCutToFiveCharactersAndACancelledBoxStillL
         ASSERT_EQ(lockRows(), 1);
         EXPECT_EQ(ProgramLock(db()).first()->DoKdy, c.stored);
         ASSERT_FALSE(lockFileLines().isEmpty());
-        EXPECT_TRUE(lockFileLines().first().endsWith(u" (předpokládaný čas odemknutí v "_s + c.stored + u')'));
+        EXPECT_TRUE(lockFileLines().first().endsWith(u" (předpokládaný čas odemknutí v "_s
+                                                     + c.stored + u')'));
     }
 }
 
 TEST_P(ProgramLockTest, RefusalsLeaveTheProgramUnlocked)
 {
     menu().ZamknoutClick(user(u"novak"_s), false);
-    EXPECT_EQ(prompt.lastText(), u"Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!\n"
-                                 "Požádejte správce programu o přidělení práva."_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!\n"
+              "Požádejte správce programu o přidělení práva."_s);
 
     prompt.queueAnswer(core::Prompt::Answer::No);
     menu().ZamknoutClick(user(u"novak"_s), true);
@@ -160,8 +167,9 @@ TEST_P(ProgramLockTest, TheMenuItemLocksOnlyForARoleWithTheLockRight)
 
     menu().ZamknoutClick(u"SVOBODA"_s);
     EXPECT_EQ(lockRows(), 0);
-    EXPECT_EQ(prompt.lastText(), u"Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!\n"
-                                 "Požádejte správce programu o přidělení práva."_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Nemáte přiděleno právo na Zamykání/odemykání Velmarisu!\n"
+              "Požádejte správce programu o přidělení práva."_s);
 
     prompt.clear();
     menu().ZamknoutClick(u"nikdo"_s);
@@ -223,10 +231,16 @@ TEST_P(ProgramLockTest, OnlyTheLockingUsersNameWithThePasswordOfTheMomentUnlocks
         {"another user with his own password", {{u"svoboda"_s, u"Jine456"_s}}, false, 1},
         {"the locking user's current password", {{u"novak"_s, u"Nove789"_s}}, false, 1},
         {"three wrong passwords end the program",
-         {{u"novak"_s, u"x"_s}, {u"novak"_s, u"y"_s}, {u"novak"_s, u"z"_s}, {u"novak"_s, u"Zamek123"_s}},
+         {{u"novak"_s, u"x"_s},
+          {u"novak"_s, u"y"_s},
+          {u"novak"_s, u"z"_s},
+          {u"novak"_s, u"Zamek123"_s}},
          false,
          3},
-        {"the password of the moment, name in other letters", {{u"Novak"_s, u"x"_s}, {u"NOVAK"_s, u"Zamek123"_s}}, true, 1},
+        {"the password of the moment, name in other letters",
+         {{u"Novak"_s, u"x"_s}, {u"NOVAK"_s, u"Zamek123"_s}},
+         true,
+         1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,8 +262,9 @@ TEST_P(ProgramLockTest, OnlyTheLockingUsersNameWithThePasswordOfTheMomentUnlocks
 
 TEST_P(ProgramLockTest, ALockRowHoldingClearTextUnlocksWithNothing)
 {
-    db().exec(u"INSERT INTO ZamekG (JeZamek, Heslo, KdoZamkKod, KdoZamkJmeno) VALUES (?, ?, ?, ?)"_s,
-              {true, u"Zamek123"_s, 1, u"novak"_s});
+    db().exec(
+        u"INSERT INTO ZamekG (JeZamek, Heslo, KdoZamkKod, KdoZamkJmeno) VALUES (?, ?, ?, ?)"_s,
+        {true, u"Zamek123"_s, 1, u"novak"_s});
 
     EXPECT_FALSE(ProgramLock(db()).checkPassword(u"novak"_s, u"Zamek123"_s));
 }

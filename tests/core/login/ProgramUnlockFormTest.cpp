@@ -24,9 +24,11 @@ protected:
         if (IsSkipped())
             return;
         core::log::VypisLog log;
-        core::schema::TableDesigner(db(), *core::schema::findTable(u"ZamekG"_s), core::schema::allTables(), log)
+        core::schema::TableDesigner(db(), *core::schema::findTable(u"ZamekG"_s),
+                                    core::schema::allTables(), log)
             .makeTable();
-        ProgramLock(db()).insert({1, u"novak"_s, u"Jan Novák"_s, clock.now(), u"10:00"_s}, hashOf(u"Zamek123"_s));
+        ProgramLock(db()).insert({1, u"novak"_s, u"Jan Novák"_s, clock.now(), u"10:00"_s},
+                                 hashOf(u"Zamek123"_s));
     }
 };
 
@@ -52,5 +54,5 @@ TEST_P(ProgramUnlockFormTest, AWrongPasswordIsClearedAndTheRightOneUnlocks)
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Sqlite, ProgramUnlockFormTest, ::testing::Values(core::db::Backend::Sqlite),
-                         ::testsupport::backendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, ProgramUnlockFormTest,
+                         ::testing::Values(core::db::Backend::Sqlite), ::testsupport::backendName);

@@ -9,18 +9,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class RoleRightsTest : public logintest::LoginDatabaseTest
-{
-};
+{ };
 
 TEST_P(RoleRightsTest, TheAdministratorRoleKeepsTheServiceMenu)
 {
     for (int role : {1, 2})
-        db().exec(u"INSERT INTO Rights (TYPUIS, mniServis, mniSklad) VALUES (?, ?, ?)"_s, {role, true, false});
+        db().exec(u"INSERT INTO Rights (TYPUIS, mniServis, mniSklad) VALUES (?, ?, ?)"_s,
+                  {role, true, false});
 
     RoleRightsEdit admin(db(), prompt, u"MASTER"_s, 1);
     ASSERT_TRUE(admin.setRight(u"mniSklad"_s, true));
     EXPECT_FALSE(admin.setRight(u"mniServis"_s, false));
-    EXPECT_EQ(prompt.texts(), QStringList{u"Typ uživatele MASTER musí mít přístup do Servisu!!!"_s});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Typ uživatele MASTER musí mít přístup do Servisu!!!"_s});
     EXPECT_FALSE(admin.rights().right(u"mniSklad"_s)); // every pending change went
     admin.post();
     const RoleRights stored = RoleRights::load(db(), 1);
@@ -44,8 +45,8 @@ TEST_P(RoleRightsTest, FiftyRightsAndRoleNames)
     {
         int role;
         QString name;
-    } names[] = {{1, u"Admin"_s}, {2, u"Headman"_s}, {3, u"Serviceman"_s}, {4, u"Other1"_s},
-                 {10, u"Other7"_s}, {11, QString()}, {0, QString()}};
+    } names[] = {{1, u"Admin"_s},   {2, u"Headman"_s}, {3, u"Serviceman"_s}, {4, u"Other1"_s},
+                 {10, u"Other7"_s}, {11, QString()},   {0, QString()}};
     for (const auto &n : names) {
         SCOPED_TRACE(n.role);
         EXPECT_EQ(TdtmLogin::NazevCalc(n.role), n.name);

@@ -16,12 +16,16 @@ TEST(UnlockDialogLogic, OnlyTheLoggedUsersOwnPasswordUnlocks)
 {
     const PasswordHash hasher(1000);
     LoginSession session;
-    session.Acces = std::make_unique<TAcces>(1, 2, hasher.hash(u"Heslo1"_s), u"velmaris"_s, QString(), 2);
+    session.Acces =
+        std::make_unique<TAcces>(1, 2, hasher.hash(u"Heslo1"_s), u"velmaris"_s, QString(), 2);
     const struct
     {
         const char16_t *typed;
         bool unlocks;
-    } cases[] = {{u"Heslo1", true}, {u"heslo1", false}, {u"Heslo1 ", false}, {u"", false},
+    } cases[] = {{u"Heslo1", true},
+                 {u"heslo1", false},
+                 {u"Heslo1 ", false},
+                 {u"", false},
                  {u"pbkdf2-sha256", false}};
     for (const auto &c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
@@ -49,7 +53,8 @@ TEST(UnlockDialogLogic, NoHandlerRefuses)
 TEST(UnlockDialogLogic, AnErrorInTheHandlerIsShownAndRefuses)
 {
     core::ScriptedPrompt prompt;
-    UnlockDialogLogic logic(prompt, [](const QString &) -> bool { throw std::runtime_error("spojení ztraceno"); });
+    UnlockDialogLogic logic(
+        prompt, [](const QString &) -> bool { throw std::runtime_error("spojení ztraceno"); });
     EXPECT_FALSE(logic.pressOk(u"Heslo1"_s));
     EXPECT_TRUE(logic.refused());
     EXPECT_EQ(prompt.texts(), QStringList{u"spojení ztraceno"_s});

@@ -48,7 +48,8 @@ protected:
     }
 
     core::ScriptedPrompt prompt;
-    UnlockDialogLogic logic{prompt, [](const QString &password) { return password == u"Heslo1"_s; }};
+    UnlockDialogLogic logic{prompt,
+                            [](const QString &password) { return password == u"Heslo1"_s; }};
 };
 
 TEST_F(UnlockFormTest, AsksTheLoggedUserForHisPassword)

@@ -37,10 +37,11 @@ protected:
 
 TEST_F(FileStoreTest, EveryOperationRefusesNamesThatLeaveTheStore)
 {
-    const QString refused[] = {QStringLiteral("a/b.txt"), QStringLiteral("../x"), QStringLiteral(".."),
-                               QStringLiteral("sub\\b.txt"), QStringLiteral("C:x"),
-                               QStringLiteral("/etc/passwd"), QStringLiteral("x..y"), QString(),
-                               QStringLiteral("."), QStringLiteral("a\nb")};
+    const QString refused[] = {QStringLiteral("a/b.txt"), QStringLiteral("../x"),
+                               QStringLiteral(".."),      QStringLiteral("sub\\b.txt"),
+                               QStringLiteral("C:x"),     QStringLiteral("/etc/passwd"),
+                               QStringLiteral("x..y"),    QString(),
+                               QStringLiteral("."),       QStringLiteral("a\nb")};
     for (const QString &name : refused) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(FileStore::isPlainName(name));
@@ -92,7 +93,8 @@ TEST_F(FileStoreTest, FileAgeIsTheLastWriteAsDosDateAndTime)
     ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 26), QTime(14, 37, 59)),
                                  QFileDevice::FileModificationTime));
     file.close();
-    const quint32 expected = (2024u - 1980) << 25 | 3u << 21 | 26u << 16 | 14u << 11 | 37u << 5 | 29u;
+    const quint32 expected =
+        (2024u - 1980) << 25 | 3u << 21 | 26u << 16 | 14u << 11 | 37u << 5 | 29u;
     EXPECT_EQ(store.fileAge(QStringLiteral("a.txt")), qint32(expected));
     EXPECT_EQ(store.fileAge(QStringLiteral("none")), FileStore::missing);
 }
@@ -131,11 +133,11 @@ TEST_F(FileStoreTest, MissingStoreFolderFailsUploads)
 TEST_F(FileStoreTest, NamesAtTheLengthLimitUploadAgainAndAgain)
 {
     const QString name = QString(251, u'n') + u".txt";
-    for (const QByteArray content : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
+    for (const QByteArray content :
+         {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
         SCOPED_TRACE(content.constData());
         ASSERT_TRUE(store.upload(name, content));
         EXPECT_EQ(store.download(name), content);
     }
-    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{name});
+    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }

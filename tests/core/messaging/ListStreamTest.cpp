@@ -42,8 +42,7 @@ struct ClientListCase
 };
 
 class ClientListStream : public ::testing::TestWithParam<ClientListCase>
-{
-};
+{ };
 
 TEST_P(ClientListStream, WritesExactBytesAndReadsThemBack)
 {
@@ -71,9 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClientListCase{"id above 2^31 takes the 64-bit type",
                        {3000000000u, QStringLiteral("a"), false},
                        bytes({2, 1, 19, 0x00, 0x5E, 0xD0, 0xB2, 0, 0, 0, 0, 6, 1, 'a', 8})},
-        ClientListCase{"id of two bytes",
-                       {300, QString(), true},
-                       bytes({2, 1, 3, 0x2C, 0x01, 6, 0, 9})},
+        ClientListCase{
+            "id of two bytes", {300, QString(), true}, bytes({2, 1, 3, 0x2C, 0x01, 6, 0, 9})},
         ClientListCase{"id of four bytes",
                        {70000, QString(), true},
                        bytes({2, 1, 4, 0x70, 0x11, 0x01, 0x00, 6, 0, 9})},
@@ -86,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                        bytes({2, 1, 2, 1, 18, 3, 0, 0, 0, 0xE5, 0x65, 0x2C, 0x67, 0x9E, 0x8A, 8})},
         ClientListCase{"ascii over 255 bytes takes the long type",
                        {1, longAscii, false},
-                       bytes({2, 1, 2, 1, 12, 0x2C, 0x01, 0, 0}) + longAscii.toLatin1() + bytes({8})}),
+                       bytes({2, 1, 2, 1, 12, 0x2C, 0x01, 0, 0}) + longAscii.toLatin1()
+                           + bytes({8})}),
     [](const auto &testParam) {
         std::string name = testParam.param.name;
         for (char &ch : name)
@@ -103,9 +102,15 @@ TEST(ListStream, IntegersTakeTheSmallestTypeAndAnyTypeReadsBack)
         int type;
         int size;
     };
-    const Case cases[] = {{0, 2, 1},          {-128, 2, 1},        {127, 2, 1},
-                          {128, 3, 2},        {-32768, 3, 2},      {32768, 4, 4},
-                          {-2147483648LL, 4, 4}, {2147483648LL, 19, 8}, {-2147483649LL, 19, 8}};
+    const Case cases[] = {{0, 2, 1},
+                          {-128, 2, 1},
+                          {127, 2, 1},
+                          {128, 3, 2},
+                          {-32768, 3, 2},
+                          {32768, 4, 4},
+                          {-2147483648LL, 4, 4},
+                          {2147483648LL, 19, 8},
+                          {-2147483649LL, 19, 8}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         ListStreamWriter writer;

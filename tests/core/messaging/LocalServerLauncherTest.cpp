@@ -20,7 +20,10 @@ protected:
     void TearDown() override { stopLocalServers(settingsFile()); }
 
     QString settingsFile() const { return m_dir.filePath(QStringLiteral("Velmaris.conf")); }
-    QString database(const char *name = "Velmaris.sqlite") const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString database(const char *name = "Velmaris.sqlite") const
+    {
+        return m_dir.filePath(QString::fromLatin1(name));
+    }
 
     QTemporaryDir m_dir;
     QSettings settings{settingsFile(), QSettings::IniFormat};
@@ -32,7 +35,8 @@ TEST_F(LocalServerLauncherTest, StartsTheServerOnceAndRecordsItsPort)
     const LocalServerLauncher::Outcome first = launcher.ensureRunning(settings, database());
     ASSERT_TRUE(first.running);
     ASSERT_NE(first.startedPid, 0);
-    EXPECT_EQ(settings.value(LocalServerLauncher::portKey(settings, database())).toUInt(), first.port);
+    EXPECT_EQ(settings.value(LocalServerLauncher::portKey(settings, database())).toUInt(),
+              first.port);
 
     EXPECT_FALSE(settings.value(QStringLiteral("Messaging/Secret")).toString().isEmpty());
     EXPECT_EQ(QFile::permissions(settings.fileName()) & (QFile::ReadGroup | QFile::ReadOther),
@@ -51,8 +55,10 @@ TEST_F(LocalServerLauncherTest, StartsTheServerOnceAndRecordsItsPort)
 
 TEST_F(LocalServerLauncherTest, EachDatabaseGetsAServerOfItsOwn)
 {
-    const LocalServerLauncher::Outcome first = launcher.ensureRunning(settings, database("A.sqlite"));
-    const LocalServerLauncher::Outcome second = launcher.ensureRunning(settings, database("B.sqlite"));
+    const LocalServerLauncher::Outcome first =
+        launcher.ensureRunning(settings, database("A.sqlite"));
+    const LocalServerLauncher::Outcome second =
+        launcher.ensureRunning(settings, database("B.sqlite"));
     ASSERT_TRUE(first.running);
     ASSERT_TRUE(second.running);
     EXPECT_NE(second.startedPid, 0);
@@ -70,7 +76,8 @@ TEST_F(LocalServerLauncherTest, PassesOverAPortWhereAnotherProgramListens)
     const LocalServerLauncher::Outcome outcome = launcher.ensureRunning(settings, database());
     ASSERT_TRUE(outcome.running);
     EXPECT_NE(outcome.port, other.serverPort());
-    EXPECT_EQ(settings.value(LocalServerLauncher::portKey(settings, database())).toUInt(), outcome.port);
+    EXPECT_EQ(settings.value(LocalServerLauncher::portKey(settings, database())).toUInt(),
+              outcome.port);
 }
 
 TEST_F(LocalServerLauncherTest, ReportsFailureWhenTheProgramIsMissing)

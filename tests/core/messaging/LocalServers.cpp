@@ -9,7 +9,8 @@
 void stopLocalServers(const QString &settingsFile)
 {
     const QByteArray config = QFile::encodeName(settingsFile);
-    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList processes =
+        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : processes) {
         bool isPid = false;
         const pid_t pid = pid_t(entry.toInt(&isPid));
@@ -19,7 +20,8 @@ void stopLocalServers(const QString &settingsFile)
         if (!cmdline.open(QIODevice::ReadOnly))
             continue;
         const QList<QByteArray> arguments = cmdline.readAll().split('\0');
-        if (arguments.size() > 2 && arguments.at(0).endsWith("velmaris-server") && arguments.contains(config))
+        if (arguments.size() > 2 && arguments.at(0).endsWith("velmaris-server")
+            && arguments.contains(config))
             ::kill(pid, SIGTERM);
     }
 }

@@ -32,7 +32,8 @@ TEST(MessageCodec, ShortTextIsCodePage1250PaddedWithZeros)
 TEST(MessageCodec, RelayIsDataLengthPlus13Bytes)
 {
     const QByteArray request = codec::encodeRelayedMessage({65535, 9, QByteArray("hello")});
-    EXPECT_EQ(request.toHex(' '), QByteArray("ff ff 00 00 09 00 00 00 05 00 00 00 68 65 6c 6c 6f 00"));
+    EXPECT_EQ(request.toHex(' '),
+              QByteArray("ff ff 00 00 09 00 00 00 05 00 00 00 68 65 6c 6c 6f 00"));
     const RelayedMessage decoded = codec::decodeRelayedMessage(request);
     EXPECT_EQ(decoded.messageId, 65535u);
     EXPECT_EQ(decoded.sessionId, 9u);
@@ -41,14 +42,16 @@ TEST(MessageCodec, RelayIsDataLengthPlus13Bytes)
 
 TEST(MessageCodec, SoftwareFieldsStandAtTheirOffsets)
 {
-    const QByteArray request = codec::encodeSoftware(
-        {QStringLiteral("Velmaris"), QStringLiteral("novak"), QStringLiteral("PC-12"),
-         QStringLiteral("192.168.100.200x")});
+    const QByteArray request =
+        codec::encodeSoftware({QStringLiteral("Velmaris"), QStringLiteral("novak"),
+                               QStringLiteral("PC-12"), QStringLiteral("192.168.100.200x")});
     ASSERT_EQ(request.size(), 115);
     EXPECT_EQ(request.mid(0, 9), QByteArray("\x08Velmaris"));
     EXPECT_EQ(request.mid(33, 6), QByteArray("\x05novak"));
     EXPECT_EQ(request.mid(66, 6), QByteArray("\x05PC-12"));
-    EXPECT_EQ(request.mid(99, 16), QByteArray("\x0f" "192.168.100.200")); // cut to 15
+    EXPECT_EQ(request.mid(99, 16),
+              QByteArray("\x0f"
+                         "192.168.100.200")); // cut to 15
 
     const SoftwareRegistration decoded = codec::decodeSoftware(request);
     EXPECT_EQ(decoded.computerName, QStringLiteral("PC-12"));

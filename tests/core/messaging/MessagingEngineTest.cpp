@@ -38,7 +38,8 @@ public:
 class MessagingEngineTest : public ::testing::Test
 {
 protected:
-    MessagingEngine::Reply send(quint32 session, MessageNumber number, const QByteArray &request = {})
+    MessagingEngine::Reply send(quint32 session, MessageNumber number,
+                                const QByteArray &request = {})
     {
         const auto reply = engine.handle(session, quint32(number), request);
         EXPECT_TRUE(reply.has_value());
@@ -53,8 +54,9 @@ protected:
     }
     void relay(quint32 from, quint32 to, const QByteArray &data)
     {
-        ASSERT_EQ(send(from, MessageNumber::Relay, codec::encodeRelayedMessage({77, to, data})).result,
-                  result::ok);
+        ASSERT_EQ(
+            send(from, MessageNumber::Relay, codec::encodeRelayedMessage({77, to, data})).result,
+            result::ok);
     }
     RegisteredClientList listClients()
     {
@@ -123,15 +125,16 @@ TEST_F(MessagingEngineTest, CountersAddPushesAndTheirBytes)
     registerClient(1, QStringLiteral("a"));
     registerClient(2, QStringLiteral("b"));
     registerClient(3, QStringLiteral("c"));
-    relay(1, 0, QByteArray(7, 'x'));           // two pushes of 7 + 13 bytes
+    relay(1, 0, QByteArray(7, 'x'));            // two pushes of 7 + 13 bytes
     engine.broadcastTextMessage(u"ahoj", 5, 2); // one push of 4 + 13 bytes, from the server
 
     EXPECT_EQ(pushTarget.pushes.last().message.sessionId, 0u);
     EXPECT_EQ(engine.statsCaptions(),
               (QStringList{QStringLiteral("Active Clients"), QStringLiteral("Messages Sent"),
                            QStringLiteral("Bytes Sent")}));
-    EXPECT_EQ(engine.statsValues(), (QStringList{QStringLiteral("3"), QStringLiteral("3"),
-                                                 QString::number(2 * 20 + 17)}));
+    EXPECT_EQ(
+        engine.statsValues(),
+        (QStringList{QStringLiteral("3"), QStringLiteral("3"), QString::number(2 * 20 + 17)}));
     engine.clearStats();
     EXPECT_EQ(engine.messagesSent(), 0u);
     EXPECT_EQ(engine.bytesSent(), 0u);
@@ -171,15 +174,18 @@ TEST_F(MessagingEngineTest, ForeignNumbersAreLeftAndShortRequestsRefused)
     EXPECT_FALSE(engine.handle(1, 5359, {}).has_value());
     EXPECT_FALSE(engine.handle(1, 5355, {}).has_value());
     EXPECT_FALSE(engine.handle(1, 5370, {}).has_value());
-    EXPECT_EQ(send(1, MessageNumber::RegisterClient, QByteArray(10, '\0')).result, result::badRequest);
+    EXPECT_EQ(send(1, MessageNumber::RegisterClient, QByteArray(10, '\0')).result,
+              result::badRequest);
     EXPECT_EQ(send(1, MessageNumber::Relay, QByteArray(3, '\0')).result, result::badRequest);
     EXPECT_EQ(engine.clients().count(), 0);
 }
 
 TEST_F(MessagingEngineTest, StoreRefusalsAndMissingFilesAnswerTheStoreResultCodes)
 {
-    EXPECT_EQ(send(1, MessageNumber::UploadFile, codec::encodeUpload({QStringLiteral("a/b.txt"), "x"})).result,
-              result::uploadFailed);
+    EXPECT_EQ(
+        send(1, MessageNumber::UploadFile, codec::encodeUpload({QStringLiteral("a/b.txt"), "x"}))
+            .result,
+        result::uploadFailed);
     EXPECT_EQ(send(1, MessageNumber::DownloadFile, codec::encodeFileName(u"../x")).result,
               result::notInStore);
     EXPECT_EQ(send(1, MessageNumber::FileAttributes, codec::encodeFileName(u"../x")).result,
@@ -195,8 +201,10 @@ TEST_F(MessagingEngineTest, StoreRefusalsAndMissingFilesAnswerTheStoreResultCode
     EXPECT_EQ(send(1, MessageNumber::FileAge, codec::encodeFileName(u"none.txt")).data,
               codec::encodeInt32(quint32(-1)));
 
-    EXPECT_EQ(send(1, MessageNumber::UploadFile, codec::encodeUpload({QStringLiteral("ok.txt"), "data"})).result,
-              result::ok);
+    EXPECT_EQ(
+        send(1, MessageNumber::UploadFile, codec::encodeUpload({QStringLiteral("ok.txt"), "data"}))
+            .result,
+        result::ok);
     const auto downloaded = send(1, MessageNumber::DownloadFile, codec::encodeFileName(u"ok.txt"));
     EXPECT_EQ(downloaded.result, result::ok);
     EXPECT_EQ(downloaded.data, QByteArray("data"));
@@ -204,8 +212,9 @@ TEST_F(MessagingEngineTest, StoreRefusalsAndMissingFilesAnswerTheStoreResultCode
 
 TEST_F(MessagingEngineTest, SoftwareRegistrationsOfOneSessionAreBounded)
 {
-    const QByteArray software = codec::encodeSoftware({QStringLiteral("Velmaris"), QStringLiteral("user"),
-                                                       QStringLiteral("pc"), QStringLiteral("10.0.0.1")});
+    const QByteArray software =
+        codec::encodeSoftware({QStringLiteral("Velmaris"), QStringLiteral("user"),
+                               QStringLiteral("pc"), QStringLiteral("10.0.0.1")});
     for (qsizetype i = 0; i < MessagingEngine::maxSoftwarePerSession; ++i)
         ASSERT_EQ(send(1, MessageNumber::RegisterSoftware, software).result, result::ok) << i;
     EXPECT_EQ(send(1, MessageNumber::RegisterSoftware, software).result, result::limitReached);

@@ -30,7 +30,8 @@ namespace {
 // A client with everything it received through processMessage().
 struct Peer
 {
-    explicit Peer(const MessagingSettings &settings) : client(settings)
+    explicit Peer(const MessagingSettings &settings)
+        : client(settings)
     {
         QObject::connect(&client, &MessagingClient::processMessage,
                          [this](const RelayedMessage &message) { received.append(message); });
@@ -84,7 +85,8 @@ TEST_F(MessagingServerTest, RelaysToAddresseesAndThePromiscuousOneAndForgetsWhoL
     auto watcher = connectPeer(QStringLiteral("3/DB[10.0.0.3]"), true);
 
     ASSERT_EQ(a->client.broadcastDataMessage(QByteArray("to all")), result::ok);
-    ASSERT_TRUE(waitUntil([&] { return b->received.size() == 1 && watcher->received.size() == 1; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return b->received.size() == 1 && watcher->received.size() == 1; }));
     EXPECT_EQ(b->received.first().sessionId, a->session());
     EXPECT_EQ(b->received.first().messageId, MessagingClient::defaultMessageId);
 
@@ -96,10 +98,22 @@ TEST_F(MessagingServerTest, RelaysToAddresseesAndThePromiscuousOneAndForgetsWhoL
     ASSERT_TRUE(waitUntil([&] { return a->received.size() == 2; }));
 
     QCoreApplication::processEvents();
-    EXPECT_EQ(a->receivedData(), (QList<QByteArray>{QByteArray("od hl\xED" "da\xE8" "e"), "to a"}));
-    EXPECT_EQ(b->receivedData(), (QList<QByteArray>{"to all", "od hl\xED" "da\xE8" "e"}));
+    EXPECT_EQ(a->receivedData(),
+              (QList<QByteArray>{QByteArray("od hl\xED"
+                                            "da\xE8"
+                                            "e"),
+                                 "to a"}));
+    EXPECT_EQ(b->receivedData(),
+              (QList<QByteArray>{"to all",
+                                 "od hl\xED"
+                                 "da\xE8"
+                                 "e"}));
     EXPECT_EQ(watcher->receivedData(),
-              (QList<QByteArray>{"to all", "od hl\xED" "da\xE8" "e", "to a"}));
+              (QList<QByteArray>{"to all",
+                                 "od hl\xED"
+                                 "da\xE8"
+                                 "e",
+                                 "to a"}));
     EXPECT_EQ(a->received.last().messageId, 7u);
 
     ASSERT_EQ(b->client.registerSW(QStringLiteral("Velmaris"), QStringLiteral("novak"),
@@ -124,7 +138,10 @@ TEST_F(MessagingServerTest, HandlersComeFirstMostRecentFirstAndDeliveryIsQueued)
 {
     struct Taker : MessageHandler
     {
-        explicit Taker(QByteArray wanted) : wanted(std::move(wanted)) {}
+        explicit Taker(QByteArray wanted)
+            : wanted(std::move(wanted))
+        {
+        }
         bool handleMessage(const RelayedMessage &message) override
         {
             seen.append(message.data);
@@ -164,17 +181,20 @@ TEST_F(MessagingServerTest, MessagesArriveOnTheThreadTheClientLivesIn)
     auto *client = new MessagingClient(settings());
     client->moveToThread(&worker);
     QThread *deliveredOn = nullptr;
-    QObject::connect(client, &MessagingClient::processMessage, client,
-                     [&](const RelayedMessage &) { deliveredOn = QThread::currentThread(); },
-                     Qt::DirectConnection);
-    QMetaObject::invokeMethod(client, [client] { client->registerClient(QStringLiteral("worker"), false); },
-                              Qt::BlockingQueuedConnection);
+    QObject::connect(
+        client, &MessagingClient::processMessage, client,
+        [&](const RelayedMessage &) { deliveredOn = QThread::currentThread(); },
+        Qt::DirectConnection);
+    QMetaObject::invokeMethod(
+        client, [client] { client->registerClient(QStringLiteral("worker"), false); },
+        Qt::BlockingQueuedConnection);
 
     ASSERT_EQ(sender->client.broadcastDataMessage(QByteArray("hi")), result::ok);
     ASSERT_TRUE(waitUntil([&] { return deliveredOn != nullptr; }));
     EXPECT_EQ(deliveredOn, &worker);
 
-    QMetaObject::invokeMethod(client, [client] { delete client; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        client, [client] { delete client; }, Qt::BlockingQueuedConnection);
     worker.quit();
     worker.wait();
 }
@@ -193,12 +213,15 @@ TEST_F(MessagingServerTest, FileStoreOverTheWireStaysInsideTheStore)
     EXPECT_EQ(peer->client.uploadFile(QStringLiteral("a/b.txt"), source), result::uploadFailed);
     EXPECT_EQ(peer->client.uploadFile(QStringLiteral("../x"), source), result::uploadFailed);
     EXPECT_FALSE(QFileInfo::exists(server.storeFolder() + u"/../x"));
-    EXPECT_EQ(peer->client.downloadFile(QStringLiteral("../server.conf"), local.filePath(QStringLiteral("c"))),
+    EXPECT_EQ(peer->client.downloadFile(QStringLiteral("../server.conf"),
+                                        local.filePath(QStringLiteral("c"))),
               result::notInStore);
     EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("c"))));
-    EXPECT_EQ(peer->client.getFileAttributes(QStringLiteral("../server.conf")).result, result::notInStore);
+    EXPECT_EQ(peer->client.getFileAttributes(QStringLiteral("../server.conf")).result,
+              result::notInStore);
     EXPECT_EQ(peer->client.getFileAge(QStringLiteral("a/b.txt")).result, result::notInStore);
-    EXPECT_EQ(peer->client.clearArchivAttribute(QStringLiteral("../server.conf")), result::notInStore);
+    EXPECT_EQ(peer->client.clearArchivAttribute(QStringLiteral("../server.conf")),
+              result::notInStore);
 
     ASSERT_EQ(peer->client.uploadFile(QStringLiteral("b.txt"), source), result::ok);
     const Outcome<qint32> attributes = peer->client.getFileAttributes(QStringLiteral("b.txt"));
@@ -308,9 +331,9 @@ struct RawClient
         const std::optional<Frame> challenge = nextFrame();
         if (!challenge || challenge->kind != Frame::Kind::Challenge)
             return false;
-        socket.write(Frame{Frame::Kind::Authenticate, 0, 0,
-                           secret::proof(ServerProcess::secret, challenge->payload)
-                               .append(secret::newChallenge())}
+        socket.write(Frame{
+            Frame::Kind::Authenticate, 0, 0,
+            secret::proof(ServerProcess::secret, challenge->payload).append(secret::newChallenge())}
                          .encode());
         const std::optional<Frame> welcome = nextFrame();
         return welcome && welcome->kind == Frame::Kind::Welcome;
@@ -334,7 +357,8 @@ TEST_F(MessagingServerTest, RepliesAClientDoesNotReadDoNotPileUpOnTheServer)
     ASSERT_TRUE(raw.authenticate(server.port()));
 
     const QByteArray request = Frame{Frame::Kind::Request, quint32(MessageNumber::DownloadFile), 0,
-                                     codec::encodeFileName(u"big.bin")}.encode();
+                                     codec::encodeFileName(u"big.bin")}
+                                   .encode();
     for (int i = 0; i < requests; ++i)
         raw.socket.write(request);
     ASSERT_TRUE(raw.socket.waitForBytesWritten(5000));
@@ -368,11 +392,13 @@ TEST_F(MessagingServerTest, AFloodOfUnauthenticatedSocketsLeavesRoomForARealClie
         }
     }
     // Well inside the server's wait for a proof: the flood is still there when the client comes.
-    waitUntil([&] {
-        return std::none_of(flood.cbegin(), flood.cend(), [](const auto &socket) {
-            return socket->state() == QAbstractSocket::ConnectingState;
-        });
-    }, 1000);
+    waitUntil(
+        [&] {
+            return std::none_of(flood.cbegin(), flood.cend(), [](const auto &socket) {
+                return socket->state() == QAbstractSocket::ConnectingState;
+            });
+        },
+        1000);
 
     MessagingSettings real = settings();
     real.port = limited.port();
@@ -384,7 +410,8 @@ TEST_F(MessagingServerTest, AFloodOfUnauthenticatedSocketsLeavesRoomForARealClie
     EXPECT_EQ(list.item(0).description, QStringLiteral("real"));
     client.disconnectFromServer();
     EXPECT_TRUE(limited.stop()) << limited.log().toStdString();
-    EXPECT_TRUE(limited.log().contains(QStringLiteral("too many connections without authentication")));
+    EXPECT_TRUE(
+        limited.log().contains(QStringLiteral("too many connections without authentication")));
 }
 
 TEST_F(MessagingServerTest, ALargeUploadGoesToTheStoreWithoutBeingHeldInMemory)
@@ -411,7 +438,8 @@ TEST_F(MessagingServerTest, ALargeUploadGoesToTheStoreWithoutBeingHeldInMemory)
     EXPECT_EQ(stored.read(4), QByteArray("last"));
     EXPECT_LT(peakResidentKiB(server.pid()) - before, testsupport::memoryCeilingKiB(24 * 1024))
         << "the upload is " << size / 1024 << " KiB";
-    EXPECT_EQ(QDir(server.storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{u"big.bin"_s});
+    EXPECT_EQ(QDir(server.storeFolder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"big.bin"_s});
 }
 
 // Requests other than uploads are read whole only up to a small size: a larger
@@ -429,9 +457,11 @@ TEST_F(MessagingServerTest, ALargeRequestThatIsNotAnUploadIsNotCollected)
     ASSERT_TRUE(raw.authenticate(server.port()));
     Frame relay{Frame::Kind::Request, quint32(MessageNumber::Relay), 0, QByteArray(1024, 'r')};
     QByteArray bytes = relay.encode();
-    qToLittleEndian(quint32(Frame::headerSize - 4 + 100 * 1024 * 1024), bytes.data()); // declares 100 MiB
+    qToLittleEndian(quint32(Frame::headerSize - 4 + 100 * 1024 * 1024),
+                    bytes.data()); // declares 100 MiB
     raw.socket.write(bytes);
-    EXPECT_TRUE(waitUntil([&] { return raw.socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    EXPECT_TRUE(
+        waitUntil([&] { return raw.socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
 }
 
 TEST_F(MessagingServerTest, UniqueNumbersCountUpAndSessionIdsMatchTheList)

@@ -26,11 +26,18 @@ struct AdmissionCase
 
 const AdmissionCase admissionCases[] = {
     {"one address makes room among its own, oldest first",
-     {{1, "10.0.0.1"}, {2, "10.0.0.2"}, {3, "10.0.0.1"}, {4, "10.0.0.1", {1}}, {5, "10.0.0.1", {3}}}},
+     {{1, "10.0.0.1"},
+      {2, "10.0.0.2"},
+      {3, "10.0.0.1"},
+      {4, "10.0.0.1", {1}},
+      {5, "10.0.0.1", {3}}}},
     {"at the total the address with most waiting gives way, not the newcomer's",
      {{1, "10.0.0.1"}, {2, "10.0.0.1"}, {3, "10.0.0.2"}, {4, "10.0.0.3"}, {5, "10.0.0.4", {1}}}},
     {"an authenticated connection no longer counts",
-     {{1, "10.0.0.1"}, {2, "10.0.0.1"}, {1, "10.0.0.1", {}, true}, {3, "10.0.0.1"},
+     {{1, "10.0.0.1"},
+      {2, "10.0.0.1"},
+      {1, "10.0.0.1", {}, true},
+      {3, "10.0.0.1"},
       {4, "10.0.0.1", {2}}}},
 };
 
@@ -62,7 +69,8 @@ TEST(PendingConnections, KeepsToAQuarterOfTheDescriptors)
     } cases[] = {{1024 * 1024, 256, 16}, {1024, 256, 16}, {64, 16, 16}, {40, 10, 10}, {4, 4, 4}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.descriptors);
-        const PendingConnections::Limits limits = PendingConnections::forDescriptorLimit(c.descriptors);
+        const PendingConnections::Limits limits =
+            PendingConnections::forDescriptorLimit(c.descriptors);
         EXPECT_EQ(limits.total, c.total);
         EXPECT_EQ(limits.perAddress, c.perAddress);
     }

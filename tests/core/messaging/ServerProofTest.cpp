@@ -26,7 +26,8 @@ class Impostor : public QObject
 {
 public:
     Impostor(QByteArray challenge, std::optional<QByteArray> welcomeProof)
-        : m_challenge(std::move(challenge)), m_welcomeProof(std::move(welcomeProof))
+        : m_challenge(std::move(challenge))
+        , m_welcomeProof(std::move(welcomeProof))
     {
         connect(&m_server, &QTcpServer::newConnection, this, &Impostor::accept);
     }
@@ -63,8 +64,8 @@ private:
                         return;
                     }
                     socket->write(Frame{Frame::Kind::Welcome, 1, 0, *m_welcomeProof}.encode());
-                    socket->write(Frame{Frame::Kind::Push, quint32(MessageNumber::RelayedMessage), 0,
-                                        codec::encodeRelayedMessage({7, 0, "from the impostor"})}
+                    socket->write(Frame{Frame::Kind::Push, quint32(MessageNumber::RelayedMessage),
+                                        0, codec::encodeRelayedMessage({7, 0, "from the impostor"})}
                                       .encode());
                 }
             });
@@ -88,8 +89,8 @@ struct RunningImpostor
     {
         impostor->moveToThread(&thread);
         thread.start();
-        QMetaObject::invokeMethod(impostor.get(), [this] { port = impostor->listen(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            impostor.get(), [this] { port = impostor->listen(); }, Qt::BlockingQueuedConnection);
     }
     ~RunningImpostor()
     {

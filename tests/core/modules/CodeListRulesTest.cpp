@@ -43,14 +43,15 @@ protected:
         for (const QString &code : {u"A1"_s, u"B9"_s})
             insertRow(table, {{u"Kod"_s, code}, {u"Nazev"_s, QString(u"Kód "_s + code)}});
         const QString field = QString::fromLatin1(list.machineField);
-        const std::pair<QString, QString> machines[] = {{u"M1"_s, u"A1"_s}, {u"M2"_s, u"A1"_s}, {u"M3"_s, u"B9"_s}};
-        for (const auto &[number, code] : machines)
-        {
+        const std::pair<QString, QString> machines[] = {
+            {u"M1"_s, u"A1"_s}, {u"M2"_s, u"A1"_s}, {u"M3"_s, u"B9"_s}};
+        for (const auto &[number, code] : machines) {
             QVariantMap row{{u"EvidCislo"_s, number}, {u"Nazev"_s, u"Stroj"_s}};
             row.insert(field, code);
             insertRow(u"Stroje"_s, row);
         }
-        auto &codes = static_cast<core::data::TableDataset &>(*dm->find(QString::fromLatin1(list.dataset)));
+        auto &codes =
+            static_cast<core::data::TableDataset &>(*dm->find(QString::fromLatin1(list.dataset)));
         if (!codes.isActive())
             codes.open();
         codes.refresh();
@@ -144,7 +145,10 @@ TEST_P(CodeListRulesTest, DeleteClearsTheCodeOnEveryMachine)
         auto &codes = prepare(list);
         codes.remove();
         EXPECT_EQ(machineCodes(list), (QStringList{u"M1="_s, u"M2="_s, u"M3=B9"_s}));
-        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM %1 WHERE Kod = 'A1'"_s.arg(QString::fromLatin1(list.table))).toInt(), 0);
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM %1 WHERE Kod = 'A1'"_s.arg(
+                             QString::fromLatin1(list.table)))
+                      .toInt(),
+                  0);
         reset(list);
     }
 }

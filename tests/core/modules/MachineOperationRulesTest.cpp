@@ -45,7 +45,9 @@ TEST_P(MachineOperationRulesTest, NextRunFollowsLastAndPeriodAndRemainingFollows
     for (const Case &c : cases) {
         SCOPED_TRACE(n);
         const QString machine = u"S%1"_s.arg(++n);
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}, {u"MotoHodiny"_s, c.counter}});
+        insertRow(
+            u"Stroje"_s,
+            {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}, {u"MotoHodiny"_s, c.counter}});
         auto &machines = dm->fftStroje;
         if (!machines.isActive())
             machines.open();
@@ -59,8 +61,10 @@ TEST_P(MachineOperationRulesTest, NextRunFollowsLastAndPeriodAndRemainingFollows
         operations[u"MotoHodPeriod"_s] = c.period;
         operations[u"MotoHodPosl"_s] = 1200;
         operations.post();
-        EXPECT_EQ(scalar(u"SELECT MotoHodDalsi FROM StrojeUkony WHERE EvidCislostroje = ?"_s, {machine}).toInt(),
-                  c.next);
+        EXPECT_EQ(
+            scalar(u"SELECT MotoHodDalsi FROM StrojeUkony WHERE EvidCislostroje = ?"_s, {machine})
+                .toInt(),
+            c.next);
         EXPECT_EQ(operations[u"MotoHodZbyvaCalc"_s].value(), c.remaining);
     }
 }
@@ -72,9 +76,11 @@ TEST_P(MachineOperationRulesTest, CostsSumTheDiaryOfTheCurrentOperationOnly)
     insertRow(u"StrojeUkony"_s, {{u"EvidCislostroje"_s, odd}, {u"Ukon"_s, u"MAZ"_s}});
     insertRow(u"StrojeUkony"_s, {{u"EvidCislostroje"_s, odd}, {u"Ukon"_s, u"FIL"_s}});
     for (const auto &[operation, cost] : {std::pair{u"MAZ"_s, 100}, {u"MAZ"_s, 50}, {u"FIL"_s, 7}})
-        insertRow(u"StrojeDenikU"_s, {{u"EvidCislostroje"_s, odd}, {u"Ukon"_s, operation},
-                                      {u"IntNaklady"_s, Money::fromWhole(cost).toSqlValue()},
-                                      {u"MatNaklady"_s, Money::fromWhole(1).toSqlValue()}});
+        insertRow(u"StrojeDenikU"_s,
+                  {{u"EvidCislostroje"_s, odd},
+                   {u"Ukon"_s, operation},
+                   {u"IntNaklady"_s, Money::fromWhole(cost).toSqlValue()},
+                   {u"MatNaklady"_s, Money::fromWhole(1).toSqlValue()}});
     dm->fftStroje.open();
     ASSERT_TRUE(dm->fftStroje.locate(u"EvidCislo"_s, {odd}));
     dm2->fftStrojeUkony.open();

@@ -31,8 +31,11 @@ protected:
         createTables({u"Uis"_s, u"Param"_s, u"Stroje"_s, u"CisSkupStroj"_s, u"JouStroje"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Param"_s, {{u"JouStroje"_s, false}});
-        insertRow(u"CisSkupStroj"_s, {{u"Skupina"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisy"_s}, {u"DalsiIntCis"_s, 7},
-                                      {u"JeAutomatKod"_s, true}});
+        insertRow(u"CisSkupStroj"_s,
+                  {{u"Skupina"_s, u"LIS"_s},
+                   {u"Nazev"_s, u"Lisy"_s},
+                   {u"DalsiIntCis"_s, 7},
+                   {u"JeAutomatKod"_s, true}});
         dm = &modules->create<TDM>();
         dm->copyLoggedUser(5);
         dm->setMachineNumberSource(&numbers);
@@ -130,17 +133,26 @@ TEST_P(MachineRulesTest, JournalRecordsEveryChangeWhenSwitchedOn)
         rows.append(QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                 q.value(3).toString(), q.value(4).toString()}
                         .join(u'/'));
-    EXPECT_EQ(rows, (QStringList{u"Insert/New/Lis/NOVAK/5"_s, u"Edit/Old/Lis/NOVAK/5"_s,
-                                 u"Edit/New/Lis velký/NOVAK/5"_s, u"Delete/Old/Lis velký/NOVAK/5"_s}));
+    EXPECT_EQ(rows,
+              (QStringList{u"Insert/New/Lis/NOVAK/5"_s, u"Edit/Old/Lis/NOVAK/5"_s,
+                           u"Edit/New/Lis velký/NOVAK/5"_s, u"Delete/Old/Lis velký/NOVAK/5"_s}));
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Stroje"_s).toInt(), 0);
 }
 
 TEST_P(MachineRulesTest, DiagnosticDueReadingsAreCalculated)
 {
-    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"StavDg"_s, 120.0},
-                            {u"UdrDg1"_s, u"Olej"_s}, {u"PoslDg1"_s, 100.0}, {u"PerDg1"_s, 50.0},
-                            {u"PoslDg2"_s, 100.0}, {u"PerDg2"_s, 50.0},
-                            {u"UdrDg3"_s, u"Filtr"_s}, {u"PoslDg3"_s, -1.0}, {u"PerDg3"_s, 50.0}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"StavDg"_s, 120.0},
+               {u"UdrDg1"_s, u"Olej"_s},
+               {u"PoslDg1"_s, 100.0},
+               {u"PerDg1"_s, 50.0},
+               {u"PoslDg2"_s, 100.0},
+               {u"PerDg2"_s, 50.0},
+               {u"UdrDg3"_s, u"Filtr"_s},
+               {u"PoslDg3"_s, -1.0},
+               {u"PerDg3"_s, 50.0}});
     auto &m = dm->fftStroje;
     m.refresh();
     EXPECT_DOUBLE_EQ(m[u"NewDg1"_s].asFloat(), 150.0);
@@ -153,11 +165,16 @@ TEST_P(MachineRulesTest, CostTotalsFollowTheCurrentMachine)
 {
     createTables({u"Udrzby"_s});
     using core::services::Money;
-    const auto record = [this](const QString &machine, int pc, const QString &intCosts, double downtime) {
-        insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, machine}, {u"NazevStroje"_s, u"Lis"_s}, {u"ProfPC"_s, pc},
-                                {u"DruhUdrzby"_s, u"Oprava"_s}, {u"IntNaklady"_s, Money::fromString(intCosts).toSqlValue()},
-                                {u"ProstojNaklady"_s, Money::fromString(u"10").toSqlValue()},
-                                {u"Prostoj"_s, downtime}});
+    const auto record = [this](const QString &machine, int pc, const QString &intCosts,
+                               double downtime) {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"IntNaklady"_s, Money::fromString(intCosts).toSqlValue()},
+                   {u"ProstojNaklady"_s, Money::fromString(u"10").toSqlValue()},
+                   {u"Prostoj"_s, downtime}});
     };
     record(u"M1"_s, 1, u"100.25"_s, 1.5);
     record(u"M1"_s, 2, u"50"_s, 0.5);

@@ -17,7 +17,8 @@ protected:
             return;
         createTables({u"Uis"_s, u"DrUdrRights"_s});
         for (const int user : {5, 7})
-            insertRow(u"Uis"_s, {{u"KODUIS"_s, user}, {u"JMENOUIS"_s, u"U%1"_s.arg(user)}, {u"TypUIS"_s, 2}});
+            insertRow(u"Uis"_s,
+                      {{u"KODUIS"_s, user}, {u"JMENOUIS"_s, u"U%1"_s.arg(user)}, {u"TypUIS"_s, 2}});
         db().exec(u"INSERT INTO DrUdrRights (IDprof, KODUIS) VALUES ('K1', 3), ('K1', 7)"_s);
         dm = &modules->create<TDM>();
     }

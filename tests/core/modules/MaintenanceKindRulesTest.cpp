@@ -17,13 +17,16 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Param"_s, u"StupneUdrzby"_s, u"DrUdrAdmin"_s, u"DrUdrRights"_s, u"Stroje"_s,
-                      u"StrojeProf"_s, u"StrojeOpr"_s, u"StrojeRadyStup"_s, u"UisParam"_s, u"StupneUdrzbyMat"_s,
-                      u"StupneUdrzbyProfs"_s, u"StupneUdrzbyPrac"_s, u"UkonyDrUdr"_s, u"DokumentyUdr"_s});
+        createTables({u"Uis"_s, u"Param"_s, u"StupneUdrzby"_s, u"DrUdrAdmin"_s, u"DrUdrRights"_s,
+                      u"Stroje"_s, u"StrojeProf"_s, u"StrojeOpr"_s, u"StrojeRadyStup"_s,
+                      u"UisParam"_s, u"StupneUdrzbyMat"_s, u"StupneUdrzbyProfs"_s,
+                      u"StupneUdrzbyPrac"_s, u"UkonyDrUdr"_s, u"DokumentyUdr"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"ADMIN"_s}, {u"TypUIS"_s, 1}});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
-        insertRow(u"Param"_s, {{u"JeFixDatumDefault"_s, true}, {u"JeKalVyjDefault"_s, true},
-                               {u"JeDoSouhrnPPdefault"_s, true}});
+        insertRow(u"Param"_s,
+                  {{u"JeFixDatumDefault"_s, true},
+                   {u"JeKalVyjDefault"_s, true},
+                   {u"JeDoSouhrnPPdefault"_s, true}});
         addKind(u"Mazani"_s, u"Nestupnovita"_s, 30);
         dm = &modules->create<TDM>();
         dm->copyLoggedUser(5);
@@ -32,8 +35,12 @@ protected:
 
     void addKind(const QString &name, const QString &type, int interval, bool locked = false)
     {
-        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, name}, {u"TypUdr"_s, type}, {u"Interval"_s, interval},
-                                      {u"RidU"_s, u"KAL"_s}, {u"Zamek"_s, locked}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, name},
+                   {u"TypUdr"_s, type},
+                   {u"Interval"_s, interval},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Zamek"_s, locked}});
     }
 
     core::data::TableDataset &kinds() { return dm->fftStupneUdrzby; }
@@ -88,7 +95,8 @@ TEST_P(MaintenanceKindRulesTest, IntervalMustSuitTheType)
     };
     const Case cases[] = {
         {u"Stupnovita"_s, u"KAL"_s, 0, u"Zadejte u stupň. a nest. údržeb interval větší jak 0!"_s},
-        {u"Nestupnovita"_s, u"KAL"_s, 0, u"Zadejte u stupň. a nest. údržeb interval větší jak 0!"_s},
+        {u"Nestupnovita"_s, u"KAL"_s, 0,
+         u"Zadejte u stupň. a nest. údržeb interval větší jak 0!"_s},
         {u"Oprava"_s, u"KAL"_s, 5, u"Zadejte u opravy interval 0!"_s},
         {u"Oprava"_s, u"KAL"_s, 0, QString()},
         {u"Stupnovita"_s, u"DG"_s, 0, QString()},
@@ -123,7 +131,8 @@ TEST_P(MaintenanceKindRulesTest, FrequencyPresetsTheIntervalOfANonSteppedKindOnl
     EXPECT_EQ(kinds()[u"Interval"_s].asInt(), 90);
     kinds()[u"TypUdr"_s] = u"Stupnovita"_s;
     EXPECT_TRUE(kinds()[u"Frekvence"_s].isNull());
-    EXPECT_EQ(prompt.lastText(), u"Frekvence byla vymazána\nLze zadat pouze u nestupňovité údržby!"_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Frekvence byla vymazána\nLze zadat pouze u nestupňovité údržby!"_s);
     kinds()[u"Frekvence"_s] = u"rocne"_s;
     EXPECT_TRUE(kinds()[u"Frekvence"_s].isNull());
     EXPECT_EQ(kinds()[u"Interval"_s].asInt(), 90);
@@ -137,13 +146,17 @@ TEST_P(MaintenanceKindRulesTest, NameIsStoredWithoutSurroundingBlanks)
     kinds()[u"Nazev"_s] = u" ABC "_s;
     kinds()[u"Interval"_s] = QVariant(7);
     kinds().post();
-    EXPECT_EQ(prompt.lastText(), u"Na začátku a konci Názvu druhu údržby nelze vkládat mezery!\nMezery budou odstraněny."_s);
+    EXPECT_EQ(
+        prompt.lastText(),
+        u"Na začátku a konci Názvu druhu údržby nelze vkládat mezery!\nMezery budou odstraněny."_s);
     EXPECT_EQ(storedKinds(u"ABC"_s), 1);
 }
 
 TEST_P(MaintenanceKindRulesTest, AKindInUseCannotBeDeletedRenamedOrRetyped)
 {
-    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"NazevUdrzba3"_s, u"Mazani"_s}});
+    insertRow(
+        u"Stroje"_s,
+        {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"NazevUdrzba3"_s, u"Mazani"_s}});
     editKind(u"Mazani"_s);
     EXPECT_THROW(kinds()[u"Nazev"_s] = u"Promazani"_s, core::data::Abort);
     EXPECT_THROW(kinds()[u"TypUdr"_s] = u"Stupnovita"_s, core::data::Abort);

@@ -15,7 +15,8 @@ void ModuleTest::SetUp()
         return;
     m_backend = db().backend();
     modules = std::make_unique<core::data::DataModules>(core::data::DataContext{
-        db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock), core::schema::findTable, &clock});
+        db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock),
+        core::schema::findTable, &clock});
 }
 
 void ModuleTest::TearDown()
@@ -42,7 +43,8 @@ void ModuleTest::insertRow(const QString &table, const QVariantMap &values)
         columns.append(column(name));
         marks.append(QStringLiteral("?"));
     }
-    db().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')),
+    db().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, columns.join(u','), marks.join(u',')),
               values.values());
 }
 

@@ -38,10 +38,13 @@ protected:
     {
         const QVariant root = scalar(u"SELECT Bod_ID FROM Moduly WHERE BodParent_ID = 0"_s);
         QStringList nodes;
-        QSqlQuery q = db().exec(u"SELECT KodModul, NazevModul, BodParent_ID FROM Moduly ORDER BY Bod_ID"_s);
+        QSqlQuery q =
+            db().exec(u"SELECT KodModul, NazevModul, BodParent_ID FROM Moduly ORDER BY Bod_ID"_s);
         while (q.next())
             nodes.append(q.value(0).toString() + u'/' + q.value(1).toString() + u'/'
-                         + (q.value(2).toInt() == 0 ? u"root"_s : q.value(2) == root ? u"under root"_s : u"?"_s));
+                         + (q.value(2).toInt() == 0  ? u"root"_s
+                                : q.value(2) == root ? u"under root"_s
+                                                     : u"?"_s));
         return nodes;
     }
 
@@ -55,7 +58,9 @@ TEST_P(ModuleTreeAndShiftsTest, GroupGetsItsNodeUnderTheRootCreatedOnce)
     dm->nxSkMod.edit();
     dm->nxSkMod[u"NazevSkMod"_s] = u"Elektrika"_s;
     dm->nxSkMod.post(); // an existing node is not repeated
-    EXPECT_EQ(tree(), (QStringList{u"X/Moduly/root"_s, u"HYD/Hydraulika/under root"_s, u"EL/Elektro/under root"_s}));
+    EXPECT_EQ(tree(),
+              (QStringList{u"X/Moduly/root"_s, u"HYD/Hydraulika/under root"_s,
+                           u"EL/Elektro/under root"_s}));
 }
 
 TEST_P(ModuleTreeAndShiftsTest, ShiftRowsShowWeekdayIsoWeekAndTheShiftColours)
@@ -66,16 +71,19 @@ TEST_P(ModuleTreeAndShiftsTest, ShiftRowsShowWeekdayIsoWeekAndTheShiftColours)
         QDate day;
         int week;
     };
-    const Case cases[] = {{QDate(2024, 12, 30), 1}, {QDate(2021, 1, 3), 53}, {QDate(2024, 3, 26), 13}};
+    const Case cases[] = {
+        {QDate(2024, 12, 30), 1}, {QDate(2021, 1, 3), 53}, {QDate(2024, 3, 26), 13}};
     for (const Case &c : cases)
-        insertRow(u"KalendarSmen"_s, {{u"DatumSmeny"_s, c.day}, {u"Smena"_s, 1}, {u"Team"_s, u"A"_s}});
+        insertRow(u"KalendarSmen"_s,
+                  {{u"DatumSmeny"_s, c.day}, {u"Smena"_s, 1}, {u"Team"_s, u"A"_s}});
     auto &calendar = dm->nxKalendarSmen;
     calendar.open();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
         ASSERT_TRUE(calendar.locate(u"DatumSmeny"_s, {c.day}));
         EXPECT_EQ(calendar[u"TydenCalc"_s].asInt(), c.week);
-        EXPECT_EQ(calendar[u"DenCalc"_s].asString(), QLocale().dayName(c.day.dayOfWeek(), QLocale::ShortFormat).left(2));
+        EXPECT_EQ(calendar[u"DenCalc"_s].asString(),
+                  QLocale().dayName(c.day.dayOfWeek(), QLocale::ShortFormat).left(2));
         EXPECT_EQ(calendar[u"Color1"_s].asInt(), 255);
         EXPECT_EQ(calendar[u"Color3"_s].asInt(), 65280);
     }

@@ -36,7 +36,8 @@ TEST_P(PartnerRulesTest, ANewPartnerGetsItsCreatorDatesAndShortName)
         QString stored;
     };
     const Case cases[] = {
-        {u"Strojírny Brno a.s."_s, QString(), u"Strojírny "_s}, // the blank at the tenth place stays
+        {u"Strojírny Brno a.s."_s, QString(),
+         u"Strojírny "_s}, // the blank at the tenth place stays
         {u"ABC"_s, QString(), u"ABC"_s},
         {u"Kovárna Vítkovice"_s, u"KOVA"_s, u"KOVA"_s},
     };
@@ -47,12 +48,14 @@ TEST_P(PartnerRulesTest, ANewPartnerGetsItsCreatorDatesAndShortName)
         partners.append();
         EXPECT_EQ(partners[u"KdoZalozil"_s].asString(), u"NOVAK"_s);
         EXPECT_EQ(partners[u"DatumZalozeni"_s].asDateTime(), clock.now());
-        EXPECT_EQ(partners[u"DatumPoslHodn"_s].asDateTime(), QDateTime(clock.now().date(), QTime()));
+        EXPECT_EQ(partners[u"DatumPoslHodn"_s].asDateTime(),
+                  QDateTime(clock.now().date(), QTime()));
         if (!c.typedShort.isEmpty())
             partners[u"Zkratka"_s] = c.typedShort;
         partners[u"Nazev"_s] = c.name;
         partners.post();
-        EXPECT_EQ(scalar(u"SELECT Zkratka FROM Partneri WHERE Nazev = ?"_s, {c.name}).toString(), c.stored);
+        EXPECT_EQ(scalar(u"SELECT Zkratka FROM Partneri WHERE Nazev = ?"_s, {c.name}).toString(),
+                  c.stored);
     }
     // Renaming keeps the short name it has.
     ASSERT_TRUE(partners.locate(u"Nazev"_s, {u"ABC"_s}));

@@ -31,18 +31,32 @@ protected:
         createTables({u"Uis"_s, u"DrUdrRights"_s, u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
                       u"UdrzbyMat"_s, u"UkonyUdrzby"_s, u"CisProstoj"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
-        insertRow(u"CisProstoj"_s, {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
-        insertRow(u"CisProstoj"_s, {{u"Typ"_s, u"S"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"JePorucha"_s, false}});
-        insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, u"M1"_s}, {u"NazevStroje"_s, u"Lis"_s}, {u"DruhUdrzby"_s, u"Oprava"_s},
-                                {u"ProfPC"_s, 1}, {u"Datum"_s, oldDate}, {u"Prostoj"_s, 1.0},
-                                {u"CenaProstoje"_s, core::services::Money::fromString(u"150.5").toSqlValue()}, {u"TypProstoje"_s, u"P"_s}});
-        const QVariantMap rowKey{{u"IDstroje"_s, u"M1"_s}, {u"IDprof"_s, u"Oprava"_s}, {u"ProfPC"_s, 1},
+        insertRow(u"CisProstoj"_s,
+                  {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+        insertRow(u"CisProstoj"_s,
+                  {{u"Typ"_s, u"S"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"JePorucha"_s, false}});
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"Datum"_s, oldDate},
+                   {u"Prostoj"_s, 1.0},
+                   {u"CenaProstoje"_s, core::services::Money::fromString(u"150.5").toSqlValue()},
+                   {u"TypProstoje"_s, u"P"_s}});
+        const QVariantMap rowKey{{u"IDstroje"_s, u"M1"_s},
+                                 {u"IDprof"_s, u"Oprava"_s},
+                                 {u"ProfPC"_s, 1},
                                  {u"Datum"_s, oldDate}};
         insertRow(u"UdrzbyProfs"_s, withValues(rowKey, {{u"KodProfs"_s, u"EL"_s}}));
-        insertRow(u"UdrzbyPrac"_s, withValues(rowKey, {{u"KodProfs"_s, u"EL"_s}, {u"OsobniCislo"_s, 10}}));
+        insertRow(u"UdrzbyPrac"_s,
+                  withValues(rowKey, {{u"KodProfs"_s, u"EL"_s}, {u"OsobniCislo"_s, 10}}));
         insertRow(u"UdrzbyMat"_s, withValues(rowKey, {{u"KodMat"_s, u"S1"_s}}));
-        insertRow(u"UkonyUdrzby"_s, withValues(rowKey, {{u"KodUkon"_s, u"U1"_s}, {u"NazevUkon"_s, u"Kontrola"_s},
-                                                        {u"Format"_s, u"Bool"_s}}));
+        insertRow(u"UkonyUdrzby"_s,
+                  withValues(rowKey,
+                             {{u"KodUkon"_s, u"U1"_s},
+                              {u"NazevUkon"_s, u"Kontrola"_s},
+                              {u"Format"_s, u"Bool"_s}}));
         dm = &modules->create<TDM>();
         dm->copyLoggedUser(5);
         dm->fftUdrzbyAll.open();
@@ -126,9 +140,14 @@ TEST_P(PerformedMaintenanceTest, AFailedRowWriteKeepsRecordAndRowsOnTheOldDate)
 {
     // A second worker row on the new date makes the carried date collide with it.
     const QDate newDate(2024, 3, 20);
-    insertRow(u"UdrzbyPrac"_s, {{u"IDstroje"_s, u"M1"_s}, {u"IDprof"_s, u"Oprava"_s}, {u"ProfPC"_s, 1},
-                                {u"KodProfs"_s, u"EL"_s}, {u"OsobniCislo"_s, 10}, {u"Datum"_s, newDate.startOfDay()},
-                                {u"CasOd"_s, QTime(8, 0)}});
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"EL"_s},
+               {u"OsobniCislo"_s, 10},
+               {u"Datum"_s, newDate.startOfDay()},
+               {u"CasOd"_s, QTime(8, 0)}});
     db().exec(u"UPDATE UdrzbyPrac SET CasOd = ?"_s, {QTime(8, 0)});
     dm->ZapisUdrzbyOtevren = true;
     auto &rec = dm->fftUdrzbyAll;

@@ -16,18 +16,24 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Param"_s, u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr1v2"_s, u"TypOpr1v2v3"_s});
+        createTables({u"Param"_s, u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr1v2"_s,
+                      u"TypOpr1v2v3"_s});
         insertRow(u"Param"_s, {{u"JeTypOprVazby"_s, false}});
         insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"M"_s}, {u"Nazev"_s, u"Mechanika"_s}});
         insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"E"_s}, {u"Nazev"_s, u"Elektro"_s}});
         insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"X"_s}, {u"Nazev"_s, u"Bez vazeb"_s}});
-        for (const auto &[code, parent] : {std::pair{u"LOZ"_s, u"M"_s}, {u"MOT"_s, u"E"_s}, {u"KAB"_s, u"E"_s}})
-            insertRow(u"TypOpr2"_s, {{u"Typ2"_s, code}, {u"Nazev"_s, code.toLower()}, {u"TypOpr1"_s, parent}});
-        insertRow(u"TypOpr3"_s, {{u"Typ3"_s, u"VYM"_s}, {u"Nazev"_s, u"výměna"_s}, {u"TypOpr2"_s, u"LOZ"_s}});
-        insertRow(u"TypOpr3"_s, {{u"Typ3"_s, u"SIR"_s}, {u"Nazev"_s, u"sirotek"_s}, {u"TypOpr2"_s, u"ZRUS"_s}});
+        for (const auto &[code, parent] :
+             {std::pair{u"LOZ"_s, u"M"_s}, {u"MOT"_s, u"E"_s}, {u"KAB"_s, u"E"_s}})
+            insertRow(u"TypOpr2"_s,
+                      {{u"Typ2"_s, code}, {u"Nazev"_s, code.toLower()}, {u"TypOpr1"_s, parent}});
+        insertRow(u"TypOpr3"_s,
+                  {{u"Typ3"_s, u"VYM"_s}, {u"Nazev"_s, u"výměna"_s}, {u"TypOpr2"_s, u"LOZ"_s}});
+        insertRow(u"TypOpr3"_s,
+                  {{u"Typ3"_s, u"SIR"_s}, {u"Nazev"_s, u"sirotek"_s}, {u"TypOpr2"_s, u"ZRUS"_s}});
         insertRow(u"TypOpr1v2"_s, {{u"TypOpr1"_s, u"M"_s}, {u"TypOpr2"_s, u"LOZ"_s}});
         insertRow(u"TypOpr1v2"_s, {{u"TypOpr1"_s, u"E"_s}, {u"TypOpr2"_s, u"KAB"_s}});
-        insertRow(u"TypOpr1v2v3"_s, {{u"TypOpr1"_s, u"M"_s}, {u"TypOpr2"_s, u"LOZ"_s}, {u"TypOpr3"_s, u"VYM"_s}});
+        insertRow(u"TypOpr1v2v3"_s,
+                  {{u"TypOpr1"_s, u"M"_s}, {u"TypOpr2"_s, u"LOZ"_s}, {u"TypOpr3"_s, u"VYM"_s}});
         modules->create<TDM>();
         dm2 = &modules->create<TDM2>();
     }

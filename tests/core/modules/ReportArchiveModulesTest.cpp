@@ -35,10 +35,18 @@ protected:
 
 TEST_P(ReportArchiveModulesTest, MachineCursorsGiveTheDueDiagnosticOnlyForANamedKindWithAReading)
 {
-    insertMachine(u"A"_s, {{u"UdrDg1"_s, u"Mth"_s}, {u"PoslDg1"_s, 100.0}, {u"PerDg1"_s, 50.0}, {u"StavDg"_s, 120.0}});
-    insertMachine(u"B"_s, {{u"UdrDg1"_s, u"Mth"_s}, {u"PoslDg1"_s, -1.0}, {u"PerDg1"_s, 50.0}, {u"StavDg"_s, 120.0}});
+    insertMachine(u"A"_s,
+                  {{u"UdrDg1"_s, u"Mth"_s},
+                   {u"PoslDg1"_s, 100.0},
+                   {u"PerDg1"_s, 50.0},
+                   {u"StavDg"_s, 120.0}});
+    insertMachine(
+        u"B"_s,
+        {{u"UdrDg1"_s, u"Mth"_s}, {u"PoslDg1"_s, -1.0}, {u"PerDg1"_s, 50.0}, {u"StavDg"_s, 120.0}});
     insertMachine(u"C"_s, {{u"PoslDg1"_s, 100.0}, {u"PerDg1"_s, 50.0}, {u"StavDg"_s, 120.0}});
-    insertMachine(u"D"_s, {{u"UdrDg1"_s, u"Mth"_s}, {u"PoslDg1"_s, 0.0}, {u"PerDg1"_s, 10.0}, {u"StavDg"_s, 4.0}});
+    insertMachine(
+        u"D"_s,
+        {{u"UdrDg1"_s, u"Mth"_s}, {u"PoslDg1"_s, 0.0}, {u"PerDg1"_s, 10.0}, {u"StavDg"_s, 4.0}});
 
     struct Case
     {
@@ -52,7 +60,8 @@ TEST_P(ReportArchiveModulesTest, MachineCursorsGiveTheDueDiagnosticOnlyForANamed
         {u"C"_s, {}, {}},
         {u"D"_s, 10.0, 6.0},
     };
-    for (core::data::TableDataset *machines : {&modules->get<TDMrep>().fftStrojeAll, &modules->get<TDMplan>().fftStroje}) {
+    for (core::data::TableDataset *machines :
+         {&modules->get<TDMrep>().fftStrojeAll, &modules->get<TDMplan>().fftStroje}) {
         machines->open();
         for (const Case &c : cases) {
             SCOPED_TRACE(machines->name().toStdString() + " " + c.machine.toStdString());
@@ -82,13 +91,18 @@ TEST_P(ReportArchiveModulesTest, QrTextHasTheWebLinkOnlyWithAWebQrDocument)
     for (const Case &c : cases) {
         insertMachine(c.machine, {});
         if (!c.fileName.isEmpty())
-            insertRow(u"Dokumenty"_s, {{u"EvidCisloStroje"_s, c.machine}, {u"FileName"_s, c.fileName},
-                                       {u"FilePopis"_s, c.description},
-                                       {u"FilePath"_s, QString(u"https://plant/"_s + c.machine.toLower())}});
+            insertRow(u"Dokumenty"_s,
+                      {{u"EvidCisloStroje"_s, c.machine},
+                       {u"FileName"_s, c.fileName},
+                       {u"FilePopis"_s, c.description},
+                       {u"FilePath"_s, QString(u"https://plant/"_s + c.machine.toLower())}});
     }
     // Another machine's QR document does not count.
-    insertRow(u"Dokumenty"_s, {{u"EvidCisloStroje"_s, u"M9"_s}, {u"FileName"_s, u"web"_s}, {u"FilePopis"_s, u"QR"_s},
-                               {u"FilePath"_s, u"https://plant/m9"_s}});
+    insertRow(u"Dokumenty"_s,
+              {{u"EvidCisloStroje"_s, u"M9"_s},
+               {u"FileName"_s, u"web"_s},
+               {u"FilePopis"_s, u"QR"_s},
+               {u"FilePath"_s, u"https://plant/m9"_s}});
 
     auto &machines = modules->get<TDMrep>().fftStrojeAll;
     machines.open();
@@ -101,9 +115,13 @@ TEST_P(ReportArchiveModulesTest, QrTextHasTheWebLinkOnlyWithAWebQrDocument)
 
 TEST_P(ReportArchiveModulesTest, BenchmarkResultsShowOnlyFinishedRuns)
 {
-    insertRow(u"TestZaznam"_s, {{u"Por"_s, 1}, {u"CasSum"_s, 0.0}, {u"PopisPC"_s, QString(120, u'x')}});
-    insertRow(u"TestZaznam"_s, {{u"Por"_s, 2}, {u"CasSum"_s, 1.25}, {u"PopisPC"_s, QString(120, u'y')},
-                                {u"PopisTestu"_s, u"ping"_s}});
+    insertRow(u"TestZaznam"_s,
+              {{u"Por"_s, 1}, {u"CasSum"_s, 0.0}, {u"PopisPC"_s, QString(120, u'x')}});
+    insertRow(u"TestZaznam"_s,
+              {{u"Por"_s, 2},
+               {u"CasSum"_s, 1.25},
+               {u"PopisPC"_s, QString(120, u'y')},
+               {u"PopisTestu"_s, u"ping"_s}});
     auto &runs = modules->get<TDMarchiv>().tblTestZaznam;
     runs.open();
     runs.first();

@@ -24,8 +24,8 @@ public:
 
     void lookUpMachines(TDMLookUp &lookUp)
     {
-        memSoucasti.addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 50, lookUp.fftStrojeLU,
-                                   u"EvidCisloStroje"_s, u"Nazev"_s);
+        memSoucasti.addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 50,
+                                   lookUp.fftStrojeLU, u"EvidCisloStroje"_s, u"Nazev"_s);
     }
 
     TableDataset &fftStroje = table(u"fftStroje"_s, u"Stroje"_s);
@@ -40,7 +40,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Stroje"_s, u"Uis"_s, u"Pracovnici"_s, u"CisTeam"_s, u"RozbTyp2"_s, u"MatCis"_s});
+        createTables(
+            {u"Stroje"_s, u"Uis"_s, u"Pracovnici"_s, u"CisTeam"_s, u"RozbTyp2"_s, u"MatCis"_s});
         reader = &modules->create<TDMreader>();
         lookUp = &modules->create<TDMLookUp>();
         reader->lookUpMachines(*lookUp);
@@ -62,8 +63,9 @@ protected:
         }
         QStringList names;
         for (parts.first(); !parts.eof(); parts.next())
-            names.append(parts[u"NazevStrojeLookUp"_s].isNull() ? u"<null>"_s
-                                                                 : parts[u"NazevStrojeLookUp"_s].asString());
+            names.append(parts[u"NazevStrojeLookUp"_s].isNull()
+                             ? u"<null>"_s
+                             : parts[u"NazevStrojeLookUp"_s].asString());
         return names;
     }
 
@@ -139,7 +141,8 @@ TEST_P(TDMLookUpTest, WritingThroughACopyIsRefusedExceptTheMaterialCopy)
     material.edit();
     material[u"NazevMat"_s] = u"Šroub M8"_s;
     material.post();
-    EXPECT_EQ(scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = ?"_s, {u"M1"_s}).toString(), u"Šroub M8"_s);
+    EXPECT_EQ(scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = ?"_s, {u"M1"_s}).toString(),
+              u"Šroub M8"_s);
 }
 
 TEST_P(TDMLookUpTest, LiftingTheReadOnlyModeLeavesTheCopiesReadOnly)
@@ -156,8 +159,11 @@ TEST_P(TDMLookUpTest, LiftingTheReadOnlyModeLeavesTheCopiesReadOnly)
 
 TEST_P(TDMLookUpTest, UserCopiesFindTheSameUserByLoginNameAndByCode)
 {
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Jan Novák"_s}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"DVORAK"_s}, {u"CELEJMENO"_s, u"Eva Dvořáková"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Jan Novák"_s}});
+    insertRow(
+        u"Uis"_s,
+        {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"DVORAK"_s}, {u"CELEJMENO"_s, u"Eva Dvořáková"_s}});
 
     ASSERT_TRUE(lookUp->findUserByLogin(u"novak"_s));
     ASSERT_TRUE(lookUp->findUserByCode(7));
@@ -176,7 +182,8 @@ TEST_P(TDMLookUpTest, CalculatedFieldsOfCopiesAreFilledOnRead)
     insertRow(u"Pracovnici"_s,
               {{u"OsobniCislo"_s, 15}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
     insertRow(u"CisTeam"_s, {{u"Team"_s, u"T1"_s}, {u"Popis"_s, u"Ranní četa"_s}});
-    insertRow(u"RozbTyp2"_s, {{u"Typ"_s, u"R1"_s}, {u"Nazev"_s, u"Elektro"_s}, {u"Team"_s, u"T1"_s}});
+    insertRow(u"RozbTyp2"_s,
+              {{u"Typ"_s, u"R1"_s}, {u"Nazev"_s, u"Elektro"_s}, {u"Team"_s, u"T1"_s}});
     insertRow(u"RozbTyp2"_s, {{u"Typ"_s, u"R2"_s}, {u"Nazev"_s, u"Strojní"_s}});
 
     lookUp->fftPracovniciLU.open();
@@ -217,15 +224,15 @@ VELMARIS_INSTANTIATE_BACKENDS(TDMLookUpTest);
 
 // Every copy opens on the stored schema: its table and index exist.
 class TDMLookUpSchemaTest : public modulestest::ModuleTest
-{
-};
+{ };
 
 TEST_P(TDMLookUpSchemaTest, EveryCopyOpensOnItsIndex)
 {
     TDMLookUp &lookUp = modules->create<TDMLookUp>();
     QStringList tables;
     for (const auto &dataset : lookUp.datasets())
-        if (auto *t = qobject_cast<TableDataset *>(dataset.get()); t && !tables.contains(t->table().name))
+        if (auto *t = qobject_cast<TableDataset *>(dataset.get());
+            t && !tables.contains(t->table().name))
             tables.append(t->table().name);
     createTables(tables);
     for (const auto &dataset : lookUp.datasets()) {

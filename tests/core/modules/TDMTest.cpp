@@ -26,29 +26,43 @@ protected:
             return;
         createTables({u"Uis"_s, u"Login"_s, u"PswUis"_s, u"Rights"_s, u"UISFiltr"_s, u"Template"_s,
                       u"Mail"_s, u"FormEditor"_s});
-        insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"ADMIN"_s}, {u"CELEJMENO"_s, u"Správce"_s},
-                             {u"TypUIS"_s, 1}});
-        insertRow(u"Uis"_s, {{u"KODUIS"_s, 2}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Jan Novák"_s},
-                             {u"TypUIS"_s, 2}, {u"ReadOnly"_s, true}});
+        insertRow(u"Uis"_s,
+                  {{u"KODUIS"_s, 1},
+                   {u"JMENOUIS"_s, u"ADMIN"_s},
+                   {u"CELEJMENO"_s, u"Správce"_s},
+                   {u"TypUIS"_s, 1}});
+        insertRow(u"Uis"_s,
+                  {{u"KODUIS"_s, 2},
+                   {u"JMENOUIS"_s, u"NOVAK"_s},
+                   {u"CELEJMENO"_s, u"Jan Novák"_s},
+                   {u"TypUIS"_s, 2},
+                   {u"ReadOnly"_s, true}});
         dm = &modules->create<TDM>();
     }
 
     void logIn(int koduis) { ASSERT_TRUE(dm->copyLoggedUser(koduis)); }
 
-    void storeFilter(int user, const QString &file, const QString &filter, bool entry, bool locked = false)
+    void storeFilter(int user, const QString &file, const QString &filter, bool entry,
+                     bool locked = false)
     {
-        insertRow(u"UISFiltr"_s, {{u"User"_s, user}, {u"File"_s, file}, {u"Filter"_s, filter},
-                                  {u"JeVstupni"_s, entry}, {u"Zamek"_s, locked}});
+        insertRow(u"UISFiltr"_s,
+                  {{u"User"_s, user},
+                   {u"File"_s, file},
+                   {u"Filter"_s, filter},
+                   {u"JeVstupni"_s, entry},
+                   {u"Zamek"_s, locked}});
     }
 
     // "user/list/filter" of every stored filter marked as entry filter, sorted.
     QStringList entryFilters()
     {
         QStringList marked;
-        QSqlQuery q = db().exec(u"SELECT %1, File, Filter FROM UISFiltr WHERE JeVstupni = ?"_s.arg(column(u"User"_s)),
-                                {true});
+        QSqlQuery q = db().exec(
+            u"SELECT %1, File, Filter FROM UISFiltr WHERE JeVstupni = ?"_s.arg(column(u"User"_s)),
+            {true});
         while (q.next())
-            marked.append(q.value(0).toString() + u'/' + q.value(1).toString() + u'/' + q.value(2).toString());
+            marked.append(q.value(0).toString() + u'/' + q.value(1).toString() + u'/'
+                          + q.value(2).toString());
         marked.sort();
         return marked;
     }
@@ -139,14 +153,17 @@ TEST_P(TDMTest, LockedStoredFilterChangesOnlyForAnAdministrator)
         if (c.refused) {
             EXPECT_THROW(change(), Abort);
             ASSERT_EQ(prompt.shown().size(), 1);
-            EXPECT_EQ(prompt.shown()[0].text, u"Nelze změnit, tento filtr byl správcem uzamčen pro změny!"_s);
+            EXPECT_EQ(prompt.shown()[0].text,
+                      u"Nelze změnit, tento filtr byl správcem uzamčen pro změny!"_s);
             EXPECT_EQ(prompt.shown()[0].icon, Icon::Information);
             EXPECT_EQ(filters.state(), Dataset::State::Browse);
             EXPECT_EQ(scalar(u"SELECT Filter FROM UISFiltr"_s).toString(), u"Typ1 = 'A'"_s);
         } else {
             EXPECT_NO_THROW(change());
             EXPECT_TRUE(prompt.shown().isEmpty());
-            EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Filter = ?"_s, {u"Typ1 = 'A'"_s}).toInt(), 0);
+            EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Filter = ?"_s, {u"Typ1 = 'A'"_s})
+                          .toInt(),
+                      0);
         }
     }
 }
@@ -224,12 +241,14 @@ TEST_P(TDMTest, AFailingMoveOfTheEntryMarkStoresNothingAndEndsNothing)
     // The database refuses to take the mark from a row; PostgreSQL then runs
     // nothing more in the transaction.
     if (GetParam() == core::db::Backend::Postgres) {
-        db().exec(u"CREATE FUNCTION keep_mark() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'mark kept'; END $$ "
+        db().exec(u"CREATE FUNCTION keep_mark() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'mark "
+                  u"kept'; END $$ "
                   u"LANGUAGE plpgsql"_s);
         db().exec(u"CREATE TRIGGER keep_mark BEFORE UPDATE ON UISFiltr FOR EACH ROW "
                   u"WHEN (OLD.JeVstupni AND NOT NEW.JeVstupni) EXECUTE FUNCTION keep_mark()"_s);
     } else {
-        db().exec(u"CREATE TRIGGER keep_mark BEFORE UPDATE ON UISFiltr WHEN OLD.JeVstupni AND NOT NEW.JeVstupni "
+        db().exec(u"CREATE TRIGGER keep_mark BEFORE UPDATE ON UISFiltr WHEN OLD.JeVstupni AND NOT "
+                  u"NEW.JeVstupni "
                   u"BEGIN SELECT RAISE(ABORT, 'mark kept'); END"_s);
     }
     logIn(2);
@@ -248,7 +267,8 @@ TEST_P(TDMTest, AFailingMoveOfTheEntryMarkStoresNothingAndEndsNothing)
 TEST_P(TDMTest, DeletingAReportLayoutNeedsTheEditTemplateRight)
 {
     insertRow(u"Rights"_s, {{u"TYPUIS"_s, 1}, {u"Nazev"_s, u"Admin"_s}, {u"EditTemplate"_s, true}});
-    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Headman"_s}, {u"EditTemplate"_s, false}});
+    insertRow(u"Rights"_s,
+              {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Headman"_s}, {u"EditTemplate"_s, false}});
     insertRow(u"Template"_s, {{u"Name"_s, u"Plan"_s}, {u"Report"_s, u"Plan"_s}});
 
     logIn(2);
@@ -272,7 +292,8 @@ TEST_P(TDMTest, DeletingAReportLayoutNeedsTheEditTemplateRight)
 
 TEST_P(TDMTest, PostErrorInATransactionRollsBackEveryTable)
 {
-    insertRow(u"FormEditor"_s, {{u"Lang"_s, 1}, {u"Form"_s, u"TfrmStroje"_s}, {u"Name"_s, u"btnOK"_s}});
+    insertRow(u"FormEditor"_s,
+              {{u"Lang"_s, 1}, {u"Form"_s, u"TfrmStroje"_s}, {u"Name"_s, u"btnOK"_s}});
     dm->nxMail.open();
     dm->nxFormEditor.open();
 

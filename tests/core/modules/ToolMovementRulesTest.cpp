@@ -18,7 +18,9 @@ protected:
         if (IsSkipped())
             return;
         createTables({u"Stroje"_s, u"CisDrPnastr"_s, u"PohNastr"_s});
-        insertRow(u"CisDrPnastr"_s, {{u"KodStav"_s, u"SKL"_s}, {u"Stav"_s, u"Sklad"_s}, {u"Nazev"_s, u"Do skladu"_s}});
+        insertRow(
+            u"CisDrPnastr"_s,
+            {{u"KodStav"_s, u"SKL"_s}, {u"Stav"_s, u"Sklad"_s}, {u"Nazev"_s, u"Do skladu"_s}});
         modules->create<TDM>();
         diag = &modules->create<TDMdiag>();
         diag->fftPohNastrAll.open();
@@ -42,16 +44,17 @@ protected:
 
 TEST_P(ToolMovementRulesTest, OnlyTheSixExactStatesAreAcceptedAnyOtherDropsTheWholeRow)
 {
-    const QString refused = u"Vyberte z nabízených možností [Vyroba,Sklad,Oprava,Udrzba,Po oprave]"_s;
+    const QString refused =
+        u"Vyberte z nabízených možností [Vyroba,Sklad,Oprava,Udrzba,Po oprave]"_s;
     struct Case
     {
         QString state;
         bool accepted;
     };
     const Case cases[] = {
-        {u"Vyroba"_s, true},  {u"Sklad"_s, true},     {u"Oprava"_s, true},  {u"Udrzba"_s, true},
-        {u"Po oprave"_s, true}, {u"Prestavba"_s, true}, {u"sklad"_s, false}, {u"Sklad "_s, false},
-        {u"Opravy"_s, false},
+        {u"Vyroba"_s, true}, {u"Sklad"_s, true},     {u"Oprava"_s, true},
+        {u"Udrzba"_s, true}, {u"Po oprave"_s, true}, {u"Prestavba"_s, true},
+        {u"sklad"_s, false}, {u"Sklad "_s, false},   {u"Opravy"_s, false},
     };
     int expected = 0;
     for (const Case &c : cases) {
@@ -116,7 +119,9 @@ TEST_P(ToolMovementRulesTest, MovementsOfTheCurrentToolFollowTheMachineRegister)
 {
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"N-1"_s}, {u"Nazev"_s, u"Forma"_s}});
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"N-2"_s}, {u"Nazev"_s, u"Lis"_s}});
-    insertRow(u"PohNastr"_s, {{u"EvidCislo"_s, u"N-2"_s}, {u"Stav"_s, u"Sklad"_s}, {u"DatPoh"_s, QDate(2024, 3, 1)}});
+    insertRow(
+        u"PohNastr"_s,
+        {{u"EvidCislo"_s, u"N-2"_s}, {u"Stav"_s, u"Sklad"_s}, {u"DatPoh"_s, QDate(2024, 3, 1)}});
     auto &machines = modules->get<TDM>().fftStroje;
     machines.open();
     ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {u"N-1"_s}));

@@ -77,7 +77,9 @@ TEST_P(WorkerRulesTest, AnOrdinaryUserGetsTheRightToTheWorkerHeStores)
         w.post();
         EXPECT_EQ(rights(), c.rights);
         if (c.rights) {
-            EXPECT_EQ(scalar(u"SELECT KODUIS FROM PracRights WHERE OsobniCislo = ?"_s, {number}).toInt(), c.user);
+            EXPECT_EQ(
+                scalar(u"SELECT KODUIS FROM PracRights WHERE OsobniCislo = ?"_s, {number}).toInt(),
+                c.user);
         }
     }
 }

@@ -23,8 +23,10 @@ protected:
                       u"PlanOdstavLin"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"SPRAVCE"_s}, {u"TypUIS"_s, 1}});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 2}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
-        insertRow(u"Rights"_s, {{u"TYPUIS"_s, 1}, {u"Nazev"_s, u"Admin"_s}, {u"PlanOdstavek"_s, true}});
-        insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Mistr"_s}, {u"PlanOdstavek"_s, false}});
+        insertRow(u"Rights"_s,
+                  {{u"TYPUIS"_s, 1}, {u"Nazev"_s, u"Admin"_s}, {u"PlanOdstavek"_s, true}});
+        insertRow(u"Rights"_s,
+                  {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Mistr"_s}, {u"PlanOdstavek"_s, false}});
         insertRow(u"PlanOdstavLin"_s, {{u"BodOdstavky"_s, u"L1"_s}, {u"Pozn"_s, u"celozávodní"_s}});
         dm = &modules->create<TDM>();
         dm2 = &modules->create<TDM2>();
@@ -43,8 +45,9 @@ TEST_P(WorkingTimeRulesTest, SliceHoursFollowTheBoundsOfWorkerAndTeamTime)
         double hours;
     };
     const Case cases[] = {
-        {QTime(6, 0), QTime(14, 0), 8.0},   {QTime(22, 0), QTime(0, 0), 2.0},  {QTime(6, 30), QTime(7, 15), 0.75},
-        {QTime(18, 0), QTime(), 6.0},        {QTime(0, 0), QTime(0, 0), 24.0},
+        {QTime(6, 0), QTime(14, 0), 8.0},   {QTime(22, 0), QTime(0, 0), 2.0},
+        {QTime(6, 30), QTime(7, 15), 0.75}, {QTime(18, 0), QTime(), 6.0},
+        {QTime(0, 0), QTime(0, 0), 24.0},
     };
     auto &workers = dm2->nxPracDispCas;
     workers.open();
@@ -60,7 +63,9 @@ TEST_P(WorkingTimeRulesTest, SliceHoursFollowTheBoundsOfWorkerAndTeamTime)
         workers[u"CasDo"_s] = c.to.isValid() ? QVariant(c.to) : QVariant();
         workers[u"CasOd"_s] = c.from;
         workers.post();
-        EXPECT_DOUBLE_EQ(scalar(u"SELECT DispCas FROM PracDispCas WHERE OsobniCislo = ?"_s, {n}).toDouble(), c.hours);
+        EXPECT_DOUBLE_EQ(
+            scalar(u"SELECT DispCas FROM PracDispCas WHERE OsobniCislo = ?"_s, {n}).toDouble(),
+            c.hours);
 
         if (!c.to.isValid())
             continue; // a pattern always has both bounds
@@ -75,7 +80,9 @@ TEST_P(WorkingTimeRulesTest, SliceHoursFollowTheBoundsOfWorkerAndTeamTime)
 
 TEST_P(WorkingTimeRulesTest, ExceptionalDaysShowTheirWeekDay)
 {
-    insertRow(u"KalVyj"_s, {{u"Datum"_s, QDateTime(QDate(2024, 12, 24), QTime())}, {u"Popis"_s, u"Štědrý den"_s}});
+    insertRow(
+        u"KalVyj"_s,
+        {{u"Datum"_s, QDateTime(QDate(2024, 12, 24), QTime())}, {u"Popis"_s, u"Štědrý den"_s}});
     auto &days = dm2->fftKalVyj;
     days.open();
     EXPECT_EQ(days[u"calcDen"_s].asString(), QLocale().toString(QDate(2024, 12, 24), u"ddd"_s));
@@ -116,12 +123,14 @@ TEST_P(WorkingTimeRulesTest, WithoutTheRightTheShutdownPlanIsReadOnly)
         }
         if (!c.allowed) {
             EXPECT_EQ(prompt.texts().size(), 3);
-            EXPECT_EQ(prompt.lastText(), u"Nemáte přiděleno právo : Změna plánu odstávek linek\n"
-                                         u"Požádejte správce programu o přidělení práva."_s);
+            EXPECT_EQ(prompt.lastText(),
+                      u"Nemáte přiděleno právo : Změna plánu odstávek linek\n"
+                      u"Požádejte správce programu o přidělení práva."_s);
             EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PlanOdstavLin"_s).toInt(), 1);
         }
     }
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PlanOdstavLin"_s).toInt(), 0); // the administrator deleted it
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PlanOdstavLin"_s).toInt(),
+              0); // the administrator deleted it
 }
 
 } // namespace

@@ -18,13 +18,16 @@ protected:
     }
     void record(const QString &machine, const QString &kind, int pc)
     {
-        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}, {machine, kind, pc});
+        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s},
+               {machine, kind, pc});
         insert(u"UdrzbyMat"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s, u"KodMat"_s},
                {machine, kind, pc, u"M1"_s});
         for (const QString &profession : {u"ELE"_s, u"MECH"_s}) {
-            insert(u"UdrzbyProfs"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s, u"KodProfs"_s},
+            insert(u"UdrzbyProfs"_s,
+                   {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s, u"KodProfs"_s},
                    {machine, kind, pc, profession});
-            insert(u"UdrzbyPrac"_s, {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s, u"KodProfs"_s, u"OsobniCislo"_s},
+            insert(u"UdrzbyPrac"_s,
+                   {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s, u"KodProfs"_s, u"OsobniCislo"_s},
                    {machine, kind, pc, profession, u"100"_s});
         }
     }
@@ -32,7 +35,8 @@ protected:
     {
         insert(u"StupneUdrzby"_s, {u"Nazev"_s}, {name});
         insert(u"StupneUdrzbyProfs"_s, {u"Nazev"_s, u"KodProfs"_s}, {name, u"ELE"_s});
-        insert(u"StupneUdrzbyPrac"_s, {u"IDprof"_s, u"KodProfs"_s, u"OsobniCislo"_s}, {name, u"ELE"_s, u"7"_s});
+        insert(u"StupneUdrzbyPrac"_s, {u"IDprof"_s, u"KodProfs"_s, u"OsobniCislo"_s},
+               {name, u"ELE"_s, u"7"_s});
     }
 };
 
@@ -54,9 +58,12 @@ TEST_P(CascadeTest, RenamingAMaintenanceKindRenamesItsDetails)
 {
     kind(u"Mazání"_s);
     kind(u"Revize"_s);
-    db().exec(u"UPDATE StupneUdrzby SET Nazev = ? WHERE Nazev = ?"_s, {u"Mazání olejem"_s, u"Mazání"_s});
-    EXPECT_EQ(column(u"StupneUdrzbyProfs"_s, u"Nazev"_s), (QVariantList{u"Mazání olejem"_s, u"Revize"_s}));
-    EXPECT_EQ(column(u"StupneUdrzbyPrac"_s, u"IDprof"_s), (QVariantList{u"Mazání olejem"_s, u"Revize"_s}));
+    db().exec(u"UPDATE StupneUdrzby SET Nazev = ? WHERE Nazev = ?"_s,
+              {u"Mazání olejem"_s, u"Mazání"_s});
+    EXPECT_EQ(column(u"StupneUdrzbyProfs"_s, u"Nazev"_s),
+              (QVariantList{u"Mazání olejem"_s, u"Revize"_s}));
+    EXPECT_EQ(column(u"StupneUdrzbyPrac"_s, u"IDprof"_s),
+              (QVariantList{u"Mazání olejem"_s, u"Revize"_s}));
 }
 
 TEST_P(CascadeTest, KeysCompareByTheDetailIndexCollation)
@@ -70,9 +77,12 @@ TEST_P(CascadeTest, KeysCompareByTheDetailIndexCollation)
 
 TEST_P(CascadeTest, NullKeyDeletesAndRenamesNothing)
 {
-    insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}, {u"L12"_s, QVariant(), 1});
-    insert(u"UdrzbyMat"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}, {u"L12"_s, QVariant(), 1});
-    insert(u"UdrzbyProfs"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}, {u"L12"_s, QVariant(), 1});
+    insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s},
+           {u"L12"_s, QVariant(), 1});
+    insert(u"UdrzbyMat"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s},
+           {u"L12"_s, QVariant(), 1});
+    insert(u"UdrzbyProfs"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s},
+           {u"L12"_s, QVariant(), 1});
     db().exec(u"UPDATE Udrzby SET ProfPC = 2"_s);
     EXPECT_EQ(count(u"UdrzbyMat"_s, u"ProfPC = 1"_s), 1);
     db().exec(u"DELETE FROM Udrzby"_s);
@@ -84,8 +94,10 @@ TEST_P(CascadeTest, MaterialCascadesByItsCodeNotItsName)
 {
     insert(u"MatCis"_s, {u"KodMat"_s, u"NazevMat"_s}, {u"M1"_s, u"Ložisko"_s});
     insert(u"MatCis"_s, {u"KodMat"_s, u"NazevMat"_s}, {u"M2"_s, u"Ložisko"_s});
-    insert(u"Soucasti"_s, {u"EvidCisloStroje"_s, u"EvidCislo"_s, u"Nazev"_s}, {u"L12"_s, u"M1"_s, u"Ložisko"_s});
-    insert(u"Soucasti"_s, {u"EvidCisloStroje"_s, u"EvidCislo"_s, u"Nazev"_s}, {u"L12"_s, u"M2"_s, u"Ložisko"_s});
+    insert(u"Soucasti"_s, {u"EvidCisloStroje"_s, u"EvidCislo"_s, u"Nazev"_s},
+           {u"L12"_s, u"M1"_s, u"Ložisko"_s});
+    insert(u"Soucasti"_s, {u"EvidCisloStroje"_s, u"EvidCislo"_s, u"Nazev"_s},
+           {u"L12"_s, u"M2"_s, u"Ložisko"_s});
 
     db().exec(u"UPDATE MatCis SET KodMat = 'M1A', NazevMat = 'Ložisko 6204' WHERE KodMat = 'M1'"_s);
     EXPECT_EQ(column(u"Soucasti"_s, u"EvidCislo"_s), (QVariantList{u"M1A"_s, u"M2"_s}));

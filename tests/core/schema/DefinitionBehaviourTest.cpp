@@ -34,47 +34,60 @@ TableDef casesTable()
     must.required = true;
     return {
         .name = u"Pripady"_s,
-        .fields = {
-            field(u"Kod"_s, FieldType::String, 10),
-            name,
-            must,
-            field(u"Bajt"_s, FieldType::Byte),
-            field(u"Int8"_s, FieldType::Int8),
-            field(u"Int16"_s, FieldType::Int16),
-            field(u"Slovo"_s, FieldType::Word16),
-            field(u"Cele"_s, FieldType::Integer),
-            field(u"Slovo32"_s, FieldType::Word32),
-            field(u"Cislo"_s, FieldType::AutoInc),
-            field(u"Realne"_s, FieldType::Float),
-            field(u"Cena"_s, FieldType::Currency),
-            field(u"Datum"_s, FieldType::Date),
-            field(u"Cas"_s, FieldType::Time),
-            field(u"Kdy"_s, FieldType::DateTime),
-            field(u"Text"_s, FieldType::Memo),
-            field(u"Data"_s, FieldType::Blob),
-            field(u"Siroky"_s, FieldType::WideString, 3),
-            withDefault(field(u"JeAkt"_s, FieldType::Boolean), true),
-            withDefault(field(u"Stav"_s, FieldType::String, 10), u"Nový"_s),
-            withDefault(field(u"Zmena"_s, FieldType::String, 10), u"Vždy"_s, DefaultMode::AlsoOnChange),
-            withDefault(field(u"Nikdy"_s, FieldType::String, 10), u"Ne"_s, DefaultMode::NotApplied),
-            withDefault(field(u"PovDef"_s, FieldType::Word16), 7, DefaultMode::OnInsert, true),
-            withDefault(field(u"Sazba"_s, FieldType::Currency), u"12.5000"_s),
-            withDefault(field(u"Poledne"_s, FieldType::Time), QTime(12, 0)),
-            field(u"Prijmeni"_s, FieldType::String, 20),
-            field(u"Velke"_s, FieldType::String, 20),
-            field(u"Bin"_s, FieldType::String, 20),
-            field(u"Nl"_s, FieldType::String, 20),
-        },
-        .indices = {
-            {.name = u"byKod"_s, .unique = true, .fields = {key(u"Kod"_s)}},
-            {.name = u"byPrijmeni"_s, .unique = true, .fields = {key(u"Prijmeni"_s, Collation::CzechStringSort)}},
-            {.name = u"byVelke"_s, .unique = true, .fields = {key(u"Velke"_s, Collation::CzechCaseSensitive)}},
-            {.name = u"byBin"_s, .unique = true, .fields = {key(u"Bin"_s, Collation::Binary)}},
-            {.name = u"byNl"_s, .unique = true, .fields = {key(u"Nl"_s, Collation::NoLocale)}},
-            {.name = u"byDatum&Cas"_s, .unique = false,
-             .fields = {{.field = u"Datum"_s, .descending = true, .nullsLast = true, .collation = {}},
-                        {.field = u"Realne"_s, .descending = false, .nullsLast = false, .collation = {}}}},
-        },
+        .fields =
+            {
+                field(u"Kod"_s, FieldType::String, 10),
+                name,
+                must,
+                field(u"Bajt"_s, FieldType::Byte),
+                field(u"Int8"_s, FieldType::Int8),
+                field(u"Int16"_s, FieldType::Int16),
+                field(u"Slovo"_s, FieldType::Word16),
+                field(u"Cele"_s, FieldType::Integer),
+                field(u"Slovo32"_s, FieldType::Word32),
+                field(u"Cislo"_s, FieldType::AutoInc),
+                field(u"Realne"_s, FieldType::Float),
+                field(u"Cena"_s, FieldType::Currency),
+                field(u"Datum"_s, FieldType::Date),
+                field(u"Cas"_s, FieldType::Time),
+                field(u"Kdy"_s, FieldType::DateTime),
+                field(u"Text"_s, FieldType::Memo),
+                field(u"Data"_s, FieldType::Blob),
+                field(u"Siroky"_s, FieldType::WideString, 3),
+                withDefault(field(u"JeAkt"_s, FieldType::Boolean), true),
+                withDefault(field(u"Stav"_s, FieldType::String, 10), u"Nový"_s),
+                withDefault(field(u"Zmena"_s, FieldType::String, 10), u"Vždy"_s,
+                            DefaultMode::AlsoOnChange),
+                withDefault(field(u"Nikdy"_s, FieldType::String, 10), u"Ne"_s,
+                            DefaultMode::NotApplied),
+                withDefault(field(u"PovDef"_s, FieldType::Word16), 7, DefaultMode::OnInsert, true),
+                withDefault(field(u"Sazba"_s, FieldType::Currency), u"12.5000"_s),
+                withDefault(field(u"Poledne"_s, FieldType::Time), QTime(12, 0)),
+                field(u"Prijmeni"_s, FieldType::String, 20),
+                field(u"Velke"_s, FieldType::String, 20),
+                field(u"Bin"_s, FieldType::String, 20),
+                field(u"Nl"_s, FieldType::String, 20),
+            },
+        .indices =
+            {
+                {.name = u"byKod"_s, .unique = true, .fields = {key(u"Kod"_s)}},
+                {.name = u"byPrijmeni"_s,
+                 .unique = true,
+                 .fields = {key(u"Prijmeni"_s, Collation::CzechStringSort)}},
+                {.name = u"byVelke"_s,
+                 .unique = true,
+                 .fields = {key(u"Velke"_s, Collation::CzechCaseSensitive)}},
+                {.name = u"byBin"_s, .unique = true, .fields = {key(u"Bin"_s, Collation::Binary)}},
+                {.name = u"byNl"_s, .unique = true, .fields = {key(u"Nl"_s, Collation::NoLocale)}},
+                {.name = u"byDatum&Cas"_s,
+                 .unique = false,
+                 .fields =
+                     {{.field = u"Datum"_s, .descending = true, .nullsLast = true, .collation = {}},
+                      {.field = u"Realne"_s,
+                       .descending = false,
+                       .nullsLast = false,
+                       .collation = {}}}},
+            },
         .cascades = {},
         .blockSize = 4096,
         .description = {},
@@ -116,15 +129,24 @@ TEST_P(DefinitionBehaviourTest, SizesAndRangesAreEnforced)
         bool accepted;
     };
     const Case cases[] = {
-        {"Jmeno", u"12345"_s, true},        {"Jmeno", u"123456"_s, false},
-        {"Siroky", u"žžž"_s, true},         {"Siroky", u"žžžž"_s, false},
-        {"Bajt", 255, true},                {"Bajt", 256, false},
-        {"Bajt", -1, false},                {"Int8", -128, true},
-        {"Int8", 128, false},               {"Int16", -32768, true},
-        {"Int16", 32768, false},            {"Slovo", 65535, true},
-        {"Slovo", 65536, false},            {"Slovo", -1, false},
-        {"Cele", qlonglong(2147483647), true}, {"Cele", qlonglong(2147483648LL), false},
-        {"Slovo32", qlonglong(4294967295LL), true}, {"Slovo32", qlonglong(4294967296LL), false},
+        {"Jmeno", u"12345"_s, true},
+        {"Jmeno", u"123456"_s, false},
+        {"Siroky", u"žžž"_s, true},
+        {"Siroky", u"žžžž"_s, false},
+        {"Bajt", 255, true},
+        {"Bajt", 256, false},
+        {"Bajt", -1, false},
+        {"Int8", -128, true},
+        {"Int8", 128, false},
+        {"Int16", -32768, true},
+        {"Int16", 32768, false},
+        {"Slovo", 65535, true},
+        {"Slovo", 65536, false},
+        {"Slovo", -1, false},
+        {"Cele", qlonglong(2147483647), true},
+        {"Cele", qlonglong(2147483648LL), false},
+        {"Slovo32", qlonglong(4294967295LL), true},
+        {"Slovo32", qlonglong(4294967296LL), false},
         {"Slovo32", -1, false},
     };
     for (const Case &c : cases) {
@@ -192,12 +214,12 @@ TEST_P(DefinitionBehaviourTest, IndexCollationsDecideWhatIsADuplicate)
         bool bothAccepted;
     };
     const Case cases[] = {
-        {"Prijmeni", u"NOVAK", u"novak", false},  // ss: case does not count
-        {"Prijmeni", u"Novak", u"Novák", true},   // ss: accents count
-        {"Kod", u"Novak", u"NOVÁK", false},       // no mark: neither case nor accents
-        {"Velke", u"Novak", u"novak", true},      // cs: case counts
-        {"Bin", u"abc", u"ABC", true},            // bin: byte by byte
-        {"Nl", u"abc", u"ABC", false},            // nl: case-insensitive
+        {"Prijmeni", u"NOVAK", u"novak", false}, // ss: case does not count
+        {"Prijmeni", u"Novak", u"Novák", true},  // ss: accents count
+        {"Kod", u"Novak", u"NOVÁK", false},      // no mark: neither case nor accents
+        {"Velke", u"Novak", u"novak", true},     // cs: case counts
+        {"Bin", u"abc", u"ABC", true},           // bin: byte by byte
+        {"Nl", u"abc", u"ABC", false},           // nl: case-insensitive
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);
@@ -214,9 +236,11 @@ TEST_P(DefinitionBehaviourTest, IndexOrderSortsAlikeOnBothBackends)
     const QString order = orderByClause(table, *table.index(u"byDatum&Cas"_s), GetParam());
     insert(u"Pripady"_s, {u"Povinne"_s, u"Datum"_s, u"Realne"_s}, {1, QDate(2024, 1, 1), 2.0});
     insert(u"Pripady"_s, {u"Povinne"_s, u"Datum"_s, u"Realne"_s}, {2, QVariant(), QVariant()});
-    insert(u"Pripady"_s, {u"Povinne"_s, u"Datum"_s, u"Realne"_s}, {3, QDate(2024, 5, 1), QVariant()});
+    insert(u"Pripady"_s, {u"Povinne"_s, u"Datum"_s, u"Realne"_s},
+           {3, QDate(2024, 5, 1), QVariant()});
     insert(u"Pripady"_s, {u"Povinne"_s, u"Datum"_s, u"Realne"_s}, {4, QDate(2024, 1, 1), 1.0});
-    insert(u"Pripady"_s, {u"Povinne"_s, u"Datum"_s, u"Realne"_s}, {5, QDate(2024, 1, 1), QVariant()});
+    insert(u"Pripady"_s, {u"Povinne"_s, u"Datum"_s, u"Realne"_s},
+           {5, QDate(2024, 1, 1), QVariant()});
     QSqlQuery q = db().exec(u"SELECT Povinne FROM Pripady ORDER BY "_s + order);
     QList<int> seen;
     while (q.next())
@@ -224,12 +248,19 @@ TEST_P(DefinitionBehaviourTest, IndexOrderSortsAlikeOnBothBackends)
     // Date descending with nulls last, then the number ascending with nulls first.
     EXPECT_EQ(seen, (QList<int>{3, 5, 4, 1, 2}));
 
-    const TableDef names{.name = {}, .fields = {field(u"Prijmeni"_s, FieldType::String, 20)},
-                         .indices = {}, .cascades = {}, .blockSize = 4096, .description = {}};
-    EXPECT_EQ(orderByClause(names, {.name = {}, .unique = false,
-                                    .fields = {key(u"Prijmeni"_s, Collation::CzechStringSort)}},
+    const TableDef names{.name = {},
+                         .fields = {field(u"Prijmeni"_s, FieldType::String, 20)},
+                         .indices = {},
+                         .cascades = {},
+                         .blockSize = 4096,
+                         .description = {}};
+    EXPECT_EQ(orderByClause(names,
+                            {.name = {},
+                             .unique = false,
+                             .fields = {key(u"Prijmeni"_s, Collation::CzechStringSort)}},
                             GetParam()),
-              core::db::Dialect::of(GetParam()).identifier(u"Prijmeni"_s) + u" COLLATE cz_ci ASC NULLS FIRST, row_seq"_s);
+              core::db::Dialect::of(GetParam()).identifier(u"Prijmeni"_s)
+                  + u" COLLATE cz_ci ASC NULLS FIRST, row_seq"_s);
 }
 
 TEST_P(DefinitionBehaviourTest, MoneyIsExactAndSumsAlikeOnBothBackends)

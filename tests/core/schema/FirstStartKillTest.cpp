@@ -35,10 +35,12 @@ public:
         if (params.backend == Backend::Sqlite) {
             const QFileInfo file(params.database);
             settings.setValue(u"DataFolder"_s, file.absolutePath());
-            m_database = u"[ServerName=;AliasName=%1;Port=0;Protocol=2]"_s.arg(file.completeBaseName());
+            m_database =
+                u"[ServerName=;AliasName=%1;Port=0;Protocol=2]"_s.arg(file.completeBaseName());
         } else {
             settings.setValue(u"DbUser"_s, params.user);
-            m_database = u"[ServerName=%1;AliasName=%2;Port=%3;Protocol=0]"_s.arg(params.host, params.database)
+            m_database = u"[ServerName=%1;AliasName=%2;Port=%3;Protocol=0]"_s
+                             .arg(params.host, params.database)
                              .arg(params.port);
         }
     }
@@ -53,7 +55,8 @@ public:
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.setWorkingDirectory(m_home);
-        process.start(QStringLiteral(VELMARIS_BINARY), {u"--create-administrator"_s, administrator, m_database});
+        process.start(QStringLiteral(VELMARIS_BINARY),
+                      {u"--create-administrator"_s, administrator, m_database});
         process.write((password + u'\n' + password + u'\n').toUtf8());
         process.closeWriteChannel();
     }
@@ -83,9 +86,11 @@ protected:
         connection.open(database.params());
         const QStringList stored = connection.tableNames();
         for (const auto &table : core::schema::allTables())
-            EXPECT_TRUE(stored.contains(table.name, Qt::CaseInsensitive)) << table.name.toStdString();
+            EXPECT_TRUE(stored.contains(table.name, Qt::CaseInsensitive))
+                << table.name.toStdString();
         EXPECT_FALSE(connection.scalar(u"SELECT Verze FROM Param"_s).toString().isEmpty());
-        const QVariant hash = connection.scalar(u"SELECT HESLO FROM Uis WHERE JMENOUIS = ?"_s, {administrator});
+        const QVariant hash =
+            connection.scalar(u"SELECT HESLO FROM Uis WHERE JMENOUIS = ?"_s, {administrator});
         EXPECT_TRUE(core::login::PasswordHash::verify(password, hash.toString()));
         EXPECT_EQ(connection.scalar(u"SELECT COUNT(*) FROM Rights WHERE TYPUIS = 1"_s).toInt(), 1);
     }
@@ -102,7 +107,8 @@ TEST_P(FirstStartKillTest, AFirstStartKilledAtAnyMomentEndsWithTheFullSchemaAtTh
         if (!database.available())
             GTEST_SKIP() << "VELMARIS_TEST_PG is not set";
         const FirstStart start(database, home.path());
-        const QString log = QFileInfo(QStringLiteral(VELMARIS_BINARY)).dir().filePath(u"Gridy/Upgrade.log"_s);
+        const QString log =
+            QFileInfo(QStringLiteral(VELMARIS_BINARY)).dir().filePath(u"Gridy/Upgrade.log"_s);
         const qint64 logSize = QFileInfo(log).size();
         whole.start();
         ASSERT_EQ(start.run(), QString());

@@ -42,7 +42,9 @@ void RealTablesTest::add(const QString &table, const QVariantMap &values)
         case FieldType::Boolean: filler = false; break;
         case FieldType::Date: filler = QDate(2024, 1, 1).addDays(n); break;
         case FieldType::Time: filler = QTime(0, 0).addSecs(n); break;
-        case FieldType::DateTime: filler = QDateTime(QDate(2024, 1, 1).addDays(n), QTime(0, 0)); break;
+        case FieldType::DateTime:
+            filler = QDateTime(QDate(2024, 1, 1).addDays(n), QTime(0, 0));
+            break;
         default: filler = n % 100; break;
         }
         fields.append(field.name);

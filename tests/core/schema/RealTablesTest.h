@@ -12,7 +12,8 @@ class RealTablesTest : public SchemaTestBase
 protected:
     void createTables(const QStringList &names);
     // Creates `name` from its definition changed by `change` (an older structure).
-    void createOlder(const QString &name, const std::function<void(core::schema::TableDef &)> &change);
+    void createOlder(const QString &name,
+                     const std::function<void(core::schema::TableDef &)> &change);
     void add(const QString &table, const QVariantMap &values);
 
 private:

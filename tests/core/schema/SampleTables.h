@@ -12,8 +12,9 @@
 namespace sampletables {
 
 core::schema::FieldDef field(const QString &name, core::schema::FieldType type, int size = 0);
-core::schema::IndexKeyField key(const QString &field,
-                                core::db::Collation collation = core::db::Collation::CzechAccentInsensitive);
+core::schema::IndexKeyField
+key(const QString &field,
+    core::db::Collation collation = core::db::Collation::CzechAccentInsensitive);
 
 core::schema::TableDef param();
 core::schema::TableDef udrzby();

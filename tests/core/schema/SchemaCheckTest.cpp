@@ -25,29 +25,36 @@ protected:
             return;
         createAll({sampletables::param(), sampletables::udrzby(), sampletables::udrzbyProfs(),
                    sampletables::udrzbyPrac(), sampletables::udrzbyMat()});
-        insert(u"Param"_s, {u"Verze"_s, u"DatVer"_s}, {u"23.05"_s, QDateTime(QDate(2023, 5, 2), QTime(0, 0))});
+        insert(u"Param"_s, {u"Verze"_s, u"DatVer"_s},
+               {u"23.05"_s, QDateTime(QDate(2023, 5, 2), QTime(0, 0))});
         connect();
     }
     void connect()
     {
-        m_check = std::make_unique<SchemaCheck>(
-            db(), m_schema, m_log, m_prompt, m_clock,
-            SchemaCheckSettings{.baseFolder = m_base.path(), .loginName = u"novak"_s,
-                                .version = programSchemaVersion()});
+        m_check =
+            std::make_unique<SchemaCheck>(db(), m_schema, m_log, m_prompt, m_clock,
+                                          SchemaCheckSettings{.baseFolder = m_base.path(),
+                                                              .loginName = u"novak"_s,
+                                                              .version = programSchemaVersion()});
         QObject::connect(&m_log, &core::log::VypisLog::showRequested, [this] { ++m_shown; });
     }
     // A database missing UdrzbyMat and holding Udrzby with a shorter kind field.
     void olderDatabase()
     {
-        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}, {u"L12"_s, u"Mazání"_s, 7});
-        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}, {u"A1"_s, u"Revize"_s, 1});
+        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s},
+               {u"L12"_s, u"Mazání"_s, 7});
+        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s},
+               {u"A1"_s, u"Revize"_s, 1});
         db().exec(u"DELETE FROM Udrzby WHERE EvidCisloStroje = 'A1'"_s);
-        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}, {u"B2"_s, u"Revize"_s, 2});
+        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s},
+               {u"B2"_s, u"Revize"_s, 2});
         TableDef old = sampletables::udrzby();
         old.fields[1].size = 20;
         TableDesigner(db(), old, m_schema, m_log).makeTable(u"Udrzby"_s);
-        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s, u"ID"_s}, {u"L12"_s, u"Mazání"_s, 7, 1});
-        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s, u"ID"_s}, {u"B2"_s, u"Revize"_s, 2, 3});
+        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s, u"ID"_s},
+               {u"L12"_s, u"Mazání"_s, 7, 1});
+        insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s, u"ID"_s},
+               {u"B2"_s, u"Revize"_s, 2, 3});
         db().exec(u"DROP TABLE UdrzbyMat"_s);
     }
     QString upgradeLog()
@@ -113,7 +120,8 @@ TEST_P(SchemaCheckTest, RepairCreatesRestructuresStampsAndLogs)
     };
     ASSERT_GE(m_log.lines().size(), expected.size() + 1);
     EXPECT_EQ(m_log.lines().mid(0, expected.size()), expected);
-    EXPECT_TRUE(m_log.lines().constLast().startsWith(u"Struktura databáze souhlasí s verzí programu ("_s))
+    EXPECT_TRUE(
+        m_log.lines().constLast().startsWith(u"Struktura databáze souhlasí s verzí programu ("_s))
         << m_log.lines().constLast().toStdString();
     EXPECT_EQ(m_shown, 1);
 
@@ -141,8 +149,9 @@ TEST_P(SchemaCheckTest, TablesThatCannotBeRestructuredAreNamedAndNothingIsStampe
                     : u"LOCK TABLE UdrzbyProfs, UdrzbyPrac IN SHARE MODE"_s);
 
     EXPECT_FALSE(m_check->checkTables(false));
-    EXPECT_EQ(m_prompt.lastText(),
-              u"Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu\n[UdrzbyProfs ,UdrzbyPrac ]"_s);
+    EXPECT_EQ(
+        m_prompt.lastText(),
+        u"Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu\n[UdrzbyProfs ,UdrzbyPrac ]"_s);
     holding.rollback();
     EXPECT_EQ(value(u"SELECT Verze FROM Param"_s).toString(), u"23.05"_s);
     EXPECT_TRUE(upgradeLog().isEmpty());
@@ -151,10 +160,10 @@ TEST_P(SchemaCheckTest, TablesThatCannotBeRestructuredAreNamedAndNothingIsStampe
 TEST_P(SchemaCheckTest, FailureDuringTheCheckIsReportedTwice)
 {
     db().exec(u"DROP TABLE Param"_s);
-    db().exec(u"CREATE TABLE Param (Verze INTEGER)"_s);  // cannot carry the program's Param
+    db().exec(u"CREATE TABLE Param (Verze INTEGER)"_s); // cannot carry the program's Param
     db().exec(u"INSERT INTO Param VALUES (1)"_s);
     TableDef param = sampletables::param();
-    param.fields[1].required = true;  // a row without Verze cannot be copied
+    param.fields[1].required = true; // a row without Verze cannot be copied
     param.fields[1].defaultMode = DefaultMode::NotApplied;
     m_schema[0] = param;
     db().exec(u"UPDATE Param SET Verze = NULL"_s);

@@ -17,7 +17,8 @@ TableDesigner SchemaTestBase::designer(const TableDef &table)
     return TableDesigner(db(), table, m_schema, m_log);
 }
 
-void SchemaTestBase::insert(const QString &table, const QStringList &fields, const QVariantList &values)
+void SchemaTestBase::insert(const QString &table, const QStringList &fields,
+                            const QVariantList &values)
 {
     if (fields.isEmpty()) {
         db().exec(u"INSERT INTO %1 DEFAULT VALUES"_s.arg(table));
@@ -25,17 +26,22 @@ void SchemaTestBase::insert(const QString &table, const QStringList &fields, con
     }
     QStringList marks;
     marks.fill(u"?"_s, fields.size());
-    db().exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, fields.join(u", "_s), marks.join(u", "_s)),
-              values);
+    db().exec(
+        u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, fields.join(u", "_s), marks.join(u", "_s)),
+        values);
 }
 
 int SchemaTestBase::count(const QString &table, const QString &where, const QVariantList &values)
 {
-    return db().scalar(u"SELECT COUNT(*) FROM "_s + table + (where.isEmpty() ? QString() : u" WHERE "_s + where),
-                       values).toInt();
+    return db()
+        .scalar(u"SELECT COUNT(*) FROM "_s + table
+                    + (where.isEmpty() ? QString() : u" WHERE "_s + where),
+                values)
+        .toInt();
 }
 
-QVariantList SchemaTestBase::column(const QString &table, const QString &field, const QString &where)
+QVariantList SchemaTestBase::column(const QString &table, const QString &field,
+                                    const QString &where)
 {
     QSqlQuery query = db().exec(u"SELECT %1 FROM %2%3 ORDER BY %4"_s.arg(
         field, table, where.isEmpty() ? QString() : u" WHERE "_s + where, sqlnames::rowId));

@@ -29,10 +29,7 @@ protected:
     }
     void setDone(int number) { ParamRow(db()).setValue(u"UpgProc"_s, number); }
     int done() { return ParamRow(db()).value(u"UpgProc"_s).toInt(); }
-    void run(int highest = 7)
-    {
-        StartupRepairs(db(), m_schema, m_log, m_prompt).run(highest);
-    }
+    void run(int highest = 7) { StartupRepairs(db(), m_schema, m_log, m_prompt).run(highest); }
 };
 
 TEST_P(StartupRepairsTest, OnlyTheRepairsAfterTheLastDoneRun)
@@ -53,8 +50,10 @@ TEST_P(StartupRepairsTest, OnlyTheRepairsAfterTheLastDoneRun)
 TEST_P(StartupRepairsTest, PositionsAndGroupsTakeTheUsersMail)
 {
     add(u"UisParam"_s, {{u"KodUIS"_s, 5}, {u"Mail"_s, u"novak@firma.cz"_s}});
-    add(u"UISposition"_s, {{u"Pozice"_s, u"Mistr"_s}, {u"KodUIS"_s, 5}, {u"Mail"_s, u"stary@firma.cz"_s}});
-    add(u"UISposition"_s, {{u"Pozice"_s, u"Mistr"_s}, {u"KodUIS"_s, 6}, {u"Mail"_s, u"stary@firma.cz"_s}});
+    add(u"UISposition"_s,
+        {{u"Pozice"_s, u"Mistr"_s}, {u"KodUIS"_s, 5}, {u"Mail"_s, u"stary@firma.cz"_s}});
+    add(u"UISposition"_s,
+        {{u"Pozice"_s, u"Mistr"_s}, {u"KodUIS"_s, 6}, {u"Mail"_s, u"stary@firma.cz"_s}});
     add(u"UISgroupR"_s, {{u"UISgr"_s, u"Údržba"_s}, {u"KodUIS"_s, 5}});
     run(1);
     EXPECT_EQ(column(u"UISposition"_s, u"Mail"_s), (QVariantList{u"novak@firma.cz"_s, QString()}));
@@ -82,18 +81,29 @@ TEST_P(StartupRepairsTest, TeamTimeIsCountedFromTheShift)
 
 TEST_P(StartupRepairsTest, WorkerRowsOfArchivedRecordsMoveToTheArchive)
 {
-    add(u"Udrzby"_s, {{u"EvidCisloStroje"_s, u"L12"_s}, {u"DruhUdrzby"_s, u"Mazání"_s}, {u"ProfPC"_s, 1}});
+    add(u"Udrzby"_s,
+        {{u"EvidCisloStroje"_s, u"L12"_s}, {u"DruhUdrzby"_s, u"Mazání"_s}, {u"ProfPC"_s, 1}});
     for (int pc : {1, 2}) {
-        add(u"UdrzbyPracA"_s, {{u"IDstroje"_s, u"L12"_s}, {u"IDprof"_s, u"Mazání"_s}, {u"ProfPC"_s, pc},
-                               {u"KodProfs"_s, u"ELE"_s}, {u"OsobniCislo"_s, 1}});
-        add(u"UdrzbyPrac"_s, {{u"IDstroje"_s, u"L12"_s}, {u"IDprof"_s, u"Mazání"_s}, {u"ProfPC"_s, pc},
-                              {u"KodProfs"_s, u"ELE"_s}, {u"OsobniCislo"_s, 2}, {u"Hodiny"_s, 1.5}});
+        add(u"UdrzbyPracA"_s,
+            {{u"IDstroje"_s, u"L12"_s},
+             {u"IDprof"_s, u"Mazání"_s},
+             {u"ProfPC"_s, pc},
+             {u"KodProfs"_s, u"ELE"_s},
+             {u"OsobniCislo"_s, 1}});
+        add(u"UdrzbyPrac"_s,
+            {{u"IDstroje"_s, u"L12"_s},
+             {u"IDprof"_s, u"Mazání"_s},
+             {u"ProfPC"_s, pc},
+             {u"KodProfs"_s, u"ELE"_s},
+             {u"OsobniCislo"_s, 2},
+             {u"Hodiny"_s, 1.5}});
     }
     setDone(2);
     run(3);
-    EXPECT_EQ(column(u"UdrzbyPrac"_s, u"ProfPC"_s).size(), 1);   // its record is live
-    EXPECT_EQ(count(u"UdrzbyPracA"_s, u"ProfPC = 2"_s), 2);      // moved with its values
-    EXPECT_DOUBLE_EQ(value(u"SELECT Hodiny FROM UdrzbyPracA WHERE OsobniCislo = 2"_s).toDouble(), 1.5);
+    EXPECT_EQ(column(u"UdrzbyPrac"_s, u"ProfPC"_s).size(), 1); // its record is live
+    EXPECT_EQ(count(u"UdrzbyPracA"_s, u"ProfPC = 2"_s), 2);    // moved with its values
+    EXPECT_DOUBLE_EQ(value(u"SELECT Hodiny FROM UdrzbyPracA WHERE OsobniCislo = 2"_s).toDouble(),
+                     1.5);
     EXPECT_EQ(done(), 3);
 }
 
@@ -112,8 +122,9 @@ TEST_P(StartupRepairsTest, DuplicateDrawingNumbersOfAJobGetEndings)
     EXPECT_EQ(column(u"ZakR"_s, u"CisVykres"_s),
               (QVariantList{u"V-100"_s, u"V-100_2"_s, u"V-100_1"_s, u"V-100"_s, thirty,
                             QString(thirty.left(28) + u"_1"_s)}));
-    EXPECT_EQ(m_log.lines().value(0),
-              u"Věta ZakR CisZak: 10 Por: 3 má změněný CisVykr z: V-100 na: V-100_1 kvůli nyní hlídané duplicitě."_s);
+    EXPECT_EQ(
+        m_log.lines().value(0),
+        u"Věta ZakR CisZak: 10 Por: 3 má změněný CisVykr z: V-100 na: V-100_1 kvůli nyní hlídané duplicitě."_s);
     EXPECT_EQ(m_log.lines().size(), 3);
     EXPECT_EQ(shown, 1);
 }
@@ -134,9 +145,10 @@ TEST_P(StartupRepairsTest, RecipientsOfEitherRuleKindStay)
 
 TEST_P(StartupRepairsTest, FailedRepairLeavesItsDataAndNumber)
 {
-    add(u"UISposition"_s, {{u"Pozice"_s, u"Mistr"_s}, {u"KodUIS"_s, 5}, {u"Mail"_s, u"stary@firma.cz"_s}});
+    add(u"UISposition"_s,
+        {{u"Pozice"_s, u"Mistr"_s}, {u"KodUIS"_s, 5}, {u"Mail"_s, u"stary@firma.cz"_s}});
     db().exec(u"DROP TABLE UISgroupR"_s);
-    db().exec(u"DROP TABLE UisParam"_s);  // the users' mail cannot be read
+    db().exec(u"DROP TABLE UisParam"_s); // the users' mail cannot be read
     EXPECT_ANY_THROW(run(1));
     EXPECT_EQ(done(), 0);
     EXPECT_EQ(column(u"UISposition"_s, u"Mail"_s), (QVariantList{u"stary@firma.cz"_s}));

@@ -53,11 +53,14 @@ protected:
                 text += rows.value(i).toString() + u'|';
             text += u'\n';
         }
-        QSqlQuery cat = db().exec(u"SELECT table_name, definition, ddl FROM %1 ORDER BY table_name"_s
-                                      .arg(sqlnames::catalogue));
+        QSqlQuery cat =
+            db().exec(u"SELECT table_name, definition, ddl FROM %1 ORDER BY table_name"_s.arg(
+                sqlnames::catalogue));
         while (cat.next())
             text += cat.value(0).toString() + cat.value(1).toString() + cat.value(2).toString();
-        text += value(u"SELECT counter FROM %1 WHERE table_name = 'udrzby'"_s.arg(sqlnames::counters)).toString();
+        text +=
+            value(u"SELECT counter FROM %1 WHERE table_name = 'udrzby'"_s.arg(sqlnames::counters))
+                .toString();
         return text;
     }
 };
@@ -82,7 +85,8 @@ TEST_P(TableDesignerTest, CreatedTableMatchesItsDefinitionAndNoOther)
         {"field order", [](TableDef &t) { std::swap(t.fields[1], t.fields[2]); }},
         {"new field", [](TableDef &t) { t.fields.push_back(field(u"Nove"_s, FieldType::Memo)); }},
         {"index direction", [](TableDef &t) { t.indices[0].fields[0].descending = true; }},
-        {"index collation", [](TableDef &t) { t.indices[0].fields[0].collation = core::db::Collation::Binary; }},
+        {"index collation",
+         [](TableDef &t) { t.indices[0].fields[0].collation = core::db::Collation::Binary; }},
         {"cascade", [](TableDef &t) { t.cascades.pop_back(); }},
     };
     for (const Change &change : changes) {
@@ -96,15 +100,23 @@ TEST_P(TableDesignerTest, CreatedTableMatchesItsDefinitionAndNoOther)
 TEST_P(TableDesignerTest, TableMadeOutsideTheProgramDiffers)
 {
     db().exec(u"CREATE TABLE Ciziny (Nazev VARCHAR(10))"_s);
-    const TableDef ciziny{.name = u"Ciziny"_s, .fields = {field(u"Nazev"_s, FieldType::String, 10)},
-                          .indices = {}, .cascades = {}, .blockSize = 4096, .description = {}};
+    const TableDef ciziny{.name = u"Ciziny"_s,
+                          .fields = {field(u"Nazev"_s, FieldType::String, 10)},
+                          .indices = {},
+                          .cascades = {},
+                          .blockSize = 4096,
+                          .description = {}};
     EXPECT_FALSE(designer(ciziny).verifyStructure());
 }
 
 TEST_P(TableDesignerTest, MissingTableIsAnError)
 {
-    const TableDef nothing{.name = u"Nic"_s, .fields = {}, .indices = {}, .cascades = {},
-                           .blockSize = 4096, .description = {}};
+    const TableDef nothing{.name = u"Nic"_s,
+                           .fields = {},
+                           .indices = {},
+                           .cascades = {},
+                           .blockSize = 4096,
+                           .description = {}};
     EXPECT_FALSE(designer(nothing).tableExists());
     EXPECT_THROW(designer(nothing).verifyStructure(), SchemaError);
     EXPECT_THROW(designer(nothing).verifyStructureParam(), SchemaError);
@@ -114,8 +126,10 @@ TEST_P(TableDesignerTest, RefusedCreationSaysSo)
 {
     TableDef broken = udrzby();
     broken.name = u"Rozbita"_s;
-    broken.cascades = {{.detailTable = u"Neni"_s, .detailIndex = u"byDefault"_s,
-                        .ownerFields = {u"ProfPC"_s}, .cascadeUpdate = true}};
+    broken.cascades = {{.detailTable = u"Neni"_s,
+                        .detailIndex = u"byDefault"_s,
+                        .ownerFields = {u"ProfPC"_s},
+                        .cascadeUpdate = true}};
     try {
         designer(broken).makeTable();
         FAIL() << "created";
@@ -143,10 +157,10 @@ TEST_P(TableDesignerTest, RestructureKeepsRowsOrderAndCounter)
 {
     addRecords();
     TableDef changed = udrzby();
-    changed.fields[1].size = 40;                                          // longer kind
-    changed.fields[2].type = FieldType::Integer;                          // number type change
+    changed.fields[1].size = 40;                 // longer kind
+    changed.fields[2].type = FieldType::Integer; // number type change
     changed.fields.insert(changed.fields.begin() + 1, field(u"Poznamka"_s, FieldType::Memo));
-    changed.fields.erase(changed.fields.begin() + 5);                     // Naklady dropped
+    changed.fields.erase(changed.fields.begin() + 5); // Naklady dropped
     m_schema[1] = changed;
 
     ASSERT_TRUE(designer(udrzby()).upgradeTable(m_prompt));
@@ -182,14 +196,15 @@ TEST_P(TableDesignerTest, ValuesThatNoLongerFitAreLogged)
 {
     addRecords();
     TableDef changed = udrzby();
-    changed.fields[1].size = 5;  // no kind fits any more
-    changed.fields[0].size = 3;  // every machine still fits
+    changed.fields[1].size = 5; // no kind fits any more
+    changed.fields[0].size = 3; // every machine still fits
     m_schema[1] = changed;
     ASSERT_TRUE(designer(udrzby()).upgradeTable(m_prompt));
     EXPECT_EQ(column(u"Udrzby"_s, u"EvidCisloStroje"_s).size(), 3);
     EXPECT_TRUE(column(u"Udrzby"_s, u"DruhUdrzby"_s, u"ProfPC = 7"_s).value(0).isNull());
     const QString log = m_log.text();
-    EXPECT_TRUE(log.contains(u"Tabulka Udrzby, věta 1: hodnotu „Mazání“ pole DruhUdrzby nelze převést"_s))
+    EXPECT_TRUE(
+        log.contains(u"Tabulka Udrzby, věta 1: hodnotu „Mazání“ pole DruhUdrzby nelze převést"_s))
         << log.toStdString();
     EXPECT_EQ(m_log.lines().size(), 3);
 }
@@ -229,14 +244,16 @@ TEST_P(TableDesignerTest, TableInUseIsNotRestructured)
     addRecords();
     auto other = openSecond();
     core::db::Transaction holding(*other);
-    other->exec(GetParam() == core::db::Backend::Sqlite ? u"INSERT INTO UdrzbyMat (KodMat) VALUES ('x')"_s
-                                                         : u"LOCK TABLE Udrzby IN SHARE MODE"_s);
+    other->exec(GetParam() == core::db::Backend::Sqlite
+                    ? u"INSERT INTO UdrzbyMat (KodMat) VALUES ('x')"_s
+                    : u"LOCK TABLE Udrzby IN SHARE MODE"_s);
     TableDef changed = udrzby();
     changed.fields.push_back(field(u"Nove"_s, FieldType::Boolean));
     m_schema[1] = changed;
     EXPECT_FALSE(designer(udrzby()).upgradeTable(m_prompt));
-    EXPECT_EQ(m_prompt.lastText(),
-              u"Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.[Udrzby]"_s);
+    EXPECT_EQ(
+        m_prompt.lastText(),
+        u"Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.[Udrzby]"_s);
     holding.rollback();
     EXPECT_EQ(machines().size(), 3);
 }
@@ -258,9 +275,13 @@ TEST_P(TableDesignerTest, TableMadeOutsideIsTakenOverWithItsRows)
 {
     db().exec(u"CREATE TABLE Ciziny (Nazev VARCHAR(10), Pocet INTEGER)"_s);
     db().exec(u"INSERT INTO Ciziny VALUES ('a', 1), ('b', 2)"_s);
-    const TableDef ciziny{.name = u"Ciziny"_s,
-                          .fields = {field(u"Nazev"_s, FieldType::String, 10), field(u"Pocet"_s, FieldType::Word16)},
-                          .indices = {}, .cascades = {}, .blockSize = 4096, .description = {}};
+    const TableDef ciziny{
+        .name = u"Ciziny"_s,
+        .fields = {field(u"Nazev"_s, FieldType::String, 10), field(u"Pocet"_s, FieldType::Word16)},
+        .indices = {},
+        .cascades = {},
+        .blockSize = 4096,
+        .description = {}};
     ASSERT_TRUE(designer(ciziny).upgradeTable(m_prompt));
     EXPECT_TRUE(designer(ciziny).verifyStructure());
     EXPECT_EQ(count(u"Ciziny"_s), 2);
@@ -272,7 +293,10 @@ TEST_P(TableDesignerTest, ForeignColumnNamesAreQuotedWhenTheRowsAreCopied)
     db().exec(u"INSERT INTO Ciziny VALUES ('a', 'b')"_s);
     const TableDef ciziny{.name = u"Ciziny"_s,
                           .fields = {field(u"Nazev"_s, FieldType::String, 10)},
-                          .indices = {}, .cascades = {}, .blockSize = 4096, .description = {}};
+                          .indices = {},
+                          .cascades = {},
+                          .blockSize = 4096,
+                          .description = {}};
     ASSERT_TRUE(designer(ciziny).upgradeTable(m_prompt));
     EXPECT_EQ(column(u"Ciziny"_s, u"Nazev"_s), QVariantList{u"a"_s});
     // Qt's SQLite driver drops the quotes from the names it reports, so only

@@ -10,8 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class WholeSchemaTest : public SchemaTestBase
-{
-};
+{ };
 
 TEST_P(WholeSchemaTest, EveryTableCreatesAndMatchesItsDefinition)
 {

@@ -15,10 +15,8 @@ TEST(DayFraction, DayNumbersCountFrom1899_12_30WithTheTimeAsFraction)
         QDateTime dateTime;
         double dayNumber;
     } cases[] = {
-        {{{1899, 12, 30}, {0, 0}}, 0.0},
-        {{{1900, 1, 1}, {0, 0}}, 2.0},
-        {{{2024, 3, 26}, {12, 0}}, 45377.5},
-        {{{1899, 12, 29}, {6, 0}}, -1.25},
+        {{{1899, 12, 30}, {0, 0}}, 0.0},     {{{1900, 1, 1}, {0, 0}}, 2.0},
+        {{{2024, 3, 26}, {12, 0}}, 45377.5}, {{{1899, 12, 29}, {6, 0}}, -1.25},
         {{{1899, 12, 28}, {18, 0}}, -2.75},
     };
     for (const auto &c : cases) {
@@ -31,10 +29,8 @@ TEST(DayFraction, DayNumbersCountFrom1899_12_30WithTheTimeAsFraction)
 TEST(DayFraction, DayNumbersRoundTripToTheMillisecond)
 {
     const QDateTime cases[] = {
-        {{2024, 3, 26}, {23, 59, 59, 999}},
-        {{2024, 3, 26}, {0, 0, 0, 1}},
-        {{3999, 12, 31}, {23, 59, 59, 999}},
-        {{1899, 12, 29}, {23, 59, 59, 999}},
+        {{2024, 3, 26}, {23, 59, 59, 999}},  {{2024, 3, 26}, {0, 0, 0, 1}},
+        {{3999, 12, 31}, {23, 59, 59, 999}}, {{1899, 12, 29}, {23, 59, 59, 999}},
         {{1800, 6, 15}, {7, 30, 15, 250}},
     };
     for (const QDateTime &c : cases) {
@@ -76,12 +72,8 @@ TEST(DayFraction, AnEndOfMidnightRunsToTheEndOfTheDay)
         QTime to;
         double hours;
     } cases[] = {
-        {{6, 0}, {14, 0}, 8.0},
-        {{22, 0}, {0, 0}, 2.0},
-        {{22, 0}, QTime(), 2.0},
-        {{0, 0}, {0, 0}, 24.0},
-        {{7, 30}, {7, 45}, 0.25},
-        {{14, 0}, {6, 0}, -8.0},
+        {{6, 0}, {14, 0}, 8.0}, {{22, 0}, {0, 0}, 2.0},   {{22, 0}, QTime(), 2.0},
+        {{0, 0}, {0, 0}, 24.0}, {{7, 30}, {7, 45}, 0.25}, {{14, 0}, {6, 0}, -8.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.from.toString().toStdString() + " " + c.to.toString().toStdString());

@@ -54,8 +54,17 @@ TEST(Money, ReadsTextWithEitherDecimalSeparatorAndRoundsTiesToEven)
 
 TEST(Money, RefusesTextThatIsNoAmount)
 {
-    const char16_t *cases[] = {u"", u"  ", u"abc", u"1,2.3", u"1 234", u"--1", u"1e5", u"-",
-                               u"12 Kč", u"\u0661\u0662", u"922337203685477.5808",
+    const char16_t *cases[] = {u"",
+                               u"  ",
+                               u"abc",
+                               u"1,2.3",
+                               u"1 234",
+                               u"--1",
+                               u"1e5",
+                               u"-",
+                               u"12 Kč",
+                               u"\u0661\u0662",
+                               u"922337203685477.5808",
                                u"99999999999999999999999999999999999999999"};
     for (const char16_t *c : cases) {
         const QString text = QString::fromUtf16(c);
@@ -71,9 +80,18 @@ TEST(Money, ReadsDoublesAsTheDecimalsTheyPrintAs)
         double value;
         qint64 units;
     } cases[] = {
-        {0.00005, 0},       {0.00015, 2},        {0.00025, 2},     {0.00035, 4},
-        {-0.00015, -2},     {-0.00005, 0},       {1.23455, 12346}, {1.23465, 12346},
-        {123.45, 1234500},  {0.1 + 0.2, 3000},   {1e-300, 0},      {-0.0, 0},
+        {0.00005, 0},
+        {0.00015, 2},
+        {0.00025, 2},
+        {0.00035, 4},
+        {-0.00015, -2},
+        {-0.00005, 0},
+        {1.23455, 12346},
+        {1.23465, 12346},
+        {123.45, 1234500},
+        {0.1 + 0.2, 3000},
+        {1e-300, 0},
+        {-0.0, 0},
         {123456789.1234, 1234567891234},
     };
     for (const auto &c : cases) {
@@ -117,13 +135,13 @@ TEST(Money, RoundsEachProductToTheNearestTenThousandthTiesToEven)
         Money price;
         qint64 units;
     } cases[] = {
-        {1.5, rate, 1500002},                     // 150.00015
-        {-1.5, rate, -1500002},                   // -150.00015
-        {2.5, Money::fromUnits(1), 2},            // 0.00025
-        {0.5, Money::fromUnits(1), 0},            // 0.00005
-        {0.1, Money::fromUnits(5), 0},            // 0.00005, though 0.1 is not exact
-        {0.3, Money::fromUnits(5), 2},            // 0.00015
-        {1.0 / 3.0, Money::fromWhole(3), 10000},  // 0.9999999999999999
+        {1.5, rate, 1500002},                    // 150.00015
+        {-1.5, rate, -1500002},                  // -150.00015
+        {2.5, Money::fromUnits(1), 2},           // 0.00025
+        {0.5, Money::fromUnits(1), 0},           // 0.00005
+        {0.1, Money::fromUnits(5), 0},           // 0.00005, though 0.1 is not exact
+        {0.3, Money::fromUnits(5), 2},           // 0.00015
+        {1.0 / 3.0, Money::fromWhole(3), 10000}, // 0.9999999999999999
         {0, rate, 0},
         {7.25, Money::fromString(u"-12.34"), -894650},
     };
@@ -200,8 +218,8 @@ TEST(Money, SurvivesAnIntegerColumnOfSqlite)
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (id INTEGER, amount BIGINT)")));
-        const char16_t *amounts[] = {u"0", u"-0.0001", u"12.3456", u"100", u"-45377.5",
-                                     u"99999999999.9999"};
+        const char16_t *amounts[] = {u"0",   u"-0.0001",  u"12.3456",
+                                     u"100", u"-45377.5", u"99999999999.9999"};
         int id = 0;
         for (const char16_t *a : amounts) {
             const Money m = Money::fromString(QString::fromUtf16(a));

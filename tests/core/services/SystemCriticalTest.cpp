@@ -46,7 +46,9 @@ TEST(SystemCritical, ResetsItselfWhenDestroyed)
     EXPECT_EQ(platform.calls, (std::vector<bool>{true, false}));
 
     platform.calls.clear();
-    { SystemCritical idle(platform); }
+    {
+        SystemCritical idle(platform);
+    }
     EXPECT_TRUE(platform.calls.empty());
 }
 

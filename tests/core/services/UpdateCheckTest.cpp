@@ -67,7 +67,8 @@ protected:
     UpdateCheck m_check{m_lister, m_opener, m_prompt, m_clock, m_busy};
 };
 
-const QString newerListing = QStringLiteral("12-31-25  10:15AM            48123904 Upg2.03.exe\r\n");
+const QString newerListing =
+    QStringLiteral("12-31-25  10:15AM            48123904 Upg2.03.exe\r\n");
 
 TEST_F(UpdateCheckTest, OffersANewerVersionAndOpensItsDownloadOnYes)
 {
@@ -77,11 +78,13 @@ TEST_F(UpdateCheckTest, OffersANewerVersionAndOpensItsDownloadOnYes)
 
     EXPECT_EQ(m_lister.seenFile, QStringLiteral("Upg2.03.exe"));
     ASSERT_EQ(m_prompt.shown().size(), 1);
-    EXPECT_EQ(m_prompt.lastText(),
-              QStringLiteral("Nalezena nová verze Velmaris ze dne 31.12.2025\nChcete ji stáhnout?"));
+    EXPECT_EQ(
+        m_prompt.lastText(),
+        QStringLiteral("Nalezena nová verze Velmaris ze dne 31.12.2025\nChcete ji stáhnout?"));
     EXPECT_EQ(m_prompt.shown().last().icon, Prompt::Icon::Question);
-    EXPECT_EQ(m_opener.urls,
-              QList<QUrl>{QUrl(QStringLiteral("https://www.example.invalid/podklady/Upg2.03.exe"))});
+    EXPECT_EQ(
+        m_opener.urls,
+        QList<QUrl>{QUrl(QStringLiteral("https://www.example.invalid/podklady/Upg2.03.exe"))});
     EXPECT_EQ(m_busy.states, (std::vector<bool>{true, false}));
 }
 
@@ -119,7 +122,8 @@ TEST_F(UpdateCheckTest, SaysTheServerIsNotSetInsteadOfTryingIt)
     m_settings.host.clear();
     m_lister.fails = true;
     run(QDate(2024, 3, 26));
-    EXPECT_EQ(m_prompt.texts(), QStringList{QStringLiteral("Server s novými verzemi není nastaven.")});
+    EXPECT_EQ(m_prompt.texts(),
+              QStringList{QStringLiteral("Server s novými verzemi není nastaven.")});
     EXPECT_TRUE(m_busy.states.empty());
 }
 
@@ -127,7 +131,8 @@ TEST_F(UpdateCheckTest, WarnsWhenTheTransferFailsOrTheListingHasNoDate)
 {
     const auto expectFailure = [this] {
         ASSERT_EQ(m_prompt.shown().size(), 1);
-        EXPECT_EQ(m_prompt.lastText(), QStringLiteral("Spojení se nezdařilo, nová verze nenalezena!"));
+        EXPECT_EQ(m_prompt.lastText(),
+                  QStringLiteral("Spojení se nezdařilo, nová verze nenalezena!"));
         EXPECT_EQ(m_prompt.shown().last().icon, Prompt::Icon::Warning);
         EXPECT_EQ(m_busy.states.back(), false);
         EXPECT_TRUE(m_opener.urls.isEmpty());

@@ -50,7 +50,8 @@ TEST_F(UpgradeLogViewerTest, OpensTheLogOfTheBaseFolder)
 TEST_F(UpgradeLogViewerTest, SaysSoWhenThereIsNoLog)
 {
     QDir(m_base.path()).mkpath(QStringLiteral("Gridy"));
-    for (const QString &base : QStringList{m_base.path(), m_base.path() + QStringLiteral("/missing")}) {
+    for (const QString &base :
+         QStringList{m_base.path(), m_base.path() + QStringLiteral("/missing")}) {
         m_prompt.clear();
         m_viewer.show(base, 1);
         EXPECT_EQ(m_prompt.lastText(), QStringLiteral("Chyba! Soubor neexistuje."));
@@ -100,7 +101,8 @@ TEST_F(UpgradeLogViewerTest, FollowsNoLinkOutOfTheBaseFolder)
     QTemporaryDir outside;
     const QString target = writeLog(outside);
     QDir(m_base.path()).mkpath(QStringLiteral("Gridy"));
-    ASSERT_TRUE(QFile::link(target, QDir(m_base.path()).filePath(QStringLiteral("Gridy/Upgrade.log"))));
+    ASSERT_TRUE(
+        QFile::link(target, QDir(m_base.path()).filePath(QStringLiteral("Gridy/Upgrade.log"))));
     m_viewer.show(m_base.path(), 0);
     EXPECT_TRUE(m_opener.files.isEmpty());
 }

@@ -13,7 +13,8 @@ TEST(ClientDescriptionTest, BaseFormAndActivitySuffixes)
 {
     const QString base = ClientDescription::base(12, u"Data"_s, u"10.0.0.7"_s);
     EXPECT_EQ(base, u"12/Data[10.0.0.7]"_s);
-    EXPECT_EQ(base + ClientDescription::stockSuffix(QTime(8, 5, 9)), u"12/Data[10.0.0.7]SKLAD8:05:09"_s);
+    EXPECT_EQ(base + ClientDescription::stockSuffix(QTime(8, 5, 9)),
+              u"12/Data[10.0.0.7]SKLAD8:05:09"_s);
     EXPECT_EQ(base + ClientDescription::repairSuffix(4711, QTime(14, 30, 0)),
               u"12/Data[10.0.0.7]UpravaOpravy4711=14:30:00"_s);
 }
@@ -57,8 +58,8 @@ core::messaging::RegisteredClientList listOf(const QStringList &descriptions)
 
 TEST(LoggedUsersTest, CountsEveryClientOfTheAliasButFindsOnlyDesktopCopies)
 {
-    const auto clients = listOf({u"1/Data[10.0.0.1]"_s, u"2/DATA[10.0.0.2]SKLAD9:00:00"_s, u"3/Jina[10.0.0.3]"_s,
-                                 u"4/Data[10.0.0.4]Handova"_s});
+    const auto clients = listOf({u"1/Data[10.0.0.1]"_s, u"2/DATA[10.0.0.2]SKLAD9:00:00"_s,
+                                 u"3/Jina[10.0.0.3]"_s, u"4/Data[10.0.0.4]Handova"_s});
 
     EXPECT_EQ(LoggedUsers::countOnAlias(clients, u"data"_s), 3);
     EXPECT_EQ(LoggedUsers::labelText(3), u"Přihlášeno uživatelů : 3"_s);

@@ -61,10 +61,12 @@ TEST_P(DoubleLoginTest, ASecondDesktopCopyOfTheUserEndsAndMayAskTheFirstToEnd)
         EXPECT_EQ(doubleUis(5), c.flagged);
         EXPECT_FALSE(doubleUis(6));
         ASSERT_GE(prompt.shown().size(), c.questions);
-        EXPECT_EQ(prompt.shown().first().text,
-                  u"Jste již jednou do Velmarisu přihlášen!\nChcete ukončit Vaše předchozí přihlášení?"_s);
+        EXPECT_EQ(
+            prompt.shown().first().text,
+            u"Jste již jednou do Velmarisu přihlášen!\nChcete ukončit Vaše předchozí přihlášení?"_s);
         if (c.flagged)
-            EXPECT_EQ(prompt.lastText(), u"Dojde k ukončení aplikace.\nPokuste se znovu přihlásit."_s);
+            EXPECT_EQ(prompt.lastText(),
+                      u"Dojde k ukončení aplikace.\nPokuste se znovu přihlásit."_s);
         else
             EXPECT_EQ(prompt.shown().size(), c.questions);
     }
@@ -72,7 +74,8 @@ TEST_P(DoubleLoginTest, ASecondDesktopCopyOfTheUserEndsAndMayAskTheFirstToEnd)
 
 TEST_P(DoubleLoginTest, HandheldSessionsAndOtherAliasesAreNoDoubleLogin)
 {
-    const auto clients = listOf({u"5/Data[10.0.0.9]Handova"_s, u"5/Jina[10.0.0.1]"_s, u"6/Data[10.0.0.2]"_s});
+    const auto clients =
+        listOf({u"5/Data[10.0.0.9]Handova"_s, u"5/Jina[10.0.0.1]"_s, u"6/Data[10.0.0.2]"_s});
 
     const auto result = DoubleLogin(db(), prompt).startupCheck(clients, alias, 5);
 
@@ -117,7 +120,8 @@ TEST_P(DoubleLoginTest, ThePlanRecalculationsUserIsConnectedOnlyThroughADesktopC
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.clients.join(u", "_s).toStdString());
-        EXPECT_EQ(TransPlanOwner::JePripojenKdoTransPlan(listOf(c.clients), alias, db()), c.connected);
+        EXPECT_EQ(TransPlanOwner::JePripojenKdoTransPlan(listOf(c.clients), alias, db()),
+                  c.connected);
     }
 }
 

@@ -75,8 +75,9 @@ TEST(LocalMessaging, TwoAccountsOnOneComputerEachTalkToTheirOwnServer)
     ASSERT_EQ(first.registered(*firstProgram), QStringList{u"first"_s});
     // The second account's port lands where the first account's server listens,
     // as two derived ports may: it is passed over, not authenticated against.
-    second.settings.setValue(LocalServerLauncher::portKey(second.settings, second.database),
-                             first.settings.value(LocalServerLauncher::portKey(first.settings, first.database)));
+    second.settings.setValue(
+        LocalServerLauncher::portKey(second.settings, second.database),
+        first.settings.value(LocalServerLauncher::portKey(first.settings, first.database)));
 
     const auto secondProgram = second.startProgram(u"second"_s);
     EXPECT_EQ(second.registered(*secondProgram), QStringList{u"second"_s});
@@ -96,7 +97,8 @@ TEST(LocalMessaging, ARefusingServerIsToldOnceAndClearedWhenAccepted)
     const auto program = account.startProgram(u"copy"_s);
     ASSERT_TRUE(program->stateText().isEmpty());
     const auto port = quint16(
-        account.settings.value(LocalServerLauncher::portKey(account.settings, account.database)).toUInt());
+        account.settings.value(LocalServerLauncher::portKey(account.settings, account.database))
+            .toUInt());
 
     core::messaging::MessagingSettings strangerSettings;
     strangerSettings.port = port;

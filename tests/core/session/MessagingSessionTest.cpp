@@ -107,7 +107,8 @@ TEST_P(MessagingSessionTest, RegistrationsActivitiesAndTheLoggedUsersLabel)
 
     SessionGuard guard(db(), prompt, *first, alias);
     QStringList labels;
-    QObject::connect(&guard, &SessionGuard::loggedUsersChanged, [&](const QString &text) { labels.append(text); });
+    QObject::connect(&guard, &SessionGuard::loggedUsersChanged,
+                     [&](const QString &text) { labels.append(text); });
     guard.PrihlUISTimer();
     EXPECT_EQ(labels, QStringList{u"Přihlášeno uživatelů : 2"_s});
     EXPECT_EQ(guard.PrihlUIS().interval(), 60000);
@@ -129,8 +130,9 @@ TEST_P(MessagingSessionTest, MessagesArriveAndCopiesAreListedAgainAfterTheServer
     first->RegisterClient(5, alias, u"10.0.0.1"_s);
     second->RegisterClient(6, alias, u"10.0.0.2"_s);
     QList<QByteArray> received;
-    QObject::connect(first.get(), &MessagingSession::processMessage,
-                     [&](const core::messaging::RelayedMessage &message) { received.append(message.data); });
+    QObject::connect(
+        first.get(), &MessagingSession::processMessage,
+        [&](const core::messaging::RelayedMessage &message) { received.append(message.data); });
 
     second->client().broadcastTextMessage(u"Ahoj"_s);
     EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
@@ -140,7 +142,7 @@ TEST_P(MessagingSessionTest, MessagesArriveAndCopiesAreListedAgainAfterTheServer
     ASSERT_TRUE(server.start(port));
     EXPECT_TRUE(waitUntil([&] {
         return descriptions(*second).contains(u"5/Data[10.0.0.1]"_s)
-               && descriptions(*second).contains(u"6/Data[10.0.0.2]"_s);
+            && descriptions(*second).contains(u"6/Data[10.0.0.2]"_s);
     }));
 
     SessionGuard guard(db(), prompt, *second, alias);

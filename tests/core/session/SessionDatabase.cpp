@@ -15,7 +15,8 @@ void SessionDatabaseTest::SetUp()
         return;
     core::log::VypisLog log;
     for (const QString &table : {u"Uis"_s, u"Param"_s}) {
-        core::schema::TableDesigner(db(), *core::schema::findTable(table), core::schema::allTables(), log)
+        core::schema::TableDesigner(db(), *core::schema::findTable(table),
+                                    core::schema::allTables(), log)
             .makeTable();
     }
     db().exec(u"INSERT INTO Param (KontrHesla) VALUES (?)"_s, {false});

@@ -38,14 +38,17 @@ TEST(BaseFolder, LauncherLogDecidesOnlyForALocalProgram)
     };
     const Case cases[] = {
         {"no launcher file", std::nullopt, QStringLiteral("/"), own},
-        {"network folder on the last line", QByteArray("/mnt/share/Velmaris/\r\n"), QStringLiteral("/"),
-         QStringLiteral("/mnt/share/Velmaris/")},
+        {"network folder on the last line", QByteArray("/mnt/share/Velmaris/\r\n"),
+         QStringLiteral("/"), QStringLiteral("/mnt/share/Velmaris/")},
         {"last of several lines, code page 1250",
          QByteArray("/old/\r\n") + core::text::encodeCp1250(u"/mnt/údržba/") + QByteArray("\r\n"),
          QStringLiteral("/"), QStringLiteral("/mnt/údržba/")},
-        {"empty last line keeps the program folder", QByteArray("/mnt/share/\r\n\r\n"), QStringLiteral("/"), own},
-        {"program outside the local root", QByteArray("/mnt/share/\r\n"), QStringLiteral("/opt/velmaris"), own},
-        {"program under the local root", QByteArray("/mnt/share/"), dir.path(), QStringLiteral("/mnt/share/")},
+        {"empty last line keeps the program folder", QByteArray("/mnt/share/\r\n\r\n"),
+         QStringLiteral("/"), own},
+        {"program outside the local root", QByteArray("/mnt/share/\r\n"),
+         QStringLiteral("/opt/velmaris"), own},
+        {"program under the local root", QByteArray("/mnt/share/"), dir.path(),
+         QStringLiteral("/mnt/share/")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,5 +72,6 @@ TEST(BaseFolder, WorkingFilesGoToTheUserDataFolderWhereTheProgramFolderCannotTak
 
     // A program folder that is a file in the way stands for one that cannot be written.
     write(dir.path() + u"/installed"_s, "not a folder");
-    EXPECT_EQ(core::startup::workingFolderFor(dir.path() + u"/installed/"_s, userData), userData + u'/');
+    EXPECT_EQ(core::startup::workingFolderFor(dir.path() + u"/installed/"_s, userData),
+              userData + u'/');
 }

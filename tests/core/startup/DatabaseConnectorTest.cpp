@@ -34,17 +34,21 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")),
+                                            QSettings::IniFormat);
         const core::db::ConnectionParams &params = testDatabase().params();
         if (GetParam() == core::db::Backend::Sqlite) {
-            store->setValue(QStringLiteral("DataFolder"), QFileInfo(params.database).absolutePath());
-            reachable = {2, QStringLiteral("local server"), QFileInfo(params.database).completeBaseName(), 16000, 0};
+            store->setValue(QStringLiteral("DataFolder"),
+                            QFileInfo(params.database).absolutePath());
+            reachable = {2, QStringLiteral("local server"),
+                         QFileInfo(params.database).completeBaseName(), 16000, 0};
         } else {
             store->setValue(QStringLiteral("DbUser"), params.user);
             reachable = {0, params.host, params.database, params.port, 0};
         }
         // Nothing answers on port 1 of this computer.
-        ConnectionSettings unreachable{0, QStringLiteral("127.0.0.1"), QStringLiteral("Velmaris"), 1, 0};
+        ConnectionSettings unreachable{0, QStringLiteral("127.0.0.1"), QStringLiteral("Velmaris"),
+                                       1, 0};
         core::connection::UlozNastaveniSpojeni(unreachable, *store);
     }
 
@@ -56,9 +60,10 @@ protected:
     core::db::Connection connection{QStringLiteral("connector-test")};
 };
 
-const QString notAvailable = QStringLiteral("Pracovní databáze není dostupná !\n"
-                                            "V seznamu budou nabídnuty všechny momentálně dostupné databáze.\n"
-                                            "Vyberte novou pracovní databázi !");
+const QString notAvailable =
+    QStringLiteral("Pracovní databáze není dostupná !\n"
+                   "V seznamu budou nabídnuty všechny momentálně dostupné databáze.\n"
+                   "Vyberte novou pracovní databázi !");
 
 TEST_P(DatabaseConnectorTest, FailureOffersTheDialogAndTheChoiceIsStoredAndUsed)
 {

@@ -18,7 +18,7 @@ namespace {
 class NoServers : public core::startup::ServerChooser
 {
 public:
-    void detect(const core::connection::ConnectionSettings &) override {}
+    void detect(const core::connection::ConnectionSettings &) override { }
     std::optional<core::connection::ConnectionSettings> choose() override { return std::nullopt; }
 };
 
@@ -77,7 +77,8 @@ TEST_F(MainWindowStartTest, NewerSettingsTableStopsBeforeTheLogin)
     EXPECT_FALSE(run(steps([] { return false; }, [&] { return loginAsked = true; })));
     EXPECT_FALSE(loginAsked);
     ASSERT_EQ(prompt.shown().size(), 1);
-    EXPECT_EQ(prompt.lastText(), QStringLiteral("Verze programu je starší než dosud používaná!!!\nNelze spustit."));
+    EXPECT_EQ(prompt.lastText(),
+              QStringLiteral("Verze programu je starší než dosud používaná!!!\nNelze spustit."));
     EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("VELMARIS - upgrade"));
     EXPECT_EQ(prompt.shown()[0].icon, Prompt::Icon::Error);
 }
@@ -97,7 +98,8 @@ TEST_F(MainWindowStartTest, StartupLockEndsTheProgramWhenTheUserDeclines)
 TEST_F(MainWindowStartTest, FailedPreparationOfANewDatabaseStopsBeforeTheLogin)
 {
     bool loginAsked = false;
-    EXPECT_FALSE(run(steps({}, [&] { return loginAsked = true; }, [] { return false; })));
+    EXPECT_FALSE(run(steps(
+        {}, [&] { return loginAsked = true; }, [] { return false; })));
     EXPECT_FALSE(loginAsked);
 }
 
@@ -128,22 +130,27 @@ TEST_F(MainWindowStartTest, TheUsersTableDecidesBeforeTheLogin)
         SCOPED_TRACE(c.name);
         prompt.clear();
         bool loginAsked = false;
-        MainWindowStart::Steps start = steps([] { return true; }, [&] { return loginAsked = true; });
+        MainWindowStart::Steps start =
+            steps([] { return true; }, [&] { return loginAsked = true; });
         start.prepareNewDatabase = [&] {
             core::log::VypisLog log;
-            const core::schema::TableDesigner users(connection, *core::schema::findTable(QStringLiteral("Uis")),
+            const core::schema::TableDesigner users(connection,
+                                                    *core::schema::findTable(QStringLiteral("Uis")),
                                                     core::schema::allTables(), log);
             users.makeTable();
             if (c.change)
                 connection.exec(QString::fromLatin1(c.change));
             return true;
         };
-        start.loginTablesReady = [&] { return core::startup::LoginTables(connection, prompt).prepare(); };
+        start.loginTablesReady = [&] {
+            return core::startup::LoginTables(connection, prompt).prepare();
+        };
         EXPECT_EQ(run(std::move(start)), c.starts);
         EXPECT_EQ(loginAsked, c.starts);
-        EXPECT_EQ(prompt.texts(), c.starts ? QStringList()
-                                           : QStringList{QStringLiteral("Verze programu je starší než dosud "
-                                                                        "používaná!!!\nNelze spustit.")});
+        EXPECT_EQ(prompt.texts(),
+                  c.starts ? QStringList()
+                           : QStringList{QStringLiteral("Verze programu je starší než dosud "
+                                                        "používaná!!!\nNelze spustit.")});
         if (c.starts)
             EXPECT_TRUE(connection.exec(QStringLiteral("SELECT DoubleUIS FROM Uis")).isActive());
         connection.close();

@@ -17,8 +17,8 @@ namespace {
 struct Case
 {
     const char *name;
-    QString lockFile;                        // empty: no lock file (written in code page 1250)
-    std::vector<Prompt::Answer> answers;     // to the first and the last question
+    QString lockFile;                    // empty: no lock file (written in code page 1250)
+    std::vector<Prompt::Answer> answers; // to the first and the last question
     std::optional<QString> typedName;
     bool proceeds;
     QString lockOwner;
@@ -29,31 +29,75 @@ struct Case
 TEST(StartupLockCheck, OnlyTheLockingUserOrTheOverrideNameGetsPast)
 {
     const QString cannotStart = QStringLiteral("Nelze spustit.");
-    const QString reallyEnter = QStringLiteral("V případě neoprávněného vstupu můžete způsobit havárii "
-                                               "servisních akcí!!!\nOpravdu vstoupit???");
+    const QString reallyEnter =
+        QStringLiteral("V případě neoprávněného vstupu můžete způsobit havárii "
+                       "servisních akcí!!!\nOpravdu vstoupit???");
     const Case cases[] = {
         {"no lock file", {}, {}, std::nullopt, true, {}, {}},
-        {"No to the first question", QStringLiteral("Novák do 18:00\r\nnovak\r\n"), {Prompt::Answer::No}, std::nullopt, false, {}, {}},
-        {"locking user in other case", QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
-         {Prompt::Answer::Yes, Prompt::Answer::Yes}, QStringLiteral("NOVAK"), true, {}, reallyEnter},
-        {"override name in any case", QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
-         {Prompt::Answer::Yes, Prompt::Answer::Yes}, QStringLiteral("gateKeeper"), true,
-         QStringLiteral("novak"), reallyEnter},
-        {"another name", QStringLiteral("Novák do 18:00\r\nnovak\r\n"), {Prompt::Answer::Yes}, QStringLiteral("svoboda"),
-         false, {}, cannotStart},
-        {"empty second line lets any name to the final warning", QStringLiteral("Novák\r\n\r\n"),
-         {Prompt::Answer::Yes, Prompt::Answer::Yes}, std::nullopt, true, {}, reallyEnter},
-        {"no override name set: an empty box is no match", QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
-         {Prompt::Answer::Yes}, QString(), false, {}, cannotStart, QString()},
-        {"no override name set: a cancelled box is no match", QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
-         {Prompt::Answer::Yes}, std::nullopt, false, {}, cannotStart, QString()},
-        {"No to the final warning", QStringLiteral("Novák\r\nnovak\r\n"), {Prompt::Answer::Yes, Prompt::Answer::No},
-         QStringLiteral("novak"), false, {}, reallyEnter},
+        {"No to the first question",
+         QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
+         {Prompt::Answer::No},
+         std::nullopt,
+         false,
+         {},
+         {}},
+        {"locking user in other case",
+         QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
+         {Prompt::Answer::Yes, Prompt::Answer::Yes},
+         QStringLiteral("NOVAK"),
+         true,
+         {},
+         reallyEnter},
+        {"override name in any case",
+         QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
+         {Prompt::Answer::Yes, Prompt::Answer::Yes},
+         QStringLiteral("gateKeeper"),
+         true,
+         QStringLiteral("novak"),
+         reallyEnter},
+        {"another name",
+         QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
+         {Prompt::Answer::Yes},
+         QStringLiteral("svoboda"),
+         false,
+         {},
+         cannotStart},
+        {"empty second line lets any name to the final warning",
+         QStringLiteral("Novák\r\n\r\n"),
+         {Prompt::Answer::Yes, Prompt::Answer::Yes},
+         std::nullopt,
+         true,
+         {},
+         reallyEnter},
+        {"no override name set: an empty box is no match",
+         QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
+         {Prompt::Answer::Yes},
+         QString(),
+         false,
+         {},
+         cannotStart,
+         QString()},
+        {"no override name set: a cancelled box is no match",
+         QStringLiteral("Novák do 18:00\r\nnovak\r\n"),
+         {Prompt::Answer::Yes},
+         std::nullopt,
+         false,
+         {},
+         cannotStart,
+         QString()},
+        {"No to the final warning",
+         QStringLiteral("Novák\r\nnovak\r\n"),
+         {Prompt::Answer::Yes, Prompt::Answer::No},
+         QStringLiteral("novak"),
+         false,
+         {},
+         reallyEnter},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString path = core::login::ProgramLockFile(dir.path() + u'/', QStringLiteral("Velmaris")).path();
+        const QString path =
+            core::login::ProgramLockFile(dir.path() + u'/', QStringLiteral("Velmaris")).path();
         if (!c.lockFile.isEmpty()) {
             QDir().mkpath(QFileInfo(path).absolutePath());
             QFile file(path);
@@ -69,8 +113,10 @@ TEST(StartupLockCheck, OnlyTheLockingUserOrTheOverrideNameGetsPast)
         EXPECT_EQ(result.proceed, c.proceeds);
         EXPECT_EQ(result.lockOwner, c.lockOwner);
         if (!c.lockFile.isEmpty()) {
-            EXPECT_TRUE(prompt.texts().first().contains(QStringLiteral("Zamkl ho uživatel: Novák")));
-            EXPECT_EQ(prompt.lastText(), c.lastMessage.isEmpty() ? prompt.texts().first() : c.lastMessage);
+            EXPECT_TRUE(
+                prompt.texts().first().contains(QStringLiteral("Zamkl ho uživatel: Novák")));
+            EXPECT_EQ(prompt.lastText(),
+                      c.lastMessage.isEmpty() ? prompt.texts().first() : c.lastMessage);
         } else {
             EXPECT_TRUE(prompt.shown().isEmpty());
         }

@@ -53,7 +53,8 @@ TEST_P(StartupSchemaTest, ADatabaseWithoutItsVersionRowIsCompleted)
     ASSERT_TRUE(schema.createWhenNew());
     const QStringList whole = db().tableNames();
     db().exec(QStringLiteral("DELETE FROM Param"));
-    for (const QString &table : {QStringLiteral("Uis"), QStringLiteral("Rights"), QStringLiteral("Stroje")})
+    for (const QString &table :
+         {QStringLiteral("Uis"), QStringLiteral("Rights"), QStringLiteral("Stroje")})
         db().exec(QStringLiteral("DROP TABLE %1").arg(db().dialect().identifier(table)));
 
     ASSERT_TRUE(schema.createWhenNew());

@@ -40,16 +40,20 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        context.emplace(core::AppContext{db(), store, texts, clock, prompt, dir.path() + u'/', {}, false, nullptr});
+        context.emplace(core::AppContext{
+            db(), store, texts, clock, prompt, dir.path() + u'/', {}, false, nullptr});
         ASSERT_TRUE(core::startup::StartupSchema(*context).createWhenNew());
-        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, DatZmenHesla) "
-                  "VALUES (1, 'novak', 'Jan Novák', 'h1', 1, ?), (2, 'svoboda', 'Petr Svoboda', 'h2', 2, ?)"_s,
-                  {clock.today(), clock.today()});
+        db().exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, DatZmenHesla) "
+            "VALUES (1, 'novak', 'Jan Novák', 'h1', 1, ?), (2, 'svoboda', 'Petr Svoboda', 'h2', 2, ?)"_s,
+            {clock.today(), clock.today()});
         session.LoggedUser = u"NOVAK"_s; // names compare without regard to case
-        session.Acces = std::make_unique<core::login::TAcces>(1, 1, u"h1"_s, alias, QString(), quint8(2));
+        session.Acces =
+            std::make_unique<core::login::TAcces>(1, 1, u"h1"_s, alias, QString(), quint8(2));
         context->JeLogin = true;
         modules = std::make_unique<core::data::DataModules>(core::data::DataContext{
-            db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock), core::schema::findTable});
+            db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock),
+            core::schema::findTable});
         modules->create<core::modules::TDM>();
         modules->create<core::modules::TDMLookUp>();
     }
@@ -62,7 +66,8 @@ protected:
 
     StartupSequence sequence()
     {
-        return StartupSequence({*context, session, *modules, screens, log, alias, nullptr, nullptr, {}}, hooks);
+        return StartupSequence(
+            {*context, session, *modules, screens, log, alias, nullptr, nullptr, {}}, hooks);
     }
 
     // Runs the steps in order as the whole sequence does; the flow of the last.
@@ -83,7 +88,8 @@ protected:
         core::messaging::RegisteredClientList list;
         quint32 session = 1;
         for (int code : userCodes)
-            list.append({session++, core::session::ClientDescription::base(code, alias, u"10.0.0.9"_s), true});
+            list.append({session++,
+                         core::session::ClientDescription::base(code, alias, u"10.0.0.9"_s), true});
         return list;
     }
 
@@ -117,23 +123,39 @@ TEST_P(StartupSequenceTest, VersionGateUpgradesAnOlderDatabaseBeforeTheLockAndRe
         {"equal", QDate(2024, 3, 26), [] { return true; }, Flow::Next, {u"lock"_s}, {}},
         {"older", QDate(2023, 1, 2), {}, Flow::Next, {u"check"_s, u"lock"_s}, upgradeNotice},
         {"empty", QDate(), [] { return true; }, Flow::Next, {u"check"_s, u"lock"_s}, upgradeNotice},
-        {"newer", QDate(2024, 3, 27), [] { return true; }, Flow::Terminate, {},
+        {"newer",
+         QDate(2024, 3, 27),
+         [] { return true; },
+         Flow::Terminate,
+         {},
          u"Verze programu je starší než dosud používaná!!!\nNelze spustit."_s},
-        {"check fails", QDate(2023, 1, 2), [] { return false; }, Flow::Terminate, {u"check"_s}, upgradeNotice},
-        {"check throws", QDate(2023, 1, 2), []() -> bool { throw std::runtime_error("table in use"); },
-         Flow::Terminate, {u"check"_s}, upgradeNotice},
+        {"check fails",
+         QDate(2023, 1, 2),
+         [] { return false; },
+         Flow::Terminate,
+         {u"check"_s},
+         upgradeNotice},
+        {"check throws",
+         QDate(2023, 1, 2),
+         []() -> bool { throw std::runtime_error("table in use"); },
+         Flow::Terminate,
+         {u"check"_s},
+         upgradeNotice},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         prompt.clear();
-        param().setValue(u"DatVer"_s, c.datVer.isValid() ? QVariant(c.datVer.startOfDay()) : QVariant());
+        param().setValue(u"DatVer"_s,
+                         c.datVer.isValid() ? QVariant(c.datVer.startOfDay()) : QVariant());
         param().setValue(u"UpgProc"_s, 7);
         QStringList order;
         hooks.checkTables = [&] {
             order << u"check"_s;
             if (c.check)
                 return c.check();
-            core::schema::SchemaCheck check(db(), core::schema::allTables(), log, prompt, clock, {dir.path() + u'/', {}, core::schema::programSchemaVersion()});
+            core::schema::SchemaCheck check(
+                db(), core::schema::allTables(), log, prompt, clock,
+                {dir.path() + u'/', {}, core::schema::programSchemaVersion()});
             return check.checkTables(false);
         };
         hooks.programLock = [&] {
@@ -150,7 +172,8 @@ TEST_P(StartupSequenceTest, VersionGateUpgradesAnOlderDatabaseBeforeTheLockAndRe
             EXPECT_EQ(param().value(u"DatVer"_s).toDate(), c.datVer);
         }
         if (!c.check) {
-            EXPECT_EQ(param().value(u"DatVer"_s).toDate(), QDate(2024, 3, 26)); // the real check stamps it
+            EXPECT_EQ(param().value(u"DatVer"_s).toDate(),
+                      QDate(2024, 3, 26)); // the real check stamps it
         }
     }
 }
@@ -171,12 +194,15 @@ TEST_P(StartupSequenceTest, ServerClockDifferenceAboveTwoMinutesWarnsAndIsNotedI
         ASSERT_EQ(steps(s, {8, 43}), Flow::Next);
         EXPECT_EQ(s.outcome().clockDiffers, c.warned);
         EXPECT_EQ(!prompt.shown().isEmpty()
-                      && prompt.shown().first().text.startsWith(u"Rozdílný čas oproti serveru! Nastavte si aktuální čas."_s),
+                      && prompt.shown().first().text.startsWith(
+                          u"Rozdílný čas oproti serveru! Nastavte si aktuální čas."_s),
                   c.warned);
         QSqlQuery row = db().exec(u"SELECT Jmeno, Pozn FROM Login"_s);
         ASSERT_TRUE(row.next());
         EXPECT_EQ(row.value(0).toString(), u"Jan Novák"_s);
-        EXPECT_EQ(row.value(1).toString().startsWith(u"Rozdílný čas oproti serveru! Server time: "_s), c.warned);
+        EXPECT_EQ(
+            row.value(1).toString().startsWith(u"Rozdílný čas oproti serveru! Server time: "_s),
+            c.warned);
     }
 }
 
@@ -214,9 +240,11 @@ TEST_P(StartupSequenceTest, PlanRecalculationOfAGoneUserIsClearedAndAConnectedOn
     StartupSequence s = sequence();
     EXPECT_EQ(s.step(7), Flow::Next);
     ASSERT_EQ(prompt.shown().size(), 21);
-    EXPECT_TRUE(prompt.shown().at(18).text.startsWith(u"Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!\nSpustil ho uživatel:\nPetr Svoboda v "_s));
-    EXPECT_EQ(prompt.shown().at(19).text,
-              u"Chcete pokračovat v čekání na dokončení transakce?\nPOZOR!, transakce dosud není ukončena!"_s);
+    EXPECT_TRUE(prompt.shown().at(18).text.startsWith(
+        u"Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!\nSpustil ho uživatel:\nPetr Svoboda v "_s));
+    EXPECT_EQ(
+        prompt.shown().at(19).text,
+        u"Chcete pokračovat v čekání na dokončení transakce?\nPOZOR!, transakce dosud není ukončena!"_s);
     EXPECT_EQ(prompt.shown().at(20).text, u"Opravdu chcete vstoupit???"_s);
     EXPECT_FALSE(param().value(u"JeTransPlan"_s).toBool());
 
@@ -249,7 +277,8 @@ TEST_P(StartupSequenceTest, PasswordAgeWarnsOnDay59AndDemandsAChangeFromDay60)
     hooks.serverNow = [&] { return clock.now(); };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.age);
-        db().exec(u"UPDATE Uis SET DatZmenHesla = ? WHERE KODUIS = 1"_s, {clock.today().addDays(-c.age)});
+        db().exec(u"UPDATE Uis SET DatZmenHesla = ? WHERE KODUIS = 1"_s,
+                  {clock.today().addDays(-c.age)});
         session.Acces->setPasswordHash(u"h1"_s);
         int dialogs = 0;
         hooks.changePassword = [&] {
@@ -290,7 +319,8 @@ TEST_P(StartupSequenceTest, DoubleLoginWaitsForTheFirstCopyOnceASecondWithALimit
         ASSERT_EQ(s.step(8), Flow::Next);
         EXPECT_EQ(s.step(12), Flow::Terminate);
         EXPECT_EQ(pauses, c.pauses);
-        EXPECT_EQ(prompt.lastText() == u"Předchozí přihlášení se nepodařilo ukončit."_s, c.timeoutReported);
+        EXPECT_EQ(prompt.lastText() == u"Předchozí přihlášení se nepodařilo ukončit."_s,
+                  c.timeoutReported);
     }
 }
 
@@ -316,7 +346,8 @@ TEST_P(StartupSequenceTest, WholeSequenceReachesTheReadyWindowAndSkipsScreensNot
     db().exec(u"INSERT INTO Template (Name) VALUES ('Zakázka')"_s);
 
     const StartupOutcome outcome = sequence().run();
-    EXPECT_EQ(outcome.end, StartupOutcome::End::Ready) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(outcome.end, StartupOutcome::End::Ready)
+        << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(outcome.step, 46);
     EXPECT_EQ(outcome.caption, u"VELMARIS (Jan Novák - novak)"_s);
     EXPECT_EQ(outcome.status.databaseText(), u"Databáze: ZAVOD"_s);
@@ -329,7 +360,8 @@ TEST_P(StartupSequenceTest, WholeSequenceReachesTheReadyWindowAndSkipsScreensNot
     EXPECT_EQ(db().scalar(u"SELECT Report FROM Template"_s).toString(), u"Zakázka"_s);
     EXPECT_TRUE(param().value(u"TemplateUpg"_s).toBool());
     EXPECT_TRUE(param().value(u"JazMutUpg"_s).toBool());
-    EXPECT_EQ(conversions, (QStringList{u"JazMutUpg 0/2"_s, u"JazMutUpg2 1/2"_s, u"JazMutUpg2 2/2"_s}))
+    EXPECT_EQ(conversions,
+              (QStringList{u"JazMutUpg 0/2"_s, u"JazMutUpg2 1/2"_s, u"JazMutUpg2 2/2"_s}))
         << "the progress window follows the one-off conversions";
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 1"_s).toInt(), 1);
 }

@@ -36,7 +36,8 @@ struct TestServer
 
 std::optional<TestServer> testServer()
 {
-    const QStringList parts = qEnvironmentVariable("VELMARIS_TEST_SMTP").split(u' ', Qt::SkipEmptyParts);
+    const QStringList parts =
+        qEnvironmentVariable("VELMARIS_TEST_SMTP").split(u' ', Qt::SkipEmptyParts);
     if (parts.size() != 6)
         return std::nullopt;
     return TestServer{parts[0], parts[1].toInt(), parts[2], parts[3], parts[4], parts[5]};
@@ -52,16 +53,19 @@ protected:
         if (!server)
             GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
         createTables({u"Eparam"_s, u"Mail"_s});
-        db().exec(u"INSERT INTO Eparam (SMTPhost, SMTPport, SMTPuserID, SMTPpassword, SMTPmail) VALUES (?, ?, ?, ?, ?)"_s,
-                  {u"localhost"_s, server->port, server->user, server->password, u"udrzba@example.test"_s});
+        db().exec(
+            u"INSERT INTO Eparam (SMTPhost, SMTPport, SMTPuserID, SMTPpassword, SMTPmail) VALUES (?, ?, ?, ?, ?)"_s,
+            {u"localhost"_s, server->port, server->user, server->password,
+             u"udrzba@example.test"_s});
     }
 
     // Rows get their subjects prefixed with a mark of this test, so parallel
     // tests tell their messages apart in the server's store.
     void queue(const QString &recipients, const QString &subject, const QString &attachment = {})
     {
-        db().exec(u"INSERT INTO Mail (Recipients, Subject, Body, Attachment, Send) VALUES (?, ?, ?, ?, ?)"_s,
-                  {recipients, QString(mark + subject), u"Text"_s, attachment, false});
+        db().exec(
+            u"INSERT INTO Mail (Recipients, Subject, Body, Attachment, Send) VALUES (?, ?, ?, ?, ?)"_s,
+            {recipients, QString(mark + subject), u"Text"_s, attachment, false});
     }
 
     std::map<int, bool> sentMarks()
@@ -180,7 +184,8 @@ TEST_P(MailQueueTest, WithoutAStoredPasswordTheNetrcOneLogsIn)
     db().exec(u"UPDATE Eparam SET SMTPpassword = ?"_s, {QString()});
     QFile netrc(QDir(base.path()).filePath(u".netrc"_s));
     ASSERT_TRUE(netrc.open(QIODevice::WriteOnly));
-    netrc.write(u"machine localhost login %1 password %2\n"_s.arg(server->user, server->password).toUtf8());
+    netrc.write(
+        u"machine localhost login %1 password %2\n"_s.arg(server->user, server->password).toUtf8());
     netrc.close();
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", base.path().toUtf8());
@@ -238,7 +243,8 @@ TEST_P(MailQueueTest, GeneralMailFollowsTheMailSettings)
         db().exec(u"UPDATE Eparam SET SMTPtype = ?, SMTPfrom1PC = ?, SMTPbezDiakritiky = ?"_s,
                   {c.type, c.queueOnly, c.withoutDiacritics});
         shell::jobs::GeneralMail mail(db(), clock, sender, server->certificate);
-        EXPECT_EQ(mail.ZaslatMailSMTPobecny(c.mails, mark + u"Chyba plánování Š"_s, u"Text"_s), c.result);
+        EXPECT_EQ(mail.ZaslatMailSMTPobecny(c.mails, mark + u"Chyba plánování Š"_s, u"Text"_s),
+                  c.result);
 
         QSqlQuery queued = db().exec(u"SELECT Recipients, Subject, Send FROM Mail"_s);
         if (c.queuedRecipients.isEmpty()) {

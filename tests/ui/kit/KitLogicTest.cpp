@@ -57,7 +57,8 @@ TEST(PictogramImportTest, StoresBitmapsAsTheyAreAndDrawsEveryOtherPictureOntoABi
         if (c.keptAsItIs) {
             EXPECT_EQ(*result.bitmap, c.content);
         } else {
-            const int bitsPerPixel = uchar(result.bitmap->at(28)) | uchar(result.bitmap->at(29)) << 8;
+            const int bitsPerPixel =
+                uchar(result.bitmap->at(28)) | uchar(result.bitmap->at(29)) << 8;
             EXPECT_EQ(bitsPerPixel, 24) << "drawn onto a 24-bit bitmap";
         }
     }
@@ -98,8 +99,9 @@ TEST(PeriodChoiceTest, TheDateOfEntryFollowsTheChoice)
         ui::kit::PeriodChoice::DateOfEntry choice;
         QDate expected;
     };
-    for (const Case &c : {Case{ui::kit::PeriodChoice::KeepDate, record}, Case{ui::kit::PeriodChoice::Today, today},
-                          Case{ui::kit::PeriodChoice::OtherDate, other}}) {
+    for (const Case &c :
+         {Case{ui::kit::PeriodChoice::KeepDate, record}, Case{ui::kit::PeriodChoice::Today, today},
+          Case{ui::kit::PeriodChoice::OtherDate, other}}) {
         ui::kit::PeriodChoice choice(today, {});
         choice.dateOfEntry = c.choice;
         choice.otherDate = other;
@@ -114,10 +116,12 @@ TEST(WorkReportDefectsTest, TheLevelComesFromItsName)
         QString text;
         int level;
     };
-    const Case cases[] = {{u"TypOpr1"_s, 1}, {u"TypOpr6"_s, 6}, {u"typopr3"_s, 3}, {u"TypOpr7"_s, 0},
-                          {u"TypOpr0"_s, 0}, {u"TypOpr"_s, 0},  {u"TypOpr12"_s, 0}, {QString(), 0}};
+    const Case cases[] = {{u"TypOpr1"_s, 1},  {u"TypOpr6"_s, 6}, {u"typopr3"_s, 3},
+                          {u"TypOpr7"_s, 0},  {u"TypOpr0"_s, 0}, {u"TypOpr"_s, 0},
+                          {u"TypOpr12"_s, 0}, {QString(), 0}};
     for (const Case &c : cases)
-        EXPECT_EQ(maintenance::WorkReportDefects::repairTypeLevel(c.text), c.level) << c.text.toStdString();
+        EXPECT_EQ(maintenance::WorkReportDefects::repairTypeLevel(c.text), c.level)
+            << c.text.toStdString();
 }
 
 } // namespace

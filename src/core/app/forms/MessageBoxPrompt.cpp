@@ -56,8 +56,8 @@ std::optional<QString> MessageBoxPrompt::askInput(const QString &caption, const 
                                                   const QString &initial)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(parentWidget(), caption, label, QLineEdit::Normal,
-                                               initial, &ok);
+    const QString text =
+        QInputDialog::getText(parentWidget(), caption, label, QLineEdit::Normal, initial, &ok);
     return ok ? std::optional<QString>(text) : std::nullopt;
 }
 

@@ -10,11 +10,15 @@ namespace core {
 class MessageBoxPrompt final : public Prompt
 {
 public:
-    explicit MessageBoxPrompt(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit MessageBoxPrompt(QWidget *parent = nullptr)
+        : m_parent(parent)
+    {
+    }
 
 protected:
     void showMessage(const QString &text, Icon icon, const QString &caption) override;
-    Answer askQuestion(const QString &text, Buttons buttons, Icon icon, const QString &caption) override;
+    Answer askQuestion(const QString &text, Buttons buttons, Icon icon,
+                       const QString &caption) override;
     std::optional<QString> askInput(const QString &caption, const QString &label,
                                     const QString &initial) override;
 

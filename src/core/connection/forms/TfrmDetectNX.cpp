@@ -48,7 +48,8 @@ TfrmDetectNX::TfrmDetectNX(ServerDetection &detection, QWidget *parent)
     form->addRow(ServerDetection::tr("Port"), m_port);
     auto *protocolBox = new QGroupBox(ServerDetection::tr("Komunikační protokol"), manual);
     auto *protocolLayout = new QVBoxLayout(protocolBox);
-    const QString protocolTexts[] = {ServerDetection::tr("TCP/IP (Winsock)"), ServerDetection::tr("NP (NamedPipe)"),
+    const QString protocolTexts[] = {ServerDetection::tr("TCP/IP (Winsock)"),
+                                     ServerDetection::tr("NP (NamedPipe)"),
                                      ServerDetection::tr("COM (ComponentObjectModel)")};
     for (int i = 0; i < 3; ++i) {
         auto *button = new QRadioButton(protocolTexts[i], protocolBox);
@@ -112,10 +113,10 @@ void TfrmDetectNX::fillTree()
 {
     m_tree->clear();
     const QList<ServerDetection::Node> &servers = m_detection.tree();
-    const QStyle::StandardPixmap icons[] = {QStyle::SP_DriveNetIcon, QStyle::SP_DriveNetIcon,
-                                            QStyle::SP_DriveNetIcon, QStyle::SP_MessageBoxCritical,
-                                            QStyle::SP_DialogApplyButton, QStyle::SP_FileIcon,
-                                            QStyle::SP_MessageBoxWarning};
+    const QStyle::StandardPixmap icons[] = {
+        QStyle::SP_DriveNetIcon,       QStyle::SP_DriveNetIcon,      QStyle::SP_DriveNetIcon,
+        QStyle::SP_MessageBoxCritical, QStyle::SP_DialogApplyButton, QStyle::SP_FileIcon,
+        QStyle::SP_MessageBoxWarning};
     for (int s = 0; s < servers.size(); ++s) {
         auto *serverItem = new QTreeWidgetItem(m_tree, {servers[s].text});
         serverItem->setIcon(0, style()->standardIcon(icons[servers[s].image]));
@@ -141,7 +142,8 @@ const ServerDetection::Node *TfrmDetectNX::selectedNode(const ServerDetection::N
     const QTreeWidgetItem *item = m_tree->currentItem();
     if (!item)
         return nullptr;
-    const ServerDetection::Node &serverNode = m_detection.tree().at(item->data(0, serverRole).toInt());
+    const ServerDetection::Node &serverNode =
+        m_detection.tree().at(item->data(0, serverRole).toInt());
     if (server)
         *server = &serverNode;
     const int child = item->data(0, childRole).toInt();
@@ -151,7 +153,8 @@ const ServerDetection::Node *TfrmDetectNX::selectedNode(const ServerDetection::N
 void TfrmDetectNX::updateChooseButton()
 {
     const bool manual = m_pages->currentIndex() == 1;
-    const auto page = manual ? ServerDetection::Page::ManualEntry : ServerDetection::Page::AutoDetect;
+    const auto page =
+        manual ? ServerDetection::Page::ManualEntry : ServerDetection::Page::AutoDetect;
     m_choose->setEnabled(ServerDetection::canChoose(page, manual ? nullptr : selectedNode()));
 }
 
@@ -182,8 +185,8 @@ void TfrmDetectNX::test()
 {
     m_state->setText(ServerDetection::tr("Probíhá připojování", "IDS_10"));
     m_state->repaint();
-    m_state->setText(m_detection.testConnection(m_server->text(), m_database->text(), m_port->text(),
-                                                chosenProtocol()));
+    m_state->setText(m_detection.testConnection(m_server->text(), m_database->text(),
+                                                m_port->text(), chosenProtocol()));
 }
 
 } // namespace core::connection

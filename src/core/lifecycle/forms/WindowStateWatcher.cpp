@@ -16,7 +16,8 @@ WindowStateWatcher::WindowStateWatcher(QWidget &window)
 bool WindowStateWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_window && event->type() == QEvent::WindowStateChange) {
-        const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMinimized);
+        const bool was =
+            static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMinimized);
         const bool is = m_window.windowState().testFlag(Qt::WindowMinimized);
         if (is && !was)
             Q_EMIT minimised();

@@ -4,13 +4,14 @@
 
 namespace core::login {
 
-DialogLoginUi::DialogLoginUi(Prompt &prompt, QString serverName, TRxnxLoginForm::ServiceEntry serviceEntry,
-                             QWidget *parent)
+DialogLoginUi::DialogLoginUi(Prompt &prompt, QString serverName,
+                             TRxnxLoginForm::ServiceEntry serviceEntry, QWidget *parent)
     : DialogLoginUi(prompt, std::move(serverName), std::move(serviceEntry), {}, parent)
 {
 }
 
-DialogLoginUi::DialogLoginUi(Prompt &prompt, QString serverName, TRxnxLoginForm::ServiceEntry serviceEntry,
+DialogLoginUi::DialogLoginUi(Prompt &prompt, QString serverName,
+                             TRxnxLoginForm::ServiceEntry serviceEntry,
                              TRxnxLoginForm::Environment environment, QWidget *parent)
     : m_prompt(prompt)
     , m_serverName(std::move(serverName))
@@ -30,7 +31,8 @@ bool DialogLoginUi::askFirstAdministrator(FirstAdministrator &administrator)
 bool DialogLoginUi::showLoginDialog(LoginDialogLogic &logic, const QString &initialUser,
                                     const QStringList &userList)
 {
-    TRxnxLoginForm form(logic, initialUser, userList, m_serverName, m_serviceEntry, m_environment, m_parent);
+    TRxnxLoginForm form(logic, initialUser, userList, m_serverName, m_serviceEntry, m_environment,
+                        m_parent);
     return form.exec() == QDialog::Accepted;
 }
 

@@ -8,7 +8,8 @@ namespace core::login {
 
 void fadeOut(QWidget &window, int durationMs)
 {
-    auto *picture = new QLabel(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    auto *picture =
+        new QLabel(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     picture->setObjectName(QStringLiteral("FadeOut"));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     picture->setAttribute(Qt::WA_ShowWithoutActivating);

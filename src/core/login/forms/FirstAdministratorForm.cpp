@@ -13,7 +13,8 @@
 
 namespace core::login {
 
-FirstAdministratorForm::FirstAdministratorForm(FirstAdministrator &administrator, Prompt &prompt, QWidget *parent)
+FirstAdministratorForm::FirstAdministratorForm(FirstAdministrator &administrator, Prompt &prompt,
+                                               QWidget *parent)
     : QDialog(parent)
     , m_administrator(administrator)
     , m_prompt(prompt)
@@ -38,7 +39,8 @@ FirstAdministratorForm::FirstAdministratorForm(FirstAdministrator &administrator
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(tr("Zpět"), QDialogButtonBox::RejectRole);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Databáze nemá žádného uživatele. Zadejte prvního správce."), this));
+    layout->addWidget(
+        new QLabel(tr("Databáze nemá žádného uživatele. Zadejte prvního správce."), this));
     layout->addLayout(form);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &FirstAdministratorForm::OkBtnClick);
@@ -47,8 +49,8 @@ FirstAdministratorForm::FirstAdministratorForm(FirstAdministrator &administrator
 
 void FirstAdministratorForm::OkBtnClick()
 {
-    const auto problem = m_administrator.create(m_login->text(), m_fullName->text(), m_password->text(),
-                                                m_confirmation->text());
+    const auto problem = m_administrator.create(m_login->text(), m_fullName->text(),
+                                                m_password->text(), m_confirmation->text());
     if (!problem) {
         accept();
         return;

@@ -19,7 +19,8 @@ class FirstAdministratorForm : public QDialog
     Q_OBJECT
 
 public:
-    FirstAdministratorForm(FirstAdministrator &administrator, Prompt &prompt, QWidget *parent = nullptr);
+    FirstAdministratorForm(FirstAdministrator &administrator, Prompt &prompt,
+                           QWidget *parent = nullptr);
 
     QLineEdit *loginName() const { return m_login; }
     QLineEdit *fullName() const { return m_fullName; }

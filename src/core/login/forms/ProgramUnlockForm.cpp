@@ -32,9 +32,11 @@ ProgramUnlockForm::ProgramUnlockForm(ProgramUnlockLogic &logic, QWidget *parent)
     form->addRow(QCoreApplication::translate("TRxnxLoginForm", "Uživatelské jméno:"), m_user);
     form->addRow(QCoreApplication::translate("TRxnxLoginForm", "Heslo:"), m_password);
     auto *buttons = new QDialogButtonBox(this);
-    auto *ok = buttons->addButton(QCoreApplication::translate("TRxnxLoginForm", "OK"), QDialogButtonBox::AcceptRole);
+    auto *ok = buttons->addButton(QCoreApplication::translate("TRxnxLoginForm", "OK"),
+                                  QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    buttons->addButton(QCoreApplication::translate("TRxnxLoginForm", "Zpět"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QCoreApplication::translate("TRxnxLoginForm", "Zpět"),
+                       QDialogButtonBox::RejectRole);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

@@ -61,7 +61,8 @@ TChnxPswdForm::TChnxPswdForm(PasswordChange &change, bool allowEmpty, QWidget *p
 
 void TChnxPswdForm::updateOk()
 {
-    m_ok->setEnabled(PasswordChange::okEnabled(m_allowEmpty, m_old->text(), m_new->text(), m_confirm->text()));
+    m_ok->setEnabled(
+        PasswordChange::okEnabled(m_allowEmpty, m_old->text(), m_new->text(), m_confirm->text()));
 }
 
 void TChnxPswdForm::updateMeter()
@@ -71,10 +72,22 @@ void TChnxPswdForm::updateMeter()
     QString word;
     QColor colour;
     switch (strengthLevel(rating)) {
-    case StrengthLevel::Weak: word = tr("slabé"); colour = QColor(255, 0, 0); break;
-    case StrengthLevel::Fair: word = tr("dostatečné"); colour = QColor(255, 128, 64); break;
-    case StrengthLevel::Good: word = tr("dobré"); colour = QColor(255, 255, 0); break;
-    case StrengthLevel::Strong: word = tr("silné"); colour = QColor(0, 255, 0); break;
+    case StrengthLevel::Weak:
+        word = tr("slabé");
+        colour = QColor(255, 0, 0);
+        break;
+    case StrengthLevel::Fair:
+        word = tr("dostatečné");
+        colour = QColor(255, 128, 64);
+        break;
+    case StrengthLevel::Good:
+        word = tr("dobré");
+        colour = QColor(255, 255, 0);
+        break;
+    case StrengthLevel::Strong:
+        word = tr("silné");
+        colour = QColor(0, 255, 0);
+        break;
     }
     m_meter->setFormat(word);
     QPalette palette = m_meter->palette();

@@ -53,31 +53,36 @@ QIcon applicationIcon(const QStyle *style)
 
 } // namespace
 
-TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUser, const QStringList &userList,
-                               const QString &serverName, ServiceEntry serviceEntry, QWidget *parent)
-    : TRxnxLoginForm(logic, initialUser, userList, serverName, std::move(serviceEntry), Environment{}, parent)
+TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUser,
+                               const QStringList &userList, const QString &serverName,
+                               ServiceEntry serviceEntry, QWidget *parent)
+    : TRxnxLoginForm(logic, initialUser, userList, serverName, std::move(serviceEntry),
+                     Environment{}, parent)
 {
 }
 
-TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUser, const QStringList &userList,
-                               const QString &serverName, ServiceEntry serviceEntry, Environment environment,
-                               QWidget *parent)
+TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUser,
+                               const QStringList &userList, const QString &serverName,
+                               ServiceEntry serviceEntry, Environment environment, QWidget *parent)
     : TRxnxLoginForm(&logic, nullptr, initialUser, userList, serverName, std::move(serviceEntry),
                      std::move(environment), parent)
 {
 }
 
-TRxnxLoginForm::TRxnxLoginForm(UnlockDialogLogic &unlock, const QString &loggedUser, const QString &serverName,
-                               Environment environment, QWidget *parent)
-    : TRxnxLoginForm(nullptr, &unlock, loggedUser, {}, serverName, {}, std::move(environment), parent)
+TRxnxLoginForm::TRxnxLoginForm(UnlockDialogLogic &unlock, const QString &loggedUser,
+                               const QString &serverName, Environment environment, QWidget *parent)
+    : TRxnxLoginForm(nullptr, &unlock, loggedUser, {}, serverName, {}, std::move(environment),
+                     parent)
 {
 }
 
-TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic *logic, UnlockDialogLogic *unlock, const QString &initialUser,
-                               const QStringList &userList, const QString &serverName, ServiceEntry serviceEntry,
+TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic *logic, UnlockDialogLogic *unlock,
+                               const QString &initialUser, const QStringList &userList,
+                               const QString &serverName, ServiceEntry serviceEntry,
                                Environment environment, QWidget *parent)
-    : QDialog(parent, unlock ? Qt::Dialog | Qt::FramelessWindowHint
-                             : Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QDialog(parent,
+              unlock ? Qt::Dialog | Qt::FramelessWindowHint
+                     : Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_logic(logic)
     , m_unlock(unlock)
     , m_serverName(serverName)
@@ -112,8 +117,8 @@ TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic *logic, UnlockDialogLogic *unloc
     auto *icon = new QLabel(this);
     icon->setPixmap(windowIcon().pixmap(iconSize, iconSize));
     const int language = m_environment.registry
-                             ? loginFormLanguage(*m_environment.registry, m_environment.language)
-                             : m_environment.language;
+        ? loginFormLanguage(*m_environment.registry, m_environment.language)
+        : m_environment.language;
     m_language->setText(Texts::code(language));
     m_language->setFrameShape(QFrame::Box);
     auto *header = new QHBoxLayout;
@@ -137,7 +142,8 @@ TRxnxLoginForm::TRxnxLoginForm(LoginDialogLogic *logic, UnlockDialogLogic *unloc
         m_user->setPalette(grey);
     }
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaxLength(m_logic ? m_logic->passwordMaxLength() : LoginDialogLogic::typedPasswordMaxLength);
+    m_password->setMaxLength(m_logic ? m_logic->passwordMaxLength()
+                                     : LoginDialogLogic::typedPasswordMaxLength);
     if (m_logic)
         buildAliasBox();
     m_hint->setVisible(m_unlock != nullptr);
@@ -198,7 +204,8 @@ void TRxnxLoginForm::fillUsers(const QStringList &userList)
     m_user->addItems(sorted);
     m_user->setCurrentText(text);
     if (QLineEdit *edit = m_user->lineEdit())
-        connect(edit, &QLineEdit::editingFinished, this, &TRxnxLoginForm::userBoxLeft, Qt::UniqueConnection);
+        connect(edit, &QLineEdit::editingFinished, this, &TRxnxLoginForm::userBoxLeft,
+                Qt::UniqueConnection);
 }
 
 void TRxnxLoginForm::userBoxLeft()
@@ -210,8 +217,9 @@ void TRxnxLoginForm::buildAliasBox()
 {
     const Environment &env = m_environment;
     if (env.connection && env.registry && env.prompt) {
-        m_aliasBox = std::make_unique<LoginAliasBox>(*env.connection, *env.registry, *env.prompt, env.aliases,
-                                                     env.commandLineDatabase, env.reconnect);
+        m_aliasBox =
+            std::make_unique<LoginAliasBox>(*env.connection, *env.registry, *env.prompt,
+                                            env.aliases, env.commandLineDatabase, env.reconnect);
     }
     m_alias->setMaxVisibleItems(25);
     QStringList items = m_aliasBox ? m_aliasBox->aliases() : QStringList();
@@ -231,7 +239,8 @@ void TRxnxLoginForm::buildAliasBox()
                 chooseAlias(*alias);
         });
     } else if (changeable) {
-        connect(m_alias, &QComboBox::activated, this, [this](int index) { chooseAlias(m_alias->itemText(index)); });
+        connect(m_alias, &QComboBox::activated, this,
+                [this](int index) { chooseAlias(m_alias->itemText(index)); });
     }
 }
 
@@ -257,7 +266,8 @@ void TRxnxLoginForm::updateKeyboardIndicator()
 {
     // The desktop owns the keyboard layout: the form shows the input language
     // and marks it while card readers need the English one.
-    const bool wanted = m_installations.wantsEnglishKeyboard(m_installation, m_logic && m_logic->cardActive());
+    const bool wanted =
+        m_installations.wantsEnglishKeyboard(m_installation, m_logic && m_logic->cardActive());
     const QLocale input = QGuiApplication::inputMethod()->locale();
     m_keyboard->setText(QLocale::languageToCode(input.language()).toUpper());
     m_keyboard->setStyleSheet(input.language() == QLocale::English ? QString() : u"color: red"_s);
@@ -267,7 +277,8 @@ void TRxnxLoginForm::updateKeyboardIndicator()
 void TRxnxLoginForm::startChristmas()
 {
     const QDate today = clock().today();
-    const QDate advent = m_environment.adventStart ? m_environment.adventStart(today.year()) : QDate();
+    const QDate advent =
+        m_environment.adventStart ? m_environment.adventStart(today.year()) : QDate();
     m_christmas->setVisible(isChristmasSeason(today, advent));
     if (!m_christmas->isVisibleTo(this))
         return;
@@ -335,7 +346,8 @@ bool TRxnxLoginForm::eventFilter(QObject *watched, QEvent *event)
         runServiceEntry();
         return true;
     }
-    const bool aliasBox = watched == m_alias || (m_alias->lineEdit() && watched == m_alias->lineEdit());
+    const bool aliasBox =
+        watched == m_alias || (m_alias->lineEdit() && watched == m_alias->lineEdit());
     if (aliasBox && m_aliasBox) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -347,8 +359,7 @@ bool TRxnxLoginForm::eventFilter(QObject *watched, QEvent *event)
                 && !static_cast<QKeyEvent *>(event)->text().isEmpty())
                 return true;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -364,7 +375,8 @@ void TRxnxLoginForm::passwordKeyReleased()
         OkBtnClick();
         return;
     }
-    if (m_logic->cardKeyReleased(m_password->text(), m_installations.pressesOkOnCard(m_installation)))
+    if (m_logic->cardKeyReleased(m_password->text(),
+                                 m_installations.pressesOkOnCard(m_installation)))
         OkBtnClick();
 }
 
@@ -405,9 +417,7 @@ void TRxnxLoginForm::OkBtnClick()
         fadeOut();
         accept();
         return;
-    case LoginDialogLogic::Outcome::EndProgram:
-        reject();
-        return;
+    case LoginDialogLogic::Outcome::EndProgram: reject(); return;
     case LoginDialogLogic::Outcome::Retry:
         m_password->clear();
         m_password->setFocus();

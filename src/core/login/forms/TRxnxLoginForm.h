@@ -19,7 +19,7 @@ class QTimer;
 namespace core {
 class Clock;
 class Prompt;
-}
+} // namespace core
 namespace core::db {
 class Connection;
 }
@@ -55,16 +55,16 @@ public:
         db::Connection *connection = nullptr;
         QSettings *registry = nullptr; // the workstation's "\Software\Velmaris" key
         Prompt *prompt = nullptr;
-        const Clock *clock = nullptr;  // the close timer and the Christmas animation
-        QStringList aliases;           // the databases the server offers
+        const Clock *clock = nullptr; // the close timer and the Christmas animation
+        QStringList aliases;          // the databases the server offers
         QString currentAlias;
-        QString commandLineDatabase;   // the first program argument
-        std::function<bool()> reconnect;              // closes and opens the stored connection
-        std::function<QDate(int year)> adventStart;   // the first Sunday of Advent
-        std::function<bool()> closeSplash;            // true when a splash window was still open
-        QString reloginInstallation;   // set by log out and in again before its dialog
+        QString commandLineDatabase;                // the first program argument
+        std::function<bool()> reconnect;            // closes and opens the stored connection
+        std::function<QDate(int year)> adventStart; // the first Sunday of Advent
+        std::function<bool()> closeSplash;          // true when a splash window was still open
+        QString reloginInstallation;                // set by log out and in again before its dialog
         bool visibleMinimize = false;
-        int language = 1;              // the program's language number
+        int language = 1; // the program's language number
     };
 
     TRxnxLoginForm(LoginDialogLogic &logic, const QString &initialUser, const QStringList &userList,
@@ -108,8 +108,8 @@ protected:
 
 private:
     TRxnxLoginForm(LoginDialogLogic *logic, UnlockDialogLogic *unlock, const QString &initialUser,
-                   const QStringList &userList, const QString &serverName, ServiceEntry serviceEntry,
-                   Environment environment, QWidget *parent);
+                   const QStringList &userList, const QString &serverName,
+                   ServiceEntry serviceEntry, Environment environment, QWidget *parent);
     void retranslate();
     void passwordKeyReleased();
     void runServiceEntry();
@@ -124,7 +124,7 @@ private:
     void minimizeProgram();
     void fadeOut();
 
-    LoginDialogLogic *m_logic; // login mode
+    LoginDialogLogic *m_logic;   // login mode
     UnlockDialogLogic *m_unlock; // unlock mode
     QString m_serverName;
     ServiceEntry m_serviceEntry;

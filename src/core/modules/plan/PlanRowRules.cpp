@@ -22,19 +22,35 @@ const QTime defaultStart(8, 0);
 
 // What a kind gives to its plan rows: plan field, kind field.
 const std::pair<QString, QString> kindDefaults[] = {
-    {u"JeVystraha"_s, u"JeVystraha"_s}, {u"Prior"_s, u"Prior"_s}, {u"Interval"_s, u"Interval"_s},
-    {u"DniPred"_s, u"DniPred"_s}, {u"Popis40"_s, u"Popis40"_s}, {u"PopisDrUDr"_s, u"Popis"_s},
-    {u"Prostoj"_s, u"Prostoj"_s}, {u"ImplHodin"_s, u"ImplHodin"_s}, {u"KodBezpListu"_s, u"KodBezpListu"_s},
-    {u"TypOpr1"_s, u"TypOpr1"_s}, {u"TypOpr2"_s, u"TypOpr2"_s}, {u"TypOpr3"_s, u"TypOpr3"_s},
-    {u"TypOpr4"_s, u"TypOpr4"_s}, {u"TypOpr5"_s, u"TypOpr5"_s}, {u"TypOpr6"_s, u"TypOpr6"_s},
-    {u"ExtNaklSum"_s, u"ExtNaklSum"_s}, {u"Te"_s, u"Te"_s}, {u"To"_s, u"To"_s},
-    {u"SpecToleranceProZapisy"_s, u"SpecToleranceProZapisy"_s}, {u"Partner"_s, u"Partner"_s},
-    {u"KodModul"_s, u"KodModul"_s}, {u"StartTime"_s, u"StartTime"_s}, {u"RZapDrUdr"_s, u"RZap"_s},
+    {u"JeVystraha"_s, u"JeVystraha"_s},
+    {u"Prior"_s, u"Prior"_s},
+    {u"Interval"_s, u"Interval"_s},
+    {u"DniPred"_s, u"DniPred"_s},
+    {u"Popis40"_s, u"Popis40"_s},
+    {u"PopisDrUDr"_s, u"Popis"_s},
+    {u"Prostoj"_s, u"Prostoj"_s},
+    {u"ImplHodin"_s, u"ImplHodin"_s},
+    {u"KodBezpListu"_s, u"KodBezpListu"_s},
+    {u"TypOpr1"_s, u"TypOpr1"_s},
+    {u"TypOpr2"_s, u"TypOpr2"_s},
+    {u"TypOpr3"_s, u"TypOpr3"_s},
+    {u"TypOpr4"_s, u"TypOpr4"_s},
+    {u"TypOpr5"_s, u"TypOpr5"_s},
+    {u"TypOpr6"_s, u"TypOpr6"_s},
+    {u"ExtNaklSum"_s, u"ExtNaklSum"_s},
+    {u"Te"_s, u"Te"_s},
+    {u"To"_s, u"To"_s},
+    {u"SpecToleranceProZapisy"_s, u"SpecToleranceProZapisy"_s},
+    {u"Partner"_s, u"Partner"_s},
+    {u"KodModul"_s, u"KodModul"_s},
+    {u"StartTime"_s, u"StartTime"_s},
+    {u"RZapDrUdr"_s, u"RZap"_s},
 };
 
 const QString machineFields[] = {
-    u"Utvar"_s, u"Riziko"_s, u"AutomotiveTyp"_s, u"PripojenK"_s, u"JineEvidCislo"_s, u"VyrCislo"_s, u"Typ1"_s,
-    u"Typ2"_s, u"Typ3"_s, u"Typ4"_s, u"ZodOsobaStroj"_s, u"ZodOsobaSafety"_s, u"Str01"_s,
+    u"Utvar"_s,         u"Riziko"_s,         u"AutomotiveTyp"_s, u"PripojenK"_s, u"JineEvidCislo"_s,
+    u"VyrCislo"_s,      u"Typ1"_s,           u"Typ2"_s,          u"Typ3"_s,      u"Typ4"_s,
+    u"ZodOsobaStroj"_s, u"ZodOsobaSafety"_s, u"Str01"_s,
 };
 
 // Copies a value where the target cursor declares the field (a plan cursor
@@ -83,7 +99,8 @@ void PlanRowRules::scheduleByDuration(Dataset &row)
 {
     const QDateTime day = row[u"DatumP"_s].asDateTime();
     const QTime startTime = row[u"StartTime"_s].asTime();
-    const QTime dayStart = startTime.isValid() && startTime > QTime(0, 0) ? startTime : defaultStart;
+    const QTime dayStart =
+        startTime.isValid() && startTime > QTime(0, 0) ? startTime : defaultStart;
     QDateTime start = day;
     if (!param(u"JePlanDleCIP"_s))
         start = QDateTime(day.date(), dayStart);
@@ -121,8 +138,9 @@ void PlanRowRules::dateChanged(Dataset &row, const QVariant &before)
 void PlanRowRules::kindChanged(Dataset &row)
 {
     const QString kind = row[u"DruhUdrzby"_s].asString();
-    const QString subject = param(u"IsPlanNazev"_s) ? row[u"Nazev"_s].asString().left(captionNameSize)
-                                                    : row[u"EvidCisloStroje"_s].asString();
+    const QString subject = param(u"IsPlanNazev"_s)
+        ? row[u"Nazev"_s].asString().left(captionNameSize)
+        : row[u"EvidCisloStroje"_s].asString();
     row[u"Caption"_s] = QString(subject + u" ("_s + kind + u')').left(captionSize);
 
     auto *lookUp = m_modules.find<TDMLookUp>();
@@ -145,7 +163,8 @@ void PlanRowRules::numberChanged(Dataset &row)
         return;
     data::MemDataset &saved = planModule->RxMemPlan;
     ensureOpen(saved);
-    if (!saved.findKey({row[u"EvidCisloStroje"_s].value(), row[u"DruhUdrzby"_s].value(), row[u"PC"_s].value()}))
+    if (!saved.findKey({row[u"EvidCisloStroje"_s].value(), row[u"DruhUdrzby"_s].value(),
+                        row[u"PC"_s].value()}))
         return;
     row[u"EventType"_s] = saved[u"EventType"_s].value();
     row[u"Options"_s] = param(u"JePlanDleCIP"_s) ? QVariant(2) : saved[u"Options"_s].value();

@@ -19,7 +19,8 @@ class CodeListRules
 {
 public:
     // machineField: the field of Stroje holding the code.
-    CodeListRules(data::TableDataset &codes, const data::DataContext &context, const QString &machineField);
+    CodeListRules(data::TableDataset &codes, const data::DataContext &context,
+                  const QString &machineField);
 
 private:
     // Sets machineField from one code to another on every machine.

@@ -2,7 +2,8 @@
 
 namespace core::modules::tdm {
 
-std::optional<DiagnosticDue> diagnosticDue(bool hasKind, double lastReading, double period, double currentReading)
+std::optional<DiagnosticDue> diagnosticDue(bool hasKind, double lastReading, double period,
+                                           double currentReading)
 {
     if (!hasKind || lastReading < 0)
         return std::nullopt;

@@ -15,6 +15,7 @@ struct DiagnosticDue
     double ZbyvaDg = 0;
 };
 
-std::optional<DiagnosticDue> diagnosticDue(bool hasKind, double lastReading, double period, double currentReading);
+std::optional<DiagnosticDue> diagnosticDue(bool hasKind, double lastReading, double period,
+                                           double currentReading);
 
 } // namespace core::modules::tdm

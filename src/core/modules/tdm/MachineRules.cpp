@@ -19,7 +19,8 @@ using data::Field;
 
 MachineRules::MachineRules(TDM &dm)
     : m_dm(dm)
-    , m_groups(dm.context().connection, dm.context().table(u"CisSkupStroj"_s), u"tblCisSkupStrojCitac"_s)
+    , m_groups(dm.context().connection, dm.context().table(u"CisSkupStroj"_s),
+               u"tblCisSkupStrojCitac"_s)
     , m_journal(dm.context().connection, dm.context().table(u"JouStroje"_s), u"tblJouStroje"_s)
     , m_deleted(dm.context().connection, dm.context().table(u"Stroje"_s), u"tblStrojeSmazat"_s)
     , m_save(dm.fftStroje, dm.context().connection)
@@ -52,7 +53,8 @@ void MachineRules::setUpCosts()
         sums.append(u"SUM(%1) AS %1"_s.arg(dialect.identifier(name)));
     sums.append(u"COUNT(*) AS %1"_s.arg(dialect.identifier(u"Pocet"_s)));
     costs.setSql(u"SELECT %1 FROM %2 WHERE %3 = :EvidCislo"_s.arg(
-        sums.join(u", "_s), dialect.identifier(u"Udrzby"_s), dialect.identifier(u"EvidCisloStroje"_s)));
+        sums.join(u", "_s), dialect.identifier(u"Udrzby"_s),
+        dialect.identifier(u"EvidCisloStroje"_s)));
     for (const QString &name : money)
         costs.declareField(name, data::FieldType::Currency);
     costs.declareField(u"Prostoj"_s, data::FieldType::Float);
@@ -89,7 +91,8 @@ void MachineRules::groupChanged(Field &group)
         machine.cancel();
         throw data::Abort();
     }
-    if (machine.state() != Dataset::State::Insert || !groups[u"JeAutomatKod"_s].asBool() || !m_numbers)
+    if (machine.state() != Dataset::State::Insert || !groups[u"JeAutomatKod"_s].asBool()
+        || !m_numbers)
         return;
     const QString number = m_numbers->PriradIntEvidCislo(code);
     if (number.isEmpty())
@@ -97,13 +100,15 @@ void MachineRules::groupChanged(Field &group)
     Field &evidCislo = machine[u"EvidCislo"_s];
     if (evidCislo.asString().isEmpty()
         || m_dm.context().prompt.confirm(
-            TDM::tr("Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?").arg(number)))
+            TDM::tr("Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?")
+                .arg(number)))
         evidCislo = number;
 }
 
 void MachineRules::beforePost(Dataset &machine)
 {
-    if (machine[u"EvidCislo"_s].asString().trimmed().isEmpty() || machine[u"Nazev"_s].asString().trimmed().isEmpty()) {
+    if (machine[u"EvidCislo"_s].asString().trimmed().isEmpty()
+        || machine[u"Nazev"_s].asString().trimmed().isEmpty()) {
         m_dm.context().prompt.error(TDM::tr("Evidenční číslo a název stroje musí být zadány!"));
         throw data::Abort();
     }
@@ -113,24 +118,26 @@ void MachineRules::beforePost(Dataset &machine)
     const bool journaled = journalOn();
     if (!counts && !journaled)
         return;
-    m_save.run([&] {
-        if (counts) {
-            if (!m_groups.isActive())
-                m_groups.open();
-            m_groups.refresh();
-            if (m_groups.findKey({group})) {
-                m_groups.edit();
-                m_groups[u"DalsiIntCis"_s] = m_groups[u"DalsiIntCis"_s].asInt() + 1;
-                m_groups.post();
+    m_save.run(
+        [&] {
+            if (counts) {
+                if (!m_groups.isActive())
+                    m_groups.open();
+                m_groups.refresh();
+                if (m_groups.findKey({group})) {
+                    m_groups.edit();
+                    m_groups[u"DalsiIntCis"_s] = m_groups[u"DalsiIntCis"_s].asInt() + 1;
+                    m_groups.post();
+                }
             }
-        }
-        if (journaled && inserting) {
-            journal(machine, u"Insert"_s, false);
-        } else if (journaled) {
-            journal(machine, u"Edit"_s, true);
-            journal(machine, u"Edit"_s, false);
-        }
-    }, {&m_groups, &m_journal});
+            if (journaled && inserting) {
+                journal(machine, u"Insert"_s, false);
+            } else if (journaled) {
+                journal(machine, u"Edit"_s, true);
+                journal(machine, u"Edit"_s, false);
+            }
+        },
+        {&m_groups, &m_journal});
 }
 
 void MachineRules::beforeDelete(Dataset &machine)

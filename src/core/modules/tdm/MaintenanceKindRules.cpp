@@ -18,15 +18,17 @@ using data::Field;
 
 namespace {
 
-const QStringList kindTypes{u"Stupnovita"_s, u"Nestupnovita"_s, u"Oprava"_s, u"Zakazka"_s, u"Nasazovani"_s};
+const QStringList kindTypes{u"Stupnovita"_s, u"Nestupnovita"_s, u"Oprava"_s, u"Zakazka"_s,
+                            u"Nasazovani"_s};
 // Kinds that run without an interval.
 const QStringList typesWithoutInterval{u"Oprava"_s, u"Zakazka"_s, u"Nasazovani"_s};
 const QStringList diagnosticControls{u"DG"_s, u"DGP"_s};
 
 int presetInterval(const QString &frequency)
 {
-    static const QHash<QString, int> days{{u"tydne"_s, 7},       {u"mesicne"_s, 30},    {u"mesicne2"_s, 30},
-                                          {u"ctvrtletne"_s, 90}, {u"pololetne"_s, 180}, {u"rocne"_s, 365}};
+    static const QHash<QString, int> days{{u"tydne"_s, 7},       {u"mesicne"_s, 30},
+                                          {u"mesicne2"_s, 30},   {u"ctvrtletne"_s, 90},
+                                          {u"pololetne"_s, 180}, {u"rocne"_s, 365}};
     return days.value(frequency, -1);
 }
 
@@ -50,8 +52,10 @@ QString notAllowedText()
 
 MaintenanceKindRules::MaintenanceKindRules(TDM &dm)
     : m_dm(dm)
-    , m_locked(dm.context().connection, dm.context().table(u"StupneUdrzby"_s), u"tblStupneUdrzbyZamek"_s)
-    , m_administrators(dm.context().connection, dm.context().table(u"DrUdrAdmin"_s), u"tblDrUdrAdmin"_s)
+    , m_locked(dm.context().connection, dm.context().table(u"StupneUdrzby"_s),
+               u"tblStupneUdrzbyZamek"_s)
+    , m_administrators(dm.context().connection, dm.context().table(u"DrUdrAdmin"_s),
+                       u"tblDrUdrAdmin"_s)
     , m_save(dm.fftStupneUdrzby, dm.context().connection)
 {
     data::TableDataset &kinds = dm.fftStupneUdrzby;
@@ -126,14 +130,16 @@ void MaintenanceKindRules::beforePost(Dataset &kind)
         data::refuse(prompt, TDM::tr("Zadejte u opravy interval 0!"));
     if (std::exchange(m_addAdministrator, false)) {
         const QVariantList admin{kind[u"Nazev"_s].value(), m_dm.loggedUserCode()};
-        m_save.run([&] {
-            if (!m_administrators.isActive())
-                m_administrators.open();
-            m_administrators.append();
-            m_administrators[u"IDprof"_s] = admin.at(0);
-            m_administrators[u"KODUIS"_s] = admin.at(1);
-            m_administrators.post();
-        }, {&m_administrators});
+        m_save.run(
+            [&] {
+                if (!m_administrators.isActive())
+                    m_administrators.open();
+                m_administrators.append();
+                m_administrators[u"IDprof"_s] = admin.at(0);
+                m_administrators[u"KODUIS"_s] = admin.at(1);
+                m_administrators.post();
+            },
+            {&m_administrators});
     }
 }
 
@@ -147,8 +153,9 @@ void MaintenanceKindRules::beforeDelete(Dataset &kind)
         data::refuse(prompt, TDM::tr("Nemáte přiděleno právo na tento druh údržby!"));
     if (kind[u"Zamek"_s].asBool())
         data::refuse(prompt, lockedText());
-    data::requireDeleteYes(prompt,
-                           QCoreApplication::translate("TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
+    data::requireDeleteYes(
+        prompt,
+        QCoreApplication::translate("TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
 }
 
 void MaintenanceKindRules::setUpFields()
@@ -165,8 +172,8 @@ void MaintenanceKindRules::setUpFields()
         const QString name = f.asString();
         if (name == name.trimmed())
             return;
-        prompt.message(TDM::tr("Na začátku a konci Názvu druhu údržby nelze vkládat mezery!") + u'\n'
-                           + TDM::tr("Mezery budou odstraněny."),
+        prompt.message(TDM::tr("Na začátku a konci Názvu druhu údržby nelze vkládat mezery!")
+                           + u'\n' + TDM::tr("Mezery budou odstraněny."),
                        Prompt::Icon::Warning);
         f = name.trimmed();
     };
@@ -175,7 +182,8 @@ void MaintenanceKindRules::setUpFields()
         const QString type = newValue.toString();
         if (!kindTypes.contains(type))
             data::refuse(prompt, TDM::tr("Vyberte z nabízených možností!"));
-        if (f.dataset().state() == Dataset::State::Edit && type != f.asString() && inUse(storedName(f.dataset())))
+        if (f.dataset().state() == Dataset::State::Edit && type != f.asString()
+            && inUse(storedName(f.dataset())))
             data::refuse(prompt, notAllowedText());
     };
     kinds[u"TypUdr"_s].onChange = [&prompt](Field &f) {
@@ -238,13 +246,15 @@ void MaintenanceKindRules::setUpFields()
     kinds[u"Zamek"_s].onChange = [this, &prompt](Field &f) {
         if (!f.asBool() || administers(storedName(f.dataset())))
             return;
-        m_addAdministrator = prompt.confirm(TDM::tr("Chcete sebe přiřadit jako Správce tohoto druhu údržby?"));
+        m_addAdministrator =
+            prompt.confirm(TDM::tr("Chcete sebe přiřadit jako Správce tohoto druhu údržby?"));
     };
 }
 
 QString MaintenanceKindRules::storedName(const Dataset &kind)
 {
-    return kind.state() == Dataset::State::Edit ? kind[u"Nazev"_s].oldValue().toString() : kind[u"Nazev"_s].asString();
+    return kind.state() == Dataset::State::Edit ? kind[u"Nazev"_s].oldValue().toString()
+                                                : kind[u"Nazev"_s].asString();
 }
 
 bool MaintenanceKindRules::inUse(const QString &kind) const
@@ -264,11 +274,11 @@ bool MaintenanceKindRules::inUse(const QString &kind) const
             values.append(kind);
         }
         const QString sql = u"SELECT COUNT(*) FROM %1 WHERE %2"_s.arg(dialect.identifier(table),
-                                                                     conditions.join(u" OR "_s));
+                                                                      conditions.join(u" OR "_s));
         return connection.scalar(sql, values).toLongLong() > 0;
     };
-    const QStringList kindSlots{u"NazevUdrzba1"_s, u"NazevUdrzba2"_s, u"NazevUdrzba3"_s, u"NazevUdrzba4"_s,
-                            u"NazevUdrzba5"_s};
+    const QStringList kindSlots{u"NazevUdrzba1"_s, u"NazevUdrzba2"_s, u"NazevUdrzba3"_s,
+                                u"NazevUdrzba4"_s, u"NazevUdrzba5"_s};
     return named(u"Stroje"_s, kindSlots + QStringList{u"UdrDg1"_s, u"UdrDg2"_s, u"UdrDg3"_s})
         || named(u"StrojeProf"_s, {u"IDstupneU"_s}) || named(u"StrojeOpr"_s, {u"IDstupneU"_s})
         || named(u"StrojeRadyStup"_s, kindSlots) || named(u"UisParam"_s, {u"ImplOsOpr"_s});
@@ -279,8 +289,10 @@ bool MaintenanceKindRules::administers(const QString &kind) const
     if (m_dm.loggedUserIsAdministrator())
         return true;
     db::Connection &connection = m_dm.context().connection;
-    return connection.scalar(u"SELECT COUNT(*) FROM DrUdrAdmin WHERE UPPER(IDprof) = UPPER(?) AND KODUIS = ?"_s,
-                             {kind, m_dm.loggedUserCode()})
+    return connection
+               .scalar(
+                   u"SELECT COUNT(*) FROM DrUdrAdmin WHERE UPPER(IDprof) = UPPER(?) AND KODUIS = ?"_s,
+                   {kind, m_dm.loggedUserCode()})
                .toLongLong()
         > 0;
 }

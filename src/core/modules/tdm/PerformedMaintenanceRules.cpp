@@ -29,18 +29,24 @@ QVariant minutes(const Field &hours)
 // The value the record had in the store (its key while it is edited).
 QVariant stored(const Dataset &record, const QString &field)
 {
-    return record.state() == Dataset::State::Edit ? record[field].oldValue() : record[field].value();
+    return record.state() == Dataset::State::Edit ? record[field].oldValue()
+                                                  : record[field].value();
 }
 
 } // namespace
 
 PerformedMaintenanceRules::PerformedMaintenanceRules(TDM &dm)
     : m_dm(dm)
-    , m_professions(dm.context().connection, dm.context().table(u"UdrzbyProfs"_s), u"tblUdrzbyProfsZapis"_s)
-    , m_workers(dm.context().connection, dm.context().table(u"UdrzbyPrac"_s), u"tblUdrzbyPracZapis"_s)
-    , m_material(dm.context().connection, dm.context().table(u"UdrzbyMat"_s), u"tblUdrzbyMatZapis"_s)
-    , m_tasks(dm.context().connection, dm.context().table(u"UkonyUdrzby"_s), u"tblUkonyUdrzbyZapis"_s)
-    , m_downtimeTypes(dm.context().connection, dm.context().table(u"CisProstoj"_s), u"tblCisProstojPorucha"_s)
+    , m_professions(dm.context().connection, dm.context().table(u"UdrzbyProfs"_s),
+                    u"tblUdrzbyProfsZapis"_s)
+    , m_workers(dm.context().connection, dm.context().table(u"UdrzbyPrac"_s),
+                u"tblUdrzbyPracZapis"_s)
+    , m_material(dm.context().connection, dm.context().table(u"UdrzbyMat"_s),
+                 u"tblUdrzbyMatZapis"_s)
+    , m_tasks(dm.context().connection, dm.context().table(u"UkonyUdrzby"_s),
+              u"tblUkonyUdrzbyZapis"_s)
+    , m_downtimeTypes(dm.context().connection, dm.context().table(u"CisProstoj"_s),
+                      u"tblCisProstojPorucha"_s)
     , m_save(dm.fftUdrzbyAll, dm.context().connection)
 {
     data::TableDataset &records = dm.fftUdrzbyAll;
@@ -52,7 +58,8 @@ PerformedMaintenanceRules::PerformedMaintenanceRules(TDM &dm)
 
     records.events.beforeEdit = [this](Dataset &record) {
         if (!m_dm.kindRights.KontrolaDrUdrRights(record[u"DruhUdrzby"_s].asString()))
-            data::refuse(m_dm.context().prompt, TDM::tr("Nemáte přiděleno právo na tento druh údržby!"));
+            data::refuse(m_dm.context().prompt,
+                         TDM::tr("Nemáte přiděleno právo na tento druh údržby!"));
     };
     // The save transaction is opened last, so no refusal leaves it open.
     records.events.beforePost = [this](Dataset &record) { beforePost(record); };
@@ -75,7 +82,8 @@ void PerformedMaintenanceRules::setUpWorkTimes()
         }
         // A shift ending at midnight runs to the end of its day.
         const QTime to = row[u"CasDo"_s].asTime();
-        const int seconds = !to.isValid() || to == QTime(0, 0) ? from.secsTo(QTime(23, 59, 59)) + 1 : from.secsTo(to);
+        const int seconds = !to.isValid() || to == QTime(0, 0) ? from.secsTo(QTime(23, 59, 59)) + 1
+                                                               : from.secsTo(to);
         row[u"Hodiny"_s] = seconds / 3600.0;
     };
 }
@@ -88,7 +96,8 @@ void PerformedMaintenanceRules::setUpFields()
     records[u"Prostoj"_s].onValidate = [this](Field &f, const QVariant &newValue) {
         // Only a real change of a breakdown's downtime asks for an MTBF row.
         const double before = f.asFloat();
-        const bool changed = std::nearbyint(before * 100) != std::nearbyint(newValue.toDouble() * 100);
+        const bool changed =
+            std::nearbyint(before * 100) != std::nearbyint(newValue.toDouble() * 100);
         m_mtbfPending.reset();
         if (m_mtbf && changed && before > 0 && m_mtbf->mtbfWanted() && isBreakdown(f.dataset()))
             m_mtbfPending = before;
@@ -130,7 +139,8 @@ void PerformedMaintenanceRules::beforePost(Dataset &record)
     record[u"KdyEdit"_s] = m_dm.context().now();
     record[u"KdoEdit"_s] = m_dm.loggedUserName();
     if (record.state() == Dataset::State::Edit)
-        m_save.run([&] { carryToRows(record); }, {&m_professions, &m_workers, &m_material, &m_tasks});
+        m_save.run([&] { carryToRows(record); },
+                   {&m_professions, &m_workers, &m_material, &m_tasks});
 }
 
 void PerformedMaintenanceRules::carryToRows(Dataset &record)

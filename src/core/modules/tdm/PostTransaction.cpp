@@ -16,18 +16,19 @@ PostTransaction::PostTransaction(data::Dataset &dataset, db::Connection &connect
         if (next)
             next(d);
     };
-    dataset.events.onPostError = [this, next = dataset.events.onPostError](data::Dataset &d,
-                                                                           const db::DbError &error) {
-        const data::ErrorAction action = next ? next(d, error) : data::ErrorAction::Fail;
-        if (action != data::ErrorAction::Retry)
-            m_transaction.reset();
-        return action;
-    };
+    dataset.events.onPostError =
+        [this, next = dataset.events.onPostError](data::Dataset &d, const db::DbError &error) {
+            const data::ErrorAction action = next ? next(d, error) : data::ErrorAction::Fail;
+            if (action != data::ErrorAction::Retry)
+                m_transaction.reset();
+            return action;
+        };
 }
 
 PostTransaction::~PostTransaction() = default;
 
-void PostTransaction::run(const std::function<void()> &writes, std::initializer_list<data::Dataset *> cursors)
+void PostTransaction::run(const std::function<void()> &writes,
+                          std::initializer_list<data::Dataset *> cursors)
 {
     // Inside a caller's transaction the writes simply join it.
     if (!m_transaction && !m_connection.inTransaction())

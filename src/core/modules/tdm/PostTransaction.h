@@ -32,7 +32,8 @@ public:
     // fail, the transaction is rolled back first and the cursors they used are
     // then taken out of edit (a row lock is released only outside a failed
     // transaction).
-    void run(const std::function<void()> &writes, std::initializer_list<data::Dataset *> cursors = {});
+    void run(const std::function<void()> &writes,
+             std::initializer_list<data::Dataset *> cursors = {});
 
     // Takes cursors out of edit after a failed write was rolled back.
     static void release(std::initializer_list<data::Dataset *> cursors);

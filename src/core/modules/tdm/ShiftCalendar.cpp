@@ -17,7 +17,8 @@ constexpr int shifts = 4;
 } // namespace
 
 ShiftCalendar::ShiftCalendar(TDM &dm)
-    : m_definitions(dm.context().connection, dm.context().table(u"DefiniceSmen"_s), u"tblDefiniceSmenBarvy"_s)
+    : m_definitions(dm.context().connection, dm.context().table(u"DefiniceSmen"_s),
+                    u"tblDefiniceSmenBarvy"_s)
 {
     data::TableDataset &calendar = dm.nxKalendarSmen;
     calendar.setIndexName(u"byDefault"_s);
@@ -33,7 +34,9 @@ ShiftCalendar::ShiftCalendar(TDM &dm)
 void ShiftCalendar::calculate(Dataset &shift)
 {
     const QDate day = shift[u"DatumSmeny"_s].asDate();
-    shift[u"DenCalc"_s] = day.isValid() ? QLocale().dayName(day.dayOfWeek(), QLocale::ShortFormat).left(2) : QString();
+    shift[u"DenCalc"_s] = day.isValid()
+        ? QLocale().dayName(day.dayOfWeek(), QLocale::ShortFormat).left(2)
+        : QString();
     shift[u"TydenCalc"_s] = day.isValid() ? QVariant(services::CisloTydneISO(day)) : QVariant();
     if (!m_definitions.isActive())
         m_definitions.open();

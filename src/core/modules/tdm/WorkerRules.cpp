@@ -11,7 +11,8 @@ using data::Field;
 
 WorkerRules::WorkerRules(TDM &dm)
     : m_dm(dm)
-    , m_costCentres(dm.context().connection, dm.context().table(u"NaklStrediska"_s), u"tblNaklStrediskaKontrola"_s)
+    , m_costCentres(dm.context().connection, dm.context().table(u"NaklStrediska"_s),
+                    u"tblNaklStrediskaKontrola"_s)
     , m_rights(dm.context().connection, dm.context().table(u"PracRights"_s), u"tblPracRightsNovy"_s)
     , m_save(dm.fftPracovnici, dm.context().connection)
 {
@@ -23,9 +24,12 @@ WorkerRules::WorkerRules(TDM &dm)
 
     workers.addCalculatedField(u"CeleJmenoCalc"_s, data::FieldType::String, 36);
     workers.events.onCalcFields = [](Dataset &worker) {
-        worker[u"CeleJmenoCalc"_s] = QString(worker[u"Prijmeni"_s].asString() + u' ' + worker[u"Jmeno"_s].asString());
+        worker[u"CeleJmenoCalc"_s] =
+            QString(worker[u"Prijmeni"_s].asString() + u' ' + worker[u"Jmeno"_s].asString());
     };
-    workers.events.onNewRecord = [this](Dataset &worker) { worker[u"Zapsano"_s] = m_dm.context().now(); };
+    workers.events.onNewRecord = [this](Dataset &worker) {
+        worker[u"Zapsano"_s] = m_dm.context().now();
+    };
     workers[u"NaklStredisko"_s].onChange = [this](Field &f) {
         const QString code = f.asString();
         if (code.isEmpty())
@@ -45,20 +49,23 @@ void WorkerRules::beforePost(Dataset &worker)
 {
     const Field &number = worker[u"OsobniCislo"_s];
     const int user = m_dm.loggedUserCode();
-    if (m_dm.loggedUserIsAdministrator() || user == 0 || number.isNull() || number.value() == number.oldValue())
+    if (m_dm.loggedUserIsAdministrator() || user == 0 || number.isNull()
+        || number.value() == number.oldValue())
         return;
     // Who enters a worker may see him; the right is stored with the worker.
-    m_save.run([&] {
-        if (!m_rights.isActive())
-            m_rights.open();
-        m_rights.refresh();
-        if (m_rights.findKey({number.value(), user}))
-            return;
-        m_rights.append();
-        m_rights[u"OsobniCislo"_s] = number.value();
-        m_rights[u"KODUIS"_s] = user;
-        m_rights.post();
-    }, {&m_rights});
+    m_save.run(
+        [&] {
+            if (!m_rights.isActive())
+                m_rights.open();
+            m_rights.refresh();
+            if (m_rights.findKey({number.value(), user}))
+                return;
+            m_rights.append();
+            m_rights[u"OsobniCislo"_s] = number.value();
+            m_rights[u"KODUIS"_s] = user;
+            m_rights.post();
+        },
+        {&m_rights});
 }
 
 } // namespace core::modules::tdm

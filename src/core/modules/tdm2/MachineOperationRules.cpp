@@ -37,9 +37,11 @@ MachineOperationRules::MachineOperationRules(TDM2 &dm)
     operations.addCalculatedField(u"MotoHodZbyvaCalc"_s, data::FieldType::Integer);
     operations.events.onCalcFields = [&main](Dataset &operation) {
         const data::TableDataset &machine = main.fftStroje;
-        const bool counted = operation[u"MotoHodPeriod"_s].asInt() > 0 && machine.isActive() && !machine.isEmpty();
+        const bool counted =
+            operation[u"MotoHodPeriod"_s].asInt() > 0 && machine.isActive() && !machine.isEmpty();
         operation[u"MotoHodZbyvaCalc"_s] = counted
-            ? QVariant(operation[u"MotoHodDalsi"_s].asInt() - machine.field(u"MotoHodiny"_s).asInt())
+            ? QVariant(operation[u"MotoHodDalsi"_s].asInt()
+                       - machine.field(u"MotoHodiny"_s).asInt())
             : QVariant();
     };
 
@@ -51,8 +53,8 @@ MachineOperationRules::MachineOperationRules(TDM2 &dm)
         costs.declareField(name, data::FieldType::Currency);
     }
     costs.setSql(u"SELECT %1 FROM %2 B WHERE B.%3 = :EvidCislostroje AND B.%4 = :Ukon"_s.arg(
-        sums.join(u", "_s), dialect.identifier(u"StrojeDenikU"_s), dialect.identifier(u"EvidCislostroje"_s),
-        dialect.identifier(u"Ukon"_s)));
+        sums.join(u", "_s), dialect.identifier(u"StrojeDenikU"_s),
+        dialect.identifier(u"EvidCislostroje"_s), dialect.identifier(u"Ukon"_s)));
     costs.setMaster(&operations, u"EvidCislostroje;Ukon"_s);
 
     dm.fftStrojeRights.setIndexFieldNames(u"EvidCisloStroje"_s);

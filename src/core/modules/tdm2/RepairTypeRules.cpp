@@ -25,8 +25,8 @@ RepairTypeRules::RepairTypeRules(TDM2 &dm)
         auto &source = *m_parents.emplace_back(std::make_unique<data::TableDataset>(
             dm.context().connection, dm.context().table(parent), u"nx%1Nazev"_s.arg(parent)));
         source.setIndexName(u"byTyp"_s);
-        levels[level - 1]->addLookupField(parent + u"calc"_s, data::FieldType::String, 100, source, parent,
-                                          u"Nazev"_s);
+        levels[level - 1]->addLookupField(parent + u"calc"_s, data::FieldType::String, 100, source,
+                                          parent, u"Nazev"_s);
     }
 
     dm.fftTypOpr2.events.onFilterRecord = [this](const Dataset &type) {

@@ -31,7 +31,8 @@ WorkingTimeRules::WorkingTimeRules(TDM2 &dm)
     data::TableDataset &patterns = dm.nxTeamDispCasVzory;
     patterns.addCalculatedField(u"HodinyCalc"_s, data::FieldType::Float);
     patterns.events.onCalcFields = [](Dataset &pattern) {
-        pattern[u"HodinyCalc"_s] = sliceHours(pattern[u"CasOd"_s].value(), pattern[u"CasDo"_s].value());
+        pattern[u"HodinyCalc"_s] =
+            sliceHours(pattern[u"CasOd"_s].value(), pattern[u"CasDo"_s].value());
     };
 
     data::TableDataset &exceptions = dm.fftKalVyj;
@@ -56,10 +57,12 @@ double WorkingTimeRules::sliceHours(const QVariant &from, const QVariant &to)
 
 void WorkingTimeRules::requirePlanRight()
 {
-    const auto rights = login::RoleRights::load(m_dm.context().connection, m_dm.modules().get<TDM>().loggedUserRole());
+    const auto rights = login::RoleRights::load(m_dm.context().connection,
+                                                m_dm.modules().get<TDM>().loggedUserRole());
     if (!rights.right(u"PlanOdstavek"_s))
-        data::refuse(m_dm.context().prompt, TDM2::tr("Nemáte přiděleno právo : Změna plánu odstávek linek") + u'\n'
-                                                  + TDM2::tr("Požádejte správce programu o přidělení práva."));
+        data::refuse(m_dm.context().prompt,
+                     TDM2::tr("Nemáte přiděleno právo : Změna plánu odstávek linek") + u'\n'
+                         + TDM2::tr("Požádejte správce programu o přidělení práva."));
 }
 
 } // namespace core::modules::tdm2

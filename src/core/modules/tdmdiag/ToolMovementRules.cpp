@@ -26,7 +26,8 @@ ToolMovementRules::ToolMovementRules(TDMdiag &dm)
 
 bool ToolMovementRules::isState(const QString &state)
 {
-    static const std::array states{u"Vyroba"_s, u"Sklad"_s, u"Oprava"_s, u"Udrzba"_s, u"Po oprave"_s, u"Prestavba"_s};
+    static const std::array states{u"Vyroba"_s, u"Sklad"_s,     u"Oprava"_s,
+                                   u"Udrzba"_s, u"Po oprave"_s, u"Prestavba"_s};
     return std::find(states.begin(), states.end(), state) != states.end();
 }
 
@@ -36,8 +37,9 @@ void ToolMovementRules::stateChanged(Field &state)
         return;
     Dataset &row = state.dataset();
     row.cancel();
-    m_dm.context().prompt.message(TDMdiag::tr("Vyberte z nabízených možností [Vyroba,Sklad,Oprava,Udrzba,Po oprave]"),
-                                  Prompt::Icon::None);
+    m_dm.context().prompt.message(
+        TDMdiag::tr("Vyberte z nabízených možností [Vyroba,Sklad,Oprava,Udrzba,Po oprave]"),
+        Prompt::Icon::None);
     throw data::Abort();
 }
 
@@ -52,7 +54,8 @@ void ToolMovementRules::stateCodeChanged(Field &code)
     Dataset &movement = code.dataset();
     if (!codes.findKey({code.value()})) {
         movement.cancel();
-        m_dm.context().prompt.message(TDMdiag::tr("Kód stavu není v číselníku!"), Prompt::Icon::Warning);
+        m_dm.context().prompt.message(TDMdiag::tr("Kód stavu není v číselníku!"),
+                                      Prompt::Icon::Warning);
         throw data::Abort();
     }
     movement[u"Stav"_s] = codes[u"Stav"_s].value();

@@ -20,7 +20,8 @@ std::vector<FieldDef>::iterator DerivedFields::find(const QString &name)
         return field.name.compare(name, Qt::CaseInsensitive) == 0;
     });
     if (it == m_fields.end())
-        throw std::logic_error("A derived table names a field its source lacks: " + name.toStdString());
+        throw std::logic_error("A derived table names a field its source lacks: "
+                               + name.toStdString());
     return it;
 }
 
@@ -83,13 +84,15 @@ DerivedFields &&DerivedFields::prepend(std::vector<FieldDef> fields) &&
 
 DerivedFields &&DerivedFields::insertBefore(const QString &name, std::vector<FieldDef> fields) &&
 {
-    m_fields.insert(find(name), std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end()));
+    m_fields.insert(find(name), std::make_move_iterator(fields.begin()),
+                    std::make_move_iterator(fields.end()));
     return std::move(*this);
 }
 
 DerivedFields &&DerivedFields::append(std::vector<FieldDef> fields) &&
 {
-    m_fields.insert(m_fields.end(), std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end()));
+    m_fields.insert(m_fields.end(), std::make_move_iterator(fields.begin()),
+                    std::make_move_iterator(fields.end()));
     return std::move(*this);
 }
 
@@ -104,7 +107,8 @@ std::vector<IndexDef> indicesBefore(std::vector<IndexDef> indices, const QString
         return index.name.compare(end, Qt::CaseInsensitive) == 0;
     });
     if (it == indices.end())
-        throw std::logic_error("A derived table names an index its source lacks: " + end.toStdString());
+        throw std::logic_error("A derived table names an index its source lacks: "
+                               + end.toStdString());
     indices.erase(it, indices.end());
     return indices;
 }
@@ -112,12 +116,8 @@ std::vector<IndexDef> indicesBefore(std::vector<IndexDef> indices, const QString
 std::vector<FieldDef> journalHeader(bool required)
 {
     std::vector<FieldDef> header{
-        autoInc(u"ID"_s),
-        str(u"State"_s, 6),
-        str(u"Stav"_s, 3),
-        int16(u"KodUIS"_s),
-        str(u"Kdo"_s, 15),
-        dateTime(u"Kdy"_s),
+        autoInc(u"ID"_s),   str(u"State"_s, 6), str(u"Stav"_s, 3),
+        int16(u"KodUIS"_s), str(u"Kdo"_s, 15),  dateTime(u"Kdy"_s),
     };
     for (FieldDef &field : header)
         field.required = required && field.type != FieldType::AutoInc;

@@ -32,7 +32,8 @@ public:
     DerivedFields &&insertBefore(const QString &name, std::vector<FieldDef> fields) &&;
     DerivedFields &&append(std::vector<FieldDef> fields) &&;
 
-    operator std::vector<FieldDef>() &&; // NOLINT(google-explicit-constructor): the point of the builder
+    operator std::vector<FieldDef>()
+        &&; // NOLINT(google-explicit-constructor): the point of the builder
 
 private:
     std::vector<FieldDef>::iterator find(const QString &name);

@@ -27,19 +27,13 @@ FieldBuilder &&FieldBuilder::def(bool value) &&
 FieldBuilder &&FieldBuilder::def(int value) &&
 {
     switch (m_field.type) {
-    case FieldType::Float:
-        m_field.defaultValue = double(value);
-        break;
+    case FieldType::Float: m_field.defaultValue = double(value); break;
     case FieldType::Word32:
-    case FieldType::AutoInc:
-        m_field.defaultValue = qlonglong(value);
-        break;
+    case FieldType::AutoInc: m_field.defaultValue = qlonglong(value); break;
     case FieldType::Currency:
         m_field.defaultValue = QString(QString::number(value) + u".0000");
         break;
-    default:
-        m_field.defaultValue = value;
-        break;
+    default: m_field.defaultValue = value; break;
     }
     return std::move(*this);
 }
@@ -85,24 +79,81 @@ FieldBuilder::operator FieldDef() &&
     return std::move(m_field);
 }
 
-FieldBuilder str(const QString &name, int size) { return {name, FieldType::String, size}; }
-FieldBuilder wideStr(const QString &name, int size) { return {name, FieldType::WideString, size}; }
-FieldBuilder nullStr(const QString &name, int size) { return {name, FieldType::NullString, size}; }
-FieldBuilder boolean(const QString &name) { return {name, FieldType::Boolean}; }
-FieldBuilder byte(const QString &name) { return {name, FieldType::Byte}; }
-FieldBuilder int8(const QString &name) { return {name, FieldType::Int8}; }
-FieldBuilder int16(const QString &name) { return {name, FieldType::Int16}; }
-FieldBuilder word16(const QString &name) { return {name, FieldType::Word16}; }
-FieldBuilder integer(const QString &name) { return {name, FieldType::Integer}; }
-FieldBuilder word32(const QString &name) { return {name, FieldType::Word32}; }
-FieldBuilder autoInc(const QString &name) { return {name, FieldType::AutoInc}; }
-FieldBuilder floating(const QString &name, int decimals) { return {name, FieldType::Float, 0, decimals}; }
-FieldBuilder currency(const QString &name, int decimals) { return {name, FieldType::Currency, 0, decimals}; }
-FieldBuilder date(const QString &name) { return {name, FieldType::Date}; }
-FieldBuilder time(const QString &name) { return {name, FieldType::Time}; }
-FieldBuilder dateTime(const QString &name) { return {name, FieldType::DateTime}; }
-FieldBuilder memo(const QString &name) { return {name, FieldType::Memo}; }
-FieldBuilder blob(const QString &name) { return {name, FieldType::Blob}; }
-FieldBuilder graphic(const QString &name) { return {name, FieldType::GraphicBlob}; }
+FieldBuilder str(const QString &name, int size)
+{
+    return {name, FieldType::String, size};
+}
+FieldBuilder wideStr(const QString &name, int size)
+{
+    return {name, FieldType::WideString, size};
+}
+FieldBuilder nullStr(const QString &name, int size)
+{
+    return {name, FieldType::NullString, size};
+}
+FieldBuilder boolean(const QString &name)
+{
+    return {name, FieldType::Boolean};
+}
+FieldBuilder byte(const QString &name)
+{
+    return {name, FieldType::Byte};
+}
+FieldBuilder int8(const QString &name)
+{
+    return {name, FieldType::Int8};
+}
+FieldBuilder int16(const QString &name)
+{
+    return {name, FieldType::Int16};
+}
+FieldBuilder word16(const QString &name)
+{
+    return {name, FieldType::Word16};
+}
+FieldBuilder integer(const QString &name)
+{
+    return {name, FieldType::Integer};
+}
+FieldBuilder word32(const QString &name)
+{
+    return {name, FieldType::Word32};
+}
+FieldBuilder autoInc(const QString &name)
+{
+    return {name, FieldType::AutoInc};
+}
+FieldBuilder floating(const QString &name, int decimals)
+{
+    return {name, FieldType::Float, 0, decimals};
+}
+FieldBuilder currency(const QString &name, int decimals)
+{
+    return {name, FieldType::Currency, 0, decimals};
+}
+FieldBuilder date(const QString &name)
+{
+    return {name, FieldType::Date};
+}
+FieldBuilder time(const QString &name)
+{
+    return {name, FieldType::Time};
+}
+FieldBuilder dateTime(const QString &name)
+{
+    return {name, FieldType::DateTime};
+}
+FieldBuilder memo(const QString &name)
+{
+    return {name, FieldType::Memo};
+}
+FieldBuilder blob(const QString &name)
+{
+    return {name, FieldType::Blob};
+}
+FieldBuilder graphic(const QString &name)
+{
+    return {name, FieldType::GraphicBlob};
+}
 
 } // namespace core::schema::tables

@@ -61,7 +61,8 @@ TableDef tableUkonyUdrzbyA()
     t.description = u"Archive of UkonyUdrzby."_s;
     t.fields = DerivedFields(tableUkonyUdrzby().fields).without(u"RealMin"_s);
     t.indices = {
-        duplicates(u"byDefault"_s, {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"KodUkon"_s)}),
+        duplicates(u"byDefault"_s,
+                   {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"KodUkon"_s)}),
         duplicates(u"byKodUkon"_s, {key(u"KodUkon"_s).bin(), key(u"IDstroje"_s).bin()}),
     };
     return t;
@@ -81,7 +82,8 @@ TableDef tableStupneUdrzbyA()
 {
     TableDef t;
     t.name = u"StupneUdrzbyA"_s;
-    t.description = u"Archived versions of maintenance kinds, with when, who and why they were archived."_s;
+    t.description =
+        u"Archived versions of maintenance kinds, with when, who and why they were archived."_s;
     t.fields = DerivedFields(tableStupneUdrzby().fields)
                    .described(u"ImplHodin"_s, {})
                    .described(u"Prostoj"_s, u"trvání odstávky (prostoje)"_s)
@@ -95,15 +97,17 @@ TableDef tableStupneUdrzbyA()
                    .described(u"TrvaniMin"_s, {})
                    .described(u"ProstojMin"_s, {})
                    .withoutDefault(u"JakLimit"_s)
-                   .insertBefore(u"SpojenyDruhUdrzby"_s, {
-                       dateTime(u"CasArch"_s).desc(u"Čas archivace"_s),
-                       str(u"KdoArch"_s, 15).desc(u"Kdo archivoval"_s),
-                       memo(u"PopisArch"_s).desc(u"Popis důvodu archivace"_s),
-                   });
+                   .insertBefore(u"SpojenyDruhUdrzby"_s,
+                                 {
+                                     dateTime(u"CasArch"_s).desc(u"Čas archivace"_s),
+                                     str(u"KdoArch"_s, 15).desc(u"Kdo archivoval"_s),
+                                     memo(u"PopisArch"_s).desc(u"Popis důvodu archivace"_s),
+                                 });
     t.indices = {
         unique(u"byDefault"_s, {key(u"Nazev"_s).ss(), key(u"CasArch"_s)}),
         duplicates(u"byCasArch"_s, {key(u"CasArch"_s), key(u"Nazev"_s).ss()}),
-        duplicates(u"byKdoArch"_s, {key(u"KdoArch"_s).ss(), key(u"CasArch"_s), key(u"Nazev"_s).ss()}),
+        duplicates(u"byKdoArch"_s,
+                   {key(u"KdoArch"_s).ss(), key(u"CasArch"_s), key(u"Nazev"_s).ss()}),
     };
     return t;
 }
@@ -113,9 +117,12 @@ TableDef tableStupneUdrzbyMatA()
     TableDef t;
     t.name = u"StupneUdrzbyMatA"_s;
     t.description = u"Archive of StupneUdrzbyMat."_s;
-    t.fields = DerivedFields(tableStupneUdrzbyMat().fields).insertBefore(u"SkMod"_s, {dateTime(u"CasArch"_s)});
+    t.fields = DerivedFields(tableStupneUdrzbyMat().fields)
+                   .insertBefore(u"SkMod"_s, {dateTime(u"CasArch"_s)});
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDprof"_s).ss(), key(u"CasArch"_s), key(u"KodMat"_s).ss(), key(u"KodModul"_s)}),
+        unique(
+            u"byDefault"_s,
+            {key(u"IDprof"_s).ss(), key(u"CasArch"_s), key(u"KodMat"_s).ss(), key(u"KodModul"_s)}),
     };
     return t;
 }
@@ -139,7 +146,9 @@ TableDef tableStupneUdrzbyPracA()
     t.description = u"Archive of StupneUdrzbyPrac."_s;
     t.fields = DerivedFields(tableStupneUdrzbyPrac().fields).append({dateTime(u"CasArch"_s)});
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDprof"_s).ss(), key(u"KodProfs"_s).ss(), key(u"CasArch"_s), key(u"OsobniCislo"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"IDprof"_s).ss(), key(u"KodProfs"_s).ss(), key(u"CasArch"_s),
+                key(u"OsobniCislo"_s)}),
     };
     return t;
 }
@@ -226,7 +235,8 @@ TableDef tableEwoA()
     t.blockSize = 16384;
     t.fields = DerivedFields(tableEWO().fields).before(u"PorHlas1"_s);
     t.indices = {
-        duplicates(u"byDefault"_s, {key(u"EvidCisloStroje"_s), key(u"DruhUdrzby"_s), key(u"ProfPC"_s)}),
+        duplicates(u"byDefault"_s,
+                   {key(u"EvidCisloStroje"_s), key(u"DruhUdrzby"_s), key(u"ProfPC"_s)}),
     };
     return t;
 }
@@ -368,7 +378,8 @@ TableDef tableJouMatCis()
 {
     TableDef t;
     t.name = u"JouMatCis"_s;
-    t.description = u"Change journal of MatCis: the kind of change, the row's values, who and when."_s;
+    t.description =
+        u"Change journal of MatCis: the kind of change, the row's values, who and when."_s;
     t.fields = DerivedFields(tableMatCis().fields)
                    .before(u"PuvKodMat"_s)
                    .optional(u"NazevMat"_s)
@@ -384,7 +395,8 @@ TableDef tableJouPartneri()
 {
     TableDef t;
     t.name = u"JouPartneri"_s;
-    t.description = u"Change journal of Partneri: the kind of change, the row's values, who and when."_s;
+    t.description =
+        u"Change journal of Partneri: the kind of change, the row's values, who and when."_s;
     t.fields = DerivedFields(tablePartneri().fields)
                    .retyped(u"Kod"_s, FieldType::Integer)
                    .optional(u"Nazev"_s)
@@ -399,16 +411,18 @@ TableDef tableJouStroje()
 {
     TableDef t;
     t.name = u"JouStroje"_s;
-    t.description = u"Change journal of Stroje: the kind of change, the main values, who and when."_s;
-    t.fields = DerivedFields(journalHeader(false)).append({
-        str(u"EvidCislo"_s, 15).required(),
-        str(u"Nazev"_s, 50),
-        str(u"JineEvidCislo"_s, 15),
-        str(u"BodOdstavky"_s, 10),
-        str(u"NaklStredisko"_s, 10),
-        str(u"Umisteni"_s, 25),
-        boolean(u"JeMimoProvoz"_s).def(false),
-    });
+    t.description =
+        u"Change journal of Stroje: the kind of change, the main values, who and when."_s;
+    t.fields = DerivedFields(journalHeader(false))
+                   .append({
+                       str(u"EvidCislo"_s, 15).required(),
+                       str(u"Nazev"_s, 50),
+                       str(u"JineEvidCislo"_s, 15),
+                       str(u"BodOdstavky"_s, 10),
+                       str(u"NaklStredisko"_s, 10),
+                       str(u"Umisteni"_s, 25),
+                       boolean(u"JeMimoProvoz"_s).def(false),
+                   });
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"ID"_s)}),
     };

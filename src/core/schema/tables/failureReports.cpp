@@ -42,7 +42,8 @@ TableDef tableHlaseniMat()
         str(u"Pozn"_s, 30),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"PorHlas"_s), key(u"KodMat"_s).ss(), key(u"KodModul"_s).bin()}),
+        unique(u"byDefault"_s,
+               {key(u"PorHlas"_s), key(u"KodMat"_s).ss(), key(u"KodModul"_s).bin()}),
         duplicates(u"byJinyKodMat"_s, {key(u"PorHlas"_s), key(u"JinyKodMat"_s).bin()}),
     };
     return t;
@@ -308,7 +309,8 @@ TableDef tableEWO()
         duplicates(u"byEvidCisloStroje"_s, {key(u"EvidCisloStroje"_s), key(u"Datum"_s)}),
         duplicates(u"byNazevStroje"_s, {key(u"NazevStroje"_s), key(u"Datum"_s)}),
         duplicates(u"byDatum"_s, {key(u"Datum"_s), key(u"EvidCisloStroje"_s), key(u"PorHlas"_s)}),
-        duplicates(u"byDatKonec"_s, {key(u"DatKonec"_s), key(u"EvidCisloStroje"_s), key(u"PorHlas"_s)}),
+        duplicates(u"byDatKonec"_s,
+                   {key(u"DatKonec"_s), key(u"EvidCisloStroje"_s), key(u"PorHlas"_s)}),
         duplicates(u"byANA4"_s, {key(u"Ana4"_s)}),
         duplicates(u"byNaklStredisko"_s, {key(u"NaklStredisko"_s), key(u"Datum"_s)}),
     };
@@ -414,7 +416,8 @@ TableDef tableHlaseni()
         duplicates(u"byKdyVyr&KdyVyr"_s, {key(u"KdoVyr"_s), key(u"KdyVyr"_s)}),
         duplicates(u"byID"_s, {key(u"PorHlas"_s).desc()}),
         duplicates(u"byIDalarmu"_s, {key(u"IDalarmu"_s)}),
-        duplicates(u"byExport"_s, {key(u"Vyrizeno"_s).desc(), key(u"Odsunuto"_s), key(u"VyresitDo"_s)}),
+        duplicates(u"byExport"_s,
+                   {key(u"Vyrizeno"_s).desc(), key(u"Odsunuto"_s), key(u"VyresitDo"_s)}),
         duplicates(u"byNazev"_s, {key(u"Nazev"_s), key(u"PorHlas"_s)}),
         duplicates(u"byCisPovolenky"_s, {key(u"CisPovolenky"_s), key(u"PorHlas"_s)}),
         duplicates(u"byOdhadKonecOpravyAsc"_s, {key(u"OdhadKonecOpravy"_s)}),
@@ -429,7 +432,8 @@ TableDef tableTypHlas()
 {
     TableDef t;
     t.name = u"TypHlas"_s;
-    t.description = u"Failure-report types (SMS, pager and mail flags, warning, stop and EWO flags, colour)."_s;
+    t.description =
+        u"Failure-report types (SMS, pager and mail flags, warning, stop and EWO flags, colour)."_s;
     t.fields = {
         str(u"Typ"_s, 7).required(),
         str(u"Nazev"_s, 100),
@@ -504,7 +508,8 @@ TableDef tableImpTerminal()
 {
     TableDef t;
     t.name = u"ImpTerminal"_s;
-    t.description = u"Events taken over from shop-floor terminals (report type, time, employee, machine, kind of interruption, done flag, failure-report link, processing error, transfer number)."_s;
+    t.description =
+        u"Events taken over from shop-floor terminals (report type, time, employee, machine, kind of interruption, done flag, failure-report link, processing error, transfer number)."_s;
     t.blockSize = 16384;
     t.fields = {
         str(u"TypHlas"_s, 3).required(),
@@ -532,16 +537,15 @@ TableDef tablePocketa()
 {
     TableDef t;
     t.name = u"Pocketa"_s;
-    t.description = u"Photos from the handheld app attached to a failure report or a maintenance record."_s;
+    t.description =
+        u"Photos from the handheld app attached to a failure report or a maintenance record."_s;
     t.fields = {
-        integer(u"PorHlas"_s),
-        str(u"IDstroje"_s, 15),
-        str(u"IDprof"_s, 25),
-        word32(u"ProfPC"_s),
-        graphic(u"Foto"_s),
+        integer(u"PorHlas"_s), str(u"IDstroje"_s, 15), str(u"IDprof"_s, 25),
+        word32(u"ProfPC"_s),   graphic(u"Foto"_s),
     };
     t.indices = {
-        duplicates(u"byUdr"_s, {key(u"IDstroje"_s).bin(), key(u"IDprof"_s).bin(), key(u"ProfPC"_s)}),
+        duplicates(u"byUdr"_s,
+                   {key(u"IDstroje"_s).bin(), key(u"IDprof"_s).bin(), key(u"ProfPC"_s)}),
         duplicates(u"byDefault"_s, {key(u"PorHlas"_s)}),
     };
     return t;
@@ -630,7 +634,8 @@ TableDef tableLudrow()
 {
     TableDef t;
     t.name = u"Ludrow"_s;
-    t.description = u"Failure reports exchanged with one customer's shop-floor system (same shape as failure reports)."_s;
+    t.description =
+        u"Failure reports exchanged with one customer's shop-floor system (same shape as failure reports)."_s;
     t.fields = {
         str(u"EvidCislo"_s, 15).required().desc(u"Evidenční číslo"_s),
         str(u"JineEvidCislo"_s, 15).desc(u"JIné evidenční číslo"_s),
@@ -700,7 +705,8 @@ TableDef tableLudrowItem()
 {
     TableDef t;
     t.name = u"LudrowItem"_s;
-    t.description = u"Work and material items reported back to one customer's shop-floor system for a maintenance record."_s;
+    t.description =
+        u"Work and material items reported back to one customer's shop-floor system for a maintenance record."_s;
     t.fields = {
         word32(u"HdId"_s),
         byte(u"Typ"_s).desc(u"Evidenční číslo"_s),

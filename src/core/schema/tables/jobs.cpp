@@ -143,8 +143,10 @@ TableDef tableZakOp()
         duplicates(u"byDatum"_s, {key(u"Datum"_s), key(u"CisZak"_s), key(u"CisVykres"_s)}),
         duplicates(u"byCisSumObj"_s, {key(u"CisSumObj"_s), key(u"CisZak"_s), key(u"CisVykres"_s)}),
         duplicates(u"byTypOp"_s, {key(u"TypOp"_s), key(u"Datum"_s)}),
-        duplicates(u"byAktTermin"_s, {key(u"AktTermin"_s), key(u"CisZak"_s), key(u"CisVykres"_s), key(u"Por"_s)}),
-        duplicates(u"byIDstroje"_s, {key(u"IDstroje"_s).bin(), key(u"IDprof"_s).bin(), key(u"ProfPC"_s)}),
+        duplicates(u"byAktTermin"_s,
+                   {key(u"AktTermin"_s), key(u"CisZak"_s), key(u"CisVykres"_s), key(u"Por"_s)}),
+        duplicates(u"byIDstroje"_s,
+                   {key(u"IDstroje"_s).bin(), key(u"IDprof"_s).bin(), key(u"ProfPC"_s)}),
     };
     return t;
 }
@@ -177,8 +179,12 @@ TableDef tableZakVyk()
         dateTime(u"DatCasZapis"_s),
     };
     t.indices = {
-        duplicates(u"byDefault"_s, {key(u"CisZak"_s), key(u"CisVykres"_s).ss(), key(u"PorOp"_s), key(u"Datum"_s), key(u"CasStart"_s)}),
-        duplicates(u"byTypOp"_s, {key(u"CisZak"_s), key(u"CisVykres"_s).ss(), key(u"TypOp"_s).ss(), key(u"Datum"_s), key(u"CasStart"_s)}),
+        duplicates(u"byDefault"_s,
+                   {key(u"CisZak"_s), key(u"CisVykres"_s).ss(), key(u"PorOp"_s), key(u"Datum"_s),
+                    key(u"CasStart"_s)}),
+        duplicates(u"byTypOp"_s,
+                   {key(u"CisZak"_s), key(u"CisVykres"_s).ss(), key(u"TypOp"_s).ss(),
+                    key(u"Datum"_s), key(u"CasStart"_s)}),
         duplicates(u"byOsobniCislo"_s, {key(u"OsobniCislo"_s), key(u"Datum"_s)}),
         duplicates(u"byCisVykres"_s, {key(u"CisVykres"_s)}),
         duplicates(u"byIDstroje"_s, {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s)}),
@@ -217,12 +223,8 @@ TableDef tableOperDny()
     t.name = u"OperDny"_s;
     t.description = u"Daily capacity of an operation type (job planning)."_s;
     t.fields = {
-        date(u"Datum"_s).required(),
-        str(u"TypOp"_s, 7).required(),
-        floating(u"MaxPlanHodin"_s),
-        floating(u"StrDispHodin"_s),
-        floating(u"RealHodin"_s),
-        floating(u"PlanHodin"_s),
+        date(u"Datum"_s).required(), str(u"TypOp"_s, 7).required(), floating(u"MaxPlanHodin"_s),
+        floating(u"StrDispHodin"_s), floating(u"RealHodin"_s),      floating(u"PlanHodin"_s),
         str(u"Uco"_s, 6).required(),
     };
     t.indices = {
@@ -237,12 +239,8 @@ TableDef tableOperMes()
     t.name = u"OperMes"_s;
     t.description = u"Monthly capacity of an operation type."_s;
     t.fields = {
-        str(u"TypOp"_s, 7),
-        str(u"Uco"_s, 6).required(),
-        floating(u"MaxPlanHodin"_s),
-        floating(u"StrDispHodin"_s),
-        floating(u"RealHodin"_s),
-        floating(u"PlanHodin"_s),
+        str(u"TypOp"_s, 7),          str(u"Uco"_s, 6).required(), floating(u"MaxPlanHodin"_s),
+        floating(u"StrDispHodin"_s), floating(u"RealHodin"_s),    floating(u"PlanHodin"_s),
         str(u"Poznamka"_s, 60),
     };
     t.indices = {
@@ -287,9 +285,11 @@ TableDef tableZakOpPracStr()
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"TypOp"_s), key(u"OsobniCislo"_s), key(u"IDstroje"_s)}),
-        duplicates(u"byOsobniCislo"_s, {key(u"OsobniCislo"_s), key(u"IDstroje"_s), key(u"TypOp"_s)}),
+        duplicates(u"byOsobniCislo"_s,
+                   {key(u"OsobniCislo"_s), key(u"IDstroje"_s), key(u"TypOp"_s)}),
         duplicates(u"byIDstroje"_s, {key(u"IDstroje"_s), key(u"TypOp"_s), key(u"OsobniCislo"_s)}),
-        duplicates(u"byOsobniCislo2"_s, {key(u"OsobniCislo"_s), key(u"TypOp"_s), key(u"IDstroje"_s)}),
+        duplicates(u"byOsobniCislo2"_s,
+                   {key(u"OsobniCislo"_s), key(u"TypOp"_s), key(u"IDstroje"_s)}),
     };
     return t;
 }
@@ -300,11 +300,8 @@ TableDef tableDokumentyZak()
     t.name = u"DokumentyZak"_s;
     t.description = u"File attached to a job (with drawing number)."_s;
     t.fields = {
-        integer(u"CisZak"_s),
-        str(u"FileName"_s, 25),
-        str(u"FilePopis"_s, 50),
-        str(u"FilePath"_s, 255),
-        str(u"CisVykres"_s, 30),
+        integer(u"CisZak"_s),    str(u"FileName"_s, 25),  str(u"FilePopis"_s, 50),
+        str(u"FilePath"_s, 255), str(u"CisVykres"_s, 30),
     };
     t.indices = {
         duplicates(u"byCisZak"_s, {key(u"CisZak"_s)}),
@@ -364,7 +361,8 @@ TableDef tableTypyZak()
 {
     TableDef t;
     t.name = u"TypyZak"_s;
-    t.description = u"Job norm (job template) header: planned hours per piece, pieces, planned hours in total."_s;
+    t.description =
+        u"Job norm (job template) header: planned hours per piece, pieces, planned hours in total."_s;
     t.fields = {
         str(u"TypZak"_s, 30).required(),
         str(u"NazevTypZak"_s, 40).required(),
@@ -384,7 +382,8 @@ TableDef tableTypyZakR()
 {
     TableDef t;
     t.name = u"TypyZakR"_s;
-    t.description = u"Row (sub-assembly) of a job norm: drawing number, order, planned hours, pieces, amount."_s;
+    t.description =
+        u"Row (sub-assembly) of a job norm: drawing number, order, planned hours, pieces, amount."_s;
     t.fields = {
         str(u"TypZak"_s, 30).required(),
         str(u"CisVykres"_s, 30),
@@ -409,18 +408,14 @@ TableDef tableTypyZakOp()
 {
     TableDef t;
     t.name = u"TypyZakOp"_s;
-    t.description = u"Operation of a job norm row: operation type, planned hours and minutes, material consumption flag."_s;
+    t.description =
+        u"Operation of a job norm row: operation type, planned hours and minutes, material consumption flag."_s;
     t.fields = {
-        str(u"TypZak"_s, 30).required(),
-        str(u"CisVykres"_s, 30),
-        byte(u"Por"_s).required(),
-        str(u"TypOp"_s, 7).required(),
-        str(u"NazevOp"_s, 40),
-        memo(u"Pozn"_s),
-        floating(u"PlanHodin"_s),
-        boolean(u"JeSpotrMat"_s).def(false),
-        byte(u"RelPredstih"_s).def(0),
-        time(u"PlanHodinMin"_s),
+        str(u"TypZak"_s, 30).required(), str(u"CisVykres"_s, 30),
+        byte(u"Por"_s).required(),       str(u"TypOp"_s, 7).required(),
+        str(u"NazevOp"_s, 40),           memo(u"Pozn"_s),
+        floating(u"PlanHodin"_s),        boolean(u"JeSpotrMat"_s).def(false),
+        byte(u"RelPredstih"_s).def(0),   time(u"PlanHodinMin"_s),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"TypZak"_s).ss(), key(u"CisVykres"_s).ss(), key(u"Por"_s)}),
@@ -473,7 +468,8 @@ TableDef tableCisStavZak()
 {
     TableDef t;
     t.name = u"CisStavZak"_s;
-    t.description = u"Code list of job states (with the failure-report resolution type that a state sets)."_s;
+    t.description =
+        u"Code list of job states (with the failure-report resolution type that a state sets)."_s;
     t.fields = {
         str(u"Stav"_s, 20),
         str(u"TypResHlas"_s, 10),
@@ -583,12 +579,9 @@ TableDef tableOperStroje()
     t.name = u"OperStroje"_s;
     t.description = u"Machines on which an operation type runs."_s;
     t.fields = {
-        str(u"TypOp"_s, 7).required(),
-        str(u"IDstroje"_s, 15).required(),
-        str(u"Poznamka"_s, 60),
-        byte(u"PocOperNaStroj"_s),
-        str(u"HlavniOper"_s, 7),
-        byte(u"ProcDispCasStrNaOp"_s),
+        str(u"TypOp"_s, 7).required(), str(u"IDstroje"_s, 15).required(),
+        str(u"Poznamka"_s, 60),        byte(u"PocOperNaStroj"_s),
+        str(u"HlavniOper"_s, 7),       byte(u"ProcDispCasStrNaOp"_s),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"TypOp"_s), key(u"IDstroje"_s)}),
@@ -664,12 +657,9 @@ TableDef tableCisDrPnastr()
     t.name = u"CisDrPnastr"_s;
     t.description = u"Code list of tool movement kinds and tool states, with the implied repair."_s;
     t.fields = {
-        str(u"Stav"_s, 9).required(),
-        str(u"KodStav"_s, 4).required(),
-        str(u"Nazev"_s, 40),
-        memo(u"Popis"_s),
-        word32(u"Partner"_s),
-        boolean(u"JeExt"_s).def(false),
+        str(u"Stav"_s, 9).required(), str(u"KodStav"_s, 4).required(),
+        str(u"Nazev"_s, 40),          memo(u"Popis"_s),
+        word32(u"Partner"_s),         boolean(u"JeExt"_s).def(false),
         str(u"ImplOprava"_s, 25),
     };
     t.indices = {
@@ -686,11 +676,8 @@ TableDef tableVyrobky()
     t.name = u"Vyrobky"_s;
     t.description = u"Product code list."_s;
     t.fields = {
-        str(u"KodVyr"_s, 15),
-        str(u"NazVyr"_s, 50),
-        memo(u"Pozn"_s),
-        str(u"SkupinaV"_s, 15),
-        str(u"TypPrestavby"_s, 15),
+        str(u"KodVyr"_s, 15),   str(u"NazVyr"_s, 50),       memo(u"Pozn"_s),
+        str(u"SkupinaV"_s, 15), str(u"TypPrestavby"_s, 15),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"KodVyr"_s)}),
@@ -705,12 +692,9 @@ TableDef tableVyrNastroj()
     t.name = u"VyrNastroj"_s;
     t.description = u"Product-tool pair."_s;
     t.fields = {
-        str(u"KodVyr"_s, 15),
-        str(u"EvcNastroj"_s, 15),
-        word16(u"Prior"_s),
-        memo(u"Pozn"_s),
-        dateTime(u"DatPosl"_s),
-        str(u"SkupinaV"_s, 15),
+        str(u"KodVyr"_s, 15),       str(u"EvcNastroj"_s, 15),
+        word16(u"Prior"_s),         memo(u"Pozn"_s),
+        dateTime(u"DatPosl"_s),     str(u"SkupinaV"_s, 15),
         str(u"TypPrestavby"_s, 15),
     };
     t.indices = {
@@ -726,12 +710,8 @@ TableDef tableNastrStroj()
     t.name = u"NastrStroj"_s;
     t.description = u"Tool-machine pair (priority, average deployment time)."_s;
     t.fields = {
-        str(u"EvcNastroj"_s, 15),
-        str(u"EvcStroj"_s, 15),
-        floating(u"SumaDg"_s),
-        dateTime(u"DatPosl"_s),
-        word16(u"Prior"_s),
-        floating(u"PrumTrvaniNasaz"_s),
+        str(u"EvcNastroj"_s, 15), str(u"EvcStroj"_s, 15), floating(u"SumaDg"_s),
+        dateTime(u"DatPosl"_s),   word16(u"Prior"_s),     floating(u"PrumTrvaniNasaz"_s),
         memo(u"Pozn"_s),
     };
     t.indices = {
@@ -771,8 +751,11 @@ TableDef tableVyrNastrojStr()
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"KodVyr"_s), key(u"EvcNastroj"_s), key(u"EvcStroj"_s)}),
-        duplicates(u"byPrior"_s, {key(u"Prior"_s), key(u"KodVyr"_s), key(u"EvcNastroj"_s), key(u"EvcStroj"_s)}),
-        duplicates(u"byDatPosl"_s, {key(u"DatPosl"_s).desc(), key(u"KodVyr"_s), key(u"EvcNastroj"_s), key(u"EvcStroj"_s)}),
+        duplicates(u"byPrior"_s,
+                   {key(u"Prior"_s), key(u"KodVyr"_s), key(u"EvcNastroj"_s), key(u"EvcStroj"_s)}),
+        duplicates(
+            u"byDatPosl"_s,
+            {key(u"DatPosl"_s).desc(), key(u"KodVyr"_s), key(u"EvcNastroj"_s), key(u"EvcStroj"_s)}),
     };
     return t;
 }
@@ -813,13 +796,18 @@ TableDef tableNasazPlan()
         str(u"Datum12"_s, 2),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"Datum"_s), key(u"KodVyr"_s), key(u"EvcNastroj"_s), key(u"EvcStroj"_s), key(u"DemNastr"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"Datum"_s), key(u"KodVyr"_s), key(u"EvcNastroj"_s), key(u"EvcStroj"_s),
+                key(u"DemNastr"_s)}),
         duplicates(u"byEvcStroj"_s, {key(u"Datum"_s), key(u"EvcStroj"_s)}),
         duplicates(u"byPlan"_s, {key(u"EvcNastroj"_s), key(u"IDprof"_s), key(u"ProfPC"_s)}),
         duplicates(u"byDenniPoradi"_s, {key(u"Datum"_s), key(u"DenniPoradi"_s)}),
-        duplicates(u"byKodVyr"_s, {key(u"KodVyr"_s), key(u"EvcNastroj"_s), key(u"EvcStroj"_s), key(u"Datum"_s)}),
-        duplicates(u"byDenniPoradi2"_s, {key(u"EvcNastroj"_s).bin(), key(u"Datum"_s), key(u"DenniPoradi"_s)}),
-        duplicates(u"byPlan2"_s, {key(u"DemNastr"_s).bin(), key(u"IDprof"_s).bin(), key(u"ProfPC"_s)}),
+        duplicates(u"byKodVyr"_s,
+                   {key(u"KodVyr"_s), key(u"EvcNastroj"_s), key(u"EvcStroj"_s), key(u"Datum"_s)}),
+        duplicates(u"byDenniPoradi2"_s,
+                   {key(u"EvcNastroj"_s).bin(), key(u"Datum"_s), key(u"DenniPoradi"_s)}),
+        duplicates(u"byPlan2"_s,
+                   {key(u"DemNastr"_s).bin(), key(u"IDprof"_s).bin(), key(u"ProfPC"_s)}),
     };
     return t;
 }
@@ -912,7 +900,8 @@ TableDef tableDenVykR()
         str(u"KodZavady"_s, 7).desc(u"Kód závady"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"Smena"_s).ss(), key(u"PorVyk"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"Smena"_s).ss(), key(u"PorVyk"_s)}),
     };
     return t;
 }
@@ -935,7 +924,8 @@ TableDef tableNapojDenVyk()
         time(u"DobaPrace"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"Smena"_s).ss(), key(u"PorVyk"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"Smena"_s).ss(), key(u"PorVyk"_s)}),
     };
     return t;
 }
@@ -944,7 +934,8 @@ TableDef tableCisZavPrVyk()
 {
     TableDef t;
     t.name = u"CisZavPrVyk"_s;
-    t.description = u"Code list of faults recorded in the tool-shop daily work report, mapped to a repair-type field."_s;
+    t.description =
+        u"Code list of faults recorded in the tool-shop daily work report, mapped to a repair-type field."_s;
     t.fields = {
         str(u"Typ"_s, 7).required(),
         str(u"Nazev"_s, 100),

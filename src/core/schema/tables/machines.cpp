@@ -196,7 +196,8 @@ TableDef tableStroje()
         duplicates(u"byTyp4"_s, {key(u"Typ4"_s).ss()}),
         duplicates(u"byJineEvidCislo"_s, {key(u"JineEvidCislo"_s).ss()}),
         duplicates(u"byUmisteni"_s, {key(u"Umisteni"_s).ss()}),
-        duplicates(u"byPripojenK"_s, {key(u"PripojenK"_s), key(u"JeNastroj"_s), key(u"EvidCislo"_s)}),
+        duplicates(u"byPripojenK"_s,
+                   {key(u"PripojenK"_s), key(u"JeNastroj"_s), key(u"EvidCislo"_s)}),
         duplicates(u"byUtvar"_s, {key(u"Utvar"_s), key(u"EvidCislo"_s)}),
         duplicates(u"byID"_s, {key(u"ID"_s).desc()}),
         duplicates(u"byZodpOsobaStroj"_s, {key(u"ZodOsobaStroj"_s), key(u"EvidCislo"_s)}),
@@ -258,21 +259,16 @@ TableDef tableStrojeDenikU()
     t.name = u"StrojeDenikU"_s;
     t.description = u"Diary of machine tasks (task, date, engine hours, costs)."_s;
     t.fields = {
-        str(u"EvidCislostroje"_s, 15),
-        str(u"Ukon"_s, 10),
-        str(u"Popis"_s, 255),
-        dateTime(u"DatumZapisu"_s),
-        dateTime(u"DatumProvedeni"_s),
-        integer(u"MotoHodiny"_s),
-        str(u"Zapsal"_s, 15),
-        floating(u"Trvani"_s),
-        currency(u"IntNaklady"_s),
-        currency(u"ExtNaklady"_s),
-        currency(u"MatNaklady"_s),
-        byte(u"Lidi"_s),
+        str(u"EvidCislostroje"_s, 15), str(u"Ukon"_s, 10),
+        str(u"Popis"_s, 255),          dateTime(u"DatumZapisu"_s),
+        dateTime(u"DatumProvedeni"_s), integer(u"MotoHodiny"_s),
+        str(u"Zapsal"_s, 15),          floating(u"Trvani"_s),
+        currency(u"IntNaklady"_s),     currency(u"ExtNaklady"_s),
+        currency(u"MatNaklady"_s),     byte(u"Lidi"_s),
     };
     t.indices = {
-        duplicates(u"byDefault"_s, {key(u"EvidCislostroje"_s).ss(), key(u"Ukon"_s).ss(), key(u"DatumZapisu"_s)}),
+        duplicates(u"byDefault"_s,
+                   {key(u"EvidCislostroje"_s).ss(), key(u"Ukon"_s).ss(), key(u"DatumZapisu"_s)}),
     };
     return t;
 }
@@ -311,7 +307,8 @@ TableDef tableSoucasti()
         boolean(u"JeNeaktivni"_s).def(false).alsoOnChange(),
     };
     t.indices = {
-        unique(u"byEvidCislo"_s, {key(u"EvidCisloStroje"_s).ss(), key(u"EvidCislo"_s).ss(), key(u"KodModul"_s)}),
+        unique(u"byEvidCislo"_s,
+               {key(u"EvidCisloStroje"_s).ss(), key(u"EvidCislo"_s).ss(), key(u"KodModul"_s)}),
         duplicates(u"byEvidCisloStroje"_s, {key(u"EvidCisloStroje"_s).ss()}),
         duplicates(u"byNazevMat"_s, {key(u"Nazev"_s).ss()}),
         duplicates(u"byKodMat"_s, {key(u"EvidCislo"_s).ss(), key(u"EvidCisloStroje"_s)}),
@@ -325,12 +322,8 @@ TableDef tableDokumenty()
     t.name = u"Dokumenty"_s;
     t.description = u"Document attached to a machine (type, last revision date)."_s;
     t.fields = {
-        str(u"EvidCisloStroje"_s, 15),
-        str(u"FileName"_s, 25),
-        blob(u"File"_s),
-        str(u"FilePopis"_s, 50),
-        str(u"FilePath"_s, 255),
-        str(u"Typ"_s, 10),
+        str(u"EvidCisloStroje"_s, 15), str(u"FileName"_s, 25),  blob(u"File"_s),
+        str(u"FilePopis"_s, 50),       str(u"FilePath"_s, 255), str(u"Typ"_s, 10),
         dateTime(u"DatPoslRevize"_s),
     };
     t.indices = {
@@ -388,7 +381,8 @@ TableDef tableBodyOdstavky()
 {
     TableDef t;
     t.name = u"BodyOdstavky"_s;
-    t.description = u"Shutdown point: node of the plant-area tree (Bod_ID/BodParent_ID/Level), engine hours."_s;
+    t.description =
+        u"Shutdown point: node of the plant-area tree (Bod_ID/BodParent_ID/Level), engine hours."_s;
     t.fields = {
         str(u"Kod"_s, 10).required().def(u"Nový kód"_s),
         str(u"Nazev"_s, 100).required(),
@@ -507,7 +501,8 @@ TableDef tableCisSkupStroj()
 {
     TableDef t;
     t.name = u"CisSkupStroj"_s;
-    t.description = u"Machine numbering group with the numbering formula for new machine numbers."_s;
+    t.description =
+        u"Machine numbering group with the numbering formula for new machine numbers."_s;
     t.fields = {
         str(u"Skupina"_s, 9).required().desc(u"Skupina materiálu"_s),
         str(u"Nazev"_s, 50).required().desc(u"Název skupiny"_s),
@@ -529,7 +524,8 @@ TableDef tableModuly()
 {
     TableDef t;
     t.name = u"Moduly"_s;
-    t.description = u"Machine modules (sub-assemblies), a tree, with their spare-part store and location."_s;
+    t.description =
+        u"Machine modules (sub-assemblies), a tree, with their spare-part store and location."_s;
     t.fields = {
         str(u"SkMod"_s, 15),
         str(u"KodModul"_s, 25),
@@ -602,14 +598,11 @@ TableDef tableStrExCiUd()
 {
     TableDef t;
     t.name = u"StrExCiUd"_s;
-    t.description = u"Code list of extended machine data items: code, name, value format, unit, description, main group."_s;
+    t.description =
+        u"Code list of extended machine data items: code, name, value format, unit, description, main group."_s;
     t.fields = {
-        str(u"KodUdaje"_s, 20),
-        str(u"NazevUdaje"_s, 40),
-        str(u"Format"_s, 8),
-        str(u"MJ"_s, 10),
-        memo(u"PopisUdaje"_s),
-        str(u"SkupUdajuHl"_s, 10),
+        str(u"KodUdaje"_s, 20), str(u"NazevUdaje"_s, 40), str(u"Format"_s, 8),
+        str(u"MJ"_s, 10),       memo(u"PopisUdaje"_s),    str(u"SkupUdajuHl"_s, 10),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"KodUdaje"_s)}),
@@ -655,7 +648,8 @@ TableDef tableStrExUd()
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"EvidCisStroje"_s), key(u"KodUdaje"_s)}),
-        duplicates(u"byJePorDoOkna"_s, {key(u"EvidCisStroje"_s), key(u"JePorDoOkna"_s), key(u"KodUdaje"_s)}),
+        duplicates(u"byJePorDoOkna"_s,
+                   {key(u"EvidCisStroje"_s), key(u"JePorDoOkna"_s), key(u"KodUdaje"_s)}),
         duplicates(u"byKod&EvidCis"_s, {key(u"KodUdaje"_s), key(u"EvidCisStroje"_s)}),
     };
     return t;
@@ -684,11 +678,8 @@ TableDef tableCisBezpList()
     t.name = u"CisBezpList"_s;
     t.description = u"Code list of safety sheets (group, pictogram)."_s;
     t.fields = {
-        str(u"KodBezpListu"_s, 10),
-        str(u"Nazev"_s, 200),
-        memo(u"Popis"_s),
-        str(u"Skupina"_s, 10),
-        graphic(u"Piktogram"_s),
+        str(u"KodBezpListu"_s, 10), str(u"Nazev"_s, 200),    memo(u"Popis"_s),
+        str(u"Skupina"_s, 10),      graphic(u"Piktogram"_s),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"KodBezpListu"_s)}),

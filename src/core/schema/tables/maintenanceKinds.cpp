@@ -31,7 +31,8 @@ TableDef tableStupneUdrzby()
 {
     TableDef t;
     t.name = u"StupneUdrzby"_s;
-    t.description = u"Maintenance kinds and levels (key Nazev): type (stepped, non-stepped, repair, diagnostic), interval, durations, tolerances, control by calendar or diagnostics, defaults of the planned work."_s;
+    t.description =
+        u"Maintenance kinds and levels (key Nazev): type (stepped, non-stepped, repair, diagnostic), interval, durations, tolerances, control by calendar or diagnostics, defaults of the planned work."_s;
     t.fields = {
         str(u"Nazev"_s, 25).required(),
         word16(u"Interval"_s).required(),
@@ -99,7 +100,8 @@ TableDef tableStupneUdrzby()
         duplicates(u"byIntervalDes"_s, {key(u"Interval"_s).desc()}),
         duplicates(u"byDniPredAsc"_s, {key(u"DniPred"_s)}),
         duplicates(u"byDniPredDes"_s, {key(u"DniPred"_s).desc()}),
-        duplicates(u"byTypUdr"_s, {key(u"TypUdr"_s).ss(), key(u"RidU"_s).ss(), key(u"Nazev"_s).ss()}),
+        duplicates(u"byTypUdr"_s,
+                   {key(u"TypUdr"_s).ss(), key(u"RidU"_s).ss(), key(u"Nazev"_s).ss()}),
         duplicates(u"byPartner"_s, {key(u"Partner"_s), key(u"Nazev"_s)}),
     };
     t.cascades = {
@@ -124,7 +126,8 @@ TableDef tableStupneUdrzbyMat()
         str(u"SkMod"_s, 15),
     };
     t.indices = {
-        unique(u"byID&KodMat"_s, {key(u"IDprof"_s).ss(), key(u"KodMat"_s).ss(), key(u"KodModul"_s)}),
+        unique(u"byID&KodMat"_s,
+               {key(u"IDprof"_s).ss(), key(u"KodMat"_s).ss(), key(u"KodModul"_s)}),
     };
     return t;
 }
@@ -146,7 +149,8 @@ TableDef tableStupneUdrzbyPrac()
         str(u"TypPrace"_s, 3),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDprof"_s).ss(), key(u"KodProfs"_s).ss(), key(u"OsobniCislo"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"IDprof"_s).ss(), key(u"KodProfs"_s).ss(), key(u"OsobniCislo"_s)}),
     };
     return t;
 }
@@ -203,7 +207,8 @@ TableDef tableCisUkony()
 {
     TableDef t;
     t.name = u"CisUkony"_s;
-    t.description = u"Code list of tasks (checklist items) with the format of their value (number, yes/no, date, text of 40, memo) and a photo."_s;
+    t.description =
+        u"Code list of tasks (checklist items) with the format of their value (number, yes/no, date, text of 40, memo) and a photo."_s;
     t.fields = {
         str(u"KodUkon"_s, 14).required(),
         str(u"NazevUkon"_s, 255).required(),
@@ -265,7 +270,8 @@ TableDef tableStrojeProf()
 {
     TableDef t;
     t.name = u"StrojeProf"_s;
-    t.description = u"Maintenance kinds assigned to a machine: last execution, tolerances before and after, interval, diagnostics period, lock."_s;
+    t.description =
+        u"Maintenance kinds assigned to a machine: last execution, tolerances before and after, interval, diagnostics period, lock."_s;
     t.fields = {
         str(u"EvidCislostroje"_s, 15),
         str(u"IDstupneU"_s, 25),
@@ -289,7 +295,9 @@ TableDef tableStrojeProf()
         str(u"Diagnostika"_s, 7),
     };
     t.indices = {
-        duplicates(u"byDefault"_s, {key(u"EvidCislostroje"_s).ss(), key(u"IDstupneU"_s).ss(), key(u"PoslUdrzba"_s)}),
+        duplicates(
+            u"byDefault"_s,
+            {key(u"EvidCislostroje"_s).ss(), key(u"IDstupneU"_s).ss(), key(u"PoslUdrzba"_s)}),
     };
     return t;
 }
@@ -298,7 +306,8 @@ TableDef tableStrojeRadyStup()
 {
     TableDef t;
     t.name = u"StrojeRadyStup"_s;
-    t.description = u"Further stepped-maintenance series of a machine: series, maintenance kind and last running number."_s;
+    t.description =
+        u"Further stepped-maintenance series of a machine: series, maintenance kind and last running number."_s;
     t.fields = {
         str(u"EvidCislo"_s, 15).required().desc(u"Evid.číslo"_s),
         byte(u"Rada"_s),
@@ -344,7 +353,8 @@ TableDef tableZarazky()
 {
     TableDef t;
     t.name = u"Zarazky"_s;
-    t.description = u"Planning anchors of a maintenance kind per date (position in the stepped cycle: level, running number, shifted dates)."_s;
+    t.description =
+        u"Planning anchors of a maintenance kind per date (position in the stepped cycle: level, running number, shifted dates)."_s;
     t.fields = {
         str(u"IdProf"_s, 25).desc(u"kód údržby, pro který je zarážka definována"_s),
         dateTime(u"Datum"_s).desc(u"plánované datum"_s),
@@ -406,7 +416,8 @@ TableDef tablePlan()
 {
     TableDef t;
     t.name = u"Plan"_s;
-    t.description = u"Planned maintenance items (machine, maintenance kind, running number, planned and start dates, skip flag, shutdown point and the copied data of the kind), with their professions, workers and material in PlanProfs, PlanPrac and PlanMat."_s;
+    t.description =
+        u"Planned maintenance items (machine, maintenance kind, running number, planned and start dates, skip flag, shutdown point and the copied data of the kind), with their professions, workers and material in PlanProfs, PlanPrac and PlanMat."_s;
     t.fields = {
         str(u"EvidCisloStroje"_s, 15).required().desc(u"Evid.číslo stroje"_s),
         str(u"Nazev"_s, 50).required().desc(u"Název stroje"_s),
@@ -497,38 +508,57 @@ TableDef tablePlan()
     };
     t.indices = {
         duplicates(u"byDatum"_s, {key(u"DatumP"_s)}),
-        duplicates(u"byEC&DruhUdrzby&Datum"_s, {key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss(), key(u"Datum"_s)}),
+        duplicates(u"byEC&DruhUdrzby&Datum"_s,
+                   {key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss(), key(u"Datum"_s)}),
         duplicates(u"byEvidCisloStrojeAsc"_s, {key(u"EvidCisloStroje"_s).ss(), key(u"DatumP"_s)}),
-        duplicates(u"byEvidCisloStrojeDes"_s, {key(u"EvidCisloStroje"_s).desc().ss(), key(u"DatumP"_s).desc()}),
+        duplicates(u"byEvidCisloStrojeDes"_s,
+                   {key(u"EvidCisloStroje"_s).desc().ss(), key(u"DatumP"_s).desc()}),
         duplicates(u"byNazevAsc"_s, {key(u"Nazev"_s).ss(), key(u"DatumP"_s)}),
         duplicates(u"byNazevDes"_s, {key(u"Nazev"_s).desc().ss(), key(u"DatumP"_s).desc()}),
         duplicates(u"byDruhUdrzbyAsc"_s, {key(u"DruhUdrzby"_s).ss(), key(u"DatumP"_s)}),
-        duplicates(u"byDruhUdrzbyDes"_s, {key(u"DruhUdrzby"_s).desc().ss(), key(u"DatumP"_s).desc()}),
+        duplicates(u"byDruhUdrzbyDes"_s,
+                   {key(u"DruhUdrzby"_s).desc().ss(), key(u"DatumP"_s).desc()}),
         duplicates(u"byDatumZmenaAsc"_s, {key(u"DatumZmena"_s).nullsLast()}),
         duplicates(u"byDatumZmenaDes"_s, {key(u"DatumZmena"_s).desc().nullsLast()}),
         duplicates(u"byDatumAsc"_s, {key(u"DatumP"_s)}),
         duplicates(u"byDatumDes"_s, {key(u"DatumP"_s).desc()}),
-        duplicates(u"byEvidCislo&Datum"_s, {key(u"EvidCisloStroje"_s).ss(), key(u"DatumP"_s), key(u"PC"_s)}),
+        duplicates(u"byEvidCislo&Datum"_s,
+                   {key(u"EvidCisloStroje"_s).ss(), key(u"DatumP"_s), key(u"PC"_s)}),
         duplicates(u"byBodOdstavkyAsc"_s, {key(u"BodOdstavky"_s).ss(), key(u"DatumP"_s)}),
-        duplicates(u"byBodOdstavkyDes"_s, {key(u"BodOdstavky"_s).desc().ss(), key(u"DatumP"_s).desc()}),
+        duplicates(u"byBodOdstavkyDes"_s,
+                   {key(u"BodOdstavky"_s).desc().ss(), key(u"DatumP"_s).desc()}),
         duplicates(u"byReportPlan"_s, {key(u"JeVynech"_s), key(u"DatumP"_s)}),
         duplicates(u"byDatumPasc"_s, {key(u"DatumP"_s)}),
-        duplicates(u"byRepPrikaz"_s, {key(u"DatumP"_s), key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss(), key(u"PC"_s)}),
-        duplicates(u"byRepManazer"_s, {key(u"ZodOsoba"_s), key(u"DatumP"_s), key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss()}),
-        duplicates(u"bySouhrnPP"_s, {key(u"ZodOsoba"_s), key(u"DatumP"_s), key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss(), key(u"PC"_s)}),
-        duplicates(u"bySouhrnPP2"_s, {key(u"EvidCisloStroje"_s).ss(), key(u"DatumP"_s), key(u"DruhUdrzby"_s).ss(), key(u"PC"_s)}),
-        duplicates(u"bySouhrnPP3"_s, {key(u"BodOdstavky"_s), key(u"DatumP"_s), key(u"EvidCisloStroje"_s), key(u"DruhUdrzby"_s), key(u"PC"_s)}),
+        duplicates(u"byRepPrikaz"_s,
+                   {key(u"DatumP"_s), key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss(),
+                    key(u"PC"_s)}),
+        duplicates(u"byRepManazer"_s,
+                   {key(u"ZodOsoba"_s), key(u"DatumP"_s), key(u"EvidCisloStroje"_s).ss(),
+                    key(u"DruhUdrzby"_s).ss()}),
+        duplicates(u"bySouhrnPP"_s,
+                   {key(u"ZodOsoba"_s), key(u"DatumP"_s), key(u"EvidCisloStroje"_s).ss(),
+                    key(u"DruhUdrzby"_s).ss(), key(u"PC"_s)}),
+        duplicates(u"bySouhrnPP2"_s,
+                   {key(u"EvidCisloStroje"_s).ss(), key(u"DatumP"_s), key(u"DruhUdrzby"_s).ss(),
+                    key(u"PC"_s)}),
+        duplicates(u"bySouhrnPP3"_s,
+                   {key(u"BodOdstavky"_s), key(u"DatumP"_s), key(u"EvidCisloStroje"_s),
+                    key(u"DruhUdrzby"_s), key(u"PC"_s)}),
         duplicates(u"byDiag"_s, {key(u"EvidCisloStroje"_s).ss(), key(u"PlanStavDg"_s)}),
         duplicates(u"byNaklStred"_s, {key(u"NaklStredisko"_s).ss()}),
         duplicates(u"byUmisteni"_s, {key(u"Umisteni"_s).ss()}),
         duplicates(u"byJeNastroj"_s, {key(u"JeNastroj"_s)}),
         duplicates(u"byEvidCislo&PC"_s, {key(u"EvidCisloStroje"_s), key(u"PC"_s)}),
         duplicates(u"byPrior"_s, {key(u"Prior"_s), key(u"EvidCisloStroje"_s)}),
-        duplicates(u"byEC&IDprof&PC"_s, {key(u"EvidCisloStroje"_s), key(u"DruhUdrzby"_s), key(u"PC"_s)}),
+        duplicates(u"byEC&IDprof&PC"_s,
+                   {key(u"EvidCisloStroje"_s), key(u"DruhUdrzby"_s), key(u"PC"_s)}),
         duplicates(u"byDatumHlasitAsc"_s, {key(u"DatumHlasit"_s), key(u"EvidCisloStroje"_s)}),
-        duplicates(u"byDatumHlasitDes"_s, {key(u"DatumHlasit"_s).desc(), key(u"EvidCisloStroje"_s)}),
+        duplicates(u"byDatumHlasitDes"_s,
+                   {key(u"DatumHlasit"_s).desc(), key(u"EvidCisloStroje"_s)}),
         duplicates(u"byDatumPuv"_s, {key(u"DatumP"_s), key(u"DatumPuv"_s).nullsLast()}),
-        duplicates(u"bySouhrnPP4"_s, {key(u"NaklStredisko"_s).bin(), key(u"DatumP"_s), key(u"EvidCisloStroje"_s).bin(), key(u"DruhUdrzby"_s).bin(), key(u"PC"_s)}),
+        duplicates(u"bySouhrnPP4"_s,
+                   {key(u"NaklStredisko"_s).bin(), key(u"DatumP"_s),
+                    key(u"EvidCisloStroje"_s).bin(), key(u"DruhUdrzby"_s).bin(), key(u"PC"_s)}),
         duplicates(u"byStr01"_s, {key(u"Str01"_s).bin()}),
     };
     return t;
@@ -551,7 +581,9 @@ TableDef tablePlanMat()
         boolean(u"JeFixObs"_s).def(false),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s), key(u"KodMat"_s).ss(), key(u"KodModul"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s),
+                key(u"KodMat"_s).ss(), key(u"KodModul"_s)}),
         duplicates(u"byKod&Datum"_s, {key(u"KodMat"_s).ss(), key(u"Datum"_s)}),
     };
     return t;
@@ -579,9 +611,12 @@ TableDef tablePlanPrac()
         time(u"CasDo"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s), key(u"KodProfs"_s).ss(), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s),
+                key(u"KodProfs"_s).ss(), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
         duplicates(u"byOC&Datum"_s, {key(u"OsobniCislo"_s), key(u"Datum"_s)}),
-        duplicates(u"byUcastUIS"_s, {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"OsobniCislo"_s)}),
+        duplicates(u"byUcastUIS"_s,
+                   {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"OsobniCislo"_s)}),
     };
     return t;
 }
@@ -605,13 +640,18 @@ TableDef tablePlanProfs()
         boolean(u"JeFixObs"_s).def(false),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s), key(u"KodProfs"_s).ss()}),
+        unique(u"byDefault"_s,
+               {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s),
+                key(u"KodProfs"_s).ss()}),
         duplicates(u"byDatum"_s, {key(u"Datum"_s), key(u"KodProfs"_s).ss()}),
-        duplicates(u"byDatum&"_s, {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s), key(u"KodProfs"_s).ss(), key(u"Datum"_s)}),
+        duplicates(u"byDatum&"_s,
+                   {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s),
+                    key(u"KodProfs"_s).ss(), key(u"Datum"_s)}),
         duplicates(u"byKodProfs&Datum"_s, {key(u"KodProfs"_s).ss(), key(u"Datum"_s)}),
     };
     t.cascades = {
-        cascade(u"PlanPrac"_s, u"byDefault"_s, {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s, u"KodProfs"_s}),
+        cascade(u"PlanPrac"_s, u"byDefault"_s,
+                {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s, u"KodProfs"_s}),
     };
     return t;
 }

@@ -108,14 +108,9 @@ TableDef tablePartHodArch()
     t.name = u"PartHodArch"_s;
     t.description = u"Archive of partner evaluations."_s;
     t.fields = {
-        word32(u"IdPartnera"_s),
-        str(u"NazevPartnera"_s, 80),
-        word16(u"IdKriteria"_s),
-        str(u"NazevKriteria"_s, 50),
-        dateTime(u"DatumPoslHodn"_s),
-        byte(u"PoslZnamka"_s),
-        memo(u"PopisHodnoceni"_s),
-        str(u"KdoHodnotil"_s, 15),
+        word32(u"IdPartnera"_s),     str(u"NazevPartnera"_s, 80),  word16(u"IdKriteria"_s),
+        str(u"NazevKriteria"_s, 50), dateTime(u"DatumPoslHodn"_s), byte(u"PoslZnamka"_s),
+        memo(u"PopisHodnoceni"_s),   str(u"KdoHodnotil"_s, 15),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"IdPartnera"_s), key(u"DatumPoslHodn"_s)}),
@@ -123,7 +118,8 @@ TableDef tablePartHodArch()
         duplicates(u"byNazevKriteria"_s, {key(u"NazevKriteria"_s), key(u"DatumPoslHodn"_s)}),
         duplicates(u"byNazevPartnera"_s, {key(u"NazevPartnera"_s), key(u"DatumPoslHodn"_s)}),
         duplicates(u"byPoslZnamka"_s, {key(u"PoslZnamka"_s), key(u"DatumPoslHodn"_s)}),
-        duplicates(u"byDatumPoslHodn"_s, {key(u"DatumPoslHodn"_s), key(u"IdPartnera"_s), key(u"IdKriteria"_s)}),
+        duplicates(u"byDatumPoslHodn"_s,
+                   {key(u"DatumPoslHodn"_s), key(u"IdPartnera"_s), key(u"IdKriteria"_s)}),
     };
     return t;
 }
@@ -362,22 +358,30 @@ TableDef tableFEXTNR()
         word32(u"OsobniCislo"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"ICF"_s), key(u"Por"_s), key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s)}),
-        unique(u"byUdr"_s, {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"ICF"_s), key(u"Por"_s)}),
+        unique(
+            u"byDefault"_s,
+            {key(u"ICF"_s), key(u"Por"_s), key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s)}),
+        unique(
+            u"byUdr"_s,
+            {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"ICF"_s), key(u"Por"_s)}),
         duplicates(u"byCisObj"_s, {key(u"CisObj"_s), key(u"ICF"_s)}),
         duplicates(u"byNaklStred"_s, {key(u"NaklStred"_s), key(u"UcetOprav"_s), key(u"ICF"_s)}),
         duplicates(u"byDodavatel"_s, {key(u"Dodavatel"_s), key(u"ICF"_s)}),
         duplicates(u"bySkupina"_s, {key(u"Skupina"_s)}),
-        duplicates(u"byIDstroje"_s, {key(u"ICF"_s), key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s)}),
+        duplicates(u"byIDstroje"_s,
+                   {key(u"ICF"_s), key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s)}),
         duplicates(u"byICFdes"_s, {key(u"ICF"_s).desc()}),
-        duplicates(u"byUdrDes"_s, {key(u"IDstroje"_s).desc(), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"ICF"_s), key(u"Por"_s)}),
+        duplicates(u"byUdrDes"_s,
+                   {key(u"IDstroje"_s).desc(), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"ICF"_s),
+                    key(u"Por"_s)}),
         duplicates(u"byCisObjDes"_s, {key(u"CisObj"_s).desc(), key(u"ICF"_s)}),
         duplicates(u"byNaklStredDes"_s, {key(u"NaklStred"_s).desc(), key(u"ICF"_s)}),
         duplicates(u"byDodavatelDes"_s, {key(u"Dodavatel"_s).desc(), key(u"ICF"_s)}),
         duplicates(u"bySkupinaDes"_s, {key(u"Skupina"_s).desc(), key(u"ICF"_s)}),
         duplicates(u"byDatum"_s, {key(u"Datum"_s), key(u"ICF"_s)}),
         duplicates(u"byOsobniCislo"_s, {key(u"OsobniCislo"_s), key(u"ICF"_s)}),
-        duplicates(u"byDodavatel&IDstroje"_s, {key(u"IDstroje"_s), key(u"Dodavatel"_s), key(u"ICF"_s)}),
+        duplicates(u"byDodavatel&IDstroje"_s,
+                   {key(u"IDstroje"_s), key(u"Dodavatel"_s), key(u"ICF"_s)}),
         duplicates(u"byIDstroje2"_s, {key(u"IDstroje"_s), key(u"ICF"_s)}),
     };
     return t;

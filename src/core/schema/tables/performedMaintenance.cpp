@@ -127,10 +127,15 @@ TableDef tableUdrzby()
         duplicates(u"byNazevStrojeAsc"_s, {key(u"NazevStroje"_s).ss()}),
         duplicates(u"byNazevStrojeDes"_s, {key(u"NazevStroje"_s).desc().ss()}),
         duplicates(u"byEvidCisloStrojeAsc"_s, {key(u"EvidCisloStroje"_s).ss()}),
-        duplicates(u"byMDplan"_s, {key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss(), key(u"ProfPC"_s)}),
+        duplicates(u"byMDplan"_s,
+                   {key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss(), key(u"ProfPC"_s)}),
         duplicates(u"byEC&DruhU"_s, {key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss()}),
-        duplicates(u"byRepManazer"_s, {key(u"ZodOsoba"_s), key(u"Datum"_s), key(u"EvidCisloStroje"_s).ss(), key(u"DruhUdrzby"_s).ss()}),
-        duplicates(u"byMDplanDes"_s, {key(u"EvidCisloStroje"_s).desc().ss(), key(u"DruhUdrzby"_s).desc().ss(), key(u"ProfPC"_s).desc()}),
+        duplicates(u"byRepManazer"_s,
+                   {key(u"ZodOsoba"_s), key(u"Datum"_s), key(u"EvidCisloStroje"_s).ss(),
+                    key(u"DruhUdrzby"_s).ss()}),
+        duplicates(u"byMDplanDes"_s,
+                   {key(u"EvidCisloStroje"_s).desc().ss(), key(u"DruhUdrzby"_s).desc().ss(),
+                    key(u"ProfPC"_s).desc()}),
         duplicates(u"byDatumZapisu"_s, {key(u"DatumZapisu"_s)}),
         duplicates(u"byJeNastroj"_s, {key(u"JeNastroj"_s)}),
         duplicates(u"byTypOpr1"_s, {key(u"TypOpr1"_s).ss(), key(u"EvidCisloStroje"_s).ss()}),
@@ -140,7 +145,9 @@ TableDef tableUdrzby()
         duplicates(u"byTypOpr5"_s, {key(u"TypOpr5"_s).ss(), key(u"EvidCisloStroje"_s).ss()}),
         duplicates(u"byTypOpr6"_s, {key(u"TypOpr6"_s).ss(), key(u"EvidCisloStroje"_s).ss()}),
         duplicates(u"byDatum&EC"_s, {key(u"Datum"_s), key(u"EvidCisloStroje"_s).ss()}),
-        duplicates(u"byPorHlas"_s, {key(u"PorHlas"_s), key(u"Datum"_s), key(u"EvidCisloStroje"_s), key(u"DruhUdrzby"_s)}),
+        duplicates(
+            u"byPorHlas"_s,
+            {key(u"PorHlas"_s), key(u"Datum"_s), key(u"EvidCisloStroje"_s), key(u"DruhUdrzby"_s)}),
         duplicates(u"byEC&DatumDes"_s, {key(u"EvidCisloStroje"_s), key(u"Datum"_s).desc()}),
         duplicates(u"byTypOpr1Stroj"_s, {key(u"EvidCisloStroje"_s), key(u"TypOpr1"_s)}),
         duplicates(u"byTypOpr2Stroj"_s, {key(u"EvidCisloStroje"_s), key(u"TypOpr2"_s)}),
@@ -148,16 +155,22 @@ TableDef tableUdrzby()
         duplicates(u"byTypOpr4Stroj"_s, {key(u"EvidCisloStroje"_s), key(u"TypOpr4"_s)}),
         duplicates(u"byTypOpr5Stroj"_s, {key(u"EvidCisloStroje"_s), key(u"TypOpr5"_s)}),
         duplicates(u"byTypOpr6Stroj"_s, {key(u"EvidCisloStroje"_s), key(u"TypOpr6"_s)}),
-        duplicates(u"byNaklStredisko"_s, {key(u"NaklStredisko"_s), key(u"Datum"_s), key(u"EvidCisloStroje"_s)}),
-        duplicates(u"byUmisteni"_s, {key(u"Umisteni"_s), key(u"Datum"_s), key(u"EvidCisloStroje"_s)}),
+        duplicates(u"byNaklStredisko"_s,
+                   {key(u"NaklStredisko"_s), key(u"Datum"_s), key(u"EvidCisloStroje"_s)}),
+        duplicates(u"byUmisteni"_s,
+                   {key(u"Umisteni"_s), key(u"Datum"_s), key(u"EvidCisloStroje"_s)}),
         duplicates(u"byCisZak"_s, {key(u"CisZak"_s), key(u"Datum"_s), key(u"EvidCisloStroje"_s)}),
         duplicates(u"byPorHlas2"_s, {key(u"PorHlas"_s)}),
     };
     t.cascades = {
-        cascade(u"UdrzbyMat"_s, u"byDefault"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}),
-        cascade(u"UdrzbyProfs"_s, u"byDefault"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}),
-        cascade(u"UkonyUdrzby"_s, u"byDefault"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}),
-        cascade(u"DokProvUdr"_s, u"byDefault"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}),
+        cascade(u"UdrzbyMat"_s, u"byDefault"_s,
+                {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}),
+        cascade(u"UdrzbyProfs"_s, u"byDefault"_s,
+                {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}),
+        cascade(u"UkonyUdrzby"_s, u"byDefault"_s,
+                {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}),
+        cascade(u"DokProvUdr"_s, u"byDefault"_s,
+                {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}),
         cascade(u"PMcard"_s, u"byDefault"_s, {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s}),
     };
     return t;
@@ -180,10 +193,13 @@ TableDef tableUdrzbyProfs()
         boolean(u"ZodProfese"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s), key(u"KodProfs"_s).ss()}),
+        unique(u"byDefault"_s,
+               {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s),
+                key(u"KodProfs"_s).ss()}),
     };
     t.cascades = {
-        cascade(u"UdrzbyPrac"_s, u"byDefault"_s, {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s, u"KodProfs"_s}),
+        cascade(u"UdrzbyPrac"_s, u"byDefault"_s,
+                {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s, u"KodProfs"_s}),
     };
     return t;
 }
@@ -228,19 +244,28 @@ TableDef tableUdrzbyPrac()
         str(u"RizikoS"_s, 10),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s), key(u"KodProfs"_s).ss(), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s),
+                key(u"KodProfs"_s).ss(), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
         duplicates(u"byOC&Datum"_s, {key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
         duplicates(u"byDatum"_s, {key(u"Datum"_s), key(u"OsobniCislo"_s)}),
         duplicates(u"byStroj"_s, {key(u"IDstroje"_s).ss(), key(u"Datum"_s)}),
         duplicates(u"byTypPrace"_s, {key(u"TypPrace"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
-        duplicates(u"byUcastUIS"_s, {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"OsobniCislo"_s)}),
+        duplicates(u"byUcastUIS"_s,
+                   {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"OsobniCislo"_s)}),
         duplicates(u"byAktTeam"_s, {key(u"AktTeam"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
         duplicates(u"byKodProfsPrac"_s, {key(u"KodProfsPrac"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
         duplicates(u"byMaxBodu"_s, {key(u"MaxBodu"_s), key(u"DosBodu"_s)}),
         duplicates(u"byDosBodu"_s, {key(u"DosBodu"_s), key(u"MaxBodu"_s)}),
-        duplicates(u"byTypOpr1"_s, {key(u"OsobniCislo"_s), key(u"TypOpr1"_s), key(u"Hodiny"_s).desc(), key(u"Datum"_s)}),
-        duplicates(u"byCasOd"_s, {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
-        duplicates(u"byNS"_s, {key(u"NaklStredisko"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
+        duplicates(
+            u"byTypOpr1"_s,
+            {key(u"OsobniCislo"_s), key(u"TypOpr1"_s), key(u"Hodiny"_s).desc(), key(u"Datum"_s)}),
+        duplicates(u"byCasOd"_s,
+                   {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"Datum"_s),
+                    key(u"CasOd"_s)}),
+        duplicates(
+            u"byNS"_s,
+            {key(u"NaklStredisko"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
         duplicates(u"byKodProfs"_s, {key(u"KodProfs"_s).bin(), key(u"Datum"_s), key(u"CasOd"_s)}),
     };
     return t;
@@ -252,15 +277,12 @@ TableDef tableDokProvUdr()
     t.name = u"DokProvUdr"_s;
     t.description = u"File attached to a maintenance record."_s;
     t.fields = {
-        str(u"IDstroje"_s, 15),
-        str(u"IDprof"_s, 25),
-        word32(u"ProfPC"_s),
-        str(u"FileName"_s, 25),
-        str(u"FilePopis"_s, 50),
-        str(u"FilePath"_s, 255),
+        str(u"IDstroje"_s, 15), str(u"IDprof"_s, 25),    word32(u"ProfPC"_s),
+        str(u"FileName"_s, 25), str(u"FilePopis"_s, 50), str(u"FilePath"_s, 255),
     };
     t.indices = {
-        duplicates(u"byDefault"_s, {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"FileName"_s)}),
+        duplicates(u"byDefault"_s,
+                   {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"FileName"_s)}),
     };
     return t;
 }
@@ -300,20 +322,25 @@ TableDef tableUdrzbyMat()
         floating(u"PozadMnozstvi"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s), key(u"KodMat"_s).ss(), key(u"CisZadanky"_s), key(u"KodModul"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s),
+                key(u"KodMat"_s).ss(), key(u"CisZadanky"_s), key(u"KodModul"_s)}),
         duplicates(u"byKodMat&Datum"_s, {key(u"KodMat"_s).ss(), key(u"Datum"_s)}),
         duplicates(u"byDatum"_s, {key(u"Datum"_s), key(u"KodMat"_s)}),
         duplicates(u"byEvidCislo&KodMat"_s, {key(u"IDstroje"_s), key(u"KodMat"_s)}),
         duplicates(u"byTypOpr1"_s, {key(u"TypOpr1"_s)}),
         duplicates(u"byTyp3S"_s, {key(u"Typ3S"_s), key(u"TypOpr1"_s)}),
-        duplicates(u"byEvidCislo&TypOpr1"_s, {key(u"IDstroje"_s), key(u"TypOpr1"_s), key(u"KodMat"_s), key(u"Datum"_s)}),
+        duplicates(u"byEvidCislo&TypOpr1"_s,
+                   {key(u"IDstroje"_s), key(u"TypOpr1"_s), key(u"KodMat"_s), key(u"Datum"_s)}),
         duplicates(u"byTyp3S&IDstroje"_s, {key(u"Typ3S"_s), key(u"IDstroje"_s), key(u"TypOpr1"_s)}),
         duplicates(u"byIDstroje&KodMat"_s, {key(u"IDstroje"_s), key(u"KodMat"_s), key(u"Datum"_s)}),
         duplicates(u"byDavkaHybrSklad"_s, {key(u"DavkaHybrSklad"_s)}),
         duplicates(u"byIDstroje&Datum"_s, {key(u"IDstroje"_s), key(u"Datum"_s)}),
         duplicates(u"byCisVyd"_s, {key(u"CisVyd"_s), key(u"KodMat"_s)}),
-        duplicates(u"byNaklStredisko"_s, {key(u"NaklStredisko"_s), key(u"KodMat"_s), key(u"Datum"_s)}),
-        duplicates(u"byKodMat&DatumDesc"_s, {key(u"KodMat"_s).bin(), key(u"Datum"_s).desc().nullsLast()}),
+        duplicates(u"byNaklStredisko"_s,
+                   {key(u"NaklStredisko"_s), key(u"KodMat"_s), key(u"Datum"_s)}),
+        duplicates(u"byKodMat&DatumDesc"_s,
+                   {key(u"KodMat"_s).bin(), key(u"Datum"_s).desc().nullsLast()}),
         duplicates(u"byDatumDes"_s, {key(u"Datum"_s).desc(), key(u"KodMat"_s).bin()}),
     };
     return t;
@@ -342,7 +369,8 @@ TableDef tableUkonyUdrzby()
         floating(u"RealMin"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"KodUkon"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"IDstroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"KodUkon"_s)}),
         duplicates(u"byKodUkon"_s, {key(u"KodUkon"_s), key(u"IDstroje"_s)}),
         duplicates(u"byKodUkon2"_s, {key(u"KodUkon"_s).bin(), key(u"NazevUkon"_s).bin()}),
     };
@@ -464,8 +492,10 @@ TableDef tablePMcard()
         str(u"Komponent"_s, 50),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"EvidCisloStroje"_s).bin(), key(u"DruhUdrzby"_s).bin(), key(u"ProfPC"_s)}),
-        duplicates(u"byCisloPMdesc"_s, {key(u"EvidCisloStroje"_s).bin(), key(u"CisloPM"_s).desc().nullsLast()}),
+        unique(u"byDefault"_s,
+               {key(u"EvidCisloStroje"_s).bin(), key(u"DruhUdrzby"_s).bin(), key(u"ProfPC"_s)}),
+        duplicates(u"byCisloPMdesc"_s,
+                   {key(u"EvidCisloStroje"_s).bin(), key(u"CisloPM"_s).desc().nullsLast()}),
     };
     return t;
 }
@@ -474,7 +504,8 @@ TableDef tableDotazBRC()
 {
     TableDef t;
     t.name = u"DotazBRC"_s;
-    t.description = u"BRC hygiene questionnaire answered for one worker's work on a maintenance record."_s;
+    t.description =
+        u"BRC hygiene questionnaire answered for one worker's work on a maintenance record."_s;
     t.fields = {
         str(u"IDstroje"_s, 15).required(),
         str(u"IDprof"_s, 25).required(),
@@ -510,7 +541,9 @@ TableDef tableDotazBRC()
         str(u"KdoVypln2"_s, 30),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s), key(u"KodProfs"_s).ss(), key(u"OsobniCislo"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"IDstroje"_s).ss(), key(u"IDprof"_s).ss(), key(u"ProfPC"_s),
+                key(u"KodProfs"_s).ss(), key(u"OsobniCislo"_s)}),
     };
     return t;
 }
@@ -521,12 +554,8 @@ TableDef tableTypOpr1()
     t.name = u"TypOpr1"_s;
     t.description = u"Repair type level 1 (downtime type, failure flag for MTBF, colour)."_s;
     t.fields = {
-        str(u"Typ1"_s, 10).required(),
-        str(u"Nazev"_s, 100),
-        str(u"TypProstoje"_s, 5),
-        boolean(u"NaplnitMTBF"_s),
-        str(u"Druh"_s, 2),
-        integer(u"Color"_s),
+        str(u"Typ1"_s, 10).required(), str(u"Nazev"_s, 100), str(u"TypProstoje"_s, 5),
+        boolean(u"NaplnitMTBF"_s),     str(u"Druh"_s, 2),    integer(u"Color"_s),
     };
     t.indices = {
         unique(u"byTyp"_s, {key(u"Typ1"_s).ss()}),

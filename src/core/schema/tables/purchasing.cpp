@@ -201,7 +201,8 @@ TableDef tableSchvalObj()
 {
     TableDef t;
     t.name = u"SchvalObj"_s;
-    t.description = u"Approval decisions on orders: approver, order in the chain, decision type, when, note."_s;
+    t.description =
+        u"Approval decisions on orders: approver, order in the chain, decision type, when, note."_s;
     t.fields = {
         word32(u"IDobj"_s).required(),
         word32(u"KdoVyst"_s).required(),
@@ -274,7 +275,8 @@ TableDef tablePozadR()
 {
     TableDef t;
     t.name = u"PozadR"_s;
-    t.description = u"Purchase request rows: material, quantity, the dates of order issued, ordered and finished."_s;
+    t.description =
+        u"Purchase request rows: material, quantity, the dates of order issued, ordered and finished."_s;
     t.fields = {
         word32(u"CisPozad"_s).required(),
         byte(u"Por"_s),
@@ -660,16 +662,11 @@ TableDef tableUisRadyObj()
     t.name = u"UisRadyObj"_s;
     t.description = u"User's rights in an order series."_s;
     t.fields = {
-        word32(u"IDradyObj"_s).required(),
-        int16(u"Uzivatel"_s).required(),
-        boolean(u"JeVyst"_s).def(false),
-        boolean(u"JeOdesPoSchv"_s).def(false),
-        boolean(u"JeUprPoSchv"_s).def(false),
-        boolean(u"JePlatny"_s).def(false),
-        boolean(u"JeHlavni"_s).def(false),
-        boolean(u"JeUkonObj"_s).def(false),
-        boolean(u"JeZapFakt"_s).def(false),
-        boolean(u"JeStorno"_s).def(false),
+        word32(u"IDradyObj"_s).required(),    int16(u"Uzivatel"_s).required(),
+        boolean(u"JeVyst"_s).def(false),      boolean(u"JeOdesPoSchv"_s).def(false),
+        boolean(u"JeUprPoSchv"_s).def(false), boolean(u"JePlatny"_s).def(false),
+        boolean(u"JeHlavni"_s).def(false),    boolean(u"JeUkonObj"_s).def(false),
+        boolean(u"JeZapFakt"_s).def(false),   boolean(u"JeStorno"_s).def(false),
     };
     t.indices = {
         unique(u"byIDradyObj"_s, {key(u"IDradyObj"_s), key(u"Uzivatel"_s)}),
@@ -681,7 +678,8 @@ TableDef tablePostSchObj()
 {
     TableDef t;
     t.name = u"PostSchObj"_s;
-    t.description = u"Approval chain of an order series: approver, order of decision, valid and main flags, deputy."_s;
+    t.description =
+        u"Approval chain of an order series: approver, order of decision, valid and main flags, deputy."_s;
     t.fields = {
         word32(u"IDradyObj"_s).required(),
         int16(u"SchUis"_s).required(),

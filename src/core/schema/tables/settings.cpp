@@ -15,7 +15,8 @@ TableDef tableParam()
 {
     TableDef t;
     t.name = u"Param"_s;
-    t.description = u"The global settings, one row: company data and logo, the installation code AdrKod, the schema version, module and feature switches, numbering counters, colours, timer jobs, and the settings of imports, exports and outside links."_s;
+    t.description =
+        u"The global settings, one row: company data and logo, the installation code AdrKod, the schema version, module and feature switches, numbering counters, colours, timer jobs, and the settings of imports, exports and outside links."_s;
     t.blockSize = 8192;
     t.fields = {
         str(u"Nazev"_s, 100),
@@ -301,7 +302,8 @@ TableDef tableEparam()
 {
     TableDef t;
     t.name = u"Eparam"_s;
-    t.description = u"The mail settings, one row: SMTP server, port, login, sender, protocol and security, the designated sending workstation and user, the mail-client prefix, and the inbound mail settings."_s;
+    t.description =
+        u"The mail settings, one row: SMTP server, port, login, sender, protocol and security, the designated sending workstation and user, the mail-client prefix, and the inbound mail settings."_s;
     t.fields = {
         str(u"Host"_s, 100),
         word16(u"Port"_s).def(25),
@@ -344,23 +346,14 @@ TableDef tableObjParam()
 {
     TableDef t;
     t.name = u"ObjParam"_s;
-    t.description = u"Purchasing settings, one row: orderer and branch texts, bank details, register entry, contacts, payment terms, unloading place, phone numbers, reviewer, mail addresses and the order mail text."_s;
+    t.description =
+        u"Purchasing settings, one row: orderer and branch texts, bank details, register entry, contacts, payment terms, unloading place, phone numbers, reviewer, mail addresses and the order mail text."_s;
     t.fields = {
-        memo(u"Objednatel"_s),
-        memo(u"Provozovna"_s),
-        str(u"BankovniSpojeni"_s, 200),
-        str(u"ZapisOR"_s, 200),
-        memo(u"Kontakty"_s),
-        str(u"PlatebPodm"_s, 50),
-        memo(u"MistoVykladky"_s),
-        str(u"TelVyst1"_s, 20),
-        str(u"TelVyst2"_s, 20),
-        str(u"KdoPrezkum"_s, 35),
-        str(u"telPrezkum1"_s, 20),
-        str(u"telPrezkum2"_s, 20),
-        str(u"Mail1"_s, 80),
-        str(u"Mail2"_s, 80),
-        memo(u"MailText"_s),
+        memo(u"Objednatel"_s),    memo(u"Provozovna"_s),     str(u"BankovniSpojeni"_s, 200),
+        str(u"ZapisOR"_s, 200),   memo(u"Kontakty"_s),       str(u"PlatebPodm"_s, 50),
+        memo(u"MistoVykladky"_s), str(u"TelVyst1"_s, 20),    str(u"TelVyst2"_s, 20),
+        str(u"KdoPrezkum"_s, 35), str(u"telPrezkum1"_s, 20), str(u"telPrezkum2"_s, 20),
+        str(u"Mail1"_s, 80),      str(u"Mail2"_s, 80),       memo(u"MailText"_s),
     };
     return t;
 }
@@ -369,7 +362,8 @@ TableDef tableLDAPauth()
 {
     TableDef t;
     t.name = u"LDAPauth"_s;
-    t.description = u"The directory settings, one row: base DN, server, port, bind user and password, SSL, search attribute."_s;
+    t.description =
+        u"The directory settings, one row: base DN, server, port, bind user and password, SSL, search attribute."_s;
     t.fields = {
         str(u"Server"_s, 255),
         str(u"baseDN"_s, 255),
@@ -389,12 +383,8 @@ TableDef tableSAPLogOn()
     t.name = u"SAPLogOn"_s;
     t.description = u"SAP logon parameters per user (system, client, server, language)."_s;
     t.fields = {
-        str(u"UIS"_s, 20),
-        str(u"Password"_s, 20),
-        str(u"System"_s, 20),
-        str(u"Client"_s, 20),
-        str(u"ApplicationServer"_s, 20),
-        str(u"SystemNumber"_s, 20),
+        str(u"UIS"_s, 20),      str(u"Password"_s, 20),          str(u"System"_s, 20),
+        str(u"Client"_s, 20),   str(u"ApplicationServer"_s, 20), str(u"SystemNumber"_s, 20),
         str(u"Language"_s, 20),
     };
     return t;
@@ -404,7 +394,8 @@ TableDef tableLUDROWparam()
 {
     TableDef t;
     t.name = u"LUDROWparam"_s;
-    t.description = u"Settings, one row, of the connection to one customer's shop-floor database and its queries, with the automatic run and the users to notify."_s;
+    t.description =
+        u"Settings, one row, of the connection to one customer's shop-floor database and its queries, with the automatic run and the users to notify."_s;
     t.fields = {
         str(u"HostName"_s, 255),
         str(u"Database"_s, 255),
@@ -431,7 +422,8 @@ TableDef tableQvxAppServ()
 {
     TableDef t;
     t.name = u"QvxAppServ"_s;
-    t.description = u"Settings of the automatic export and import service: interval, time, weekdays, folder, report type, notified user, last export."_s;
+    t.description =
+        u"Settings of the automatic export and import service: interval, time, weekdays, folder, report type, notified user, last export."_s;
     t.fields = {
         byte(u"Interval"_s).def(0),
         time(u"Cas"_s).def(QTime(12, 0)),

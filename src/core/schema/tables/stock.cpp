@@ -15,7 +15,8 @@ TableDef tableMatCis()
 {
     TableDef t;
     t.name = u"MatCis"_s;
-    t.description = u"Material (spare part) catalogue: code, name, stock totals, price, min limit."_s;
+    t.description =
+        u"Material (spare part) catalogue: code, name, stock totals, price, min limit."_s;
     t.fields = {
         str(u"KodMat"_s, 40).required().desc(u"Kód"_s),
         str(u"JinyKodMat"_s, 40).desc(u"Jiný kód"_s),
@@ -101,7 +102,8 @@ TableDef tableMatCisDel()
 {
     TableDef t;
     t.name = u"MatCisDel"_s;
-    t.description = u"Deleted material: the material row as it was, with who deleted it and when."_s;
+    t.description =
+        u"Deleted material: the material row as it was, with who deleted it and when."_s;
     t.fields = {
         str(u"KodMat"_s, 40).required().desc(u"Kód"_s),
         str(u"JinyKodMat"_s, 40).desc(u"Jiný kód"_s),
@@ -171,7 +173,8 @@ TableDef tableMatDod()
 {
     TableDef t;
     t.name = u"MatDod"_s;
-    t.description = u"Supplier offer for a material (supplier code/name, price, delivery days, last receipt)."_s;
+    t.description =
+        u"Supplier offer for a material (supplier code/name, price, delivery days, last receipt)."_s;
     t.fields = {
         str(u"KodMat"_s, 40).required(),
         word32(u"Partner"_s).required(),
@@ -334,12 +337,9 @@ TableDef tableCisSklad()
     t.name = u"CisSklad"_s;
     t.description = u"Code list of local stores (main store flag, minimum-stock watch, mail)."_s;
     t.fields = {
-        str(u"Cislo"_s, 10).required(),
-        str(u"Nazev"_s, 100).required(),
-        boolean(u"JeHlidaniMinim"_s).def(false),
-        boolean(u"JednaLokaceCisSkl"_s).def(false),
-        boolean(u"JeHlavni"_s).def(false),
-        str(u"Mail"_s, 255),
+        str(u"Cislo"_s, 10).required(),          str(u"Nazev"_s, 100).required(),
+        boolean(u"JeHlidaniMinim"_s).def(false), boolean(u"JednaLokaceCisSkl"_s).def(false),
+        boolean(u"JeHlavni"_s).def(false),       str(u"Mail"_s, 255),
     };
     t.indices = {
         unique(u"byCislo"_s, {key(u"Cislo"_s)}),
@@ -407,7 +407,8 @@ TableDef tableSkladStavUmist()
 {
     TableDef t;
     t.name = u"SkladStavUmist"_s;
-    t.description = u"Current stock per material, store and location (minimum and maximum limits)."_s;
+    t.description =
+        u"Current stock per material, store and location (minimum and maximum limits)."_s;
     t.fields = {
         str(u"KodMat"_s, 40),
         str(u"CisSklad"_s, 10),
@@ -439,7 +440,8 @@ TableDef tableDruhyPoh()
 {
     TableDef t;
     t.name = u"DruhyPoh"_s;
-    t.description = u"Stock movement kinds: sign (receipt, issue, transfer), code and default accounting dimensions."_s;
+    t.description =
+        u"Stock movement kinds: sign (receipt, issue, transfer), code and default accounting dimensions."_s;
     t.fields = {
         str(u"Zn"_s, 1).required(),
         str(u"DrP"_s, 6).required(),
@@ -460,7 +462,8 @@ TableDef tableSklDokH()
 {
     TableDef t;
     t.name = u"SklDokH"_s;
-    t.description = u"Stock document headers (key CDokl): kind of document, movement kind, store, target store, partner, dates, sums."_s;
+    t.description =
+        u"Stock document headers (key CDokl): kind of document, movement kind, store, target store, partner, dates, sums."_s;
     t.fields = {
         str(u"Zn"_s, 1),
         str(u"DrP"_s, 6),
@@ -511,7 +514,8 @@ TableDef tableSklDokR()
 {
     TableDef t;
     t.name = u"SklDokR"_s;
-    t.description = u"Stock document rows: material, quantities received, issued and transferred, stock before and after, unit price and invoice price."_s;
+    t.description =
+        u"Stock document rows: material, quantities received, issued and transferred, stock before and after, unit price and invoice price."_s;
     t.fields = {
         str(u"Zn"_s, 1),
         str(u"DrP"_s, 6),
@@ -560,19 +564,26 @@ TableDef tableSklDokR()
         floating(u"MnozNeocen"_s),
     };
     t.indices = {
-        unique(u"byCDokl"_s, {key(u"CDokl"_s), key(u"Zn"_s).ss(), key(u"Sklad"_s).ss(), key(u"Por"_s), key(u"KodPol"_s).ss()}),
+        unique(u"byCDokl"_s,
+               {key(u"CDokl"_s), key(u"Zn"_s).ss(), key(u"Sklad"_s).ss(), key(u"Por"_s),
+                key(u"KodPol"_s).ss()}),
         duplicates(u"byCdokl&KodPol"_s, {key(u"CDokl"_s), key(u"KodPol"_s).ss()}),
         duplicates(u"byKodPol&CDokl"_s, {key(u"KodPol"_s).ss(), key(u"CDokl"_s)}),
-        duplicates(u"byKodPol&IDstroje&DatumPoh"_s, {key(u"KodPol"_s).ss(), key(u"IDstroje"_s).ss(), key(u"DatumPoh"_s)}),
-        duplicates(u"byIDstroje&KodPol&DatumPoh"_s, {key(u"IDstroje"_s).ss(), key(u"KodPol"_s).ss(), key(u"DatumPoh"_s)}),
+        duplicates(u"byKodPol&IDstroje&DatumPoh"_s,
+                   {key(u"KodPol"_s).ss(), key(u"IDstroje"_s).ss(), key(u"DatumPoh"_s)}),
+        duplicates(u"byIDstroje&KodPol&DatumPoh"_s,
+                   {key(u"IDstroje"_s).ss(), key(u"KodPol"_s).ss(), key(u"DatumPoh"_s)}),
         duplicates(u"byKodPol&Sklad"_s, {key(u"KodPol"_s), key(u"Sklad"_s), key(u"CDokl"_s)}),
         duplicates(u"byCisObj"_s, {key(u"CisObj"_s), key(u"KodPol"_s)}),
         duplicates(u"byKodPol&Uco"_s, {key(u"KodPol"_s), key(u"Uco"_s)}),
-        duplicates(u"byNaklStred&CDokl"_s, {key(u"NaklStred"_s), key(u"CDokl"_s), key(u"KodPol"_s)}),
+        duplicates(u"byNaklStred&CDokl"_s,
+                   {key(u"NaklStred"_s), key(u"CDokl"_s), key(u"KodPol"_s)}),
         duplicates(u"byUCO"_s, {key(u"Uco"_s), key(u"Sklad"_s), key(u"Zn"_s), key(u"CDokl"_s)}),
         duplicates(u"byDim1&Cdokl&KodPol"_s, {key(u"Dim1"_s), key(u"CDokl"_s), key(u"KodPol"_s)}),
         duplicates(u"byKodPol&SklKam"_s, {key(u"KodPol"_s), key(u"SklKam"_s), key(u"CDokl"_s)}),
-        duplicates(u"byUmisteni"_s, {key(u"Sklad"_s), key(u"KodPol"_s), key(u"Umisteni"_s), key(u"Uco"_s), key(u"CDokl"_s), key(u"Por"_s)}),
+        duplicates(u"byUmisteni"_s,
+                   {key(u"Sklad"_s), key(u"KodPol"_s), key(u"Umisteni"_s), key(u"Uco"_s),
+                    key(u"CDokl"_s), key(u"Por"_s)}),
         duplicates(u"byLokace"_s, {key(u"CDokl"_s), key(u"KodPol"_s), key(u"Umisteni"_s)}),
         duplicates(u"byUcoKodPolSklad"_s, {key(u"Uco"_s), key(u"KodPol"_s), key(u"Sklad"_s)}),
     };
@@ -585,35 +596,23 @@ TableDef tableSklDokRPP()
     t.name = u"SklDokRPP"_s;
     t.description = u"FIFO issue lines (issue split over receipt batches)."_s;
     t.fields = {
-        str(u"Uco"_s, 6),
-        str(u"Sklad"_s, 10),
-        integer(u"CDokl"_s),
-        str(u"KodMat"_s, 40),
-        integer(u"PrijPC"_s),
-        str(u"Zn"_s, 1),
-        str(u"DrP"_s, 6),
-        str(u"SklKam"_s, 10),
-        dateTime(u"DatumPoh"_s),
-        floating(u"Vydej"_s),
-        floating(u"Prevod"_s),
-        floating(u"Prijem"_s),
-        currency(u"CenaMJ"_s),
-        str(u"IDstroje"_s, 15),
-        str(u"IDprof"_s, 10),
-        word32(u"ProfPC"_s),
-        str(u"SklUcet"_s, 8),
-        str(u"NaklStred"_s, 10),
-        str(u"Dim1"_s, 10),
-        str(u"Dim2"_s, 15),
-        str(u"Dim4"_s, 10),
-        integer(u"StornDokl"_s),
-        integer(u"StorDoklKdokl"_s),
+        str(u"Uco"_s, 6),        str(u"Sklad"_s, 10),         integer(u"CDokl"_s),
+        str(u"KodMat"_s, 40),    integer(u"PrijPC"_s),        str(u"Zn"_s, 1),
+        str(u"DrP"_s, 6),        str(u"SklKam"_s, 10),        dateTime(u"DatumPoh"_s),
+        floating(u"Vydej"_s),    floating(u"Prevod"_s),       floating(u"Prijem"_s),
+        currency(u"CenaMJ"_s),   str(u"IDstroje"_s, 15),      str(u"IDprof"_s, 10),
+        word32(u"ProfPC"_s),     str(u"SklUcet"_s, 8),        str(u"NaklStred"_s, 10),
+        str(u"Dim1"_s, 10),      str(u"Dim2"_s, 15),          str(u"Dim4"_s, 10),
+        integer(u"StornDokl"_s), integer(u"StorDoklKdokl"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"Uco"_s), key(u"Sklad"_s), key(u"CDokl"_s), key(u"KodMat"_s), key(u"PrijPC"_s)}),
+        unique(
+            u"byDefault"_s,
+            {key(u"Uco"_s), key(u"Sklad"_s), key(u"CDokl"_s), key(u"KodMat"_s), key(u"PrijPC"_s)}),
         duplicates(u"byPrijPC"_s, {key(u"PrijPC"_s), key(u"CDokl"_s)}),
         duplicates(u"byCDokl"_s, {key(u"CDokl"_s), key(u"PrijPC"_s).desc()}),
-        duplicates(u"byPrumCena"_s, {key(u"Sklad"_s), key(u"CDokl"_s), key(u"KodMat"_s), key(u"PrijPC"_s)}),
+        duplicates(u"byPrumCena"_s,
+                   {key(u"Sklad"_s), key(u"CDokl"_s), key(u"KodMat"_s), key(u"PrijPC"_s)}),
         duplicates(u"byPod"_s, {key(u"KodMat"_s), key(u"PrijPC"_s), key(u"CDokl"_s)}),
         duplicates(u"byKodMat"_s, {key(u"KodMat"_s), key(u"CDokl"_s)}),
     };
@@ -644,10 +643,13 @@ TableDef tableSklPrijPol()
         floating(u"PrevedenoPocUco"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"Uco"_s), key(u"Sklad"_s), key(u"KodMat"_s), key(u"PrijPC"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"Uco"_s), key(u"Sklad"_s), key(u"KodMat"_s), key(u"PrijPC"_s)}),
         duplicates(u"bySklad&KodMat"_s, {key(u"Sklad"_s), key(u"KodMat"_s), key(u"PrijPC"_s)}),
-        duplicates(u"bySklad&KodMat2"_s, {key(u"Sklad"_s), key(u"KodMat"_s), key(u"PrijPC"_s), key(u"Uco"_s).desc()}),
-        duplicates(u"byKodMat"_s, {key(u"KodMat"_s), key(u"Uco"_s), key(u"Sklad"_s), key(u"PrijPC"_s)}),
+        duplicates(u"bySklad&KodMat2"_s,
+                   {key(u"Sklad"_s), key(u"KodMat"_s), key(u"PrijPC"_s), key(u"Uco"_s).desc()}),
+        duplicates(u"byKodMat"_s,
+                   {key(u"KodMat"_s), key(u"Uco"_s), key(u"Sklad"_s), key(u"PrijPC"_s)}),
         duplicates(u"byUcoKodMatSklad"_s, {key(u"Uco"_s), key(u"KodMat"_s), key(u"Sklad"_s)}),
     };
     return t;
@@ -658,14 +660,15 @@ TableDef tableSklDokRjou()
     TableDef t;
     t.name = u"SklDokRjou"_s;
     t.description = u"Change journal of stock document rows."_s;
-    t.fields = DerivedFields(journalHeader(false)).append({
-        integer(u"CDokl"_s),
-        str(u"Sklad"_s, 10),
-        str(u"KodPol"_s, 40),
-        word16(u"Por"_s),
-        currency(u"CenaMJ"_s),
-        str(u"Uco"_s, 6),
-    });
+    t.fields = DerivedFields(journalHeader(false))
+                   .append({
+                       integer(u"CDokl"_s),
+                       str(u"Sklad"_s, 10),
+                       str(u"KodPol"_s, 40),
+                       word16(u"Por"_s),
+                       currency(u"CenaMJ"_s),
+                       str(u"Uco"_s, 6),
+                   });
     t.indices = {
         unique(u"byDefault"_s, {key(u"ID"_s)}),
     };
@@ -793,47 +796,22 @@ TableDef tablePohyby()
 {
     TableDef t;
     t.name = u"Pohyby"_s;
-    t.description = u"Movement records taken over from an outside warehouse terminal (document, movement type, date and time, partner and order codes, EAN, quantity, store, location, batch)."_s;
+    t.description =
+        u"Movement records taken over from an outside warehouse terminal (document, movement type, date and time, partner and order codes, EAN, quantity, store, location, batch)."_s;
     t.fields = {
-        autoInc(u"CISLO"_s),
-        int16(u"DOCID"_s),
-        byte(u"TYPPOH"_s),
-        date(u"DATPOH"_s),
-        time(u"CASPOH"_s),
-        str(u"KODUZV"_s, 20),
-        str(u"KODFRM"_s, 20),
-        integer(u"CISOBJ"_s),
-        str(u"KODOBJ"_s, 20),
-        str(u"VP1SDH"_s, 40),
-        str(u"VP2SDH"_s, 40),
-        str(u"VP3SDH"_s, 40),
-        str(u"EANKOD"_s, 50),
-        str(u"CISSKK"_s, 40),
-        floating(u"MNOZ"_s),
-        str(u"JEDSKK"_s, 5),
-        str(u"KODSKL"_s, 20),
-        str(u"KODLOK"_s, 20),
-        str(u"KODBTH"_s, 40),
-        date(u"DATVYR"_s),
-        str(u"VP1SDP"_s, 40),
-        str(u"VP2SDP"_s, 40),
-        str(u"VP3SDP"_s, 40),
-        str(u"KODSKLKAM"_s, 20),
-        str(u"KODLOKKAM"_s, 20),
-        integer(u"CISBAL"_s),
-        str(u"EANBAL"_s, 20),
-        floating(u"VAHBAL"_s),
-        str(u"CISPOL"_s, 10),
-        str(u"VS1OBJ"_s, 20),
-        str(u"VS2OBJ"_s, 20),
-        str(u"CISRAD"_s, 10),
-        date(u"SKKDATPOH"_s),
-        time(u"SKKCASPOH"_s),
-        dateTime(u"DATUMCAS2"_s),
-        boolean(u"Error"_s).def(false),
-        memo(u"ErrorMemo"_s),
-        currency(u"Cena"_s),
-        str(u"Nazev"_s, 100),
+        autoInc(u"CISLO"_s),     int16(u"DOCID"_s),        byte(u"TYPPOH"_s),
+        date(u"DATPOH"_s),       time(u"CASPOH"_s),        str(u"KODUZV"_s, 20),
+        str(u"KODFRM"_s, 20),    integer(u"CISOBJ"_s),     str(u"KODOBJ"_s, 20),
+        str(u"VP1SDH"_s, 40),    str(u"VP2SDH"_s, 40),     str(u"VP3SDH"_s, 40),
+        str(u"EANKOD"_s, 50),    str(u"CISSKK"_s, 40),     floating(u"MNOZ"_s),
+        str(u"JEDSKK"_s, 5),     str(u"KODSKL"_s, 20),     str(u"KODLOK"_s, 20),
+        str(u"KODBTH"_s, 40),    date(u"DATVYR"_s),        str(u"VP1SDP"_s, 40),
+        str(u"VP2SDP"_s, 40),    str(u"VP3SDP"_s, 40),     str(u"KODSKLKAM"_s, 20),
+        str(u"KODLOKKAM"_s, 20), integer(u"CISBAL"_s),     str(u"EANBAL"_s, 20),
+        floating(u"VAHBAL"_s),   str(u"CISPOL"_s, 10),     str(u"VS1OBJ"_s, 20),
+        str(u"VS2OBJ"_s, 20),    str(u"CISRAD"_s, 10),     date(u"SKKDATPOH"_s),
+        time(u"SKKCASPOH"_s),    dateTime(u"DATUMCAS2"_s), boolean(u"Error"_s).def(false),
+        memo(u"ErrorMemo"_s),    currency(u"Cena"_s),      str(u"Nazev"_s, 100),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"CISLO"_s), key(u"DOCID"_s), key(u"TYPPOH"_s)}),

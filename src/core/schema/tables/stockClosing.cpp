@@ -73,7 +73,8 @@ TableDef tableSkladStavUco()
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"UcO"_s), key(u"KodMat"_s), key(u"CisSklad"_s)}),
-        duplicates(u"bySklUcet"_s, {key(u"UcO"_s), key(u"SklUcet"_s), key(u"CisSklad"_s), key(u"KodMat"_s)}),
+        duplicates(u"bySklUcet"_s,
+                   {key(u"UcO"_s), key(u"SklUcet"_s), key(u"CisSklad"_s), key(u"KodMat"_s)}),
         duplicates(u"byKodMat"_s, {key(u"KodMat"_s), key(u"CisSklad"_s)}),
         duplicates(u"byKodMat2"_s, {key(u"KodMat"_s), key(u"UcO"_s), key(u"CisSklad"_s)}),
         duplicates(u"byKodMat3"_s, {key(u"KodMat"_s), key(u"CisSklad"_s), key(u"UcO"_s)}),
@@ -87,23 +88,12 @@ TableDef tableSkladSmStavUco()
     t.name = u"SkladSmStavUco"_s;
     t.description = u"Monthly average prices and movement sums of the whole company."_s;
     t.fields = {
-        str(u"UcO"_s, 6),
-        str(u"KodMat"_s, 40),
-        str(u"SklUcet"_s, 8),
-        floating(u"PocStav"_s),
-        currency(u"PocStavKc"_s),
-        floating(u"Prijem"_s),
-        currency(u"PrijemKc"_s),
-        floating(u"StorVydMi"_s),
-        currency(u"StorVydMiKc"_s),
-        currency(u"PrumCena"_s),
-        floating(u"Vydej"_s),
-        floating(u"StorPriMi"_s),
-        int16(u"PocDoklR"_s),
-        dateTime(u"DatPoslVyd"_s),
-        dateTime(u"DatPoslPri"_s),
-        currency(u"VydejKcFIFO"_s),
-        currency(u"StorPriMiKcFIFO"_s),
+        str(u"UcO"_s, 6),           str(u"KodMat"_s, 40),           str(u"SklUcet"_s, 8),
+        floating(u"PocStav"_s),     currency(u"PocStavKc"_s),       floating(u"Prijem"_s),
+        currency(u"PrijemKc"_s),    floating(u"StorVydMi"_s),       currency(u"StorVydMiKc"_s),
+        currency(u"PrumCena"_s),    floating(u"Vydej"_s),           floating(u"StorPriMi"_s),
+        int16(u"PocDoklR"_s),       dateTime(u"DatPoslVyd"_s),      dateTime(u"DatPoslPri"_s),
+        currency(u"VydejKcFIFO"_s), currency(u"StorPriMiKcFIFO"_s),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"UcO"_s), key(u"KodMat"_s)}),
@@ -116,16 +106,12 @@ TableDef tableSkladStavUcoU()
 {
     TableDef t;
     t.name = u"SkladStavUcoU"_s;
-    t.description = u"Closing state per period and stock account (opening, receipts, issues, transfers, closing values)."_s;
+    t.description =
+        u"Closing state per period and stock account (opening, receipts, issues, transfers, closing values)."_s;
     t.fields = {
-        str(u"UcO"_s, 6),
-        str(u"SklUcet"_s, 8),
-        currency(u"PocStavKc"_s),
-        currency(u"PrijemKc"_s),
-        currency(u"VydejKc"_s),
-        currency(u"PrevodPrijKc"_s),
-        currency(u"PrevodVydKc"_s),
-        currency(u"KonStavKc"_s),
+        str(u"UcO"_s, 6),           str(u"SklUcet"_s, 8),     currency(u"PocStavKc"_s),
+        currency(u"PrijemKc"_s),    currency(u"VydejKc"_s),   currency(u"PrevodPrijKc"_s),
+        currency(u"PrevodVydKc"_s), currency(u"KonStavKc"_s),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"UcO"_s), key(u"SklUcet"_s)}),
@@ -152,7 +138,8 @@ TableDef tableSkladStavUcoUmist()
         boolean(u"JeZrus"_s).def(false),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"UcO"_s), key(u"KodMat"_s), key(u"CisSklad"_s), key(u"Umisteni"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"UcO"_s), key(u"KodMat"_s), key(u"CisSklad"_s), key(u"Umisteni"_s)}),
         duplicates(u"byKodMat"_s, {key(u"KodMat"_s), key(u"UcO"_s), key(u"CisSklad"_s)}),
     };
     return t;
@@ -162,7 +149,8 @@ TableDef tableKSklad()
 {
     TableDef t;
     t.name = u"KSklad"_s;
-    t.description = u"Consistency check of stock closing per period, material and store (values from the closing tables against values recomputed from the stock documents)."_s;
+    t.description =
+        u"Consistency check of stock closing per period, material and store (values from the closing tables against values recomputed from the stock documents)."_s;
     t.fields = {
         str(u"UcO"_s, 6),
         str(u"KodMat"_s, 40),
@@ -239,7 +227,8 @@ TableDef tableSklStavDavka()
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"CisDavkyE"_s), key(u"KodPol"_s).ss(), key(u"Sklad"_s).ss()}),
-        duplicates(u"bySklUcet"_s, {key(u"CisDavkyE"_s), key(u"SklUcet"_s).ss(), key(u"KodPol"_s).ss()}),
+        duplicates(u"bySklUcet"_s,
+                   {key(u"CisDavkyE"_s), key(u"SklUcet"_s).ss(), key(u"KodPol"_s).ss()}),
     };
     return t;
 }
@@ -264,19 +253,12 @@ TableDef tableExUctSkl()
 {
     TableDef t;
     t.name = u"ExUctSkl"_s;
-    t.description = u"Accounting export rows of stock movements (date, document, account, debit and credit amounts, text, dimensions, cost centre, variable symbol)."_s;
+    t.description =
+        u"Accounting export rows of stock movements (date, document, account, debit and credit amounts, text, dimensions, cost centre, variable symbol)."_s;
     t.fields = {
-        dateTime(u"DatumPoh"_s),
-        integer(u"CDokl"_s),
-        str(u"Ucet"_s, 8),
-        currency(u"CastkaMD"_s),
-        currency(u"CastkaDAL"_s),
-        str(u"Text"_s, 255),
-        str(u"Dim1"_s, 10),
-        str(u"Dim2"_s, 15),
-        str(u"NaklStred"_s, 10),
-        str(u"Dim4"_s, 10),
-        str(u"VS"_s, 10),
+        dateTime(u"DatumPoh"_s),  integer(u"CDokl"_s), str(u"Ucet"_s, 8),  currency(u"CastkaMD"_s),
+        currency(u"CastkaDAL"_s), str(u"Text"_s, 255), str(u"Dim1"_s, 10), str(u"Dim2"_s, 15),
+        str(u"NaklStred"_s, 10),  str(u"Dim4"_s, 10),  str(u"VS"_s, 10),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"DatumPoh"_s), key(u"CDokl"_s), key(u"Ucet"_s).ss()}),
@@ -318,7 +300,8 @@ TableDef tableInvRd()
 {
     TableDef t;
     t.name = u"InvRd"_s;
-    t.description = u"Stock-taking row per store and material: book and counted quantity and value."_s;
+    t.description =
+        u"Stock-taking row per store and material: book and counted quantity and value."_s;
     t.fields = {
         word16(u"PorInv"_s),
         str(u"Sklad"_s, 10),
@@ -354,12 +337,16 @@ TableDef tableInvRd()
         duplicates(u"byKodMat"_s, {key(u"PorInv"_s), key(u"KodMat"_s), key(u"Sklad"_s)}),
         duplicates(u"byKodMatDes"_s, {key(u"PorInv"_s), key(u"KodMat"_s).desc(), key(u"Sklad"_s)}),
         duplicates(u"byNazevMat"_s, {key(u"PorInv"_s), key(u"NazevMat"_s), key(u"Sklad"_s)}),
-        duplicates(u"byNazevMatDes"_s, {key(u"PorInv"_s), key(u"NazevMat"_s).desc(), key(u"Sklad"_s)}),
+        duplicates(u"byNazevMatDes"_s,
+                   {key(u"PorInv"_s), key(u"NazevMat"_s).desc(), key(u"Sklad"_s)}),
         duplicates(u"byUmisteni"_s, {key(u"PorInv"_s), key(u"Umisteni"_s), key(u"Sklad"_s)}),
-        duplicates(u"byUmisteniDes"_s, {key(u"PorInv"_s), key(u"Umisteni"_s).desc(), key(u"Sklad"_s)}),
+        duplicates(u"byUmisteniDes"_s,
+                   {key(u"PorInv"_s), key(u"Umisteni"_s).desc(), key(u"Sklad"_s)}),
         duplicates(u"byUmisteniPuv"_s, {key(u"PorInv"_s), key(u"UmisteniPuv"_s), key(u"Sklad"_s)}),
-        duplicates(u"byUmisteniPuvDes"_s, {key(u"PorInv"_s), key(u"UmisteniPuv"_s).desc(), key(u"Sklad"_s)}),
-        duplicates(u"bySklUcet"_s, {key(u"PorInv"_s), key(u"SklUcet"_s), key(u"Sklad"_s), key(u"KodMat"_s)}),
+        duplicates(u"byUmisteniPuvDes"_s,
+                   {key(u"PorInv"_s), key(u"UmisteniPuv"_s).desc(), key(u"Sklad"_s)}),
+        duplicates(u"bySklUcet"_s,
+                   {key(u"PorInv"_s), key(u"SklUcet"_s), key(u"Sklad"_s), key(u"KodMat"_s)}),
     };
     return t;
 }
@@ -368,25 +355,18 @@ TableDef tableInvRdUmist()
 {
     TableDef t;
     t.name = u"InvRdUmist"_s;
-    t.description = u"Stock-taking row per store, material and location (book and counted quantity, surplus, shortage, price)."_s;
+    t.description =
+        u"Stock-taking row per store, material and location (book and counted quantity, surplus, shortage, price)."_s;
     t.fields = {
-        word16(u"PorInv"_s),
-        str(u"Sklad"_s, 10),
-        str(u"KodMat"_s, 40),
-        str(u"Umisteni"_s, 20),
-        floating(u"UcStav"_s),
-        floating(u"InvStav"_s),
-        floating(u"Prebytek"_s),
-        floating(u"Manko"_s),
-        floating(u"InvStavCelk"_s),
-        floating(u"UcStavCelk"_s),
-        currency(u"InvCena"_s),
-        memo(u"Pozn"_s),
-        str(u"ZmenaKdo"_s, 15),
-        dateTime(u"ZmenaKdy"_s),
+        word16(u"PorInv"_s),       str(u"Sklad"_s, 10),     str(u"KodMat"_s, 40),
+        str(u"Umisteni"_s, 20),    floating(u"UcStav"_s),   floating(u"InvStav"_s),
+        floating(u"Prebytek"_s),   floating(u"Manko"_s),    floating(u"InvStavCelk"_s),
+        floating(u"UcStavCelk"_s), currency(u"InvCena"_s),  memo(u"Pozn"_s),
+        str(u"ZmenaKdo"_s, 15),    dateTime(u"ZmenaKdy"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"PorInv"_s), key(u"Sklad"_s), key(u"KodMat"_s), key(u"Umisteni"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"PorInv"_s), key(u"Sklad"_s), key(u"KodMat"_s), key(u"Umisteni"_s)}),
         duplicates(u"bySklad"_s, {key(u"Sklad"_s), key(u"KodMat"_s), key(u"Umisteni"_s)}),
     };
     return t;
@@ -396,17 +376,12 @@ TableDef tableInvDokl()
 {
     TableDef t;
     t.name = u"InvDokl"_s;
-    t.description = u"Stock documents of a stock-taking per period and store (shortage and surplus documents and values)."_s;
+    t.description =
+        u"Stock documents of a stock-taking per period and store (shortage and surplus documents and values)."_s;
     t.fields = {
-        word16(u"PorInv"_s).required(),
-        str(u"Uco"_s, 6).required(),
-        str(u"Sklad"_s, 10).required(),
-        word32(u"CDoklManko"_s),
-        word32(u"CDoklPrebytek"_s),
-        currency(u"MankoKcInv"_s),
-        currency(u"PrebytekKcInv"_s),
-        currency(u"MankoKcUcUz"_s),
-        currency(u"PrebytekKcUcUz"_s),
+        word16(u"PorInv"_s).required(), str(u"Uco"_s, 6).required(), str(u"Sklad"_s, 10).required(),
+        word32(u"CDoklManko"_s),        word32(u"CDoklPrebytek"_s),  currency(u"MankoKcInv"_s),
+        currency(u"PrebytekKcInv"_s),   currency(u"MankoKcUcUz"_s),  currency(u"PrebytekKcUcUz"_s),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"PorInv"_s), key(u"Sklad"_s)}),
@@ -421,21 +396,16 @@ TableDef tableInvSklUcet()
     t.name = u"InvSklUcet"_s;
     t.description = u"Stock-taking totals per period, store and stock account."_s;
     t.fields = {
-        word16(u"PorInv"_s).required(),
-        str(u"Uco"_s, 6).required(),
-        str(u"Sklad"_s, 10).required(),
-        str(u"SklUcet"_s, 8).required(),
-        currency(u"UcStavKc"_s),
-        currency(u"InvStavKc"_s),
-        currency(u"MankaKcInv"_s),
-        currency(u"PrebytkyKcInv"_s),
-        currency(u"UcStavKcUcUz"_s),
-        currency(u"InvStavKcUcUz"_s),
-        currency(u"MankoKcUcUz"_s),
-        currency(u"PrebytekKcUcUz"_s),
+        word16(u"PorInv"_s).required(), str(u"Uco"_s, 6).required(),
+        str(u"Sklad"_s, 10).required(), str(u"SklUcet"_s, 8).required(),
+        currency(u"UcStavKc"_s),        currency(u"InvStavKc"_s),
+        currency(u"MankaKcInv"_s),      currency(u"PrebytkyKcInv"_s),
+        currency(u"UcStavKcUcUz"_s),    currency(u"InvStavKcUcUz"_s),
+        currency(u"MankoKcUcUz"_s),     currency(u"PrebytekKcUcUz"_s),
     };
     t.indices = {
-        unique(u"byDefault"_s, {key(u"PorInv"_s), key(u"Uco"_s), key(u"Sklad"_s), key(u"SklUcet"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"PorInv"_s), key(u"Uco"_s), key(u"Sklad"_s), key(u"SklUcet"_s)}),
     };
     return t;
 }
@@ -446,13 +416,8 @@ TableDef tableKatVyuzSklad()
     t.name = u"KatVyuzSklad"_s;
     t.description = u"Stock value by material category (register of stock item usage)."_s;
     t.fields = {
-        autoInc(u"ID"_s),
-        str(u"Nazev"_s, 50).required(),
-        word16(u"Od"_s),
-        word16(u"Do"_s),
-        word16(u"Pocet"_s),
-        currency(u"Cena"_s, 4),
-        dateTime(u"Datum"_s),
+        autoInc(u"ID"_s),   str(u"Nazev"_s, 50).required(), word16(u"Od"_s),      word16(u"Do"_s),
+        word16(u"Pocet"_s), currency(u"Cena"_s, 4),         dateTime(u"Datum"_s),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"ID"_s)}),

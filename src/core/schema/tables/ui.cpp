@@ -54,7 +54,8 @@ TableDef tableKomfortFiltr()
 {
     TableDef t;
     t.name = u"KomfortFiltr"_s;
-    t.description = u"Items of a user's composite filter (table, field, typed value, link to other items)."_s;
+    t.description =
+        u"Items of a user's composite filter (table, field, typed value, link to other items)."_s;
     t.fields = {
         int16(u"UIS"_s),
         str(u"TypKFF"_s, 20),
@@ -83,28 +84,17 @@ TableDef tableFormEditor()
     t.name = u"FormEditor"_s;
     t.description = u"Per-form user overrides of control captions, positions, fonts, visibility."_s;
     t.fields = {
-        byte(u"Lang"_s),
-        str(u"Form"_s, 64),
-        word16(u"Index"_s),
-        str(u"Name"_s, 64),
-        str(u"Caption"_s, 64),
-        str(u"OwnCaption"_s, 64),
-        str(u"TabSheet"_s, 64),
-        str(u"Button"_s, 64),
-        word32(u"Tag"_s),
-        boolean(u"Visible"_s).def(true),
-        integer(u"Color"_s),
-        str(u"DBEdit"_s, 64),
-        int16(u"Left"_s),
-        int16(u"Top"_s),
-        int16(u"Width"_s),
-        int16(u"Height"_s),
-        str(u"FName"_s, 30),
-        byte(u"FCharset"_s),
-        byte(u"FSize"_s),
-        integer(u"FColor"_s),
-        byte(u"FStyle"_s),
-        str(u"Parent"_s, 63),
+        byte(u"Lang"_s),        str(u"Form"_s, 64),
+        word16(u"Index"_s),     str(u"Name"_s, 64),
+        str(u"Caption"_s, 64),  str(u"OwnCaption"_s, 64),
+        str(u"TabSheet"_s, 64), str(u"Button"_s, 64),
+        word32(u"Tag"_s),       boolean(u"Visible"_s).def(true),
+        integer(u"Color"_s),    str(u"DBEdit"_s, 64),
+        int16(u"Left"_s),       int16(u"Top"_s),
+        int16(u"Width"_s),      int16(u"Height"_s),
+        str(u"FName"_s, 30),    byte(u"FCharset"_s),
+        byte(u"FSize"_s),       integer(u"FColor"_s),
+        byte(u"FStyle"_s),      str(u"Parent"_s, 63),
         str(u"Anchors"_s, 29),
     };
     t.indices = {
@@ -121,13 +111,8 @@ TableDef tableFormCaption()
     t.name = u"FormCaption"_s;
     t.description = u"Per-language captions of form controls and their own replacements."_s;
     t.fields = {
-        byte(u"Lang"_s),
-        str(u"Form"_s, 64),
-        word16(u"Index"_s),
-        str(u"Name"_s, 64),
-        str(u"Caption"_s, 64),
-        str(u"OwnCaption"_s, 64),
-        str(u"TabSheet"_s, 64),
+        byte(u"Lang"_s),       str(u"Form"_s, 64),       word16(u"Index"_s),     str(u"Name"_s, 64),
+        str(u"Caption"_s, 64), str(u"OwnCaption"_s, 64), str(u"TabSheet"_s, 64),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"Lang"_s), key(u"Form"_s), key(u"Index"_s)}),
@@ -157,7 +142,8 @@ TableDef tableReminder()
 {
     TableDef t;
     t.name = u"Reminder"_s;
-    t.description = u"Scheduler events and reminders (start, finish, type, caption, colour, message, state, reminder time)."_s;
+    t.description =
+        u"Scheduler events and reminders (start, finish, type, caption, colour, message, state, reminder time)."_s;
     t.fields = {
         autoInc(u"ID"_s),
         dateTime(u"Start"_s),
@@ -186,7 +172,8 @@ TableDef tableMessage()
 {
     TableDef t;
     t.name = u"Message"_s;
-    t.description = u"Internal message (text, author, recipient list, times, weights, 5 attachments)."_s;
+    t.description =
+        u"Internal message (text, author, recipient list, times, weights, 5 attachments)."_s;
     t.fields = {
         autoInc(u"MsgID"_s),
         str(u"MsgObject"_s, 50),
@@ -218,7 +205,9 @@ TableDef tableMessage()
     };
     t.indices = {
         unique(u"Primary"_s, {key(u"MsgID"_s)}),
-        duplicates(u"byMsgAut"_s, {key(u"MsgAut"_s).desc(), key(u"MsgCreateTime"_s).desc(), key(u"IsSave"_s).desc()}),
+        duplicates(
+            u"byMsgAut"_s,
+            {key(u"MsgAut"_s).desc(), key(u"MsgCreateTime"_s).desc(), key(u"IsSave"_s).desc()}),
     };
     return t;
 }
@@ -229,21 +218,22 @@ TableDef tableMsgTarget()
     t.name = u"MsgTarget"_s;
     t.description = u"Delivery of a message to one recipient (read flag)."_s;
     t.fields = {
-        integer(u"MsgID"_s),
-        int16(u"MsgRcp"_s),
-        dateTime(u"MsgCreateTime"_s),
-        dateTime(u"MsgAnswReqTime"_s),
-        str(u"MsgAut"_s, 30),
-        boolean(u"IsRead"_s).def(false),
-        int16(u"MsgUIS"_s),
-        graphic(u"Graphic"_s),
+        integer(u"MsgID"_s),          int16(u"MsgRcp"_s),
+        dateTime(u"MsgCreateTime"_s), dateTime(u"MsgAnswReqTime"_s),
+        str(u"MsgAut"_s, 30),         boolean(u"IsRead"_s).def(false),
+        int16(u"MsgUIS"_s),           graphic(u"Graphic"_s),
     };
     t.indices = {
         duplicates(u"ByMsgIDasc"_s, {key(u"MsgID"_s)}),
         duplicates(u"ByMsgIDdes"_s, {key(u"MsgID"_s).desc()}),
-        duplicates(u"FilterKey"_s, {key(u"MsgAut"_s).ss(), key(u"MsgCreateTime"_s), key(u"MsgAnswReqTime"_s), key(u"IsRead"_s)}),
-        duplicates(u"byMsgRcp"_s, {key(u"MsgRcp"_s).desc(), key(u"MsgCreateTime"_s).desc(), key(u"MsgAnswReqTime"_s).desc(), key(u"IsRead"_s).desc()}),
-        duplicates(u"byMsgUIS"_s, {key(u"MsgUIS"_s), key(u"MsgCreateTime"_s), key(u"MsgAnswReqTime"_s)}),
+        duplicates(u"FilterKey"_s,
+                   {key(u"MsgAut"_s).ss(), key(u"MsgCreateTime"_s), key(u"MsgAnswReqTime"_s),
+                    key(u"IsRead"_s)}),
+        duplicates(u"byMsgRcp"_s,
+                   {key(u"MsgRcp"_s).desc(), key(u"MsgCreateTime"_s).desc(),
+                    key(u"MsgAnswReqTime"_s).desc(), key(u"IsRead"_s).desc()}),
+        duplicates(u"byMsgUIS"_s,
+                   {key(u"MsgUIS"_s), key(u"MsgCreateTime"_s), key(u"MsgAnswReqTime"_s)}),
     };
     return t;
 }
@@ -284,17 +274,12 @@ TableDef tableMail()
 {
     TableDef t;
     t.name = u"Mail"_s;
-    t.description = u"The mail queue: outgoing mails queued by the handheld app and by workstations for the designated sending workstation."_s;
+    t.description =
+        u"The mail queue: outgoing mails queued by the handheld app and by workstations for the designated sending workstation."_s;
     t.fields = {
-        str(u"Sender"_s, 255),
-        memo(u"Recipients"_s),
-        str(u"Subject"_s, 255),
-        memo(u"Body"_s),
-        str(u"Attachment"_s, 255),
-        boolean(u"Send"_s).def(false),
-        blob(u"File"_s),
-        autoInc(u"ID"_s),
-        dateTime(u"DateTime"_s),
+        str(u"Sender"_s, 255), memo(u"Recipients"_s),     str(u"Subject"_s, 255),
+        memo(u"Body"_s),       str(u"Attachment"_s, 255), boolean(u"Send"_s).def(false),
+        blob(u"File"_s),       autoInc(u"ID"_s),          dateTime(u"DateTime"_s),
     };
     t.indices = {
         unique(u"byID"_s, {key(u"ID"_s)}),
@@ -306,7 +291,8 @@ TableDef tableFiltrPager()
 {
     TableDef t;
     t.name = u"FiltrPager"_s;
-    t.description = u"Notification rules: event, active flag, rule number and the stored failure-report filter that decides whom a notification reaches."_s;
+    t.description =
+        u"Notification rules: event, active flag, rule number and the stored failure-report filter that decides whom a notification reaches."_s;
     t.fields = {
         word16(u"PorFP"_s).required(),
         str(u"Nazev"_s, 60).required(),
@@ -339,16 +325,11 @@ TableDef tableSznPager()
     t.name = u"SznPager"_s;
     t.description = u"Notification recipient (pager/mobile/mail address, user, group, position)."_s;
     t.fields = {
-        str(u"CisPager"_s, 7),
-        str(u"Popis"_s, 50),
-        boolean(u"JeAkt"_s).def(true),
-        word16(u"PorFP"_s).required().def(0),
-        str(u"Adresa"_s, 80),
-        str(u"Mobil"_s, 13),
-        str(u"TypAdr"_s, 12),
-        int16(u"KodUIS"_s),
-        str(u"UISgr"_s, 15),
-        str(u"Pozice"_s, 15),
+        str(u"CisPager"_s, 7),         str(u"Popis"_s, 50),
+        boolean(u"JeAkt"_s).def(true), word16(u"PorFP"_s).required().def(0),
+        str(u"Adresa"_s, 80),          str(u"Mobil"_s, 13),
+        str(u"TypAdr"_s, 12),          int16(u"KodUIS"_s),
+        str(u"UISgr"_s, 15),           str(u"Pozice"_s, 15),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"CisPager"_s)}),
@@ -365,24 +346,12 @@ TableDef tableTestZaznam()
     t.name = u"TestZaznam"_s;
     t.description = u"Benchmark result (times, deviations)."_s;
     t.fields = {
-        word16(u"Por"_s),
-        int16(u"KodUIS"_s),
-        dateTime(u"Cas"_s),
-        str(u"IP"_s, 30),
-        byte(u"PocetUIS"_s),
-        byte(u"PocetPC"_s),
-        memo(u"PopisPC"_s),
-        memo(u"PopisTestu"_s),
-        floating(u"CasCteni"_s),
-        floating(u"CasZalozeni"_s),
-        floating(u"MaxProdleva"_s),
-        floating(u"CasScitani"_s),
-        floating(u"CasZruseni"_s),
-        floating(u"CasSum"_s),
-        floating(u"Odchylka"_s),
-        floating(u"Odchylka2"_s),
-        floating(u"CasCteniDB"_s),
-        word16(u"AvgLatency"_s),
+        word16(u"Por"_s),           int16(u"KodUIS"_s),         dateTime(u"Cas"_s),
+        str(u"IP"_s, 30),           byte(u"PocetUIS"_s),        byte(u"PocetPC"_s),
+        memo(u"PopisPC"_s),         memo(u"PopisTestu"_s),      floating(u"CasCteni"_s),
+        floating(u"CasZalozeni"_s), floating(u"MaxProdleva"_s), floating(u"CasScitani"_s),
+        floating(u"CasZruseni"_s),  floating(u"CasSum"_s),      floating(u"Odchylka"_s),
+        floating(u"Odchylka2"_s),   floating(u"CasCteniDB"_s),  word16(u"AvgLatency"_s),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"Por"_s)}),
@@ -395,7 +364,8 @@ TableDef tableKaizen()
 {
     TableDef t;
     t.name = u"Kaizen"_s;
-    t.description = u"Improvement suggestions (raised, theme, description, handler, manager, state, rating, realisation)."_s;
+    t.description =
+        u"Improvement suggestions (raised, theme, description, handler, manager, state, rating, realisation)."_s;
     t.fields = {
         autoInc(u"ID"_s),
         dateTime(u"DatumVznik"_s),

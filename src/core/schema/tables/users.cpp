@@ -39,13 +39,14 @@ TableDef tableUis()
 {
     TableDef t;
     t.name = u"Uis"_s;
-    t.description = u"User accounts (key KODUIS): login name, full name, password, role, personal number, domain."_s;
+    t.description =
+        u"User accounts (key KODUIS): login name, full name, password, role, personal number, domain."_s;
     t.fields = {
         int16(u"KODUIS"_s).required().desc(u"Kód uživatele"_s),
         str(u"JMENOUIS"_s, 15).required().desc(u"Jméno uživatele"_s),
         str(u"CELEJMENO"_s, 30).desc(u"Celé jméno"_s),
-        str(u"HESLO"_s, 128).desc(u"Heslo"_s),  // a salted password hash
-        str(u"HesloKon"_s, 128).desc(u"Kontola hesla"_s),  // a salted password hash
+        str(u"HESLO"_s, 128).desc(u"Heslo"_s),            // a salted password hash
+        str(u"HesloKon"_s, 128).desc(u"Kontola hesla"_s), // a salted password hash
         byte(u"TypUIS"_s).def(2),
         boolean(u"Prihlasen"_s).def(false),
         dateTime(u"Od"_s),
@@ -96,9 +97,15 @@ TableDef tableUisParam()
         boolean(u"FixHotUdr"_s).def(true),
         dateTime(u"DatumOd"_s),
         dateTime(u"DatumDo"_s),
-        boolean(u"PlanOdstavek"_s).def(false).desc(u"Plánovat odstávky při plánu na kartě stroje"_s),
-        boolean(u"ZavritDialogPlan"_s).def(false).desc(u"Autom.zavřít DialogPlan a otevřít frmPlan po sjetí plánu"_s),
-        boolean(u"ZobrHlaseniPlan"_s).def(true).desc(u"Zobrazit hlášení o chybách v údržbách po sjetí plánu"_s),
+        boolean(u"PlanOdstavek"_s)
+            .def(false)
+            .desc(u"Plánovat odstávky při plánu na kartě stroje"_s),
+        boolean(u"ZavritDialogPlan"_s)
+            .def(false)
+            .desc(u"Autom.zavřít DialogPlan a otevřít frmPlan po sjetí plánu"_s),
+        boolean(u"ZobrHlaseniPlan"_s)
+            .def(true)
+            .desc(u"Zobrazit hlášení o chybách v údržbách po sjetí plánu"_s),
         byte(u"ExpSpotreby"_s).def(3).desc(u"Exportovat spotřebu materiálu do Excelu"_s),
         boolean(u"KontrKonzPlan"_s).def(false).desc(u"Kontrola konzistence plánu"_s),
         boolean(u"Hlaseni"_s).def(false).desc(u"Zobrazit hlášení při startu"_s),
@@ -271,7 +278,8 @@ TableDef tableRights()
 {
     TableDef t;
     t.name = u"Rights"_s;
-    t.description = u"Rights of a user role (key TYPUIS) as yes/no columns per area and permission."_s;
+    t.description =
+        u"Rights of a user role (key TYPUIS) as yes/no columns per area and permission."_s;
     t.fields = {
         byte(u"TYPUIS"_s).desc(u"0-správce, 1-mistr, 2-údržbář, 3-ostaní"_s),
         str(u"Nazev"_s, 20),
@@ -458,9 +466,7 @@ TableDef tablePswUis()
     t.name = u"PswUis"_s;
     t.description = u"Earlier passwords of a user, numbered."_s;
     t.fields = {
-        int16(u"UIS"_s),
-        int8(u"Por"_s),
-        str(u"Heslo"_s, 128),  // a salted password hash
+        int16(u"UIS"_s), int8(u"Por"_s), str(u"Heslo"_s, 128), // a salted password hash
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"UIS"_s), key(u"Por"_s).desc()}),
@@ -568,10 +574,11 @@ TableDef tableZamekG()
 {
     TableDef t;
     t.name = u"ZamekG"_s;
-    t.description = u"The global program lock, one row: who locked (code, login, full name), when, until when, the lock flag and its password."_s;
+    t.description =
+        u"The global program lock, one row: who locked (code, login, full name), when, until when, the lock flag and its password."_s;
     t.fields = {
         boolean(u"JeZamek"_s).def(false),
-        str(u"Heslo"_s, 128),  // a salted password hash
+        str(u"Heslo"_s, 128), // a salted password hash
         int16(u"KdoZamkKod"_s),
         str(u"KdoZamkJmeno"_s, 15),
         str(u"KdoZamkCeleJmeno"_s, 30),
@@ -592,7 +599,7 @@ TableDef tableOperatori()
     t.fields = {
         int16(u"KODUIS"_s).required().desc(u"Kód uživatele #V220"_s),
         str(u"CELEJMENO"_s, 30).required().desc(u"Celé jméno"_s),
-        str(u"HESLO"_s, 128).desc(u"Heslo"_s),  // a salted password hash
+        str(u"HESLO"_s, 128).desc(u"Heslo"_s), // a salted password hash
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"KODUIS"_s), key(u"CELEJMENO"_s)}),
@@ -604,7 +611,8 @@ TableDef tableTestRus()
 {
     TableDef t;
     t.name = u"TestRus"_s;
-    t.description = u"Record of a connection test: user, IP address, running number, creation time."_s;
+    t.description =
+        u"Record of a connection test: user, IP address, running number, creation time."_s;
     t.fields = {
         int16(u"KodUIS"_s),
         str(u"IP"_s, 30),

@@ -254,7 +254,8 @@ TableDef tableCisPovolenkyHlas()
 {
     TableDef t;
     t.name = u"CisPovolenkyHlas"_s;
-    t.description = u"Value lists (choices) for work-permit fields, one row per field code and value."_s;
+    t.description =
+        u"Value lists (choices) for work-permit fields, one row per field code and value."_s;
     t.fields = {
         str(u"CisUdaj"_s, 20).required(),
         str(u"Hodnota"_s, 100).required(),

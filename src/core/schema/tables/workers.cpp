@@ -43,7 +43,8 @@ TableDef tablePracovnici()
     };
     t.indices = {
         unique(u"byOsobniCislo"_s, {key(u"OsobniCislo"_s)}),
-        duplicates(u"byPrijmeni"_s, {key(u"Prijmeni"_s).ss(), key(u"Jmeno"_s).ss(), key(u"KodProfs"_s).ss()}),
+        duplicates(u"byPrijmeni"_s,
+                   {key(u"Prijmeni"_s).ss(), key(u"Jmeno"_s).ss(), key(u"KodProfs"_s).ss()}),
         duplicates(u"byKodProfs"_s, {key(u"KodProfs"_s).ss()}),
         duplicates(u"byAktTeam"_s, {key(u"AktTeam"_s), key(u"Prijmeni"_s)}),
     };
@@ -88,7 +89,8 @@ TableDef tableTeamDispCasVzory()
 {
     TableDef t;
     t.name = u"TeamDispCasVzory"_s;
-    t.description = u"Named patterns of a team's available time (from, to, shift, without weekends, last use)."_s;
+    t.description =
+        u"Named patterns of a team's available time (from, to, shift, without weekends, last use)."_s;
     t.fields = {
         str(u"NazevVzoru"_s, 50).required(),
         time(u"CasOd"_s).required(),
@@ -130,12 +132,18 @@ TableDef tablePracDispCas()
     t.indices = {
         unique(u"byDefault"_s, {key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
         duplicates(u"byDatum"_s, {key(u"Datum"_s), key(u"CasOd"_s), key(u"OsobniCislo"_s)}),
-        duplicates(u"bySmena"_s, {key(u"Smena"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
-        duplicates(u"byTeam"_s, {key(u"Team"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
-        duplicates(u"byDispCas"_s, {key(u"DispCas"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
-        duplicates(u"byCasUdr"_s, {key(u"CasUdr"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
-        duplicates(u"byPrescas"_s, {key(u"Prescas"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
-        duplicates(u"byPocAkci"_s, {key(u"PocAkci"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
+        duplicates(u"bySmena"_s,
+                   {key(u"Smena"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
+        duplicates(u"byTeam"_s,
+                   {key(u"Team"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
+        duplicates(u"byDispCas"_s,
+                   {key(u"DispCas"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
+        duplicates(u"byCasUdr"_s,
+                   {key(u"CasUdr"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
+        duplicates(u"byPrescas"_s,
+                   {key(u"Prescas"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
+        duplicates(u"byPocAkci"_s,
+                   {key(u"PocAkci"_s), key(u"OsobniCislo"_s), key(u"Datum"_s), key(u"CasOd"_s)}),
     };
     return t;
 }
@@ -144,7 +152,8 @@ TableDef tableDefiniceSmen()
 {
     TableDef t;
     t.name = u"DefiniceSmen"_s;
-    t.description = u"The shift definitions, one row: start and end of shifts 1 to 4 and their colours."_s;
+    t.description =
+        u"The shift definitions, one row: start and end of shifts 1 to 4 and their colours."_s;
     t.fields = {
         time(u"Smena1od"_s),
         time(u"Smena1do"_s),
@@ -204,9 +213,12 @@ TableDef tableStrSledPro()
         str(u"Riziko"_s, 10),
     };
     t.indices = {
-        unique(u"byVyrDat"_s, {key(u"EvidCisStroje"_s).ss(), key(u"VyrDat"_s), key(u"CasProstOd"_s)}),
+        unique(u"byVyrDat"_s,
+               {key(u"EvidCisStroje"_s).ss(), key(u"VyrDat"_s), key(u"CasProstOd"_s)}),
         duplicates(u"byEvidCis"_s, {key(u"EvidCisStroje"_s).ss()}),
-        duplicates(u"byUdrzba"_s, {key(u"EvidCisStroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"VyrDat"_s), key(u"CasProstOd"_s)}),
+        duplicates(u"byUdrzba"_s,
+                   {key(u"EvidCisStroje"_s), key(u"IDprof"_s), key(u"ProfPC"_s), key(u"VyrDat"_s),
+                    key(u"CasProstOd"_s)}),
         duplicates(u"byDatum"_s, {key(u"VyrDat"_s), key(u"CasProstOd"_s), key(u"EvidCisStroje"_s)}),
     };
     return t;
@@ -236,12 +248,9 @@ TableDef tableStrDispCas()
     t.name = u"StrDispCas"_s;
     t.description = u"Available time of a machine per production day."_s;
     t.fields = {
-        str(u"EvidCisStroje"_s, 15).required(),
-        date(u"VyrDat"_s).required(),
-        time(u"DispCas"_s).required(),
-        time(u"CasPoruch"_s).def(QTime(0, 0)),
-        word16(u"PocPoruch"_s).def(0),
-        floating(u"RealHodinZak"_s),
+        str(u"EvidCisStroje"_s, 15).required(), date(u"VyrDat"_s).required(),
+        time(u"DispCas"_s).required(),          time(u"CasPoruch"_s).def(QTime(0, 0)),
+        word16(u"PocPoruch"_s).def(0),          floating(u"RealHodinZak"_s),
     };
     t.indices = {
         unique(u"byVyrDat"_s, {key(u"EvidCisStroje"_s).ss(), key(u"VyrDat"_s)}),
@@ -255,12 +264,8 @@ TableDef tableSrovProstoj()
     t.name = u"SrovProstoj"_s;
     t.description = u"Comparative downtime per machine and month (imported)."_s;
     t.fields = {
-        str(u"EvidCislo"_s, 15),
-        word16(u"Rok"_s),
-        byte(u"Mesic"_s),
-        word32(u"SrovProstojMin"_s),
-        word32(u"VyrobniCasMin"_s),
-        floating(u"SrovProstojHod"_s),
+        str(u"EvidCislo"_s, 15),      word16(u"Rok"_s),           byte(u"Mesic"_s),
+        word32(u"SrovProstojMin"_s),  word32(u"VyrobniCasMin"_s), floating(u"SrovProstojHod"_s),
         floating(u"VyrobniCasHod"_s),
     };
     t.indices = {
@@ -289,7 +294,8 @@ TableDef tableDenikDg()
 {
     TableDef t;
     t.name = u"DenikDg"_s;
-    t.description = u"Diagnostics diary: counter reading of a machine/tool (production, scrap, state)."_s;
+    t.description =
+        u"Diagnostics diary: counter reading of a machine/tool (production, scrap, state)."_s;
     t.fields = {
         str(u"EvidCislo"_s, 15).required(),
         str(u"JineEvCis"_s, 15),
@@ -317,8 +323,10 @@ TableDef tableDenikDg()
         str(u"Obsluha"_s, 25),
     };
     t.indices = {
-        duplicates(u"byEvidCislo"_s, {key(u"EvidCislo"_s).ss(), key(u"PorOdectu"_s), key(u"CisDavky"_s)}),
-        duplicates(u"byDatOdectu"_s, {key(u"EvidCislo"_s), key(u"DatOdectu"_s), key(u"CasOdectu"_s)}),
+        duplicates(u"byEvidCislo"_s,
+                   {key(u"EvidCislo"_s).ss(), key(u"PorOdectu"_s), key(u"CisDavky"_s)}),
+        duplicates(u"byDatOdectu"_s,
+                   {key(u"EvidCislo"_s), key(u"DatOdectu"_s), key(u"CasOdectu"_s)}),
     };
     return t;
 }
@@ -355,7 +363,8 @@ TableDef tableDenikDgDav()
         str(u"Obsluha"_s, 25),
     };
     t.indices = {
-        duplicates(u"byEvidCislo"_s, {key(u"EvidCislo"_s).ss(), key(u"PorOdectu"_s), key(u"CisDavky"_s)}),
+        duplicates(u"byEvidCislo"_s,
+                   {key(u"EvidCislo"_s).ss(), key(u"PorOdectu"_s), key(u"CisDavky"_s)}),
     };
     return t;
 }
@@ -364,7 +373,8 @@ TableDef tableDenikDgDavH()
 {
     TableDef t;
     t.name = u"DenikDgDavH"_s;
-    t.description = u"Header of an imported batch of diagnostic readings (batch number, first and last reading time, description, who and when, count and sum of the batch)."_s;
+    t.description =
+        u"Header of an imported batch of diagnostic readings (batch number, first and last reading time, description, who and when, count and sum of the batch)."_s;
     t.fields = {
         autoInc(u"CisDavky"_s),
         dateTime(u"DatCasOdectuMin"_s),
@@ -417,7 +427,9 @@ TableDef tableDGoOdecty()
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"EvidCislo"_s), key(u"Diagnostika"_s), key(u"PorOdectu"_s)}),
-        duplicates(u"byDatOdectu"_s, {key(u"EvidCislo"_s), key(u"Diagnostika"_s), key(u"DatOdectu"_s), key(u"CasOdectu"_s)}),
+        duplicates(
+            u"byDatOdectu"_s,
+            {key(u"EvidCislo"_s), key(u"Diagnostika"_s), key(u"DatOdectu"_s), key(u"CasOdectu"_s)}),
     };
     return t;
 }
@@ -426,16 +438,12 @@ TableDef tableFiltrDenikDg()
 {
     TableDef t;
     t.name = u"FiltrDenikDg"_s;
-    t.description = u"Notification rule on diagnostic readings: name, filter, reading kind, diagnostic, limit and last reading."_s;
+    t.description =
+        u"Notification rule on diagnostic readings: name, filter, reading kind, diagnostic, limit and last reading."_s;
     t.fields = {
-        word16(u"Por"_s).required(),
-        str(u"Nazev"_s, 60),
-        word16(u"Filtr"_s).required(),
-        str(u"TypOdectu"_s, 9),
-        wideStr(u"Diagnostika"_s, 7),
-        floating(u"Odecet"_s),
-        floating(u"PoslOdecet"_s),
-        dateTime(u"PoslDatum"_s),
+        word16(u"Por"_s).required(), str(u"Nazev"_s, 60),          word16(u"Filtr"_s).required(),
+        str(u"TypOdectu"_s, 9),      wideStr(u"Diagnostika"_s, 7), floating(u"Odecet"_s),
+        floating(u"PoslOdecet"_s),   dateTime(u"PoslDatum"_s),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"Por"_s)}),

@@ -25,14 +25,15 @@ const Mapping &readingTypes()
 
 const Mapping &states()
 {
-    static const Mapping m{{u"Výroba"_s, u"Vyroba"_s}, {u"Údržba"_s, u"Udrzba"_s},
-                           {u"Po opravě"_s, u"Po oprave"_s}};
+    static const Mapping m{
+        {u"Výroba"_s, u"Vyroba"_s}, {u"Údržba"_s, u"Udrzba"_s}, {u"Po opravě"_s, u"Po oprave"_s}};
     return m;
 }
 
 const Mapping &maintenanceTypes()
 {
-    static const Mapping m{{u"Stupňovitá"_s, u"Stupnovita"_s}, {u"Nestupňovitá"_s, u"Nestupnovita"_s}};
+    static const Mapping m{{u"Stupňovitá"_s, u"Stupnovita"_s},
+                           {u"Nestupňovitá"_s, u"Nestupnovita"_s}};
     return m;
 }
 
@@ -45,7 +46,8 @@ QString minutesSql(const QString &hours)
 {
     const QString minutes = u"(%1 * 60)"_s.arg(hours);
     const QString whole = u"floor(%1)"_s.arg(minutes);
-    return u"CAST(%1 + CASE WHEN %2 - %1 > 0.5 THEN 1 WHEN %2 - %1 < 0.5 THEN 0 ELSE CAST(%1 AS INTEGER) % 2 END "
+    return u"CAST(%1 + CASE WHEN %2 - %1 > 0.5 THEN 1 WHEN %2 - %1 < 0.5 THEN 0 ELSE CAST(%1 AS "
+           u"INTEGER) % 2 END "
            "AS INTEGER)"_s.arg(whole, minutes);
 }
 
@@ -81,12 +83,18 @@ void OneOffUpgrade::convertValues()
         const char16_t *field;
         const Mapping &mapping;
     } steps[] = {
-        {u"Stroje", u"TypOdectu", readingTypes()},   {u"Stroje", u"Stav", states()},
-        {u"Plan", u"TypUdr", maintenanceTypes()},     {u"Udrzby", u"TypUdr", maintenanceTypes()},
-        {u"UdrzbyA", u"TypUdr", maintenanceTypes()},  {u"StupneUdrzby", u"TypUdr", maintenanceTypes()},
-        {u"StupneUdrzbyA", u"TypUdr", maintenanceTypes()}, {u"StrojeProf", u"TypUdr", maintenanceTypes()},
-        {u"DenikDg", u"TypOdectu", readingTypes()},   {u"DenikDgDav", u"TypOdectu", readingTypes()},
-        {u"PohNastr", u"Stav", states()},             {u"PohNastr", u"MinStav", states()},
+        {u"Stroje", u"TypOdectu", readingTypes()},
+        {u"Stroje", u"Stav", states()},
+        {u"Plan", u"TypUdr", maintenanceTypes()},
+        {u"Udrzby", u"TypUdr", maintenanceTypes()},
+        {u"UdrzbyA", u"TypUdr", maintenanceTypes()},
+        {u"StupneUdrzby", u"TypUdr", maintenanceTypes()},
+        {u"StupneUdrzbyA", u"TypUdr", maintenanceTypes()},
+        {u"StrojeProf", u"TypUdr", maintenanceTypes()},
+        {u"DenikDg", u"TypOdectu", readingTypes()},
+        {u"DenikDgDav", u"TypOdectu", readingTypes()},
+        {u"PohNastr", u"Stav", states()},
+        {u"PohNastr", u"MinStav", states()},
         {u"CisDrPnastr", u"Stav", states()},
     };
     for (const auto &step : steps) {
@@ -94,8 +102,9 @@ void OneOffUpgrade::convertValues()
         const QString field = m_connection.dialect().identifier(QString::fromUtf16(step.field));
         // Only a value equal to an old one, case and accents included, changes.
         for (const auto &[old, plain] : step.mapping) {
-            m_connection.exec(u"UPDATE %1 SET %2 = ? WHERE %2 = ? COLLATE cz_bin"_s.arg(table, field),
-                              {plain, old});
+            m_connection.exec(
+                u"UPDATE %1 SET %2 = ? WHERE %2 = ? COLLATE cz_bin"_s.arg(table, field),
+                {plain, old});
         }
     }
 }
@@ -115,18 +124,21 @@ void OneOffUpgrade::convertFilters()
         QVariant condition;
     };
     std::vector<Row> rows;
-    QSqlQuery query = m_connection.exec(u"SELECT %1, Filter, Podminka FROM UISFiltr"_s.arg(sqlnames::rowId));
+    QSqlQuery query =
+        m_connection.exec(u"SELECT %1, Filter, Podminka FROM UISFiltr"_s.arg(sqlnames::rowId));
     while (query.next())
         rows.push_back({query.value(0).toLongLong(), query.value(1), query.value(2)});
     for (const Row &row : rows) {
-        for (const auto &[field, value] : {std::pair{u"Filter"_s, row.filter}, std::pair{u"Podminka"_s, row.condition}}) {
+        for (const auto &[field, value] :
+             {std::pair{u"Filter"_s, row.filter}, std::pair{u"Podminka"_s, row.condition}}) {
             if (value.isNull())
                 continue;
             const QString text = value.toString();
             const QString replaced = replaceTokens(text, replacements);
             if (replaced != text) {
-                m_connection.exec(u"UPDATE UISFiltr SET %1 = ? WHERE %2 = ?"_s.arg(field, sqlnames::rowId),
-                                  {replaced, row.id});
+                m_connection.exec(
+                    u"UPDATE UISFiltr SET %1 = ? WHERE %2 = ?"_s.arg(field, sqlnames::rowId),
+                    {replaced, row.id});
             }
         }
     }
@@ -170,8 +182,9 @@ void OneOffUpgrade::kindMinutes()
                               QString::fromUtf16(part.minutes), minutesSql(hours), hours),
                           {maxHours});
     }
-    professionMinutes(u"StupneUdrzbyProfs"_s,
-                      u"EXISTS (SELECT 1 FROM StupneUdrzby o WHERE o.Nazev = t.IDprof COLLATE cz_ci)"_s);
+    professionMinutes(
+        u"StupneUdrzbyProfs"_s,
+        u"EXISTS (SELECT 1 FROM StupneUdrzby o WHERE o.Nazev = t.IDprof COLLATE cz_ci)"_s);
     professionMinutes(u"StupneUdrzbyPrac"_s,
                       u"EXISTS (SELECT 1 FROM StupneUdrzbyProfs o JOIN StupneUdrzby k "
                       "ON k.Nazev = o.IDprof COLLATE cz_ci WHERE o.IDprof = t.IDprof COLLATE cz_ci "
@@ -180,16 +193,20 @@ void OneOffUpgrade::kindMinutes()
 
 void OneOffUpgrade::recordMinutes()
 {
-    for (const auto &[hours, minutes] : {std::pair{u"Trvani"_s, u"TrvaniMin"_s}, std::pair{u"Prostoj"_s, u"ProstojMin"_s}})
-        m_connection.exec(u"UPDATE Udrzby SET %1 = %2 WHERE %3 > 0"_s.arg(minutes, minutesSql(hours), hours));
-    professionMinutes(u"UdrzbyProfs"_s,
-                      u"EXISTS (SELECT 1 FROM Udrzby o WHERE o.EvidCisloStroje = t.IDstroje COLLATE cz_ci "
-                      "AND o.DruhUdrzby = t.IDprof COLLATE cz_ci AND o.ProfPC = t.ProfPC)"_s);
-    professionMinutes(u"UdrzbyPrac"_s,
-                      u"EXISTS (SELECT 1 FROM UdrzbyProfs o JOIN Udrzby r ON r.EvidCisloStroje = o.IDstroje "
-                      "COLLATE cz_ci AND r.DruhUdrzby = o.IDprof COLLATE cz_ci AND r.ProfPC = o.ProfPC "
-                      "WHERE o.IDstroje = t.IDstroje COLLATE cz_ci AND o.IDprof = t.IDprof COLLATE cz_ci "
-                      "AND o.ProfPC = t.ProfPC AND o.KodProfs = t.KodProfs COLLATE cz_ci)"_s);
+    for (const auto &[hours, minutes] :
+         {std::pair{u"Trvani"_s, u"TrvaniMin"_s}, std::pair{u"Prostoj"_s, u"ProstojMin"_s}})
+        m_connection.exec(
+            u"UPDATE Udrzby SET %1 = %2 WHERE %3 > 0"_s.arg(minutes, minutesSql(hours), hours));
+    professionMinutes(
+        u"UdrzbyProfs"_s,
+        u"EXISTS (SELECT 1 FROM Udrzby o WHERE o.EvidCisloStroje = t.IDstroje COLLATE cz_ci "
+        "AND o.DruhUdrzby = t.IDprof COLLATE cz_ci AND o.ProfPC = t.ProfPC)"_s);
+    professionMinutes(
+        u"UdrzbyPrac"_s,
+        u"EXISTS (SELECT 1 FROM UdrzbyProfs o JOIN Udrzby r ON r.EvidCisloStroje = o.IDstroje "
+        "COLLATE cz_ci AND r.DruhUdrzby = o.IDprof COLLATE cz_ci AND r.ProfPC = o.ProfPC "
+        "WHERE o.IDstroje = t.IDstroje COLLATE cz_ci AND o.IDprof = t.IDprof COLLATE cz_ci "
+        "AND o.ProfPC = t.ProfPC AND o.KodProfs = t.KodProfs COLLATE cz_ci)"_s);
 }
 
 void OneOffUpgrade::professionMinutes(const QString &table, const QString &owner)

@@ -22,8 +22,9 @@ ParamRow::ParamRow(db::Connection &connection)
 
 QVariant ParamRow::value(const QString &field) const
 {
-    return m_connection.scalar(u"SELECT %1 FROM Param WHERE "_s.arg(m_connection.dialect().identifier(field))
-                               + firstRow());
+    return m_connection.scalar(
+        u"SELECT %1 FROM Param WHERE "_s.arg(m_connection.dialect().identifier(field))
+        + firstRow());
 }
 
 void ParamRow::setValue(const QString &field, const QVariant &value)

@@ -20,12 +20,13 @@ namespace {
 
 // The data columns UdrzbyPrac and UdrzbyPracA share, in this order.
 const QStringList workerColumns{
-    u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s, u"OsobniCislo"_s, u"Hodiny"_s, u"Popis"_s,
-    u"KodProfs"_s, u"Datum"_s, u"ZodOsoba"_s, u"JeDotazBRC"_s, u"Minuty"_s, u"HodSazba"_s,
-    u"NaklStredisko"_s, u"Utvar"_s, u"CasOd"_s, u"CasDo"_s, u"Smena"_s, u"JeFix"_s,
-    u"TypPrace"_s, u"AktTeam"_s, u"KodProfsPrac"_s, u"MaxBodu"_s, u"DosBodu"_s, u"TypOpr1"_s,
-    u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr4"_s, u"TypOpr5"_s, u"TypOpr6"_s, u"Pripl"_s,
-    u"DPH"_s, u"RizikoS"_s,
+    u"IDstroje"_s,     u"IDprof"_s,   u"ProfPC"_s,        u"OsobniCislo"_s, u"Hodiny"_s,
+    u"Popis"_s,        u"KodProfs"_s, u"Datum"_s,         u"ZodOsoba"_s,    u"JeDotazBRC"_s,
+    u"Minuty"_s,       u"HodSazba"_s, u"NaklStredisko"_s, u"Utvar"_s,       u"CasOd"_s,
+    u"CasDo"_s,        u"Smena"_s,    u"JeFix"_s,         u"TypPrace"_s,    u"AktTeam"_s,
+    u"KodProfsPrac"_s, u"MaxBodu"_s,  u"DosBodu"_s,       u"TypOpr1"_s,     u"TypOpr2"_s,
+    u"TypOpr3"_s,      u"TypOpr4"_s,  u"TypOpr5"_s,       u"TypOpr6"_s,     u"Pripl"_s,
+    u"DPH"_s,          u"RizikoS"_s,
 };
 
 QTime storedTime(const QVariant &value)
@@ -71,8 +72,8 @@ void StartupRepairs::bringUpToDate(const QString &table)
     if (!designer.tableExists())
         designer.makeTable();
     else if (!designer.verifyStructure() && !designer.upgradeTable(m_prompt))
-        throw SchemaError(tr("Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána."),
-                          table);
+        throw SchemaError(
+            tr("Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána."), table);
 }
 
 void StartupRepairs::runRepair(int number)
@@ -82,16 +83,13 @@ void StartupRepairs::runRepair(int number)
         bringUpToDate(u"UISposition"_s);
         bringUpToDate(u"UISgroupR"_s);
         break;
-    case 2:
-        bringUpToDate(u"TeamDispCas"_s);
-        break;
+    case 2: bringUpToDate(u"TeamDispCas"_s); break;
     case 3:
         bringUpToDate(u"UdrzbyPracA"_s);
         bringUpToDate(u"UdrzbyPrac"_s);
         bringUpToDate(u"Udrzby"_s);
         break;
-    default:
-        break;
+    default: break;
     }
 
     try {
@@ -119,9 +117,10 @@ void StartupRepairs::runRepair(int number)
 void StartupRepairs::userPositionMail()
 {
     for (const QString &table : {u"UISposition"_s, u"UISgroupR"_s}) {
-        m_connection.exec(u"UPDATE %1 SET Mail = COALESCE((SELECT UisParam.Mail FROM UisParam "
-                          "WHERE UisParam.KodUIS = %1.KodUIS ORDER BY UisParam.%2 LIMIT 1), '')"_s
-                              .arg(table, sqlnames::rowId));
+        m_connection.exec(
+            u"UPDATE %1 SET Mail = COALESCE((SELECT UisParam.Mail FROM UisParam "
+            "WHERE UisParam.KodUIS = %1.KodUIS ORDER BY UisParam.%2 LIMIT 1), '')"_s.arg(
+                table, sqlnames::rowId));
     }
 }
 
@@ -137,7 +136,8 @@ void StartupRepairs::teamAvailableTime()
     QSqlQuery query = m_connection.exec(
         u"SELECT %1, CasOd, CasDo FROM TeamDispCas ORDER BY %1"_s.arg(sqlnames::rowId));
     while (query.next())
-        rows.push_back({query.value(0).toLongLong(), storedTime(query.value(1)), storedTime(query.value(2))});
+        rows.push_back(
+            {query.value(0).toLongLong(), storedTime(query.value(1)), storedTime(query.value(2))});
 
     constexpr double msPerHour = 3600000.0;
     constexpr int msPerDay = 86400000;
@@ -154,17 +154,20 @@ void StartupRepairs::teamAvailableTime()
 void StartupRepairs::archivedWorkerRows()
 {
     // Live worker rows whose maintenance record went to the archive without them.
-    const QString moved = uR"(EXISTS (SELECT 1 FROM UdrzbyPracA a WHERE a.IDstroje = p.IDstroje COLLATE cz_ci
+    const QString moved =
+        uR"(EXISTS (SELECT 1 FROM UdrzbyPracA a WHERE a.IDstroje = p.IDstroje COLLATE cz_ci
         AND a.IDprof = p.IDprof COLLATE cz_ci AND a.ProfPC = p.ProfPC)
         AND NOT EXISTS (SELECT 1 FROM Udrzby u WHERE u.EvidCisloStroje = p.IDstroje COLLATE cz_ci
         AND u.DruhUdrzby = p.IDprof COLLATE cz_ci AND u.ProfPC = p.ProfPC))"_s;
     QStringList source;
     for (const QString &column : workerColumns)
         source.append(u"p."_s + column);
-    m_connection.exec(u"INSERT INTO UdrzbyPracA (%1) SELECT %2 FROM UdrzbyPrac p WHERE %3 ORDER BY p.%4"_s
-                          .arg(workerColumns.join(u", "_s), source.join(u", "_s), moved, sqlnames::rowId));
-    m_connection.exec(u"DELETE FROM UdrzbyPrac WHERE %1 IN (SELECT p.%1 FROM UdrzbyPrac p WHERE %2)"_s
-                          .arg(sqlnames::rowId, moved));
+    m_connection.exec(
+        u"INSERT INTO UdrzbyPracA (%1) SELECT %2 FROM UdrzbyPrac p WHERE %3 ORDER BY p.%4"_s.arg(
+            workerColumns.join(u", "_s), source.join(u", "_s), moved, sqlnames::rowId));
+    m_connection.exec(
+        u"DELETE FROM UdrzbyPrac WHERE %1 IN (SELECT p.%1 FROM UdrzbyPrac p WHERE %2)"_s.arg(
+            sqlnames::rowId, moved));
 }
 
 void StartupRepairs::duplicateDrawingNumbers()
@@ -193,16 +196,17 @@ void StartupRepairs::duplicateDrawingNumbers()
         return rows;
     };
     const QString columns = u"SELECT %1, CisZak, Por, CisVykres FROM ZakR "_s.arg(sqlnames::rowId);
-    const std::vector<Row> all = readRows(columns + u"WHERE CisVykres IS NOT NULL ORDER BY "_s
-                                              + sqlnames::rowId, {});
+    const std::vector<Row> all =
+        readRows(columns + u"WHERE CisVykres IS NOT NULL ORDER BY "_s + sqlnames::rowId, {});
     QSet<qint64> done;
     for (const Row &row : all) {
         if (done.contains(row.id))
             continue;
         // The same number as the unique key of a job's rows compares it.
-        const std::vector<Row> group = readRows(
-            columns + u"WHERE CisZak = ? AND CisVykres = ? COLLATE cz_ci_ai ORDER BY "_s + sqlnames::rowId,
-            {row.job, row.drawing});
+        const std::vector<Row> group =
+            readRows(columns + u"WHERE CisZak = ? AND CisVykres = ? COLLATE cz_ci_ai ORDER BY "_s
+                         + sqlnames::rowId,
+                     {row.job, row.drawing});
         for (const Row &member : group)
             done.insert(member.id);
         int number = 0;
@@ -210,10 +214,13 @@ void StartupRepairs::duplicateDrawingNumbers()
             ++number;
             // The ending must fit the field, also from the tenth duplicate on.
             const int kept = std::min(keptCharacters, size - 1 - digits(number));
-            const QString base = member->drawing.size() > kept ? member->drawing.left(kept) : member->drawing;
+            const QString base =
+                member->drawing.size() > kept ? member->drawing.left(kept) : member->drawing;
             const QString renamed = base + u'_' + QString::number(number);
-            m_log.append(tr("Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.")
-                             .arg(member->job.toString(), member->position.toString(), member->drawing, renamed));
+            m_log.append(tr("Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli "
+                            "nyní hlídané duplicitě.")
+                             .arg(member->job.toString(), member->position.toString(),
+                                  member->drawing, renamed));
             m_connection.exec(u"UPDATE ZakR SET CisVykres = ? WHERE %1 = ?"_s.arg(sqlnames::rowId),
                               {renamed, member->id});
         }
@@ -233,9 +240,10 @@ void StartupRepairs::orphanRecipients()
     // Recipients belong to a notification rule or to a diagnostic-log rule; both
     // number their rules on their own, so a recipient is an orphan only when
     // neither kind has its number.
-    m_connection.exec(u"DELETE FROM SznPager WHERE NOT EXISTS (SELECT 1 FROM FiltrPager f "
-                      "WHERE f.PorFP = SznPager.PorFP) AND NOT EXISTS (SELECT 1 FROM FiltrDenikDg d "
-                      "WHERE d.Por = SznPager.PorFP)"_s);
+    m_connection.exec(
+        u"DELETE FROM SznPager WHERE NOT EXISTS (SELECT 1 FROM FiltrPager f "
+        "WHERE f.PorFP = SznPager.PorFP) AND NOT EXISTS (SELECT 1 FROM FiltrDenikDg d "
+        "WHERE d.Por = SznPager.PorFP)"_s);
 }
 
 } // namespace core::schema

@@ -38,12 +38,12 @@ private:
     // Creates the table when missing, restructures it when it differs.
     void bringUpToDate(const QString &table);
 
-    void userPositionMail();       // 1
-    void teamAvailableTime();      // 2
-    void archivedWorkerRows();     // 3
+    void userPositionMail();        // 1
+    void teamAvailableTime();       // 2
+    void archivedWorkerRows();      // 3
     void duplicateDrawingNumbers(); // 4
-    void formOverrides();          // 5
-    void orphanRecipients();       // 6
+    void formOverrides();           // 5
+    void orphanRecipients();        // 6
 
     db::Connection &m_connection;
     const std::vector<TableDef> &m_schema;

@@ -16,14 +16,14 @@
 
 using namespace Qt::StringLiterals;
 using core::db::Collation;
+using core::schema::allTables;
 using core::schema::DefaultMode;
 using core::schema::FieldDef;
 using core::schema::FieldType;
-using core::schema::IndexDef;
-using core::schema::TableDef;
-using core::schema::allTables;
 using core::schema::findTable;
+using core::schema::IndexDef;
 using core::schema::schemaDomains;
+using core::schema::TableDef;
 
 namespace {
 
@@ -39,13 +39,15 @@ const FieldDef &field(const QString &tableName, const QString &fieldName)
 {
     const FieldDef *found = table(tableName).field(fieldName);
     if (!found)
-        throw std::runtime_error("no field " + tableName.toStdString() + '.' + fieldName.toStdString());
+        throw std::runtime_error("no field " + tableName.toStdString() + '.'
+                                 + fieldName.toStdString());
     return *found;
 }
 
 bool isText(FieldType type)
 {
-    return type == FieldType::String || type == FieldType::WideString || type == FieldType::NullString;
+    return type == FieldType::String || type == FieldType::WideString
+        || type == FieldType::NullString;
 }
 
 struct DomainCounts
@@ -127,12 +129,12 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
 TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
 {
     const std::map<FieldType, int> expected{
-        {FieldType::String, 2308},   {FieldType::WideString, 3}, {FieldType::NullString, 2},
-        {FieldType::Boolean, 826},   {FieldType::Byte, 207},     {FieldType::Int8, 1},
-        {FieldType::Int16, 109},     {FieldType::Word16, 133},   {FieldType::Integer, 152},
-        {FieldType::Word32, 301},    {FieldType::AutoInc, 43},   {FieldType::Float, 408},
-        {FieldType::Currency, 257},  {FieldType::Date, 128},     {FieldType::Time, 112},
-        {FieldType::DateTime, 386},  {FieldType::Memo, 174},     {FieldType::Blob, 8},
+        {FieldType::String, 2308},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
+        {FieldType::Boolean, 826},    {FieldType::Byte, 207},     {FieldType::Int8, 1},
+        {FieldType::Int16, 109},      {FieldType::Word16, 133},   {FieldType::Integer, 152},
+        {FieldType::Word32, 301},     {FieldType::AutoInc, 43},   {FieldType::Float, 408},
+        {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
+        {FieldType::DateTime, 386},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
         {FieldType::GraphicBlob, 16},
     };
     std::map<FieldType, int> counted;
@@ -172,7 +174,8 @@ TEST(SchemaTables, namesAreUniqueAndEveryReferenceResolves)
                 ASSERT_NE(f, nullptr) << keyField.field.toStdString();
                 // A collation on a number would make the DDL invalid.
                 if (!isText(f->type)) {
-                    EXPECT_EQ(keyField.collation, Collation::CzechAccentInsensitive) << f->name.toStdString();
+                    EXPECT_EQ(keyField.collation, Collation::CzechAccentInsensitive)
+                        << f->name.toStdString();
                 }
             }
         }
@@ -247,7 +250,8 @@ TEST(SchemaTables, knownFacts)
 
 TEST(SchemaTables, defaultsHoldTheirValuesAndModes)
 {
-    EXPECT_EQ(field(u"Param"_s, u"ColUdrKal5"_s).defaultValue, QVariant(0x000080)); // #800000: red low byte
+    EXPECT_EQ(field(u"Param"_s, u"ColUdrKal5"_s).defaultValue,
+              QVariant(0x000080)); // #800000: red low byte
     EXPECT_EQ(field(u"Param"_s, u"ColUdrKal1"_s).defaultValue, QVariant(0x00FFFF)); // #FFFF00
     EXPECT_EQ(field(u"Param"_s, u"Currency"_s).defaultValue, QVariant(u"Kč"_s));
     EXPECT_EQ(field(u"Param"_s, u"PovolMinusStav"_s).defaultValue, QVariant(true));
@@ -263,7 +267,8 @@ TEST(SchemaTables, defaultsHoldTheirValuesAndModes)
     EXPECT_EQ(field(u"Eparam"_s, u"IMAPssl"_s).defaultValue, QVariant(false));
 
     EXPECT_EQ(field(u"Uis"_s, u"HESLO"_s).description, u"Heslo"_s);
-    EXPECT_EQ(field(u"Param"_s, u"RefHlasInt"_s).description, u"interval v min. pro refresh hlášení"_s);
+    EXPECT_EQ(field(u"Param"_s, u"RefHlasInt"_s).description,
+              u"interval v min. pro refresh hlášení"_s);
     EXPECT_TRUE(field(u"UkonyDrUdr"_s, u"IDprof"_s).required);
 }
 
@@ -279,23 +284,15 @@ TEST(SchemaTables, everyDefaultHasTheTypeOfItsField)
             SCOPED_TRACE(QString(t.name + u'.' + f.name).toStdString());
             const QMetaType::Type type = QMetaType::Type(f.defaultValue.typeId());
             switch (f.type) {
-            case FieldType::Boolean:
-                EXPECT_EQ(type, QMetaType::Bool);
-                break;
+            case FieldType::Boolean: EXPECT_EQ(type, QMetaType::Bool); break;
             case FieldType::Byte:
             case FieldType::Int8:
             case FieldType::Int16:
             case FieldType::Word16:
-            case FieldType::Integer:
-                EXPECT_EQ(type, QMetaType::Int);
-                break;
+            case FieldType::Integer: EXPECT_EQ(type, QMetaType::Int); break;
             case FieldType::Word32:
-            case FieldType::AutoInc:
-                EXPECT_EQ(type, QMetaType::LongLong);
-                break;
-            case FieldType::Float:
-                EXPECT_EQ(type, QMetaType::Double);
-                break;
+            case FieldType::AutoInc: EXPECT_EQ(type, QMetaType::LongLong); break;
+            case FieldType::Float: EXPECT_EQ(type, QMetaType::Double); break;
             case FieldType::Currency:
                 ASSERT_EQ(type, QMetaType::QString);
                 EXPECT_TRUE(exactMoney.match(f.defaultValue.toString()).hasMatch());
@@ -306,11 +303,8 @@ TEST(SchemaTables, everyDefaultHasTheTypeOfItsField)
                 ASSERT_EQ(type, QMetaType::QString);
                 EXPECT_LE(f.defaultValue.toString().size(), f.size);
                 break;
-            case FieldType::Time:
-                EXPECT_EQ(type, QMetaType::QTime);
-                break;
-            default:
-                ADD_FAILURE() << "a default on a field of this type";
+            case FieldType::Time: EXPECT_EQ(type, QMetaType::QTime); break;
+            default: ADD_FAILURE() << "a default on a field of this type";
             }
         }
     }
@@ -320,8 +314,8 @@ TEST(SchemaTables, passwordColumnsHoldASaltedHash)
 {
     const QString hash = u"pbkdf2-sha256$600000$"_s + QString(24, u'S') + u'$' + QString(44, u'H');
     const std::pair<QString, QString> columns[] = {
-        {u"Uis"_s, u"HESLO"_s},     {u"Uis"_s, u"HesloKon"_s},      {u"PswUis"_s, u"Heslo"_s},
-        {u"ZamekG"_s, u"Heslo"_s},  {u"Operatori"_s, u"HESLO"_s},
+        {u"Uis"_s, u"HESLO"_s},    {u"Uis"_s, u"HesloKon"_s},    {u"PswUis"_s, u"Heslo"_s},
+        {u"ZamekG"_s, u"Heslo"_s}, {u"Operatori"_s, u"HESLO"_s},
     };
     for (const auto &[tableName, fieldName] : columns) {
         SCOPED_TRACE(QString(tableName + u'.' + fieldName).toStdString());
@@ -353,16 +347,26 @@ void expectSameFields(const TableDef &twin, const TableDef &source)
 TEST(SchemaTables, archiveTwinsHaveTheFieldsOfTheirSources)
 {
     const std::pair<QString, QString> twins[] = {
-        {u"UdrzbyA"_s, u"Udrzby"_s},           {u"UdrzbyProfsA"_s, u"UdrzbyProfs"_s},
-        {u"UdrzbyPracA"_s, u"UdrzbyPrac"_s},   {u"DokProvUdrA"_s, u"DokProvUdr"_s},
-        {u"PlanOdstavLinA"_s, u"PlanOdstavLin"_s}, {u"HlaseniMatA"_s, u"HlaseniMat"_s},
-        {u"DokumentyHlaA"_s, u"DokumentyHla"_s}, {u"EWOhlasA"_s, u"EWOhlas"_s},
-        {u"ObjHa"_s, u"ObjH"_s},               {u"ObjRa"_s, u"ObjR"_s},
-        {u"SchvalObjA"_s, u"SchvalObj"_s},     {u"DokumentyObjA"_s, u"DokumentyObj"_s},
-        {u"ZakHA"_s, u"ZakH"_s},               {u"ZakRA"_s, u"ZakR"_s},
-        {u"ZakOpA"_s, u"ZakOp"_s},             {u"ZakVykA"_s, u"ZakVyk"_s},
-        {u"ZakMatA"_s, u"ZakMat"_s},           {u"OperDnyA"_s, u"OperDny"_s},
-        {u"OperMesA"_s, u"OperMes"_s},         {u"LoginA"_s, u"Login"_s},
+        {u"UdrzbyA"_s, u"Udrzby"_s},
+        {u"UdrzbyProfsA"_s, u"UdrzbyProfs"_s},
+        {u"UdrzbyPracA"_s, u"UdrzbyPrac"_s},
+        {u"DokProvUdrA"_s, u"DokProvUdr"_s},
+        {u"PlanOdstavLinA"_s, u"PlanOdstavLin"_s},
+        {u"HlaseniMatA"_s, u"HlaseniMat"_s},
+        {u"DokumentyHlaA"_s, u"DokumentyHla"_s},
+        {u"EWOhlasA"_s, u"EWOhlas"_s},
+        {u"ObjHa"_s, u"ObjH"_s},
+        {u"ObjRa"_s, u"ObjR"_s},
+        {u"SchvalObjA"_s, u"SchvalObj"_s},
+        {u"DokumentyObjA"_s, u"DokumentyObj"_s},
+        {u"ZakHA"_s, u"ZakH"_s},
+        {u"ZakRA"_s, u"ZakR"_s},
+        {u"ZakOpA"_s, u"ZakOp"_s},
+        {u"ZakVykA"_s, u"ZakVyk"_s},
+        {u"ZakMatA"_s, u"ZakMat"_s},
+        {u"OperDnyA"_s, u"OperDny"_s},
+        {u"OperMesA"_s, u"OperMes"_s},
+        {u"LoginA"_s, u"Login"_s},
     };
     for (const auto &[twin, source] : twins) {
         SCOPED_TRACE(twin.toStdString());
@@ -397,7 +401,8 @@ TEST(SchemaTables, aDerivedCopyRefusesNamesItsSourceLacks)
         EXPECT_THROW(cases[i](), std::logic_error);
     }
 
-    const std::vector<FieldDef> kept = DerivedFields(source).from(u"b"_s).insertBefore(u"C"_s, {str(u"N"_s, 1)});
+    const std::vector<FieldDef> kept =
+        DerivedFields(source).from(u"b"_s).insertBefore(u"C"_s, {str(u"N"_s, 1)});
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[0].name, u"B"_s);
     EXPECT_EQ(kept[1].name, u"N"_s);
