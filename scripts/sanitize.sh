@@ -17,6 +17,10 @@ cmake --build "$build"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 # The leak checker's tracer thread now and then crashes while it stops a busy
-# process ("Tracer caught signal 11"), a fault of the checker, not a report:
-# such a test gets one more run; a real report repeats and still fails.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
+# process ("Tracer caught signal 11") after the test itself passed: a fault of
+# the checker, not a report. Failed tests therefore run once more on their own,
+# once the parallel load is gone; a real report repeats there and still fails.
+if ! ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"; then
+  echo "Running the failed tests once more, one at a time:"
+  ctest --test-dir "$build" --output-on-failure --rerun-failed
+fi
