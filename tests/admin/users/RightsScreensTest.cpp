@@ -1,6 +1,9 @@
 #include "ScreenFixture.h"
 
+#include "admin/users/forms/TfrmMainMenu.h"
 #include "admin/users/forms/TfrmPrava.h"
+
+#include <QAction>
 #include "admin/users/forms/TfrmZalozkyRights.h"
 
 #include <QCheckBox>
@@ -65,6 +68,25 @@ TEST_P(RightsScreensTest, RoleRightsAskOnCloseAndNoKeepsTheRow)
         form.findChild<QPushButton *>(u"btnOK"_s)->click();
     });
     EXPECT_TRUE(db().scalar(u"SELECT mniServis FROM Rights WHERE TYPUIS = 1"_s).toBool());
+}
+
+TEST_P(RightsScreensTest, MenuRightsStoreTheTicksForTheNextLogin)
+{
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniStroje"_s, true}, {u"mniSklad"_s, false}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"TypUIS"_s, 2}});
+    openByName(u"TfrmMainMenu"_s, u"7"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmMainMenu &>(screen);
+        QAction *card = form.itemAction(u"Typystroj1"_s);
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->isChecked());
+        card->trigger();
+        EXPECT_FALSE(card->isChecked());
+        EXPECT_FALSE(form.itemAction(u"CisMat1"_s)->isEnabled());
+    });
+    EXPECT_FALSE(db().scalar(u"SELECT Enable FROM MenuRights WHERE UIS = 7 AND Item = 'Typystroj1'"_s)
+                     .toBool());
+    window->login(7, 2);
+    EXPECT_FALSE(window->menuAction(u"Typystroj1"_s)->isEnabled());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RightsScreensTest);

@@ -1,5 +1,6 @@
 #include "admin/users/forms/RightsScreens.h"
 
+#include "admin/users/forms/TfrmMainMenu.h"
 #include "admin/users/forms/TfrmPrava.h"
 #include "admin/users/forms/TfrmZalozkyRights.h"
 #include "core/app/AppContext.h"
@@ -9,18 +10,28 @@
 #include "core/login/StartupLogin.h"
 #include "shell/SharedTexts.h"
 
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 
 namespace admin::users {
 
 namespace {
 
-// The role of the user the screen is opened for; the first role when unknown.
-int roleOf(core::db::Connection &connection, int kodUis)
+struct User
 {
-    const QVariant role =
-        connection.scalar(u"SELECT TypUIS FROM Uis WHERE KODUIS = ?"_s, {kodUis});
-    return role.isNull() ? 1 : role.toInt();
+    int typUis = 0;
+    QString fullName;
+};
+
+// The user the screen is opened for.
+User userOf(core::db::Connection &connection, int kodUis)
+{
+    QSqlQuery query =
+        connection.exec(u"SELECT TypUIS, CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {kodUis});
+    if (!query.next())
+        return {};
+    return {query.value(0).toInt(), query.value(1).toString()};
 }
 
 } // namespace
@@ -35,7 +46,17 @@ void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &cont
                          context.connection, context.prompt,
                          core::login::StartupLogin::serviceLoginName(context.registry),
                          shell::SharedTexts().strSCommitUpdates,
-                         roleOf(context.connection, call.argument.toInt()), call.owner);
+                         userOf(context.connection, call.argument.toInt()).typUis, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmMainMenu"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     const int kodUis = call.argument.toInt();
+                     const User user = userOf(context.connection, kodUis);
+                     return new TfrmMainMenu(context.connection, kodUis, user.typUis,
+                                             user.fullName, call.owner);
                  },
                  {}});
     screens.add({u"TfrmZalozkyRights"_s,
