@@ -1,0 +1,65 @@
+#include "admin/users/ObjectRights.h"
+
+#include "admin/users/WorkerFilters.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
+
+using namespace Qt::StringLiterals;
+
+namespace admin::users {
+
+ObjectRights::ObjectRights(core::db::Connection &connection, Kind kind)
+    : m_connection(connection)
+    , m_kind(kind)
+{
+}
+
+QString ObjectRights::table() const
+{
+    return m_kind == Kind::Stores ? u"SkladRights"_s : u"PracRights"_s;
+}
+
+QString ObjectRights::objectField() const
+{
+    return m_kind == Kind::Stores ? u"CisSklad"_s : u"OsobniCislo"_s;
+}
+
+QString ObjectRights::userField() const
+{
+    return m_kind == Kind::Stores ? u"KodUIS"_s : u"KODUIS"_s;
+}
+
+void ObjectRights::add(const QVariantList &objects, const QList<int> &users) const
+{
+    const QString exists = u"SELECT COUNT(*) FROM "_s + table() + u" WHERE "_s + objectField()
+                           + u" = ? AND "_s + userField() + u" = ?"_s;
+    const QString insert = u"INSERT INTO "_s + table() + u" ("_s + objectField() + u", "_s
+                           + userField() + u") VALUES (?, ?)"_s;
+    core::db::Transaction transaction(m_connection);
+    for (const QVariant &object : objects) {
+        for (const int user : users) {
+            if (m_connection.scalar(exists, {object, user}).toInt() == 0)
+                m_connection.exec(insert, {object, user});
+        }
+    }
+    if (m_kind == Kind::Workers) {
+        const WorkerFilters filters(m_connection);
+        if (filters.switchedOn())
+            filters.rebuild(users);
+    }
+    transaction.commit();
+}
+
+void ObjectRights::remove(const QVariantList &objects, int user) const
+{
+    const QString erase = u"DELETE FROM "_s + table() + u" WHERE "_s + objectField()
+                          + u" = ? AND "_s + userField() + u" = ?"_s;
+    core::db::Transaction transaction(m_connection);
+    for (const QVariant &object : objects)
+        m_connection.exec(erase, {object, user});
+    if (m_kind == Kind::Workers && !objects.isEmpty())
+        WorkerFilters(m_connection).rebuild({user});
+    transaction.commit();
+}
+
+} // namespace admin::users
