@@ -2,6 +2,7 @@
 
 #include "admin/users/WorkerFilters.h"
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/db/Transaction.h"
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,34 @@ QString ObjectRights::objectField() const
 QString ObjectRights::userField() const
 {
     return m_kind == Kind::Stores ? u"KodUIS"_s : u"KODUIS"_s;
+}
+
+QString ObjectRights::listedUsersSql() const
+{
+    const QString group = m_connection.dialect().identifier(u"Group"_s);
+    return u"SELECT u.KODUIS, u.CELEJMENO, u.JMENOUIS, u."_s + group
+           + u" AS UisGroup, (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s + group
+           + u") AS GroupNazevLookUp FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace "
+             u"ORDER BY u.CELEJMENO, u.KODUIS"_s;
+}
+
+QString ObjectRights::usersWithRightSql() const
+{
+    const QString key = m_kind == Kind::Stores ? u"Cislo"_s : u"OsobniCislo"_s;
+    return u"SELECT r."_s + userField() + u" AS KodUIS, u.CELEJMENO, u.JMENOUIS FROM "_s + table()
+           + u" r LEFT JOIN Uis u ON u.KODUIS = r."_s + userField() + u" WHERE r."_s
+           + objectField() + u" = :"_s + key + u" ORDER BY u.CELEJMENO, r."_s + userField();
+}
+
+QString ObjectRights::objectsOfUserSql() const
+{
+    if (m_kind == Kind::Stores)
+        return u"SELECT r.CisSklad AS Cislo, s.Nazev AS NazevLookUp FROM SkladRights r "
+               u"LEFT JOIN CisSklad s ON s.Cislo = r.CisSklad WHERE r.KodUIS = :KODUIS "
+               u"ORDER BY r.CisSklad"_s;
+    return u"SELECT r.OsobniCislo, p.Prijmeni AS PrijmeniLookUp, p.Jmeno AS JmenoLookUp "
+           u"FROM PracRights r LEFT JOIN Pracovnici p ON p.OsobniCislo = r.OsobniCislo "
+           u"WHERE r.KODUIS = :KODUIS ORDER BY r.OsobniCislo"_s;
 }
 
 void ObjectRights::add(const QVariantList &objects, const QList<int> &users) const

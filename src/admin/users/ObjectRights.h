@@ -27,6 +27,15 @@ public:
     QString objectField() const;
     QString userField() const;
 
+    // The listed users (not blocked) in full-name order: KODUIS, CELEJMENO,
+    // JMENOUIS, UisGroup and GroupNazevLookUp.
+    QString listedUsersSql() const;
+    // The users with a right to the object of the parameter named like the
+    // object's key field (Cislo, OsobniCislo): KodUIS, CELEJMENO, JMENOUIS.
+    QString usersWithRightSql() const;
+    // The objects of the user of parameter KODUIS, with their names.
+    QString objectsOfUserSql() const;
+
     // Gives each user a right to each object; existing pairs stay. With
     // workers the users' filters are rebuilt when Param.JeFiltrPrac is set.
     void add(const QVariantList &objects, const QList<int> &users) const;

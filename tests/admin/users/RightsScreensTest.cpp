@@ -1,7 +1,14 @@
 #include "ScreenFixture.h"
 
 #include "admin/users/forms/TfrmMainMenu.h"
+#include "admin/users/forms/TfrmObjectRights.h"
 #include "admin/users/forms/TfrmPrava.h"
+
+#include "core/data/Dataset.h"
+#include "core/log/VypisLog.h"
+#include "core/schema/TableDesigner.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
 #include "admin/users/forms/TfrmZalozkyRights.h"
@@ -20,6 +27,33 @@ namespace {
 class RightsScreensTest : public apptest::ScreenTest
 {
 protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        core::log::VypisLog log;
+        for (const QString &name : {u"CisSklad"_s, u"Pracovnici"_s, u"SkladRights"_s,
+                                    u"PracRights"_s, u"CisUisGroup"_s})
+            core::schema::TableDesigner(db(), *core::schema::findTable(name),
+                                        core::schema::allTables(), log)
+                .makeTable();
+    }
+
+    void openFromMenu(const QString &item, std::function<void(QWidget &)> check)
+    {
+        QAction *action = window->menuAction(item);
+        ASSERT_TRUE(action && action->isEnabled()) << item.toStdString();
+        whenModalShows(std::move(check));
+        action->trigger();
+    }
+
+    static void tick(ui::forms::DatasetGrid *grid, const QList<int> &rows)
+    {
+        for (const int row : rows)
+            grid->SelectedRows().select(grid->dataset().bookmarkAt(row));
+    }
+
     bool openByName(const QString &form, const QString &argument,
                     std::function<void(QWidget &)> check)
     {
@@ -87,6 +121,53 @@ TEST_P(RightsScreensTest, MenuRightsStoreTheTicksForTheNextLogin)
                      .toBool());
     window->login(7, 2);
     EXPECT_FALSE(window->menuAction(u"Typystroj1"_s)->isEnabled());
+}
+
+TEST_P(RightsScreensTest, StoreRightsAddAndRemoveThroughTheMenu)
+{
+    for (const char16_t *store : {u"S1", u"S2", u"S3"})
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, QString::fromUtf16(store)}, {u"Nazev"_s, u"Sklad"_s}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"B Novák"_s}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 8}, {u"JMENOUIS"_s, u"zed"_s}, {u"CELEJMENO"_s, u"C Zedník"_s},
+                         {u"Blokace"_s, true}});
+    openFromMenu(u"Prvakmstnmskladm1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmObjectRights &>(screen);
+        EXPECT_EQ(form.usersGrid()->dataset().recordCount(), 2); // the blocked user is not listed
+        tick(form.objectsGrid(), {0, 2});
+        tick(form.usersGrid(), {0, 1});
+        form.addButton()->click();
+        EXPECT_EQ(form.rightsGrid()->dataset().recordCount(), 2);
+        form.rightsGrid()->dataset().first();
+        const int user = form.rightsGrid()->dataset().field(u"KodUIS"_s).value().toInt();
+        form.removeButton()->click();
+        EXPECT_EQ(count(u"SkladRights"_s), 2); // two stores for each of two users, less one user
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SkladRights WHERE KodUIS = ?"_s, {user}).toInt(), 0);
+        form.ownObjectsSwitch()->click();
+        EXPECT_FALSE(form.addButton()->isVisibleTo(&form));
+        EXPECT_TRUE(form.ownObjectsGrid()->isVisibleTo(&form));
+    });
+    EXPECT_EQ(count(u"SkladRights"_s), 2);
+}
+
+TEST_P(RightsScreensTest, WorkerRightsSwitchRebuildsTheListedUsersFilters)
+{
+    insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 42}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"TypUIS"_s, 3}, {u"Group"_s, u"G1"_s}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 8}, {u"JMENOUIS"_s, u"zed"_s}, {u"TypUIS"_s, 3}, {u"Group"_s, u"G1"_s}});
+    insertRow(u"Param"_s, {{u"JeFiltrPrac"_s, false}});
+    openFromMenu(u"Prvapstupukpracovnkm1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmObjectRights &>(screen);
+        form.usersGrid()->dataset().locate(u"KODUIS"_s, {7});
+        form.groupButton()->click();
+        EXPECT_EQ(form.usersGrid()->tickedValues(u"KODUIS"_s).size(), 2);
+        tick(form.objectsGrid(), {0});
+        form.addButton()->click();
+        EXPECT_EQ(count(u"UiStRightFiltry"_s), 0); // the switch is off
+        form.filterSwitch()->click();
+    });
+    const QString filter = u"SELECT FiltrPrac FROM UiStRightFiltry WHERE KODUIS = ?"_s;
+    EXPECT_EQ(db().scalar(filter, {7}).toString(), u"OsobniCislo=42"_s);
+    EXPECT_EQ(db().scalar(filter, {1}).toString(), u"OsobniCislo IS NOT NULL"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RightsScreensTest);

@@ -1,6 +1,7 @@
 #include "admin/users/forms/RightsScreens.h"
 
 #include "admin/users/forms/TfrmMainMenu.h"
+#include "admin/users/forms/TfrmObjectRights.h"
 #include "admin/users/forms/TfrmPrava.h"
 #include "admin/users/forms/TfrmZalozkyRights.h"
 #include "core/app/AppContext.h"
@@ -57,6 +58,20 @@ void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &cont
                      const User user = userOf(context.connection, kodUis);
                      return new TfrmMainMenu(context.connection, kodUis, user.typUis,
                                              user.fullName, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmSkladyRights"_s,
+                 core::ScreenKind::Dialog,
+                 u"Prvakmstnmskladm1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmObjectRights(context, ObjectRights::Kind::Stores, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmPracRights"_s,
+                 core::ScreenKind::Dialog,
+                 u"Prvapstupukpracovnkm1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmObjectRights(context, ObjectRights::Kind::Workers, call.owner);
                  },
                  {}});
     screens.add({u"TfrmZalozkyRights"_s,

@@ -1,0 +1,339 @@
+#include "admin/users/forms/TfrmObjectRights.h"
+
+#include "admin/users/WorkerFilters.h"
+#include "core/app/AppContext.h"
+#include "core/data/DatasetFilter.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/QueryDataset.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace admin::users {
+
+namespace {
+
+constexpr const char *context = "admin::users::TfrmObjectRights";
+
+bool stores(ObjectRights::Kind kind)
+{
+    return kind == ObjectRights::Kind::Stores;
+}
+
+QLabel *title(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// "Označit vše" and "Odznačit vše" above a tickable grid.
+QHBoxLayout *markButtons(ui::forms::DatasetGrid *grid, QWidget *parent, const QString &prefix)
+{
+    auto *row = new QHBoxLayout;
+    auto *all = new QPushButton(QCoreApplication::translate("admin::users::TfrmObjectRights", "Označit vše"), parent);
+    all->setObjectName(prefix + u"All"_s);
+    all->setFlat(true);
+    auto *none = new QPushButton(QCoreApplication::translate("admin::users::TfrmObjectRights", "Odznačit vše"), parent);
+    none->setObjectName(prefix + u"None"_s);
+    none->setFlat(true);
+    QObject::connect(all, &QPushButton::clicked, grid, [grid] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        grid->SelectAllClick();
+        QApplication::restoreOverrideCursor();
+    });
+    QObject::connect(none, &QPushButton::clicked, grid, [grid] { grid->UnSelectAllClick(); });
+    row->addWidget(all);
+    row->addWidget(none);
+    row->addStretch();
+    return row;
+}
+
+} // namespace
+
+TfrmObjectRights::TfrmObjectRights(core::AppContext &context, ObjectRights::Kind kind,
+                                   QWidget *owner)
+    : QDialog(owner)
+    , m_context(context)
+    , m_rights(context.connection, kind)
+{
+    setObjectName(stores(kind) ? u"TfrmSkladyRights"_s : u"TfrmPracRights"_s);
+    setWindowTitle(stores(kind) ? tr("Práva přístupu ke skladům")
+                                : tr("Práva přístupu k pracovníkům"));
+    setMinimumSize(766, 396);
+    auto *layout = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(buildObjects(), 3);
+    columns->addWidget(buildRights(), 2);
+    columns->addWidget(buildUsers(), 3);
+    layout->addLayout(columns, 1);
+
+    auto *bottom = new QHBoxLayout;
+    m_ownSwitch = new QCheckBox(tr("Objekty uživatele"), this);
+    m_ownSwitch->setObjectName(u"RxSwitch1"_s);
+    m_ownSwitch->setToolTip(stores(kind)
+                                ? tr("Zobrazit sklady s právem pro aktuálního uživatele")
+                                : tr("Zobrazit pracovníky s právem pro aktuálního uživatele"));
+    connect(m_ownSwitch, &QCheckBox::toggled, this, &TfrmObjectRights::showOwnObjects);
+    bottom->addWidget(m_ownSwitch);
+    if (!stores(kind)) {
+        m_filterSwitch = new QCheckBox(
+            tr("použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)"),
+            this);
+        m_filterSwitch->setObjectName(u"DBCheckBox1"_s);
+        m_filterSwitch->setChecked(WorkerFilters(context.connection).switchedOn());
+        connect(m_filterSwitch, &QCheckBox::clicked, this, &TfrmObjectRights::changeFilterSwitch);
+        bottom->addWidget(m_filterSwitch);
+    }
+    bottom->addStretch();
+    auto *close = new QPushButton(tr("OK"), this);
+    close->setObjectName(u"btnOK"_s);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+    updateGroupButton();
+}
+
+TfrmObjectRights::~TfrmObjectRights() = default;
+
+QWidget *TfrmObjectRights::buildObjects()
+{
+    const bool store = stores(m_rights.kind());
+    m_objectsPanel = new QWidget(this);
+    auto *layout = new QVBoxLayout(m_objectsPanel);
+    layout->setContentsMargins({});
+    layout->addWidget(title(store ? tr("Sklady") : tr("Pracovníci"), m_objectsPanel));
+    m_objects = std::make_unique<core::data::TableDataset>(
+        m_context.connection,
+        *core::schema::findTable(store ? u"CisSklad"_s : u"Pracovnici"_s));
+    m_objects->setIndexName(store ? u"byCislo"_s : u"byPrijmeni"_s);
+    m_objects->setReadOnly(true);
+    if (!store) {
+        m_objects->setFilterCompiler(
+            core::data::DatasetFilter::compiler(m_context.connection.dialect(), m_context.clock));
+        m_objects->setFilterText(u"JeNeaktivni=false"_s);
+        m_objects->setFiltered(true);
+    }
+    m_objects->open();
+    m_objectsGrid = new ui::forms::DatasetGrid(*m_objects, m_context.prompt, m_objectsPanel);
+    m_objectsGrid->setObjectName(u"SMDBGrid2"_s);
+    if (store)
+        m_objectsGrid->setColumns({{u"Cislo"_s, QT_TR_NOOP("č."), 8},
+                                   {u"Nazev"_s, QT_TR_NOOP("Název"), 30}},
+                                  context);
+    else
+        m_objectsGrid->setColumns({{u"OsobniCislo"_s, QT_TR_NOOP("Os.č."), 8},
+                                   {u"Prijmeni"_s, QT_TR_NOOP("Příjmení"), 20},
+                                   {u"Jmeno"_s, QT_TR_NOOP("Jméno"), 15}},
+                                  context);
+    m_objectsGrid->setTickable(true);
+    layout->addLayout(markButtons(m_objectsGrid, m_objectsPanel, u"lblObjects"_s));
+    layout->addWidget(m_objectsGrid, 1);
+    if (!store) {
+        // The worker filters come with the filter dialog.
+        auto *filters = new QHBoxLayout;
+        auto *filter = new QPushButton(tr("Filtr"), m_objectsPanel);
+        filter->setObjectName(u"btnFiltr"_s);
+        filter->setEnabled(false);
+        auto *stored = new QPushButton(tr("Otevřít předdefinované filtry"), m_objectsPanel);
+        stored->setObjectName(u"btnFastFiltr"_s);
+        stored->setEnabled(false);
+        filters->addWidget(filter);
+        filters->addWidget(stored);
+        layout->addLayout(filters);
+    }
+    return m_objectsPanel;
+}
+
+QWidget *TfrmObjectRights::buildRights()
+{
+    auto *box = new QWidget(this);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins({});
+    m_rightsPanel = new QWidget(box);
+    auto *rightsLayout = new QVBoxLayout(m_rightsPanel);
+    rightsLayout->setContentsMargins({});
+    rightsLayout->addWidget(title(tr("Uživatelé s právem přístupu"), m_rightsPanel));
+    m_withRight = std::make_unique<core::data::QueryDataset>(m_context.connection);
+    m_withRight->setSql(m_rights.usersWithRightSql());
+    m_withRight->setMaster(m_objects.get(), stores(m_rights.kind()) ? u"Cislo"_s : u"OsobniCislo"_s);
+    m_withRight->open();
+    m_rightsGrid = new ui::forms::DatasetGrid(*m_withRight, m_context.prompt, m_rightsPanel);
+    m_rightsGrid->setObjectName(u"SMDBGrid1"_s);
+    m_rightsGrid->setColumns({{u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
+                              {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12}},
+                             context);
+    rightsLayout->addWidget(m_rightsGrid, 1);
+    m_add = new QPushButton(tr("Přidat uživatele"), m_rightsPanel);
+    m_add->setObjectName(u"LMDButton2"_s);
+    connect(m_add, &QPushButton::clicked, this, &TfrmObjectRights::addUsers);
+    m_remove = new QPushButton(tr("Odebrat uživatele"), m_rightsPanel);
+    m_remove->setObjectName(u"LMDButton3"_s);
+    connect(m_remove, &QPushButton::clicked, this, &TfrmObjectRights::removeUser);
+    rightsLayout->addWidget(m_add);
+    rightsLayout->addWidget(m_remove);
+    layout->addWidget(m_rightsPanel, 1);
+
+    m_ownObjects = std::make_unique<core::data::QueryDataset>(m_context.connection);
+    m_ownObjects->setSql(m_rights.objectsOfUserSql());
+    m_ownGrid = new ui::forms::DatasetGrid(*m_ownObjects, m_context.prompt, box);
+    m_ownGrid->setObjectName(u"SMDBGrid4"_s);
+    if (stores(m_rights.kind()))
+        m_ownGrid->setColumns({{u"Cislo"_s, QT_TR_NOOP("č."), 8},
+                               {u"NazevLookUp"_s, QT_TR_NOOP("Název"), 30}},
+                              context);
+    else
+        m_ownGrid->setColumns({{u"OsobniCislo"_s, QT_TR_NOOP("Os.č."), 8},
+                               {u"PrijmeniLookUp"_s, QT_TR_NOOP("Příjmení"), 20},
+                               {u"JmenoLookUp"_s, QT_TR_NOOP("Jméno"), 15}},
+                              context);
+    m_ownGrid->hide();
+    layout->addWidget(m_ownGrid, 1);
+    return box;
+}
+
+QWidget *TfrmObjectRights::buildUsers()
+{
+    auto *panel = new QWidget(this);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins({});
+    layout->addWidget(title(tr("Seznam uživatelů"), panel));
+    m_users = std::make_unique<core::data::QueryDataset>(m_context.connection);
+    m_users->setSql(m_rights.listedUsersSql());
+    m_users->setParams({false});
+    m_users->setReadOnly(true);
+    m_users->open();
+    m_usersGrid = new ui::forms::DatasetGrid(*m_users, m_context.prompt, panel);
+    m_usersGrid->setObjectName(u"SMDBGrid3"_s);
+    m_usersGrid->setColumns({{u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
+                             {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12}},
+                            context);
+    m_usersGrid->setTickable(true);
+    layout->addLayout(markButtons(m_usersGrid, panel, u"lblUsers"_s));
+    layout->addWidget(m_usersGrid, 1);
+    if (!stores(m_rights.kind())) {
+        m_group = new QPushButton(panel);
+        m_group->setObjectName(u"Menu3"_s);
+        m_group->setFlat(true);
+        connect(m_group, &QPushButton::clicked, this, &TfrmObjectRights::markGroup);
+        connect(m_users.get(), &core::data::Dataset::currentChanged, this,
+                &TfrmObjectRights::updateGroupButton);
+        layout->addWidget(m_group);
+    }
+    return panel;
+}
+
+QVariantList TfrmObjectRights::tickedObjects() const
+{
+    QVariantList objects;
+    const QString key = stores(m_rights.kind()) ? u"Cislo"_s : u"OsobniCislo"_s;
+    for (const QString &value : m_objectsGrid->tickedValues(key))
+        objects.append(value);
+    return objects;
+}
+
+QList<int> TfrmObjectRights::codes(const QStringList &values) const
+{
+    QList<int> result;
+    for (const QString &value : values)
+        result.append(value.toInt());
+    return result;
+}
+
+QList<int> TfrmObjectRights::listedUsers() const
+{
+    QList<int> result;
+    core::data::QueryDataset &users = *m_users;
+    const core::data::Bookmark back = users.bookmark();
+    for (users.first(); !users.eof(); users.next())
+        result.append(users.field(u"KODUIS"_s).value().toInt());
+    users.gotoBookmark(back);
+    return result;
+}
+
+void TfrmObjectRights::addUsers()
+{
+    const QVariantList objects = tickedObjects();
+    const QList<int> users = codes(m_usersGrid->tickedValues(u"KODUIS"_s));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_rights.add(objects, users); });
+    QApplication::restoreOverrideCursor();
+    m_withRight->refresh();
+}
+
+void TfrmObjectRights::removeUser()
+{
+    if (m_withRight->isEmpty())
+        return;
+    const int user = m_withRight->field(u"KodUIS"_s).value().toInt();
+    const QVariantList objects = tickedObjects();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_rights.remove(objects, user); });
+    QApplication::restoreOverrideCursor();
+    m_withRight->refresh();
+}
+
+void TfrmObjectRights::showOwnObjects(bool on)
+{
+    if (on) {
+        m_ownObjects->setMaster(m_users.get(), u"KODUIS"_s);
+        m_ownObjects->open();
+    } else {
+        m_ownObjects->close();
+    }
+    m_ownGrid->setVisible(on);
+    m_objectsPanel->setVisible(!on);
+    m_rightsPanel->setVisible(!on);
+}
+
+void TfrmObjectRights::changeFilterSwitch(bool on)
+{
+    const QList<int> users = listedUsers();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool done = core::data::runShowingErrors(&m_context.prompt, [&] {
+        WorkerFilters(m_context.connection).setSwitch(on, users);
+    });
+    QApplication::restoreOverrideCursor();
+    if (!done)
+        m_filterSwitch->setChecked(!on);
+}
+
+void TfrmObjectRights::updateGroupButton()
+{
+    if (!m_group)
+        return;
+    const QString group = m_users->isEmpty() ? QString()
+                                             : m_users->field(u"GroupNazevLookUp"_s).asString();
+    m_group->setText(tr("Označit všechny uživatele skupiny : ") + group);
+}
+
+void TfrmObjectRights::markGroup()
+{
+    if (m_users->isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::data::QueryDataset &users = *m_users;
+    const QString group = users.field(u"UisGroup"_s).asString();
+    const core::data::Bookmark back = users.bookmark();
+    for (users.first(); !users.eof(); users.next()) {
+        if (users.field(u"UisGroup"_s).asString() == group)
+            m_usersGrid->SelectedRows().select(users.bookmark());
+    }
+    users.gotoBookmark(back);
+    m_usersGrid->viewport()->update();
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace admin::users
