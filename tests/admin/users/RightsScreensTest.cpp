@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "admin/users/forms/TfrmFiltrHlas.h"
 #include "admin/users/forms/TfrmMainMenu.h"
 #include "admin/users/forms/TfrmObjectRights.h"
 #include "admin/users/forms/TfrmPrava.h"
@@ -11,6 +12,7 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QFile>
 #include "admin/users/forms/TfrmZalozkyRights.h"
 
 #include <QCheckBox>
@@ -168,6 +170,31 @@ TEST_P(RightsScreensTest, WorkerRightsSwitchRebuildsTheListedUsersFilters)
     const QString filter = u"SELECT FiltrPrac FROM UiStRightFiltry WHERE KODUIS = ?"_s;
     EXPECT_EQ(db().scalar(filter, {7}).toString(), u"OsobniCislo=42"_s);
     EXPECT_EQ(db().scalar(filter, {1}).toString(), u"OsobniCislo IS NOT NULL"_s);
+}
+
+TEST_P(RightsScreensTest, FailureReportRightsClearOnlyTheActiveTabAndExport)
+{
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"Novák"_s},
+                         {u"FiltrHlas"_s, u"A = 1"_s}, {u"FiltrHlas3"_s, u"B = 2"_s}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 8}, {u"JMENOUIS"_s, u"blok"_s}, {u"Blokace"_s, true}});
+    QString exported;
+    openFromMenu(u"UivatelskfiltryprvproprcisHlenmi1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmFiltrHlas &>(screen);
+        EXPECT_EQ(form.usersGrid()->dataset().recordCount(), 2);
+        form.usersGrid()->dataset().locate(u"KODUIS"_s, {7});
+        tick(form.usersGrid(), {form.usersGrid()->dataset().recNo()});
+        form.tabs()->setCurrentIndex(2);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.clearButton()->click();
+        const QString path = folder.filePath(u"prava.xlsx"_s);
+        form.chooseExportFile = [&] { return path; };
+        form.openWorkbook = [&](const QString &file) { exported = file; };
+        form.exportButton()->click();
+    });
+    EXPECT_EQ(prompt.texts(), QStringList{u"Chcete opravdu vymazat filtr?"_s});
+    EXPECT_EQ(db().scalar(u"SELECT FiltrHlas FROM Uis WHERE KODUIS = 7"_s).toString(), u"A = 1"_s);
+    EXPECT_TRUE(db().scalar(u"SELECT FiltrHlas3 FROM Uis WHERE KODUIS = 7"_s).isNull());
+    EXPECT_TRUE(QFile::exists(exported));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RightsScreensTest);

@@ -1,5 +1,6 @@
 #include "admin/users/forms/RightsScreens.h"
 
+#include "admin/users/forms/TfrmFiltrHlas.h"
 #include "admin/users/forms/TfrmMainMenu.h"
 #include "admin/users/forms/TfrmObjectRights.h"
 #include "admin/users/forms/TfrmPrava.h"
@@ -72,6 +73,13 @@ void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &cont
                  u"Prvapstupukpracovnkm1"_s,
                  [&context](const core::ScreenCall &call) {
                      return new TfrmObjectRights(context, ObjectRights::Kind::Workers, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmFiltrHlas"_s,
+                 core::ScreenKind::Dialog,
+                 u"UivatelskfiltryprvproprcisHlenmi1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmFiltrHlas(context, call.owner);
                  },
                  {}});
     screens.add({u"TfrmZalozkyRights"_s,

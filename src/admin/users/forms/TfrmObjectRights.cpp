@@ -1,6 +1,7 @@
 #include "admin/users/forms/TfrmObjectRights.h"
 
 #include "admin/users/WorkerFilters.h"
+#include "admin/users/forms/TickMarks.h"
 #include "core/app/AppContext.h"
 #include "core/data/DatasetFilter.h"
 #include "core/data/ErrorDisplay.h"
@@ -37,28 +38,6 @@ QLabel *title(const QString &text, QWidget *parent)
     bold.setBold(true);
     label->setFont(bold);
     return label;
-}
-
-// "Označit vše" and "Odznačit vše" above a tickable grid.
-QHBoxLayout *markButtons(ui::forms::DatasetGrid *grid, QWidget *parent, const QString &prefix)
-{
-    auto *row = new QHBoxLayout;
-    auto *all = new QPushButton(QCoreApplication::translate("admin::users::TfrmObjectRights", "Označit vše"), parent);
-    all->setObjectName(prefix + u"All"_s);
-    all->setFlat(true);
-    auto *none = new QPushButton(QCoreApplication::translate("admin::users::TfrmObjectRights", "Odznačit vše"), parent);
-    none->setObjectName(prefix + u"None"_s);
-    none->setFlat(true);
-    QObject::connect(all, &QPushButton::clicked, grid, [grid] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        grid->SelectAllClick();
-        QApplication::restoreOverrideCursor();
-    });
-    QObject::connect(none, &QPushButton::clicked, grid, [grid] { grid->UnSelectAllClick(); });
-    row->addWidget(all);
-    row->addWidget(none);
-    row->addStretch();
-    return row;
 }
 
 } // namespace
@@ -139,7 +118,7 @@ QWidget *TfrmObjectRights::buildObjects()
                                    {u"Jmeno"_s, QT_TR_NOOP("Jméno"), 15}},
                                   context);
     m_objectsGrid->setTickable(true);
-    layout->addLayout(markButtons(m_objectsGrid, m_objectsPanel, u"lblObjects"_s));
+    layout->addLayout(tickMarks(m_objectsGrid, m_objectsPanel, u"lblObjects"_s));
     layout->addWidget(m_objectsGrid, 1);
     if (!store) {
         // The worker filters come with the filter dialog.
@@ -221,7 +200,7 @@ QWidget *TfrmObjectRights::buildUsers()
                              {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12}},
                             context);
     m_usersGrid->setTickable(true);
-    layout->addLayout(markButtons(m_usersGrid, panel, u"lblUsers"_s));
+    layout->addLayout(tickMarks(m_usersGrid, panel, u"lblUsers"_s));
     layout->addWidget(m_usersGrid, 1);
     if (!stores(m_rights.kind())) {
         m_group = new QPushButton(panel);
@@ -321,19 +300,7 @@ void TfrmObjectRights::updateGroupButton()
 
 void TfrmObjectRights::markGroup()
 {
-    if (m_users->isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    core::data::QueryDataset &users = *m_users;
-    const QString group = users.field(u"UisGroup"_s).asString();
-    const core::data::Bookmark back = users.bookmark();
-    for (users.first(); !users.eof(); users.next()) {
-        if (users.field(u"UisGroup"_s).asString() == group)
-            m_usersGrid->SelectedRows().select(users.bookmark());
-    }
-    users.gotoBookmark(back);
-    m_usersGrid->viewport()->update();
-    QApplication::restoreOverrideCursor();
+    markUsersOfGroup(*m_usersGrid, u"UisGroup"_s);
 }
 
 } // namespace admin::users

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QHBoxLayout;
+class QWidget;
+
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace admin::users {
+
+// "Označit vše" and "Odznačit vše" above a grid whose rows are ticked; the
+// buttons are named prefix + "All" and prefix + "None".
+QHBoxLayout *tickMarks(ui::forms::DatasetGrid *grid, QWidget *parent, const QString &prefix);
+
+// Adds to the grid's ticked rows every listed user of the current user's
+// group (an empty group matches an empty one).
+void markUsersOfGroup(ui::forms::DatasetGrid &users, const QString &groupField);
+
+} // namespace admin::users
