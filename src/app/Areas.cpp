@@ -18,12 +18,12 @@ void registerDataModules(core::data::DataModules &modules)
 void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
                      std::function<reporting::ReportingServices *()> prints)
 {
+    admin::users::registerRightsScreens(screens, context, prints);
     machines::registerMachineScreens(screens, context, std::move(prints));
     maintenance::registerMaintenanceScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);
-    admin::users::registerRightsScreens(screens, context);
 }
 
 } // namespace app

@@ -1,17 +1,23 @@
 #include "ScreenFixture.h"
 
+#include "admin/users/forms/TfrmEvidMenuRights.h"
 #include "admin/users/forms/TfrmFiltrHlas.h"
 #include "admin/users/forms/TfrmMainMenu.h"
 #include "admin/users/forms/TfrmObjectRights.h"
 #include "admin/users/forms/TfrmPrava.h"
 
-#include "core/data/Dataset.h"
+#include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 
+#include "PdfText.h"
+
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
 #include <QFile>
 #include "admin/users/forms/TfrmZalozkyRights.h"
 
@@ -195,6 +201,51 @@ TEST_P(RightsScreensTest, FailureReportRightsClearOnlyTheActiveTabAndExport)
     EXPECT_EQ(db().scalar(u"SELECT FiltrHlas FROM Uis WHERE KODUIS = 7"_s).toString(), u"A = 1"_s);
     EXPECT_TRUE(db().scalar(u"SELECT FiltrHlas3 FROM Uis WHERE KODUIS = 7"_s).isNull());
     EXPECT_TRUE(QFile::exists(exported));
+}
+
+TEST_P(RightsScreensTest, MenuRightsRegisterTogglesCopiesAndPrints)
+{
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"Novák"_s}});
+    const auto right = [&](int user, const QString &item, bool enable) {
+        insertRow(u"MenuRights"_s, {{u"UIS"_s, user}, {u"Item"_s, item}, {u"Enable"_s, enable}});
+    };
+    right(7, u"Anglictina"_s, true);
+    right(7, u"Kartastroje1"_s, true);
+    right(1, u"Kartastroje1"_s, false);
+    right(1, u"CisMat1"_s, true);
+    const auto pdf = [&] { return reportingtest::PdfText(printFile).words(); };
+    openFromMenu(u"EvidenceMenuRights1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmEvidMenuRights &>(screen);
+        core::data::Dataset &rows = form.rows();
+        // The first row belongs to user 7: his language row is gone at once.
+        EXPECT_EQ(count(u"MenuRights"_s), 3);
+        ASSERT_TRUE(rows.locate(u"UIS;Item"_s, {7, u"Kartastroje1"_s}));
+        EXPECT_EQ(form.userLabel()->text(), u" Novák "_s);
+        form.toggleCurrent();
+        EXPECT_FALSE(form.copyAction(u"Kartastroje1"_s)->isEnabled());
+        form.toggleCurrent();
+        EXPECT_TRUE(form.copyAction(u"Kartastroje1"_s)->isEnabled());
+
+        form.templateList()->setCurrentIndex(form.templateList()->findData(1));
+        EXPECT_EQ(form.targetList()->findData(1), -1); // the template is not offered as target
+        form.targetList()->setCurrentIndex(form.targetList()->findData(7));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.findChild<QPushButton *>(u"LMDButton1"_s)->click();
+        EXPECT_EQ(rows.field(u"UIS"_s).value().toInt(), 7);
+
+        QAction *print = form.printButton()->menu()->findChild<QAction *>(u"MenuItem1"_s);
+        print->trigger();
+        EXPECT_TRUE(pdf().contains(u"Evidence MenuRights"_s)) << pdf().toStdString();
+        EXPECT_FALSE(pdf().contains(u"Filtr :"_s));
+        rows.setFilterText(u"UIS = 7"_s);
+        rows.setFiltered(true);
+        print->trigger();
+        EXPECT_TRUE(pdf().contains(u"Filtr : UIS = 7"_s)) << pdf().toStdString();
+        EXPECT_FALSE(pdf().contains(u"Jana Správcová"_s));
+    });
+    const QString enable = u"SELECT Enable FROM MenuRights WHERE UIS = 7 AND Item = ?"_s;
+    EXPECT_FALSE(db().scalar(enable, {u"Kartastroje1"_s}).toBool());
+    EXPECT_TRUE(db().scalar(enable, {u"CisMat1"_s}).toBool());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RightsScreensTest);

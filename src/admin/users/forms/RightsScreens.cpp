@@ -1,5 +1,6 @@
 #include "admin/users/forms/RightsScreens.h"
 
+#include "admin/users/forms/TfrmEvidMenuRights.h"
 #include "admin/users/forms/TfrmFiltrHlas.h"
 #include "admin/users/forms/TfrmMainMenu.h"
 #include "admin/users/forms/TfrmObjectRights.h"
@@ -38,7 +39,8 @@ User userOf(core::db::Connection &connection, int kodUis)
 
 } // namespace
 
-void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                           std::function<reporting::ReportingServices *()> prints)
 {
     screens.add({u"TfrmPrava"_s,
                  core::ScreenKind::Dialog,
@@ -73,6 +75,14 @@ void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &cont
                  u"Prvapstupukpracovnkm1"_s,
                  [&context](const core::ScreenCall &call) {
                      return new TfrmObjectRights(context, ObjectRights::Kind::Workers, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidMenuRights"_s,
+                 core::ScreenKind::Dialog,
+                 u"EvidenceMenuRights1"_s,
+                 [&context, prints](const core::ScreenCall &call) {
+                     return new TfrmEvidMenuRights(context, prints ? prints() : nullptr,
+                                                   call.owner);
                  },
                  {}});
     screens.add({u"TfrmFiltrHlas"_s,
