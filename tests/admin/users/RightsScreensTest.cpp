@@ -7,9 +7,6 @@
 #include "admin/users/forms/TfrmPrava.h"
 
 #include "core/data/TableDataset.h"
-#include "core/log/VypisLog.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include "PdfText.h"
@@ -35,19 +32,6 @@ namespace {
 class RightsScreensTest : public apptest::ScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        if (IsSkipped())
-            return;
-        core::log::VypisLog log;
-        for (const QString &name : {u"CisSklad"_s, u"Pracovnici"_s, u"SkladRights"_s,
-                                    u"PracRights"_s, u"CisUisGroup"_s})
-            core::schema::TableDesigner(db(), *core::schema::findTable(name),
-                                        core::schema::allTables(), log)
-                .makeTable();
-    }
-
     void openFromMenu(const QString &item, std::function<void(QWidget &)> check)
     {
         QAction *action = window->menuAction(item);
@@ -221,10 +205,24 @@ TEST_P(RightsScreensTest, MenuRightsRegisterTogglesCopiesAndPrints)
         EXPECT_EQ(count(u"MenuRights"_s), 3);
         ASSERT_TRUE(rows.locate(u"UIS;Item"_s, {7, u"Kartastroje1"_s}));
         EXPECT_EQ(form.userLabel()->text(), u" Novák "_s);
-        form.toggleCurrent();
+        const auto look = [&] {
+            QFont font;
+            QColor text = Qt::black;
+            form.grid()->onGetRowParams(rows.recNo(), font, text);
+            return font.bold() && text == QColor(Qt::red);
+        };
+        EXPECT_FALSE(look());
+        Q_EMIT form.grid()->rowDoubleClicked(rows.recNo());
         EXPECT_FALSE(form.copyAction(u"Kartastroje1"_s)->isEnabled());
-        form.toggleCurrent();
+        EXPECT_TRUE(look());
+        Q_EMIT form.grid()->rowDoubleClicked(rows.recNo());
         EXPECT_TRUE(form.copyAction(u"Kartastroje1"_s)->isEnabled());
+        EXPECT_FALSE(look());
+
+        // Resting on an item of the menu copy finds the user's row of it.
+        ASSERT_TRUE(rows.locate(u"UIS;Item"_s, {7, u"Kartastroje1"_s}));
+        form.followItem(u"Kartastroje1"_s);
+        EXPECT_EQ(rows.field(u"UIS"_s).value().toInt(), 7);
 
         form.templateList()->setCurrentIndex(form.templateList()->findData(1));
         EXPECT_EQ(form.targetList()->findData(1), -1); // the template is not offered as target
