@@ -212,12 +212,12 @@
 <context>
     <name>StartupRepairs</name>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="76"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="66"/>
         <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
         <translation>The table structure could not be repaired; the table is probably in use now.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="220"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
@@ -2154,102 +2154,103 @@
     <name>admin::users::TfrmEvidMenuRights</name>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="29"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="37"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="107"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="38"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="118"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="68"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="69"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="69"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="70"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="70"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="71"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="97"/>
         <source>Item</source>
         <translation>Item</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="71"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
         <source>Caption</source>
         <translation>Caption</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
         <source>Enable</source>
         <translation>Enable</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="67"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="68"/>
         <source>Dvojklik = změna přístupu k položce menu</source>
         <translation>Double click = change access to the menu item</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="94"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="105"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="97"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="108"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="104"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="115"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="110"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
         <source>Editace vlastní šablony</source>
         <translation>Edit own template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="112"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="123"/>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore original template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="129"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="140"/>
         <source>přiřadit práva podle vzoru uživatele</source>
         <translation>assign rights by template user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="135"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="151"/>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="97"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="146"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="162"/>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="99"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="148"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="159"/>
         <source>&amp;Zavřít</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="58"/>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="60"/>
         <source>Vyberte uživatele!</source>
         <comment>IDS_37</comment>
         <translation>Select user!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="61"/>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="63"/>
         <source>Chcete opravdu přiřadit práva podle uživatele: </source>
         <comment>IDS_38</comment>
         <translation>Do you really wish to assign rights by user: </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="63"/>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="65"/>
         <source>pro vybrané uživatele (</source>
         <comment>IDS_39</comment>
         <translation>for the selected users (</translation>
@@ -2313,52 +2314,52 @@
         <translation>to New report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="86"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="101"/>
         <source>Vyberte uživatele!</source>
         <comment>IDS_1</comment>
         <translation>Select user!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="112"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="127"/>
         <source>Chcete opravdu vymazat filtr?</source>
         <comment>IDS_0</comment>
         <translation>Do you really wish to delete filter?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="121"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="136"/>
         <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="53"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="122"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="137"/>
         <source>Přihl.jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="123"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="138"/>
         <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="54"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="124"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="139"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="125"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="140"/>
         <source>Typ uživatele</source>
         <translation>User type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="126"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="141"/>
         <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="127"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="142"/>
         <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
         <source>Skupina název</source>
         <translation>Group name</translation>
@@ -2384,33 +2385,33 @@
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="62"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="68"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="65"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="71"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="76"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="79"/>
         <source>Uživatelský filtr práv</source>
         <translation>User rights filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="86"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="89"/>
         <source>Výběr filtru</source>
         <translation>Choose filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="89"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="92"/>
         <source>Výmaz filtru</source>
         <translation>Delete filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="92"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="95"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="99"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="102"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2426,120 +2427,122 @@
 <context>
     <name>admin::users::TfrmObjectRights</name>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="52"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="53"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Access rights to stores</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="53"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="54"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Access rights to workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="63"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="64"/>
         <source>Objekty uživatele</source>
-        <translation>User's objects</translation>
+        <translation>User&apos;s objects</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="66"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="67"/>
         <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
         <translation>Show the stores the current user has a right to</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="67"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="68"/>
         <source>Zobrazit pracovníky s právem pro aktuálního uživatele</source>
         <translation>Show the workers the current user has a right to</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="72"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
         <source>použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)</source>
         <translation>use rights to workers (if not, all users see all workers)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="80"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="81"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="96"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="97"/>
         <source>Sklady</source>
         <translation>Stores</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="96"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="97"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="112"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="173"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="113"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="185"/>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="113"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="174"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="114"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="186"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="116"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="177"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="117"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="189"/>
         <source>Os.č.</source>
         <translation>Pers.no.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="117"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="118"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="190"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="118"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="155"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="179"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="200"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="119"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="167"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="191"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="212"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="126"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="138"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="129"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="141"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="147"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="159"/>
         <source>Uživatelé s právem přístupu</source>
         <translation>Users with access right</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="154"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="199"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="166"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="211"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="158"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="170"/>
         <source>Přidat uživatele</source>
         <translation>Add user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="161"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="173"/>
         <source>Odebrat uživatele</source>
         <translation>Remove user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="191"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="203"/>
         <source>Seznam uživatelů</source>
         <translation>User list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="298"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="310"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>
@@ -3104,12 +3107,12 @@
 <context>
     <name>core::data::Field</name>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="57"/>
+        <location filename="../src/core/data/Field.cpp" line="81"/>
         <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
         <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="156"/>
+        <location filename="../src/core/data/Field.cpp" line="179"/>
         <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
         <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
@@ -3161,22 +3164,22 @@
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="65"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="115"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="389"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="388"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="401"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
+#include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "shell/MenuRights.h"
@@ -46,7 +47,8 @@ std::vector<MenuRightsRegister::User> MenuRightsRegister::users() const
     std::vector<User> list;
     QSqlQuery query = m_connection.exec(
         u"SELECT KODUIS, CELEJMENO FROM Uis WHERE CELEJMENO IS NOT NULL AND CELEJMENO <> '' "
-        u"ORDER BY CELEJMENO, KODUIS"_s);
+        u"ORDER BY CELEJMENO COLLATE "_s
+        + core::db::collationName(core::db::Collation::CzechStringSort) + u", KODUIS"_s);
     while (query.next())
         list.push_back({query.value(0).toInt(), query.value(1).toString()});
     return list;

@@ -30,13 +30,23 @@ QString ObjectRights::userField() const
     return m_kind == Kind::Stores ? u"KodUIS"_s : u"KODUIS"_s;
 }
 
+namespace {
+
+// Texts sort in Czech order without regard to case, as the indices do.
+QString czech()
+{
+    return u" COLLATE "_s + core::db::collationName(core::db::Collation::CzechStringSort);
+}
+
+} // namespace
+
 QString ObjectRights::listedUsersSql() const
 {
     const QString group = m_connection.dialect().identifier(u"Group"_s);
     return u"SELECT u.KODUIS, u.CELEJMENO, u.JMENOUIS, u."_s + group
            + u" AS UisGroup, (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s + group
            + u") AS GroupNazevLookUp FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace "
-             u"ORDER BY u.CELEJMENO, u.KODUIS"_s;
+             u"ORDER BY u.CELEJMENO"_s + czech() + u", u.KODUIS"_s;
 }
 
 QString ObjectRights::usersWithRightSql() const
@@ -44,7 +54,8 @@ QString ObjectRights::usersWithRightSql() const
     const QString key = m_kind == Kind::Stores ? u"Cislo"_s : u"OsobniCislo"_s;
     return u"SELECT r."_s + userField() + u" AS KodUIS, u.CELEJMENO, u.JMENOUIS FROM "_s + table()
            + u" r LEFT JOIN Uis u ON u.KODUIS = r."_s + userField() + u" WHERE r."_s
-           + objectField() + u" = :"_s + key + u" ORDER BY u.CELEJMENO, r."_s + userField();
+           + objectField() + u" = :"_s + key + u" ORDER BY u.CELEJMENO"_s + czech() + u", r."_s
+           + userField();
 }
 
 QString ObjectRights::objectsOfUserSql() const
@@ -52,7 +63,8 @@ QString ObjectRights::objectsOfUserSql() const
     if (m_kind == Kind::Stores)
         return u"SELECT r.CisSklad AS Cislo, s.Nazev AS NazevLookUp FROM SkladRights r "
                u"LEFT JOIN CisSklad s ON s.Cislo = r.CisSklad WHERE r.KodUIS = :KODUIS "
-               u"ORDER BY r.CisSklad"_s;
+               u"ORDER BY r.CisSklad"_s
+               + czech();
     return u"SELECT r.OsobniCislo, p.Prijmeni AS PrijmeniLookUp, p.Jmeno AS JmenoLookUp "
            u"FROM PracRights r LEFT JOIN Pracovnici p ON p.OsobniCislo = r.OsobniCislo "
            u"WHERE r.KODUIS = :KODUIS ORDER BY r.OsobniCislo"_s;

@@ -8,6 +8,7 @@
 
 #include "core/data/TableDataset.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TDBFinderEdit.h"
 
 #include "PdfText.h"
 
@@ -244,6 +245,73 @@ TEST_P(RightsScreensTest, MenuRightsRegisterTogglesCopiesAndPrints)
     const QString enable = u"SELECT Enable FROM MenuRights WHERE UIS = 7 AND Item = ?"_s;
     EXPECT_FALSE(db().scalar(enable, {u"Kartastroje1"_s}).toBool());
     EXPECT_TRUE(db().scalar(enable, {u"CisMat1"_s}).toBool());
+}
+
+TEST_P(RightsScreensTest, FailureReportUsersSortByTheirTitlesKeepingTicks)
+{
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"adam"_s}, {u"CELEJMENO"_s, u"Zeman"_s}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"zuzana"_s}, {u"CELEJMENO"_s, u"Adámková"_s}});
+    openFromMenu(u"UivatelskfiltryprvproprcisHlenmi1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmFiltrHlas &>(screen);
+        ui::forms::DatasetGrid &grid = *form.usersGrid();
+        const auto order = [&] {
+            QStringList codes;
+            for (grid.dataset().first(); !grid.dataset().eof(); grid.dataset().next())
+                codes << grid.dataset().field(u"KODUIS"_s).asString();
+            return codes;
+        };
+        const auto click = [&](const QString &field) {
+            Q_EMIT grid.titleClicked(grid.columns().indexOfField(field));
+        };
+        tick(&grid, {0}); // Adámková
+        ASSERT_EQ(grid.tickedValues(u"KODUIS"_s), QStringList{u"3"_s});
+        const struct
+        {
+            const char16_t *title;
+            QStringList codes;
+        } cases[] = {
+            {u"JMENOUIS", {u"7"_s, u"1"_s, u"3"_s}},
+            {u"KODUIS", {u"1"_s, u"3"_s, u"7"_s}},
+            {u"CELEJMENO", {u"3"_s, u"1"_s, u"7"_s}},
+            {u"CELEJMENO", {u"3"_s, u"1"_s, u"7"_s}}, // a second click keeps the order
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(QString::fromUtf16(c.title).toStdString());
+            click(QString::fromUtf16(c.title));
+            EXPECT_EQ(order(), c.codes);
+            EXPECT_EQ(grid.columns()[grid.columns().indexOfField(QString::fromUtf16(c.title))].sortType,
+                      ui::grid::SortType::Ascending);
+            EXPECT_EQ(grid.tickedValues(u"KODUIS"_s), QStringList{u"3"_s});
+        }
+    });
+}
+
+TEST_P(RightsScreensTest, LocateEditsAndRegisterOrderFollowTheTitles)
+{
+    for (const char16_t *store : {u"A1", u"B7", u"C3"})
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, QString::fromUtf16(store)}, {u"Nazev"_s, QString(QString::fromUtf16(store) + u"x"_s)}});
+    openFromMenu(u"Prvakmstnmskladm1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmObjectRights &>(screen);
+        Q_EMIT form.locateEdit()->textEdited(u"b"_s); // as typed
+        EXPECT_EQ(form.objectsGrid()->dataset().field(u"Cislo"_s).asString(), u"B7"_s);
+        Q_EMIT form.objectsGrid()->titleClicked(form.objectsGrid()->columns().indexOfField(u"Nazev"_s));
+        EXPECT_EQ(form.locateEdit()->DataField(), u"Nazev"_s);
+        Q_EMIT form.locateEdit()->textEdited(u"C3"_s);
+        EXPECT_EQ(form.objectsGrid()->dataset().field(u"Cislo"_s).asString(), u"C3"_s);
+    });
+
+    insertRow(u"MenuRights"_s, {{u"UIS"_s, 1}, {u"Item"_s, u"Zzz1"_s}});
+    insertRow(u"MenuRights"_s, {{u"UIS"_s, 2}, {u"Item"_s, u"Aaa1"_s}});
+    openFromMenu(u"EvidenceMenuRights1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmEvidMenuRights &>(screen);
+        core::data::Dataset &rows = form.rows();
+        rows.first();
+        EXPECT_EQ(rows.field(u"Item"_s).asString(), u"Aaa1"_s);
+        Q_EMIT form.grid()->titleClicked(form.grid()->columns().indexOfField(u"UIS"_s));
+        rows.first();
+        EXPECT_EQ(rows.field(u"Item"_s).asString(), u"Zzz1"_s);
+        EXPECT_EQ(form.locateEdit()->DataField(), u"UIS"_s);
+    });
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RightsScreensTest);

@@ -11,6 +11,7 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/TDBFinderEdit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,6 +81,9 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     };
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &TfrmEvidMenuRights::toggleCurrent);
+    connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this, &TfrmEvidMenuRights::titleClick);
+    m_grid->columns().setSortField(u"Item"_s, ui::grid::SortType::Ascending);
+    m_grid->applyLayout();
     connect(m_rows.get(), &core::data::Dataset::currentChanged, this,
             &TfrmEvidMenuRights::refreshMenuCopy);
     layout->addWidget(m_grid, 1);
@@ -90,6 +94,13 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last,
                                   Button::Post, Button::Cancel, Button::Refresh});
     tools->addWidget(navigator);
+    m_locateLabel = new QLabel(tr("Item"), this);
+    m_locate = new ui::forms::TDBFinderEdit(this);
+    m_locate->setObjectName(u"DBFinderEdit1"_s);
+    m_locate->setDataSource(m_rows.get());
+    m_locate->setDataField(u"Item"_s);
+    tools->addWidget(m_locateLabel);
+    tools->addWidget(m_locate);
     // The filters of the register come with the filter dialog.
     auto *filter = new QPushButton(tr("Filtr"), this);
     filter->setObjectName(u"btnFiltr"_s);
@@ -224,6 +235,28 @@ void TfrmEvidMenuRights::followItem(const QString &item)
     if (m_shownUser < 0 || item.isEmpty())
         return;
     m_rows->locate(u"UIS;Item"_s, {m_shownUser, item});
+}
+
+void TfrmEvidMenuRights::titleClick(int position)
+{
+    ui::grid::GridColumns &columns = m_grid->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const QString name = columns[position].fieldName;
+    const core::data::Field *field = m_rows->findField(name);
+    if (!field || field->kind() != core::data::Field::Kind::Data)
+        return;
+    m_locate->setDataField(field->name());
+    m_locateLabel->setText(columns[position].title);
+    m_locate->setFocus();
+    columns.clearSort();
+    if (name.compare(u"UIS"_s, Qt::CaseInsensitive) == 0 || name.compare(u"Item"_s, Qt::CaseInsensitive) == 0) {
+        m_rows->checkBrowseMode();
+        m_rows->setIndexName(name.compare(u"UIS"_s, Qt::CaseInsensitive) == 0 ? u"byDefault"_s
+                                                                               : u"byItem"_s);
+        columns.setSortField(name, ui::grid::SortType::Ascending);
+    }
+    m_grid->applyLayout();
 }
 
 void TfrmEvidMenuRights::fillTemplates()

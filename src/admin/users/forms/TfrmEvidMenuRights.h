@@ -24,7 +24,8 @@ class ReportingServices;
 }
 namespace ui::forms {
 class DatasetGrid;
-}
+class TDBFinderEdit;
+} // namespace ui::forms
 
 namespace admin::users {
 
@@ -51,12 +52,16 @@ public:
     QComboBox *templateList() const { return m_template; }
     QComboBox *targetList() const { return m_target; }
     QToolButton *printButton() const { return m_print; }
+    ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
 
     void toggleCurrent();
     void copyFromTemplate();
     // The register's row of the current user for a menu item, as when the
     // mouse rests on the item in the menu copy.
     void followItem(const QString &item);
+    // A title click: the locate edit takes a stored column; "UIS" and "Item"
+    // order the register.
+    void titleClick(int position);
 
 private:
     void buildMenuCopy();
@@ -77,6 +82,8 @@ private:
     QComboBox *m_template = nullptr;
     QComboBox *m_target = nullptr;
     QToolButton *m_print = nullptr;
+    QLabel *m_locateLabel = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr;
     int m_shownUser = -1;
     bool m_refreshing = false;
 };

@@ -57,6 +57,9 @@ TfrmFiltrHlas::TfrmFiltrHlas(core::AppContext &context, QWidget *owner)
                         {u"GroupNazevLookUp"_s, QT_TR_NOOP("Skupina název"), 16}},
                        "admin::users::TfrmFiltrHlas");
     m_grid->setTickable(true);
+    m_grid->columns().setSortField(u"CELEJMENO"_s, ui::grid::SortType::Ascending);
+    m_grid->applyLayout();
+    connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this, &TfrmFiltrHlas::sortByTitle);
     left->addLayout(tickMarks(m_grid, this, u"lblUsers"_s));
     left->addWidget(m_grid, 1);
     auto *group = new QPushButton(tr("Označit všechny uživatele skupiny : "), this);
@@ -121,9 +124,27 @@ void TfrmFiltrHlas::clearFilter()
     afterChange();
 }
 
+void TfrmFiltrHlas::sortByTitle(int position)
+{
+    ui::grid::GridColumns &columns = m_grid->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const QString field = columns[position].fieldName;
+    const bool marked = columns[position].sortType == ui::grid::SortType::Ascending;
+    if (!FailureReportRights::sortable(field)) {
+        columns.clearSort();
+    } else if (!marked) {
+        columns.setSortField(field, ui::grid::SortType::Ascending);
+        m_users->checkBrowseMode();
+        rereadKeepingTicks(*m_grid, u"KODUIS"_s,
+                           [&] { m_users->setSql(m_rights.usersSql(field)); });
+    }
+    m_grid->applyLayout();
+}
+
 void TfrmFiltrHlas::afterChange()
 {
-    m_users->refresh();
+    rereadKeepingTicks(*m_grid, u"KODUIS"_s, [this] { m_users->refresh(); });
     if (m_context.modules)
         m_context.modules->get<core::modules::TDM>().refreshLoggedUser();
 }

@@ -47,6 +47,7 @@ private:
     void clearFilter();
     void exportUsers();
     void afterChange();
+    void sortByTitle(int position);
 
     core::AppContext &m_context;
     FailureReportRights m_rights;

@@ -10,6 +10,7 @@
 #include "core/db/Connection.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TDBFinderEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,6 +121,17 @@ QWidget *TfrmObjectRights::buildObjects()
     m_objectsGrid->setTickable(true);
     layout->addLayout(tickMarks(m_objectsGrid, m_objectsPanel, u"lblObjects"_s));
     layout->addWidget(m_objectsGrid, 1);
+    auto *locate = new QHBoxLayout;
+    m_locateLabel = new QLabel(store ? tr("č.") : tr("Os.č."), m_objectsPanel);
+    m_locate = new ui::forms::TDBFinderEdit(m_objectsPanel);
+    m_locate->setObjectName(u"DBFinderEdit1"_s);
+    m_locate->setDataSource(m_objects.get());
+    m_locate->setDataField(store ? u"Cislo"_s : u"OsobniCislo"_s);
+    locate->addWidget(m_locateLabel);
+    locate->addWidget(m_locate, 1);
+    layout->addLayout(locate);
+    connect(m_objectsGrid, &ui::forms::DatasetGrid::titleClicked, this,
+            [this](int position) { locateBy(m_objectsGrid, position); });
     if (!store) {
         // The worker filters come with the filter dialog.
         auto *filters = new QHBoxLayout;
@@ -296,6 +308,20 @@ void TfrmObjectRights::updateGroupButton()
     const QString group = m_users->isEmpty() ? QString()
                                              : m_users->field(u"GroupNazevLookUp"_s).asString();
     m_group->setText(tr("Označit všechny uživatele skupiny : ") + group);
+}
+
+void TfrmObjectRights::locateBy(ui::forms::DatasetGrid *grid, int position)
+{
+    const ui::grid::GridColumns &columns = grid->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const core::data::Field *field = grid->dataset().findField(columns[position].fieldName);
+    if (!field || field->kind() != core::data::Field::Kind::Data)
+        return;
+    m_locate->setDataSource(&grid->dataset());
+    m_locate->setDataField(field->name());
+    m_locateLabel->setText(columns[position].title);
+    m_locate->setFocus();
 }
 
 void TfrmObjectRights::markGroup()

@@ -20,7 +20,8 @@ class TableDataset;
 } // namespace core::data
 namespace ui::forms {
 class DatasetGrid;
-}
+class TDBFinderEdit;
+} // namespace ui::forms
 
 namespace admin::users {
 
@@ -45,6 +46,7 @@ public:
     QPushButton *groupButton() const { return m_group; }
     QCheckBox *ownObjectsSwitch() const { return m_ownSwitch; }
     QCheckBox *filterSwitch() const { return m_filterSwitch; }
+    ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
 
     void addUsers();
     void removeUser();
@@ -60,6 +62,7 @@ private:
     QList<int> codes(const QStringList &values) const;
     QList<int> listedUsers() const;
     void updateGroupButton();
+    void locateBy(ui::forms::DatasetGrid *grid, int position);
 
     core::AppContext &m_context;
     ObjectRights m_rights;
@@ -78,6 +81,8 @@ private:
     QPushButton *m_group = nullptr;
     QCheckBox *m_ownSwitch = nullptr;
     QCheckBox *m_filterSwitch = nullptr;
+    QLabel *m_locateLabel = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr;
 };
 
 } // namespace admin::users

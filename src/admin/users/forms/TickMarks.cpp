@@ -51,4 +51,22 @@ void markUsersOfGroup(ui::forms::DatasetGrid &users, const QString &groupField)
     QApplication::restoreOverrideCursor();
 }
 
+void rereadKeepingTicks(ui::forms::DatasetGrid &grid, const QString &keyField,
+                        const std::function<void()> &reread)
+{
+    const QStringList ticked = grid.tickedValues(keyField);
+    grid.SelectedRows().clear();
+    reread();
+    core::data::Dataset &list = grid.dataset();
+    if (!ticked.isEmpty() && !list.isEmpty()) {
+        const core::data::Bookmark back = list.bookmark();
+        for (list.first(); !list.eof(); list.next()) {
+            if (ticked.contains(list.field(keyField).asString()))
+                grid.SelectedRows().select(list.bookmark());
+        }
+        list.gotoBookmark(back);
+    }
+    grid.viewport()->update();
+}
+
 } // namespace admin::users
