@@ -2259,159 +2259,159 @@
 <context>
     <name>admin::users::TfrmFiltrHlas</name>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="24"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="26"/>
         <source>na Vyřízení</source>
         <translation>to Resolve</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="26"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="28"/>
         <source>Právo na vyřízení hlášení - jen hl. z filtru lze Vyřídit</source>
         <translation>Right to resolve reports - only reports of the filter can be resolved</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="28"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="30"/>
         <source>na Převzetí</source>
         <translation>to Take over</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="30"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="32"/>
         <source>Právo na převzetí (úplné ukončení) hlášení (2)</source>
         <translation>Right to take over (fully close) reports (2)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="32"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="34"/>
         <source>na Upozornění</source>
         <translation>to Warning</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="34"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="36"/>
         <source>Právo na upozornění na hlášení (3)</source>
         <translation>Right to warnings about reports (3)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="35"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="37"/>
         <source>na Typ hlášení</source>
         <translation>to Report type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="37"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="39"/>
         <source>Právo, jaký typ hlášení smí zadat (4)</source>
         <translation>Right to the report types the user may enter (4)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="38"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="40"/>
         <source>na Typ řešení</source>
         <translation>to Resolution type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="40"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="42"/>
         <source>Právo, jaký typ hřešení smí zadat (5)</source>
         <translation>Right to the resolution types the user may enter (5)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="41"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="43"/>
         <source>na Nové hlášení</source>
         <translation>to New report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="101"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="88"/>
         <source>Vyberte uživatele!</source>
         <comment>IDS_1</comment>
         <translation>Select user!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="127"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="114"/>
         <source>Chcete opravdu vymazat filtr?</source>
         <comment>IDS_0</comment>
         <translation>Do you really wish to delete filter?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="136"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="53"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="123"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="54"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="137"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="124"/>
         <source>Přihl.jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="138"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="54"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="55"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="139"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="126"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="140"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="127"/>
         <source>Typ uživatele</source>
         <translation>User type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="141"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="128"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="142"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="129"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
         <source>Skupina název</source>
         <translation>Group name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="32"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="33"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="36"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="37"/>
         <source>Excel soubory (*.xlsx)</source>
         <translation>Excel files (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="50"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="51"/>
         <source>Seznam uživatelů</source>
         <translation>User list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="55"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="65"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="71"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="66"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="72"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="79"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="80"/>
         <source>Uživatelský filtr práv</source>
         <translation>User rights filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="89"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="90"/>
         <source>Výběr filtru</source>
         <translation>Choose filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="92"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="93"/>
         <source>Výmaz filtru</source>
         <translation>Delete filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="95"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="96"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="102"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="103"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2427,122 +2427,127 @@
 <context>
     <name>admin::users::TfrmObjectRights</name>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="53"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="55"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Access rights to stores</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="54"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="56"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Access rights to workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="64"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="66"/>
         <source>Objekty uživatele</source>
         <translation>User&apos;s objects</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="67"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="69"/>
         <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
         <translation>Show the stores the current user has a right to</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="68"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="70"/>
         <source>Zobrazit pracovníky s právem pro aktuálního uživatele</source>
         <translation>Show the workers the current user has a right to</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="75"/>
         <source>použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)</source>
         <translation>use rights to workers (if not, all users see all workers)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="81"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="83"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="97"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="99"/>
         <source>Sklady</source>
         <translation>Stores</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="97"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="99"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="113"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="185"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="115"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="127"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="187"/>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="114"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="186"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="116"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="188"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="117"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="189"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="119"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="127"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="191"/>
         <source>Os.č.</source>
         <translation>Pers.no.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="118"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="190"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="120"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="192"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="119"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="167"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="191"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="212"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="121"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="169"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="193"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="214"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="138"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="140"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="141"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="143"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="159"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="161"/>
         <source>Uživatelé s právem přístupu</source>
         <translation>Users with access right</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="166"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="211"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="168"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="213"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="170"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="172"/>
         <source>Přidat uživatele</source>
         <translation>Add user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="173"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="175"/>
         <source>Odebrat uživatele</source>
         <translation>Remove user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="203"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="205"/>
         <source>Seznam uživatelů</source>
         <translation>User list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="310"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="220"/>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="325"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>

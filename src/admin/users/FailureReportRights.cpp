@@ -1,5 +1,7 @@
 #include "admin/users/FailureReportRights.h"
 
+#include "admin/users/UserListOrder.h"
+
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -50,25 +52,9 @@ FailureReportRights::FailureReportRights(core::db::Connection &connection, core:
 {
 }
 
-bool FailureReportRights::sortable(const QString &field)
-{
-    static const QStringList fields{u"KODUIS"_s, u"JMENOUIS"_s, u"CELEJMENO"_s, u"UisGroup"_s};
-    return fields.contains(field, Qt::CaseInsensitive);
-}
-
 QString FailureReportRights::usersSql(const QString &orderField) const
 {
     const QString group = m_connection.dialect().identifier(u"Group"_s);
-    // Texts sort in Czech order without regard to case, as the indices do.
-    const QString czech =
-        u" COLLATE "_s + core::db::collationName(core::db::Collation::CzechStringSort);
-    QString order = u"u.CELEJMENO"_s + czech + u", u.KODUIS"_s;
-    if (orderField.compare(u"KODUIS"_s, Qt::CaseInsensitive) == 0)
-        order = u"u.KODUIS"_s;
-    else if (orderField.compare(u"JMENOUIS"_s, Qt::CaseInsensitive) == 0)
-        order = u"u.JMENOUIS"_s + czech;
-    else if (orderField.compare(u"UisGroup"_s, Qt::CaseInsensitive) == 0)
-        order = u"u."_s + group + czech + u", u.JMENOUIS"_s + czech;
     QStringList filters;
     for (const Tab &tab : tabs())
         filters << u"u."_s + tab.field;
@@ -76,7 +62,8 @@ QString FailureReportRights::usersSql(const QString &orderField) const
            u"(SELECT r.Nazev FROM Rights r WHERE r.TYPUIS = u.TypUIS) AS VlNazevTypUISLookUp, u."_s
            + group + u" AS UisGroup, (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s
            + group + u") AS GroupNazevLookUp, "_s + filters.join(u", "_s)
-           + u" FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace ORDER BY "_s + order;
+           + u" FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace ORDER BY "_s
+           + UserListOrder::orderBy(m_connection.dialect(), orderField);
 }
 
 std::vector<FailureReportRights::StoredFilter> FailureReportRights::storedFilters(int administrator,

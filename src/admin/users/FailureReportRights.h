@@ -46,11 +46,8 @@ public:
     FailureReportRights(core::db::Connection &connection, core::Prompt &prompt);
 
     // The users listed (not blocked) with row_seq (the view writes Uis), the
-    // role and group names and the six filters, in the order of a sortable
-    // field (see sortable), full-name order for any other.
+    // role and group names and the six filters, in a UserListOrder.
     QString usersSql(const QString &orderField = QStringLiteral("CELEJMENO")) const;
-    // The fields the list can be sorted by: KODUIS, JMENOUIS, CELEJMENO, UisGroup.
-    static bool sortable(const QString &field);
 
     // The administrator's own stored filters of the tab's list.
     std::vector<StoredFilter> storedFilters(int administrator, int tab) const;

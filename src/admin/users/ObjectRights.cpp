@@ -1,5 +1,6 @@
 #include "admin/users/ObjectRights.h"
 
+#include "admin/users/UserListOrder.h"
 #include "admin/users/WorkerFilters.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -40,13 +41,14 @@ QString czech()
 
 } // namespace
 
-QString ObjectRights::listedUsersSql() const
+QString ObjectRights::listedUsersSql(const QString &orderField) const
 {
     const QString group = m_connection.dialect().identifier(u"Group"_s);
     return u"SELECT u.KODUIS, u.CELEJMENO, u.JMENOUIS, u."_s + group
            + u" AS UisGroup, (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s + group
            + u") AS GroupNazevLookUp FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace "
-             u"ORDER BY u.CELEJMENO"_s + czech() + u", u.KODUIS"_s;
+             u"ORDER BY "_s
+           + UserListOrder::orderBy(m_connection.dialect(), orderField);
 }
 
 QString ObjectRights::usersWithRightSql() const

@@ -27,9 +27,9 @@ public:
     QString objectField() const;
     QString userField() const;
 
-    // The listed users (not blocked) in full-name order: KODUIS, CELEJMENO,
+    // The listed users (not blocked) in a UserListOrder: KODUIS, CELEJMENO,
     // JMENOUIS, UisGroup and GroupNazevLookUp.
-    QString listedUsersSql() const;
+    QString listedUsersSql(const QString &orderField = QStringLiteral("CELEJMENO")) const;
     // The users with a right to the object of the parameter named like the
     // object's key field (Cislo, OsobniCislo): KodUIS, CELEJMENO, JMENOUIS.
     QString usersWithRightSql() const;

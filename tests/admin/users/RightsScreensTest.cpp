@@ -286,8 +286,9 @@ TEST_P(RightsScreensTest, FailureReportUsersSortByTheirTitlesKeepingTicks)
     });
 }
 
-TEST_P(RightsScreensTest, LocateEditsAndRegisterOrderFollowTheTitles)
+TEST_P(RightsScreensTest, LocateEditsSortingAndRegisterOrderFollowTheTitles)
 {
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"B Novák"_s}});
     for (const char16_t *store : {u"A1", u"B7", u"C3"})
         insertRow(u"CisSklad"_s, {{u"Cislo"_s, QString::fromUtf16(store)}, {u"Nazev"_s, QString(QString::fromUtf16(store) + u"x"_s)}});
     openFromMenu(u"Prvakmstnmskladm1"_s, [&](QWidget &screen) {
@@ -298,6 +299,15 @@ TEST_P(RightsScreensTest, LocateEditsAndRegisterOrderFollowTheTitles)
         EXPECT_EQ(form.locateEdit()->DataField(), u"Nazev"_s);
         Q_EMIT form.locateEdit()->textEdited(u"C3"_s);
         EXPECT_EQ(form.objectsGrid()->dataset().field(u"Cislo"_s).asString(), u"C3"_s);
+
+        core::data::Dataset &users = form.usersGrid()->dataset();
+        users.first();
+        EXPECT_EQ(users.field(u"KODUIS"_s).value().toInt(), 7); // "B Novák" before "Jana Správcová"
+        tick(form.usersGrid(), {0});
+        form.sortUsers(u"KODUIS"_s);
+        users.first();
+        EXPECT_EQ(users.field(u"KODUIS"_s).value().toInt(), 1);
+        EXPECT_EQ(form.usersGrid()->tickedValues(u"KODUIS"_s), QStringList{u"7"_s});
     });
 
     insertRow(u"MenuRights"_s, {{u"UIS"_s, 1}, {u"Item"_s, u"Zzz1"_s}});

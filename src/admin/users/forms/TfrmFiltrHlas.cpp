@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmFiltrHlas.h"
 
+#include "admin/users/UserListOrder.h"
 #include "admin/users/forms/TickMarks.h"
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
@@ -131,7 +132,7 @@ void TfrmFiltrHlas::sortByTitle(int position)
         return;
     const QString field = columns[position].fieldName;
     const bool marked = columns[position].sortType == ui::grid::SortType::Ascending;
-    if (!FailureReportRights::sortable(field)) {
+    if (!UserListOrder::sortable(field)) {
         columns.clearSort();
     } else if (!marked) {
         columns.setSortField(field, ui::grid::SortType::Ascending);

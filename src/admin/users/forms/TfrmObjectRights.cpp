@@ -16,7 +16,9 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -212,7 +214,20 @@ QWidget *TfrmObjectRights::buildUsers()
                              {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12}},
                             context);
     m_usersGrid->setTickable(true);
-    layout->addLayout(tickMarks(m_usersGrid, panel, u"lblUsers"_s));
+    QHBoxLayout *marks = tickMarks(m_usersGrid, panel, u"lblUsers"_s);
+    auto *sort = new QToolButton(panel);
+    sort->setObjectName(u"btnSort"_s);
+    sort->setText(tr("Sort"));
+    sort->setPopupMode(QToolButton::InstantPopup);
+    auto *orders = new QMenu(sort);
+    for (const QString &field : {u"CELEJMENO"_s, u"JMENOUIS"_s, u"KODUIS"_s}) {
+        QAction *order = orders->addAction(field);
+        order->setObjectName(field + u'1');
+        connect(order, &QAction::triggered, this, [this, field] { sortUsers(field); });
+    }
+    sort->setMenu(orders);
+    marks->addWidget(sort);
+    layout->addLayout(marks);
     layout->addWidget(m_usersGrid, 1);
     if (!stores(m_rights.kind())) {
         m_group = new QPushButton(panel);
@@ -322,6 +337,12 @@ void TfrmObjectRights::locateBy(ui::forms::DatasetGrid *grid, int position)
     m_locate->setDataField(field->name());
     m_locateLabel->setText(columns[position].title);
     m_locate->setFocus();
+}
+
+void TfrmObjectRights::sortUsers(const QString &field)
+{
+    rereadKeepingTicks(*m_usersGrid, u"KODUIS"_s,
+                       [&] { m_users->setSql(m_rights.listedUsersSql(field)); });
 }
 
 void TfrmObjectRights::markGroup()

@@ -51,6 +51,8 @@ public:
     void addUsers();
     void removeUser();
     void markGroup();
+    // Orders the users by CELEJMENO, JMENOUIS or KODUIS, keeping the ticks.
+    void sortUsers(const QString &field);
 
 private:
     QWidget *buildObjects();
