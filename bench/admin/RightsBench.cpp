@@ -43,8 +43,9 @@ struct RightsDatabase
         }
         connection.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO) VALUES "
                         u"(1, 'vzor', 'Vzor'), (2, 'cil', 'Cíl'), (3, 'novy', 'Nový')"_s);
-        connection.exec(u"INSERT INTO Rights (TYPUIS, mniStroje, mniSklad, mniServis) VALUES (2, ?, ?, ?)"_s,
-                        {true, true, true});
+        connection.exec(
+            u"INSERT INTO Rights (TYPUIS, mniStroje, mniSklad, mniServis) VALUES (2, ?, ?, ?)"_s,
+            {true, true, true});
         admin::users::MenuRightsEditor templateRights(connection, templateUser, 2);
         templateRights.open();
     }
@@ -56,7 +57,8 @@ struct RightsDatabase
     void clear(int user) { connection.exec(u"DELETE FROM MenuRights WHERE UIS = ?"_s, {user}); }
     int rows(int user)
     {
-        return connection.scalar(u"SELECT COUNT(*) FROM MenuRights WHERE UIS = ?"_s, {user}).toInt();
+        return connection.scalar(u"SELECT COUNT(*) FROM MenuRights WHERE UIS = ?"_s, {user})
+            .toInt();
     }
 };
 
@@ -70,7 +72,8 @@ void BM_RawMenuRows(benchmark::State &state)
         state.ResumeTiming();
         db::Transaction transaction(database.connection);
         QSqlQuery insert(database.connection.database());
-        insert.prepare(u"INSERT INTO MenuRights (UIS, Item, Enable, Caption) VALUES (?, ?, ?, ?)"_s);
+        insert.prepare(
+            u"INSERT INTO MenuRights (UIS, Item, Enable, Caption) VALUES (?, ?, ?, ?)"_s);
         for (int i = 0; i < count; ++i) {
             insert.addBindValue(emptyUser);
             insert.addBindValue(u"Item%1"_s.arg(i));
@@ -108,10 +111,9 @@ void BM_RawTemplateCopy(benchmark::State &state)
         database.clear(targetUser);
         state.ResumeTiming();
         db::Transaction transaction(database.connection);
-        database.connection.exec(
-            u"INSERT INTO MenuRights (UIS, Item, Enable, Caption) "
-            u"SELECT ?, Item, Enable, Caption FROM MenuRights WHERE UIS = ?"_s,
-            {targetUser, templateUser});
+        database.connection.exec(u"INSERT INTO MenuRights (UIS, Item, Enable, Caption) "
+                                 u"SELECT ?, Item, Enable, Caption FROM MenuRights WHERE UIS = ?"_s,
+                                 {targetUser, templateUser});
         transaction.commit();
     }
 }

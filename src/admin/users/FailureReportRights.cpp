@@ -60,10 +60,10 @@ QString FailureReportRights::usersSql(const QString &orderField) const
         filters << u"u."_s + tab.field;
     return u"SELECT u.row_seq, u.KODUIS, u.JMENOUIS, u.CELEJMENO, u.TypUIS, "
            u"(SELECT r.Nazev FROM Rights r WHERE r.TYPUIS = u.TypUIS) AS VlNazevTypUISLookUp, u."_s
-           + group + u" AS UisGroup, (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s
-           + group + u") AS GroupNazevLookUp, "_s + filters.join(u", "_s)
-           + u" FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace ORDER BY "_s
-           + UserListOrder::orderBy(m_connection.dialect(), orderField);
+        + group + u" AS UisGroup, (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s
+        + group + u") AS GroupNazevLookUp, "_s + filters.join(u", "_s)
+        + u" FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace ORDER BY "_s
+        + UserListOrder::orderBy(m_connection.dialect(), orderField);
 }
 
 std::vector<FailureReportRights::StoredFilter> FailureReportRights::storedFilters(int administrator,
@@ -76,8 +76,8 @@ std::vector<FailureReportRights::StoredFilter> FailureReportRights::storedFilter
                                             + u" = ? AND "_s + file + u" = ? ORDER BY Cis"_s,
                                         {administrator, tabs().at(size_t(tab)).list});
     while (query.next())
-        result.push_back({query.value(0).toInt(), query.value(1).toString(),
-                          query.value(2).toString()});
+        result.push_back(
+            {query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()});
     return result;
 }
 
@@ -130,7 +130,8 @@ void FailureReportRights::exportUsers(const QString &path, core::data::Dataset &
     };
     ui::grid::GridColumns columns;
     for (const auto &[field, title] : fixed)
-        columns.append(QString::fromUtf16(field)).title = QCoreApplication::translate(context, title);
+        columns.append(QString::fromUtf16(field)).title =
+            QCoreApplication::translate(context, title);
     for (const Tab &tab : tabs()) {
         if (tab.exportTitle)
             columns.append(tab.field).title = QCoreApplication::translate(context, tab.exportTitle);

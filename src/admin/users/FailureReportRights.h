@@ -31,8 +31,8 @@ public:
     {
         const char *caption; // Czech
         QString field;
-        QString list;             // UISFiltr.File of the stored filters offered
-        const char *exportTitle;  // Czech; null: not exported
+        QString list;            // UISFiltr.File of the stored filters offered
+        const char *exportTitle; // Czech; null: not exported
     };
     struct StoredFilter
     {

@@ -21,7 +21,7 @@ MenuRightsEditor::MenuRightsEditor(core::db::Connection &connection, int kodUis,
 bool MenuRightsEditor::carriesRight(const shell::MainMenu::Item &item)
 {
     return !item.parent.isEmpty() && !item.isSeparator()
-           && item.kind != shell::MainMenu::Kind::Language;
+        && item.kind != shell::MainMenu::Kind::Language;
 }
 
 void MenuRightsEditor::open()

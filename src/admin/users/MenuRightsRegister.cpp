@@ -61,8 +61,8 @@ bool MenuRightsRegister::copyRights(const User *templateUser, const User *target
         return false;
     }
     if (!m_prompt.confirm(tr("Chcete opravdu přiřadit práva podle uživatele: ", "IDS_38")
-                          + templateUser->name + u'\n'
-                          + tr("pro vybrané uživatele (", "IDS_39") + target->name + u')'))
+                          + templateUser->name + u'\n' + tr("pro vybrané uživatele (", "IDS_39")
+                          + target->name + u')'))
         return false;
 
     struct Row
@@ -76,8 +76,8 @@ bool MenuRightsRegister::copyRights(const User *templateUser, const User *target
         u"SELECT Item, Enable, Caption FROM MenuRights WHERE UIS = ? ORDER BY Item"_s,
         {templateUser->code});
     while (source.next())
-        rows.push_back({source.value(0).toString(), source.value(1).toBool(),
-                        source.value(2).toString()});
+        rows.push_back(
+            {source.value(0).toString(), source.value(1).toBool(), source.value(2).toString()});
 
     core::db::Transaction transaction(m_connection);
     for (const Row &row : rows) {

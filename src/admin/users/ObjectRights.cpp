@@ -45,19 +45,18 @@ QString ObjectRights::listedUsersSql(const QString &orderField) const
 {
     const QString group = m_connection.dialect().identifier(u"Group"_s);
     return u"SELECT u.KODUIS, u.CELEJMENO, u.JMENOUIS, u."_s + group
-           + u" AS UisGroup, (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s + group
-           + u") AS GroupNazevLookUp FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace "
-             u"ORDER BY "_s
-           + UserListOrder::orderBy(m_connection.dialect(), orderField);
+        + u" AS UisGroup, (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s + group
+        + u") AS GroupNazevLookUp FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace "
+          u"ORDER BY "_s
+        + UserListOrder::orderBy(m_connection.dialect(), orderField);
 }
 
 QString ObjectRights::usersWithRightSql() const
 {
     const QString key = m_kind == Kind::Stores ? u"Cislo"_s : u"OsobniCislo"_s;
     return u"SELECT r."_s + userField() + u" AS KodUIS, u.CELEJMENO, u.JMENOUIS FROM "_s + table()
-           + u" r LEFT JOIN Uis u ON u.KODUIS = r."_s + userField() + u" WHERE r."_s
-           + objectField() + u" = :"_s + key + u" ORDER BY u.CELEJMENO"_s + czech() + u", r."_s
-           + userField();
+        + u" r LEFT JOIN Uis u ON u.KODUIS = r."_s + userField() + u" WHERE r."_s + objectField()
+        + u" = :"_s + key + u" ORDER BY u.CELEJMENO"_s + czech() + u", r."_s + userField();
 }
 
 QString ObjectRights::objectsOfUserSql() const
@@ -66,7 +65,7 @@ QString ObjectRights::objectsOfUserSql() const
         return u"SELECT r.CisSklad AS Cislo, s.Nazev AS NazevLookUp FROM SkladRights r "
                u"LEFT JOIN CisSklad s ON s.Cislo = r.CisSklad WHERE r.KodUIS = :KODUIS "
                u"ORDER BY r.CisSklad"_s
-               + czech();
+            + czech();
     return u"SELECT r.OsobniCislo, p.Prijmeni AS PrijmeniLookUp, p.Jmeno AS JmenoLookUp "
            u"FROM PracRights r LEFT JOIN Pracovnici p ON p.OsobniCislo = r.OsobniCislo "
            u"WHERE r.KODUIS = :KODUIS ORDER BY r.OsobniCislo"_s;
@@ -75,9 +74,9 @@ QString ObjectRights::objectsOfUserSql() const
 void ObjectRights::add(const QVariantList &objects, const QList<int> &users) const
 {
     const QString exists = u"SELECT COUNT(*) FROM "_s + table() + u" WHERE "_s + objectField()
-                           + u" = ? AND "_s + userField() + u" = ?"_s;
+        + u" = ? AND "_s + userField() + u" = ?"_s;
     const QString insert = u"INSERT INTO "_s + table() + u" ("_s + objectField() + u", "_s
-                           + userField() + u") VALUES (?, ?)"_s;
+        + userField() + u") VALUES (?, ?)"_s;
     core::db::Transaction transaction(m_connection);
     for (const QVariant &object : objects) {
         for (const int user : users) {
@@ -96,7 +95,7 @@ void ObjectRights::add(const QVariantList &objects, const QList<int> &users) con
 void ObjectRights::remove(const QVariantList &objects, int user) const
 {
     const QString erase = u"DELETE FROM "_s + table() + u" WHERE "_s + objectField()
-                          + u" = ? AND "_s + userField() + u" = ?"_s;
+        + u" = ? AND "_s + userField() + u" = ?"_s;
     core::db::Transaction transaction(m_connection);
     for (const QVariant &object : objects)
         m_connection.exec(erase, {object, user});

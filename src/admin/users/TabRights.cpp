@@ -37,22 +37,38 @@ qsizetype cardIndex(const QString &field)
 const std::vector<TabRights::CardTab> &TabRights::cardTabs()
 {
     static const std::vector<CardTab> tabs{
-        {u"tsDetail"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Detail"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Detail")},
-        {u"tsSeznam"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Seznam"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Seznam")},
-        {u"tsDoplnky"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Doplňky"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Doplňky")},
-        {u"tsExt"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Ext"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Ext")},
-        {u"tsNestup"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Nest.údržby"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Nestupň. údržby")},
-        {u"tsOpravy"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Opravy"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Opravy")},
-        {u"tsDiag"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Diag"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Diag")},
-        {u"tsHlaseni"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Hlášení"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Hlášení")},
-        {u"tsPlan"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Plán údržeb"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Plán údržeb")},
-        {u"tsUdrzby"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Provedené údržby"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Provedené údržby")},
-        {u"tsMTBF"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "MTBF"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "MTBF")},
-        {u"tsDily"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Díly"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Díly")},
-        {u"tsPartneri"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Partneři"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Partneři")},
-        {u"tsDokumenty"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Dokumenty"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Dokumenty")},
-        {u"tsFoto"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Foto"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Foto")},
-        {u"tsBOZP"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "BOZP"), QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "BOZP")},
+        {u"tsDetail"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Detail"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Detail")},
+        {u"tsSeznam"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Seznam"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Seznam")},
+        {u"tsDoplnky"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Doplňky"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Doplňky")},
+        {u"tsExt"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Ext"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Ext")},
+        {u"tsNestup"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Nest.údržby"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Nestupň. údržby")},
+        {u"tsOpravy"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Opravy"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Opravy")},
+        {u"tsDiag"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Diag"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Diag")},
+        {u"tsHlaseni"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Hlášení"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Hlášení")},
+        {u"tsPlan"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Plán údržeb"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Plán údržeb")},
+        {u"tsUdrzby"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Provedené údržby"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Provedené údržby")},
+        {u"tsMTBF"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "MTBF"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "MTBF")},
+        {u"tsDily"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Díly"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Díly")},
+        {u"tsPartneri"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Partneři"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Partneři")},
+        {u"tsDokumenty"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Dokumenty"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Dokumenty")},
+        {u"tsFoto"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Foto"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Foto")},
+        {u"tsBOZP"_s, QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "BOZP"),
+         QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "BOZP")},
     };
     return tabs;
 }
@@ -60,9 +76,14 @@ const std::vector<TabRights::CardTab> &TabRights::cardTabs()
 const std::vector<const char *> &TabRights::maintenanceTabs()
 {
     static const std::vector<const char *> tabs{
-        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Hlavní"),    QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Profese/Prac"),    QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Pracovníci"),
-        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Materiál"),  QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Dokumenty"),       QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Externí faktury"),
-        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Úkony"),     QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Partner"),
+        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Hlavní"),
+        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Profese/Prac"),
+        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Pracovníci"),
+        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Materiál"),
+        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Dokumenty"),
+        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Externí faktury"),
+        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Úkony"),
+        QT_TRANSLATE_NOOP("admin::users::TfrmZalozkyRights", "Partner"),
     };
     return tabs;
 }
@@ -72,7 +93,8 @@ TabRights::TabRights(core::db::Connection &connection, core::Prompt &prompt, int
     , m_prompt(prompt)
     , m_kodUis(kodUis)
 {
-    if (connection.scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {kodUis}).toInt() == 0)
+    if (connection.scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {kodUis}).toInt()
+        == 0)
         connection.exec(u"INSERT INTO UisParam (KodUIS) VALUES (?)"_s, {kodUis});
     const QStringList fields = cardFields();
     QSqlQuery row = connection.exec(u"SELECT TabsUdr, "_s + fields.join(u", "_s)
@@ -103,7 +125,8 @@ void TabRights::setCardFlag(const QString &field, bool usable)
     const qsizetype index = cardIndex(field);
     if (index < 0)
         return;
-    m_connection.exec(u"UPDATE UisParam SET "_s + cardTabs()[size_t(index)].field + u" = ? WHERE KodUIS = ?"_s,
+    m_connection.exec(u"UPDATE UisParam SET "_s + cardTabs()[size_t(index)].field
+                          + u" = ? WHERE KodUIS = ?"_s,
                       {usable, m_kodUis});
     m_flags[size_t(index)] = usable;
 }

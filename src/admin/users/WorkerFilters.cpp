@@ -30,7 +30,8 @@ void WorkerFilters::rebuild(const QList<int> &users) const
 {
     for (const int kodUis : users) {
         const QString filter = filterFor(kodUis);
-        if (m_connection.scalar(u"SELECT COUNT(*) FROM UiStRightFiltry WHERE KODUIS = ?"_s, {kodUis})
+        if (m_connection
+                .scalar(u"SELECT COUNT(*) FROM UiStRightFiltry WHERE KODUIS = ?"_s, {kodUis})
                 .toInt()
             > 0)
             m_connection.exec(u"UPDATE UiStRightFiltry SET FiltrPrac = ? WHERE KODUIS = ?"_s,

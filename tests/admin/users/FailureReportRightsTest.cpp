@@ -27,8 +27,8 @@ protected:
         db().exec(u"INSERT INTO Rights (TYPUIS, Nazev) VALUES (1, 'Správce'), (3, 'Údržbář')"_s);
         db().exec(u"INSERT INTO CisUisGroup (Typ, Nazev) VALUES ('G1', 'Lisovna')"_s);
         const QString insert = u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS, "_s
-                               + db().dialect().identifier(u"Group"_s)
-                               + u", Blokace, FiltrHlas) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
+            + db().dialect().identifier(u"Group"_s)
+            + u", Blokace, FiltrHlas) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
         db().exec(insert, {1, u"admin"_s, u"Adam"_s, 1, QString(), false, u"puvodni"_s});
         db().exec(insert, {5, u"novak"_s, u"Novák"_s, 3, u"G1"_s, false, u"puvodni"_s});
         db().exec(insert, {6, u"blok"_s, u"Blokovaný"_s, 3, QString(), true, QString()});
@@ -75,8 +75,9 @@ TEST_P(FailureReportRightsTest, AFilterGoesOnlyToTheTabsFieldOfTheSelectedUsers)
 
 TEST_P(FailureReportRightsTest, TheOfferIsTheAdministratorsOwnFiltersOfTheTabsList)
 {
-    const QString insert = u"INSERT INTO UISFiltr ("_s + db().dialect().identifier(u"User"_s) + u", "_s
-                           + db().dialect().identifier(u"File"_s) + u", Popis, Filter) VALUES (?, ?, ?, ?)"_s;
+    const QString insert = u"INSERT INTO UISFiltr ("_s + db().dialect().identifier(u"User"_s)
+        + u", "_s + db().dialect().identifier(u"File"_s)
+        + u", Popis, Filter) VALUES (?, ?, ?, ?)"_s;
     db().exec(insert, {1, u"Hlaseni"_s, u"moje"_s, u"A = 1"_s});
     db().exec(insert, {2, u"Hlaseni"_s, u"cizi"_s, u"A = 2"_s});
     db().exec(insert, {1, u"TypHlas"_s, u"typy"_s, u"Typ = 'E'"_s});
@@ -113,12 +114,13 @@ TEST_P(FailureReportRightsTest, TheWorkbookHoldsTheExportColumns)
     FailureReportRights::exportUsers(path, users);
 
     QProcess python;
-    python.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s,
-                  u"import json, sys, openpyxl\n"
-                  u"ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                  u"print(json.dumps([[('' if c is None else str(c)) for c in r] for r in ws.iter_rows(values_only=True)]))"_s,
-                  path});
+    python.start(
+        u"/usr/bin/python3"_s,
+        {u"-c"_s,
+         u"import json, sys, openpyxl\n"
+         u"ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+         u"print(json.dumps([[('' if c is None else str(c)) for c in r] for r in ws.iter_rows(values_only=True)]))"_s,
+         path});
     ASSERT_TRUE(python.waitForFinished(30000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
@@ -126,13 +128,14 @@ TEST_P(FailureReportRightsTest, TheWorkbookHoldsTheExportColumns)
     QStringList titles;
     for (const auto &cell : rows[0].toArray())
         titles << cell.toString();
-    EXPECT_EQ(titles, (QStringList{u"Číslo uživatele"_s, u"Přihl.jméno"_s, u"Celé jméno"_s, u"Typ"_s,
-                                   u"Typ uživatele"_s, u"Skupina"_s, u"Skupina název"_s,
-                                   u"Právo na vyřízení hlášení - jen hl. z filtru lze Vyřídit"_s,
-                                   u"Právo na převzetí (úplné ukončení) hlášení (2)"_s,
-                                   u"Právo na upozornění na hlášení (3)"_s,
-                                   u"Právo, jaký typ hlášení smí zadat (4)"_s,
-                                   u"Právo, jaký typ hřešení smí zadat (5)"_s}));
+    EXPECT_EQ(titles,
+              (QStringList{u"Číslo uživatele"_s, u"Přihl.jméno"_s, u"Celé jméno"_s, u"Typ"_s,
+                           u"Typ uživatele"_s, u"Skupina"_s, u"Skupina název"_s,
+                           u"Právo na vyřízení hlášení - jen hl. z filtru lze Vyřídit"_s,
+                           u"Právo na převzetí (úplné ukončení) hlášení (2)"_s,
+                           u"Právo na upozornění na hlášení (3)"_s,
+                           u"Právo, jaký typ hlášení smí zadat (4)"_s,
+                           u"Právo, jaký typ hřešení smí zadat (5)"_s}));
     const QJsonArray novak = rows[2].toArray();
     EXPECT_EQ(novak[1].toString(), u"novak"_s);
     EXPECT_EQ(novak[4].toString(), u"Údržbář"_s);

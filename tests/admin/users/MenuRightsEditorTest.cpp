@@ -52,16 +52,17 @@ TEST_P(MenuRightsEditorTest, AUserWithoutRowsGetsOneAllowedRowPerItemBelowTheTop
         const char16_t *item;
         bool row;
     } cases[] = {
-        {u"Kartastroje1", true},  {u"CisMat1", true},    {u"mniStroje", false}, // top level
-        {u"Anglictina", false},   {u"N1", false},        // language, separator
+        {u"Kartastroje1", true}, {u"CisMat1", true}, {u"mniStroje", false}, // top level
+        {u"Anglictina", false},  {u"N1", false},                            // language, separator
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());
         EXPECT_EQ(!enable(QString::fromUtf16(c.item)).isNull(), c.row);
     }
-    EXPECT_EQ(db().scalar(u"SELECT Caption FROM MenuRights WHERE UIS = 5 AND Item = 'Kartastroje1'"_s)
-                  .toString(),
-              u"Karta stroje / nástroje "_s);
+    EXPECT_EQ(
+        db().scalar(u"SELECT Caption FROM MenuRights WHERE UIS = 5 AND Item = 'Kartastroje1'"_s)
+            .toString(),
+        u"Karta stroje / nástroje "_s);
 }
 
 TEST_P(MenuRightsEditorTest, ClosingStoresTicksButAreasTheRoleLacksKeepTheirRows)

@@ -20,8 +20,9 @@ protected:
         if (IsSkipped())
             return;
         createTables({u"Uis"_s, u"MenuRights"_s});
-        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO) VALUES "
-                  u"(5, 'vzor', 'Vzor'), (6, 'cil', 'Cíl'), (7, 'vzor2', 'Vzor'), (8, 'bez', '')"_s);
+        db().exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO) VALUES "
+            u"(5, 'vzor', 'Vzor'), (6, 'cil', 'Cíl'), (7, 'vzor2', 'Vzor'), (8, 'bez', '')"_s);
     }
 
     void right(int user, const QString &item, bool enable, const QString &caption = {})
@@ -36,7 +37,7 @@ protected:
             u"SELECT Item, Enable, Caption FROM MenuRights WHERE UIS = ? ORDER BY Item"_s, {user});
         while (query.next())
             result << query.value(0).toString() + u'=' + (query.value(1).toBool() ? u'1' : u'0')
-                          + u'/' + query.value(2).toString();
+                    + u'/' + query.value(2).toString();
         return result;
     }
 };
@@ -75,8 +76,9 @@ TEST_P(MenuRightsRegisterTest, TemplateCopyUpdatesMatchingRowsInsertsMissingLeav
         const QStringList before{u"DPH1=0/D"_s, u"Kartastroje1=1/K"_s};
         EXPECT_EQ(rights(6), c.copied ? copied : before);
     }
-    EXPECT_EQ(prompt.texts().first(),
-              u"Chcete opravdu přiřadit práva podle uživatele: Vzor\npro vybrané uživatele (Cíl)"_s);
+    EXPECT_EQ(
+        prompt.texts().first(),
+        u"Chcete opravdu přiřadit práva podle uživatele: Vzor\npro vybrané uživatele (Cíl)"_s);
     EXPECT_EQ(rights(5), (QStringList{u"CisMat1=1/Sklad"_s, u"Kartastroje1=0/Karta"_s}));
 }
 
@@ -89,8 +91,9 @@ TEST_P(MenuRightsRegisterTest, MenuCopyDropsLanguageRowsAndToggleSwitchesARow)
     const shell::MainMenu menu = reg.menuCopy(5);
     EXPECT_FALSE(menu.isEnabled(u"CisMat1"_s));
     EXPECT_TRUE(menu.isEnabled(u"Kartastroje1"_s));
-    EXPECT_EQ(rights(5), (QStringList{u"CisMat1=0/Skladové karty / číselník materiálu"_s,
-                                      u"Kartastroje1=1/Karta stroje / nástroje "_s}));
+    EXPECT_EQ(rights(5),
+              (QStringList{u"CisMat1=0/Skladové karty / číselník materiálu"_s,
+                           u"Kartastroje1=1/Karta stroje / nástroje "_s}));
 
     core::data::TableDataset rows(db(), *core::schema::findTable(u"MenuRights"_s));
     rows.setIndexName(u"byItem"_s);

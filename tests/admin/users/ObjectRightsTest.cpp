@@ -20,7 +20,8 @@ protected:
         ShellDatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Param"_s, u"Uis"_s, u"SkladRights"_s, u"PracRights"_s, u"UiStRightFiltry"_s});
+        createTables(
+            {u"Param"_s, u"Uis"_s, u"SkladRights"_s, u"PracRights"_s, u"UiStRightFiltry"_s});
         for (const auto &[code, role] : {std::pair{1, 1}, {5, 2}, {6, 3}, {7, 2}})
             db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, TypUIS) VALUES (?, ?, ?)"_s,
                       {code, QString(u"u"_s + QString::number(code)), role});
@@ -37,7 +38,8 @@ protected:
     }
     QString filter(int code)
     {
-        return db().scalar(u"SELECT FiltrPrac FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code})
+        return db()
+            .scalar(u"SELECT FiltrPrac FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code})
             .toString();
     }
     void setSwitch(bool on) { db().exec(u"UPDATE Param SET JeFiltrPrac = ?"_s, {on}); }
@@ -48,9 +50,9 @@ TEST_P(ObjectRightsTest, AddAndRemoveChangeExactlyTheSelectedPairs)
     db().exec(u"INSERT INTO SkladRights (CisSklad, KodUIS) VALUES ('S1', 5), ('S9', 6)"_s);
     const ObjectRights stores(db(), ObjectRights::Kind::Stores);
     stores.add({u"S1"_s, u"S2"_s, u"S3"_s}, {5, 6});
-    EXPECT_EQ(pairs(u"SkladRights"_s, u"CisSklad"_s, u"KodUIS"_s),
-              (QStringList{u"S1/5"_s, u"S1/6"_s, u"S2/5"_s, u"S2/6"_s, u"S3/5"_s, u"S3/6"_s,
-                           u"S9/6"_s}));
+    EXPECT_EQ(
+        pairs(u"SkladRights"_s, u"CisSklad"_s, u"KodUIS"_s),
+        (QStringList{u"S1/5"_s, u"S1/6"_s, u"S2/5"_s, u"S2/6"_s, u"S3/5"_s, u"S3/6"_s, u"S9/6"_s}));
     stores.remove({u"S1"_s, u"S2"_s, u"S4"_s, u"S9"_s}, 5);
     EXPECT_EQ(pairs(u"SkladRights"_s, u"CisSklad"_s, u"KodUIS"_s),
               (QStringList{u"S1/6"_s, u"S2/6"_s, u"S3/5"_s, u"S3/6"_s, u"S9/6"_s}));
@@ -82,11 +84,33 @@ TEST_P(ObjectRightsTest, WorkerFiltersFollowTheRights)
         QString user5;
         QString user6;
     } cases[] = {
-        {"adding with the switch off leaves the filters", false, {30, 20}, {1, 5}, {}, 0, {}, {}, {}},
-        {"rights join in their order, the administrator sees all", true, {10}, {1, 5}, {}, 0,
-         u"OsobniCislo IS NOT NULL"_s, u"OsobniCislo=10 OR OsobniCislo=20 OR OsobniCislo=30"_s, {}},
-        {"removing rebuilds also with the switch off", false, {}, {}, {10, 20, 30}, 5,
-         u"OsobniCislo IS NOT NULL"_s, u"OsobniCislo IS NULL"_s, {}},
+        {"adding with the switch off leaves the filters",
+         false,
+         {30, 20},
+         {1, 5},
+         {},
+         0,
+         {},
+         {},
+         {}},
+        {"rights join in their order, the administrator sees all",
+         true,
+         {10},
+         {1, 5},
+         {},
+         0,
+         u"OsobniCislo IS NOT NULL"_s,
+         u"OsobniCislo=10 OR OsobniCislo=20 OR OsobniCislo=30"_s,
+         {}},
+        {"removing rebuilds also with the switch off",
+         false,
+         {},
+         {},
+         {10, 20, 30},
+         5,
+         u"OsobniCislo IS NOT NULL"_s,
+         u"OsobniCislo IS NULL"_s,
+         {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

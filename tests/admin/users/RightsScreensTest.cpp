@@ -57,7 +57,8 @@ protected:
 
 TEST_P(RightsScreensTest, TabRightsOpenForTheUserAndStoreEachClick)
 {
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"Petr Novák"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"Petr Novák"_s}});
     openByName(u"TfrmZalozkyRights"_s, u"7"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<admin::users::TfrmZalozkyRights &>(screen);
         form.cardBox(14)->click(); // "Foto"
@@ -72,6 +73,7 @@ TEST_P(RightsScreensTest, TabRightsOpenForTheUserAndStoreEachClick)
     EXPECT_FALSE(db().scalar(u"SELECT tsFoto FROM UisParam WHERE KodUIS = 7"_s).toBool());
     EXPECT_EQ(db().scalar(u"SELECT TabsUdr FROM UisParam WHERE KodUIS = 7"_s).toString(),
               u" 12     "_s);
+    EXPECT_TRUE(registry->contains(u"TfrmZalozkyRights/Geometry"_s)); // size and place kept
 }
 
 TEST_P(RightsScreensTest, RoleRightsAskOnCloseAndNoKeepsTheRow)
@@ -110,8 +112,9 @@ TEST_P(RightsScreensTest, MenuRightsStoreTheTicksForTheNextLogin)
         EXPECT_FALSE(card->isChecked());
         EXPECT_FALSE(form.itemAction(u"CisMat1"_s)->isEnabled());
     });
-    EXPECT_FALSE(db().scalar(u"SELECT Enable FROM MenuRights WHERE UIS = 7 AND Item = 'Typystroj1'"_s)
-                     .toBool());
+    EXPECT_FALSE(
+        db().scalar(u"SELECT Enable FROM MenuRights WHERE UIS = 7 AND Item = 'Typystroj1'"_s)
+            .toBool());
     window->login(7, 2);
     EXPECT_FALSE(window->menuAction(u"Typystroj1"_s)->isEnabled());
 }
@@ -119,10 +122,15 @@ TEST_P(RightsScreensTest, MenuRightsStoreTheTicksForTheNextLogin)
 TEST_P(RightsScreensTest, StoreRightsAddAndRemoveThroughTheMenu)
 {
     for (const char16_t *store : {u"S1", u"S2", u"S3"})
-        insertRow(u"CisSklad"_s, {{u"Cislo"_s, QString::fromUtf16(store)}, {u"Nazev"_s, u"Sklad"_s}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"B Novák"_s}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 8}, {u"JMENOUIS"_s, u"zed"_s}, {u"CELEJMENO"_s, u"C Zedník"_s},
-                         {u"Blokace"_s, true}});
+        insertRow(u"CisSklad"_s,
+                  {{u"Cislo"_s, QString::fromUtf16(store)}, {u"Nazev"_s, u"Sklad"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"B Novák"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 8},
+               {u"JMENOUIS"_s, u"zed"_s},
+               {u"CELEJMENO"_s, u"C Zedník"_s},
+               {u"Blokace"_s, true}});
     openFromMenu(u"Prvakmstnmskladm1"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<admin::users::TfrmObjectRights &>(screen);
         EXPECT_EQ(form.usersGrid()->dataset().recordCount(), 2); // the blocked user is not listed
@@ -134,7 +142,8 @@ TEST_P(RightsScreensTest, StoreRightsAddAndRemoveThroughTheMenu)
         const int user = form.rightsGrid()->dataset().field(u"KodUIS"_s).value().toInt();
         form.removeButton()->click();
         EXPECT_EQ(count(u"SkladRights"_s), 2); // two stores for each of two users, less one user
-        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SkladRights WHERE KodUIS = ?"_s, {user}).toInt(), 0);
+        EXPECT_EQ(
+            db().scalar(u"SELECT COUNT(*) FROM SkladRights WHERE KodUIS = ?"_s, {user}).toInt(), 0);
         form.ownObjectsSwitch()->click();
         EXPECT_FALSE(form.addButton()->isVisibleTo(&form));
         EXPECT_TRUE(form.ownObjectsGrid()->isVisibleTo(&form));
@@ -144,9 +153,14 @@ TEST_P(RightsScreensTest, StoreRightsAddAndRemoveThroughTheMenu)
 
 TEST_P(RightsScreensTest, WorkerRightsSwitchRebuildsTheListedUsersFilters)
 {
-    insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 42}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Jan"_s}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"TypUIS"_s, 3}, {u"Group"_s, u"G1"_s}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 8}, {u"JMENOUIS"_s, u"zed"_s}, {u"TypUIS"_s, 3}, {u"Group"_s, u"G1"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 42}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    insertRow(
+        u"Uis"_s,
+        {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"TypUIS"_s, 3}, {u"Group"_s, u"G1"_s}});
+    insertRow(
+        u"Uis"_s,
+        {{u"KODUIS"_s, 8}, {u"JMENOUIS"_s, u"zed"_s}, {u"TypUIS"_s, 3}, {u"Group"_s, u"G1"_s}});
     insertRow(u"Param"_s, {{u"JeFiltrPrac"_s, false}});
     openFromMenu(u"Prvapstupukpracovnkm1"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<admin::users::TfrmObjectRights &>(screen);
@@ -165,8 +179,12 @@ TEST_P(RightsScreensTest, WorkerRightsSwitchRebuildsTheListedUsersFilters)
 
 TEST_P(RightsScreensTest, FailureReportRightsClearOnlyTheActiveTabAndExport)
 {
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"Novák"_s},
-                         {u"FiltrHlas"_s, u"A = 1"_s}, {u"FiltrHlas3"_s, u"B = 2"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7},
+               {u"JMENOUIS"_s, u"novak"_s},
+               {u"CELEJMENO"_s, u"Novák"_s},
+               {u"FiltrHlas"_s, u"A = 1"_s},
+               {u"FiltrHlas3"_s, u"B = 2"_s}});
     insertRow(u"Uis"_s, {{u"KODUIS"_s, 8}, {u"JMENOUIS"_s, u"blok"_s}, {u"Blokace"_s, true}});
     QString exported;
     openFromMenu(u"UivatelskfiltryprvproprcisHlenmi1"_s, [&](QWidget &screen) {
@@ -190,7 +208,8 @@ TEST_P(RightsScreensTest, FailureReportRightsClearOnlyTheActiveTabAndExport)
 
 TEST_P(RightsScreensTest, MenuRightsRegisterTogglesCopiesAndPrints)
 {
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"Novák"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"Novák"_s}});
     const auto right = [&](int user, const QString &item, bool enable) {
         insertRow(u"MenuRights"_s, {{u"UIS"_s, user}, {u"Item"_s, item}, {u"Enable"_s, enable}});
     };
@@ -249,8 +268,10 @@ TEST_P(RightsScreensTest, MenuRightsRegisterTogglesCopiesAndPrints)
 
 TEST_P(RightsScreensTest, FailureReportUsersSortByTheirTitlesKeepingTicks)
 {
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"adam"_s}, {u"CELEJMENO"_s, u"Zeman"_s}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"zuzana"_s}, {u"CELEJMENO"_s, u"Adámková"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"adam"_s}, {u"CELEJMENO"_s, u"Zeman"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"zuzana"_s}, {u"CELEJMENO"_s, u"Adámková"_s}});
     openFromMenu(u"UivatelskfiltryprvproprcisHlenmi1"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<admin::users::TfrmFiltrHlas &>(screen);
         ui::forms::DatasetGrid &grid = *form.usersGrid();
@@ -279,8 +300,9 @@ TEST_P(RightsScreensTest, FailureReportUsersSortByTheirTitlesKeepingTicks)
             SCOPED_TRACE(QString::fromUtf16(c.title).toStdString());
             click(QString::fromUtf16(c.title));
             EXPECT_EQ(order(), c.codes);
-            EXPECT_EQ(grid.columns()[grid.columns().indexOfField(QString::fromUtf16(c.title))].sortType,
-                      ui::grid::SortType::Ascending);
+            EXPECT_EQ(
+                grid.columns()[grid.columns().indexOfField(QString::fromUtf16(c.title))].sortType,
+                ui::grid::SortType::Ascending);
             EXPECT_EQ(grid.tickedValues(u"KODUIS"_s), QStringList{u"3"_s});
         }
     });
@@ -288,14 +310,18 @@ TEST_P(RightsScreensTest, FailureReportUsersSortByTheirTitlesKeepingTicks)
 
 TEST_P(RightsScreensTest, LocateEditsSortingAndRegisterOrderFollowTheTitles)
 {
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"B Novák"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"B Novák"_s}});
     for (const char16_t *store : {u"A1", u"B7", u"C3"})
-        insertRow(u"CisSklad"_s, {{u"Cislo"_s, QString::fromUtf16(store)}, {u"Nazev"_s, QString(QString::fromUtf16(store) + u"x"_s)}});
+        insertRow(u"CisSklad"_s,
+                  {{u"Cislo"_s, QString::fromUtf16(store)},
+                   {u"Nazev"_s, QString(QString::fromUtf16(store) + u"x"_s)}});
     openFromMenu(u"Prvakmstnmskladm1"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<admin::users::TfrmObjectRights &>(screen);
         Q_EMIT form.locateEdit()->textEdited(u"b"_s); // as typed
         EXPECT_EQ(form.objectsGrid()->dataset().field(u"Cislo"_s).asString(), u"B7"_s);
-        Q_EMIT form.objectsGrid()->titleClicked(form.objectsGrid()->columns().indexOfField(u"Nazev"_s));
+        Q_EMIT form.objectsGrid()->titleClicked(
+            form.objectsGrid()->columns().indexOfField(u"Nazev"_s));
         EXPECT_EQ(form.locateEdit()->DataField(), u"Nazev"_s);
         Q_EMIT form.locateEdit()->textEdited(u"C3"_s);
         EXPECT_EQ(form.objectsGrid()->dataset().field(u"Cislo"_s).asString(), u"C3"_s);

@@ -17,8 +17,9 @@ protected:
             return;
         createTables({u"Rights"_s});
         for (int role = 1; role <= 3; ++role)
-            db().exec(u"INSERT INTO Rights (TYPUIS, Nazev, mniServis) VALUES (?, ?, ?)"_s,
-                      {role, QStringList{u"Správce"_s, u"Mistr"_s, u"Údržbář"_s}.at(role - 1), true});
+            db().exec(
+                u"INSERT INTO Rights (TYPUIS, Nazev, mniServis) VALUES (?, ?, ?)"_s,
+                {role, QStringList{u"Správce"_s, u"Mistr"_s, u"Údržbář"_s}.at(role - 1), true});
     }
 
     bool servis(int role)
@@ -30,7 +31,8 @@ protected:
         return db().scalar(u"SELECT Nazev FROM Rights WHERE TYPUIS = ?"_s, {role}).toString();
     }
 
-    const QString question = u"Ve formuláři jsou nepotvrzené změny v datech.\n Chcete je uložit ?"_s;
+    const QString question =
+        u"Ve formuláři jsou nepotvrzené změny v datech.\n Chcete je uložit ?"_s;
 };
 
 TEST_P(RoleRightsListTest, OnlyTheAdministratorRoleKeepsTheServiceMenu)
@@ -51,8 +53,9 @@ TEST_P(RoleRightsListTest, OnlyTheAdministratorRoleKeepsTheServiceMenu)
         EXPECT_EQ(servis(c.role), !c.accepted);
         EXPECT_EQ(roles.rights().right(u"mniServis"_s), !c.accepted);
         EXPECT_EQ(prompt.texts(),
-                  c.accepted ? QStringList{}
-                             : QStringList{u"Typ uživatele MASTER musí mít přístup do Servisu!!!"_s});
+                  c.accepted
+                      ? QStringList{}
+                      : QStringList{u"Typ uživatele MASTER musí mít přístup do Servisu!!!"_s});
     }
     EXPECT_EQ(nazev(1), u"Správce"_s); // the refusal dropped the pending name too
 }

@@ -28,7 +28,10 @@ protected:
             db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (5)"_s);
         db().exec(u"UPDATE UisParam SET TabsUdr = ? WHERE KodUIS = 5"_s, {tabsUdr});
     }
-    QString stored() { return db().scalar(u"SELECT TabsUdr FROM UisParam WHERE KodUIS = 5"_s).toString(); }
+    QString stored()
+    {
+        return db().scalar(u"SELECT TabsUdr FROM UisParam WHERE KodUIS = 5"_s).toString();
+    }
 };
 
 TEST_P(TabRightsTest, MaintenanceTabCodesFollowTheClicks)
@@ -50,17 +53,16 @@ TEST_P(TabRightsTest, MaintenanceTabCodesFollowTheClicks)
          u" 2      "_s, true},
         {"hiding professions while workers are hidden is refused", u"  2     "_s, Action::Hide, 2,
          u"  2     "_s, true},
-        {"workers hide while professions are locked", u" 1      "_s, Action::Hide, 3,
-         u" 12     "_s, false},
+        {"workers hide while professions are locked", u" 1      "_s, Action::Hide, 3, u" 12     "_s,
+         false},
         {"both may be locked", u" 1      "_s, Action::Untick, 3, u" 11     "_s, false},
         {"Hlavní locks", u"        "_s, Action::Untick, 1, u"1       "_s, false},
         {"Hlavní never hides", u"        "_s, Action::Hide, 1, u"        "_s, false},
         {"ticking a hidden tab makes it usable", u"   2    "_s, Action::Tick, 4, u"        "_s,
          false},
-        {"unticking a hidden tab locks it", u"   2    "_s, Action::Untick, 4, u"   1    "_s,
+        {"unticking a hidden tab locks it", u"   2    "_s, Action::Untick, 4, u"   1    "_s, false},
+        {"unticking a locked tab keeps it locked", u"   1    "_s, Action::Untick, 4, u"   1    "_s,
          false},
-        {"unticking a locked tab keeps it locked", u"   1    "_s, Action::Untick, 4,
-         u"   1    "_s, false},
         {"the mark hides a usable tab", u"        "_s, Action::Hide, 8, u"       2"_s, false},
     };
     for (const auto &c : cases) {
@@ -69,24 +71,18 @@ TEST_P(TabRightsTest, MaintenanceTabCodesFollowTheClicks)
         prompt.clear();
         TabRights rights(db(), prompt, 5);
         switch (c.action) {
-        case Action::Open:
-            break;
-        case Action::Tick:
-            rights.setMaintenanceTicked(c.position, true);
-            break;
-        case Action::Untick:
-            rights.setMaintenanceTicked(c.position, false);
-            break;
-        case Action::Hide:
-            rights.hideMaintenanceTab(c.position, true);
-            break;
+        case Action::Open: break;
+        case Action::Tick: rights.setMaintenanceTicked(c.position, true); break;
+        case Action::Untick: rights.setMaintenanceTicked(c.position, false); break;
+        case Action::Hide: rights.hideMaintenanceTab(c.position, true); break;
         }
         EXPECT_EQ(stored(), c.after);
         EXPECT_EQ(rights.tabsUdr(), c.after);
         EXPECT_EQ(prompt.texts(),
-                  c.refused ? QStringList{u"Jedna ze záložek \"Profese/Prac\" a \"Pracovníci\" musí "
-                                          u"být vždy přístupná!"_s}
-                            : QStringList{});
+                  c.refused
+                      ? QStringList{u"Jedna ze záložek \"Profese/Prac\" a \"Pracovníci\" musí "
+                                    u"být vždy přístupná!"_s}
+                      : QStringList{});
     }
 }
 
@@ -111,12 +107,9 @@ TEST_P(TabRightsTest, PreviewsShowEachCodeAsTheScreensApplyIt)
         bool ticked;
     } cases[] = {
         {2, State::Locked, State::Usable, false}, // a locked "Profese/Prac" stays usable in entry
-        {3, State::Locked, State::Usable, false},
-        {4, State::Locked, State::Locked, false},
-        {5, State::Hidden, State::Hidden, false},
-        {6, State::Usable, State::Usable, true},
-        {7, State::Locked, State::Locked, false},
-        {8, State::Usable, State::Usable, true},
+        {3, State::Locked, State::Usable, false}, {4, State::Locked, State::Locked, false},
+        {5, State::Hidden, State::Hidden, false}, {6, State::Usable, State::Usable, true},
+        {7, State::Locked, State::Locked, false}, {8, State::Usable, State::Usable, true},
     };
     EXPECT_EQ(rights.registerTab(1), State::Locked);
     for (const auto &c : cases) {

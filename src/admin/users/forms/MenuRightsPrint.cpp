@@ -26,13 +26,14 @@ reporting::Report &MenuRightsPrint::report()
     if (reporting::Report *known = m_services.frmTisky().reportForKey(key))
         return *known;
     return m_services.frmTisky().registerReport(
-        key, reporting::ListLayout::build(key, tr("Evidence MenuRights"),
-                                          {{u"UIS"_s, tr("Uživatel"), 18, {}},
-                                           {u"CeleJmenoCalc"_s, tr("Jméno"), 45, {}},
-                                           {u"Item"_s, tr("Item"), 50, {}},
-                                           {u"Caption"_s, tr("Caption"), 55, {}},
-                                           {u"Enable"_s, tr("Enable"), 15, {}}},
-                                          {QPageLayout::Portrait, false, true}));
+        key,
+        reporting::ListLayout::build(key, tr("Evidence MenuRights"),
+                                     {{u"UIS"_s, tr("Uživatel"), 18, {}},
+                                      {u"CeleJmenoCalc"_s, tr("Jméno"), 45, {}},
+                                      {u"Item"_s, tr("Item"), 50, {}},
+                                      {u"Caption"_s, tr("Caption"), 55, {}},
+                                      {u"Enable"_s, tr("Enable"), 15, {}}},
+                                     {QPageLayout::Portrait, false, true}));
 }
 
 void MenuRightsPrint::print(core::data::Dataset &rows)

@@ -47,8 +47,8 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
         core::data::DatasetFilter::compiler(context.connection.dialect(), context.clock));
     if (context.modules)
         m_rows->addLookupField(u"CeleJmenoCalc"_s, core::data::FieldType::String, 30,
-                               context.modules->get<core::modules::TDMLookUp>().fftUISLU2,
-                               u"UIS"_s, u"CELEJMENO"_s);
+                               context.modules->get<core::modules::TDMLookUp>().fftUISLU2, u"UIS"_s,
+                               u"CELEJMENO"_s);
     m_rows->open();
 
     auto *layout = new QVBoxLayout(this);
@@ -223,7 +223,8 @@ void TfrmEvidMenuRights::refreshMenuCopy()
 
 void TfrmEvidMenuRights::toggleCurrent()
 {
-    if (!core::data::runShowingErrors(&m_context.prompt, [this] { MenuRightsRegister::toggle(*m_rows); }))
+    if (!core::data::runShowingErrors(&m_context.prompt,
+                                      [this] { MenuRightsRegister::toggle(*m_rows); }))
         return;
     m_shownUser = -1;
     refreshMenuCopy();
@@ -250,10 +251,11 @@ void TfrmEvidMenuRights::titleClick(int position)
     m_locateLabel->setText(columns[position].title);
     m_locate->setFocus();
     columns.clearSort();
-    if (name.compare(u"UIS"_s, Qt::CaseInsensitive) == 0 || name.compare(u"Item"_s, Qt::CaseInsensitive) == 0) {
+    if (name.compare(u"UIS"_s, Qt::CaseInsensitive) == 0
+        || name.compare(u"Item"_s, Qt::CaseInsensitive) == 0) {
         m_rows->checkBrowseMode();
         m_rows->setIndexName(name.compare(u"UIS"_s, Qt::CaseInsensitive) == 0 ? u"byDefault"_s
-                                                                               : u"byItem"_s);
+                                                                              : u"byItem"_s);
         columns.setSortField(name, ui::grid::SortType::Ascending);
     }
     m_grid->applyLayout();

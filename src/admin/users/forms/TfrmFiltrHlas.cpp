@@ -69,9 +69,9 @@ TfrmFiltrHlas::TfrmFiltrHlas(core::AppContext &context, QWidget *owner)
     connect(group, &QPushButton::clicked, this,
             [this] { markUsersOfGroup(*m_grid, u"UisGroup"_s); });
     connect(m_users.get(), &core::data::Dataset::currentChanged, group, [this, group] {
-        group->setText(tr("Označit všechny uživatele skupiny : ")
-                       + (m_users->isEmpty() ? QString()
-                                             : m_users->field(u"GroupNazevLookUp"_s).asString()));
+        group->setText(
+            tr("Označit všechny uživatele skupiny : ")
+            + (m_users->isEmpty() ? QString() : m_users->field(u"GroupNazevLookUp"_s).asString()));
     });
     left->addWidget(group);
     layout->addLayout(left, 3);

@@ -98,8 +98,7 @@ QWidget *TfrmObjectRights::buildObjects()
     layout->setContentsMargins({});
     layout->addWidget(title(store ? tr("Sklady") : tr("Pracovníci"), m_objectsPanel));
     m_objects = std::make_unique<core::data::TableDataset>(
-        m_context.connection,
-        *core::schema::findTable(store ? u"CisSklad"_s : u"Pracovnici"_s));
+        m_context.connection, *core::schema::findTable(store ? u"CisSklad"_s : u"Pracovnici"_s));
     m_objects->setIndexName(store ? u"byCislo"_s : u"byPrijmeni"_s);
     m_objects->setReadOnly(true);
     if (!store) {
@@ -112,9 +111,8 @@ QWidget *TfrmObjectRights::buildObjects()
     m_objectsGrid = new ui::forms::DatasetGrid(*m_objects, m_context.prompt, m_objectsPanel);
     m_objectsGrid->setObjectName(u"SMDBGrid2"_s);
     if (store)
-        m_objectsGrid->setColumns({{u"Cislo"_s, QT_TR_NOOP("č."), 8},
-                                   {u"Nazev"_s, QT_TR_NOOP("Název"), 30}},
-                                  context);
+        m_objectsGrid->setColumns(
+            {{u"Cislo"_s, QT_TR_NOOP("č."), 8}, {u"Nazev"_s, QT_TR_NOOP("Název"), 30}}, context);
     else
         m_objectsGrid->setColumns({{u"OsobniCislo"_s, QT_TR_NOOP("Os.č."), 8},
                                    {u"Prijmeni"_s, QT_TR_NOOP("Příjmení"), 20},
@@ -161,13 +159,14 @@ QWidget *TfrmObjectRights::buildRights()
     rightsLayout->addWidget(title(tr("Uživatelé s právem přístupu"), m_rightsPanel));
     m_withRight = std::make_unique<core::data::QueryDataset>(m_context.connection);
     m_withRight->setSql(m_rights.usersWithRightSql());
-    m_withRight->setMaster(m_objects.get(), stores(m_rights.kind()) ? u"Cislo"_s : u"OsobniCislo"_s);
+    m_withRight->setMaster(m_objects.get(),
+                           stores(m_rights.kind()) ? u"Cislo"_s : u"OsobniCislo"_s);
     m_withRight->open();
     m_rightsGrid = new ui::forms::DatasetGrid(*m_withRight, m_context.prompt, m_rightsPanel);
     m_rightsGrid->setObjectName(u"SMDBGrid1"_s);
-    m_rightsGrid->setColumns({{u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
-                              {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12}},
-                             context);
+    m_rightsGrid->setColumns(
+        {{u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20}, {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12}},
+        context);
     rightsLayout->addWidget(m_rightsGrid, 1);
     m_add = new QPushButton(tr("Přidat uživatele"), m_rightsPanel);
     m_add->setObjectName(u"LMDButton2"_s);
@@ -184,9 +183,9 @@ QWidget *TfrmObjectRights::buildRights()
     m_ownGrid = new ui::forms::DatasetGrid(*m_ownObjects, m_context.prompt, box);
     m_ownGrid->setObjectName(u"SMDBGrid4"_s);
     if (stores(m_rights.kind()))
-        m_ownGrid->setColumns({{u"Cislo"_s, QT_TR_NOOP("č."), 8},
-                               {u"NazevLookUp"_s, QT_TR_NOOP("Název"), 30}},
-                              context);
+        m_ownGrid->setColumns(
+            {{u"Cislo"_s, QT_TR_NOOP("č."), 8}, {u"NazevLookUp"_s, QT_TR_NOOP("Název"), 30}},
+            context);
     else
         m_ownGrid->setColumns({{u"OsobniCislo"_s, QT_TR_NOOP("Os.č."), 8},
                                {u"PrijmeniLookUp"_s, QT_TR_NOOP("Příjmení"), 20},
@@ -210,9 +209,9 @@ QWidget *TfrmObjectRights::buildUsers()
     m_users->open();
     m_usersGrid = new ui::forms::DatasetGrid(*m_users, m_context.prompt, panel);
     m_usersGrid->setObjectName(u"SMDBGrid3"_s);
-    m_usersGrid->setColumns({{u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
-                             {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12}},
-                            context);
+    m_usersGrid->setColumns(
+        {{u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20}, {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12}},
+        context);
     m_usersGrid->setTickable(true);
     QHBoxLayout *marks = tickMarks(m_usersGrid, panel, u"lblUsers"_s);
     auto *sort = new QToolButton(panel);
@@ -308,9 +307,8 @@ void TfrmObjectRights::changeFilterSwitch(bool on)
 {
     const QList<int> users = listedUsers();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = core::data::runShowingErrors(&m_context.prompt, [&] {
-        WorkerFilters(m_context.connection).setSwitch(on, users);
-    });
+    const bool done = core::data::runShowingErrors(
+        &m_context.prompt, [&] { WorkerFilters(m_context.connection).setSwitch(on, users); });
     QApplication::restoreOverrideCursor();
     if (!done)
         m_filterSwitch->setChecked(!on);
@@ -320,8 +318,8 @@ void TfrmObjectRights::updateGroupButton()
 {
     if (!m_group)
         return;
-    const QString group = m_users->isEmpty() ? QString()
-                                             : m_users->field(u"GroupNazevLookUp"_s).asString();
+    const QString group =
+        m_users->isEmpty() ? QString() : m_users->field(u"GroupNazevLookUp"_s).asString();
     m_group->setText(tr("Označit všechny uživatele skupiny : ") + group);
 }
 

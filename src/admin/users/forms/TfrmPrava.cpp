@@ -65,9 +65,11 @@ const RightBox rightBoxes[] = {
     {u"EditEWO", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Editace EWO/Požadavky/Poptávky")},
     {u"EditHlas", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Editace Hlášení")},
     {u"EditUdrMat", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Editace evidence údržby mat")},
-    {u"PlanNasazZodpOsoba", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Plán nasazování nástrojů (Zodp.pracovník)")},
+    {u"PlanNasazZodpOsoba",
+     QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Plán nasazování nástrojů (Zodp.pracovník)")},
     {u"EditReminder", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Editace INFO tabule dne")},
-    {u"EditMatSkup", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Založit skladovou položku jen uvnitř skupin")},
+    {u"EditMatSkup",
+     QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Založit skladovou položku jen uvnitř skupin")},
     {u"mniInfoTabule", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "INFO tabule dne")},
     {u"MUZ", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Měsíční uzávěrka")},
     {u"UdrZamykat", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Zamykat provedenou údržbu")},
@@ -200,18 +202,10 @@ void TfrmPrava::move(Move move)
     const int last = int(m_roles.roles().size()) - 1;
     const int current = m_roles.current();
     switch (move) {
-    case Move::First:
-        m_roles.moveTo(0);
-        break;
-    case Move::Prior:
-        m_roles.moveTo(std::max(current - 1, 0));
-        break;
-    case Move::Next:
-        m_roles.moveTo(std::min(current + 1, last));
-        break;
-    case Move::Last:
-        m_roles.moveTo(last);
-        break;
+    case Move::First: m_roles.moveTo(0); break;
+    case Move::Prior: m_roles.moveTo(std::max(current - 1, 0)); break;
+    case Move::Next: m_roles.moveTo(std::min(current + 1, last)); break;
+    case Move::Last: m_roles.moveTo(last); break;
     }
     m_list->refresh();
     showRole();

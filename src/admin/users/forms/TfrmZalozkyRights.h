@@ -25,7 +25,10 @@ public:
 
     TabRights &rights() { return m_rights; }
     QCheckBox *cardBox(int index) const { return m_cardBoxes.at(size_t(index)); }
-    QCheckBox *maintenanceBox(int position) const { return m_maintenanceBoxes.at(size_t(position - 1)); }
+    QCheckBox *maintenanceBox(int position) const
+    {
+        return m_maintenanceBoxes.at(size_t(position - 1));
+    }
     QToolButton *hideButton(int position) const { return m_hideButtons.at(size_t(position - 2)); }
     QTabWidget *cardPreview() const { return m_cardPreview; }
     QTabWidget *registerPreview() const { return m_registerPreview; }

@@ -14,8 +14,8 @@ namespace admin::users {
 QHBoxLayout *tickMarks(ui::forms::DatasetGrid *grid, QWidget *parent, const QString &prefix)
 {
     auto *row = new QHBoxLayout;
-    auto *all = new QPushButton(QCoreApplication::translate("admin::users::TickMarks", "Označit vše"),
-                                parent);
+    auto *all = new QPushButton(
+        QCoreApplication::translate("admin::users::TickMarks", "Označit vše"), parent);
     all->setObjectName(prefix + u"All"_s);
     all->setFlat(true);
     auto *none = new QPushButton(
