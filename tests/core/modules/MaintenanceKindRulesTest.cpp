@@ -17,10 +17,11 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Param"_s, u"StupneUdrzby"_s, u"DrUdrAdmin"_s, u"DrUdrRights"_s,
-                      u"Stroje"_s, u"StrojeProf"_s, u"StrojeOpr"_s, u"StrojeRadyStup"_s,
-                      u"UisParam"_s, u"StupneUdrzbyMat"_s, u"StupneUdrzbyProfs"_s,
-                      u"StupneUdrzbyPrac"_s, u"UkonyDrUdr"_s, u"DokumentyUdr"_s});
+        createTables({u"Uis"_s, u"PovUdajeDrUdr"_s, u"Param"_s, u"StupneUdrzby"_s, u"DrUdrAdmin"_s,
+                      u"DrUdrRights"_s, u"Stroje"_s, u"StrojeProf"_s, u"StrojeOpr"_s,
+                      u"StrojeRadyStup"_s, u"UisParam"_s, u"StupneUdrzbyMat"_s,
+                      u"StupneUdrzbyProfs"_s, u"StupneUdrzbyPrac"_s, u"UkonyDrUdr"_s,
+                      u"DokumentyUdr"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"ADMIN"_s}, {u"TypUIS"_s, 1}});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Param"_s,

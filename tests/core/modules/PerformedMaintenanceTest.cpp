@@ -28,8 +28,10 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"DrUdrRights"_s, u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
-                      u"UdrzbyMat"_s, u"UkonyUdrzby"_s, u"CisProstoj"_s});
+        createTables({u"Uis"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Param"_s, u"TypOpr1"_s,
+                      u"TypOpr2"_s, u"TypOpr3"_s, u"NaklStrediska"_s, u"Hlaseni"_s, u"Pracovnici"_s,
+                      u"Moduly"_s, u"DokProvUdr"_s, u"DrUdrRights"_s, u"Udrzby"_s, u"UdrzbyProfs"_s,
+                      u"UdrzbyPrac"_s, u"UdrzbyMat"_s, u"UkonyUdrzby"_s, u"CisProstoj"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"CisProstoj"_s,
                   {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});

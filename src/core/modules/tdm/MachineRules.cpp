@@ -24,6 +24,7 @@ MachineRules::MachineRules(TDM &dm)
     , m_journal(dm.context().connection, dm.context().table(u"JouStroje"_s), u"tblJouStroje"_s)
     , m_deleted(dm.context().connection, dm.context().table(u"Stroje"_s), u"tblStrojeSmazat"_s)
     , m_save(dm.fftStroje, dm.context().connection)
+    , m_lookUps(dm)
 {
     data::TableDataset &machines = dm.fftStroje;
     machines.setIndexName(u"byEvidCisloAsc"_s);
@@ -73,7 +74,10 @@ void MachineRules::setUpCosts()
 void MachineRules::setUpCalculatedFields()
 {
     plan::addDiagnosticDueFields(m_dm.fftStroje);
-    m_dm.fftStroje.events.onCalcFields = [](Dataset &machine) { plan::calcDiagnosticDue(machine); };
+    m_dm.fftStroje.events.onCalcFields = [this](Dataset &machine) {
+        plan::calcDiagnosticDue(machine);
+        m_lookUps.calculate(machine);
+    };
 }
 
 void MachineRules::groupChanged(Field &group)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/TableDataset.h"
+#include "core/modules/tdm/MachineLookUps.h"
 #include "core/modules/tdm/PostTransaction.h"
 
 namespace core::modules {
@@ -13,7 +14,8 @@ class MachineNumberSource;
 
 // The rules of the current machine (TDM::fftStroje): numbering groups with
 // their automatic numbers and counter, the required number and name, the
-// change journal, and the calculated diagnostic due readings.
+// change journal, the calculated diagnostic due readings and the names
+// shown beside the machine's codes.
 class MachineRules
 {
 public:
@@ -37,6 +39,7 @@ private:
     data::TableDataset m_journal;
     data::TableDataset m_deleted;
     PostTransaction m_save;
+    MachineLookUps m_lookUps;
 };
 
 } // namespace core::modules::tdm
