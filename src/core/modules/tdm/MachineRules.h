@@ -13,8 +13,8 @@ namespace core::modules::tdm {
 class MachineNumberSource;
 
 // The rules of the current machine (TDM::fftStroje): numbering groups with
-// their automatic numbers and counter, the required number and name, the
-// change journal, the calculated diagnostic due readings and the names
+// their automatic numbers and counter, the required number and name and
+// the fields the installation requires, the change journal, the calculated diagnostic due readings and the names
 // shown beside the machine's codes.
 class MachineRules
 {
@@ -29,7 +29,11 @@ private:
     void groupChanged(data::Field &group);
     void beforePost(data::Dataset &machine);
     void beforeDelete(data::Dataset &machine);
-    bool journalOn();
+    // A Boolean of the settings row, read as stored now.
+    bool setting(const QString &name);
+    // The machine fields the installation requires (PovUdaje rows of
+    // "Stroje", while Param.PovUdaje is on) must be filled.
+    void checkRequiredFields(const data::Dataset &machine);
     // One journal row: state "Insert"/"Edit"/"Delete", Stav "Old"/"New".
     void journal(const data::Dataset &machine, const QString &state, bool old);
 
@@ -38,6 +42,7 @@ private:
     data::TableDataset m_groups;
     data::TableDataset m_journal;
     data::TableDataset m_deleted;
+    data::TableDataset m_required;
     PostTransaction m_save;
     MachineLookUps m_lookUps;
 };
