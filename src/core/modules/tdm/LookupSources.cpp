@@ -54,11 +54,20 @@ QString LookupSources::workerName(const QVariant &number)
     if (number.isNull() || number.toLongLong() == 0)
         return {};
     data::TableDataset &workers = cursor(u"Pracovnici"_s, u"byOsobniCislo"_s);
-    if (!workers.isActive())
+    if (!workers.isActive()) {
         workers.open();
-    if (!workers.findKey({number}))
-        return {};
-    return workers[u"Prijmeni"_s].asString() + u' ' + workers[u"Jmeno"_s].asString();
+        // Names are kept until a worker is written anywhere in the program.
+        QObject::connect(&workers, &data::Dataset::storeWritten, &workers,
+                         [this] { m_workerNames.clear(); });
+    }
+    const auto known = m_workerNames.find(number.toLongLong());
+    if (known != m_workerNames.end())
+        return known->second;
+    QString name;
+    if (workers.findKey({number}))
+        name = workers[u"Prijmeni"_s].asString() + u' ' + workers[u"Jmeno"_s].asString();
+    m_workerNames.emplace(number.toLongLong(), name);
+    return name;
 }
 
 } // namespace core::modules::tdm

@@ -49,6 +49,7 @@ public:
 private:
     const data::DataContext &m_context;
     std::map<QString, std::unique_ptr<data::TableDataset>> m_cursors;
+    std::map<qint64, QString> m_workerNames;
 };
 
 } // namespace core::modules::tdm
