@@ -258,6 +258,14 @@ public:
     // the root, the root is created on an empty tree.
     data::TableDataset &nxModuly = table(u"nxModuly"_s, u"Moduly"_s);
     data::TableDataset &nxSkMod = table(u"nxSkMod"_s, u"SkMod"_s);
+    // The module register copies a subtree into a group: while the guard
+    // lives, every module stored through nxModuly takes that group (an empty
+    // group changes nothing).
+    [[nodiscard]] QScopedValueRollback<QString> copyModulesInto(const QString &group)
+    {
+        return QScopedValueRollback<QString>(m_moduleCopyGroup, group);
+    }
+    const QString &moduleCopyGroup() const { return m_moduleCopyGroup; }
     // The shift calendar with the calculated DenCalc, TydenCalc (ISO week)
     // and Color1-4/Color1F-4F of the shift definitions.
     data::TableDataset &nxKalendarSmen = table(u"nxKalendarSmen"_s, u"KalendarSmen"_s);
@@ -292,6 +300,7 @@ private:
 
     bool m_lockWrite = false;
     bool m_exportRunning = false;
+    QString m_moduleCopyGroup;
 
     // The rules of each group, attached to the datasets above.
     std::unique_ptr<tdm::PerformedMaintenanceRules> m_performedMaintenance;
