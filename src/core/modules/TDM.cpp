@@ -8,8 +8,8 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
-#include "core/services/Money.h"
 #include "core/modules/tdm/CodeListRules.h"
+#include "core/modules/tdm/CostSum.h"
 #include "core/modules/tdm/MachineDetails.h"
 #include "core/modules/tdm/MachineRules.h"
 #include "core/modules/tdm/MaintenanceKindFields.h"
@@ -77,11 +77,9 @@ void TDM::setUpCodeLists()
     for (TableDataset *costs : {&fftNaklStrediska, &fftNaklStrediskaAll}) {
         costs->addCalculatedField(u"CelkemNakladyCalc"_s, FieldType::Currency);
         costs->events.onCalcFields = [](Dataset &centre) {
-            services::Money total;
-            for (const QString &sum : {u"SumaIntNaklady"_s, u"SumaExtNaklady"_s,
-                                       u"SumaMatNaklady"_s, u"SumaProstojNaklady"_s})
-                total += centre[sum].asMoney();
-            centre[u"CelkemNakladyCalc"_s].setValue(total);
+            static const QStringList sums{u"SumaIntNaklady"_s, u"SumaExtNaklady"_s,
+                                          u"SumaMatNaklady"_s, u"SumaProstojNaklady"_s};
+            centre[u"CelkemNakladyCalc"_s].setValue(tdm::costSum(centre, sums));
         };
     }
     // The pickers show a point or location as "code name" or "name code".

@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/plan/MachineDiagnostics.h"
+#include "core/modules/tdm/CostSum.h"
 #include "core/modules/tdm/MachineNumberSource.h"
 #include "core/modules/tdm/RequiredField.h"
 
@@ -51,7 +52,7 @@ void MachineRules::setUpCosts()
 {
     data::QueryDataset &costs = m_dm.ffqNaklady;
     const db::Dialect &dialect = m_dm.context().connection.dialect();
-    const QStringList money{u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s};
+    const QStringList &money = costFields();
     QStringList sums;
     for (const QString &name : money + QStringList{u"Prostoj"_s, u"Trvani"_s})
         sums.append(u"SUM(%1) AS %1"_s.arg(dialect.identifier(name)));
@@ -65,11 +66,8 @@ void MachineRules::setUpCosts()
     costs.declareField(u"Trvani"_s, data::FieldType::Float);
     costs.declareField(u"Pocet"_s, data::FieldType::Integer);
     costs.addCalculatedField(u"CelkemNaklady"_s, data::FieldType::Currency);
-    costs.events.onCalcFields = [money](Dataset &row) {
-        services::Money total;
-        for (const QString &name : money)
-            total += row[name].asMoney();
-        row[u"CelkemNaklady"_s].setValue(total);
+    costs.events.onCalcFields = [](Dataset &row) {
+        row[u"CelkemNaklady"_s].setValue(costSum(row, costFields()));
     };
     costs.setMaster(&m_dm.fftStroje, u"EvidCislo"_s);
 }

@@ -1,7 +1,7 @@
 #include "core/modules/tdm/MaintenanceRecordFields.h"
 
 #include "core/modules/TDM.h"
-#include "core/services/Money.h"
+#include "core/modules/tdm/CostSum.h"
 
 #include <QLocale>
 
@@ -29,11 +29,7 @@ void addCommonFields(Dataset &records)
 // The record's total cost and the weekday of its date.
 void calculateCommon(Dataset &record)
 {
-    services::Money total;
-    for (const QString &name :
-         {u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s})
-        total += record[name].asMoney();
-    record[u"CelkNakladyCalc"_s].setValue(total);
+    record[u"CelkNakladyCalc"_s].setValue(costSum(record, costFields()));
     const QDate day = record[u"Datum"_s].asDate();
     record[u"DenCalc"_s] = day.isValid() ? QLocale().toString(day, u"ddd"_s) : QString();
 }
