@@ -165,7 +165,7 @@ public:
     data::QueryDataset &ffqNaklady = query(u"ffqNaklady"_s);
     // The numbering groups of machines.
     data::TableDataset &nxCisSkupStroj = table(u"nxCisSkupStroj"_s, u"CisSkupStroj"_s);
-    // The machine register grid's cursor (it takes fftStroje's filter at start).
+    // The machine register grid's cursor (the start-up gives it fftStroje's filter).
     data::TableDataset &fftStrojeGrid = table(u"fftStrojeGrid"_s, u"Stroje"_s);
     // Details of fftStroje: active spare parts with their material's data,
     // documents, safety sheets with the sheet's name, group and text, assigned
