@@ -238,17 +238,18 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="179"/>
+        <location filename="../src/core/modules/TDM.cpp" line="214"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="190"/>
+        <location filename="../src/core/modules/TDM.cpp" line="225"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="82"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Not possible!</translation>
     </message>
@@ -260,7 +261,7 @@
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="101"/>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
-        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="62"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="63"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
@@ -316,22 +317,27 @@
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="90"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="95"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="103"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="108"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="112"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="117"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="42"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="198"/>
+        <source>Zadejte &apos;%1&apos; !</source>
+        <translation>Enter &apos;%1&apos; !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="49"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
@@ -449,7 +455,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="275"/>
+        <location filename="../src/core/modules/TDM.cpp" line="310"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -2153,39 +2159,39 @@
 <context>
     <name>admin::users::TfrmEvidMenuRights</name>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="29"/>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="38"/>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="118"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="69"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="70"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="71"/>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="97"/>
         <source>Item</source>
         <translation>Item</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
         <source>Caption</source>
         <translation>Caption</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="35"/>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
         <source>Enable</source>
         <translation>Enable</translation>
@@ -2250,7 +2256,7 @@
         <translation>Do you really wish to assign rights by user: </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="65"/>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="64"/>
         <source>pro vybrané uživatele (</source>
         <comment>IDS_39</comment>
         <translation>for the selected users (</translation>
@@ -2386,7 +2392,7 @@
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="66"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="72"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="73"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>
@@ -2473,50 +2479,50 @@
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="115"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="127"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
         <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="187"/>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="116"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="188"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="115"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="187"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="119"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="127"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="191"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="117"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="190"/>
         <source>Os.č.</source>
         <translation>Pers.no.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="120"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="192"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="118"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="191"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="121"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="169"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="193"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="214"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="119"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="168"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="192"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="213"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="140"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="138"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="143"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="141"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="161"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="159"/>
         <source>Uživatelé s právem přístupu</source>
         <translation>Users with access right</translation>
     </message>
@@ -2527,27 +2533,27 @@
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="172"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="171"/>
         <source>Přidat uživatele</source>
         <translation>Add user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="175"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="174"/>
         <source>Odebrat uživatele</source>
         <translation>Remove user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="205"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="204"/>
         <source>Seznam uživatelů</source>
         <translation>User list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="220"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="219"/>
         <source>Sort</source>
         <translation>Sort</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="325"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="323"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>
@@ -2735,108 +2741,108 @@
         <translation>Edit maintenance material</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="68"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="69"/>
         <source>Plán nasazování nástrojů (Zodp.pracovník)</source>
         <translation>Tool deployment plan (resp. worker)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="69"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="70"/>
         <source>Editace INFO tabule dne</source>
         <translation>Edit INFO board of the day</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="70"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="72"/>
         <source>Založit skladovou položku jen uvnitř skupin</source>
         <translation>Create stock items only within groups</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="71"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="73"/>
         <source>INFO tabule dne</source>
         <translation>INFO board of the day</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="72"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="74"/>
         <source>Měsíční uzávěrka</source>
         <translation>Monthly closing</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="73"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="75"/>
         <source>Zamykat provedenou údržbu</source>
         <translation>Lock performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="74"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="76"/>
         <source>Odemykat provedenou údržbu</source>
         <translation>Unlock performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="77"/>
         <source>Editace Číselníku materiálu</source>
         <translation>Edit material catalogue</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="76"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="78"/>
         <source>EWO checkbox</source>
         <translation>EWO checkbox</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="77"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
         <source>Přesouvání strojů v hierarchii</source>
         <translation>Move machines in hierarchy</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="78"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="80"/>
         <source>Mazání dokumentů</source>
         <translation>Delete documents</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="81"/>
         <source>Vystavovat skl.doklady</source>
         <translation>Issue stock documents</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="80"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="82"/>
         <source>Editace tiskových šablon</source>
         <translation>Edit print templates</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="81"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="83"/>
         <source>Skrýt náklady</source>
         <translation>Hide costs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="94"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="96"/>
         <source>Práva dle typu uživatele</source>
         <translation>Rights by user type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="98"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="100"/>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="99"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="101"/>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="118"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="120"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="141"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="143"/>
         <source>Typ uživatele</source>
         <translation>User type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="145"/>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="179"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="147"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="181"/>
         <source>Vlastní název</source>
         <translation>Own name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="180"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
@@ -2865,7 +2871,8 @@
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="136"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="49"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="58"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="59"/>
         <source>Provedené údržby</source>
         <translation>Performed maintenance</translation>
     </message>
@@ -2876,122 +2883,136 @@
     </message>
     <message>
         <location filename="../src/admin/users/TabRights.cpp" line="40"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="41"/>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="41"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="42"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="43"/>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="42"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="44"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="45"/>
         <source>Doplňky</source>
         <translation>Supplements</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="43"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="46"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="47"/>
         <source>Ext</source>
         <translation>Ext</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="44"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="48"/>
         <source>Nest.údržby</source>
         <translation>Non-level maint.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="44"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="49"/>
         <source>Nestupň. údržby</source>
         <translation>Non-level maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="45"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="50"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="51"/>
         <source>Opravy</source>
         <translation>Repairs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="46"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="52"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="53"/>
         <source>Diag</source>
         <translation>Diag</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="47"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="54"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="55"/>
         <source>Hlášení</source>
         <translation>Reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="48"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="56"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="57"/>
         <source>Plán údržeb</source>
         <translation>Maintenance plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="50"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="60"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="61"/>
         <source>MTBF</source>
         <translation>MTBF</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="51"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="62"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="63"/>
         <source>Díly</source>
         <translation>Parts</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="52"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="64"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="65"/>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="53"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="64"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="66"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="67"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="83"/>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="54"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="68"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="69"/>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="55"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="70"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="71"/>
         <source>BOZP</source>
         <translation>OHS</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="63"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="79"/>
         <source>Hlavní</source>
         <translation>Main</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="63"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="80"/>
         <source>Profese/Prac</source>
         <translation>Professions/Work</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="63"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="81"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="64"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="82"/>
         <source>Materiál</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="64"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="84"/>
         <source>Externí faktury</source>
         <translation>External invoices</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="65"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="85"/>
         <source>Úkony</source>
         <translation>Tasks</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="65"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="86"/>
         <source>Partner</source>
         <translation>Partner</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="143"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="166"/>
         <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
         <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
     </message>
@@ -2999,7 +3020,7 @@
 <context>
     <name>admin::users::TickMarks</name>
     <message>
-        <location filename="../src/admin/users/forms/TickMarks.cpp" line="17"/>
+        <location filename="../src/admin/users/forms/TickMarks.cpp" line="18"/>
         <source>Označit vše</source>
         <translation>Select all</translation>
     </message>
