@@ -285,7 +285,15 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     reporting::FilterCaptions filterCaptions;
     std::unique_ptr<reporting::ReportingServices> prints;
     registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
-    shell::jobs::startBackgroundJobs(*frmMain.TimerMail(), context);
+    // The background jobs follow the main window's timers.
+    shell::jobs::BackgroundJobs jobs(context, frmMain.shell());
+    jobs.attach(*frmMain.TimerHlas(), *frmMain.TimerMail());
+    jobs.log().showLine = [&vypis](const QString &line) { vypis.append(line); };
+    jobs.owners.playSound = [] { QApplication::beep(); };
+    QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &jobs,
+                     &shell::jobs::BackgroundJobs::start);
+    QObject::connect(&frmMain, &shell::TfrmMain::timersStopped, &jobs,
+                     &shell::jobs::BackgroundJobs::stop);
     const auto createPrints = [&] {
         prints = std::make_unique<reporting::ReportingServices>(
             data->modules.get<core::modules::TDM>(), printState, filterCaptions, clock, &frmMain);

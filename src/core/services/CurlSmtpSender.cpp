@@ -112,7 +112,7 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
 
     std::vector<QByteArray> texts; // keeps the list's strings alive
     std::unique_ptr<curl_slist, ListDeleter> recipients;
-    for (const QString &recipient : message.recipients) {
+    for (const QString &recipient : message.recipients + message.blindCopies) {
         texts.push_back(address(recipient));
         recipients.reset(curl_slist_append(recipients.release(), texts.back().constData()));
     }

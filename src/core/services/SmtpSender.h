@@ -28,6 +28,7 @@ struct SmtpMessage
     QString from;
     QString sender; // who queued it, when not the From address; may be empty
     QStringList recipients;
+    QStringList blindCopies; // get the message without being named in it
     QString subject;
     QString body;
     QList<SmtpAttachment> attachments;

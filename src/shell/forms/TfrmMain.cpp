@@ -275,12 +275,14 @@ void TfrmMain::startTimers(int reportInterval, bool mail)
     }
     if (mail)
         m_timerMail->start();
+    Q_EMIT timersStarted();
 }
 
 void TfrmMain::stopTimers()
 {
     m_timerHlas->stop();
     m_timerMail->stop();
+    Q_EMIT timersStopped();
 }
 
 void TfrmMain::setHelpDeskVersion(bool helpDesk)

@@ -4,14 +4,13 @@
 
 #include <QString>
 
-namespace core {
-class Clock;
-}
 namespace core::db {
 class Connection;
 }
 
 namespace shell::jobs {
+
+class JobLog;
 
 // Sends the unsent rows of the mail queue ("Mail") in `ID` order over SMTP
 // with the server of "Eparam". A row is marked sent only once the server
@@ -21,8 +20,9 @@ namespace shell::jobs {
 class MailQueue
 {
 public:
-    MailQueue(core::db::Connection &connection, const core::Clock &clock,
-              core::services::SmtpSender &sender, QString baseFolder, QString caFile);
+    // blindCopy: a mailbox every queued mail also goes to, unnamed; may be empty.
+    MailQueue(core::db::Connection &connection, core::services::SmtpSender &sender,
+              const JobLog &log, QString baseFolder, QString caFile, QString blindCopy = {});
 
     // Sends what is waiting; a call while a run is going does nothing.
     // Returns the number of rows sent.
@@ -41,13 +41,12 @@ private:
     };
 
     void sendRow(const Row &row, const core::services::SmtpSettings &settings, const QString &from);
-    void logError(int id, const QString &recipients, const QString &error) const;
-
     core::db::Connection &m_connection;
-    const core::Clock &m_clock;
     core::services::SmtpSender &m_sender;
+    const JobLog &m_log;
     QString m_baseFolder;
     QString m_caFile;
+    QString m_blindCopy;
     bool m_running = false;
 };
 
