@@ -2,6 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "shell/jobs/JobLog.h"
+#include "shell/mail/AttachmentName.h"
 #include "core/db/Connection.h"
 #include "shell/jobs/MailSettings.h"
 
@@ -20,13 +21,10 @@ namespace shell::jobs {
 
 namespace {
 
-// The name alone: a stored path never leads outside the row's folder.
 QString baseName(const QString &stored)
 {
-    QString name = stored.trimmed();
-    name.replace(u'\\', u'/');
-    name = name.mid(name.lastIndexOf(u'/') + 1);
-    if (name.isEmpty() || name == u"."_s || name == u".."_s)
+    const QString name = mail::attachmentName(stored);
+    if (name.isEmpty())
         throw std::runtime_error("invalid attachment name");
     return name;
 }
