@@ -2,8 +2,10 @@
 
 #include "core/app/Clock.h"
 #include "core/data/DatasetError.h"
+#include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
+#include "core/schema/SqlNames.h"
 #include "shell/mail/AttachmentName.h"
 
 #include <QHash>
@@ -153,6 +155,7 @@ MessageView InternalMail::open(int msgId)
             view.from = target.value(0).toString().trimmed();
         m_connection.exec(u"UPDATE MsgTarget SET IsRead = ? WHERE MsgID = ? AND MsgRcp = ?"_s,
                           {true, msgId, m_user});
+        announce({u"MsgTarget"_s});
     }
     return view;
 }
@@ -229,12 +232,19 @@ int InternalMail::send(const Draft &draft)
         u"INSERT INTO Message (MsgObject, MsgText, MsgAut, MsgRcp, MsgCreateTime, MsgAnswReqTime, "
         u"IsPrivateMsg, IsRe, MsgParentID, MsgIniID"_s
             + files + u") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?"_s
-            + u", ?, ?"_s.repeated(maxAttachments) + u") RETURNING MsgID"_s,
+            + u", ?, ?"_s.repeated(maxAttachments) + u") RETURNING "_s
+            + core::schema::sqlnames::rowId,
         values);
     if (!inserted.next())
         throw core::data::DatasetError(tr("Zprávu se nepodařilo uložit."));
-    const int msgId = inserted.value(0).toInt();
+    const QVariant row = inserted.value(0);
     inserted.finish();
+    // The key is given by the table's own counter as the row is stored.
+    const int msgId =
+        m_connection
+            .scalar(u"SELECT MsgID FROM Message WHERE "_s + core::schema::sqlnames::rowId + u" = ?"_s,
+                    {row})
+            .toInt();
     for (int code : recipients) {
         m_connection.exec(
             u"INSERT INTO MsgTarget (MsgID, MsgRcp, MsgCreateTime, MsgAnswReqTime, MsgAut, IsRead, MsgUIS) "
@@ -242,12 +252,14 @@ int InternalMail::send(const Draft &draft)
             {msgId, code, now, orNull(draft.answerBy), loginName, false, m_user});
     }
     transaction.commit();
+    announce({u"Message"_s, u"MsgTarget"_s});
     return msgId;
 }
 
 void InternalMail::removeFromInbox(int msgId)
 {
     m_connection.exec(u"DELETE FROM MsgTarget WHERE MsgID = ? AND MsgRcp = ?"_s, {msgId, m_user});
+    announce({u"MsgTarget"_s});
 }
 
 QList<MailGroup> InternalMail::groups() const
@@ -291,6 +303,7 @@ void InternalMail::saveGroup(const MailGroup &group)
             {m_user, name, member});
     }
     transaction.commit();
+    announce({u"MsgGroup"_s, u"MsgGroupRcp"_s});
 }
 
 void InternalMail::removeGroup(const QString &group)
@@ -298,6 +311,7 @@ void InternalMail::removeGroup(const QString &group)
     core::db::Transaction transaction(m_connection);
     deleteGroup(group);
     transaction.commit();
+    announce({u"MsgGroup"_s, u"MsgGroupRcp"_s});
 }
 
 void InternalMail::deleteGroup(const QString &group)
@@ -325,6 +339,12 @@ QList<int> InternalMail::recipientsOf(const Draft &draft) const
             add(members.value(0).toInt());
     }
     return result;
+}
+
+void InternalMail::announce(std::initializer_list<QString> tables) const
+{
+    for (const QString &table : tables)
+        core::data::TableWrites::of(m_connection).announce(table, nullptr);
 }
 
 QString InternalMail::fullName(int code) const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace core {
 class Clock;
 }
@@ -133,6 +135,8 @@ private:
     QList<int> recipientsOf(const Draft &draft) const;
     QString fullName(int code) const;
     void deleteGroup(const QString &group);
+    // Open lists of these tables read them again.
+    void announce(std::initializer_list<QString> tables) const;
 
     core::db::Connection &m_connection;
     const core::Clock &m_clock;
