@@ -63,6 +63,7 @@
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/PrintState.h"
 #include "shell/DateServices.h"
+#include "shell/forms/MailScreens.h"
 #include "shell/forms/MainWindowLifecycle.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
@@ -285,6 +286,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     reporting::FilterCaptions filterCaptions;
     std::unique_ptr<reporting::ReportingServices> prints;
     registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
+    shell::registerMailScreens(frmMain.shell());
     // The background jobs follow the main window's timers.
     shell::jobs::BackgroundJobs jobs(context, frmMain.shell());
     jobs.attach(*frmMain.TimerHlas(), *frmMain.TimerMail());

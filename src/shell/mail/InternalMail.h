@@ -107,6 +107,7 @@ public:
     InternalMail(core::db::Connection &connection, const core::Clock &clock, int userCode);
 
     int userCode() const { return m_user; }
+    const core::Clock &clock() const { return m_clock; }
 
     // Users who can receive mail (not blocked), by full name.
     QList<MailUser> users() const;

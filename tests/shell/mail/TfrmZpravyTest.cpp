@@ -1,0 +1,127 @@
+#include "../ShellDatabase.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Texts.h"
+#include "shell/forms/MailScreens.h"
+#include "shell/forms/TfrmMain.h"
+#include "shell/forms/TfrmNovaZprava.h"
+#include "shell/forms/TfrmZpravy.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TfrmZpravyTest : public shelltest::ShellDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellDatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s,
+                      u"MenuRights"_s, u"Message"_s, u"MsgTarget"_s, u"MsgGroup"_s,
+                      u"MsgGroupRcp"_s});
+        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES "
+                  u"(1, 'alena', 'Alena Adamová', 1), (2, 'bohous', 'Bohumil Bárta', 1)"_s);
+        db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (1), (2)"_s);
+        db().exec(u"INSERT INTO Rights (TYPUIS, mniPosta) VALUES (1, ?)"_s, {true});
+        registry =
+            std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+        context = std::make_unique<core::AppContext>(core::AppContext{
+            db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<QSettings> registry;
+    core::Texts texts;
+    std::unique_ptr<core::AppContext> context;
+};
+
+TEST_P(TfrmZpravyTest, OneUserWritesFromThePostMenuAndTheOtherReadsIt)
+{
+    QFile file(folder.filePath(u"zprava.txt"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("olej");
+    file.close();
+
+    {
+        shell::TfrmMain frmMain(*context);
+        shell::registerMailScreens(frmMain.shell());
+        frmMain.login(1, 1);
+        QAction *post = frmMain.menuAction(u"Zpravy1"_s);
+        ASSERT_NE(post, nullptr);
+        ASSERT_TRUE(post->isEnabled());
+        post->trigger();
+        auto *window =
+            qobject_cast<shell::TfrmZpravy *>(frmMain.windowHost().openRegister(u"TfrmZpravy"_s));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+
+        shell::TfrmNovaZprava compose(window->mail(), prompt, window);
+        compose.subject()->setText(u"Lis 7"_s);
+        compose.text()->setPlainText(u"Vyměnit olej."_s);
+        compose.chooseUser(2);
+        ASSERT_TRUE(compose.addAttachment(file.fileName()));
+        compose.accept();
+        EXPECT_EQ(compose.result(), QDialog::Accepted) << prompt.texts().join(u'\n').toStdString();
+        window->refresh();
+        ASSERT_EQ(window->sentList()->topLevelItemCount(), 1);
+        EXPECT_EQ(window->sentList()->topLevelItem(0)->text(2), u"Bohumil Bárta"_s);
+        EXPECT_EQ(window->sentList()->topLevelItem(0)->text(3), QString()) << "nobody read it";
+    }
+
+    shell::TfrmMain frmMain(*context);
+    shell::registerMailScreens(frmMain.shell());
+    frmMain.login(2, 1);
+    frmMain.shell().run(u"Zpravy1"_s);
+    auto *window =
+        qobject_cast<shell::TfrmZpravy *>(frmMain.windowHost().openRegister(u"TfrmZpravy"_s));
+    ASSERT_NE(window, nullptr);
+    QTreeWidget *inbox = window->inboxList();
+    ASSERT_EQ(inbox->topLevelItemCount(), 1);
+    EXPECT_EQ(inbox->topLevelItem(0)->text(1), u"alena"_s);
+    EXPECT_EQ(inbox->topLevelItem(0)->text(2), u"Lis 7"_s);
+    EXPECT_TRUE(inbox->topLevelItem(0)->font(2).bold());
+
+    inbox->setCurrentItem(inbox->topLevelItem(0));
+    window->openCurrent();
+    EXPECT_TRUE(window->messageView()->toPlainText().contains(u"Vyměnit olej."_s));
+    EXPECT_FALSE(inbox->topLevelItem(0)->font(2).bold());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MsgTarget WHERE IsRead = ?"_s, {true}).toInt(), 1);
+    EXPECT_EQ(window->mail().attachment(1, 0).data, QByteArray("olej"));
+
+    // The answer goes back to the author.
+    shell::TfrmNovaZprava reply(window->mail(), prompt, window);
+    reply.answer(window->mail().open(1));
+    EXPECT_EQ(reply.subject()->text(), u"Re: Lis 7"_s);
+    reply.accept();
+    EXPECT_EQ(reply.result(), QDialog::Accepted);
+    EXPECT_EQ(shell::mail::InternalMail(db(), clock, 1).inbox().size(), 1);
+}
+
+TEST_P(TfrmZpravyTest, AMessageWithoutRecipientsStaysInTheDialog)
+{
+    shell::mail::InternalMail mail(db(), clock, 1);
+    shell::TfrmNovaZprava compose(mail, prompt);
+    compose.subject()->setText(u"Nikomu"_s);
+    compose.accept();
+    EXPECT_NE(compose.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.texts(), QStringList{u"Zadejte alespoň jednoho příjemce."_s});
+    EXPECT_EQ(compose.subject()->text(), u"Nikomu"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Message"_s).toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, TfrmZpravyTest, ::testing::Values(core::db::Backend::Sqlite),
+                         ::testsupport::backendName);
+
+} // namespace
