@@ -18,6 +18,8 @@ BackgroundJobs::BackgroundJobs(core::AppContext &context, Shell &shell, QObject 
     , m_mailQueue(context.connection, m_sender, m_log, context.baseFolder,
                   context.registry.value(u"SMTP/CAFile"_s).toString(),
                   context.registry.value(u"SMTP/BlindCopy"_s).toString())
+    , m_generalMail(context.connection, context.clock, m_sender,
+                    context.registry.value(u"SMTP/CAFile"_s).toString())
     , m_notices({context, shell, owners, m_log, m_daily})
     , m_newReports({context, shell, owners, m_log, m_daily})
     , m_nightly({context, shell, owners, m_log, m_daily})

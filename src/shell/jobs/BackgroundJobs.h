@@ -4,6 +4,7 @@
 #include "shell/jobs/DailyRun.h"
 #include "shell/jobs/DispatchedJobs.h"
 #include "shell/jobs/DowntimeExport.h"
+#include "shell/jobs/GeneralMail.h"
 #include "shell/jobs/JobLog.h"
 #include "shell/jobs/JobOwners.h"
 #include "shell/jobs/MailQueue.h"
@@ -85,6 +86,8 @@ public:
     DispatchedJobs &dispatched() { return m_dispatched; }
     DowntimeExport &downtimes() { return m_downtimes; }
     MailQueue &mailQueue() { return m_mailQueue; }
+    // The program's own mails (planning and import errors) for the owners.
+    GeneralMail &generalMail() { return m_generalMail; }
 
 private:
     QList<QTimer *> timers();
@@ -95,6 +98,7 @@ private:
     DailyRun m_daily;
     core::services::CurlSmtpSender m_sender;
     MailQueue m_mailQueue;
+    GeneralMail m_generalMail;
     PeriodicNotices m_notices;
     NewReportsNotice m_newReports;
     NightlyChain m_nightly;
