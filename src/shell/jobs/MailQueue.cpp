@@ -70,7 +70,7 @@ int MailQueue::TimerMail()
     int sent = 0;
     for (const MailQueue::Row &row : rows) {
         try {
-            sendRow(row, settings->smtp, settings->from);
+            sendRow(row, *settings);
             m_connection.exec(u"UPDATE Mail SET Send = ? WHERE ID = ?"_s, {true, row.id});
             ++sent;
         } catch (const std::exception &error) {
@@ -84,11 +84,11 @@ int MailQueue::TimerMail()
     return sent;
 }
 
-void MailQueue::sendRow(const Row &row, const core::services::SmtpSettings &settings,
-                        const QString &from)
+void MailQueue::sendRow(const Row &row, const MailSettings &settings)
 {
     core::services::SmtpMessage message;
-    message.from = from;
+    message.from = settings.from;
+    message.fromName = settings.fromName;
     message.sender = row.sender.trimmed();
     message.recipients = mailRecipients(row.recipients);
     message.blindCopies = mailRecipients(m_blindCopy);
@@ -109,7 +109,7 @@ void MailQueue::sendRow(const Row &row, const core::services::SmtpSettings &sett
             throw std::runtime_error("attachment not found: " + name.toStdString());
         message.attachments.push_back({name, file.readAll()});
     }
-    m_sender.send(settings, message);
+    m_sender.send(settings.smtp, message);
 }
 
 } // namespace shell::jobs

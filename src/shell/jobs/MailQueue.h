@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/SmtpSender.h"
+#include "shell/jobs/MailSettings.h"
 
 #include <QString>
 
@@ -40,7 +41,7 @@ private:
         QByteArray file;
     };
 
-    void sendRow(const Row &row, const core::services::SmtpSettings &settings, const QString &from);
+    void sendRow(const Row &row, const MailSettings &settings);
     core::db::Connection &m_connection;
     core::services::SmtpSender &m_sender;
     const JobLog &m_log;

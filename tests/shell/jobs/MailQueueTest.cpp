@@ -211,6 +211,7 @@ TEST_P(MailQueueTest, TheMailTimerSendsTheQueue)
     shell::Shell shell(context);
     QTimer timerHlas;
     QTimer timerMail;
+    db().exec(u"UPDATE Eparam SET SMTPname = ?"_s, {u"Údržba"_s});
     shell::jobs::BackgroundJobs jobs(context, shell);
     jobs.attach(timerHlas, timerMail);
     queue(u"a@x.cz"_s, u"timer"_s);
@@ -226,6 +227,10 @@ TEST_P(MailQueueTest, TheMailTimerSendsTheQueue)
     EXPECT_TRUE(messages[0].startsWith(u"X-Envelope-To: a@x.cz,objednavky@example.test\r\n"_s));
     const QString headers = messages[0].section(u"\r\n"_s, 1).section(u"\r\n\r\n"_s, 0, 0);
     EXPECT_FALSE(headers.contains(u"objednavky"_s));
+    // The sender's name stands beside the address.
+    EXPECT_TRUE(headers.contains(u"From: =?UTF-8?B?"_s
+                                 + QString::fromLatin1(u"Údržba"_s.toUtf8().toBase64())
+                                 + u"?= <udrzba@example.test>"_s));
 }
 
 TEST_P(MailQueueTest, GeneralMailFollowsTheMailSettings)
