@@ -57,8 +57,8 @@ NewReportsNotice::NewReportsNotice(JobEnvironment environment)
     , m_reports(environment.context.connection, *core::schema::findTable(u"Hlaseni"_s),
                 u"tblHlaseniTimer"_s)
 {
-    if (!m_env.shell.filters.lists.hlaseniTimer)
-        m_env.shell.filters.lists.hlaseniTimer = &m_reports;
+    // The report timer's list is this job's own cursor.
+    m_env.shell.filters.lists.hlaseniTimer = &m_reports;
 }
 
 NewReportsNotice::~NewReportsNotice()
@@ -98,7 +98,7 @@ int NewReportsNotice::countNew()
     const QString loginName =
         connection.scalar(u"SELECT JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {user}).toString();
 
-    core::data::Dataset &reports = *m_env.shell.filters.lists.hlaseniTimer;
+    core::data::Dataset &reports = m_reports;
     m_env.shell.filters.OnFilterRecHlaseniTimer(QString());
     reports.setAddedFilter(std::make_shared<NewSinceLastLook>(lastLook, loginName));
     reports.setFiltered(true);
