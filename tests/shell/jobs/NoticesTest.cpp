@@ -67,6 +67,26 @@ TEST_P(NoticesTest, OrdersToApproveAreAskedOnceAndNotWhileTheQueueShows)
     EXPECT_EQ(prompt.texts(), (QStringList{question, u"Žádné objednávky ke schválení."_s}));
 }
 
+TEST_P(NoticesTest, OrdersToSendAreAskedOnce)
+{
+    bool listShown = false;
+    int shown = 0;
+    jobs->owners.ordersToSendShown = [&] { return listShown; };
+    jobs->owners.showOrdersToSend = [&] { ++shown; };
+    db().exec(u"UPDATE Uis SET JeObjNaOdes = ? WHERE KODUIS = 5"_s, {true});
+    listShown = true;
+    jobs->notices().Timer1Timer();
+    EXPECT_TRUE(prompt.shown().isEmpty());
+
+    listShown = false;
+    prompt.queueAnswer(Answer::Yes);
+    jobs->notices().Timer1Timer();
+    jobs->notices().Timer1Timer();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Máte nové objednávky na odeslání."_s});
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(db().scalar(u"SELECT JeObjNaOdes FROM Uis WHERE KODUIS = 5"_s).toBool());
+}
+
 TEST_P(NoticesTest, WithoutTheApprovalQueueTheFlagWaits)
 {
     db().exec(u"UPDATE Uis SET JeObjNaSchv = ? WHERE KODUIS = 5"_s, {true});

@@ -53,6 +53,50 @@ TEST_P(TimedJobsTest, StockTakingRunsOnceAtItsTimeAndItsErrorIsLogged)
     EXPECT_EQ(runs, 1);
 }
 
+TEST_P(TimedJobsTest, DispatchedJobsRunForTheirUserOnlyAndLogWhatFails)
+{
+    const QString spareParts = folder.filePath(u"nd.txt"_s);
+    db().exec(u"UPDATE Param SET DenniTestHlasUIS = 5, DenniTestHlasKdy = ?, HlasExp = ?, "
+              u"HlasExpUIS = 5, HlasExpInt = 60, HlasPellarUIS = 5, RavellaImport = ?, "
+              u"RavellaUIS = 5, RavellaTXT = ?"_s,
+              {QTime(9, 5), true, true, spareParts});
+    QStringList calls;
+    jobs->owners.HlasDenniTest = [&] { calls << u"daily"_s; };
+    jobs->owners.HlasExp = [&] { calls << u"export"_s; };
+    jobs->owners.HlasPellar = [&] {
+        calls << u"alarms"_s;
+        throw std::runtime_error("no connection");
+    };
+    jobs->owners.RavellaImport = [&] { calls << u"spare parts"_s; };
+    const auto tick = [&] {
+        jobs->dispatched().HlasDenniTestTimer();
+        jobs->dispatched().HlasExpTimer();
+        jobs->dispatched().HlasPellarTimer();
+        jobs->dispatched().RavellaImportTimer();
+    };
+
+    tick();
+    EXPECT_EQ(calls, (QStringList{u"daily"_s, u"export"_s, u"alarms"_s}))
+        << "no spare-parts file yet";
+    EXPECT_TRUE(fileText(u"Gridy/Jobs.log"_s).contains(u"HlasPellar: no connection"_s));
+
+    QFile file(spareParts);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    calls.clear();
+    tick();
+    EXPECT_EQ(calls, (QStringList{u"export"_s, u"alarms"_s, u"spare parts"_s}))
+        << "the daily mail once a day";
+
+    // Another user's workstation runs none of them.
+    db().exec(u"UPDATE Param SET DenniTestHlasUIS = 6, HlasExpUIS = 6, HlasPellarUIS = 6, "
+              u"RavellaUIS = 6"_s);
+    registry->remove(u"Jobs"_s);
+    calls.clear();
+    tick();
+    EXPECT_TRUE(calls.isEmpty());
+}
+
 TEST_P(TimedJobsTest, IntervalJobsBelowOneMinuteAreOff)
 {
     db().exec(u"UPDATE Param SET HlasExp = ?, HlasExpUIS = 5, HlasPellarUIS = 5"_s, {true});
