@@ -258,12 +258,12 @@
 <context>
     <name>StartupRepairs</name>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="76"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="66"/>
         <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
         <translation>The table structure could not be repaired; the table is probably in use now.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="220"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
@@ -2191,43 +2191,43 @@
 <context>
     <name>TfrmZpravy</name>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="132"/>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="203"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="142"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="213"/>
         <source>Zpráva již neexistuje.</source>
         <translation>The message no longer exists.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="152"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="162"/>
         <source>Zpráva vám není určena.</source>
         <translation>The message is not addressed to you.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="179"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="189"/>
         <source>Zadejte alespoň jednoho příjemce.</source>
         <translation>Enter at least one recipient.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="181"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="191"/>
         <source>Předmět smí mít nejvýše %1 znaků.</source>
         <translation>The subject may have at most %1 characters.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="184"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="194"/>
         <source>Zprávě lze přiložit nejvýše %1 souborů.</source>
         <translation>At most %1 files can be attached to a message.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="190"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="200"/>
         <source>Název přílohy musí mít 1 až %1 znaků: %2</source>
         <translation>An attachment name must have 1 to %1 characters: %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="239"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="249"/>
         <source>Zprávu se nepodařilo uložit.</source>
         <translation>The message could not be stored.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="291"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="301"/>
         <source>Název skupiny musí mít 1 až %1 znaků.</source>
         <translation>A group name must have 1 to %1 characters.</translation>
     </message>
@@ -2343,12 +2343,12 @@
 <context>
     <name>core::data::Field</name>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="57"/>
+        <location filename="../src/core/data/Field.cpp" line="81"/>
         <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
         <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="156"/>
+        <location filename="../src/core/data/Field.cpp" line="179"/>
         <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
         <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
@@ -2400,22 +2400,22 @@
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="65"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="115"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="389"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="388"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="401"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
@@ -3347,105 +3347,113 @@
 <context>
     <name>shell::TfrmZpravy</name>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="50"/>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="52"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="60"/>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="144"/>
         <source>Vytvořeno</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="50"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="53"/>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="143"/>
         <source>Od</source>
         <translation>From</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="50"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="52"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="54"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="61"/>
         <source>Předmět</source>
         <translation>Subject</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="50"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="56"/>
         <source>Odpovědět do</source>
         <translation>Answer by</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="50"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="57"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="66"/>
         <source>Přečteno</source>
         <translation>Read</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="52"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="62"/>
         <source>Příjemci</source>
         <translation>Recipients</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="52"/>
         <source>Přečetli</source>
-        <translation>Read by</translation>
+        <translation type="vanished">Read by</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="55"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="98"/>
         <source>Nová zpráva</source>
         <translation>New message</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="56"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="70"/>
         <source>Odpovědět</source>
         <translation>Reply</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="57"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="100"/>
         <source>Smazat</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="58"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="71"/>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="187"/>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="196"/>
         <source>Uložit přílohu</source>
         <translation>Save attachment</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="61"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="65"/>
+        <source>Příjemce</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="74"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="62"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="95"/>
         <source>Přijaté</source>
         <translation>Inbox</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="63"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="96"/>
         <source>Odeslané</source>
         <translation>Sent</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="65"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="99"/>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
         <source>Skupiny</source>
         <translation>Groups</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="66"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
         <source>Obnovit</source>
         <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="67"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="110"/>
         <source>Ano</source>
-        <translation>Yes</translation>
+        <translation type="vanished">Yes</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="110"/>
         <source>Ne</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="152"/>

@@ -13,10 +13,8 @@ void registerMailScreens(Shell &shell)
     shell.screens.add({u"TfrmZpravy"_s, core::ScreenKind::EntityRegister, u"Zpravy1"_s,
                        [&shell](const core::ScreenCall &call) -> QWidget * {
                            core::AppContext &context = shell.context();
-                           return new TfrmZpravy(
-                               mail::InternalMail(context.connection, context.clock,
-                                                  shell.userCode()),
-                               context.prompt, call.owner);
+                           return new TfrmZpravy(context.connection, context.clock,
+                                                 shell.userCode(), context.prompt, call.owner);
                        },
                        {}});
 }

@@ -4,6 +4,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "shell/forms/TfrmMsgGroup.h"
 #include "shell/forms/TfrmNovaZprava.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -11,12 +12,10 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,48 +29,56 @@ QString timeText(const QDateTime &time)
     return time.isValid() ? time.toString(u"dd.MM.yyyy hh:mm"_s) : QString();
 }
 
-QTreeWidget *list(const QStringList &headers, QWidget *parent)
+ui::forms::DatasetGrid *grid(core::data::Dataset &list, core::Prompt &prompt, const QString &name,
+                             const std::vector<ui::kit::ListColumn> &columns, QWidget *parent)
 {
-    auto *tree = new QTreeWidget(parent);
-    tree->setRootIsDecorated(false);
-    tree->setHeaderLabels(headers);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->header()->setStretchLastSection(true);
-    return tree;
+    auto *result = new ui::forms::DatasetGrid(list, prompt, parent);
+    result->setObjectName(name);
+    result->setColumns(columns, "shell::TfrmZpravy");
+    result->horizontalHeader()->setStretchLastSection(true);
+    return result;
 }
 
 } // namespace
 
-TfrmZpravy::TfrmZpravy(mail::InternalMail mail, core::Prompt &prompt, QWidget *parent)
+TfrmZpravy::TfrmZpravy(core::db::Connection &connection, const core::Clock &clock, int userCode,
+                       core::Prompt &prompt, QWidget *parent)
     : QWidget(parent)
-    , m_mail(std::move(mail))
+    , m_mail(connection, clock, userCode)
+    , m_boxes(connection, userCode)
     , m_prompt(prompt)
     , m_tabs(new QTabWidget(this))
-    , m_inbox(list({tr("Vytvořeno"), tr("Od"), tr("Předmět"), tr("Odpovědět do"), tr("Přečteno")},
-                   this))
-    , m_sent(list({tr("Vytvořeno"), tr("Předmět"), tr("Příjemci"), tr("Přečetli")}, this))
+    , m_inboxGrid(grid(m_boxes.inbox, prompt, u"GridPrijate"_s,
+                       {{u"MsgCreateTime"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Vytvořeno"), 16},
+                        {u"Od"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Od"), 20},
+                        {u"MsgObject"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Předmět"), 30},
+                        {u"MsgAnswReqTime"_s,
+                         QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Odpovědět do"), 16},
+                        {u"IsRead"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Přečteno"), 8}},
+                       this))
+    , m_sentGrid(grid(m_boxes.sent, prompt, u"GridOdeslane"_s,
+                      {{u"MsgCreateTime"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Vytvořeno"), 16},
+                       {u"MsgObject"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Předmět"), 30},
+                       {u"MsgRcp"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Příjemci"), 30}},
+                      this))
+    , m_deliveriesGrid(grid(m_boxes.deliveries, prompt, u"GridDoruceni"_s,
+                            {{u"Prijemce"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Příjemce"), 30},
+                             {u"IsRead"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Přečteno"), 8}},
+                            this))
     , m_view(new QTextBrowser(this))
     , m_attachments(new QLabel(this))
-    , m_new(new QPushButton(tr("Nová zpráva"), this))
     , m_reply(new QPushButton(tr("Odpovědět"), this))
-    , m_remove(new QPushButton(tr("Smazat"), this))
     , m_save(new QPushButton(tr("Uložit přílohu"), this))
 {
     setObjectName(u"frmZpravy"_s);
     setWindowTitle(tr("Pošta"));
-    m_tabs->addTab(m_inbox, tr("Přijaté"));
-    m_tabs->addTab(m_sent, tr("Odeslané"));
 
-    auto *groups = new QPushButton(tr("Skupiny"), this);
-    auto *reload = new QPushButton(tr("Obnovit"), this);
-    auto *close = new QPushButton(tr("Zavřít"), this);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {m_new, m_reply, m_remove, groups, reload})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(close);
-
-    auto *detail = new QWidget(this);
+    auto *inbox = new QWidget(this);
+    auto *inboxLayout = new QVBoxLayout(inbox);
+    inboxLayout->setContentsMargins(0, 0, 0, 0);
+    auto *inboxSplitter = new QSplitter(Qt::Vertical, inbox);
+    inboxSplitter->addWidget(m_inboxGrid);
+    auto *detail = new QWidget(inboxSplitter);
     auto *detailLayout = new QVBoxLayout(detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->addWidget(m_view);
@@ -79,61 +86,54 @@ TfrmZpravy::TfrmZpravy(mail::InternalMail mail, core::Prompt &prompt, QWidget *p
     attachmentLine->addWidget(m_attachments, 1);
     attachmentLine->addWidget(m_save);
     detailLayout->addLayout(attachmentLine);
+    inboxSplitter->addWidget(detail);
+    inboxLayout->addWidget(inboxSplitter);
 
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(detail);
+    auto *sentSplitter = new QSplitter(Qt::Vertical, this);
+    sentSplitter->addWidget(m_sentGrid);
+    sentSplitter->addWidget(m_deliveriesGrid);
+    m_tabs->addTab(inbox, tr("Přijaté"));
+    m_tabs->addTab(sentSplitter, tr("Odeslané"));
+
+    auto *newMessage = new QPushButton(tr("Nová zpráva"), this);
+    auto *open = new QPushButton(tr("Otevřít"), this);
+    auto *remove = new QPushButton(tr("Smazat"), this);
+    auto *groups = new QPushButton(tr("Skupiny"), this);
+    auto *reload = new QPushButton(tr("Obnovit"), this);
+    auto *close = new QPushButton(tr("Zavřít"), this);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {newMessage, open, m_reply, remove, groups, reload})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(splitter);
+    layout->addWidget(m_tabs);
     resize(760, 560);
 
-    connect(m_new, &QPushButton::clicked, this, [this] { write(0); });
+    connect(newMessage, &QPushButton::clicked, this, [this] { write(0); });
+    connect(open, &QPushButton::clicked, this, &TfrmZpravy::openCurrent);
     connect(m_reply, &QPushButton::clicked, this, [this] { write(m_open.msgId); });
-    connect(m_remove, &QPushButton::clicked, this, &TfrmZpravy::removeCurrent);
+    connect(remove, &QPushButton::clicked, this, &TfrmZpravy::removeCurrent);
     connect(groups, &QPushButton::clicked, this, &TfrmZpravy::editGroups);
     connect(reload, &QPushButton::clicked, this, &TfrmZpravy::refresh);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_save, &QPushButton::clicked, this, &TfrmZpravy::saveAttachment);
-    connect(m_inbox, &QTreeWidget::itemActivated, this, &TfrmZpravy::openCurrent);
-    connect(m_inbox, &QTreeWidget::itemClicked, this, &TfrmZpravy::openCurrent);
+    connect(m_inboxGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            &TfrmZpravy::openCurrent);
     refresh();
 }
 
 void TfrmZpravy::refresh()
 {
-    const int current = currentInboxId();
-    m_inbox->clear();
-    for (const mail::InboxItem &item : m_mail.inbox()) {
-        auto *row = new QTreeWidgetItem(
-            m_inbox, {timeText(item.created), item.from, item.subject, timeText(item.answerBy),
-                      item.read ? tr("Ano") : tr("Ne")});
-        row->setData(0, Qt::UserRole, item.msgId);
-        QFont font = row->font(0);
-        font.setBold(!item.read);
-        for (int column = 0; column < m_inbox->columnCount(); ++column)
-            row->setFont(column, font);
-        if (item.msgId == current)
-            m_inbox->setCurrentItem(row);
-    }
-    m_sent->clear();
-    for (const mail::SentItem &item : m_mail.sent()) {
-        QStringList readers;
-        for (const mail::SentItem::Delivery &delivery : item.deliveries) {
-            if (delivery.read)
-                readers << delivery.name;
-        }
-        auto *row = new QTreeWidgetItem(m_sent, {timeText(item.created), item.subject,
-                                                 item.recipients, readers.join(u"; "_s)});
-        row->setData(0, Qt::UserRole, item.msgId);
-    }
+    m_boxes.refresh();
     m_reply->setEnabled(m_open.msgId > 0);
     m_save->setEnabled(!m_open.attachments.isEmpty());
 }
 
 void TfrmZpravy::openCurrent()
 {
-    const int id = currentInboxId();
+    const int id = m_boxes.currentInbox();
     if (id <= 0)
         return;
     core::data::runShowingErrors(&m_prompt, [&] { m_open = m_mail.open(id); });
@@ -164,7 +164,7 @@ void TfrmZpravy::write(int replyTo)
 
 void TfrmZpravy::removeCurrent()
 {
-    const int id = currentInboxId();
+    const int id = m_boxes.currentInbox();
     if (id <= 0 || !m_prompt.confirm(tr("Smazat zprávu?")))
         return;
     core::data::runShowingErrors(&m_prompt, [&] { m_mail.removeFromInbox(id); });
@@ -205,12 +205,6 @@ void TfrmZpravy::editGroups()
 {
     TfrmMsgGroup groups(m_mail, m_prompt, this);
     groups.exec();
-}
-
-int TfrmZpravy::currentInboxId() const
-{
-    const QTreeWidgetItem *item = m_inbox->currentItem();
-    return item ? item->data(0, Qt::UserRole).toInt() : 0;
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/mail/InternalMail.h"
+#include "shell/mail/MailBoxes.h"
 
 #include <QWidget>
 
@@ -8,31 +9,36 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
-class QTreeWidget;
 
 namespace core {
 class Prompt;
 }
 
+namespace ui::forms {
+class DatasetGrid;
+}
+
 namespace shell {
 
-// The internal mail window: the user's inbox and sent messages, the opened
-// message with its attachments, writing, answering and the recipient groups.
+// The internal mail window: the user's inbox and sent messages (with who read
+// them), the opened message with its attachments, writing, answering and the
+// recipient groups.
 class TfrmZpravy : public QWidget
 {
     Q_OBJECT
 
 public:
-    TfrmZpravy(mail::InternalMail mail, core::Prompt &prompt, QWidget *parent = nullptr);
+    TfrmZpravy(core::db::Connection &connection, const core::Clock &clock, int userCode,
+               core::Prompt &prompt, QWidget *parent = nullptr);
 
-    QTreeWidget *inboxList() const { return m_inbox; }
-    QTreeWidget *sentList() const { return m_sent; }
+    ui::forms::DatasetGrid *inboxGrid() const { return m_inboxGrid; }
+    ui::forms::DatasetGrid *sentGrid() const { return m_sentGrid; }
+    ui::forms::DatasetGrid *deliveriesGrid() const { return m_deliveriesGrid; }
     QTextBrowser *messageView() const { return m_view; }
-    QPushButton *newButton() const { return m_new; }
-    QPushButton *replyButton() const { return m_reply; }
     mail::InternalMail &mail() { return m_mail; }
+    mail::MailBoxes &boxes() { return m_boxes; }
 
-    // Reads both lists again.
+    // Reads the lists again.
     void refresh();
     // Shows the inbox's current message and marks it read.
     void openCurrent();
@@ -42,18 +48,17 @@ private:
     void removeCurrent();
     void saveAttachment();
     void editGroups();
-    int currentInboxId() const;
 
     mail::InternalMail m_mail;
+    mail::MailBoxes m_boxes;
     core::Prompt &m_prompt;
     QTabWidget *m_tabs;
-    QTreeWidget *m_inbox;
-    QTreeWidget *m_sent;
+    ui::forms::DatasetGrid *m_inboxGrid;
+    ui::forms::DatasetGrid *m_sentGrid;
+    ui::forms::DatasetGrid *m_deliveriesGrid;
     QTextBrowser *m_view;
     QLabel *m_attachments;
-    QPushButton *m_new;
     QPushButton *m_reply;
-    QPushButton *m_remove;
     QPushButton *m_save;
     mail::MessageView m_open;
 };

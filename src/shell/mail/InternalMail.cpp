@@ -21,6 +21,9 @@ namespace {
 constexpr int maxSubject = 50;
 constexpr int maxGroupName = 10;
 
+// The name a user is shown by in the lists: his full name, else his login name.
+const QString userName = u"COALESCE(NULLIF(TRIM(u.CELEJMENO), ''), u.JMENOUIS)"_s;
+
 QVariant orNull(const QDateTime &time)
 {
     return time.isValid() ? QVariant(time) : QVariant(QMetaType(QMetaType::QDateTime));
@@ -54,27 +57,37 @@ QList<MailUser> InternalMail::users() const
     return result;
 }
 
+QString InternalMail::inboxSql()
+{
+    return u"SELECT t.MsgID AS MsgID, COALESCE(t.MsgCreateTime, m.MsgCreateTime) AS MsgCreateTime, "
+           u"COALESCE(NULLIF(TRIM(t.MsgAut), ''), %1) AS Od, m.MsgObject AS MsgObject, "
+           u"COALESCE(t.MsgAnswReqTime, m.MsgAnswReqTime) AS MsgAnswReqTime, t.IsRead AS IsRead "
+           u"FROM MsgTarget t LEFT JOIN Message m ON m.MsgID = t.MsgID "
+           u"LEFT JOIN Uis u ON u.KODUIS = COALESCE(t.MsgUIS, m.MsgAut) "
+           u"WHERE t.MsgRcp = ? ORDER BY 2 DESC, 1 DESC"_s.arg(userName);
+}
+
+QString InternalMail::sentSql()
+{
+    return u"SELECT MsgID, MsgCreateTime, MsgObject, MsgRcp FROM Message WHERE MsgAut = ? "
+           u"ORDER BY MsgCreateTime DESC, MsgID DESC"_s;
+}
+
+QString InternalMail::deliveriesSql()
+{
+    return u"SELECT t.MsgID AS MsgID, %1 AS Prijemce, t.IsRead AS IsRead FROM MsgTarget t "
+           u"LEFT JOIN Uis u ON u.KODUIS = t.MsgRcp WHERE t.MsgID = :MsgID ORDER BY 2"_s.arg(
+               userName);
+}
+
 QList<InboxItem> InternalMail::inbox() const
 {
     QList<InboxItem> result;
-    QSqlQuery query = m_connection.exec(
-        u"SELECT t.MsgID, COALESCE(t.MsgCreateTime, m.MsgCreateTime), t.MsgAut, u.CELEJMENO, "
-        u"u.JMENOUIS, m.MsgObject, COALESCE(t.MsgAnswReqTime, m.MsgAnswReqTime), t.IsRead "
-        u"FROM MsgTarget t LEFT JOIN Message m ON m.MsgID = t.MsgID "
-        u"LEFT JOIN Uis u ON u.KODUIS = COALESCE(t.MsgUIS, m.MsgAut) "
-        u"WHERE t.MsgRcp = ? ORDER BY 2 DESC, t.MsgID DESC"_s,
-        {m_user});
+    QSqlQuery query = m_connection.exec(inboxSql(), {m_user});
     while (query.next()) {
-        InboxItem item;
-        item.msgId = query.value(0).toInt();
-        item.created = query.value(1).toDateTime();
-        item.from = query.value(2).toString().trimmed();
-        if (item.from.isEmpty())
-            item.from = shownName(query.value(3), query.value(4));
-        item.subject = query.value(5).toString();
-        item.answerBy = query.value(6).toDateTime();
-        item.read = query.value(7).toBool();
-        result.append(item);
+        result.append({query.value(0).toInt(), query.value(1).toDateTime(),
+                       query.value(2).toString().trimmed(), query.value(3).toString(),
+                       query.value(4).toDateTime(), query.value(5).toBool()});
     }
     return result;
 }
@@ -83,10 +96,7 @@ QList<SentItem> InternalMail::sent() const
 {
     QList<SentItem> result;
     QHash<int, qsizetype> byId;
-    QSqlQuery messages = m_connection.exec(
-        u"SELECT MsgID, MsgCreateTime, MsgObject, MsgRcp FROM Message WHERE MsgAut = ? "
-        u"ORDER BY MsgCreateTime DESC, MsgID DESC"_s,
-        {m_user});
+    QSqlQuery messages = m_connection.exec(sentSql(), {m_user});
     while (messages.next()) {
         SentItem item;
         item.msgId = messages.value(0).toInt();
@@ -97,17 +107,17 @@ QList<SentItem> InternalMail::sent() const
         result.append(item);
     }
     QSqlQuery deliveries = m_connection.exec(
-        u"SELECT t.MsgID, t.MsgRcp, u.CELEJMENO, u.JMENOUIS, t.IsRead FROM MsgTarget t "
+        u"SELECT t.MsgID, t.MsgRcp, %1, t.IsRead FROM MsgTarget t "
         u"JOIN Message m ON m.MsgID = t.MsgID LEFT JOIN Uis u ON u.KODUIS = t.MsgRcp "
-        u"WHERE m.MsgAut = ? ORDER BY t.MsgID, u.CELEJMENO"_s,
+        u"WHERE m.MsgAut = ? ORDER BY t.MsgID, 3"_s.arg(userName),
         {m_user});
     while (deliveries.next()) {
         const auto found = byId.constFind(deliveries.value(0).toInt());
         if (found == byId.cend())
             continue;
         result[*found].deliveries.append({deliveries.value(1).toInt(),
-                                          shownName(deliveries.value(2), deliveries.value(3)),
-                                          deliveries.value(4).toBool()});
+                                          deliveries.value(2).toString().trimmed(),
+                                          deliveries.value(3).toBool()});
     }
     return result;
 }

@@ -132,6 +132,14 @@ public:
     void saveGroup(const MailGroup &group);
     void removeGroup(const QString &group);
 
+    // The lists as SQL (see MailBoxes): the inbox of the user "?" (MsgID,
+    // MsgCreateTime, Od, MsgObject, MsgAnswReqTime, IsRead), his sent
+    // messages (MsgID, MsgCreateTime, MsgObject, MsgRcp) and the deliveries of
+    // the message ":MsgID" (MsgID, Prijemce, IsRead).
+    static QString inboxSql();
+    static QString sentSql();
+    static QString deliveriesSql();
+
 private:
     QList<int> recipientsOf(const Draft &draft) const;
     QString fullName(int code) const;

@@ -2,6 +2,7 @@
 
 #include "core/data/DatasetError.h"
 #include "shell/mail/InternalMail.h"
+#include "shell/mail/MailBoxes.h"
 
 #include <QSqlQuery>
 
@@ -83,6 +84,22 @@ TEST_P(InternalMailTest, AMessageToAUserAndAGroupReachesEachMemberOnce)
     EXPECT_TRUE(sent[0].deliveries[0].read);
     EXPECT_EQ(sent[0].deliveries[1].name, u"Cyril Cibulka"_s);
     EXPECT_FALSE(sent[0].deliveries[1].read);
+
+    // The window's lists say the same.
+    shell::mail::MailBoxes boxesOfA(db(), 1);
+    ASSERT_EQ(boxesOfA.sent.recordCount(), 1);
+    EXPECT_EQ(boxesOfA.sent.field(u"MsgObject"_s).value().toString(), u"Lis 7"_s);
+    QStringList readers;
+    for (boxesOfA.deliveries.first(); !boxesOfA.deliveries.eof(); boxesOfA.deliveries.next()) {
+        readers << boxesOfA.deliveries.field(u"Prijemce"_s).value().toString() + u' '
+                + (boxesOfA.deliveries.field(u"IsRead"_s).value().toBool() ? u"read"_s : u"unread"_s);
+    }
+    EXPECT_EQ(readers, (QStringList{u"Bohumil Bárta read"_s, u"Cyril Cibulka unread"_s}));
+    shell::mail::MailBoxes boxesOfC(db(), 3);
+    ASSERT_EQ(boxesOfC.inbox.recordCount(), 1);
+    EXPECT_EQ(boxesOfC.currentInbox(), id);
+    EXPECT_EQ(boxesOfC.inbox.field(u"Od"_s).value().toString(), u"a"_s);
+    EXPECT_FALSE(boxesOfC.inbox.field(u"IsRead"_s).value().toBool());
 
     // Nobody else may read it.
     EXPECT_THROW(mailOf(4).open(id), core::data::DatasetError);

@@ -6,6 +6,7 @@
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmNovaZprava.h"
 #include "shell/forms/TfrmZpravy.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +39,11 @@ protected:
             std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
         context = std::make_unique<core::AppContext>(core::AppContext{
             db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
+    }
+
+    static QString cell(ui::forms::DatasetGrid *grid, int row, const QString &field)
+    {
+        return grid->model()->index(row, grid->columnOf(field)).data().toString();
     }
 
     QTemporaryDir folder;
@@ -75,9 +80,10 @@ TEST_P(TfrmZpravyTest, OneUserWritesFromThePostMenuAndTheOtherReadsIt)
         compose.accept();
         EXPECT_EQ(compose.result(), QDialog::Accepted) << prompt.texts().join(u'\n').toStdString();
         window->refresh();
-        ASSERT_EQ(window->sentList()->topLevelItemCount(), 1);
-        EXPECT_EQ(window->sentList()->topLevelItem(0)->text(2), u"Bohumil Bárta"_s);
-        EXPECT_EQ(window->sentList()->topLevelItem(0)->text(3), QString()) << "nobody read it";
+        ASSERT_EQ(window->sentGrid()->model()->rowCount(), 1);
+        EXPECT_EQ(cell(window->sentGrid(), 0, u"MsgRcp"_s), u"Bohumil Bárta"_s);
+        ASSERT_EQ(window->deliveriesGrid()->model()->rowCount(), 1);
+        EXPECT_FALSE(window->boxes().deliveries.field(u"IsRead"_s).value().toBool());
     }
 
     shell::TfrmMain frmMain(*context);
@@ -87,16 +93,15 @@ TEST_P(TfrmZpravyTest, OneUserWritesFromThePostMenuAndTheOtherReadsIt)
     auto *window =
         qobject_cast<shell::TfrmZpravy *>(frmMain.windowHost().openRegister(u"TfrmZpravy"_s));
     ASSERT_NE(window, nullptr);
-    QTreeWidget *inbox = window->inboxList();
-    ASSERT_EQ(inbox->topLevelItemCount(), 1);
-    EXPECT_EQ(inbox->topLevelItem(0)->text(1), u"alena"_s);
-    EXPECT_EQ(inbox->topLevelItem(0)->text(2), u"Lis 7"_s);
-    EXPECT_TRUE(inbox->topLevelItem(0)->font(2).bold());
+    ui::forms::DatasetGrid *inbox = window->inboxGrid();
+    ASSERT_EQ(inbox->model()->rowCount(), 1);
+    EXPECT_EQ(cell(inbox, 0, u"Od"_s), u"alena"_s);
+    EXPECT_EQ(cell(inbox, 0, u"MsgObject"_s), u"Lis 7"_s);
+    EXPECT_FALSE(window->boxes().inbox.field(u"IsRead"_s).value().toBool());
 
-    inbox->setCurrentItem(inbox->topLevelItem(0));
     window->openCurrent();
     EXPECT_TRUE(window->messageView()->toPlainText().contains(u"Vyměnit olej."_s));
-    EXPECT_FALSE(inbox->topLevelItem(0)->font(2).bold());
+    EXPECT_TRUE(window->boxes().inbox.field(u"IsRead"_s).value().toBool());
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MsgTarget WHERE IsRead = ?"_s, {true}).toInt(), 1);
     EXPECT_EQ(window->mail().attachment(1, 0).data, QByteArray("olej"));
 
