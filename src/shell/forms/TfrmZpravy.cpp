@@ -71,6 +71,7 @@ TfrmZpravy::TfrmZpravy(core::db::Connection &connection, const core::Clock &cloc
     , m_save(new QPushButton(tr("Uložit přílohu"), this))
 {
     setObjectName(u"frmZpravy"_s);
+    m_attachments->setTextFormat(Qt::PlainText);
     setWindowTitle(tr("Pošta"));
 
     auto *inbox = new QWidget(this);

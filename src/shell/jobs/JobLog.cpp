@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -17,10 +18,12 @@ JobLog::JobLog(const core::Clock &clock, QString baseFolder)
 {
 }
 
-bool JobLog::run(const QString &job, const std::function<void()> &work) const
+bool JobLog::run(const QString &job, const std::function<void()> &work)
 {
-    if (!work)
+    if (!work || m_running.contains(job))
         return false;
+    m_running.insert(job);
+    const auto done = qScopeGuard([this, job] { m_running.remove(job); });
     try {
         work();
     } catch (const std::exception &error) {

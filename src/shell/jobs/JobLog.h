@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -21,8 +22,9 @@ public:
     // The log window; unset, lines go to the files only.
     std::function<void(const QString &line)> showLine;
 
-    // Runs a job's work; an error it throws is logged. False without work.
-    bool run(const QString &job, const std::function<void()> &work) const;
+    // Runs a job's work; an error it throws is logged. False without work and
+    // while the same job still runs (its work waits in a dialog, say).
+    bool run(const QString &job, const std::function<void()> &work);
     // "<time> <job>: <error>" in "Gridy/Jobs.log" and the log window.
     void failure(const QString &job, const QString &error) const;
     // Appends one line (line breaks inside become blanks) to "Gridy/<file>".
@@ -33,6 +35,7 @@ public:
 private:
     const core::Clock &m_clock;
     QString m_baseFolder;
+    QSet<QString> m_running;
 };
 
 } // namespace shell::jobs

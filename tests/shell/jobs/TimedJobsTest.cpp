@@ -97,6 +97,23 @@ TEST_P(TimedJobsTest, DispatchedJobsRunForTheirUserOnlyAndLogWhatFails)
     EXPECT_TRUE(calls.isEmpty());
 }
 
+// A tick while the job's own work still runs (waiting in a dialog) does nothing.
+TEST_P(TimedJobsTest, AJobNeverRunsInsideItself)
+{
+    db().exec(u"UPDATE Param SET HlasExp = ?, HlasExpUIS = 5, HlasExpInt = 1"_s, {true});
+    int runs = 0;
+    bool inner = true;
+    jobs->owners.HlasExp = [&] {
+        ++runs;
+        inner = jobs->dispatched().HlasExpTimer();
+    };
+    EXPECT_TRUE(jobs->dispatched().HlasExpTimer());
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(jobs->dispatched().HlasExpTimer());
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_P(TimedJobsTest, IntervalJobsBelowOneMinuteAreOff)
 {
     db().exec(u"UPDATE Param SET HlasExp = ?, HlasExpUIS = 5, HlasPellarUIS = 5"_s, {true});
