@@ -284,17 +284,18 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="179"/>
+        <location filename="../src/core/modules/TDM.cpp" line="214"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="190"/>
+        <location filename="../src/core/modules/TDM.cpp" line="225"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="82"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Not possible!</translation>
     </message>
@@ -306,7 +307,7 @@
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="101"/>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
-        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="62"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="63"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
@@ -362,22 +363,27 @@
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="90"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="95"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="103"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="108"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="112"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="117"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="42"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="198"/>
+        <source>Zadejte &apos;%1&apos; !</source>
+        <translation>Enter &apos;%1&apos; !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="49"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
@@ -495,7 +501,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="275"/>
+        <location filename="../src/core/modules/TDM.cpp" line="310"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -3349,13 +3355,13 @@
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="52"/>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="60"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="144"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="145"/>
         <source>Vytvořeno</source>
         <translation>Created</translation>
     </message>
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="53"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="143"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="144"/>
         <source>Od</source>
         <translation>From</translation>
     </message>
@@ -3386,7 +3392,7 @@
         <translation type="vanished">Read by</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="98"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="99"/>
         <source>Nová zpráva</source>
         <translation>New message</translation>
     </message>
@@ -3396,14 +3402,14 @@
         <translation>Reply</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="100"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
         <source>Smazat</source>
         <translation>Delete</translation>
     </message>
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="71"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="187"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="196"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="188"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="197"/>
         <source>Uložit přílohu</source>
         <translation>Save attachment</translation>
     </message>
@@ -3413,37 +3419,37 @@
         <translation>Recipient</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="74"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="75"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="95"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="96"/>
         <source>Přijaté</source>
         <translation>Inbox</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="96"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="97"/>
         <source>Odeslané</source>
         <translation>Sent</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="99"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="100"/>
         <source>Otevřít</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
         <source>Skupiny</source>
         <translation>Groups</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
         <source>Obnovit</source>
         <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="104"/>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
@@ -3456,22 +3462,22 @@
         <translation type="vanished">No</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="152"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="153"/>
         <source>Přílohy: </source>
         <translation>Attachments: </translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="168"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="169"/>
         <source>Smazat zprávu?</source>
         <translation>Delete the message?</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="187"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="188"/>
         <source>Příloha</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="201"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="202"/>
         <source>Soubor nelze uložit: %1</source>
         <translation>The file cannot be saved: %1</translation>
     </message>
