@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Texts.h"
 #include "shell/forms/MailScreens.h"
+#include "shell/forms/TfrmMsgGroup.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmNovaZprava.h"
 #include "shell/forms/TfrmZpravy.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -124,6 +126,37 @@ TEST_P(TfrmZpravyTest, AMessageWithoutRecipientsStaysInTheDialog)
     EXPECT_EQ(prompt.texts(), QStringList{u"Zadejte alespoň jednoho příjemce."_s});
     EXPECT_EQ(compose.subject()->text(), u"Nikomu"_s);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Message"_s).toInt(), 0);
+}
+
+TEST_P(TfrmZpravyTest, TheGroupEditorStoresAndRemovesTheUsersGroups)
+{
+    shell::mail::InternalMail mail(db(), clock, 1);
+    shell::TfrmMsgGroup editor(mail, prompt);
+    editor.name()->setText(u"UDRZBA"_s);
+    editor.description()->setText(u"Údržbáři"_s);
+    for (int row = 0; row < editor.members()->count(); ++row) {
+        QListWidgetItem *item = editor.members()->item(row);
+        if (item->text() == u"Bohumil Bárta"_s)
+            item->setCheckState(Qt::Checked);
+    }
+    editor.save();
+    ASSERT_EQ(mail.groups().size(), 1);
+    EXPECT_EQ(mail.groups()[0].members, QList<int>{2});
+    EXPECT_EQ(editor.groupList()->count(), 1);
+
+    // Written to the group, the message reaches its member.
+    shell::TfrmNovaZprava compose(mail, prompt);
+    compose.subject()->setText(u"Směna"_s);
+    compose.chooseGroup(u"UDRZBA"_s);
+    compose.accept();
+    EXPECT_EQ(compose.result(), QDialog::Accepted);
+    EXPECT_EQ(shell::mail::InternalMail(db(), clock, 2).unreadCount(), 1);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    editor.remove();
+    EXPECT_TRUE(mail.groups().isEmpty());
+    EXPECT_EQ(editor.groupList()->count(), 0);
+    EXPECT_TRUE(editor.name()->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TfrmZpravyTest, ::testing::Values(core::db::Backend::Sqlite),
