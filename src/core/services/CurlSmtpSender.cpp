@@ -132,8 +132,8 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     for (const QString &recipient : message.recipients)
         to += (to.isEmpty() ? "" : ", ") + address(recipient);
     std::unique_ptr<curl_slist, ListDeleter> headers;
-    for (const QByteArray &header :
-         QByteArrayList{"From: " + fromHeader, "To: " + to, "Subject: " + encodedWord(message.subject)}) {
+    for (const QByteArray &header : QByteArrayList{"From: " + fromHeader, "To: " + to,
+                                                   "Subject: " + encodedWord(message.subject)}) {
         texts.push_back(header);
         headers.reset(curl_slist_append(headers.release(), texts.back().constData()));
     }

@@ -10,7 +10,9 @@ namespace shell {
 
 void registerMailScreens(Shell &shell)
 {
-    shell.screens.add({u"TfrmZpravy"_s, core::ScreenKind::EntityRegister, u"Zpravy1"_s,
+    shell.screens.add({u"TfrmZpravy"_s,
+                       core::ScreenKind::EntityRegister,
+                       u"Zpravy1"_s,
                        [&shell](const core::ScreenCall &call) -> QWidget * {
                            core::AppContext &context = shell.context();
                            return new TfrmZpravy(context.connection, context.clock,

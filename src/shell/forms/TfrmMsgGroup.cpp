@@ -112,9 +112,8 @@ void TfrmMsgGroup::showGroup(const QString &group)
     m_description->setText(shown.popis);
     for (int row = 0; row < m_members->count(); ++row) {
         QListWidgetItem *item = m_members->item(row);
-        item->setCheckState(shown.members.contains(item->data(Qt::UserRole).toInt())
-                                ? Qt::Checked
-                                : Qt::Unchecked);
+        item->setCheckState(
+            shown.members.contains(item->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
     }
 }
 

@@ -52,10 +52,10 @@ TfrmNovaZprava::TfrmNovaZprava(mail::InternalMail &mail, core::Prompt &prompt, Q
     connect(m_answerAsked, &QCheckBox::toggled, m_answerBy, &QWidget::setEnabled);
 
     for (const mail::MailGroup &group : m_mail.groups()) {
-        auto *item = new QListWidgetItem(
-            tr("Skupina %1").arg(group.group)
-                + (group.popis.isEmpty() ? QString() : u" - "_s + group.popis),
-            m_recipients);
+        auto *item =
+            new QListWidgetItem(tr("Skupina %1").arg(group.group)
+                                    + (group.popis.isEmpty() ? QString() : u" - "_s + group.popis),
+                                m_recipients);
         item->setData(groupRole, group.group);
         item->setCheckState(Qt::Unchecked);
     }
@@ -112,7 +112,7 @@ void TfrmNovaZprava::answer(const mail::MessageView &message)
 {
     m_replyTo = message.msgId;
     m_subject->setText(message.subject.startsWith(u"Re: "_s) ? message.subject
-                                                              : u"Re: "_s + message.subject);
+                                                             : u"Re: "_s + message.subject);
     chooseUser(message.author);
 }
 

@@ -48,23 +48,25 @@ TfrmZpravy::TfrmZpravy(core::db::Connection &connection, const core::Clock &cloc
     , m_boxes(connection, userCode)
     , m_prompt(prompt)
     , m_tabs(new QTabWidget(this))
-    , m_inboxGrid(grid(m_boxes.inbox, prompt, u"GridPrijate"_s,
-                       {{u"MsgCreateTime"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Vytvořeno"), 16},
-                        {u"Od"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Od"), 20},
-                        {u"MsgObject"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Předmět"), 30},
-                        {u"MsgAnswReqTime"_s,
-                         QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Odpovědět do"), 16},
-                        {u"IsRead"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Přečteno"), 8}},
-                       this))
-    , m_sentGrid(grid(m_boxes.sent, prompt, u"GridOdeslane"_s,
-                      {{u"MsgCreateTime"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Vytvořeno"), 16},
-                       {u"MsgObject"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Předmět"), 30},
-                       {u"MsgRcp"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Příjemci"), 30}},
-                      this))
-    , m_deliveriesGrid(grid(m_boxes.deliveries, prompt, u"GridDoruceni"_s,
-                            {{u"Prijemce"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Příjemce"), 30},
-                             {u"IsRead"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Přečteno"), 8}},
-                            this))
+    , m_inboxGrid(
+          grid(m_boxes.inbox, prompt, u"GridPrijate"_s,
+               {{u"MsgCreateTime"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Vytvořeno"), 16},
+                {u"Od"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Od"), 20},
+                {u"MsgObject"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Předmět"), 30},
+                {u"MsgAnswReqTime"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Odpovědět do"), 16},
+                {u"IsRead"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Přečteno"), 8}},
+               this))
+    , m_sentGrid(
+          grid(m_boxes.sent, prompt, u"GridOdeslane"_s,
+               {{u"MsgCreateTime"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Vytvořeno"), 16},
+                {u"MsgObject"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Předmět"), 30},
+                {u"MsgRcp"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Příjemci"), 30}},
+               this))
+    , m_deliveriesGrid(
+          grid(m_boxes.deliveries, prompt, u"GridDoruceni"_s,
+               {{u"Prijemce"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Příjemce"), 30},
+                {u"IsRead"_s, QT_TRANSLATE_NOOP("shell::TfrmZpravy", "Přečteno"), 8}},
+               this))
     , m_view(new QTextBrowser(this))
     , m_attachments(new QLabel(this))
     , m_reply(new QPushButton(tr("Odpovědět"), this))
@@ -120,8 +122,7 @@ TfrmZpravy::TfrmZpravy(core::db::Connection &connection, const core::Clock &cloc
     connect(reload, &QPushButton::clicked, this, &TfrmZpravy::refresh);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_save, &QPushButton::clicked, this, &TfrmZpravy::saveAttachment);
-    connect(m_inboxGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
-            &TfrmZpravy::openCurrent);
+    connect(m_inboxGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this, &TfrmZpravy::openCurrent);
     refresh();
 }
 
@@ -185,8 +186,8 @@ void TfrmZpravy::saveAttachment()
     int slot = 0;
     if (names.size() > 1) {
         bool chosen = false;
-        const QString name = QInputDialog::getItem(this, tr("Uložit přílohu"), tr("Příloha"),
-                                                   names, 0, false, &chosen);
+        const QString name = QInputDialog::getItem(this, tr("Uložit přílohu"), tr("Příloha"), names,
+                                                   0, false, &chosen);
         if (!chosen)
             return;
         slot = int(names.indexOf(name));

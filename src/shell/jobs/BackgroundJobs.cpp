@@ -27,14 +27,10 @@ BackgroundJobs::BackgroundJobs(core::AppContext &context, Shell &shell, QObject 
     , m_downtimes({context, shell, owners, m_log, m_daily})
 {
     const std::pair<QTimer *, const char *> names[] = {
-        {&m_timer1, "Timer1"},
-        {&m_pustPlan, "PustPlan"},
-        {&m_pustInv, "PustInv"},
-        {&m_hlasDenniTest, "HlasDenniTest"},
-        {&m_hlasExp, "HlasExp"},
-        {&m_expProstoj, "ExpProstoj"},
-        {&m_hlasPellar, "HlasPellar"},
-        {&m_ravellaImport, "RavellaImport"},
+        {&m_timer1, "Timer1"},         {&m_pustPlan, "PustPlan"},
+        {&m_pustInv, "PustInv"},       {&m_hlasDenniTest, "HlasDenniTest"},
+        {&m_hlasExp, "HlasExp"},       {&m_expProstoj, "ExpProstoj"},
+        {&m_hlasPellar, "HlasPellar"}, {&m_ravellaImport, "RavellaImport"},
     };
     for (const auto &[timer, name] : names)
         timer->setObjectName(QString::fromLatin1(name));
@@ -76,8 +72,8 @@ void BackgroundJobs::start()
 {
     stop();
     m_running = true;
-    for (QTimer *timer : {&m_timer1, &m_pustPlan, &m_pustInv, &m_hlasDenniTest, &m_expProstoj,
-                          &m_ravellaImport})
+    for (QTimer *timer :
+         {&m_timer1, &m_pustPlan, &m_pustInv, &m_hlasDenniTest, &m_expProstoj, &m_ravellaImport})
         timer->start();
     // An interval below one minute would flood the window: the job is off.
     const auto every = [](QTimer &timer, int minutes) {
@@ -98,8 +94,8 @@ void BackgroundJobs::stop()
 
 QList<QTimer *> BackgroundJobs::timers()
 {
-    return {&m_timer1,     &m_pustPlan,   &m_pustInv,    &m_hlasDenniTest,
-            &m_hlasExp,    &m_expProstoj, &m_hlasPellar, &m_ravellaImport};
+    return {&m_timer1,  &m_pustPlan,   &m_pustInv,    &m_hlasDenniTest,
+            &m_hlasExp, &m_expProstoj, &m_hlasPellar, &m_ravellaImport};
 }
 
 BackgroundJobs::Pause::Pause(BackgroundJobs &jobs)

@@ -30,9 +30,8 @@ int DispatchedJobs::HlasPellarMinutes() const
 {
     if (!isUser(u"HlasPellarUIS"_s))
         return 0;
-    return std::max(0, core::schema::ParamRow(m_env.context.connection)
-                           .value(u"InterHlasPellar"_s)
-                           .toInt());
+    return std::max(
+        0, core::schema::ParamRow(m_env.context.connection).value(u"InterHlasPellar"_s).toInt());
 }
 
 bool DispatchedJobs::PustInvTimer()

@@ -23,8 +23,8 @@ namespace {
 
 QString dateText(const QVariant &value)
 {
-    const QDate date = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date()
-                                                              : value.toDate();
+    const QDate date =
+        value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
     return date.isValid() ? date.toString(u"d/M/yy"_s) : QString();
 }
 
@@ -82,8 +82,7 @@ bool DowntimeExport::ExpProstojTimer()
         !first && m_env.daily.due(u"ExpProstoj2"_s, DailyRun::timeOf(settings.value(1)));
     if (!first && !second)
         return false;
-    return m_env.log.run(u"ExpProstoj"_s,
-                         [&] { write(m_env.context.connection, folder, from); });
+    return m_env.log.run(u"ExpProstoj"_s, [&] { write(m_env.context.connection, folder, from); });
 }
 
 void DowntimeExport::write(const core::db::Connection &connection, const QString &folder,
@@ -110,11 +109,12 @@ void DowntimeExport::write(const core::db::Connection &connection, const QString
         }.join(u'|');
     }
     QStringList types;
-    QSqlQuery codes = connection.exec(
-        u"SELECT Typ, Nazev, JePorucha, Priorita FROM CisProstoj ORDER BY Typ"_s);
+    QSqlQuery codes =
+        connection.exec(u"SELECT Typ, Nazev, JePorucha, Priorita FROM CisProstoj ORDER BY Typ"_s);
     while (codes.next()) {
         types << QStringList{valueText(codes.value(0)), valueText(codes.value(1)),
-                             valueText(codes.value(2).isNull() ? QVariant() : QVariant(codes.value(2).toBool())),
+                             valueText(codes.value(2).isNull() ? QVariant()
+                                                               : QVariant(codes.value(2).toBool())),
                              valueText(codes.value(3))}
                      .join(u'|');
     }

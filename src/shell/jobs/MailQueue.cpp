@@ -74,11 +74,11 @@ int MailQueue::TimerMail()
             m_connection.exec(u"UPDATE Mail SET Send = ? WHERE ID = ?"_s, {true, row.id});
             ++sent;
         } catch (const std::exception &error) {
-            m_log.appendLine(u"MailError.log"_s,
-                             u"%1 %2 %3 %4"_s
-                                 .arg(m_log.clock().now().toString(u"yyyy-MM-dd hh:mm:ss"_s))
-                                 .arg(row.id)
-                                 .arg(row.recipients, QString::fromUtf8(error.what())));
+            m_log.appendLine(
+                u"MailError.log"_s,
+                u"%1 %2 %3 %4"_s.arg(m_log.clock().now().toString(u"yyyy-MM-dd hh:mm:ss"_s))
+                    .arg(row.id)
+                    .arg(row.recipients, QString::fromUtf8(error.what())));
         }
     }
     return sent;

@@ -13,9 +13,9 @@ namespace shell::jobs {
 std::optional<MailSettings> MailSettings::read(const core::db::Connection &connection,
                                                const QString &caFile)
 {
-    QSqlQuery query =
-        connection.exec(u"SELECT SMTPtype, SMTPfrom1PC, SMTPbezDiakritiky, SMTPmail, SMTPhost, "
-                        u"SMTPport, SMTPuserID, SMTPpassword, SMTPname, SMTPreadTimeout FROM Eparam"_s);
+    QSqlQuery query = connection.exec(
+        u"SELECT SMTPtype, SMTPfrom1PC, SMTPbezDiakritiky, SMTPmail, SMTPhost, "
+        u"SMTPport, SMTPuserID, SMTPpassword, SMTPname, SMTPreadTimeout FROM Eparam"_s);
     if (!query.next())
         return std::nullopt;
     MailSettings result;

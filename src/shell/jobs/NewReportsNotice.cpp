@@ -41,8 +41,10 @@ public:
     bool matches(const core::data::Dataset &record) const override
     {
         const QVariant kdo = record[u"Kdo"_s].value();
-        const bool other = kdo.isNull() || kdo.toString().compare(m_loginName, Qt::CaseInsensitive) != 0;
-        return other && (!m_lastLook.isValid() || record[u"Kdy"_s].value().toDateTime() > m_lastLook);
+        const bool other =
+            kdo.isNull() || kdo.toString().compare(m_loginName, Qt::CaseInsensitive) != 0;
+        return other
+            && (!m_lastLook.isValid() || record[u"Kdy"_s].value().toDateTime() > m_lastLook);
     }
 
 private:

@@ -54,9 +54,8 @@ bool NightlyChain::PustPlanTimer()
 
     // Read again: a recalculation may have started since the tick began. The
     // planning runs after the tick returns, the mail after the planning.
-    const bool plan = !core::schema::ParamRow(m_env.context.connection)
-                           .value(u"JeTransPlan"_s)
-                           .toBool();
+    const bool plan =
+        !core::schema::ParamRow(m_env.context.connection).value(u"JeTransPlan"_s).toBool();
     m_defer([this, plan] {
         if (plan)
             m_env.log.run(u"PustPlan"_s, m_env.owners.autoPlanning);

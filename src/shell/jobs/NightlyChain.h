@@ -2,7 +2,6 @@
 
 #include "shell/jobs/JobEnvironment.h"
 
-
 #include <functional>
 
 namespace shell::jobs {

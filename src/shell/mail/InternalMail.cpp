@@ -37,8 +37,7 @@ QString shownName(const QVariant &fullName, const QVariant &loginName)
 
 } // namespace
 
-InternalMail::InternalMail(core::db::Connection &connection, const core::Clock &clock,
-                           int userCode)
+InternalMail::InternalMail(core::db::Connection &connection, const core::Clock &clock, int userCode)
     : m_connection(connection)
     , m_clock(clock)
     , m_user(userCode)
@@ -125,8 +124,9 @@ QList<SentItem> InternalMail::sent() const
 int InternalMail::unreadCount() const
 {
     return m_connection
-        .scalar(u"SELECT COUNT(*) FROM MsgTarget WHERE MsgRcp = ? AND (IsRead = ? OR IsRead IS NULL)"_s,
-                {m_user, false})
+        .scalar(
+            u"SELECT COUNT(*) FROM MsgTarget WHERE MsgRcp = ? AND (IsRead = ? OR IsRead IS NULL)"_s,
+            {m_user, false})
         .toInt();
 }
 
@@ -174,9 +174,8 @@ MailAttachment InternalMail::attachment(int msgId, int slot) const
 {
     if (slot < 0 || slot >= maxAttachments)
         return {};
-    QSqlQuery query = m_connection.exec(u"SELECT FileName%1, MsgFile%1 FROM Message WHERE MsgID = ?"_s
-                                            .arg(slot + 1),
-                                        {msgId});
+    QSqlQuery query = m_connection.exec(
+        u"SELECT FileName%1, MsgFile%1 FROM Message WHERE MsgID = ?"_s.arg(slot + 1), {msgId});
     if (!query.next())
         return {};
     return {query.value(0).toString(), query.value(1).toByteArray()};
@@ -196,8 +195,9 @@ int InternalMail::send(const Draft &draft)
     for (const MailAttachment &file : draft.attachments) {
         const QString name = attachmentName(file.name);
         if (name.isEmpty() || name.size() > maxAttachmentName)
-            throw core::data::DatasetError(
-                tr("Název přílohy musí mít 1 až %1 znaků: %2").arg(maxAttachmentName).arg(file.name));
+            throw core::data::DatasetError(tr("Název přílohy musí mít 1 až %1 znaků: %2")
+                                               .arg(maxAttachmentName)
+                                               .arg(file.name));
         names.append(name);
     }
     QStringList recipientNames;
@@ -207,8 +207,8 @@ int InternalMail::send(const Draft &draft)
     int parent = 0;
     int initial = 0;
     if (draft.replyTo > 0) {
-        QSqlQuery replied = m_connection.exec(
-            u"SELECT MsgIniID FROM Message WHERE MsgID = ?"_s, {draft.replyTo});
+        QSqlQuery replied =
+            m_connection.exec(u"SELECT MsgIniID FROM Message WHERE MsgID = ?"_s, {draft.replyTo});
         if (!replied.next())
             throw core::data::DatasetError(tr("Zpráva již neexistuje."));
         parent = draft.replyTo;
@@ -250,16 +250,16 @@ int InternalMail::send(const Draft &draft)
     const QVariant row = inserted.value(0);
     inserted.finish();
     // The key is given by the table's own counter as the row is stored.
-    const int msgId =
-        m_connection
-            .scalar(u"SELECT MsgID FROM Message WHERE "_s + core::schema::sqlnames::rowId + u" = ?"_s,
-                    {row})
-            .toInt();
+    const int msgId = m_connection
+                          .scalar(u"SELECT MsgID FROM Message WHERE "_s
+                                      + core::schema::sqlnames::rowId + u" = ?"_s,
+                                  {row})
+                          .toInt();
     for (int code : recipients) {
-        m_connection.exec(
-            u"INSERT INTO MsgTarget (MsgID, MsgRcp, MsgCreateTime, MsgAnswReqTime, MsgAut, IsRead, MsgUIS) "
-            u"VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-            {msgId, code, now, orNull(draft.answerBy), loginName, false, m_user});
+        m_connection.exec(u"INSERT INTO MsgTarget (MsgID, MsgRcp, MsgCreateTime, MsgAnswReqTime, "
+                          u"MsgAut, IsRead, MsgUIS) "
+                          u"VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                          {msgId, code, now, orNull(draft.answerBy), loginName, false, m_user});
     }
     transaction.commit();
     announce({u"Message"_s, u"MsgTarget"_s});

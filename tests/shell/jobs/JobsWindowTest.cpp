@@ -13,8 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class JobsWindowTest : public shelltest::ShellDatabaseTest
-{
-};
+{ };
 
 // The jobs follow the main window's timers: on with them after the start-up
 // and a re-login, off when the window stops them.
@@ -26,8 +25,8 @@ TEST_P(JobsWindowTest, TheWindowsTimersSwitchTheJobs)
     QTemporaryDir folder;
     QSettings registry(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
     core::Texts texts;
-    core::AppContext context{db(), registry, texts, clock, prompt, folder.path() + u'/', {}, true,
-                             nullptr};
+    core::AppContext context{db(), registry, texts,  clock, prompt, folder.path() + u'/',
+                             {},   true,     nullptr};
     shell::TfrmMain frmMain(context);
     frmMain.login(1, 1);
     shell::jobs::BackgroundJobs jobs(context, frmMain.shell());

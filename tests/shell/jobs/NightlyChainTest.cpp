@@ -56,14 +56,26 @@ TEST_P(NightlyChainTest, RunsItsStepsInOrderOnceADayOnItsWorkstation)
     const std::vector<Case> cases{
         {"every step", {}, QTime(9, 5, 40), false, all},
         {"MTBF fails, the chain goes on", {}, QTime(9, 5), true, all},
-        {"no planning while a recalculation runs", u"UPDATE Param SET JeTransPlan = TRUE"_s,
-         QTime(9, 5), false, {u"batch"_s, u"mtbf"_s, u"below minimum"_s}},
-        {"no batch without its folder", u"UPDATE Param SET CestaDG = ''"_s, QTime(9, 5), false,
+        {"no planning while a recalculation runs",
+         u"UPDATE Param SET JeTransPlan = TRUE"_s,
+         QTime(9, 5),
+         false,
+         {u"batch"_s, u"mtbf"_s, u"below minimum"_s}},
+        {"no batch without its folder",
+         u"UPDATE Param SET CestaDG = ''"_s,
+         QTime(9, 5),
+         false,
          {u"mtbf"_s, u"planning"_s, u"below minimum"_s}},
-        {"no MTBF without a file after the drive", u"UPDATE Param SET MTBFpath = 'C:'"_s,
-         QTime(9, 5), false, {u"batch"_s, u"planning"_s, u"below minimum"_s}},
-        {"another user's workstation", u"UPDATE Param SET SpustAutoPlanUIS = 6"_s, QTime(9, 5),
-         false, {}},
+        {"no MTBF without a file after the drive",
+         u"UPDATE Param SET MTBFpath = 'C:'"_s,
+         QTime(9, 5),
+         false,
+         {u"batch"_s, u"planning"_s, u"below minimum"_s}},
+        {"another user's workstation",
+         u"UPDATE Param SET SpustAutoPlanUIS = 6"_s,
+         QTime(9, 5),
+         false,
+         {}},
         {"switched off", u"UPDATE Param SET SpustAutoPlan = FALSE"_s, QTime(9, 5), false, {}},
         {"another minute", {}, QTime(9, 6), false, {}},
     };
@@ -85,9 +97,10 @@ TEST_P(NightlyChainTest, RunsItsStepsInOrderOnceADayOnItsWorkstation)
             EXPECT_TRUE(fileText(u"Gridy/Jobs.log"_s).contains(u"MTBF sheet unreadable"_s));
         }
         // Restore the settings of the fixture.
-        db().exec(u"UPDATE Param SET JeTransPlan = ?, CestaDG = 'C:\\dg', MTBFpath = 'C:\\mtbf.xls', "
-                  u"SpustAutoPlanUIS = 5, SpustAutoPlan = ?"_s,
-                  {false, true});
+        db().exec(
+            u"UPDATE Param SET JeTransPlan = ?, CestaDG = 'C:\\dg', MTBFpath = 'C:\\mtbf.xls', "
+            u"SpustAutoPlanUIS = 5, SpustAutoPlan = ?"_s,
+            {false, true});
     }
 }
 

@@ -21,8 +21,9 @@ protected:
 
     void message(int msgId, int recipient, bool read = false)
     {
-        db().exec(u"INSERT INTO MsgTarget (MsgID, MsgRcp, IsRead, MsgAut) VALUES (?, ?, ?, 'QVX')"_s,
-                  {msgId, recipient, read});
+        db().exec(
+            u"INSERT INTO MsgTarget (MsgID, MsgRcp, IsRead, MsgAut) VALUES (?, ?, ?, 'QVX')"_s,
+            {msgId, recipient, read});
     }
 
     int sounds = 0;
@@ -151,8 +152,9 @@ class NewReportsTest : public shelltest::JobsDatabaseTest
 protected:
     void report(const QString &kdo, const QDateTime &kdy, const QString &centre)
     {
-        db().exec(u"INSERT INTO Hlaseni (EvidCislo, Kdo, Kdy, NaklStredisko) VALUES ('S1', ?, ?, ?)"_s,
-                  {kdo, kdy, centre});
+        db().exec(
+            u"INSERT INTO Hlaseni (EvidCislo, Kdo, Kdy, NaklStredisko) VALUES ('S1', ?, ?, ?)"_s,
+            {kdo, kdy, centre});
     }
 };
 

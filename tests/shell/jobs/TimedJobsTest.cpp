@@ -13,8 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class TimedJobsTest : public shelltest::JobsDatabaseTest
-{
-};
+{ };
 
 TEST_P(TimedJobsTest, StockTakingRunsOnceAtItsTimeAndItsErrorIsLogged)
 {
@@ -173,18 +172,19 @@ TEST_P(TimedJobsTest, DowntimeExportWritesBothFilesAtTheUsersTime)
         QTime to;
     };
     const std::vector<Downtime> downtimes{
-        {u"S1"_s, QDate(2024, 2, 29), QTime(8, 0), QTime(9, 0)},         // before the date
-        {u"S1"_s, QDate(2024, 3, 1), QTime(8, 0), QTime(8, 2, 30)},      // 2.5 → 2
-        {u"S2"_s, QDate(2024, 3, 1), QTime(7, 0), QTime(7, 3, 30)},      // 3.5 → 4
-        {u"S1"_s, QDate(2024, 3, 12), QTime(10, 0), QTime(10, 0, 31)},   // 0.52 → 1
+        {u"S1"_s, QDate(2024, 2, 29), QTime(8, 0), QTime(9, 0)},       // before the date
+        {u"S1"_s, QDate(2024, 3, 1), QTime(8, 0), QTime(8, 2, 30)},    // 2.5 → 2
+        {u"S2"_s, QDate(2024, 3, 1), QTime(7, 0), QTime(7, 3, 30)},    // 3.5 → 4
+        {u"S1"_s, QDate(2024, 3, 12), QTime(10, 0), QTime(10, 0, 31)}, // 0.52 → 1
     };
     for (const Downtime &d : downtimes) {
         db().exec(u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
                   u"TypProstoje, DelkaProstoje) VALUES (?, ?, ?, ?, 'P', ?)"_s,
                   {d.machine, d.day, d.from, d.to, QTime(0, 0).addSecs(d.from.secsTo(d.to))});
     }
-    db().exec(u"INSERT INTO CisProstoj (Typ, Nazev, JePorucha, Priorita) VALUES ('P', 'Porucha', ?, 1)"_s,
-              {true});
+    db().exec(
+        u"INSERT INTO CisProstoj (Typ, Nazev, JePorucha, Priorita) VALUES ('P', 'Porucha', ?, 1)"_s,
+        {true});
     db().exec(u"INSERT INTO CisProstoj (Typ, Nazev, JePorucha) VALUES ('O', 'Oběd', ?)"_s, {false});
 
     clock.set(QDateTime(QDate(2024, 3, 26), QTime(9, 4)));
@@ -216,10 +216,10 @@ TEST(DowntimeMinutes, HalvesGoToTheEvenNeighbour)
         int minutes;
     };
     const std::vector<Case> cases{
-        {QTime(8, 0), QTime(8, 0, 30), 0},    {QTime(8, 0), QTime(8, 1, 30), 2},
-        {QTime(8, 0), QTime(8, 2, 30), 2},    {QTime(8, 0), QTime(8, 2, 31), 3},
-        {QTime(8, 0), QTime(8, 2, 29), 2},    {QTime(8, 0), QTime(9, 0), 60},
-        {QTime(8, 1, 30), QTime(8, 0), -2},   {QTime(23, 0), QTime(1, 0), -1320},
+        {QTime(8, 0), QTime(8, 0, 30), 0},  {QTime(8, 0), QTime(8, 1, 30), 2},
+        {QTime(8, 0), QTime(8, 2, 30), 2},  {QTime(8, 0), QTime(8, 2, 31), 3},
+        {QTime(8, 0), QTime(8, 2, 29), 2},  {QTime(8, 0), QTime(9, 0), 60},
+        {QTime(8, 1, 30), QTime(8, 0), -2}, {QTime(23, 0), QTime(1, 0), -1320},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.to.toString().toStdString());

@@ -26,10 +26,12 @@ protected:
             const char *name;
             bool blocked;
         };
-        for (const User u : {User{1, "a", "Alena Adamová", false}, User{2, "b", "Bohumil Bárta", false},
-                             User{3, "c", "Cyril Cibulka", false}, User{4, "d", "Dana Dvořáková", true}}) {
-            db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, Blokace) VALUES (?, ?, ?, ?)"_s,
-                      {u.code, QString::fromUtf8(u.login), QString::fromUtf8(u.name), u.blocked});
+        for (const User u :
+             {User{1, "a", "Alena Adamová", false}, User{2, "b", "Bohumil Bárta", false},
+              User{3, "c", "Cyril Cibulka", false}, User{4, "d", "Dana Dvořáková", true}}) {
+            db().exec(
+                u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, Blokace) VALUES (?, ?, ?, ?)"_s,
+                {u.code, QString::fromUtf8(u.login), QString::fromUtf8(u.name), u.blocked});
         }
     }
 
@@ -92,7 +94,8 @@ TEST_P(InternalMailTest, AMessageToAUserAndAGroupReachesEachMemberOnce)
     QStringList readers;
     for (boxesOfA.deliveries.first(); !boxesOfA.deliveries.eof(); boxesOfA.deliveries.next()) {
         readers << boxesOfA.deliveries.field(u"Prijemce"_s).value().toString() + u' '
-                + (boxesOfA.deliveries.field(u"IsRead"_s).value().toBool() ? u"read"_s : u"unread"_s);
+                + (boxesOfA.deliveries.field(u"IsRead"_s).value().toBool() ? u"read"_s
+                                                                           : u"unread"_s);
     }
     EXPECT_EQ(readers, (QStringList{u"Bohumil Bárta read"_s, u"Cyril Cibulka unread"_s}));
     shell::mail::MailBoxes boxesOfC(db(), 3);
@@ -120,8 +123,8 @@ TEST_P(InternalMailTest, ARepliesThreadFollowsItsFirstMessage)
     reply.users = {2};
     const int id3 = mailOf(1).send(reply);
 
-    QSqlQuery query = db().exec(
-        u"SELECT IsRe, MsgParentID, MsgIniID FROM Message WHERE MsgID = ?"_s, {id3});
+    QSqlQuery query =
+        db().exec(u"SELECT IsRe, MsgParentID, MsgIniID FROM Message WHERE MsgID = ?"_s, {id3});
     ASSERT_TRUE(query.next());
     EXPECT_TRUE(query.value(0).toBool());
     EXPECT_EQ(query.value(1).toInt(), id2);
