@@ -153,7 +153,7 @@
 <context>
     <name>NewReportsNotice</name>
     <message>
-        <location filename="../src/shell/jobs/NewReportsNotice.cpp" line="85"/>
+        <location filename="../src/shell/jobs/NewReportsNotice.cpp" line="87"/>
         <source>Nová hlášení: %1. Zobrazit?</source>
         <translation>New failure reports: %1. Show them?</translation>
     </message>
@@ -1782,12 +1782,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="451"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="469"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="449"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="467"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2208,22 +2208,22 @@
         <translation>The message is not addressed to you.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="189"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="188"/>
         <source>Zadejte alespoň jednoho příjemce.</source>
         <translation>Enter at least one recipient.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="191"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="190"/>
         <source>Předmět smí mít nejvýše %1 znaků.</source>
         <translation>The subject may have at most %1 characters.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="194"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="193"/>
         <source>Zprávě lze přiložit nejvýše %1 souborů.</source>
         <translation>At most %1 files can be attached to a message.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="200"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="198"/>
         <source>Název přílohy musí mít 1 až %1 znaků: %2</source>
         <translation>An attachment name must have 1 to %1 characters: %2</translation>
     </message>
@@ -3234,6 +3234,14 @@
     </message>
 </context>
 <context>
+    <name>shell::TfrmMain</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="218"/>
+        <source>Nové hlášení</source>
+        <translation>New failure report</translation>
+    </message>
+</context>
+<context>
     <name>shell::TfrmMsgGroup</name>
     <message>
         <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="28"/>
@@ -3353,21 +3361,21 @@
 <context>
     <name>shell::TfrmZpravy</name>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="52"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="60"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="145"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="53"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="61"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="146"/>
         <source>Vytvořeno</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="53"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="144"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="54"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="145"/>
         <source>Od</source>
         <translation>From</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="54"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="61"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="55"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="62"/>
         <source>Předmět</source>
         <translation>Subject</translation>
     </message>
@@ -3378,12 +3386,12 @@
     </message>
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="57"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="66"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="68"/>
         <source>Přečteno</source>
         <translation>Read</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="62"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="63"/>
         <source>Příjemci</source>
         <translation>Recipients</translation>
     </message>
@@ -3392,64 +3400,64 @@
         <translation type="vanished">Read by</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="99"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
         <source>Nová zpráva</source>
         <translation>New message</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="70"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="72"/>
         <source>Odpovědět</source>
         <translation>Reply</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
         <source>Smazat</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="71"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="188"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="197"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="73"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="198"/>
         <source>Uložit přílohu</source>
         <translation>Save attachment</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="65"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="67"/>
         <source>Příjemce</source>
         <translation>Recipient</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="75"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="77"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="96"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="98"/>
         <source>Přijaté</source>
         <translation>Inbox</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="97"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="99"/>
         <source>Odeslané</source>
         <translation>Sent</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="100"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
         <source>Otevřít</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="104"/>
         <source>Skupiny</source>
         <translation>Groups</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="105"/>
         <source>Obnovit</source>
         <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="104"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="106"/>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
@@ -3462,22 +3470,22 @@
         <translation type="vanished">No</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="153"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="154"/>
         <source>Přílohy: </source>
         <translation>Attachments: </translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="169"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="170"/>
         <source>Smazat zprávu?</source>
         <translation>Delete the message?</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="188"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
         <source>Příloha</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="202"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="203"/>
         <source>Soubor nelze uložit: %1</source>
         <translation>The file cannot be saved: %1</translation>
     </message>
