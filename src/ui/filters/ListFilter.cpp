@@ -1,0 +1,46 @@
+#include "ui/filters/ListFilter.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/Dataset.h"
+#include "core/filter/FilterError.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui::filters {
+
+ListFilter::Target ListFilter::dataset(core::data::Dataset &list, core::Prompt &prompt)
+{
+    return [&list, &prompt](const FilterResult &result) {
+        const QString text = list.filterText();
+        const core::data::FilterOptions options = list.filterOptions();
+        const bool filtered = list.isFiltered();
+        try {
+            list.setFiltered(false);
+            list.setFilterOptions(result.FilterOptions);
+            list.setFilterText(result.Filter);
+            list.setFiltered(result.Filtered);
+            return true;
+        } catch (const core::filter::FilterError &error) {
+            prompt.message(tr("Filtr nelze použít:") + u"\r\n"_s + error.userText(),
+                           core::Prompt::Icon::Warning);
+            list.setFiltered(false);
+            list.setFilterOptions(options);
+            list.setFilterText(text);
+            list.setFiltered(filtered);
+            return false;
+        }
+    };
+}
+
+ListFilter::Target ListFilter::recordFilter(core::data::Dataset &list,
+                                            std::function<void(const QString &)> onFilterRec)
+{
+    return [&list, onFilterRec = std::move(onFilterRec)](const FilterResult &result) {
+        list.setFilterOptions(result.FilterOptions);
+        onFilterRec(result.Filter);
+        list.setFiltered(result.Filtered);
+        return true;
+    };
+}
+
+} // namespace ui::filters
