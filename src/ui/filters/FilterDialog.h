@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/FilterExpression.h"
+#include "core/data/Dataset.h"
 #include "ui/filters/CombiPage.h"
 #include "ui/filters/ConditionList.h"
 #include "ui/filters/FilterFieldList.h"
@@ -19,9 +19,8 @@ namespace core {
 struct AppContext;
 }
 namespace core::data {
-class Dataset;
 class TableDataset;
-} // namespace core::data
+}
 namespace core::modules {
 class TDM;
 }
