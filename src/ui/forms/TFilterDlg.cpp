@@ -31,6 +31,20 @@ namespace {
 
 using Page = FilterDialog::Page;
 
+// A condition group: its editor on top (with a column beside it), the option
+// boxes and the clear button below.
+void layOutCondition(QGroupBox *group, QWidget *editor, QLayout *beside,
+                     std::initializer_list<QWidget *> below)
+{
+    auto *layout = new QGridLayout(group);
+    layout->addWidget(editor, 0, 0, 1, int(below.size()));
+    if (beside)
+        layout->addLayout(beside, 0, int(below.size()));
+    int column = 0;
+    for (QWidget *widget : below)
+        layout->addWidget(widget, 1, column++);
+}
+
 void setTextKeepingCaret(QPlainTextEdit *memo, const QString &text)
 {
     if (memo->toPlainText() == text)
@@ -101,11 +115,7 @@ QWidget *TFilterDlg::buildUserPage()
     m_userCase = new QCheckBox(tr("&Nerozlišovat velká a malá písmena"), condition);
     m_userWhole = new QCheckBox(tr("&Pouze celá slova"), condition);
     m_userClear = new QPushButton(tr("Smazat"), condition);
-    auto *conditionLayout = new QGridLayout(condition);
-    conditionLayout->addWidget(m_readable, 0, 0, 1, 3);
-    conditionLayout->addWidget(m_userCase, 1, 0);
-    conditionLayout->addWidget(m_userWhole, 1, 1);
-    conditionLayout->addWidget(m_userClear, 1, 2);
+    layOutCondition(condition, m_readable, nullptr, {m_userCase, m_userWhole, m_userClear});
 
     auto *definition = new QGroupBox(tr("Definice podmínky"), page);
     m_and = new QRadioButton(tr("a  (AND)"), definition);
@@ -176,13 +186,7 @@ QWidget *TFilterDlg::buildAdvancedPage()
     m_advWhole = new QCheckBox(tr("&Pouze celá slova"), condition);
     m_sql = new QCheckBox(tr("&SQL filter"), condition);
     m_advClear = new QPushButton(tr("Smazat"), condition);
-    auto *conditionLayout = new QGridLayout(condition);
-    conditionLayout->addWidget(m_memo, 0, 0, 1, 4);
-    conditionLayout->addLayout(inserts, 0, 4);
-    conditionLayout->addWidget(m_advCase, 1, 0);
-    conditionLayout->addWidget(m_advWhole, 1, 1);
-    conditionLayout->addWidget(m_sql, 1, 2);
-    conditionLayout->addWidget(m_advClear, 1, 3);
+    layOutCondition(condition, m_memo, inserts, {m_advCase, m_advWhole, m_sql, m_advClear});
 
     auto *available = new QGroupBox(tr("Dostupné položky tabulky"), page);
     m_fieldList = new QListWidget(available);

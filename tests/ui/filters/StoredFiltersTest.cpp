@@ -4,6 +4,7 @@
 #include "core/data/MemDataset.h"
 #include "shell/RecordFilters.h"
 #include "ui/filters/ListFilter.h"
+#include "ui/filters/StoredFilterBrowser.h"
 
 using namespace Qt::StringLiterals;
 using namespace ui::filters;
@@ -362,6 +363,56 @@ TEST_P(StoredFiltersTest, DialogTextCannotWidenTheRightsOfARestrictedUser)
     ASSERT_TRUE(list(dialog.result));
     EXPECT_EQ(dm->fftStroje.recordCount(), 1); // M3 stays hidden
     EXPECT_EQ(dm->fftStroje[u"EvidCislo"_s].asString(), u"M1"_s);
+}
+
+TEST_P(StoredFiltersTest, StoredFilterFormSortsFindsAndChoosesRows)
+{
+    const int plain = storeFilter({{u"User"_s, 2}, {u"File"_s, u"Hlaseni"_s}, {u"Popis"_s, u"Zítra"_s},
+                                   {u"Filter"_s, u"PorHlas = 1"_s}, {u"OsobniPor"_s, 2}});
+    storeFilter({{u"User"_s, 2}, {u"File"_s, u"Hlaseni"_s}, {u"Popis"_s, u"Dnes"_s},
+                 {u"Filter"_s, u"PorHlas = 2"_s}, {u"OsobniPor"_s, 5}, {u"JePokroc"_s, true}});
+    storeFilter({{u"User"_s, 2}, {u"File"_s, u"Plan"_s}, {u"Popis"_s, u"Kombinace"_s},
+                 {u"Filter"_s, u"PC = 1"_s}, {u"JeCombi"_s, true}, {u"JeCombiPlan"_s, true},
+                 {u"JeCombiStroje"_s, true}, {u"JeCombiDrUdr"_s, true}, {u"CombiPodminka"_s, 1},
+                 {u"OsobniPor"_s, 1}});
+    bool fromMenu = false;
+    core::data::TableDataset &stored = dm->fftUISfiltr;
+    stored.open();
+    StoredFilterBrowser browser(stored, prompt, &names, [&] { return fromMenu; });
+    EXPECT_EQ(stored[u"Popis"_s].asString(), u"Kombinace"_s); // in personal order
+    const StoredFilterBrowser::CombiPanel combi = browser.combiPanel();
+    EXPECT_TRUE(combi.shown);
+    EXPECT_EQ(combi.joinLabel, u"OR"_s);
+    EXPECT_TRUE(combi.bracketsShown);
+    EXPECT_TRUE(combi.andShown);
+
+    EXPECT_EQ(browser.sortBy(u"Popis"_s), u"Popis"_s);
+    stored.first();
+    EXPECT_EQ(stored[u"Popis"_s].asString(), u"Dnes"_s);
+    EXPECT_EQ(browser.sortBy(u"Filter"_s), u"Popis"_s); // no sort by other columns
+    ASSERT_TRUE(browser.find(u"zítr"_s));
+    EXPECT_EQ(stored[u"Cis"_s].asInt(), plain);
+    EXPECT_FALSE(browser.showsFilterMemo());
+    EXPECT_FALSE(browser.find(u"nic takového"_s));
+    EXPECT_EQ(prompt.shown().size(), 1);
+
+    EXPECT_TRUE(browser.doubleClickAccepts());
+    fromMenu = true;
+    EXPECT_FALSE(browser.doubleClickAccepts());
+
+    ASSERT_TRUE(browser.find(u"Dnes"_s));
+    EXPECT_TRUE(browser.showsFilterMemo());
+    stored.edit();
+    stored[u"Filter"_s] = u"  "_s;
+    EXPECT_FALSE(browser.accept());
+    EXPECT_EQ(prompt.lastText(), u"Empty Filter!"_s);
+    EXPECT_FALSE(stored.isEditing());
+    EXPECT_EQ(names.name(u"Hlaseni"_s), QString());
+    ASSERT_TRUE(browser.accept());
+    EXPECT_EQ(names.entry(u"Hlaseni"_s).name, u"Dnes"_s);
+    EXPECT_TRUE(names.entry(u"Hlaseni"_s).advanced);
+    EXPECT_EQ(names.chartsName(), u"Dnes"_s);
+    EXPECT_EQ(browser.caption(), u"Předdefinované uložené filtry [Hlaseni]"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(StoredFiltersTest);
