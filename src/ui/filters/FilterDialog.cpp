@@ -67,7 +67,8 @@ void FilterDialog::setTable(core::data::Dataset *table)
     if (!table)
         return;
     result.Filter = table->filterText();
-    result.FilterOptions = table->filterOptions();
+    result.FilterOptions = {table->filterOptions().caseInsensitive,
+                            table->filterOptions().noPartialCompare};
     result.Filtered = table->isFiltered();
 }
 

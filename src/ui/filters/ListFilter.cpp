@@ -8,6 +8,17 @@ using namespace Qt::StringLiterals;
 
 namespace ui::filters {
 
+namespace {
+
+core::data::FilterOptions withSyntax(const FilterResult &result)
+{
+    core::data::FilterOptions options = result.FilterOptions;
+    options.sqlWhere = result.SQL;
+    return options;
+}
+
+} // namespace
+
 ListFilter::Target ListFilter::dataset(core::data::Dataset &list, core::Prompt &prompt)
 {
     return [&list, &prompt](const FilterResult &result) {
@@ -16,7 +27,7 @@ ListFilter::Target ListFilter::dataset(core::data::Dataset &list, core::Prompt &
         const bool filtered = list.isFiltered();
         try {
             list.setFiltered(false);
-            list.setFilterOptions(result.FilterOptions);
+            list.setFilterOptions(withSyntax(result));
             list.setFilterText(result.Filter);
             list.setFiltered(result.Filtered);
             return true;
@@ -36,7 +47,7 @@ ListFilter::Target ListFilter::recordFilter(core::data::Dataset &list,
                                             std::function<void(const QString &)> onFilterRec)
 {
     return [&list, onFilterRec = std::move(onFilterRec)](const FilterResult &result) {
-        list.setFilterOptions(result.FilterOptions);
+        list.setFilterOptions(withSyntax(result));
         onFilterRec(result.Filter);
         list.setFiltered(result.Filtered);
         return true;

@@ -182,6 +182,38 @@ TEST_P(FilterDialogTest, ValueWithQuotesMatchesLiterallyInTheList)
     EXPECT_EQ(dm->fftStroje.recordCount(), 1);
 }
 
+struct SyntaxCase
+{
+    const char *name;
+    QString text;
+    bool sql;
+    int rows;
+};
+
+TEST_P(FilterDialogTest, SqlFlagMakesTheListReadTheTextAsSqlWhere)
+{
+    const SyntaxCase cases[] = {
+        {"simple: * is a pattern", u"Nazev = 'Lis*'"_s, false, 3},
+        {"SQL: * is a character", u"Nazev = 'Lis*'"_s, true, 0},
+        {"SQL: LIKE with %", u"Nazev LIKE 'Lis ''A''%'"_s, true, 2},
+    };
+    dm->fftStroje.open();
+    for (const SyntaxCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        FilterDialog dialog(*context, services);
+        dialog.setTable(&dm->fftStroje);
+        dialog.prepare();
+        dialog.setPage(Page::Advanced);
+        dialog.advancedEdited(c.text);
+        dialog.sqlFilter = c.sql;
+        ASSERT_EQ(dialog.apply(), Outcome::Accepted);
+        dialog.accept();
+        EXPECT_EQ(dialog.result.SQL, c.sql);
+        ASSERT_TRUE(ListFilter::dataset(dm->fftStroje, prompt)(dialog.result));
+        EXPECT_EQ(dm->fftStroje.recordCount(), c.rows);
+    }
+}
+
 TEST_P(FilterDialogTest, ExecuteWithoutTableThrowsAndStateLastsBetweenOpenings)
 {
     FilterDialog dialog(*context, services);
