@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
+#include "core/data/DatasetFilter.h"
 #include "core/filter/FilterError.h"
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,15 @@ ListFilter::Target ListFilter::recordFilter(core::data::Dataset &list,
         list.setFiltered(result.Filtered);
         return true;
     };
+}
+
+bool ListFilter::matches(const FilterResult &result, const core::data::Dataset &record,
+                         const core::db::Dialect &dialect, const core::Clock &clock)
+{
+    if (!result.Filtered || result.Filter.trimmed().isEmpty())
+        return true;
+    return core::data::DatasetFilter(result.Filter, record, withSyntax(result), dialect, clock)
+        .matches(record);
 }
 
 } // namespace ui::filters

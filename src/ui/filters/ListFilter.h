@@ -8,7 +8,11 @@
 #include <functional>
 
 namespace core {
+class Clock;
 class Prompt;
+} // namespace core
+namespace core::db {
+class Dialect;
 }
 namespace core::data {
 class Dataset;
@@ -44,6 +48,11 @@ public:
     // (RecordFilters::OnFilterRecStroje ...), which shows its own refusals.
     static Target recordFilter(core::data::Dataset &list,
                                std::function<void(const QString &)> onFilterRec);
+    // Whether the record a dataset stands on passes the filter, tested in
+    // memory (a notification testing one record against its recipient's
+    // stored filter). Throws FilterError for a text that is no filter.
+    static bool matches(const FilterResult &result, const core::data::Dataset &record,
+                        const core::db::Dialect &dialect, const core::Clock &clock);
 };
 
 } // namespace ui::filters

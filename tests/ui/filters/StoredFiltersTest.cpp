@@ -197,6 +197,15 @@ TEST_P(StoredFiltersTest, AnyUsersFilterAppliesSilentlyOnlyThroughTheAllUserCall
     EXPECT_FALSE(dialog.ExecuteVVtoday());
     ASSERT_TRUE(dialog.ExecuteVVtodayAllUser());
     EXPECT_EQ(dialog.result.Filter, u"EvidCislo = '26.3.2024'"_s);
+
+    // A notification tests one record against it in memory.
+    dm->fftStroje.open();
+    const FilterResult machine{u"Nazev = 'Lis ''A'' nový' or EvidCislo = 'M2'"_s, {}, true, false};
+    QStringList passing;
+    for (dm->fftStroje.first(); !dm->fftStroje.eof(); dm->fftStroje.next())
+        if (ListFilter::matches(machine, dm->fftStroje, db().dialect(), clock))
+            passing.append(dm->fftStroje[u"EvidCislo"_s].asString());
+    EXPECT_EQ(passing, (QStringList{u"M2"_s, u"M3"_s}));
 }
 
 struct CombiCase
