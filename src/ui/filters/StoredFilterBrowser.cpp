@@ -71,15 +71,21 @@ bool StoredFilterBrowser::find(const QString &text)
     return false;
 }
 
+bool StoredFilterBrowser::refuseBlankFilter()
+{
+    if (!m_stored.isEditing() || !m_stored[u"Filter"_s].asString().trimmed().isEmpty())
+        return false;
+    m_prompt.warning(tr("Empty Filter!"));
+    m_stored.cancel();
+    return true;
+}
+
 bool StoredFilterBrowser::postPending()
 {
     if (!m_stored.isEditing())
         return true;
-    if (m_stored[u"Filter"_s].asString().trimmed().isEmpty()) {
-        m_prompt.warning(tr("Empty Filter!"));
-        m_stored.cancel();
+    if (refuseBlankFilter())
         return false;
-    }
     try {
         m_stored.post();
     } catch (const core::data::Abort &) {

@@ -56,8 +56,10 @@ public:
 
     // A double click acts as OK unless the list was opened from the main menu.
     bool doubleClickAccepts() const { return !m_openedFromMenu || !m_openedFromMenu(); }
-    // Posts a pending edit, refusing a blank filter with "Empty Filter!" (the
-    // edit is cancelled); false when refused.
+    // Before a post: a blank filter is refused with "Empty Filter!" and the
+    // edit cancelled; true when refused.
+    bool refuseBlankFilter();
+    // Posts a pending edit unless refused; false when it was not stored.
     bool postPending();
     // OK: posts a pending edit and remembers the chosen filter's name for its
     // list; false when the post was refused.

@@ -107,7 +107,7 @@ TfrmUISfiltr::TfrmUISfiltr(core::AppContext &context, bool showInputColumn, QWid
     panel->addWidget(m_brackets[1], 2, 3);
     panel->setColumnStretch(2, 1);
 
-    auto *navigator = new DatasetNavigator(stored, context.prompt, this);
+    auto *navigator = m_navigator = new DatasetNavigator(stored, context.prompt, this);
     using Button = DatasetNavigator::Button;
     navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last,
                                   Button::Delete, Button::Edit, Button::Post, Button::Cancel,
@@ -122,6 +122,9 @@ TfrmUISfiltr::TfrmUISfiltr(core::AppContext &context, bool showInputColumn, QWid
     for (const auto &[button, hint] : hints)
         if (QToolButton *b = navigator->button(button))
             b->setToolTip(tr(hint));
+    // Pressed comes before the navigator's click posts.
+    connect(navigator->button(Button::Post), &QToolButton::pressed, this,
+            [this] { m_browser.refuseBlankFilter(); });
     auto *findButton = new QToolButton(this);
     findButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     findButton->setToolTip(tr("Najít"));

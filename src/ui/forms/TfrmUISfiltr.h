@@ -15,7 +15,7 @@ struct AppContext;
 namespace ui::forms {
 
 class DatasetGrid;
-class FieldEditor;
+class DatasetNavigator;
 
 // "Předdefinované uložené filtry": the stored filters of the data module's
 // stored-filter dataset as its caller restricted and positioned it, edited in
@@ -32,6 +32,7 @@ public:
 
     filters::StoredFilterBrowser &browser() { return m_browser; }
     DatasetGrid *grid() const { return m_grid; }
+    DatasetNavigator *navigator() const { return m_navigator; }
     QWidget *filterMemo() const { return m_filterMemo; }
     QWidget *readableMemo() const { return m_readableMemo; }
     QWidget *combiPanel() const { return m_combiPanel; }
@@ -48,6 +49,7 @@ private:
     core::AppContext &m_context;
     filters::StoredFilterBrowser m_browser;
     DatasetGrid *m_grid = nullptr;
+    DatasetNavigator *m_navigator = nullptr;
     QWidget *m_filterMemo = nullptr;
     QWidget *m_readableMemo = nullptr;
     QWidget *m_combiPanel = nullptr;

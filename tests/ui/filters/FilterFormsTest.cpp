@@ -2,6 +2,7 @@
 
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TfrmUISfiltr.h"
 #include "ui/forms/TnxFilterDialog.h"
@@ -93,11 +94,18 @@ TEST_P(FilterFormsTest, BuildsSavesReopensAndAppliesAFilterThroughTheForms)
 
     // Another list opens the stored filter from its dialog and applies it.
     dm->fftStroje.setFiltered(false);
+    prompt.clear();
     TnxFilterDialog other(*context, &list);
     other.setTable(&dm->fftStroje);
     whenShown<TFilterDlg>([&](TFilterDlg &form) {
-        whenShown<TfrmUISfiltr>([](TfrmUISfiltr &picker) {
+        whenShown<TfrmUISfiltr>([this](TfrmUISfiltr &picker) {
             EXPECT_EQ(picker.windowTitle(), u"Předdefinované uložené filtry [Stroje]"_s);
+            core::data::Dataset &stored = picker.browser().dataset();
+            stored.edit();
+            stored[u"Filter"_s] = u" "_s;
+            picker.navigator()->button(DatasetNavigator::Button::Post)->click();
+            EXPECT_EQ(prompt.texts(), QStringList{u"Empty Filter!"_s}); // once
+            EXPECT_FALSE(stored.isEditing());
             picker.accept();
         });
         form.openButton()->click();
