@@ -212,12 +212,12 @@
 <context>
     <name>StartupRepairs</name>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="76"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="66"/>
         <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
         <translation>The table structure could not be repaired; the table is probably in use now.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="220"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
@@ -2253,12 +2253,12 @@
 <context>
     <name>core::data::Field</name>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="57"/>
+        <location filename="../src/core/data/Field.cpp" line="81"/>
         <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
         <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="156"/>
+        <location filename="../src/core/data/Field.cpp" line="179"/>
         <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
         <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
@@ -2310,22 +2310,22 @@
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="65"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="115"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="389"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="388"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="401"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
@@ -3471,143 +3471,143 @@
         <translation>Less than or equal to</translation>
     </message>
     <message>
-        <location filename="../src/ui/filters/FilterDialog.cpp" line="77"/>
-        <location filename="../src/ui/filters/FilterDialog.cpp" line="173"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="78"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="174"/>
         <source>Nebylo zadáno jméno tabulky</source>
         <translation>No table name was given</translation>
     </message>
     <message>
-        <location filename="../src/ui/filters/FilterDialog.cpp" line="164"/>
-        <location filename="../src/ui/filters/FilterDialog.cpp" line="198"/>
-        <location filename="../src/ui/filters/FilterDialog.cpp" line="441"/>
-        <location filename="../src/ui/filters/ListFilter.cpp" line="24"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="165"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="199"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="442"/>
+        <location filename="../src/ui/filters/ListFilter.cpp" line="36"/>
         <source>Filtr nelze použít:</source>
         <translation>The filter cannot be used:</translation>
     </message>
     <message>
-        <location filename="../src/ui/filters/FilterDialog.cpp" line="267"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="268"/>
         <source>Chcete opravdu uložit tento filtr?</source>
         <translation>Do you really want to save this filter?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="49"/>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="57"/>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="62"/>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="66"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="63"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="71"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="76"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="80"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="51"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="65"/>
         <source>Uživatelská</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="52"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="66"/>
         <source>Pro pokročilé</source>
         <translation>Advanced</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="60"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="74"/>
         <source>Uložit filtr</source>
         <translation>Save filter</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="65"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="79"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="67"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="81"/>
         <source>Zapnout filtr</source>
         <translation>Apply filter</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="69"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="83"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="98"/>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="160"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="112"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="170"/>
         <source>Výběrová podmínka</source>
         <translation>Selection condition</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="101"/>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="175"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="115"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="185"/>
         <source>&amp;Nerozlišovat velká a malá písmena</source>
         <translation>&amp;Ignore letter case</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="102"/>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="176"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="116"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="186"/>
         <source>&amp;Pouze celá slova</source>
         <translation>&amp;Whole words only</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="103"/>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="178"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="117"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="188"/>
         <source>Smazat</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="110"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="120"/>
         <source>Definice podmínky</source>
         <translation>Condition definition</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="111"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="121"/>
         <source>a  (AND)</source>
         <translation>and  (AND)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="112"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="122"/>
         <source>nebo (OR)</source>
         <translation>or (OR)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="117"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="127"/>
         <source>Přidat</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="121"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="131"/>
         <source>Položka tabulky</source>
         <translation>Table field</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="123"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="133"/>
         <source>Podmínka</source>
         <translation>Condition</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="125"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="135"/>
         <source>Hodnota</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="177"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="187"/>
         <source>&amp;SQL filter</source>
         <translation>&amp;SQL filter</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="187"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="191"/>
         <source>Dostupné položky tabulky</source>
         <translation>Available table fields</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="222"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
         <source>PLÁN</source>
         <translation>PLAN</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="222"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
         <source>STROJE</source>
         <translation>MACHINES</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TFilterDlg.cpp" line="222"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
         <source>DRUHY ÚDRŽBY</source>
         <translation>MAINTENANCE KINDS</translation>
     </message>
@@ -3769,10 +3769,10 @@
     <message>
         <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="70"/>
         <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>The text "%1" was not found.</translation>
+        <translation>The text &quot;%1&quot; was not found.</translation>
     </message>
     <message>
-        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="79"/>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="78"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
@@ -3872,28 +3872,28 @@
         <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="127"/>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="211"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="130"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="214"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="128"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="131"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="129"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="132"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="141"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="144"/>
         <source>Podmínka</source>
         <translation>Condition</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="211"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="214"/>
         <source>Hledaný text:</source>
         <translation>Text to find:</translation>
     </message>
