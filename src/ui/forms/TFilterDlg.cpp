@@ -340,8 +340,8 @@ void TFilterDlg::refresh()
     m_or->setAutoExclusive(buttons.radios);
     m_and->setChecked(buttons.radios && !m_dialog.orConnector);
     m_or->setChecked(buttons.radios && m_dialog.orConnector);
-    m_userClear->setEnabled(m_dialog.page() != Page::User || buttons.clear);
-    m_advClear->setEnabled(m_dialog.page() != Page::Advanced || buttons.clear);
+    m_userClear->setEnabled(m_dialog.conditions().count() > 0);
+    m_advClear->setEnabled(!m_dialog.advancedText.isEmpty());
     m_apply->setEnabled(buttons.apply);
     m_save->setEnabled(buttons.save);
 

@@ -64,6 +64,7 @@ TfrmUISfiltr::TfrmUISfiltr(core::AppContext &context, bool showInputColumn, QWid
     columns.push_back({u"OsobniPor"_s, QT_TR_NOOP("Osobní pořadí"), 10});
     m_grid->setColumns(columns, "ui::forms::TfrmUISfiltr");
     m_grid->columns()[0].designReadOnly = true;
+    m_grid->setExOptions(m_grid->exOptions() | TSMDBGrid::eoDisableInsert); // rows come from the dialog
 
     auto *readable = new FieldEditor(stored[u"Podminka"_s], context.prompt, this);
     readable->setEnabled(false);
