@@ -238,17 +238,18 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="179"/>
+        <location filename="../src/core/modules/TDM.cpp" line="214"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="190"/>
+        <location filename="../src/core/modules/TDM.cpp" line="225"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="82"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Not possible!</translation>
     </message>
@@ -260,7 +261,7 @@
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="101"/>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
-        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="62"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="63"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
@@ -316,22 +317,27 @@
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="90"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="95"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="103"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="108"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="112"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="117"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="42"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="198"/>
+        <source>Zadejte &apos;%1&apos; !</source>
+        <translation>Enter &apos;%1&apos; !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="49"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
@@ -449,7 +455,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="275"/>
+        <location filename="../src/core/modules/TDM.cpp" line="310"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -3797,103 +3803,103 @@
         <translation>Personal order</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="74"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="75"/>
         <source>&amp;Nerozlišovat velká a malá písmena</source>
         <translation>&amp;Ignore letter case</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="75"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="76"/>
         <source>&amp;Pouze celá slova</source>
         <translation>&amp;Whole words only</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="76"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="77"/>
         <source>SQL filter</source>
         <translation>SQL filter</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="90"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
         <source>Plán</source>
         <translation>Plan</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="90"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
         <source>Stroje</source>
         <translation>Machines</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="90"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
         <source>Druhy údržby</source>
         <translation>Maintenance kinds</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="116"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
         <source>První</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="116"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
         <source>Předchozí</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
         <source>Další</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
         <source>Poslední</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
         <source>Vymazat</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
         <source>Editovat</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="120"/>
         <source>Uložit</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="120"/>
         <source>Zrušit změny</source>
         <translation>Cancel changes</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="120"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="121"/>
         <source>Obnovit</source>
         <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="130"/>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="214"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="131"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="131"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="132"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="132"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="133"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="144"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="145"/>
         <source>Podmínka</source>
         <translation>Condition</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="214"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
         <source>Hledaný text:</source>
         <translation>Text to find:</translation>
     </message>
