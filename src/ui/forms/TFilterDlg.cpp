@@ -229,7 +229,7 @@ QWidget *TFilterDlg::buildCombiPage()
         m_combiNumbers[i] = new QLineEdit(page);
         m_combiNumbers[i]->setReadOnly(true);
         m_combiNumbers[i]->setMaximumWidth(70);
-        auto *pick = new QToolButton(page);
+        auto *pick = m_combiPicks[i] = new QToolButton(page);
         pick->setText(u"..."_s);
         m_combiMemos[i] = new QPlainTextEdit(page);
         m_combiMemos[i]->setReadOnly(true);

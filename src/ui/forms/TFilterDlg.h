@@ -48,6 +48,10 @@ public:
     QTextEdit *readableText() const { return m_readable; }
     QPlainTextEdit *advancedMemo() const { return m_memo; }
     QListWidget *advancedFields() const { return m_fieldList; }
+    // 0 plan, 1 machines, 2 maintenance kinds.
+    QCheckBox *combiTick(int part) const { return m_combiTicks[part]; }
+    QToolButton *combiPick(int part) const { return m_combiPicks[part]; }
+    QPlainTextEdit *combiMemo(int part) const { return m_combiMemos[part]; }
 
 private:
     QWidget *buildUserPage();
@@ -84,6 +88,7 @@ private:
     // COMBI page
     QCheckBox *m_combiTicks[3] = {};
     QLineEdit *m_combiNumbers[3] = {};
+    QToolButton *m_combiPicks[3] = {};
     QPlainTextEdit *m_combiMemos[3] = {};
     QLabel *m_combiAnd = nullptr;
     // bottom bar

@@ -8,6 +8,7 @@
 #include "ui/forms/TnxFilterDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,6 +140,34 @@ TEST_P(FilterFormsTest, AdvancedPageInsertsFieldsAndRefusedFilterKeepsTheFormOpe
     });
     ASSERT_TRUE(filter.Execute());
     EXPECT_EQ(filter.Filter(), u"PC = 3"_s);
+}
+
+TEST_P(FilterFormsTest, CombiPagePicksAMachinePartAndFiltersThePlan)
+{
+    const int machines = storeFilter(
+        {{u"User"_s, 2}, {u"File"_s, u"Stroje"_s}, {u"Filter"_s, u"EvidCislo = 'M2'"_s}});
+    dm->fftPlan.open();
+    QWidget list;
+    TnxFilterDialog filter(*context, &list);
+    filter.setTable(&dm->fftPlan);
+    whenShown<TFilterDlg>([&](TFilterDlg &form) {
+        form.pages()->setCurrentIndex(2);
+        EXPECT_FALSE(form.applyButton()->isEnabled());
+        whenShown<TfrmUISfiltr>([](TfrmUISfiltr &picker) { picker.accept(); });
+        form.combiPick(1)->click();
+        EXPECT_TRUE(form.combiTick(1)->isChecked());
+        EXPECT_EQ(form.combiMemo(1)->toPlainText(), u"EvidCislo = 'M2'"_s);
+        EXPECT_TRUE(form.applyButton()->isEnabled());
+        form.applyButton()->click();
+    });
+    ASSERT_TRUE(filter.Execute());
+    EXPECT_EQ(filter.Filter(), u"JeVynech = false"_s);
+    EXPECT_EQ(dm->CombiMode, 1);
+    ASSERT_TRUE(ui::filters::ListFilter::dataset(dm->fftPlan, prompt)(filter.result()));
+    EXPECT_EQ(dm->fftPlan.recordCount(), 2);
+    for (dm->fftPlan.first(); !dm->fftPlan.eof(); dm->fftPlan.next())
+        EXPECT_EQ(dm->fftPlan[u"EvidCisloStroje"_s].asString(), u"M2"_s);
+    EXPECT_EQ(machines, dm->fftUISfiltr[u"Cis"_s].asInt());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(FilterFormsTest);
