@@ -1782,12 +1782,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="449"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="469"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="447"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="467"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2175,12 +2175,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="428"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="438"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="430"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="440"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2250,86 +2250,86 @@
     <name>admin::users::TfrmEvidMenuRights</name>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="38"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="118"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="41"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="124"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="69"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="70"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="71"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="97"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="74"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="100"/>
         <source>Item</source>
         <translation>Item</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
         <source>Caption</source>
         <translation>Caption</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="35"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
         <source>Enable</source>
         <translation>Enable</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="68"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="71"/>
         <source>Dvojklik = změna přístupu k položce menu</source>
         <translation>Double click = change access to the menu item</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="105"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="108"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="108"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="113"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="115"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="127"/>
         <source>Editace vlastní šablony</source>
         <translation>Edit own template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="123"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="129"/>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore original template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="140"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="146"/>
         <source>přiřadit práva podle vzoru uživatele</source>
         <translation>assign rights by template user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="146"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="162"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="152"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="168"/>
         <location filename="../src/admin/users/MenuRightsRegister.cpp" line="99"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="159"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="165"/>
         <source>&amp;Zavřít</source>
         <translation>&amp;Close</translation>
     </message>
@@ -2355,139 +2355,139 @@
 <context>
     <name>admin::users::TfrmFiltrHlas</name>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="26"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="27"/>
         <source>na Vyřízení</source>
         <translation>to Resolve</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="28"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="29"/>
         <source>Právo na vyřízení hlášení - jen hl. z filtru lze Vyřídit</source>
         <translation>Right to resolve reports - only reports of the filter can be resolved</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="30"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="31"/>
         <source>na Převzetí</source>
         <translation>to Take over</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="32"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="33"/>
         <source>Právo na převzetí (úplné ukončení) hlášení (2)</source>
         <translation>Right to take over (fully close) reports (2)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="34"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="35"/>
         <source>na Upozornění</source>
         <translation>to Warning</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="36"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="37"/>
         <source>Právo na upozornění na hlášení (3)</source>
         <translation>Right to warnings about reports (3)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="37"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="38"/>
         <source>na Typ hlášení</source>
         <translation>to Report type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="39"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="40"/>
         <source>Právo, jaký typ hlášení smí zadat (4)</source>
         <translation>Right to the report types the user may enter (4)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="40"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="41"/>
         <source>na Typ řešení</source>
         <translation>to Resolution type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="42"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="43"/>
         <source>Právo, jaký typ hřešení smí zadat (5)</source>
         <translation>Right to the resolution types the user may enter (5)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="43"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="44"/>
         <source>na Nové hlášení</source>
         <translation>to New report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="88"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="102"/>
         <source>Vyberte uživatele!</source>
         <comment>IDS_1</comment>
         <translation>Select user!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="114"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="128"/>
         <source>Chcete opravdu vymazat filtr?</source>
         <comment>IDS_0</comment>
         <translation>Do you really wish to delete filter?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="123"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="54"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="137"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="55"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="124"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="138"/>
         <source>Přihl.jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="125"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="55"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="139"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="126"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="140"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="127"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="141"/>
         <source>Typ uživatele</source>
         <translation>User type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="128"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="142"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="129"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="143"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="59"/>
         <source>Skupina název</source>
         <translation>Group name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="33"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="34"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="37"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="38"/>
         <source>Excel soubory (*.xlsx)</source>
         <translation>Excel files (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="51"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="52"/>
         <source>Seznam uživatelů</source>
         <translation>User list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="66"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="73"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="67"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="74"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="80"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="81"/>
         <source>Uživatelský filtr práv</source>
         <translation>User rights filter</translation>
     </message>
@@ -2497,17 +2497,17 @@
         <translation>Choose filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="93"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="94"/>
         <source>Výmaz filtru</source>
         <translation>Delete filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="96"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="97"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="103"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="104"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2523,127 +2523,127 @@
 <context>
     <name>admin::users::TfrmObjectRights</name>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="55"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="58"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Access rights to stores</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="56"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="59"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Access rights to workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="66"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="69"/>
         <source>Objekty uživatele</source>
         <translation>User&apos;s objects</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="69"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="72"/>
         <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
         <translation>Show the stores the current user has a right to</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="70"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
         <source>Zobrazit pracovníky s právem pro aktuálního uživatele</source>
         <translation>Show the workers the current user has a right to</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="78"/>
         <source>použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)</source>
         <translation>use rights to workers (if not, all users see all workers)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="83"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="86"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="99"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="102"/>
         <source>Sklady</source>
         <translation>Stores</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="99"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="102"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="115"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="187"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="121"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="131"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="196"/>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="115"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="187"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="121"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="196"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="117"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="190"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="123"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="131"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="199"/>
         <source>Os.č.</source>
         <translation>Pers.no.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="118"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="191"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="124"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="200"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="119"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="168"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="192"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="213"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="177"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="201"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="222"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="138"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="144"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="141"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="149"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="159"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="168"/>
         <source>Uživatelé s právem přístupu</source>
         <translation>Users with access right</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="168"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="213"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="177"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="222"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="171"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="180"/>
         <source>Přidat uživatele</source>
         <translation>Add user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="174"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="183"/>
         <source>Odebrat uživatele</source>
         <translation>Remove user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="204"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="213"/>
         <source>Seznam uživatelů</source>
         <translation>User list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="219"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="228"/>
         <source>Sort</source>
         <translation>Sort</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="323"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="332"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>
@@ -4666,173 +4666,6 @@
     </message>
 </context>
 <context>
-    <name>ui::forms::TSMDBGrid</name>
-    <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="439"/>
-        <source>&lt;No data to display&gt;</source>
-        <translation>&lt;No data to display&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
-        <source>Delete a record?</source>
-        <translation>Delete a record?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="676"/>
-        <source>Do you really want to delete a selected records?</source>
-        <translation>Do you really want to delete a selected records?</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::TfrmBlobEditor</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
-        <source>Load</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
-        <source>Clear</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="107"/>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
-        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
-        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::TfrmGridEditor</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
-        <source>Grid editor copy</source>
-        <translation>Grid editor copy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="44"/>
-        <source>Adresář</source>
-        <translation>Directory</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
-        <source>Označit vše</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="73"/>
-        <source>Odznačit vše</source>
-        <translation>Unselect all</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="84"/>
-        <source>Kopírovat</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="104"/>
-        <source>Uživatelé</source>
-        <translation>Users</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
-        <source>Žádný vybraný uživatel!</source>
-        <translation>No selected user!</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
-        <source>Žádný .grd soubor v adresáři!</source>
-        <translation>No .grd file in directory!</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
-        <source>Zkopírovat všechny .grd soubory (</source>
-        <translation>Copy all .grd files (</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
-        <source>) uživatele [</source>
-        <translation>) of user [</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="70"/>
-        <source>) vybraných uživatelů?</source>
-        <translation>) selected users?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="73"/>
-        <source>Smazat existující .grd soubory před zkopírováním?</source>
-        <translation>Delete all existing .grd files before copy?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="85"/>
-        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
-        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="92"/>
-        <source>Nelze vytvořit adresář %1.</source>
-        <translation>Cannot create directory %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="101"/>
-        <source>Nelze přepsat soubor %1.</source>
-        <translation>Cannot overwrite file %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="104"/>
-        <source>Nelze zkopírovat soubor %1.</source>
-        <translation>Cannot copy file %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ui::kit::NavigatorActions</name>
-    <message>
-        <location filename="../src/ui/kit/NavigatorActions.cpp" line="43"/>
-        <source>Smazat záznam?</source>
-        <translation>Delete record?</translation>
-    </message>
-</context>
-<context>
-    <name>ui::kit::PictogramImport</name>
-    <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
-        <source>Soubor %1 nelze otevřít.</source>
-        <translation>The file %1 cannot be opened.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
-        <source>Soubor %1 není čitelný obrázek.</source>
-        <translation>The file %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
     <name>ui::forms::TFilterDlg</name>
     <message>
         <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
@@ -5007,6 +4840,152 @@
     </message>
 </context>
 <context>
+    <name>ui::forms::TSMDBGrid</name>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="439"/>
+        <source>&lt;No data to display&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
+        <source>Delete a record?</source>
+        <translation>Delete a record?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="676"/>
+        <source>Do you really want to delete a selected records?</source>
+        <translation>Do you really want to delete a selected records?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmBlobEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="107"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
+        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmGridEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
+        <source>Grid editor copy</source>
+        <translation>Grid editor copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="44"/>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="73"/>
+        <source>Odznačit vše</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="84"/>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="104"/>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
+        <source>Žádný vybraný uživatel!</source>
+        <translation>No selected user!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
+        <source>Žádný .grd soubor v adresáři!</source>
+        <translation>No .grd file in directory!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
+        <source>Zkopírovat všechny .grd soubory (</source>
+        <translation>Copy all .grd files (</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
+        <source>) uživatele [</source>
+        <translation>) of user [</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="70"/>
+        <source>) vybraných uživatelů?</source>
+        <translation>) selected users?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="73"/>
+        <source>Smazat existující .grd soubory před zkopírováním?</source>
+        <translation>Delete all existing .grd files before copy?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="85"/>
+        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
+        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="92"/>
+        <source>Nelze vytvořit adresář %1.</source>
+        <translation>Cannot create directory %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="101"/>
+        <source>Nelze přepsat soubor %1.</source>
+        <translation>Cannot overwrite file %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="104"/>
+        <source>Nelze zkopírovat soubor %1.</source>
+        <translation>Cannot copy file %1.</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::TfrmUISfiltr</name>
     <message>
         <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="27"/>
@@ -5144,6 +5123,27 @@
         <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
         <source>Hledaný text:</source>
         <translation>Text to find:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::NavigatorActions</name>
+    <message>
+        <location filename="../src/ui/kit/NavigatorActions.cpp" line="43"/>
+        <source>Smazat záznam?</source>
+        <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::PictogramImport</name>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>The file %1 is not a readable picture.</translation>
     </message>
 </context>
 </TS>

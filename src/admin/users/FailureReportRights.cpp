@@ -3,6 +3,7 @@
 #include "admin/users/UserListOrder.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/db/Transaction.h"
@@ -79,6 +80,19 @@ std::vector<FailureReportRights::StoredFilter> FailureReportRights::storedFilter
         result.push_back(
             {query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()});
     return result;
+}
+
+void FailureReportRights::offerStoredFilters(core::data::Dataset &stored, int administrator,
+                                             int tab)
+{
+    if (!stored.isActive())
+        stored.open();
+    stored.checkBrowseMode();
+    stored.setFilterText(
+        u"User = %1 and File = '%2'"_s.arg(administrator).arg(tabs().at(size_t(tab)).list));
+    stored.setFiltered(true);
+    stored.refresh();
+    stored.first();
 }
 
 bool FailureReportRights::checkUsers(const QList<int> &users)

@@ -51,6 +51,11 @@ public:
 
     // The administrator's own stored filters of the tab's list.
     std::vector<StoredFilter> storedFilters(int administrator, int tab) const;
+    // Restricts the shared stored-filter dataset (TDM.fftUISfiltr) to those
+    // filters for the stored-filter picker; the restriction stays.
+    static void offerStoredFilters(core::data::Dataset &stored, int administrator, int tab);
+    // False (after "Vyberte uživatele!") when no user is selected.
+    bool checkUsers(const QList<int> &users);
     // False (after "Vyberte uživatele!") when no user is selected.
     bool assign(int tab, const QString &filter, const QList<int> &users);
     // Asks first; false when no user is selected or the answer is not Yes.
@@ -61,7 +66,6 @@ public:
     static void exportUsers(const QString &path, core::data::Dataset &users);
 
 private:
-    bool checkUsers(const QList<int> &users);
     void write(int tab, const QVariant &value, const QList<int> &users);
 
     core::db::Connection &m_connection;

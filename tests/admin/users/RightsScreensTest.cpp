@@ -13,11 +13,15 @@
 #include "PdfText.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QFile>
 #include "admin/users/forms/TfrmZalozkyRights.h"
+#include "ui/filters/FilterServices.h"
+#include "ui/forms/TfrmUISfiltr.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -33,6 +37,35 @@ namespace {
 class RightsScreensTest : public apptest::ScreenTest
 {
 protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        context->filters = &filterServices;
+    }
+
+    // A stored filter of the administrator (user 1) unless another user is named.
+    void storeFilter(const QString &list, const QString &text, int user = 1)
+    {
+        insertRow(u"UISFiltr"_s,
+                  {{u"User"_s, user}, {u"File"_s, list}, {u"Popis"_s, list}, {u"Filter"_s, text}});
+    }
+
+    // Runs check on the stored-filter picker once it shows, then chooses its row.
+    static void whenPickerShows(std::function<void(ui::forms::TfrmUISfiltr &)> check)
+    {
+        QTimer::singleShot(10, [check] {
+            auto *picker =
+                qobject_cast<ui::forms::TfrmUISfiltr *>(QApplication::activeModalWidget());
+            if (!picker)
+                return whenPickerShows(check);
+            check(*picker);
+            picker->accept();
+        });
+    }
+
+    ui::filters::FilterServices filterServices;
     void openFromMenu(const QString &item, std::function<void(QWidget &)> check)
     {
         QAction *action = window->menuAction(item);
@@ -347,6 +380,60 @@ TEST_P(RightsScreensTest, LocateEditsSortingAndRegisterOrderFollowTheTitles)
         rows.first();
         EXPECT_EQ(rows.field(u"Item"_s).asString(), u"Zzz1"_s);
         EXPECT_EQ(form.locateEdit()->DataField(), u"UIS"_s);
+    });
+}
+
+TEST_P(RightsScreensTest, StoredFiltersChooseFailureReportRightsWorkersAndRegisterRows)
+{
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7},
+               {u"JMENOUIS"_s, u"novak"_s},
+               {u"CELEJMENO"_s, u"Novák"_s},
+               {u"FiltrHlas"_s, u"A = 1"_s}});
+    storeFilter(u"Hlaseni"_s, u"Stav = 'N'"_s);
+    storeFilter(u"Hlaseni"_s, u"Stav = 'X'"_s, 7);
+    storeFilter(u"Pracovnici"_s, u"Prijmeni = 'Dvořák'"_s);
+    storeFilter(u"MenuRights"_s, u"UIS = 7"_s);
+    for (const auto &[number, surname] : {std::pair{42, u"Dvořák"_s}, {43, u"Adam"_s}})
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, number}, {u"Prijmeni"_s, surname}, {u"Jmeno"_s, u"Jan"_s}});
+    insertRow(u"MenuRights"_s, {{u"UIS"_s, 1}, {u"Item"_s, u"CisMat1"_s}});
+    insertRow(u"MenuRights"_s, {{u"UIS"_s, 7}, {u"Item"_s, u"DPH1"_s}});
+
+    openFromMenu(u"UivatelskfiltryprvproprcisHlenmi1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmFiltrHlas &>(screen);
+        form.usersGrid()->dataset().locate(u"KODUIS"_s, {7});
+        tick(form.usersGrid(), {form.usersGrid()->dataset().recNo()});
+        form.tabs()->setCurrentIndex(2);
+        whenPickerShows([](ui::forms::TfrmUISfiltr &picker) {
+            EXPECT_EQ(picker.browser().dataset().recordCount(), 1); // his own only
+        });
+        form.chooseButton()->click();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT FiltrHlas3 FROM Uis WHERE KODUIS = 7"_s).toString(),
+              u"Stav = 'N'"_s);
+    EXPECT_EQ(db().scalar(u"SELECT FiltrHlas FROM Uis WHERE KODUIS = 7"_s).toString(), u"A = 1"_s);
+
+    openFromMenu(u"Prvapstupukpracovnkm1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmObjectRights &>(screen);
+        whenPickerShows([](ui::forms::TfrmUISfiltr &) {});
+        form.storedFiltersButton()->click();
+        EXPECT_TRUE(form.filterButton()->isChecked());
+        EXPECT_EQ(form.objectsGrid()->tickedValues(u"OsobniCislo"_s), QStringList{u"42"_s});
+        form.filterButton()->click(); // on: the filter goes
+        EXPECT_FALSE(form.filterButton()->isChecked());
+        EXPECT_EQ(form.objectsGrid()->dataset().recordCount(), 2);
+        EXPECT_TRUE(form.objectsGrid()->tickedValues(u"OsobniCislo"_s).isEmpty());
+    });
+
+    openFromMenu(u"EvidenceMenuRights1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmEvidMenuRights &>(screen);
+        whenPickerShows([](ui::forms::TfrmUISfiltr &) {});
+        form.storedFiltersButton()->click();
+        EXPECT_TRUE(form.filterButton()->isChecked());
+        EXPECT_EQ(form.rows().recordCount(), 1);
+        form.filterButton()->click();
+        EXPECT_EQ(form.rows().recordCount(), 2);
     });
 }
 

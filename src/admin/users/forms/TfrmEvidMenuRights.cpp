@@ -11,7 +11,10 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/filters/ListFilter.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -101,15 +104,18 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     m_locate->setDataField(u"Item"_s);
     tools->addWidget(m_locateLabel);
     tools->addWidget(m_locate);
-    // The filters of the register come with the filter dialog.
-    auto *filter = new QPushButton(tr("Filtr"), this);
-    filter->setObjectName(u"btnFiltr"_s);
-    filter->setEnabled(false);
-    auto *stored = new QPushButton(tr("Otevřít předdefinované filtry"), this);
-    stored->setObjectName(u"LMDButton44"_s);
-    stored->setEnabled(false);
-    tools->addWidget(filter);
-    tools->addWidget(stored);
+    const bool filters = context.filters && context.modules;
+    m_filterButton = new QPushButton(tr("Filtr"), this);
+    m_filterButton->setObjectName(u"btnFiltr"_s);
+    m_filterButton->setCheckable(true);
+    m_filterButton->setEnabled(filters);
+    connect(m_filterButton, &QPushButton::clicked, this, &TfrmEvidMenuRights::filterRows);
+    m_storedFilters = new QPushButton(tr("Otevřít předdefinované filtry"), this);
+    m_storedFilters->setObjectName(u"LMDButton44"_s);
+    m_storedFilters->setEnabled(filters);
+    connect(m_storedFilters, &QPushButton::clicked, this, &TfrmEvidMenuRights::openStoredFilters);
+    tools->addWidget(m_filterButton);
+    tools->addWidget(m_storedFilters);
     m_print = new QToolButton(this);
     m_print->setObjectName(u"btnTisk"_s);
     m_print->setText(tr("Tisk"));
@@ -259,6 +265,42 @@ void TfrmEvidMenuRights::titleClick(int position)
         columns.setSortField(name, ui::grid::SortType::Ascending);
     }
     m_grid->applyLayout();
+}
+
+ui::forms::TnxFilterDialog &TfrmEvidMenuRights::filterDialog()
+{
+    if (!m_filter) {
+        m_filter = new ui::forms::TnxFilterDialog(m_context, this);
+        m_filter->setTable(m_rows.get());
+        m_filter->setThisGrid(m_grid);
+    }
+    return *m_filter;
+}
+
+void TfrmEvidMenuRights::filterRows()
+{
+    // The button's check state already shows the click; the outcome decides.
+    if (!m_filterButton->isChecked()) {
+        m_rows->setFiltered(false);
+        m_rows->setFilterOptions({});
+        return;
+    }
+    ui::forms::TnxFilterDialog &dialog = filterDialog();
+    m_filterButton->setChecked(
+        dialog.Execute()
+        && ui::filters::ListFilter::dataset(*m_rows, m_context.prompt)(dialog.result()));
+}
+
+void TfrmEvidMenuRights::openStoredFilters()
+{
+    ui::forms::TnxFilterDialog &dialog = filterDialog();
+    if (!dialog.ExecuteVV(false))
+        return;
+    const core::data::Bookmark back = m_rows->bookmark();
+    if (!ui::filters::ListFilter::dataset(*m_rows, m_context.prompt)(dialog.result()))
+        return;
+    m_rows->gotoBookmark(back); // a row the filter hides stays away
+    m_filterButton->setChecked(true);
 }
 
 void TfrmEvidMenuRights::fillTemplates()

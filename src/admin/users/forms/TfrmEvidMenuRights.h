@@ -11,6 +11,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenuBar;
+class QPushButton;
 class QToolButton;
 
 namespace core {
@@ -25,6 +26,7 @@ class ReportingServices;
 namespace ui::forms {
 class DatasetGrid;
 class TDBFinderEdit;
+class TnxFilterDialog;
 } // namespace ui::forms
 
 namespace admin::users {
@@ -53,6 +55,8 @@ public:
     QComboBox *targetList() const { return m_target; }
     QToolButton *printButton() const { return m_print; }
     ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
+    QPushButton *filterButton() const { return m_filterButton; }
+    QPushButton *storedFiltersButton() const { return m_storedFilters; }
 
     void toggleCurrent();
     void copyFromTemplate();
@@ -62,9 +66,15 @@ public:
     // A title click: the locate edit takes a stored column; "UIS" and "Item"
     // order the register.
     void titleClick(int position);
+    // "Filtr": on, it drops the register's filter; off, it asks the filter
+    // dialog. "Otevřít předdefinované filtry": a stored filter, staying on
+    // the current row when it still shows.
+    void filterRows();
+    void openStoredFilters();
 
 private:
     void buildMenuCopy();
+    ui::forms::TnxFilterDialog &filterDialog();
     void refreshMenuCopy();
     void fillTemplates();
     void fillTargets();
@@ -84,6 +94,9 @@ private:
     QToolButton *m_print = nullptr;
     QLabel *m_locateLabel = nullptr;
     ui::forms::TDBFinderEdit *m_locate = nullptr;
+    QPushButton *m_filterButton = nullptr;
+    QPushButton *m_storedFilters = nullptr;
+    ui::forms::TnxFilterDialog *m_filter = nullptr;
     int m_shownUser = -1;
     bool m_refreshing = false;
 };

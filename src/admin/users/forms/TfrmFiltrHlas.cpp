@@ -10,6 +10,7 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/TfrmUISfiltr.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -86,17 +87,17 @@ TfrmFiltrHlas::TfrmFiltrHlas(core::AppContext &context, QWidget *owner)
     }
     right->addWidget(m_tabs, 1);
     auto *buttons = new QHBoxLayout;
-    // The stored-filter picker comes with the filter dialog.
-    auto *choose = new QPushButton(tr("Výběr filtru"), this);
-    choose->setObjectName(u"btnExport"_s);
-    choose->setEnabled(false);
+    m_choose = new QPushButton(tr("Výběr filtru"), this);
+    m_choose->setObjectName(u"btnExport"_s);
+    m_choose->setEnabled(context.modules != nullptr);
+    connect(m_choose, &QPushButton::clicked, this, &TfrmFiltrHlas::chooseFilter);
     m_clear = new QPushButton(tr("Výmaz filtru"), this);
     m_clear->setObjectName(u"LMDButton8"_s);
     connect(m_clear, &QPushButton::clicked, this, &TfrmFiltrHlas::clearFilter);
     m_export = new QPushButton(tr("Excel"), this);
     m_export->setObjectName(u"btnExcel"_s);
     connect(m_export, &QPushButton::clicked, this, &TfrmFiltrHlas::exportUsers);
-    buttons->addWidget(choose);
+    buttons->addWidget(m_choose);
     buttons->addWidget(m_clear);
     buttons->addWidget(m_export);
     buttons->addStretch();
@@ -114,12 +115,35 @@ TfrmFiltrHlas::~TfrmFiltrHlas()
         core::data::runShowingErrors(&m_context.prompt, [this] { m_users->post(); });
 }
 
-void TfrmFiltrHlas::clearFilter()
+QList<int> TfrmFiltrHlas::tickedUsers() const
 {
-    m_users->checkBrowseMode();
     QList<int> users;
     for (const QString &code : m_grid->tickedValues(u"KODUIS"_s))
         users.append(code.toInt());
+    return users;
+}
+
+void TfrmFiltrHlas::chooseFilter()
+{
+    m_users->checkBrowseMode();
+    const QList<int> users = tickedUsers();
+    if (!m_rights.checkUsers(users))
+        return;
+    core::modules::TDM &dm = m_context.modules->get<core::modules::TDM>();
+    const int tab = m_tabs->currentIndex();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        FailureReportRights::offerStoredFilters(dm.fftUISfiltr, dm.loggedUserCode(), tab);
+        ui::forms::TfrmUISfiltr picker(m_context, false, this);
+        if (picker.exec() == QDialog::Accepted && !dm.fftUISfiltr.isEmpty())
+            m_rights.assign(tab, dm.fftUISfiltr.field(u"Filter"_s).asString(), users);
+    });
+    afterChange();
+}
+
+void TfrmFiltrHlas::clearFilter()
+{
+    m_users->checkBrowseMode();
+    const QList<int> users = tickedUsers();
     core::data::runShowingErrors(&m_context.prompt,
                                  [&] { m_rights.clear(m_tabs->currentIndex(), users); });
     afterChange();

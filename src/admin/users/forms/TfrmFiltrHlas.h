@@ -34,6 +34,7 @@ public:
 
     ui::forms::DatasetGrid *usersGrid() const { return m_grid; }
     QTabWidget *tabs() const { return m_tabs; }
+    QPushButton *chooseButton() const { return m_choose; }
     QPushButton *clearButton() const { return m_clear; }
     QPushButton *exportButton() const { return m_export; }
 
@@ -44,7 +45,9 @@ public:
     std::function<void(const QString &)> openWorkbook;
 
 private:
+    void chooseFilter();
     void clearFilter();
+    QList<int> tickedUsers() const;
     void exportUsers();
     void afterChange();
     void sortByTitle(int position);
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<core::data::QueryDataset> m_users;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QTabWidget *m_tabs = nullptr;
+    QPushButton *m_choose = nullptr;
     QPushButton *m_clear = nullptr;
     QPushButton *m_export = nullptr;
 };

@@ -10,7 +10,10 @@
 #include "core/db/Connection.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/filters/ListFilter.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,9 +105,12 @@ QWidget *TfrmObjectRights::buildObjects()
     m_objects->setIndexName(store ? u"byCislo"_s : u"byPrijmeni"_s);
     m_objects->setReadOnly(true);
     if (!store) {
+        // Inactive workers are never listed; a filter the user chooses comes
+        // on top, compiled apart.
         m_objects->setFilterCompiler(
             core::data::DatasetFilter::compiler(m_context.connection.dialect(), m_context.clock));
-        m_objects->setFilterText(u"JeNeaktivni=false"_s);
+        m_objects->setRequiredCondition(
+            m_objects->filterCompiler()(u"JeNeaktivni=false"_s, *m_objects, {}));
         m_objects->setFiltered(true);
     }
     m_objects->open();
@@ -133,17 +139,20 @@ QWidget *TfrmObjectRights::buildObjects()
     connect(m_objectsGrid, &ui::forms::DatasetGrid::titleClicked, this,
             [this](int position) { locateBy(m_objectsGrid, position); });
     if (!store) {
-        // The worker filters come with the filter dialog.
-        auto *filters = new QHBoxLayout;
-        auto *filter = new QPushButton(tr("Filtr"), m_objectsPanel);
-        filter->setObjectName(u"btnFiltr"_s);
-        filter->setEnabled(false);
-        auto *stored = new QPushButton(tr("Otevřít předdefinované filtry"), m_objectsPanel);
-        stored->setObjectName(u"btnFastFiltr"_s);
-        stored->setEnabled(false);
-        filters->addWidget(filter);
-        filters->addWidget(stored);
-        layout->addLayout(filters);
+        const bool filters = m_context.filters && m_context.modules;
+        auto *row = new QHBoxLayout;
+        m_filterButton = new QPushButton(tr("Filtr"), m_objectsPanel);
+        m_filterButton->setObjectName(u"btnFiltr"_s);
+        m_filterButton->setCheckable(true);
+        m_filterButton->setEnabled(filters);
+        connect(m_filterButton, &QPushButton::clicked, this, &TfrmObjectRights::filterWorkers);
+        m_storedFilters = new QPushButton(tr("Otevřít předdefinované filtry"), m_objectsPanel);
+        m_storedFilters->setObjectName(u"btnFastFiltr"_s);
+        m_storedFilters->setEnabled(filters);
+        connect(m_storedFilters, &QPushButton::clicked, this, &TfrmObjectRights::openStoredFilters);
+        row->addWidget(m_filterButton);
+        row->addWidget(m_storedFilters);
+        layout->addLayout(row);
     }
     return m_objectsPanel;
 }
@@ -341,6 +350,46 @@ void TfrmObjectRights::sortUsers(const QString &field)
 {
     rereadKeepingTicks(*m_usersGrid, u"KODUIS"_s,
                        [&] { m_users->setSql(m_rights.listedUsersSql(field)); });
+}
+
+ui::forms::TnxFilterDialog &TfrmObjectRights::filterDialog()
+{
+    if (!m_filter) {
+        m_filter = new ui::forms::TnxFilterDialog(m_context, this);
+        m_filter->setTable(m_objects.get());
+        m_filter->setThisGrid(m_objectsGrid);
+    }
+    return *m_filter;
+}
+
+void TfrmObjectRights::filterWorkers()
+{
+    // The button's check state already shows the click; the outcome decides.
+    const bool wasOn = !m_filterButton->isChecked();
+    if (wasOn) {
+        m_objects->setFilterOptions({});
+        m_objects->setFilterText({});
+        m_filterButton->setChecked(false);
+        m_objectsGrid->UnSelectAllClick();
+        return;
+    }
+    ui::forms::TnxFilterDialog &dialog = filterDialog();
+    const bool applied = dialog.Execute()
+        && ui::filters::ListFilter::dataset(*m_objects, m_context.prompt)(dialog.result());
+    m_filterButton->setChecked(applied);
+    if (applied)
+        m_objectsGrid->SelectAllClick();
+    else
+        m_objectsGrid->UnSelectAllClick();
+}
+
+void TfrmObjectRights::openStoredFilters()
+{
+    ui::forms::TnxFilterDialog &dialog = filterDialog();
+    if (dialog.ExecuteVV(false)
+        && ui::filters::ListFilter::dataset(*m_objects, m_context.prompt)(dialog.result()))
+        m_filterButton->setChecked(true);
+    m_objectsGrid->SelectAllClick();
 }
 
 void TfrmObjectRights::markGroup()
