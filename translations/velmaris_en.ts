@@ -2247,89 +2247,112 @@
     </message>
 </context>
 <context>
+    <name>admin::users::RowFinder</name>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
+        <source>Hledat</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="55"/>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>Text &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
     <name>admin::users::TfrmEvidMenuRights</name>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="41"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="124"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="42"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="132"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="74"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="74"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="100"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="101"/>
         <source>Item</source>
         <translation>Item</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
         <source>Caption</source>
         <translation>Caption</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="35"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="77"/>
         <source>Enable</source>
         <translation>Enable</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="71"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
         <source>Dvojklik = změna přístupu k položce menu</source>
         <translation>Double click = change access to the menu item</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="108"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="110"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="116"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="113"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="129"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="127"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="135"/>
         <source>Editace vlastní šablony</source>
         <translation>Edit own template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="129"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="137"/>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore original template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="146"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="154"/>
         <source>přiřadit práva podle vzoru uživatele</source>
         <translation>assign rights by template user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="152"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="168"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="160"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="176"/>
         <location filename="../src/admin/users/MenuRightsRegister.cpp" line="99"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="165"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="173"/>
         <source>&amp;Zavřít</source>
         <translation>&amp;Close</translation>
     </message>
@@ -2423,7 +2446,7 @@
     </message>
     <message>
         <location filename="../src/admin/users/FailureReportRights.cpp" line="137"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="55"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
@@ -2434,7 +2457,7 @@
     </message>
     <message>
         <location filename="../src/admin/users/FailureReportRights.cpp" line="139"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
@@ -2450,64 +2473,69 @@
     </message>
     <message>
         <location filename="../src/admin/users/FailureReportRights.cpp" line="142"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="59"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
         <location filename="../src/admin/users/FailureReportRights.cpp" line="143"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="59"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="60"/>
         <source>Skupina název</source>
         <translation>Group name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="34"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="35"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="38"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="39"/>
         <source>Excel soubory (*.xlsx)</source>
         <translation>Excel files (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="52"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="53"/>
         <source>Seznam uživatelů</source>
         <translation>User list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="67"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="74"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="82"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="81"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="89"/>
         <source>Uživatelský filtr práv</source>
         <translation>User rights filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="90"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="98"/>
         <source>Výběr filtru</source>
         <translation>Choose filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="94"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="102"/>
         <source>Výmaz filtru</source>
         <translation>Delete filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="97"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="105"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="104"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="112"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2523,127 +2551,132 @@
 <context>
     <name>admin::users::TfrmObjectRights</name>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="58"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="59"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Access rights to stores</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="59"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="60"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Access rights to workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="69"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="70"/>
         <source>Objekty uživatele</source>
         <translation>User&apos;s objects</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="72"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
         <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
         <translation>Show the stores the current user has a right to</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="74"/>
         <source>Zobrazit pracovníky s právem pro aktuálního uživatele</source>
         <translation>Show the workers the current user has a right to</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="78"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="79"/>
         <source>použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)</source>
         <translation>use rights to workers (if not, all users see all workers)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="86"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="87"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="102"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
         <source>Sklady</source>
         <translation>Stores</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="102"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="121"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="131"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="196"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="121"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="196"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="123"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="131"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="199"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="124"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="200"/>
         <source>Os.č.</source>
         <translation>Pers.no.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="124"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="200"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="201"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="177"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="201"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="222"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="126"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="202"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="144"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="145"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="149"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="150"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="168"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="169"/>
         <source>Uživatelé s právem přístupu</source>
         <translation>Users with access right</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="177"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="222"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="180"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="181"/>
         <source>Přidat uživatele</source>
         <translation>Add user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="183"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="184"/>
         <source>Odebrat uživatele</source>
         <translation>Remove user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="213"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="214"/>
         <source>Seznam uživatelů</source>
         <translation>User list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="228"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="229"/>
         <source>Sort</source>
         <translation>Sort</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="332"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="241"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="340"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of the group : </translation>
     </message>

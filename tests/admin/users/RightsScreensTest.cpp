@@ -338,6 +338,10 @@ TEST_P(RightsScreensTest, FailureReportUsersSortByTheirTitlesKeepingTicks)
                 ui::grid::SortType::Ascending);
             EXPECT_EQ(grid.tickedValues(u"KODUIS"_s), QStringList{u"3"_s});
         }
+
+        prompt.queueInput(u"zem"_s);
+        form.findChild<QPushButton *>(u"LMDButton15"_s)->click(); // then cancelled
+        EXPECT_EQ(grid.dataset().field(u"KODUIS"_s).value().toInt(), 7);
     });
 }
 

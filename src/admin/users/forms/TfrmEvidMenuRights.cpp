@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmEvidMenuRights.h"
 
+#include "admin/users/RowFinder.h"
 #include "admin/users/forms/MenuRightsPrint.h"
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
@@ -104,6 +105,13 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     m_locate->setDataField(u"Item"_s);
     tools->addWidget(m_locateLabel);
     tools->addWidget(m_locate);
+    auto *find = new QToolButton(this);
+    find->setObjectName(u"LMDButton15"_s);
+    find->setText(tr("Najít"));
+    connect(find, &QToolButton::clicked, this, [this] {
+        RowFinder(*m_rows, {u"Item"_s, u"Caption"_s, u"CeleJmenoCalc"_s}, m_context.prompt).run();
+    });
+    tools->addWidget(find);
     const bool filters = context.filters && context.modules;
     m_filterButton = new QPushButton(tr("Filtr"), this);
     m_filterButton->setObjectName(u"btnFiltr"_s);

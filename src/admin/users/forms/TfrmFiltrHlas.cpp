@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmFiltrHlas.h"
 
+#include "admin/users/RowFinder.h"
 #include "admin/users/UserListOrder.h"
 #include "admin/users/forms/TickMarks.h"
 #include "core/app/AppContext.h"
@@ -62,7 +63,14 @@ TfrmFiltrHlas::TfrmFiltrHlas(core::AppContext &context, QWidget *owner)
     m_grid->columns().setSortField(u"CELEJMENO"_s, ui::grid::SortType::Ascending);
     m_grid->applyLayout();
     connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this, &TfrmFiltrHlas::sortByTitle);
-    left->addLayout(tickMarks(m_grid, this, u"lblUsers"_s));
+    QHBoxLayout *marks = tickMarks(m_grid, this, u"lblUsers"_s);
+    auto *find = new QPushButton(tr("Najít"), this);
+    find->setObjectName(u"LMDButton15"_s);
+    connect(find, &QPushButton::clicked, this, [this] {
+        RowFinder(*m_users, {u"KODUIS"_s, u"CELEJMENO"_s, u"JMENOUIS"_s}, m_context.prompt).run();
+    });
+    marks->addWidget(find);
+    left->addLayout(marks);
     left->addWidget(m_grid, 1);
     auto *group = new QPushButton(tr("Označit všechny uživatele skupiny : "), this);
     group->setObjectName(u"Menu3"_s);

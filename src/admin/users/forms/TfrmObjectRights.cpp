@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmObjectRights.h"
 
+#include "admin/users/RowFinder.h"
 #include "admin/users/WorkerFilters.h"
 #include "admin/users/forms/TickMarks.h"
 #include "core/app/AppContext.h"
@@ -235,6 +236,13 @@ QWidget *TfrmObjectRights::buildUsers()
     }
     sort->setMenu(orders);
     marks->addWidget(sort);
+    auto *find = new QToolButton(panel);
+    find->setObjectName(u"LMDButton15"_s);
+    find->setText(tr("Najít"));
+    connect(find, &QToolButton::clicked, this, [this] {
+        RowFinder(*m_users, {u"CELEJMENO"_s, u"JMENOUIS"_s}, m_context.prompt).run();
+    });
+    marks->addWidget(find);
     layout->addLayout(marks);
     layout->addWidget(m_usersGrid, 1);
     if (!stores(m_rights.kind())) {
