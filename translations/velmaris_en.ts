@@ -2543,7 +2543,7 @@
 <context>
     <name>admin::users::TfrmMainMenu</name>
     <message>
-        <location filename="../src/admin/users/forms/TfrmMainMenu.cpp" line="48"/>
+        <location filename="../src/admin/users/forms/TfrmMainMenu.cpp" line="51"/>
         <source>MainMenu Rights</source>
         <translation>MainMenu Rights</translation>
     </message>
@@ -2684,288 +2684,288 @@
 <context>
     <name>admin::users::TfrmPrava</name>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="32"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="33"/>
         <source>Nákladová střediska</source>
         <translation>Cost centres</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="33"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="34"/>
         <source>Body odstávky</source>
         <translation>Shutdown points</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="34"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="35"/>
         <source>Umístění</source>
         <translation>Locations</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="35"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="36"/>
         <source>Stroje</source>
         <translation>Machines</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="36"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="37"/>
         <source>Plánovaní</source>
         <translation>Planning</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="37"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="38"/>
         <source>Údržba</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="38"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="39"/>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="39"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="40"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="40"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="41"/>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="41"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="42"/>
         <source>Servis</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="42"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="43"/>
         <source>Partneři zápis</source>
         <translation>Partners write</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="43"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="44"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="44"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="45"/>
         <source>Objednávky</source>
         <translation>Purchase orders</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="45"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="46"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="46"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="47"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="47"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="48"/>
         <source>Tisky</source>
         <translation>Prints</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="48"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="49"/>
         <source>Vyřizovat hlášení</source>
         <translation>Resolve reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="49"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="50"/>
         <source>Přebírat hlášení</source>
         <translation>Take over reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="50"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="51"/>
         <source>Zápis opravy z hlášení</source>
         <translation>Repair entry from report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="51"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="52"/>
         <source>Archivace</source>
         <translation>Archiving</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="52"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="53"/>
         <source>Měnit BRC</source>
         <translation>Change BRC</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="53"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="54"/>
         <source>Zamykat/odemykat QVX</source>
         <translation>Lock/unlock QVX</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="54"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="55"/>
         <source>Spouštět plán</source>
         <translation>Run plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="55"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="56"/>
         <source>Filtrovat plán</source>
         <translation>Filter plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="56"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="57"/>
         <source>Export objednávek</source>
         <translation>Export of purchase orders</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="57"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="58"/>
         <source>Změna plánu odstávek linek</source>
         <translation>Change of line shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="58"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="59"/>
         <source>Změna kalendáře plánu</source>
         <translation>Change of plan calendar</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="59"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="60"/>
         <source>Seznam přihl.uživatelů</source>
         <translation>List of logged users</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="60"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="61"/>
         <source>Vkládat opravu jen do plánu</source>
         <translation>Enter repairs only into plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="61"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="62"/>
         <source>Plánování na lidi</source>
         <translation>Planning for people</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="62"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="63"/>
         <source>Plán nasazování nástrojů</source>
         <translation>Tool deployment plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="63"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="64"/>
         <source>Inventura</source>
         <translation>Stock-taking</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="64"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="65"/>
         <source>Inventura start a konec</source>
         <translation>Stock-taking start and end</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="65"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="66"/>
         <source>Editace EWO/Požadavky/Poptávky</source>
         <translation>Edit EWO/Requests/Enquiries</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="66"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="67"/>
         <source>Editace Hlášení</source>
         <translation>Edit reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="67"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="68"/>
         <source>Editace evidence údržby mat</source>
         <translation>Edit maintenance material</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="69"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="70"/>
         <source>Plán nasazování nástrojů (Zodp.pracovník)</source>
         <translation>Tool deployment plan (resp. worker)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="70"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="71"/>
         <source>Editace INFO tabule dne</source>
         <translation>Edit INFO board of the day</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="72"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="73"/>
         <source>Založit skladovou položku jen uvnitř skupin</source>
         <translation>Create stock items only within groups</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="73"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="74"/>
         <source>INFO tabule dne</source>
         <translation>INFO board of the day</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="74"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="75"/>
         <source>Měsíční uzávěrka</source>
         <translation>Monthly closing</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="76"/>
         <source>Zamykat provedenou údržbu</source>
         <translation>Lock performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="76"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="77"/>
         <source>Odemykat provedenou údržbu</source>
         <translation>Unlock performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="77"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="78"/>
         <source>Editace Číselníku materiálu</source>
         <translation>Edit material catalogue</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="78"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
         <source>EWO checkbox</source>
         <translation>EWO checkbox</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="80"/>
         <source>Přesouvání strojů v hierarchii</source>
         <translation>Move machines in hierarchy</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="80"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="81"/>
         <source>Mazání dokumentů</source>
         <translation>Delete documents</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="81"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="82"/>
         <source>Vystavovat skl.doklady</source>
         <translation>Issue stock documents</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="82"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="83"/>
         <source>Editace tiskových šablon</source>
         <translation>Edit print templates</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="83"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="84"/>
         <source>Skrýt náklady</source>
         <translation>Hide costs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="96"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="98"/>
         <source>Práva dle typu uživatele</source>
         <translation>Rights by user type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="100"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="102"/>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="101"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="103"/>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="120"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="122"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="143"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="145"/>
         <source>Typ uživatele</source>
         <translation>User type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="147"/>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="181"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="149"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="183"/>
         <source>Vlastní název</source>
         <translation>Own name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="180"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="182"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
@@ -2973,34 +2973,34 @@
 <context>
     <name>admin::users::TfrmZalozkyRights</name>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="53"/>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="56"/>
         <source>Právo na záložky</source>
         <translation>Tab rights</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="64"/>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="67"/>
         <source>Karta stroje</source>
         <translation>Machine card</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="65"/>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="68"/>
         <source>Údržba</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="130"/>
         <source>Skrýt záložku</source>
         <translation>Hide Tab</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="136"/>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="142"/>
         <location filename="../src/admin/users/TabRights.cpp" line="58"/>
         <location filename="../src/admin/users/TabRights.cpp" line="59"/>
         <source>Provedené údržby</source>
         <translation>Performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="143"/>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="149"/>
         <source>Zápis provedené údržby</source>
         <translation>Performed maintenance entry</translation>
     </message>

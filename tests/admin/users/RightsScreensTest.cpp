@@ -109,6 +109,19 @@ TEST_P(RightsScreensTest, TabRightsOpenForTheUserAndStoreEachClick)
     EXPECT_TRUE(registry->contains(u"TfrmZalozkyRights/Geometry"_s)); // size and place kept
 }
 
+TEST_P(RightsScreensTest, ATabRightThatCannotBeStoredIsReportedAndStaysAsItWas)
+{
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}});
+    openByName(u"TfrmZalozkyRights"_s, u"7"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmZalozkyRights &>(screen);
+        db().exec(u"DROP TABLE UisParam"_s);
+        form.cardBox(0)->click();
+        EXPECT_TRUE(form.cardBox(0)->isChecked());
+        EXPECT_TRUE(form.cardPreview()->isTabEnabled(0));
+        EXPECT_EQ(prompt.shown().size(), 1);
+    });
+}
+
 TEST_P(RightsScreensTest, RoleRightsAskOnCloseAndNoKeepsTheRow)
 {
     insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Mistr"_s}});

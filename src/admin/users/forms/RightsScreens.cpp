@@ -69,8 +69,8 @@ void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &cont
                  [&context](const core::ScreenCall &call) {
                      const int kodUis = call.argument.toInt();
                      const User user = userOf(context.connection, kodUis);
-                     return placed(new TfrmMainMenu(context.connection, kodUis, user.typUis,
-                                                    user.fullName, call.owner),
+                     return placed(new TfrmMainMenu(context.connection, context.prompt, kodUis,
+                                                    user.typUis, user.fullName, call.owner),
                                    context);
                  },
                  {}});

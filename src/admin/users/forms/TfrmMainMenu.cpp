@@ -1,5 +1,7 @@
 #include "admin/users/forms/TfrmMainMenu.h"
 
+#include "core/data/ErrorDisplay.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -37,9 +39,10 @@ public:
 
 } // namespace
 
-TfrmMainMenu::TfrmMainMenu(core::db::Connection &connection, int kodUis, int typUis,
-                           const QString &fullName, QWidget *owner)
+TfrmMainMenu::TfrmMainMenu(core::db::Connection &connection, core::Prompt &prompt, int kodUis,
+                           int typUis, const QString &fullName, QWidget *owner)
     : QDialog(owner)
+    , m_prompt(prompt)
     , m_rights(connection, kodUis, typUis)
     , m_mark(forbiddenMark())
 {
@@ -48,7 +51,7 @@ TfrmMainMenu::TfrmMainMenu(core::db::Connection &connection, int kodUis, int typ
                    + tr("MainMenu Rights"));
     {
         WaitCursor wait;
-        m_rights.open();
+        core::data::runShowingErrors(&m_prompt, [this] { m_rights.open(); });
     }
     auto *layout = new QVBoxLayout(this);
     m_bar = new QMenuBar(this);
@@ -94,7 +97,7 @@ void TfrmMainMenu::done(int result)
     if (!m_stored) {
         m_stored = true;
         WaitCursor wait;
-        m_rights.close();
+        core::data::runShowingErrors(&m_prompt, [this] { m_rights.close(); });
     }
     QDialog::done(result);
 }

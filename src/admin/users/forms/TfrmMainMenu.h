@@ -9,6 +9,10 @@
 class QAction;
 class QMenuBar;
 
+namespace core {
+class Prompt;
+}
+
 namespace admin::users {
 
 // "MainMenu Rights": a mirror of the main menu in which every item carries a
@@ -19,8 +23,8 @@ class TfrmMainMenu : public QDialog
     Q_OBJECT
 
 public:
-    TfrmMainMenu(core::db::Connection &connection, int kodUis, int typUis, const QString &fullName,
-                 QWidget *owner = nullptr);
+    TfrmMainMenu(core::db::Connection &connection, core::Prompt &prompt, int kodUis, int typUis,
+                 const QString &fullName, QWidget *owner = nullptr);
 
     MenuRightsEditor &rights() { return m_rights; }
     QMenuBar *mirror() const { return m_bar; }
@@ -32,6 +36,7 @@ protected:
 private:
     void showTick(QAction *action, bool ticked);
 
+    core::Prompt &m_prompt;
     MenuRightsEditor m_rights;
     QMenuBar *m_bar = nullptr;
     QIcon m_mark;

@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmPrava.h"
 
+#include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/login/TdtmLogin.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -89,6 +90,7 @@ TfrmPrava::TfrmPrava(core::db::Connection &connection, core::Prompt &prompt,
                      QString serviceLoginName, QString strSCommitUpdates, int typUis,
                      QWidget *owner)
     : QDialog(owner)
+    , m_prompt(prompt)
     , m_roles(connection, prompt, std::move(serviceLoginName))
     , m_strSCommitUpdates(std::move(strSCommitUpdates))
 {
@@ -201,19 +203,21 @@ void TfrmPrava::move(Move move)
 {
     const int last = int(m_roles.roles().size()) - 1;
     const int current = m_roles.current();
+    int target = current;
     switch (move) {
-    case Move::First: m_roles.moveTo(0); break;
-    case Move::Prior: m_roles.moveTo(std::max(current - 1, 0)); break;
-    case Move::Next: m_roles.moveTo(std::min(current + 1, last)); break;
-    case Move::Last: m_roles.moveTo(last); break;
+    case Move::First: target = 0; break;
+    case Move::Prior: target = std::max(current - 1, 0); break;
+    case Move::Next: target = std::min(current + 1, last); break;
+    case Move::Last: target = last; break;
     }
+    core::data::runShowingErrors(&m_prompt, [&] { m_roles.moveTo(target); });
     m_list->refresh();
     showRole();
 }
 
 void TfrmPrava::save()
 {
-    m_roles.save();
+    core::data::runShowingErrors(&m_prompt, [this] { m_roles.save(); });
     m_list->refresh();
     showRole();
 }
@@ -245,7 +249,7 @@ void TfrmPrava::followGrid()
     const int typUis = m_list->field(u"TYPUIS"_s).value().toInt();
     if (m_roles.current() >= 0 && m_roles.roles()[size_t(m_roles.current())].TYPUIS == typUis)
         return;
-    m_roles.moveToRole(typUis);
+    core::data::runShowingErrors(&m_prompt, [&] { m_roles.moveToRole(typUis); });
     showRole();
 }
 
@@ -253,7 +257,8 @@ void TfrmPrava::done(int result)
 {
     if (!m_closed) {
         m_closed = true;
-        m_roles.closeQuery(m_strSCommitUpdates);
+        core::data::runShowingErrors(&m_prompt,
+                                     [this] { m_roles.closeQuery(m_strSCommitUpdates); });
     }
     QDialog::done(result);
 }

@@ -51,6 +51,7 @@ private:
     void showRole();
     void followGrid();
 
+    core::Prompt &m_prompt;
     RoleRightsList m_roles;
     QString m_strSCommitUpdates;
     QTabWidget *m_pages = nullptr;

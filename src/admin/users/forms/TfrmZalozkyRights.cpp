@@ -1,5 +1,7 @@
 #include "admin/users/forms/TfrmZalozkyRights.h"
 
+#include "core/data/ErrorDisplay.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -46,6 +48,7 @@ QTabWidget *previewOf(const QStringList &captions, QWidget *parent)
 TfrmZalozkyRights::TfrmZalozkyRights(core::db::Connection &connection, core::Prompt &prompt,
                                      int kodUis, bool czech, QWidget *owner)
     : QDialog(owner)
+    , m_prompt(prompt)
     , m_rights(connection, prompt, kodUis)
     , m_czech(czech)
 {
@@ -85,8 +88,9 @@ QWidget *TfrmZalozkyRights::buildCardPage()
         box->setObjectName(u"cb"_s + tabs[i].field);
         box->setChecked(m_rights.cardFlag(tabs[i].field));
         boxes->addWidget(box, int(i % 8), int(i / 8));
-        connect(box, &QCheckBox::clicked, this, [this, field = tabs[i].field](bool checked) {
-            m_rights.setCardFlag(field, checked);
+        connect(box, &QCheckBox::clicked, this, [this, box, field = tabs[i].field](bool checked) {
+            core::data::runShowingErrors(&m_prompt, [&] { m_rights.setCardFlag(field, checked); });
+            box->setChecked(m_rights.cardFlag(field));
             NahledZalozekStroje();
         });
         m_cardBoxes.push_back(box);
@@ -113,7 +117,8 @@ QWidget *TfrmZalozkyRights::buildMaintenancePage()
         box->setObjectName(u"cbUdr%1"_s.arg(position));
         boxes->addWidget(box, position - 1, 0);
         connect(box, &QCheckBox::clicked, this, [this, position](bool checked) {
-            m_rights.setMaintenanceTicked(position, checked);
+            core::data::runShowingErrors(&m_prompt,
+                                         [&] { m_rights.setMaintenanceTicked(position, checked); });
             NahledZalozekUdrzby();
         });
         m_maintenanceBoxes.push_back(box);
@@ -126,8 +131,9 @@ QWidget *TfrmZalozkyRights::buildMaintenancePage()
         boxes->addWidget(hide, position - 1, 1);
         connect(hide, &QToolButton::clicked, this, [this, position] {
             m_pages->setCurrentIndex(1);
-            if (m_rights.hideMaintenanceTab(position, m_czech))
-                NahledZalozekUdrzby();
+            core::data::runShowingErrors(&m_prompt,
+                                         [&] { m_rights.hideMaintenanceTab(position, m_czech); });
+            NahledZalozekUdrzby();
         });
         m_hideButtons.push_back(hide);
     }

@@ -40,6 +40,7 @@ private:
     void NahledZalozekStroje();
     void NahledZalozekUdrzby();
 
+    core::Prompt &m_prompt;
     TabRights m_rights;
     bool m_czech;
     QTabWidget *m_pages = nullptr;
