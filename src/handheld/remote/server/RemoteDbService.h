@@ -1,0 +1,49 @@
+#pragma once
+
+#include "handheld/remote/server/DeviceToken.h"
+#include "handheld/remote/server/RemoteDbSettings.h"
+#include "handheld/remote/server/RemoteSessions.h"
+
+#include <QFuture>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QObject>
+
+namespace core {
+class Clock;
+}
+
+namespace handheld::remote {
+
+// The remote-database service of the handheld app: HTTPS and JSON, one POST
+// per call at "<address>/<call>", the address ending in the database alias.
+// hello and login are open; every other call needs the session token of the
+// login ("Authorization: Bearer <token>").
+class RemoteDbService : public QObject
+{
+public:
+    RemoteDbService(RemoteDbSettings settings, const core::Clock &clock, QObject *parent = nullptr);
+
+    // Loads the certificate and key and listens; false with errorString() when not.
+    bool listen();
+    quint16 serverPort() const { return m_port; }
+    QString errorString() const { return m_error; }
+    int sessionCount() const { return m_sessions.count(); }
+
+private:
+    QFuture<QHttpServerResponse> handle(const QString &alias, const QString &call,
+                                        const QHttpServerRequest &request);
+    QFuture<QHttpServerResponse> login(const QString &alias, const QJsonObject &body);
+    QFuture<QHttpServerResponse> sessionCall(const std::shared_ptr<RemoteSession> &session,
+                                             const QString &call, const QJsonObject &body);
+
+    RemoteDbSettings m_settings;
+    const core::Clock &m_clock;
+    DeviceToken m_tokens;
+    RemoteSessions m_sessions;
+    QHttpServer m_server;
+    quint16 m_port = 0;
+    QString m_error;
+};
+
+} // namespace handheld::remote
