@@ -16,18 +16,17 @@
 #include <QSqlRecord>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
-using Status = QHttpServerResponse::StatusCode;
+using Status = QHttpServerResponder::StatusCode;
 
 namespace handheld::remote {
 
 namespace {
 
-QFuture<QHttpServerResponse> ready(const QJsonObject &reply, Status status = Status::Ok)
+void answer(QHttpServerResponder &responder, const QJsonObject &reply, Status status = Status::Ok)
 {
-    return QtFuture::makeReadyFuture(QHttpServerResponse(reply, status));
+    responder.write(QJsonDocument(reply), status);
 }
 
 QJsonObject failure(const QString &text)
@@ -81,10 +80,13 @@ RemoteDbService::RemoteDbService(RemoteDbSettings settings, const core::Clock &c
     , m_tokens(m_settings.tokenSecret)
     , m_sessions(m_settings.idleTransactionMs)
 {
+    // Answers are written when the session's thread is done, so a device
+    // waiting on a lock holds up no other.
     m_server.route(u"/<arg>/<arg>/<arg>"_s, QHttpServerRequest::Method::Post,
                    [this](const QString &, const QString &alias, const QString &call,
-                          const QHttpServerRequest &request) {
-                       return handle(alias, call, request);
+                          const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                       handle(alias, call, request,
+                              std::make_shared<QHttpServerResponder>(std::move(responder)));
                    });
 }
 
@@ -118,73 +120,102 @@ bool RemoteDbService::listen()
     return true;
 }
 
-QFuture<QHttpServerResponse> RemoteDbService::handle(const QString &alias, const QString &call,
-                                                     const QHttpServerRequest &request)
+void RemoteDbService::handle(const QString &alias, const QString &call,
+                             const QHttpServerRequest &request, const Responder &responder)
 {
     const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
     const core::db::ConnectionParams *params = m_settings.database(alias);
     if (!params)
-        return ready(failure(u"Database %1 not found"_s.arg(alias)), Status::NotFound);
+        return answer(*responder, failure(u"Database %1 not found"_s.arg(alias)), Status::NotFound);
     if (call == u"hello")
-        return ready({{u"database"_s, alias}});
+        return answer(*responder, {{u"database"_s, alias}});
     if (call == u"login")
-        return login(alias, body);
+        return login(alias, body, responder);
 
     const auto session = m_sessions.find(bearerToken(request));
+    if (!session && call == u"query" && isOpenStatement(body.value(u"statement"_s).toString()))
+        return openQuery(alias, body, responder);
     if (!session || session->alias().compare(alias, Qt::CaseInsensitive) != 0)
-        return ready(failure(u"Session not valid; log in again"_s), Status::Unauthorized);
+        return answer(*responder, failure(u"Session not valid; log in again"_s), Status::Unauthorized);
     if (call == u"logout") {
         m_sessions.close(session->token());
-        return ready({});
+        return answer(*responder, {});
     }
-    return sessionCall(session, call, body);
+    sessionCall(session, call, body, responder);
 }
 
-QFuture<QHttpServerResponse> RemoteDbService::login(const QString &alias, const QJsonObject &body)
+bool RemoteDbService::isOpenStatement(const QString &statement)
 {
-    auto session = m_sessions.open(alias, *m_settings.database(alias), m_settings.lockWaitMs);
+    // The desktop's lock is checked before the login, as the device shows it
+    // instead of asking for the user.
+    return statement == u"tblZamekG";
+}
+
+RemoteSession::Work RemoteDbService::queryWork(const QJsonObject &body, const RemoteUser &user) const
+{
+    const QString statement = body.value(u"statement"_s).toString();
+    const QJsonObject parameters = body.value(u"params"_s).toObject();
+    return [this, statement, parameters, user](core::db::Connection &connection) {
+        try {
+            const auto built = NamedStatements::build(statement, parameters, user, connection, m_clock);
+            QSqlQuery query = connection.exec(built.sql, built.values);
+            return rowsOf(query);
+        } catch (const RemoteRefusal &refusal) {
+            return failure(refusal.text());
+        } catch (const core::filter::FilterError &error) {
+            return failure(error.userText());
+        }
+    };
+}
+
+void RemoteDbService::openQuery(const QString &alias, const QJsonObject &body,
+                                const Responder &responder)
+{
+    RemoteSession *probe =
+        m_sessions.open(alias, *m_settings.database(alias), m_settings.lockWaitMs).get();
+    const QByteArray token = probe->token();
+    probe->post(queryWork(body, {}), this, [this, token, responder](const QJsonObject &reply) {
+        m_sessions.close(token);
+        answer(*responder, reply);
+    });
+}
+
+void RemoteDbService::login(const QString &alias, const QJsonObject &body, const Responder &responder)
+{
+    RemoteSession *session =
+        m_sessions.open(alias, *m_settings.database(alias), m_settings.lockWaitMs).get();
+    const QByteArray token = session->token();
     const QString name = body.value(u"name"_s).toString();
     const QString password = body.value(u"password"_s).toString();
     const QString deviceToken = body.value(u"deviceToken"_s).toString();
-    auto checked = session->run([this, session, alias, name, password,
-                                 deviceToken](core::db::Connection &connection) {
-        const RemoteLogin::Outcome outcome =
-            RemoteLogin(m_tokens).check(connection, name, password, deviceToken);
-        if (outcome.result != RemoteLogin::Result::Ok)
-            return QJsonObject{{u"refused"_s, RemoteLogin::reasonCode(outcome.result)}};
-        session->setUser(outcome.user);
-        return QJsonObject{{u"token"_s, QString::fromLatin1(session->token())},
-                           {u"deviceToken"_s, outcome.deviceToken},
-                           {u"user"_s, outcome.userFields},
-                           {u"database"_s, alias}};
-    });
-    return checked.then(this, [this, session](const QJsonObject &reply) {
-        if (reply.contains(u"token"_s))
-            m_sessions.add(session);
-        return QHttpServerResponse(reply);
-    });
+    session->post(
+        [this, session, token, alias, name, password, deviceToken](core::db::Connection &connection) {
+            const RemoteLogin::Outcome outcome =
+                RemoteLogin(m_tokens).check(connection, name, password, deviceToken);
+            if (outcome.result != RemoteLogin::Result::Ok)
+                return QJsonObject{{u"refused"_s, RemoteLogin::reasonCode(outcome.result)}};
+            session->setLoggedIn(outcome.user);
+            return QJsonObject{{u"token"_s, QString::fromLatin1(token)},
+                               {u"deviceToken"_s, outcome.deviceToken},
+                               {u"user"_s, outcome.userFields},
+                               {u"database"_s, alias}};
+        },
+        this,
+        [this, token, responder](const QJsonObject &reply) {
+            if (reply.contains(u"refused"_s))
+                m_sessions.close(token);
+            answer(*responder, reply);
+        });
 }
 
-QFuture<QHttpServerResponse> RemoteDbService::sessionCall(
-    const std::shared_ptr<RemoteSession> &session, const QString &call, const QJsonObject &body)
+void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
+                                  const QString &call, const QJsonObject &body,
+                                  const Responder &responder)
 {
     RemoteSession::Work work;
     const RemoteUser user = session->user();
     if (call == u"query") {
-        const QString statement = body.value(u"statement"_s).toString();
-        const QJsonObject parameters = body.value(u"params"_s).toObject();
-        work = [this, statement, parameters, user](core::db::Connection &connection) {
-            try {
-                const auto built =
-                    NamedStatements::build(statement, parameters, user, connection, m_clock);
-                QSqlQuery query = connection.exec(built.sql, built.values);
-                return rowsOf(query);
-            } catch (const RemoteRefusal &refusal) {
-                return failure(refusal.text());
-            } catch (const core::filter::FilterError &error) {
-                return failure(error.userText());
-            }
-        };
+        work = queryWork(body, user);
     } else if (call == u"write") {
         work = [body](core::db::Connection &connection) {
             try {
@@ -209,12 +240,10 @@ QFuture<QHttpServerResponse> RemoteDbService::sessionCall(
             return QJsonObject{};
         };
     } else {
-        return ready(failure(u"Unknown call %1"_s.arg(call)), Status::NotFound);
+        return answer(*responder, failure(u"Unknown call %1"_s.arg(call)), Status::NotFound);
     }
-    // The session lives until its answer is sent, even when it is closed meanwhile.
-    return session->run(std::move(work)).then(this, [session](const QJsonObject &reply) {
-        return QHttpServerResponse(reply);
-    });
+    session->post(std::move(work), this,
+                  [responder](const QJsonObject &reply) { answer(*responder, reply); });
 }
 
 } // namespace handheld::remote

@@ -4,9 +4,8 @@
 #include "handheld/remote/server/RemoteDbSettings.h"
 #include "handheld/remote/server/RemoteSessions.h"
 
-#include <QFuture>
 #include <QHttpServer>
-#include <QHttpServerResponse>
+#include <QHttpServerResponder>
 #include <QObject>
 
 namespace core {
@@ -31,11 +30,16 @@ public:
     int sessionCount() const { return m_sessions.count(); }
 
 private:
-    QFuture<QHttpServerResponse> handle(const QString &alias, const QString &call,
-                                        const QHttpServerRequest &request);
-    QFuture<QHttpServerResponse> login(const QString &alias, const QJsonObject &body);
-    QFuture<QHttpServerResponse> sessionCall(const std::shared_ptr<RemoteSession> &session,
-                                             const QString &call, const QJsonObject &body);
+    using Responder = std::shared_ptr<QHttpServerResponder>;
+    void handle(const QString &alias, const QString &call, const QHttpServerRequest &request,
+                const Responder &responder);
+    void login(const QString &alias, const QJsonObject &body, const Responder &responder);
+    // A statement anyone may run, on a connection of its own.
+    void openQuery(const QString &alias, const QJsonObject &body, const Responder &responder);
+    static bool isOpenStatement(const QString &statement);
+    RemoteSession::Work queryWork(const QJsonObject &body, const RemoteUser &user) const;
+    void sessionCall(const std::shared_ptr<RemoteSession> &session, const QString &call,
+                     const QJsonObject &body, const Responder &responder);
 
     RemoteDbSettings m_settings;
     const core::Clock &m_clock;

@@ -25,6 +25,7 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
         s.listenAddress = QHostAddress(listen);
     s.tokenSecret = QByteArray::fromBase64(settings.value(u"TokenSecret"_s).toByteArray());
     s.lockWaitMs = settings.value(u"LockWaitMs"_s, s.lockWaitMs).toInt();
+    s.idleTransactionMs = settings.value(u"IdleTransactionMs"_s, s.idleTransactionMs).toInt();
     settings.beginGroup(u"Databases"_s);
     for (const QString &alias : settings.childGroups()) {
         settings.beginGroup(alias);

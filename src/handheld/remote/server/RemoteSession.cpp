@@ -2,7 +2,7 @@
 
 #include "core/db/DbError.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QObject>
 
 #include <chrono>
 
@@ -35,7 +35,9 @@ RemoteSession::RemoteSession(QByteArray token, QString alias, core::db::Connecti
 
 RemoteSession::~RemoteSession()
 {
-    auto closing = QtConcurrent::run(&m_pool, [this] {
+    // Not QFuture::waitForFinished: it would run a task not yet started on
+    // this thread, away from the connection's own.
+    m_pool.start([this] {
         if (!m_connection)
             return;
         try {
@@ -45,18 +47,20 @@ RemoteSession::~RemoteSession()
         }
         m_connection.reset();
     });
-    closing.waitForFinished();
     m_pool.waitForDone();
 }
 
 RemoteUser RemoteSession::user() const
 {
+    const QMutexLocker lock(&m_userLock);
     return m_user;
 }
 
-void RemoteSession::setUser(const RemoteUser &user)
+void RemoteSession::setLoggedIn(const RemoteUser &user)
 {
+    const QMutexLocker lock(&m_userLock);
     m_user = user;
+    m_loggedIn = true;
 }
 
 core::db::Connection &RemoteSession::connection()
@@ -73,29 +77,36 @@ core::db::Connection &RemoteSession::connection()
     return *m_connection;
 }
 
-QFuture<QJsonObject> RemoteSession::run(Work work)
+QJsonObject RemoteSession::execute(const Work &work)
+{
+    QJsonObject reply;
+    try {
+        core::db::Connection &c = connection();
+        reply = work(c);
+        m_inTransaction = c.inTransaction();
+    } catch (const core::db::DbError &error) {
+        reply = {{u"error"_s, errorText(error)}};
+        if (m_connection && m_connection->inTransaction()) {
+            // A failed write ends its transaction whole; the device starts again.
+            try {
+                m_connection->rollback();
+            } catch (const core::db::DbError &) {
+            }
+        }
+        m_inTransaction = false;
+    }
+    m_lastEnd = steadyNowMs();
+    --m_running;
+    return reply;
+}
+
+void RemoteSession::post(Work work, QObject *context, Done done)
 {
     ++m_running;
-    return QtConcurrent::run(&m_pool, [this, work = std::move(work)] {
-        QJsonObject reply;
-        try {
-            core::db::Connection &c = connection();
-            reply = work(c);
-            m_inTransaction = c.inTransaction();
-        } catch (const core::db::DbError &error) {
-            reply = {{u"error"_s, errorText(error)}};
-            if (m_connection && m_connection->inTransaction()) {
-                // A failed write ends its transaction whole; the device starts again.
-                try {
-                    m_connection->rollback();
-                } catch (const core::db::DbError &) {
-                }
-            }
-            m_inTransaction = false;
-        }
-        m_lastEnd = steadyNowMs();
-        --m_running;
-        return reply;
+    m_pool.start([this, work = std::move(work), context, done = std::move(done)] {
+        const QJsonObject reply = execute(work);
+        if (done)
+            QMetaObject::invokeMethod(context, [done, reply] { done(reply); }, Qt::QueuedConnection);
     });
 }
 
@@ -108,7 +119,7 @@ qint64 RemoteSession::idleMs() const
 
 void RemoteSession::rollbackOpenTransaction()
 {
-    run([](core::db::Connection &c) {
+    post([](core::db::Connection &c) {
         c.rollback();
         return QJsonObject{};
     });

@@ -4,8 +4,8 @@
 
 #include "core/db/Connection.h"
 
-#include <QFuture>
 #include <QJsonObject>
+#include <QMutex>
 #include <QThreadPool>
 
 #include <atomic>
@@ -29,10 +29,16 @@ public:
     const QByteArray &token() const { return m_token; }
     const QString &alias() const { return m_alias; }
     RemoteUser user() const;
-    void setUser(const RemoteUser &user);
+    // Called by the login on the session's thread.
+    void setLoggedIn(const RemoteUser &user);
 
-    // Runs the work on the session's thread; database errors become {"error": text}.
-    QFuture<QJsonObject> run(Work work);
+    using Done = std::function<void(const QJsonObject &reply)>;
+    // Runs the work on the session's thread; done gets what it returns (database
+    // errors as {"error": text}) on the thread of the context.
+    void post(Work work, QObject *context = nullptr, Done done = {});
+
+    // A session serves requests only once its login succeeded.
+    bool isLoggedIn() const { return m_loggedIn.load(); }
 
     // Milliseconds since the last request ended; 0 while one runs.
     qint64 idleMs() const;
@@ -46,6 +52,7 @@ public:
 
 private:
     core::db::Connection &connection();
+    QJsonObject execute(const Work &work);
 
     QByteArray m_token;
     QString m_alias;
@@ -53,7 +60,9 @@ private:
     int m_lockWaitMs;
     QThreadPool m_pool;
     std::unique_ptr<core::db::Connection> m_connection; // used on the pool's thread only
+    mutable QMutex m_userLock;
     RemoteUser m_user;
+    std::atomic<bool> m_loggedIn{false};
     std::atomic<int> m_running{0};
     std::atomic<qint64> m_lastEnd;
     std::atomic<bool> m_inTransaction{false};

@@ -22,17 +22,15 @@ std::shared_ptr<RemoteSession> RemoteSessions::open(const QString &alias,
                                          reinterpret_cast<quint32 *>(random.data() + random.size()));
     const QByteArray token =
         random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    return std::make_shared<RemoteSession>(token, alias, params, lockWaitMs);
-}
-
-void RemoteSessions::add(const std::shared_ptr<RemoteSession> &session)
-{
-    m_sessions.insert(session->token(), session);
+    auto session = std::make_shared<RemoteSession>(token, alias, params, lockWaitMs);
+    m_sessions.insert(token, session);
+    return session;
 }
 
 std::shared_ptr<RemoteSession> RemoteSessions::find(const QByteArray &token) const
 {
-    return m_sessions.value(token);
+    auto session = m_sessions.value(token);
+    return session && session->isLoggedIn() ? session : nullptr;
 }
 
 void RemoteSessions::close(const QByteArray &token)

@@ -18,9 +18,9 @@ class RemoteSessions : public QObject
 public:
     RemoteSessions(int idleTransactionMs, QObject *parent = nullptr);
 
+    // A new session waiting for its login; find() knows it once logged in.
     std::shared_ptr<RemoteSession> open(const QString &alias, const core::db::ConnectionParams &params,
                                         int lockWaitMs);
-    void add(const std::shared_ptr<RemoteSession> &session);
     std::shared_ptr<RemoteSession> find(const QByteArray &token) const;
     void close(const QByteArray &token);
     int count() const { return int(m_sessions.size()); }
