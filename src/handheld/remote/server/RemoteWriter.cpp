@@ -84,6 +84,13 @@ bool isTextType(FieldType type)
         || type == FieldType::NullString || type == FieldType::Memo;
 }
 
+// A typed NULL, so PostgreSQL learns the parameter's type.
+template<typename T>
+QVariant nullOf()
+{
+    return QVariant(QMetaType::fromType<T>(), nullptr);
+}
+
 [[noreturn]] void refuseValue(const FieldDef &field)
 {
     throw RemoteRefusal(u"Invalid value of column %1"_s.arg(field.name));
@@ -105,25 +112,25 @@ QVariant boundValue(const FieldDef &field, const QJsonValue &value)
     case FieldType::NullString:
     case FieldType::Memo:
         if (value.isNull())
-            return QVariant(QMetaType::fromType<QString>());
+            return nullOf<QString>();
         if (!value.isString())
             refuseValue(field);
         return value.toString();
     case FieldType::Float:
         if (value.isNull())
-            return QVariant(QMetaType::fromType<double>());
+            return nullOf<double>();
         if (!value.isDouble() || !std::isfinite(value.toDouble()))
             refuseValue(field);
         return value.toDouble();
     case FieldType::Currency:
         if (value.isNull())
-            return QVariant(QMetaType::fromType<qlonglong>());
+            return nullOf<qlonglong>();
         if (!value.isDouble())
             refuseValue(field);
         return core::services::Money::fromDouble(value.toDouble()).toSqlValue();
     case FieldType::Date: {
         if (value.isNull() || isEmptyDayNumber(value))
-            return QVariant(QMetaType::fromType<QDate>());
+            return nullOf<QDate>();
         const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
         if (!date.isValid())
             refuseValue(field);
@@ -131,7 +138,7 @@ QVariant boundValue(const FieldDef &field, const QJsonValue &value)
     }
     case FieldType::Time: {
         if (value.isNull())
-            return QVariant(QMetaType::fromType<QTime>());
+            return nullOf<QTime>();
         const QTime time = QTime::fromString(value.toString(), Qt::ISODateWithMs);
         if (!time.isValid())
             refuseValue(field);
@@ -139,7 +146,7 @@ QVariant boundValue(const FieldDef &field, const QJsonValue &value)
     }
     case FieldType::DateTime: {
         if (value.isNull() || isEmptyDayNumber(value))
-            return QVariant(QMetaType::fromType<QDateTime>());
+            return nullOf<QDateTime>();
         const QDateTime dateTime = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
         if (!dateTime.isValid())
             refuseValue(field);
@@ -147,7 +154,7 @@ QVariant boundValue(const FieldDef &field, const QJsonValue &value)
     }
     default:
         if (value.isNull())
-            return QVariant(QMetaType::fromType<qlonglong>());
+            return nullOf<qlonglong>();
         if (!value.isDouble() || value.toDouble() != std::floor(value.toDouble()))
             refuseValue(field);
         return qlonglong(value.toDouble());
