@@ -54,12 +54,12 @@ bool IniSection::write() const
         return false;
     QTextStream out(&file);
     for (const QString &line : m_before)
-        out << line << u'\n';
-    out << u'[' << m_section << u"]\n";
+        out << line << "\n";
+    out << "[" << m_section << "]\n";
     for (const auto &[key, value] : m_entries)
-        out << key << u'=' << value << u'\n';
+        out << key << "=" << value << "\n";
     for (const QString &line : m_after)
-        out << line << u'\n';
+        out << line << "\n";
     out.flush();
     return file.commit();
 }

@@ -13,6 +13,8 @@ QString takeSegment(QString &rest)
     const QString segment = (slash < 0 ? rest : rest.left(slash)).trimmed();
     if (slash < 0)
         rest.clear();
+    else if (segment.isEmpty())
+        rest.remove(0, slash + 1); // an empty part must not take every "/" with it
     else
         rest.replace(segment + u'/', QString());
     return segment;
