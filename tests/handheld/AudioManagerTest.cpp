@@ -1,7 +1,8 @@
+#include "HeardOutput.h"
+
 #include "core/app/ScriptedPrompt.h"
 #include "handheld/shell/AlarmChoice.h"
 #include "handheld/shell/PocketaSettings.h"
-#include "handheld/shell/SoundOutput.h"
 #include "handheld/shell/TAudioManager.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,7 @@ using handheld::shell::TAudioManager;
 
 namespace {
 
-// Records what would be heard.
-class HeardOutput final : public handheld::shell::SoundOutput
-{
-public:
-    void play(const QString &file, int volume, bool loop) override
-    {
-        heard << u"play %1 %2%3"_s.arg(file).arg(volume).arg(loop ? u" loop"_s : QString());
-    }
-    void stop() override { heard << u"stop"_s; }
-    int maxVolume() const override { return 10; }
-    QStringList heard;
-};
+using handheldtest::HeardOutput;
 
 class AudioManagerTest : public ::testing::Test
 {

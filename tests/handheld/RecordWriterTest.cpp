@@ -193,8 +193,9 @@ TEST_P(RecordWriterTest, TheServerBindsEveryValueByItsFieldType)
         ASSERT_EQ(statement.values.size(), c.values.size()) << statement.sql.toStdString();
         for (qsizetype i = 0; i < c.values.size(); ++i) {
             EXPECT_EQ(statement.values.at(i).isNull(), c.values.at(i).isNull()) << i;
-            if (!c.values.at(i).isNull())
+            if (!c.values.at(i).isNull()) {
                 EXPECT_EQ(statement.values.at(i).toString(), c.values.at(i).toString()) << i;
+            }
         }
     }
     QJsonObject badDate{{u"op"_s, u"insert"_s}, {u"table"_s, u"Hlaseni"_s}, {u"key"_s, u"PorHlas"_s},
