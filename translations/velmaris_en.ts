@@ -3605,4 +3605,328 @@
         <translation>The file %1 is not a readable picture.</translation>
     </message>
 </context>
+<context>
+    <name>HandheldLogin</name>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldLogin.cpp" line="43"/>
+        <source>Verze Velmarisu není aktuální (%1) !!! </source>
+        <translation>The Velmaris version is out of date (%1) !!! </translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldLogin.cpp" line="45"/>
+        <source>Některé funkce ve Pocketa nebudou správně fungovat!</source>
+        <translation>Some features in Pocketa will not work properly!</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldLogin.cpp" line="46"/>
+        <source>Požádejte správce o aktualizaci verze Velmarisu.</source>
+        <translation>Ask your administrator to update your version of Velmaris.</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldLogin.cpp" line="75"/>
+        <source>ZABLOKOVANÝ UŽIVATEL!!!</source>
+        <translation>BLOCKED USER!!!</translation>
+    </message>
+</context>
+<context>
+    <name>HandheldTexts</name>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="18"/>
+        <source>Nelze!</source>
+        <comment>IDS_0</comment>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="20"/>
+        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
+        <comment>IDS_1</comment>
+        <translation>Velmaris is now locked for new user logins</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="22"/>
+        <source>Zamkl ho uživatel: </source>
+        <comment>IDS_2</comment>
+        <translation>Locked by user: </translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="23"/>
+        <source> v </source>
+        <comment>IDS_3</comment>
+        <translation> at </translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="24"/>
+        <source>Předpokládaný čas odemknutí v </source>
+        <comment>IDS_4</comment>
+        <translation>Expected unlock time at </translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="26"/>
+        <source>Nedostupná síť! Zkontrolujte připojení.</source>
+        <comment>IDS_7</comment>
+        <translation>Network not available! Check the connection.</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="27"/>
+        <source>Rozlišení snímače: </source>
+        <comment>IDS_43</comment>
+        <translation>Sensor resolution: </translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="28"/>
+        <source>Adresář pro ukládání fotek</source>
+        <comment>IDS_45</comment>
+        <translation>Folder for storing photos</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="29"/>
+        <source>Opravdu ukončit?</source>
+        <comment>IDS_46</comment>
+        <translation>Really quit?</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="30"/>
+        <source>Zadejte server URI.</source>
+        <comment>IDS_87</comment>
+        <translation>Enter the server URI.</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="31"/>
+        <source>verze</source>
+        <comment>IDS_89</comment>
+        <translation>version</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="32"/>
+        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
+        <comment>IDS_143</comment>
+        <translation>The user is not marked as a handheld user in Velmaris!</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="35"/>
+        <source>Chybné uživatelské jméno nebo heslo!</source>
+        <comment>IDS_144</comment>
+        <translation>Wrong user name or password!</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="36"/>
+        <source>Probíhá testování...</source>
+        <comment>IDS_156</comment>
+        <translation>Testing...</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="37"/>
+        <source>Test spojení - OK</source>
+        <comment>IDS_157</comment>
+        <translation>Connection test - OK</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="39"/>
+        <source>Test spojení - spojení se serverem se nezdařilo!</source>
+        <comment>IDS_158</comment>
+        <translation>Connection test - connection to the server failed!</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="40"/>
+        <source>Test spojení</source>
+        <comment>IDS_269</comment>
+        <translation>Connection test</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="42"/>
+        <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
+        <comment>IDS_488</comment>
+        <translation>(someone else is entering a stock document! Try again)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/remote/RecordWriter.cpp" line="46"/>
+        <source>Neplatné číslo: %1</source>
+        <translation>Invalid number: %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/remote/RecordWriter.cpp" line="93"/>
+        <source>Pole &apos;%1&apos; nenalezeno</source>
+        <translation>Field &apos;%1&apos; not found</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::LoginPage</name>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/LoginPage.cpp" line="16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/LoginPage.cpp" line="32"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/LoginPage.cpp" line="34"/>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::MenuPage</name>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="15"/>
+        <source>STROJE</source>
+        <translation>MACHINES</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="16"/>
+        <source>NOVÉ HLÁŠENÍ</source>
+        <translation>NEW REPORT</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="17"/>
+        <source>HLÁŠENÍ</source>
+        <translation>REPORTS</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="18"/>
+        <source>OPRAVA / PREVENCE</source>
+        <translation>REPAIR / PREVENTION</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="19"/>
+        <source>MATERIÁL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="20"/>
+        <source>SKLAD</source>
+        <translation>STOCK</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="21"/>
+        <source>PLÁN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="22"/>
+        <source>NASTAVENÍ</source>
+        <translation>SETTINGS</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::ParamPage</name>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="42"/>
+        <source>upozornění na nová hlášení</source>
+        <translation>notify of new reports</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="44"/>
+        <source>požadovat heslo při přihlášení</source>
+        <translation>require the password at login</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="49"/>
+        <source>kontinuální alarm</source>
+        <translation>continuous alarm</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="53"/>
+        <source>ULOŽIT</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Čeština</source>
+        <translation>Czech</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Angličtina</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Polština</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Slovenština</source>
+        <translation>Slovak</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="81"/>
+        <source>URI</source>
+        <translation>URI</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="82"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="83"/>
+        <source>Služba</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="84"/>
+        <source>Databáze</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="88"/>
+        <source>Typ čárového kódu</source>
+        <translation>Barcode type</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <source>Fotky</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="90"/>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <source>Snímač</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::TfrmMain</name>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
+        <source>&lt;   Zpět</source>
+        <translation>&lt;   Back</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="67"/>
+        <source>KONEC</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="68"/>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="73"/>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="82"/>
+        <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
+        <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
+    </message>
+</context>
 </TS>
