@@ -81,9 +81,9 @@ TEST_P(HandheldLoginTest, ALoginReadsTheInstallationTheRoleAndTheUser)
     EXPECT_EQ(novak.user->kodUis, 1);
     EXPECT_EQ(novak.user->osCis, 101);
     EXPECT_EQ(novak.user->databaseName, u"PLANT"_s);
-    EXPECT_EQ(novak.user->param.value(u"AdrKod"_s).toString(), u"MAIN"_s);
+    EXPECT_EQ(novak.user->param(u"AdrKod"_s).toString(), u"MAIN"_s);
     EXPECT_EQ(novak.user->smtpMail, u"udrzba@example.com"_s);
-    EXPECT_EQ(novak.user->uisParam.value(u"SkladKamPrijem"_s).toString(), u"S1"_s);
+    EXPECT_EQ(novak.user->uisParam(u"SkladKamPrijem"_s).toString(), u"S1"_s);
     EXPECT_TRUE(novak.user->rights.mniSklad && novak.user->rights.inventura
                 && novak.user->rights.vystSklDokl && novak.user->rights.mniUdrzba
                 && novak.user->rights.mniPlanovani && novak.user->rights.prevzitHlas);

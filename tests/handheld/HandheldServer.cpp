@@ -135,8 +135,8 @@ void seedHandheldDatabase(core::db::Connection &c)
         {6, u"Operator1"_s, {}, u"Heslo6"_s, 3, true, false, u"Operator"_s},
     };
     for (const User &u : users)
-        c.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, JeMobi, Blokace, "
-               "\"Group\", OsCis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        c.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, JeMobi, Blokace, %1, "
+               "OsCis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s.arg(c.dialect().identifier(u"Group"_s)),
                {u.code, u.name, u.fullName, hasher.hash(u.password), u.role, u.mobile, u.blocked,
                 u.group, 100 + u.code});
     c.exec(u"INSERT INTO Rights (TYPUIS, mniSklad, Inventura, VystSklDokl, mniUdrzba, "

@@ -20,13 +20,14 @@ namespace handheld::shell {
 
 namespace {
 
+// The first row by field name in lower case.
 QVariantMap firstRow(const RemoteRows &rows)
 {
     QVariantMap map;
     if (rows.isEmpty())
         return map;
     for (const QString &field : rows.fields())
-        map.insert(field, rows.value(0, field));
+        map.insert(field.toLower(), rows.value(0, field));
     return map;
 }
 
@@ -81,7 +82,7 @@ HandheldLogin::Result HandheldLogin::login(const Input &input)
         m_tokens.store(user.loginName, reply.deviceToken);
         user.databaseName = ServiceAddress::databaseName(input.address);
         const QString warning =
-            versionWarning(QDateTime::fromString(user.param.value(u"DatVer"_s).toString(),
+            versionWarning(QDateTime::fromString(user.param(u"DatVer"_s).toString(),
                                                  Qt::ISODateWithMs)
                                .date());
         if (!warning.isEmpty())
@@ -105,23 +106,23 @@ HandheldUser HandheldLogin::load(const QJsonObject &userRow)
     user.group = userRow.value(u"Group"_s).toString();
     user.filtrHlas3 = userRow.value(u"FiltrHlas3"_s).toString();
 
-    user.param = firstRow(m_database.query(u"tblParam"_s));
-    if (user.param.value(u"PodlimitMail"_s).toInt() > 0)
-        user.smtpMail = firstRow(m_database.query(u"tblEparam"_s)).value(u"SMTPmail"_s).toString();
+    user.paramValues = firstRow(m_database.query(u"tblParam"_s));
+    if (user.param(u"PodlimitMail"_s).toInt() > 0)
+        user.smtpMail = firstRow(m_database.query(u"tblEparam"_s)).value(u"smtpmail"_s).toString();
 
     const QVariantMap rights = firstRow(m_database.query(u"tblRights"_s));
-    const auto right = [&](const QString &name) { return rights.value(name).toBool(); };
+    const auto right = [&](const QString &name) { return rights.value(name.toLower()).toBool(); };
     user.rights = {right(u"PrevzitHlas"_s), right(u"mniSklad"_s),  right(u"Inventura"_s),
                    right(u"VystSklDokl"_s), right(u"mniUdrzba"_s), right(u"HlasZapOpr"_s),
                    right(u"mniPlanovani"_s)};
-    user.uisParam = firstRow(m_database.query(u"tblUisParam"_s));
+    user.uisParamValues = firstRow(m_database.query(u"tblUisParam"_s));
 
     if (user.isOperator()) {
-        const QVariant cis = firstRow(m_database.query(u"tblUiStRightFiltry"_s)).value(u"Cis"_s);
+        const QVariant cis = firstRow(m_database.query(u"tblUiStRightFiltry"_s)).value(u"cis"_s);
         if (!cis.isNull())
             user.operatorCaption =
                 firstRow(m_database.query(u"tblUISFiltr"_s, {{u"Cis"_s, cis.toInt()}}))
-                    .value(u"Popis"_s)
+                    .value(u"popis"_s)
                     .toString();
     }
     return user;

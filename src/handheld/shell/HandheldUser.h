@@ -30,12 +30,16 @@ struct HandheldUser
     QString group;
     QString filtrHlas3;
 
-    QVariantMap param;    // the installation's Param values
-    QString smtpMail;     // Eparam.SMTPmail, read when below-minimum mails are on
+    // Keys in lower case: PostgreSQL names columns so.
+    QVariantMap paramValues;    // the installation's Param values
+    QString smtpMail;           // Eparam.SMTPmail, read when below-minimum mails are on
     HandheldRights rights;
-    QVariantMap uisParam; // the user's own UisParam values
+    QVariantMap uisParamValues; // the user's own UisParam values
     QString databaseName;
     QString operatorCaption;
+
+    QVariant param(const QString &field) const { return paramValues.value(field.toLower()); }
+    QVariant uisParam(const QString &field) const { return uisParamValues.value(field.toLower()); }
 
     // The header's user label: the full name, or the login name without one.
     QString label() const { return fullName.isEmpty() ? loginName : fullName; }
