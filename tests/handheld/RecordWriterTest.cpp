@@ -2,7 +2,6 @@
 
 #include "handheld/remote/RecordWriter.h"
 #include "handheld/remote/RemoteError.h"
-#include "handheld/remote/server/RemoteRefusal.h"
 #include "handheld/remote/server/RemoteWriter.h"
 
 #include <QJsonArray>
@@ -200,7 +199,7 @@ TEST_P(RecordWriterTest, TheServerBindsEveryValueByItsFieldType)
     }
     QJsonObject badDate{{u"op"_s, u"insert"_s}, {u"table"_s, u"Hlaseni"_s}, {u"key"_s, u"PorHlas"_s},
                         {u"fields"_s, fields({{"Dat1Reakce", u"31.2.2024"_s}})}};
-    EXPECT_THROW(RemoteWriter::build(badDate, db()), handheld::remote::RemoteRefusal);
+    EXPECT_THROW(RemoteWriter::build(badDate, db()), handheld::remote::RemoteError);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RecordWriterTest);

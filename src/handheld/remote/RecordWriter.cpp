@@ -96,25 +96,27 @@ QJsonObject RecordWriter::keyValues(const RemoteRecord &record) const
     return keys;
 }
 
-std::optional<QJsonObject> RecordWriter::insertWrite(const RemoteRecord &record) const
+std::optional<QJsonObject> RecordWriter::fieldsWrite(const QString &op, const RemoteRecord &record,
+                                                     bool withKeys) const
 {
-    QJsonObject write = base(u"insert"_s);
+    QJsonObject write = base(op);
     const QJsonArray fields = modifiedFields(record);
     if (fields.isEmpty())
         return std::nullopt;
     write.insert(u"fields"_s, fields);
+    if (withKeys)
+        write.insert(u"keyValues"_s, keyValues(record));
     return write;
+}
+
+std::optional<QJsonObject> RecordWriter::insertWrite(const RemoteRecord &record) const
+{
+    return fieldsWrite(u"insert"_s, record, false);
 }
 
 std::optional<QJsonObject> RecordWriter::updateWrite(const RemoteRecord &record) const
 {
-    QJsonObject write = base(u"update"_s);
-    const QJsonArray fields = modifiedFields(record);
-    if (fields.isEmpty())
-        return std::nullopt;
-    write.insert(u"fields"_s, fields);
-    write.insert(u"keyValues"_s, keyValues(record));
-    return write;
+    return fieldsWrite(u"update"_s, record, true);
 }
 
 QJsonObject RecordWriter::deleteWrite(const RemoteRecord &record) const

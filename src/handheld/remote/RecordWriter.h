@@ -46,6 +46,8 @@ public:
 
 private:
     QJsonObject base(const QString &op) const;
+    std::optional<QJsonObject> fieldsWrite(const QString &op, const RemoteRecord &record,
+                                           bool withKeys) const;
     QJsonValue jsonValue(const RemoteField &field, const QVariant &value) const;
     QJsonObject keyValues(const RemoteRecord &record) const;
     QJsonArray modifiedFields(const RemoteRecord &record) const;

@@ -6,6 +6,7 @@
 #include "core/filter/Filter.h"
 #include "core/filter/SqlEmitter.h"
 #include "core/filter/TodayMacros.h"
+#include "core/schema/CascadePlan.h"
 #include "core/schema/tables/SchemaTables.h"
 
 #include <QSqlQuery>
@@ -19,6 +20,8 @@ namespace {
 core::filter::FieldType filterTypeOf(core::schema::FieldType type)
 {
     using core::schema::FieldType;
+    if (core::schema::isIntegerType(type))
+        return core::filter::FieldType::Integer;
     switch (type) {
     case FieldType::Boolean: return core::filter::FieldType::Boolean;
     case FieldType::Float: return core::filter::FieldType::Float;
@@ -26,13 +29,6 @@ core::filter::FieldType filterTypeOf(core::schema::FieldType type)
     case FieldType::Date: return core::filter::FieldType::Date;
     case FieldType::Time: return core::filter::FieldType::Time;
     case FieldType::DateTime: return core::filter::FieldType::DateTime;
-    case FieldType::Byte:
-    case FieldType::Int8:
-    case FieldType::Int16:
-    case FieldType::Word16:
-    case FieldType::Integer:
-    case FieldType::Word32:
-    case FieldType::AutoInc: return core::filter::FieldType::Integer;
     default: return core::filter::FieldType::Text;
     }
 }

@@ -1,7 +1,7 @@
 #include "handheld/remote/server/NamedStatements.h"
 
 #include "handheld/remote/server/MachineRightsFilter.h"
-#include "handheld/remote/server/RemoteRefusal.h"
+#include "handheld/remote/RemoteError.h"
 
 #include "core/db/Connection.h"
 
@@ -63,7 +63,7 @@ QVariant deviceValue(const QJsonObject &parameters, const QString &name, const Q
 {
     const auto it = parameters.constFind(name);
     if (it == parameters.constEnd())
-        throw RemoteRefusal(u"Missing parameter %1 of statement %2"_s.arg(name, statement));
+        throw RemoteError(u"Missing parameter %1 of statement %2"_s.arg(name, statement));
     return it->toVariant();
 }
 
@@ -90,7 +90,7 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
     }
     const auto it = statements().constFind(name);
     if (it == statements().constEnd())
-        throw RemoteRefusal(u"Unknown statement %1"_s.arg(name));
+        throw RemoteError(u"Unknown statement %1"_s.arg(name));
     Call call{it->sql, {}};
     for (const auto &[source, parameter] : it->parameters) {
         switch (source) {

@@ -27,7 +27,7 @@ public:
         QVariantList values;
     };
 
-    // Throws RemoteRefusal for an unknown name or a missing parameter, and
+    // Throws RemoteError for an unknown name or a missing parameter, and
     // FilterError when the user's machine filter cannot be read.
     static Call build(const QString &name, const QJsonObject &parameters, const RemoteUser &user,
                       core::db::Connection &connection, const core::Clock &clock);

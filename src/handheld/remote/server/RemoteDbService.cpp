@@ -2,7 +2,7 @@
 
 #include "handheld/remote/server/NamedStatements.h"
 #include "handheld/remote/server/RemoteLogin.h"
-#include "handheld/remote/server/RemoteRefusal.h"
+#include "handheld/remote/RemoteError.h"
 #include "handheld/remote/server/RemoteWriter.h"
 
 #include "core/db/Connection.h"
@@ -160,7 +160,7 @@ RemoteSession::Work RemoteDbService::queryWork(const QJsonObject &body, const Re
             const auto built = NamedStatements::build(statement, parameters, user, connection, m_clock);
             QSqlQuery query = connection.exec(built.sql, built.values);
             return rowsOf(query);
-        } catch (const RemoteRefusal &refusal) {
+        } catch (const RemoteError &refusal) {
             return failure(refusal.text());
         } catch (const core::filter::FilterError &error) {
             return failure(error.userText());
@@ -220,7 +220,7 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
         work = [body](core::db::Connection &connection) {
             try {
                 return QJsonObject{{u"rows"_s, RemoteWriter::run(body, connection)}};
-            } catch (const RemoteRefusal &refusal) {
+            } catch (const RemoteError &refusal) {
                 return failure(refusal.text());
             }
         };

@@ -1,6 +1,6 @@
 #include "handheld/remote/server/RemoteWriter.h"
 
-#include "handheld/remote/server/RemoteRefusal.h"
+#include "handheld/remote/RemoteError.h"
 
 #include "core/db/Connection.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -93,7 +93,7 @@ QVariant nullOf()
 
 [[noreturn]] void refuseValue(const FieldDef &field)
 {
-    throw RemoteRefusal(u"Invalid value of column %1"_s.arg(field.name));
+    throw RemoteError(u"Invalid value of column %1"_s.arg(field.name));
 }
 
 // A date sent as a number is a day count of the device; 0 or less is no date.
@@ -165,7 +165,7 @@ const FieldDef &fieldOf(const TableDef &table, const QString &name)
 {
     const FieldDef *field = table.field(name);
     if (!field)
-        throw RemoteRefusal(u"Unknown column %1 of table %2"_s.arg(name, table.name));
+        throw RemoteError(u"Unknown column %1 of table %2"_s.arg(name, table.name));
     return *field;
 }
 
@@ -177,12 +177,12 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     const QString tableName = write.value(u"table"_s).toString();
     const QString keyList = write.value(u"key"_s).toString();
     if (tableName.isEmpty() || keyList.isEmpty())
-        throw RemoteRefusal(u"Primary Key and UpdateTableName Required for Live Updates"_s);
+        throw RemoteError(u"Primary Key and UpdateTableName Required for Live Updates"_s);
     if (!allowedPairs().contains((tableName + u'|' + keyList).toUpper()))
-        throw RemoteRefusal(u"Table %1 with key %2 is not written by the handheld"_s.arg(tableName, keyList));
+        throw RemoteError(u"Table %1 with key %2 is not written by the handheld"_s.arg(tableName, keyList));
     const TableDef *table = core::schema::findTable(tableName);
     if (!table)
-        throw RemoteRefusal(u"Unknown table %1"_s.arg(tableName));
+        throw RemoteError(u"Unknown table %1"_s.arg(tableName));
 
     const auto &dialect = connection.dialect();
     const QString op = write.value(u"op"_s).toString();
@@ -210,7 +210,7 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
         for (const QString &keyName : keyList.split(u';', Qt::SkipEmptyParts)) {
             const FieldDef &field = fieldOf(*table, keyName);
             if (!keyValues.contains(keyName))
-                throw RemoteRefusal(u"Missing value of key %1"_s.arg(keyName));
+                throw RemoteError(u"Missing value of key %1"_s.arg(keyName));
             where += (where.isEmpty() ? u" WHERE "_s : u" AND "_s) + dialect.identifier(field.name)
                 + u" = ?"_s;
             const QJsonValue value = keyValues.value(keyName);
@@ -237,7 +237,7 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
         statement.sql = u"DELETE FROM "_s + quotedTable + where;
         statement.values = whereValues;
     } else {
-        throw RemoteRefusal(u"Unknown write %1"_s.arg(op));
+        throw RemoteError(u"Unknown write %1"_s.arg(op));
     }
     return statement;
 }

@@ -23,7 +23,7 @@ public:
         QVariantList values;
     };
 
-    // Throws RemoteRefusal; nothing reaches the database then.
+    // Throws RemoteError; nothing reaches the database then.
     static Statement build(const QJsonObject &write, const core::db::Connection &connection);
     // Runs it; the number of rows touched.
     static int run(const QJsonObject &write, core::db::Connection &connection);
