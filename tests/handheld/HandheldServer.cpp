@@ -32,7 +32,8 @@ const Certificate &certificate()
     return made;
 }
 
-HandheldServer::HandheldServer(const core::db::ConnectionParams &database, int idleTransactionMs)
+HandheldServer::HandheldServer(const core::db::ConnectionParams &database, int idleTransactionMs,
+                               int lockWaitMs)
 {
     QSettings settings(m_dir.filePath(u"server.conf"_s), QSettings::IniFormat);
     settings.setValue(u"Messaging/Secret"_s, u"handheld test secret"_s);
@@ -41,7 +42,7 @@ HandheldServer::HandheldServer(const core::db::ConnectionParams &database, int i
     settings.setValue(u"RemoteDb/Key"_s, certificate().keyFile);
     settings.setValue(u"RemoteDb/Port"_s, 0);
     settings.setValue(u"RemoteDb/ListenAddress"_s, u"127.0.0.1"_s);
-    settings.setValue(u"RemoteDb/LockWaitMs"_s, 1000);
+    settings.setValue(u"RemoteDb/LockWaitMs"_s, lockWaitMs);
     settings.setValue(u"RemoteDb/IdleTransactionMs"_s, idleTransactionMs);
     // The second alias names the same database under another name.
     for (const QString &name : {alias, secondAlias}) {

@@ -23,7 +23,8 @@ public:
     static inline const QString alias = QStringLiteral("PLANT");
     static inline const QString secondAlias = QStringLiteral("PLANT2");
 
-    HandheldServer(const core::db::ConnectionParams &database, int idleTransactionMs = 30000);
+    HandheldServer(const core::db::ConnectionParams &database, int idleTransactionMs = 30000,
+                   int lockWaitMs = 1000);
     ~HandheldServer();
 
     bool start();

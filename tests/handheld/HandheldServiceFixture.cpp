@@ -14,7 +14,8 @@ void HandheldServiceFixture::SetUp()
     if (IsSkipped())
         return;
     seedHandheldDatabase(db());
-    server = std::make_unique<HandheldServer>(testDatabase().params(), idleTransactionMs());
+    server = std::make_unique<HandheldServer>(testDatabase().params(), idleTransactionMs(),
+                                              lockWaitMs());
     ASSERT_TRUE(server->start()) << server->log().toStdString();
 }
 

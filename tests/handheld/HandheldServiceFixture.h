@@ -20,6 +20,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual int idleTransactionMs() const { return 30000; }
+    virtual int lockWaitMs() const { return 1000; }
 
     // A client that trusts the test certificate, not yet connected.
     std::unique_ptr<handheld::remote::RemoteDatabase> client() const;

@@ -218,7 +218,45 @@ TEST_P(HandheldServiceTest, AConnectionTestNamingAnotherDatabaseLogsOut)
     EXPECT_EQ(captions.last(), u"Test spojení - spojení se serverem se nezdařilo!"_s);
 }
 
+class LockWaitTest : public HandheldServiceTest
+{
+protected:
+    int lockWaitMs() const override { return 4000; }
+};
+
+TEST_P(LockWaitTest, ADeviceWaitingOnALockHoldsUpNoOther)
+{
+    const auto first = loggedIn(u"Admin"_s, u"Heslo4"_s);
+    first->begin();
+    first->write(machineRename(u"A1"_s, u"První"_s));
+
+    std::atomic<bool> waited{false};
+    QString waitError;
+    std::unique_ptr<QThread> waiting(QThread::create([&] {
+        RemoteDatabase second;
+        second.setAddress(server->address());
+        second.setCaFile(handheldtest::certificate().certificateFile);
+        second.connectService();
+        second.login(u"Novak"_s, u"Heslo1"_s, {});
+        waitError = errorOf([&] {
+            second.begin();
+            second.write(machineRename(u"A1"_s, u"Druhý"_s));
+        });
+        waited = true;
+    }));
+    waiting->start();
+    QThread::msleep(500);
+    // A third device is answered while the second still waits for the lock.
+    const auto third = loggedIn(u"Bezprav"_s, u"Heslo5"_s);
+    EXPECT_FALSE(third->query(u"tblParam"_s).isEmpty());
+    EXPECT_FALSE(waited.load());
+    waiting->wait();
+    first->rollback();
+    EXPECT_TRUE(waitError.contains(u"Lock time out"_s)) << waitError.toStdString();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(HandheldServiceTest);
+VELMARIS_INSTANTIATE_BACKENDS(LockWaitTest);
 VELMARIS_INSTANTIATE_BACKENDS(VanishedSessionTest);
 
 } // namespace
