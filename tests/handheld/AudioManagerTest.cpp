@@ -27,6 +27,10 @@ protected:
 
 TEST_F(AudioManagerTest, SoundsAreFoundByPositionOrByNameAndOutOfRangeIsSilent)
 {
+    // Without "Ok.mp3" the confirmation manager is empty: reading a code plays nothing.
+    manager.PlaySound(0);
+    EXPECT_TRUE(output.heard.isEmpty());
+
     EXPECT_EQ(manager.AddSound(u"/sounds/Beep.wav"_s), 0);
     EXPECT_EQ(manager.AddSound(u"/other/beep.mp3"_s), 1);
     const auto *first = manager.GetSoundFromIndex(0);

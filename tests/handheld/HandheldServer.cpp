@@ -70,15 +70,8 @@ bool HandheldServer::start()
 {
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(m_dir.filePath(u"server.log"_s));
-    QStringList arguments{u"--config"_s, m_dir.filePath(u"server.conf"_s), u"--port"_s, u"0"_s};
-    if (qEnvironmentVariableIsSet("DEBUG_GDB")) {
-        arguments = QStringList{u"-batch"_s, u"-ex"_s, u"run"_s, u"-ex"_s, u"bt 30"_s, u"--args"_s,
-                                QStringLiteral(VELMARIS_SERVER_BINARY)} + arguments;
-        m_process.setStandardOutputFile(u"/tmp/handheld-gdb.log"_s);
-        m_process.start(u"gdb"_s, arguments);
-    } else {
-        m_process.start(QStringLiteral(VELMARIS_SERVER_BINARY), arguments);
-    }
+    m_process.start(QStringLiteral(VELMARIS_SERVER_BINARY),
+                    {u"--config"_s, m_dir.filePath(u"server.conf"_s), u"--port"_s, u"0"_s});
     if (!m_process.waitForStarted(5000))
         return false;
     static const QRegularExpression listening(u"remote database listening on port (\\d+)"_s);

@@ -204,4 +204,24 @@ TEST_P(RecordWriterTest, TheServerBindsEveryValueByItsFieldType)
 
 VELMARIS_INSTANTIATE_BACKENDS(RecordWriterTest);
 
+// On a device whose decimal separator is ",", a typed number is sent as a
+// number both as a value and as a key.
+TEST(RecordWriterNumbersTest, ACommaLocaleNumberIsSentAsANumber)
+{
+    const RecordWriter czech = writer(u"InvRd"_s, u"Sklad;KodMat"_s, QLocale(QLocale::Czech));
+    EXPECT_EQ(czech.fixDecimalSeparator(u"2,5"_s), u"2.5"_s);
+    EXPECT_EQ(writer(u"InvRd"_s, u"Sklad"_s).fixDecimalSeparator(u"2,5"_s), u"2,5"_s);
+    const auto write = czech.updateWrite({kept(u"Sklad"_s, Kind::Text, u"S1"_s),
+                                          kept(u"KodMat"_s, Kind::Number, u"2,5"_s),
+                                          changed(u"InvStav"_s, Kind::Number, u"1234,75"_s)});
+    ASSERT_TRUE(write);
+    EXPECT_EQ(write->value(u"keyValues"_s).toObject().value(u"KodMat"_s).toDouble(), 2.5);
+    EXPECT_EQ(write->value(u"fields"_s).toArray().at(0).toObject().value(u"value"_s).toDouble(), 1234.75);
+    EXPECT_THROW(czech.updateWrite({kept(u"Sklad"_s, Kind::Text, u"S1"_s),
+                                    kept(u"KodMat"_s, Kind::Text, u"M"_s),
+                                    changed(u"InvStav"_s, Kind::Number, u"dva"_s)}),
+                 handheld::remote::RemoteError);
+    EXPECT_EQ(RecordWriter::bgrToAlphaColor(0x0000FF), 0xFFFF0000u);
+}
+
 } // namespace
