@@ -2,8 +2,11 @@
 
 #include "core/app/ScriptedPrompt.h"
 #include "handheld/shell/AlarmChoice.h"
+#include "handheld/shell/MediaSoundOutput.h"
 #include "handheld/shell/PocketaSettings.h"
 #include "handheld/shell/TAudioManager.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,20 @@ TEST_F(AudioManagerTest, TheAlarmChoicePlaysASampleAfterStop)
         EXPECT_EQ(settings.alarmLoop, c.loop);
         EXPECT_EQ(prompt.texts(), QStringList{u"STOP"_s});
     }
+}
+
+// The real output over Qt Multimedia, with the app's own alarm tones.
+TEST(MediaSoundOutputTest, TheAlarmTonesAreThereAndPlay)
+{
+    handheld::shell::MediaSoundOutput media;
+    for (int i = 1; i <= 5; ++i) {
+        const QString tone = u":/handheld/sounds/Alarm%1.wav"_s.arg(i);
+        EXPECT_TRUE(QFile::exists(tone)) << tone.toStdString();
+        media.play(tone, 5, false);
+    }
+    media.play(u"/nowhere/Ok.mp3"_s, 5, false); // silent
+    media.stop();
+    EXPECT_EQ(media.maxVolume(), 10);
 }
 
 } // namespace
