@@ -46,6 +46,29 @@ TEST(PocketaSettingsTest, TheFirstStartWithoutAFileAsksForTheServer)
     EXPECT_EQ(prompt.texts(), QStringList{u"Zadejte server URI."_s});
 }
 
+TEST(PocketaSettingsTest, QuittingOnTheLoginScreenStoresNoUserAndNoUntestedAddress)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"Pocketa.ini"_s);
+    core::ScriptedPrompt prompt;
+    PocketaShell shell(file, prompt);
+    shell.start();
+    shell.settings().url = u"http://10.1.1.1:2001/nexusdb/PLANT"_s;
+    shell.settings().userName = u"NOVAK"_s;
+    shell.settings().lastReportNumber = 5;
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    EXPECT_FALSE(shell.confirmEnd());
+    EXPECT_EQ(prompt.lastText(), u"Opravdu ukončit?"_s);
+    const QString text = fileText(file);
+    EXPECT_TRUE(text.startsWith(u"[Main]\n"_s)) << text.toStdString();
+    for (const QString &key : {u"\nUSERNAME="_s, u"\nPARAM_LASTPORHLAS="_s, u"\nMENU="_s,
+                               u"\nURL="_s, u"\nGridEditor_"_s})
+        EXPECT_FALSE(text.contains(key)) << key.toStdString();
+    EXPECT_TRUE(text.contains(u"PARAM_BARCODE=12"_s));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    EXPECT_TRUE(shell.confirmEnd());
+}
+
 TEST(PocketaSettingsTest, WritingKeepsWhatTheStateDoesNotAllow)
 {
     QTemporaryDir dir;
