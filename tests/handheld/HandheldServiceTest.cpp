@@ -255,6 +255,27 @@ TEST_P(LockWaitTest, ADeviceWaitingOnALockHoldsUpNoOther)
     EXPECT_TRUE(waitError.contains(u"Lock time out"_s)) << waitError.toStdString();
 }
 
+TEST_P(LockWaitTest, ADeviceThatLeavesBeforeItsAnswerCostsTheServerNothing)
+{
+    const auto first = loggedIn(u"Admin"_s, u"Heslo4"_s);
+    first->begin();
+    first->write(machineRename(u"A1"_s, u"První"_s));
+    const auto impatient = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    impatient->setTimeoutMs(500);
+    EXPECT_EQ(errorOf([&] {
+                  impatient->begin();
+                  impatient->write(machineRename(u"A1"_s, u"Druhý"_s));
+              }),
+              u"Request timed out"_s);
+    // The server finishes the abandoned request and answers no one.
+    QThread::msleep(lockWaitMs() + 1000);
+    first->commit();
+    auto later = client();
+    later->connectService();
+    EXPECT_TRUE(later->isConnected());
+    EXPECT_EQ(machineName(u"A1"_s), u"První"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(HandheldServiceTest);
 VELMARIS_INSTANTIATE_BACKENDS(LockWaitTest);
 VELMARIS_INSTANTIATE_BACKENDS(VanishedSessionTest);

@@ -121,7 +121,7 @@ QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body)
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 
-    const QByteArray data = reply->readAll();
+    const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
     const QJsonObject answer = QJsonDocument::fromJson(data).object();
     if (answer.contains(u"error"_s)) {
         if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401)

@@ -18,15 +18,19 @@
 #include <QSslKey>
 
 using namespace Qt::StringLiterals;
-using Status = QHttpServerResponder::StatusCode;
+namespace Status {
+constexpr int Ok = 200;
+constexpr int Unauthorized = 401;
+constexpr int NotFound = 404;
+} // namespace Status
 
 namespace handheld::remote {
 
 namespace {
 
-void answer(QHttpServerResponder &responder, const QJsonObject &reply, Status status = Status::Ok)
+void answer(const JsonHttpServer::Reply &responder, const QJsonObject &reply, int status = Status::Ok)
 {
-    responder.write(QJsonDocument(reply), status);
+    responder(reply, status);
 }
 
 QJsonObject failure(const QString &text)
@@ -64,12 +68,6 @@ QJsonObject rowsOf(QSqlQuery &query)
     return {{u"fields"_s, fields}, {u"rows"_s, rows}};
 }
 
-QByteArray bearerToken(const QHttpServerRequest &request)
-{
-    const QByteArray header = request.value("Authorization");
-    return header.startsWith("Bearer ") ? header.mid(7).trimmed() : QByteArray();
-}
-
 } // namespace
 
 RemoteDbService::RemoteDbService(RemoteDbSettings settings, const core::Clock &clock,
@@ -79,15 +77,11 @@ RemoteDbService::RemoteDbService(RemoteDbSettings settings, const core::Clock &c
     , m_clock(clock)
     , m_tokens(m_settings.tokenSecret)
     , m_sessions(m_settings.idleTransactionMs)
-{
     // Answers are written when the session's thread is done, so a device
     // waiting on a lock holds up no other.
-    m_server.route(u"/<arg>/<arg>/<arg>"_s, QHttpServerRequest::Method::Post,
-                   [this](const QString &, const QString &alias, const QString &call,
-                          const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-                       handle(alias, call, request,
-                              std::make_shared<QHttpServerResponder>(std::move(responder)));
-                   });
+    , m_server([this](const QStringList &path, const QJsonObject &body, const QByteArray &token,
+                      const Responder &responder) { handle(path, body, token, responder); })
+{
 }
 
 bool RemoteDbService::listen()
@@ -120,26 +114,30 @@ bool RemoteDbService::listen()
     return true;
 }
 
-void RemoteDbService::handle(const QString &alias, const QString &call,
-                             const QHttpServerRequest &request, const Responder &responder)
+void RemoteDbService::handle(const QStringList &path, const QJsonObject &body,
+                             const QByteArray &token, const Responder &responder)
 {
-    const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+    // <service>/<database alias>/<call>
+    if (path.size() != 3)
+        return answer(responder, failure(u"Unknown call"_s), Status::NotFound);
+    const QString &alias = path.at(1);
+    const QString &call = path.at(2);
     const core::db::ConnectionParams *params = m_settings.database(alias);
     if (!params)
-        return answer(*responder, failure(u"Database %1 not found"_s.arg(alias)), Status::NotFound);
+        return answer(responder, failure(u"Database %1 not found"_s.arg(alias)), Status::NotFound);
     if (call == u"hello")
-        return answer(*responder, {{u"database"_s, alias}});
+        return answer(responder, {{u"database"_s, alias}});
     if (call == u"login")
         return login(alias, body, responder);
 
-    const auto session = m_sessions.find(bearerToken(request));
+    const auto session = m_sessions.find(token);
     if (!session && call == u"query" && isOpenStatement(body.value(u"statement"_s).toString()))
         return openQuery(alias, body, responder);
     if (!session || session->alias().compare(alias, Qt::CaseInsensitive) != 0)
-        return answer(*responder, failure(u"Session not valid; log in again"_s), Status::Unauthorized);
+        return answer(responder, failure(u"Session not valid; log in again"_s), Status::Unauthorized);
     if (call == u"logout") {
         m_sessions.close(session->token());
-        return answer(*responder, {});
+        return answer(responder, {});
     }
     sessionCall(session, call, body, responder);
 }
@@ -176,7 +174,7 @@ void RemoteDbService::openQuery(const QString &alias, const QJsonObject &body,
     const QByteArray token = probe->token();
     probe->post(queryWork(body, {}), this, [this, token, responder](const QJsonObject &reply) {
         m_sessions.close(token);
-        answer(*responder, reply);
+        answer(responder, reply);
     });
 }
 
@@ -204,7 +202,7 @@ void RemoteDbService::login(const QString &alias, const QJsonObject &body, const
         [this, token, responder](const QJsonObject &reply) {
             if (reply.contains(u"refused"_s))
                 m_sessions.close(token);
-            answer(*responder, reply);
+            answer(responder, reply);
         });
 }
 
@@ -240,10 +238,10 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
             return QJsonObject{};
         };
     } else {
-        return answer(*responder, failure(u"Unknown call %1"_s.arg(call)), Status::NotFound);
+        return answer(responder, failure(u"Unknown call %1"_s.arg(call)), Status::NotFound);
     }
     session->post(std::move(work), this,
-                  [responder](const QJsonObject &reply) { answer(*responder, reply); });
+                  [responder](const QJsonObject &reply) { answer(responder, reply); });
 }
 
 } // namespace handheld::remote

@@ -4,8 +4,8 @@
 #include "handheld/remote/server/RemoteDbSettings.h"
 #include "handheld/remote/server/RemoteSessions.h"
 
-#include <QHttpServer>
-#include <QHttpServerResponder>
+#include "handheld/remote/server/JsonHttpServer.h"
+
 #include <QObject>
 
 namespace core {
@@ -30,8 +30,8 @@ public:
     int sessionCount() const { return m_sessions.count(); }
 
 private:
-    using Responder = std::shared_ptr<QHttpServerResponder>;
-    void handle(const QString &alias, const QString &call, const QHttpServerRequest &request,
+    using Responder = JsonHttpServer::Reply;
+    void handle(const QStringList &path, const QJsonObject &body, const QByteArray &token,
                 const Responder &responder);
     void login(const QString &alias, const QJsonObject &body, const Responder &responder);
     // A statement anyone may run, on a connection of its own.
@@ -45,7 +45,7 @@ private:
     const core::Clock &m_clock;
     DeviceToken m_tokens;
     RemoteSessions m_sessions;
-    QHttpServer m_server;
+    JsonHttpServer m_server;
     quint16 m_port = 0;
     QString m_error;
 };
