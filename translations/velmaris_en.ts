@@ -3935,4 +3935,12 @@
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
 </context>
+<context>
+    <name>PocketaShell</name>
+    <message>
+        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
+        <source>požadavek návštěvy seřizovače</source>
+        <translation>request for a setter&apos;s visit</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -101,6 +102,41 @@ TEST_P(PocketaWindowTest, WithoutAnAddressTheSettingsOpenBeforeLogin)
     EXPECT_EQ(window.paramPage()->eURL()->toPlainText(), u"http://127.0.0.1:2001/nexusdb/[DB]"_s);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.activePage(), window.loginPage());
+}
+
+TEST_P(PocketaWindowTest, AnOperatorSeesHisMachinesInsteadOfTheTiles)
+{
+    writeDeviceSettings();
+    struct Case
+    {
+        QString name;
+        QString password;
+        QString title;
+        QStringList machines;
+    };
+    const QList<Case> cases{
+        {u"Operator1"_s, u"Heslo6"_s, u"požadavek návštěvy seřizovače\nLisovna"_s,
+         {u"A1  Stroj A1"_s, u"A2  Stroj A2"_s, u"B1  Stroj B1"_s}},
+        {u"Novak"_s, u"Heslo1"_s, QString(), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        PocketaShell shell(settingsFile(), prompt);
+        TfrmMain window(shell, prompt, output);
+        window.show();
+        window.loginPage()->eUSERNAME()->setText(c.name);
+        window.loginPage()->ePASSWORD()->setText(c.password);
+        window.btnPrihlaseniClick();
+        ASSERT_EQ(window.activePage(), window.menuPage());
+        auto *menu = window.menuPage();
+        EXPECT_EQ(menu->GridKarsit()->isVisible(), !c.title.isEmpty());
+        EXPECT_EQ(menu->operatorTitle()->text(), c.title);
+        QStringList shown;
+        for (int i = 0; i < menu->GridKarsit()->count(); ++i)
+            shown << menu->GridKarsit()->item(i)->text();
+        EXPECT_EQ(shown, c.machines);
+        EXPECT_EQ(menu->tile(MenuLayout::Stroje)->isVisible(), c.title.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, PocketaWindowTest, ::testing::Values(core::db::Backend::Sqlite),

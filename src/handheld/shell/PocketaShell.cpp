@@ -1,5 +1,6 @@
 #include "handheld/shell/PocketaShell.h"
 
+#include "handheld/remote/RemoteError.h"
 #include "handheld/shell/BackKey.h"
 #include "handheld/shell/HandheldLogin.h"
 #include "handheld/shell/HandheldTexts.h"
@@ -67,9 +68,25 @@ QString PocketaShell::login(const QString &name, const QString &password)
             m_settings.menu = PocketaSettings::defaultMenu;
         }
     }
+    m_operatorMachines = {};
+    if (m_user->isOperator()) {
+        try {
+            m_operatorMachines = m_database.query(u"tblStroje"_s);
+        } catch (const remote::RemoteError &error) {
+            m_prompt.message(error.text(), core::Prompt::Icon::Error);
+        }
+    }
     m_poll.setInterval(m_settings.pollIntervalMs());
     m_poll.start();
     return {};
+}
+
+QString PocketaShell::operatorTitle() const
+{
+    if (!m_user || !m_user->isOperator())
+        return {};
+    const QString title = tr("požadavek návštěvy seřizovače");
+    return m_user->operatorCaption.isEmpty() ? title : title + u'\n' + m_user->operatorCaption;
 }
 
 bool PocketaShell::tileEnabled(MenuLayout::Tile tile) const

@@ -44,6 +44,9 @@ public:
     const std::optional<HandheldUser> &user() const { return m_user; }
     NavigationState &navigation() { return m_navigation; }
     const MenuLayout &menuLayout() const { return m_menuLayout; }
+    // An operator's menu is his machine list (GridKarsit) instead of the tiles.
+    const remote::RemoteRows &operatorMachines() const { return m_operatorMachines; }
+    QString operatorTitle() const;
     bool isConnected() const { return m_database.isConnected(); }
     QTimer &pollTimer() { return m_poll; }
 
@@ -87,6 +90,7 @@ private:
     QString m_loggedDatabase; // the database of the last login
     NavigationState m_navigation;
     MenuLayout m_menuLayout;
+    remote::RemoteRows m_operatorMachines;
     QTimer m_poll; // TimerNewHlas; its handler comes with the failure reports
 };
 

@@ -166,6 +166,11 @@ void TfrmMain::btnPrihlaseniClick()
     m_menu->applyLayout(m_shell.menuLayout());
     for (int i = 0; i < MenuLayout::TileCount; ++i)
         m_menu->tile(MenuLayout::Tile(i))->setEnabled(m_shell.tileEnabled(MenuLayout::Tile(i)));
+    QStringList machines;
+    const auto &rows = m_shell.operatorMachines();
+    for (int i = 0; i < rows.count(); ++i)
+        machines << rows.value(i, u"EvidCislo"_s).toString() + u"  "_s + rows.value(i, u"Nazev"_s).toString();
+    m_menu->showOperator(m_shell.operatorTitle(), machines);
     showHeader();
     showActive();
 }
