@@ -200,7 +200,8 @@ void RemoteDbService::login(const QString &alias, const QJsonObject &body, const
         },
         this,
         [this, token, responder](const QJsonObject &reply) {
-            if (reply.contains(u"refused"_s))
+            // A refused or failed login leaves no session behind.
+            if (!reply.contains(u"token"_s))
                 m_sessions.close(token);
             answer(responder, reply);
         });

@@ -94,6 +94,9 @@ QJsonObject RemoteSession::execute(const Work &work)
             }
         }
         m_inTransaction = false;
+    } catch (const std::exception &error) {
+        // Nothing a request does may end the server for every device.
+        reply = {{u"error"_s, QString::fromUtf8(error.what())}};
     }
     m_lastEnd = steadyNowMs();
     --m_running;
