@@ -49,6 +49,14 @@ class HandheldServiceTest : public handheldtest::HandheldServiceFixture
 {
 protected:
     int mails() { return db().scalar(u"SELECT COUNT(*) FROM Mail"_s).toInt(); }
+    // A device in a transaction that holds the row of machine A1.
+    std::unique_ptr<RemoteDatabase> holdingA1()
+    {
+        auto device = loggedIn(u"Admin"_s, u"Heslo4"_s);
+        device->begin();
+        device->write(machineRename(u"A1"_s, u"První"_s));
+        return device;
+    }
     QString machineName(const QString &machine)
     {
         return db().scalar(u"SELECT Nazev FROM Stroje WHERE EvidCislo = ?"_s, {machine}).toString();
@@ -139,10 +147,8 @@ TEST_P(HandheldServiceTest, AnUntrustedServerOrNoServerIsReportedByTheConnectSte
 
 TEST_P(HandheldServiceTest, AWriteOnALockedRowTimesOutAndRollsBackWhole)
 {
-    const auto first = loggedIn(u"Admin"_s, u"Heslo4"_s);
     const auto second = loggedIn(u"Novak"_s, u"Heslo1"_s);
-    first->begin();
-    first->write(machineRename(u"A1"_s, u"První"_s));
+    const auto first = holdingA1();
 
     const QString error = errorOf([&] {
         second->begin();
@@ -226,9 +232,7 @@ protected:
 
 TEST_P(LockWaitTest, ADeviceWaitingOnALockHoldsUpNoOther)
 {
-    const auto first = loggedIn(u"Admin"_s, u"Heslo4"_s);
-    first->begin();
-    first->write(machineRename(u"A1"_s, u"První"_s));
+    const auto first = holdingA1();
 
     std::atomic<bool> waited{false};
     QString waitError;
@@ -257,9 +261,7 @@ TEST_P(LockWaitTest, ADeviceWaitingOnALockHoldsUpNoOther)
 
 TEST_P(LockWaitTest, ADeviceThatLeavesBeforeItsAnswerCostsTheServerNothing)
 {
-    const auto first = loggedIn(u"Admin"_s, u"Heslo4"_s);
-    first->begin();
-    first->write(machineRename(u"A1"_s, u"První"_s));
+    const auto first = holdingA1();
     const auto impatient = loggedIn(u"Novak"_s, u"Heslo1"_s);
     impatient->setTimeoutMs(500);
     EXPECT_EQ(errorOf([&] {
