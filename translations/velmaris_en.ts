@@ -144,10 +144,190 @@
     </message>
 </context>
 <context>
+    <name>HandheldLogin</name>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="44"/>
+        <source>Verze Velmarisu není aktuální (%1) !!! </source>
+        <translation>The Velmaris version is out of date (%1) !!! </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="46"/>
+        <source>Některé funkce ve Pocketa nebudou správně fungovat!</source>
+        <translation>Some features in Pocketa will not work properly!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="47"/>
+        <source>Požádejte správce o aktualizaci verze Velmarisu.</source>
+        <translation>Ask your administrator to update your version of Velmaris.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="76"/>
+        <source>ZABLOKOVANÝ UŽIVATEL!!!</source>
+        <translation>BLOCKED USER!!!</translation>
+    </message>
+</context>
+<context>
+    <name>HandheldTexts</name>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="18"/>
+        <source>Nelze!</source>
+        <comment>IDS_0</comment>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="20"/>
+        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
+        <comment>IDS_1</comment>
+        <translation>Velmaris is now locked for new user logins</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="22"/>
+        <source>Zamkl ho uživatel: </source>
+        <comment>IDS_2</comment>
+        <translation>Locked by user: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="23"/>
+        <source> v </source>
+        <comment>IDS_3</comment>
+        <translation> at </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="24"/>
+        <source>Předpokládaný čas odemknutí v </source>
+        <comment>IDS_4</comment>
+        <translation>Expected unlock time at </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="26"/>
+        <source>Nedostupná síť! Zkontrolujte připojení.</source>
+        <comment>IDS_7</comment>
+        <translation>Network not available! Check the connection.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="27"/>
+        <source>Rozlišení snímače: </source>
+        <comment>IDS_43</comment>
+        <translation>Sensor resolution: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="28"/>
+        <source>Adresář pro ukládání fotek</source>
+        <comment>IDS_45</comment>
+        <translation>Folder for storing photos</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="29"/>
+        <source>Opravdu ukončit?</source>
+        <comment>IDS_46</comment>
+        <translation>Really quit?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="30"/>
+        <source>Zadejte server URI.</source>
+        <comment>IDS_87</comment>
+        <translation>Enter the server URI.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="31"/>
+        <source>verze</source>
+        <comment>IDS_89</comment>
+        <translation>version</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="32"/>
+        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
+        <comment>IDS_143</comment>
+        <translation>The user is not marked as a handheld user in Velmaris!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="35"/>
+        <source>Chybné uživatelské jméno nebo heslo!</source>
+        <comment>IDS_144</comment>
+        <translation>Wrong user name or password!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="36"/>
+        <source>Probíhá testování...</source>
+        <comment>IDS_156</comment>
+        <translation>Testing...</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="37"/>
+        <source>Test spojení - OK</source>
+        <comment>IDS_157</comment>
+        <translation>Connection test - OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="39"/>
+        <source>Test spojení - spojení se serverem se nezdařilo!</source>
+        <comment>IDS_158</comment>
+        <translation>Connection test - connection to the server failed!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="40"/>
+        <source>Test spojení</source>
+        <comment>IDS_269</comment>
+        <translation>Connection test</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="42"/>
+        <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
+        <comment>IDS_488</comment>
+        <translation>(someone else is entering a stock document! Try again)</translation>
+    </message>
+</context>
+<context>
     <name>NavigatorActions</name>
     <message>
         <source>Smazat záznam?</source>
         <translation type="vanished">Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>NewReportsNotice</name>
+    <message>
+        <location filename="../src/shell/jobs/NewReportsNotice.cpp" line="87"/>
+        <source>Nová hlášení: %1. Zobrazit?</source>
+        <translation>New failure reports: %1. Show them?</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicNotices</name>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="57"/>
+        <source>Máte nepřečtené zprávy (%1).</source>
+        <translation>You have unread messages (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="76"/>
+        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
+        <translation>Velmaris is now locked against logins of new users</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="77"/>
+        <source>Zamkl ho uživatel: </source>
+        <translation>Locked by user: </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="94"/>
+        <source>Přepočet plánu byl dokončen.</source>
+        <translation>The plan recalculation has finished.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="108"/>
+        <source>Máte nové objednávky ke schválení.</source>
+        <translation>You have new orders to approve.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="112"/>
+        <source>Žádné objednávky ke schválení.</source>
+        <translation>No orders to approve.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="126"/>
+        <source>Máte nové objednávky na odeslání.</source>
+        <translation>You have new orders to send.</translation>
     </message>
 </context>
 <context>
@@ -159,6 +339,27 @@
     <message>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation type="vanished">File %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PocketaShell</name>
+    <message>
+        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
+        <source>požadavek návštěvy seřizovače</source>
+        <translation>request for a setter&apos;s visit</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <location filename="../src/handheld/remote/RecordWriter.cpp" line="46"/>
+        <source>Neplatné číslo: %1</source>
+        <translation>Invalid number: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/remote/RecordWriter.cpp" line="93"/>
+        <source>Pole &apos;%1&apos; nenalezeno</source>
+        <translation>Field &apos;%1&apos; not found</translation>
     </message>
 </context>
 <context>
@@ -212,12 +413,12 @@
 <context>
     <name>StartupRepairs</name>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="76"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="66"/>
         <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
         <translation>The table structure could not be repaired; the table is probably in use now.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="220"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
@@ -238,12 +439,12 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="216"/>
+        <location filename="../src/core/modules/TDM.cpp" line="214"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="227"/>
+        <location filename="../src/core/modules/TDM.cpp" line="225"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
@@ -317,22 +518,22 @@
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="97"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="95"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="110"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="108"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="119"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="117"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="200"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="198"/>
         <source>Zadejte &apos;%1&apos; !</source>
         <translation>Enter &apos;%1&apos; !</translation>
     </message>
@@ -455,7 +656,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="312"/>
+        <location filename="../src/core/modules/TDM.cpp" line="310"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -1736,12 +1937,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="449"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="469"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="447"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="467"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2129,12 +2330,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="422"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="438"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="424"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="440"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2146,6 +2347,50 @@
     <message>
         <source>Přihlášeno uživatelů : </source>
         <translation type="vanished">Logged-in users : </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZpravy</name>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="142"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="213"/>
+        <source>Zpráva již neexistuje.</source>
+        <translation>The message no longer exists.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="162"/>
+        <source>Zpráva vám není určena.</source>
+        <translation>The message is not addressed to you.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="188"/>
+        <source>Zadejte alespoň jednoho příjemce.</source>
+        <translation>Enter at least one recipient.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="190"/>
+        <source>Předmět smí mít nejvýše %1 znaků.</source>
+        <translation>The subject may have at most %1 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="193"/>
+        <source>Zprávě lze přiložit nejvýše %1 souborů.</source>
+        <translation>At most %1 files can be attached to a message.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="198"/>
+        <source>Název přílohy musí mít 1 až %1 znaků: %2</source>
+        <translation>An attachment name must have 1 to %1 characters: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="249"/>
+        <source>Zprávu se nepodařilo uložit.</source>
+        <translation>The message could not be stored.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="301"/>
+        <source>Název skupiny musí mít 1 až %1 znaků.</source>
+        <translation>A group name must have 1 to %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -2259,12 +2504,12 @@
 <context>
     <name>core::data::Field</name>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="57"/>
+        <location filename="../src/core/data/Field.cpp" line="81"/>
         <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
         <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="156"/>
+        <location filename="../src/core/data/Field.cpp" line="179"/>
         <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
         <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
@@ -2316,22 +2561,22 @@
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="65"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="115"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="389"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="388"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="401"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
@@ -2504,6 +2749,183 @@
         <location filename="../src/core/session/MessagingSession.cpp" line="64"/>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::LoginPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="32"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="34"/>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::MenuPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="31"/>
+        <source>STROJE</source>
+        <translation>MACHINES</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <source>NOVÉ HLÁŠENÍ</source>
+        <translation>NEW REPORT</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="33"/>
+        <source>HLÁŠENÍ</source>
+        <translation>REPORTS</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="34"/>
+        <source>OPRAVA / PREVENCE</source>
+        <translation>REPAIR / PREVENTION</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="35"/>
+        <source>MATERIÁL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="36"/>
+        <source>SKLAD</source>
+        <translation>STOCK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="37"/>
+        <source>PLÁN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="38"/>
+        <source>NASTAVENÍ</source>
+        <translation>SETTINGS</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::ParamPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="42"/>
+        <source>upozornění na nová hlášení</source>
+        <translation>notify of new reports</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="44"/>
+        <source>požadovat heslo při přihlášení</source>
+        <translation>require the password at login</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="49"/>
+        <source>kontinuální alarm</source>
+        <translation>continuous alarm</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
+        <source>ULOŽIT</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Čeština</source>
+        <translation>Czech</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Angličtina</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Polština</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Slovenština</source>
+        <translation>Slovak</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="81"/>
+        <source>URI</source>
+        <translation>URI</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="83"/>
+        <source>Služba</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="84"/>
+        <source>Databáze</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
+        <source>Typ čárového kódu</source>
+        <translation>Barcode type</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <source>Fotky</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <source>Snímač</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::TfrmMain</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
+        <source>&lt;   Zpět</source>
+        <translation>&lt;   Back</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="67"/>
+        <source>KONEC</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="68"/>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="73"/>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="82"/>
+        <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
+        <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
 </context>
 <context>
@@ -3144,6 +3566,263 @@
     </message>
 </context>
 <context>
+    <name>shell::TfrmMain</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="218"/>
+        <source>Nové hlášení</source>
+        <translation>New failure report</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmMsgGroup</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="28"/>
+        <source>Skupiny příjemců</source>
+        <translation>Recipient groups</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="37"/>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="38"/>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="39"/>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="45"/>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="46"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="47"/>
+        <source>Členové</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="55"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="85"/>
+        <source>Smazat skupinu %1?</source>
+        <translation>Delete group %1?</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmNovaZprava</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="39"/>
+        <source>Odpovědět do</source>
+        <translation>Answer by</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="41"/>
+        <source>Soukromá zpráva</source>
+        <translation>Private message</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="43"/>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="97"/>
+        <source>Přidat přílohu</source>
+        <translation>Add attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="46"/>
+        <source>Nová zpráva</source>
+        <translation>New message</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="56"/>
+        <source>Skupina %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="68"/>
+        <source>Odebrat přílohu</source>
+        <translation>Remove attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="80"/>
+        <source>Předmět</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="81"/>
+        <source>Příjemci</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="82"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="84"/>
+        <source>Přílohy</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="87"/>
+        <source>Odeslat</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="88"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="99"/>
+        <source>Soubor nelze přečíst: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmZpravy</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="53"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="61"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="146"/>
+        <source>Vytvořeno</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="54"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="145"/>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="55"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="62"/>
+        <source>Předmět</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="56"/>
+        <source>Odpovědět do</source>
+        <translation>Answer by</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="57"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="68"/>
+        <source>Přečteno</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="63"/>
+        <source>Příjemci</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="67"/>
+        <source>Příjemce</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="72"/>
+        <source>Odpovědět</source>
+        <translation>Reply</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="73"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="198"/>
+        <source>Uložit přílohu</source>
+        <translation>Save attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="77"/>
+        <source>Pošta</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="98"/>
+        <source>Přijaté</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="99"/>
+        <source>Odeslané</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
+        <source>Nová zpráva</source>
+        <translation>New message</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="104"/>
+        <source>Skupiny</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="105"/>
+        <source>Obnovit</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="106"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="154"/>
+        <source>Přílohy: </source>
+        <translation>Attachments: </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="170"/>
+        <source>Smazat zprávu?</source>
+        <translation>Delete the message?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
+        <source>Příloha</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="203"/>
+        <source>Soubor nelze uložit: %1</source>
+        <translation>The file cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Přečetli</source>
+        <translation type="vanished">Read by</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation type="vanished">Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation type="vanished">No</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::CodeListDialog</name>
     <message>
         <location filename="../src/ui/forms/CodeListDialog.cpp" line="38"/>
@@ -3445,6 +4124,180 @@
     </message>
 </context>
 <context>
+    <name>ui::forms::TFilterDlg</name>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>=</source>
+        <translation>Equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&lt;&gt;</source>
+        <translation>Not equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&gt;</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&gt;=</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&lt;</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&lt;=</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="78"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="174"/>
+        <source>Nebylo zadáno jméno tabulky</source>
+        <translation>No table name was given</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="165"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="199"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="442"/>
+        <location filename="../src/ui/filters/ListFilter.cpp" line="36"/>
+        <source>Filtr nelze použít:</source>
+        <translation>The filter cannot be used:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="268"/>
+        <source>Chcete opravdu uložit tento filtr?</source>
+        <translation>Do you really want to save this filter?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="63"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="71"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="76"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="80"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="65"/>
+        <source>Uživatelská</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="66"/>
+        <source>Pro pokročilé</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="74"/>
+        <source>Uložit filtr</source>
+        <translation>Save filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="79"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="81"/>
+        <source>Zapnout filtr</source>
+        <translation>Apply filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="83"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="112"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="170"/>
+        <source>Výběrová podmínka</source>
+        <translation>Selection condition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="115"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="185"/>
+        <source>&amp;Nerozlišovat velká a malá písmena</source>
+        <translation>&amp;Ignore letter case</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="116"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="186"/>
+        <source>&amp;Pouze celá slova</source>
+        <translation>&amp;Whole words only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="117"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="188"/>
+        <source>Smazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="120"/>
+        <source>Definice podmínky</source>
+        <translation>Condition definition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="121"/>
+        <source>a  (AND)</source>
+        <translation>and  (AND)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="122"/>
+        <source>nebo (OR)</source>
+        <translation>or (OR)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="127"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="131"/>
+        <source>Položka tabulky</source>
+        <translation>Table field</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="133"/>
+        <source>Podmínka</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="135"/>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="187"/>
+        <source>&amp;SQL filter</source>
+        <translation>&amp;SQL filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="191"/>
+        <source>Dostupné položky tabulky</source>
+        <translation>Available table fields</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
+        <source>PLÁN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
+        <source>STROJE</source>
+        <translation>MACHINES</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
+        <source>DRUHY ÚDRŽBY</source>
+        <translation>MAINTENANCE KINDS</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
         <location filename="../src/ui/forms/TSMDBGrid.cpp" line="439"/>
@@ -3591,6 +4444,146 @@
     </message>
 </context>
 <context>
+    <name>ui::forms::TfrmUISfiltr</name>
+    <message>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="27"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="53"/>
+        <source>Předdefinované uložené filtry</source>
+        <translation>Predefined stored filters</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="70"/>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="78"/>
+        <source>Empty Filter!</source>
+        <translation>Empty Filter!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="59"/>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="60"/>
+        <source>Název filtru</source>
+        <translation>Filter name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="63"/>
+        <source>Vstupní?</source>
+        <translation>Input?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="64"/>
+        <source>Osobní pořadí</source>
+        <translation>Personal order</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="75"/>
+        <source>&amp;Nerozlišovat velká a malá písmena</source>
+        <translation>&amp;Ignore letter case</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="76"/>
+        <source>&amp;Pouze celá slova</source>
+        <translation>&amp;Whole words only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="77"/>
+        <source>SQL filter</source>
+        <translation>SQL filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
+        <source>První</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
+        <source>Předchozí</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
+        <source>Další</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
+        <source>Poslední</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
+        <source>Vymazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
+        <source>Editovat</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="120"/>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="120"/>
+        <source>Zrušit změny</source>
+        <translation>Cancel changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="121"/>
+        <source>Obnovit</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="131"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="132"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="133"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="145"/>
+        <source>Podmínka</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+</context>
+<context>
     <name>ui::kit::NavigatorActions</name>
     <message>
         <location filename="../src/ui/kit/NavigatorActions.cpp" line="43"/>
@@ -3609,338 +4602,6 @@
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
-    <name>HandheldLogin</name>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldLogin.cpp" line="43"/>
-        <source>Verze Velmarisu není aktuální (%1) !!! </source>
-        <translation>The Velmaris version is out of date (%1) !!! </translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldLogin.cpp" line="45"/>
-        <source>Některé funkce ve Pocketa nebudou správně fungovat!</source>
-        <translation>Some features in Pocketa will not work properly!</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldLogin.cpp" line="46"/>
-        <source>Požádejte správce o aktualizaci verze Velmarisu.</source>
-        <translation>Ask your administrator to update your version of Velmaris.</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldLogin.cpp" line="75"/>
-        <source>ZABLOKOVANÝ UŽIVATEL!!!</source>
-        <translation>BLOCKED USER!!!</translation>
-    </message>
-</context>
-<context>
-    <name>HandheldTexts</name>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="18"/>
-        <source>Nelze!</source>
-        <comment>IDS_0</comment>
-        <translation>Not possible!</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="20"/>
-        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
-        <comment>IDS_1</comment>
-        <translation>Velmaris is now locked for new user logins</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="22"/>
-        <source>Zamkl ho uživatel: </source>
-        <comment>IDS_2</comment>
-        <translation>Locked by user: </translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="23"/>
-        <source> v </source>
-        <comment>IDS_3</comment>
-        <translation> at </translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="24"/>
-        <source>Předpokládaný čas odemknutí v </source>
-        <comment>IDS_4</comment>
-        <translation>Expected unlock time at </translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="26"/>
-        <source>Nedostupná síť! Zkontrolujte připojení.</source>
-        <comment>IDS_7</comment>
-        <translation>Network not available! Check the connection.</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="27"/>
-        <source>Rozlišení snímače: </source>
-        <comment>IDS_43</comment>
-        <translation>Sensor resolution: </translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="28"/>
-        <source>Adresář pro ukládání fotek</source>
-        <comment>IDS_45</comment>
-        <translation>Folder for storing photos</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="29"/>
-        <source>Opravdu ukončit?</source>
-        <comment>IDS_46</comment>
-        <translation>Really quit?</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="30"/>
-        <source>Zadejte server URI.</source>
-        <comment>IDS_87</comment>
-        <translation>Enter the server URI.</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="31"/>
-        <source>verze</source>
-        <comment>IDS_89</comment>
-        <translation>version</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="32"/>
-        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
-        <comment>IDS_143</comment>
-        <translation>The user is not marked as a handheld user in Velmaris!</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="35"/>
-        <source>Chybné uživatelské jméno nebo heslo!</source>
-        <comment>IDS_144</comment>
-        <translation>Wrong user name or password!</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="36"/>
-        <source>Probíhá testování...</source>
-        <comment>IDS_156</comment>
-        <translation>Testing...</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="37"/>
-        <source>Test spojení - OK</source>
-        <comment>IDS_157</comment>
-        <translation>Connection test - OK</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="39"/>
-        <source>Test spojení - spojení se serverem se nezdařilo!</source>
-        <comment>IDS_158</comment>
-        <translation>Connection test - connection to the server failed!</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="40"/>
-        <source>Test spojení</source>
-        <comment>IDS_269</comment>
-        <translation>Connection test</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/HandheldTexts.cpp" line="42"/>
-        <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
-        <comment>IDS_488</comment>
-        <translation>(someone else is entering a stock document! Try again)</translation>
-    </message>
-</context>
-<context>
-    <name>RecordWriter</name>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/remote/RecordWriter.cpp" line="46"/>
-        <source>Neplatné číslo: %1</source>
-        <translation>Invalid number: %1</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/remote/RecordWriter.cpp" line="93"/>
-        <source>Pole &apos;%1&apos; nenalezeno</source>
-        <translation>Field &apos;%1&apos; not found</translation>
-    </message>
-</context>
-<context>
-    <name>handheld::shell::LoginPage</name>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/LoginPage.cpp" line="16"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/LoginPage.cpp" line="32"/>
-        <source>Uživatel</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/LoginPage.cpp" line="34"/>
-        <source>Heslo</source>
-        <translation>Password</translation>
-    </message>
-</context>
-<context>
-    <name>handheld::shell::MenuPage</name>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="15"/>
-        <source>STROJE</source>
-        <translation>MACHINES</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="16"/>
-        <source>NOVÉ HLÁŠENÍ</source>
-        <translation>NEW REPORT</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="17"/>
-        <source>HLÁŠENÍ</source>
-        <translation>REPORTS</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="18"/>
-        <source>OPRAVA / PREVENCE</source>
-        <translation>REPAIR / PREVENTION</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="19"/>
-        <source>MATERIÁL</source>
-        <translation>MATERIAL</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="20"/>
-        <source>SKLAD</source>
-        <translation>STOCK</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="21"/>
-        <source>PLÁN</source>
-        <translation>PLAN</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/MenuPage.cpp" line="22"/>
-        <source>NASTAVENÍ</source>
-        <translation>SETTINGS</translation>
-    </message>
-</context>
-<context>
-    <name>handheld::shell::ParamPage</name>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="42"/>
-        <source>upozornění na nová hlášení</source>
-        <translation>notify of new reports</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="44"/>
-        <source>požadovat heslo při přihlášení</source>
-        <translation>require the password at login</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="49"/>
-        <source>kontinuální alarm</source>
-        <translation>continuous alarm</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="53"/>
-        <source>ULOŽIT</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="78"/>
-        <source>Čeština</source>
-        <translation>Czech</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="78"/>
-        <source>Angličtina</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="78"/>
-        <source>Polština</source>
-        <translation>Polish</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="78"/>
-        <source>Slovenština</source>
-        <translation>Slovak</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="81"/>
-        <source>URI</source>
-        <translation>URI</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="82"/>
-        <source>Server</source>
-        <translation>Server</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="83"/>
-        <source>Služba</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="84"/>
-        <source>Databáze</source>
-        <translation>Database</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="88"/>
-        <source>Typ čárového kódu</source>
-        <translation>Barcode type</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="89"/>
-        <source>Fotky</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="90"/>
-        <source>Kamera</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="91"/>
-        <source>Snímač</source>
-        <translation>Scanner</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/ParamPage.cpp" line="94"/>
-        <source>Jazyk</source>
-        <translation>Language</translation>
-    </message>
-</context>
-<context>
-    <name>handheld::shell::TfrmMain</name>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
-        <source>&lt;   Zpět</source>
-        <translation>&lt;   Back</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="67"/>
-        <source>KONEC</source>
-        <translation>END</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="68"/>
-        <source>Nastavení</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="73"/>
-        <source>O aplikaci</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <location filename="../work/wt/handheld/src/handheld/shell/forms/TfrmMain.cpp" line="82"/>
-        <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
-        <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
-    </message>
-</context>
-<context>
-    <name>PocketaShell</name>
-    <message>
-        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
-        <source>požadavek návštěvy seřizovače</source>
-        <translation>request for a setter&apos;s visit</translation>
     </message>
 </context>
 </TS>
