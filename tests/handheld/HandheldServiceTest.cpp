@@ -217,6 +217,7 @@ TEST_P(HandheldServiceTest, AConnectionTestNamingAnotherDatabaseLogsOut)
     EXPECT_FALSE(shell.user());
     EXPECT_EQ(shell.navigation().active, handheld::shell::Screen::Login);
     EXPECT_FALSE(shell.database().hasSession());
+    EXPECT_EQ(shell.currentDatabase(), handheldtest::HandheldServer::secondAlias);
 
     captions.clear();
     shell.settings().url = server->address(u"NIKDE"_s);

@@ -48,6 +48,8 @@ public:
     const remote::RemoteRows &operatorMachines() const { return m_operatorMachines; }
     QString operatorTitle() const;
     bool isConnected() const { return m_database.isConnected(); }
+    // The database of the last login, or of the address after a change of it.
+    const QString &currentDatabase() const { return m_loggedDatabase; }
     QTimer &pollTimer() { return m_poll; }
 
     // The login button; the error label's text on refusal, empty otherwise.

@@ -143,13 +143,13 @@ void TfrmMain::showActive()
 
 void TfrmMain::showHeader()
 {
+    // After a change of database the header keeps naming the new one.
     const auto &user = m_shell.user();
-    m_status->setVisible(user.has_value());
+    m_status->setVisible(!m_shell.currentDatabase().isEmpty());
+    m_status->setText(u"db:"_s + m_shell.currentDatabase());
     m_user->setVisible(user.has_value());
-    if (user) {
-        m_status->setText(u"db:"_s + user->databaseName);
+    if (user)
         m_user->setText(user->label());
-    }
 }
 
 void TfrmMain::btnPrihlaseniClick()
