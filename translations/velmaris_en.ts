@@ -2904,26 +2904,31 @@
     <name>handheld::shell::TfrmMain</name>
     <message>
         <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
+        <source>Čekejte...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="40"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="67"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="71"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="68"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="72"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="73"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="77"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="82"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>

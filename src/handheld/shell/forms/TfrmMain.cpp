@@ -36,6 +36,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_alarmChoice(m_alarms, shell.settings())
     , m_status(new QLabel(this))
     , m_user(new QLabel(this))
+    , m_wait(new QLabel(tr("Čekejte..."), this))
     , m_backButton(new QPushButton(tr("<   Zpět"), this))
     , m_overflowButton(new QToolButton(this))
     , m_overflow(new QMenu(this))
@@ -58,6 +59,9 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
 
     m_status->setObjectName(u"lStatus"_s);
     m_user->setObjectName(u"lUIS"_s);
+    m_wait->setObjectName(u"Wait"_s);
+    m_wait->setAlignment(Qt::AlignCenter);
+    m_wait->hide();
     m_backButton->setObjectName(u"ButtonWinZpet"_s);
     m_overflowButton->setObjectName(u"OverFlowMenuButton"_s);
     m_overflowButton->setText(u"⋮"_s);
@@ -95,6 +99,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     header->addWidget(m_user, 1);
     header->addWidget(m_overflowButton);
     layout->addLayout(header);
+    layout->addWidget(m_wait);
     layout->addWidget(m_pages, 1);
     layout->addWidget(m_about, 1);
     setCentralWidget(central);
@@ -141,6 +146,17 @@ void TfrmMain::showActive()
     }
 }
 
+void TfrmMain::waitShow()
+{
+    m_wait->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmMain::waitHide()
+{
+    m_wait->hide();
+}
+
 void TfrmMain::showHeader()
 {
     // After a change of database the header keeps naming the new one.
@@ -155,7 +171,9 @@ void TfrmMain::showHeader()
 void TfrmMain::btnPrihlaseniClick()
 {
     m_login->showError({});
+    waitShow();
     const QString error = m_shell.login(m_login->eUSERNAME()->text(), m_login->ePASSWORD()->text());
+    waitHide();
     m_login->ePASSWORD()->clear();
     if (!m_shell.user()) {
         m_login->showError(error);
@@ -194,10 +212,12 @@ void TfrmMain::btnTestSpojeniClick()
 {
     m_param->store(m_shell.settings());
     const bool wasLoggedIn = m_shell.user().has_value();
+    waitShow();
     m_shell.testConnection([this](const QString &text, quint32 argb) {
         m_param->setTestCaption(text, argb);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    waitHide();
     if (wasLoggedIn && !m_shell.user()) {
         showHeader();
         showActive();

@@ -41,6 +41,7 @@ public:
     ParamPage *paramPage() const { return m_param; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
+    QLabel *Wait() const { return m_wait; }
     QFrame *AboutMemoPanel() const { return m_about; }
     QMenu *OverFlowMenu() const { return m_overflow; }
     TAudioManager &alarms() { return m_alarms; }
@@ -60,6 +61,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // WaitShow / WaitHide around every remote call a button starts.
+    void waitShow();
+    void waitHide();
     void showActive();
     void showHeader();
     void end();
@@ -71,6 +75,7 @@ private:
     AlarmChoice m_alarmChoice;
     QLabel *m_status;
     QLabel *m_user;
+    QLabel *m_wait;
     QPushButton *m_backButton;
     QToolButton *m_overflowButton;
     QMenu *m_overflow;
