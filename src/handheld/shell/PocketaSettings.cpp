@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -84,7 +85,14 @@ bool PocketaSettings::write(const QString &file, const WriteState &state) const
 
 QString PocketaSettings::defaultFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(u"Pocketa.ini"_s);
+    // Beside the program, unless an installed program's folder is not the
+    // user's to write: then the user's own configuration folder.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    if (QFileInfo(programFolder).isWritable())
+        return QDir(programFolder).filePath(u"Pocketa.ini"_s);
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(own);
+    return QDir(own).filePath(u"Pocketa.ini"_s);
 }
 
 int PocketaSettings::pollIntervalMs() const

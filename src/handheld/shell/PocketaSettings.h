@@ -52,7 +52,8 @@ struct PocketaSettings
     // Writes the keys the state allows and keeps the others of the file.
     bool write(const QString &file, const WriteState &state) const;
 
-    // "Pocketa.ini" in the program's folder.
+    // "Pocketa.ini" in the program's folder (the user's configuration folder
+    // when the program's is not writable).
     static QString defaultFile();
     // The poll interval of new failure reports.
     int pollIntervalMs() const;
