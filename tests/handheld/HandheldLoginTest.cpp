@@ -167,6 +167,8 @@ TEST_P(HandheldLoginTest, TheRememberedUserLogsInByDeviceTokenUntilItIsVoid)
     ASSERT_TRUE(login(u"Novak"_s, u"Heslo1"_s).user);
     ASSERT_TRUE(QFileInfo::exists(tokenFile()));
     EXPECT_EQ(QFileInfo(tokenFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    // The server's key of the tokens is its own: made at start, readable by nobody else.
+    EXPECT_EQ(QFileInfo(server->configFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
     // Without the requirement the remembered user needs no password.
     EXPECT_TRUE(login(u"novak"_s, {}, false, u"NOVAK"_s).user);
     // Another name than the remembered one still needs it.

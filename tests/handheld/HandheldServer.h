@@ -32,6 +32,7 @@ public:
     // "https://127.0.0.1:<port>/nexusdb/PLANT"
     QString address(const QString &database = alias) const;
     QString log() const;
+    QString configFile() const { return m_dir.filePath(QStringLiteral("server.conf")); }
 
 private:
     QTemporaryDir m_dir;

@@ -1,5 +1,6 @@
 #include "handheld/remote/server/RemoteDbSettings.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -53,6 +54,9 @@ QByteArray RemoteDbSettings::ensureTokenSecret(QSettings &settings)
     QByteArray secret = QByteArray::fromBase64(settings.value(key).toByteArray());
     if (secret.size() >= 32)
         return secret;
+    // The file is made readable by its owner only before the key goes in.
+    settings.sync();
+    QFile::setPermissions(settings.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     secret.resize(32);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(secret.data()),
                                          reinterpret_cast<quint32 *>(secret.data() + 32));
