@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/ShellValues.h"
+
 #include <QString>
 
 class QSettings;
@@ -52,6 +54,8 @@ struct AppContext
     // Printing: the print dialog, stored layouts, preview (docs/reporting.md);
     // made again with the data modules, null while they are rebuilt.
     reporting::ReportingServices *prints = nullptr;
+    // The screens' values the data rules read (the data context shares it).
+    ShellValues shellValues{};
 };
 
 } // namespace core

@@ -8,9 +8,16 @@
 
 #include <QDateTime>
 
+class QSettings;
+
 namespace core {
 class Clock;
 class Prompt;
+class Texts;
+struct ShellValues;
+namespace log {
+class VypisLog;
+}
 } // namespace core
 namespace core::db {
 class Connection;
@@ -36,6 +43,13 @@ struct DataContext
     TableCatalogue tables;
     // "Now" of the rules; the system time when none is given.
     const Clock *clock = nullptr;
+    // The main window's values the rules read, the shared log listing, the
+    // user's language and the workstation's settings; the program's own,
+    // absent in plain data tests.
+    ShellValues *shell = nullptr;
+    log::VypisLog *listing = nullptr;
+    const Texts *texts = nullptr;
+    const QSettings *registry = nullptr;
 
     QDateTime now() const;
 
