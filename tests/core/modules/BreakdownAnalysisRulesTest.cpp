@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 using namespace core::modules;
 using namespace Qt::StringLiterals;
 using core::data::Abort;
@@ -50,7 +53,9 @@ protected:
         if (IsSkipped())
             return;
         createTables({u"Uis"_s, u"Udrzby"_s, u"EWO"_s, u"EWOhlas"_s, u"DokumentyHla"_s,
-                      u"Pracovnici"_s});
+                      u"Pracovnici"_s, u"Param"_s});
+        insertRow(u"Param"_s, {{u"AdrKod"_s, u"K42"_s}});
+        modules->context().registry = &settings;
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5},
                              {u"JMENOUIS"_s, u"NOVAK"_s},
                              {u"CELEJMENO"_s, u"Jan Novák"_s},
@@ -78,9 +83,47 @@ protected:
         ASSERT_TRUE(dm->fftUdrzbyAll.locate(u"ProfPC"_s, {pc}));
     }
 
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(u"velmaris.ini"_s), QSettings::IniFormat};
     TDM *dm = nullptr;
     TDM2 *dm2 = nullptr;
 };
+
+TEST_P(BreakdownAnalysisRulesTest, TheNamedInstallationCountsTheDowntimeUpToTheRestart)
+{
+    const QDateTime start(QDate(2024, 3, 2), QTime(10, 0));
+    struct Case
+    {
+        QString installation;
+        QDateTime restart;
+        QVariant downtime;
+        QString message;
+    };
+    const Case cases[] = {
+        {u"K42"_s, start.addSecs(90 * 60), 90, QString()},
+        {u"K42"_s, start.addSecs(90 * 60 + 31), 91, QString()},
+        {u"K42"_s, start.addSecs(-60), QVariant(), u"Nulový prostoj!"_s},
+        {u"K42"_s, start, QVariant(), u"Nulový prostoj!"_s},
+        {QString(), start.addSecs(-60), 7, QString()},
+        {u"JINA"_s, start.addSecs(90 * 60), 7, QString()},
+    };
+    onRecord(2);
+    Dataset &analyses = dm2->nxEWO;
+    analyses.open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.restart.toString().toStdString());
+        settings.setValue(u"Ewo/DowntimeInstallation"_s, c.installation);
+        prompt.clear();
+        analyses.append();
+        analyses[u"ProstojMin"_s] = 7;
+        analyses[u"ZacPoruchy"_s] = start;
+        analyses[u"StartVyr"_s] = c.restart;
+        EXPECT_EQ(analyses[u"ProstojMin"_s].value().toInt(), c.downtime.toInt());
+        EXPECT_EQ(analyses[u"ProstojMin"_s].isNull(), c.downtime.isNull());
+        EXPECT_EQ(prompt.lastText(), c.message);
+        analyses.cancel();
+    }
+}
 
 TEST_P(BreakdownAnalysisRulesTest, ALockedRecordRefusesEveryChangeOfItsAnalysis)
 {

@@ -5,7 +5,10 @@
 #include "core/data/Guards.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/tdm2/LookUpSources.h"
+
+#include <cmath>
 
 namespace core::modules::tdm2 {
 
@@ -45,6 +48,7 @@ BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, LookUpSources &lookUps)
     lookUps.add(analyses, u"TrvaniCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
                 u"Trvani"_s)
         .setDisplayFormat(u"0.00h"_s);
+    analyses[u"StartVyr"_s].onChange = [this](data::Field &restart) { restartChanged(restart); };
     analyses.addCalculatedField(u"TBFcalc"_s, data::FieldType::String, 20);
     const auto people = analyses.events.onCalcFields;
     analyses.events.onCalcFields = [people](Dataset &analysis) {
@@ -97,6 +101,22 @@ void BreakdownAnalysisRules::setAuthor(Dataset &analysis) const
     const data::Dataset &user = m_main.fftUISall;
     const QString fullName = user.isEmpty() ? QString() : user[u"CELEJMENO"_s].asString();
     analysis[u"Provedl"_s] = fullName.isEmpty() ? m_main.loggedUserName() : fullName;
+}
+
+void BreakdownAnalysisRules::restartChanged(data::Field &restart) const
+{
+    if (!installationRule(m_main, u"Ewo/DowntimeInstallation"_s))
+        return;
+    Dataset &analysis = restart.dataset();
+    const QDateTime start = analysis[u"ZacPoruchy"_s].asDateTime();
+    const QDateTime end = restart.asDateTime();
+    if (start.isValid() && end.isValid() && end > start) {
+        analysis[u"ProstojMin"_s] = qlonglong(std::llround(start.secsTo(end) / 60.0));
+        return;
+    }
+    analysis[u"ProstojMin"_s].clear();
+    // Shown in Czech whatever the language, as the installation knows it.
+    m_dm.context().prompt.warning(u"Nulový prostoj!"_s);
 }
 
 QString BreakdownAnalysisRules::tbfText(const QVariant &minutes)

@@ -5,6 +5,7 @@
 
 namespace core::data {
 class Dataset;
+class Field;
 class TableDataset;
 } // namespace core::data
 namespace core::modules {
@@ -19,7 +20,8 @@ class LookUpSources;
 // The breakdown analyses (EWO sheets) of maintenance records and failure
 // reports: the record's lock guards its analysis, the author is the logged
 // user, names of the people involved, the time between failures in readable
-// units, and the failure report's own documents.
+// units, the failure report's own documents, and for the installation the
+// setting "Ewo/DowntimeInstallation" names the downtime up to the restart.
 class BreakdownAnalysisRules
 {
 public:
@@ -35,6 +37,8 @@ private:
     void addPeopleFields(data::TableDataset &analyses, LookUpSources &lookUps);
     void checkLock() const;
     void setAuthor(data::Dataset &analysis) const;
+    // One installation's downtime from the failure start to the restart.
+    void restartChanged(data::Field &restart) const;
 
     TDM2 &m_dm;
     TDM &m_main;
