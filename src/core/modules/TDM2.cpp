@@ -32,7 +32,7 @@ TDM2::TDM2(data::DataModules &modules)
     m_userSettings = std::make_unique<tdm2::UserSettingsRules>(*this, *m_lookUps);
     m_analyses = std::make_unique<tdm2::BreakdownAnalysisRules>(*this, *m_lookUps);
     m_statistics = std::make_unique<tdm2::StatisticsCursors>(*this, *m_lookUps);
-    m_operations = std::make_unique<tdm2::MachineOperationRules>(*this);
+    m_operations = std::make_unique<tdm2::MachineOperationRules>(*this, *m_lookUps);
     m_partners = std::make_unique<tdm2::PartnerRules>(*this);
     m_repairTypes = std::make_unique<tdm2::RepairTypeRules>(*this);
 

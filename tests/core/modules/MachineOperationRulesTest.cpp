@@ -18,7 +18,7 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Stroje"_s, u"StrojeUkony"_s, u"StrojeDenikU"_s});
+        createTables({u"Stroje"_s, u"StrojeUkony"_s, u"StrojeDenikU"_s, u"StrojeRights"_s, u"Uis"_s});
         dm = &modules->create<TDM>();
         dm2 = &modules->create<TDM2>();
     }
@@ -66,6 +66,26 @@ TEST_P(MachineOperationRulesTest, NextRunFollowsLastAndPeriodAndRemainingFollows
                 .toInt(),
             c.next);
         EXPECT_EQ(operations[u"MotoHodZbyvaCalc"_s].value(), c.remaining);
+        EXPECT_EQ(operations[u"NazevSLookUp"_s].asString(), u"Lis"_s);
+    }
+}
+
+TEST_P(MachineOperationRulesTest, MachineRightsNameTheirUsers)
+{
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Jan Novák"_s}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S1"_s}, {u"KODUIS"_s, 5}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S1"_s}, {u"KODUIS"_s, 9}});
+    auto &rights = dm2->fftStrojeRights;
+    rights.open();
+    const std::tuple<int, QString, QString> cases[] = {
+        {5, u"NOVAK"_s, u"Jan Novák"_s},
+        {9, QString(), QString()}, // a user no longer there
+    };
+    for (const auto &[user, login, fullName] : cases) {
+        SCOPED_TRACE(user);
+        ASSERT_TRUE(rights.locate(u"KODUIS"_s, {user}));
+        EXPECT_EQ(rights[u"JmenoLookUp"_s].asString(), login);
+        EXPECT_EQ(rights[u"CeleJmenoLookUp"_s].asString(), fullName);
     }
 }
 
