@@ -21,9 +21,8 @@ namespace {
 TEST(BreakdownAnalysisTbf, TheTimeBetweenFailuresReadsInItsUnit)
 {
     const std::pair<QVariant, QString> cases[] = {
-        {QVariant(), u"0"_s},   {0, u"0"_s},      {1, u"1m"_s},     {45, u"45m"_s},
-        {60, u"60m"_s},         {61, u"1h"_s},    {1440, u"24h"_s}, {1441, u"1d"_s},
-        {4320, u"3d"_s},        {-5, QString()},
+        {QVariant(), u"0"_s}, {0, u"0"_s},      {1, u"1m"_s},    {45, u"45m"_s},  {60, u"60m"_s},
+        {61, u"1h"_s},        {1440, u"24h"_s}, {1441, u"1d"_s}, {4320, u"3d"_s}, {-5, QString()},
     };
     for (const auto &[minutes, text] : cases) {
         SCOPED_TRACE(minutes.toString().toStdString());
@@ -34,9 +33,8 @@ TEST(BreakdownAnalysisTbf, TheTimeBetweenFailuresReadsInItsUnit)
 TEST(BreakdownAnalysisDocuments, ADocumentBelongsToTheReportNamedBeforeItsFirstDot)
 {
     const std::pair<QString, bool> cases[] = {
-        {u"1234.pdf"_s, true},        {u"1234.scan.jpg"_s, true},
-        {u"1234_foto.pdf"_s, false},  {u"1234"_s, false},
-        {u"12345.pdf"_s, false},      {u".pdf"_s, false},
+        {u"1234.pdf"_s, true}, {u"1234.scan.jpg"_s, true}, {u"1234_foto.pdf"_s, false},
+        {u"1234"_s, false},    {u"12345.pdf"_s, false},    {u".pdf"_s, false},
     };
     for (const auto &[name, shown] : cases) {
         SCOPED_TRACE(name.toStdString());
@@ -56,32 +54,31 @@ protected:
                       u"Pracovnici"_s, u"Param"_s});
         insertRow(u"Param"_s, {{u"AdrKod"_s, u"K42"_s}});
         modules->context().registry = &settings;
-        insertRow(u"Uis"_s, {{u"KODUIS"_s, 5},
-                             {u"JMENOUIS"_s, u"NOVAK"_s},
-                             {u"CELEJMENO"_s, u"Jan Novák"_s},
-                             {u"TypUIS"_s, 2}});
+        insertRow(u"Uis"_s,
+                  {{u"KODUIS"_s, 5},
+                   {u"JMENOUIS"_s, u"NOVAK"_s},
+                   {u"CELEJMENO"_s, u"Jan Novák"_s},
+                   {u"TypUIS"_s, 2}});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 6}, {u"JMENOUIS"_s, u"DVORAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Pracovnici"_s,
                   {{u"OsobniCislo"_s, 10}, {u"Prijmeni"_s, u"Svoboda"_s}, {u"Jmeno"_s, u"Petr"_s}});
         for (const auto &[pc, locked] : {std::pair{1, true}, {2, false}})
-            insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, u"M1"_s},
-                                    {u"NazevStroje"_s, u"Lis"_s},
-                                    {u"DruhUdrzby"_s, u"Oprava"_s},
-                                    {u"ProfPC"_s, pc},
-                                    {u"NazevModul"_s, u"Hydraulika"_s},
-                                    {u"Trvani"_s, 1.5},
-                                    {u"Datum"_s, QDateTime(QDate(2024, 3, pc), QTime(8, 0))},
-                                    {u"Zamek"_s, locked}});
+            insertRow(u"Udrzby"_s,
+                      {{u"EvidCisloStroje"_s, u"M1"_s},
+                       {u"NazevStroje"_s, u"Lis"_s},
+                       {u"DruhUdrzby"_s, u"Oprava"_s},
+                       {u"ProfPC"_s, pc},
+                       {u"NazevModul"_s, u"Hydraulika"_s},
+                       {u"Trvani"_s, 1.5},
+                       {u"Datum"_s, QDateTime(QDate(2024, 3, pc), QTime(8, 0))},
+                       {u"Zamek"_s, locked}});
         dm = &modules->create<TDM>();
         dm->copyLoggedUser(5);
         dm2 = &modules->create<TDM2>();
         dm->fftUdrzbyAll.open();
     }
 
-    void onRecord(int pc)
-    {
-        ASSERT_TRUE(dm->fftUdrzbyAll.locate(u"ProfPC"_s, {pc}));
-    }
+    void onRecord(int pc) { ASSERT_TRUE(dm->fftUdrzbyAll.locate(u"ProfPC"_s, {pc})); }
 
     QTemporaryDir folder;
     QSettings settings{folder.filePath(u"velmaris.ini"_s), QSettings::IniFormat};
@@ -178,10 +175,11 @@ TEST_P(BreakdownAnalysisRulesTest, AReportsAnalysisIsSignedWithTheLoginWithoutAF
 
 TEST_P(BreakdownAnalysisRulesTest, OnlyTheReportsOwnDocumentsShow)
 {
-    insertRow(u"EWO"_s, {{u"EvidCisloStroje"_s, u"M1"_s},
-                         {u"DruhUdrzby"_s, u"Oprava"_s},
-                         {u"ProfPC"_s, 2},
-                         {u"PorHlas"_s, 1234}});
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"DruhUdrzby"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 2},
+               {u"PorHlas"_s, 1234}});
     for (const QString &name : {u"1234.pdf"_s, u"1234_foto.pdf"_s, u"1234"_s})
         insertRow(u"DokumentyHla"_s, {{u"PorHlas"_s, 1234}, {u"FileName"_s, name}});
     insertRow(u"DokumentyHla"_s, {{u"PorHlas"_s, 99}, {u"FileName"_s, u"99.pdf"_s}});

@@ -29,10 +29,11 @@ protected:
                       u"Soucasti"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Param"_s, {{u"JouMatCis"_s, true}, {u"JouPartneri"_s, true}});
-        insertRow(u"MatCis"_s, {{u"KodMat"_s, u"M1"_s},
-                                {u"NazevMat"_s, u"Ložisko"_s},
-                                {u"Cena"_s, Money::fromWhole(120).toSqlValue()},
-                                {u"Foto"_s, QByteArray("picture")}});
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, u"M1"_s},
+                   {u"NazevMat"_s, u"Ložisko"_s},
+                   {u"Cena"_s, Money::fromWhole(120).toSqlValue()},
+                   {u"Foto"_s, QByteArray("picture")}});
         shellValues.JeOtevrenCisMat = true;
         shellValues.JeOtevrenPartneri = true;
         dm = &modules->create<TDM>();
@@ -54,14 +55,14 @@ protected:
         QDateTime when;
     };
 
-    std::vector<JournalRow> journal(const QString &table, const QString &key,
-                                    const QString &name, const QString &price)
+    std::vector<JournalRow> journal(const QString &table, const QString &key, const QString &name,
+                                    const QString &price)
     {
         std::vector<JournalRow> rows;
-        QSqlQuery query = db().exec(u"SELECT State, Stav, %1, %2, %3, %4, Kdo, KodUIS, Kdy FROM "
-                                     u"%5 ORDER BY ID"_s.arg(
-                                         key, name, price,
-                                         table == u"JouMatCis"_s ? u"Foto"_s : u"NULL"_s, table));
+        QSqlQuery query = db().exec(
+            u"SELECT State, Stav, %1, %2, %3, %4, Kdo, KodUIS, Kdy FROM "
+            u"%5 ORDER BY ID"_s.arg(key, name, price,
+                                    table == u"JouMatCis"_s ? u"Foto"_s : u"NULL"_s, table));
         while (query.next())
             rows.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2),
                             query.value(3), query.value(4), !query.value(5).isNull(),

@@ -18,7 +18,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Stroje"_s, u"StrojeUkony"_s, u"StrojeDenikU"_s, u"StrojeRights"_s, u"Uis"_s});
+        createTables(
+            {u"Stroje"_s, u"StrojeUkony"_s, u"StrojeDenikU"_s, u"StrojeRights"_s, u"Uis"_s});
         dm = &modules->create<TDM>();
         dm2 = &modules->create<TDM2>();
     }
@@ -72,14 +73,14 @@ TEST_P(MachineOperationRulesTest, NextRunFollowsLastAndPeriodAndRemainingFollows
 
 TEST_P(MachineOperationRulesTest, MachineRightsNameTheirUsers)
 {
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Jan Novák"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Jan Novák"_s}});
     insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S1"_s}, {u"KODUIS"_s, 5}});
     insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S1"_s}, {u"KODUIS"_s, 9}});
     auto &rights = dm2->fftStrojeRights;
     rights.open();
     const std::tuple<int, QString, QString> cases[] = {
-        {5, u"NOVAK"_s, u"Jan Novák"_s},
-        {9, QString(), QString()}, // a user no longer there
+        {5, u"NOVAK"_s, u"Jan Novák"_s}, {9, QString(), QString()}, // a user no longer there
     };
     for (const auto &[user, login, fullName] : cases) {
         SCOPED_TRACE(user);

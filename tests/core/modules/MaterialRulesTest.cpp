@@ -33,14 +33,16 @@ protected:
                       u"SklDokR"_s, u"MatCisDel"_s, u"JouMatCis"_s, u"Soucasti"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Param"_s, {{u"JouMatCis"_s, false}, {u"JeFIFO"_s, false}});
-        insertRow(u"CisSkupMat"_s, {{u"Skupina"_s, u"AUT"_s},
-                                    {u"Nazev"_s, u"Automatická"_s},
-                                    {u"DalsiIntCis"_s, 7},
-                                    {u"JeAutomatKod"_s, true}});
-        insertRow(u"CisSkupMat"_s, {{u"Skupina"_s, u"RUC"_s},
-                                    {u"Nazev"_s, u"Ruční"_s},
-                                    {u"DalsiIntCis"_s, 1},
-                                    {u"JeAutomatKod"_s, false}});
+        insertRow(u"CisSkupMat"_s,
+                  {{u"Skupina"_s, u"AUT"_s},
+                   {u"Nazev"_s, u"Automatická"_s},
+                   {u"DalsiIntCis"_s, 7},
+                   {u"JeAutomatKod"_s, true}});
+        insertRow(u"CisSkupMat"_s,
+                  {{u"Skupina"_s, u"RUC"_s},
+                   {u"Nazev"_s, u"Ruční"_s},
+                   {u"DalsiIntCis"_s, 1},
+                   {u"JeAutomatKod"_s, false}});
         dm = &modules->create<TDM>();
         dm->copyLoggedUser(5);
         dm2 = &modules->create<TDM2>();
@@ -176,8 +178,9 @@ TEST_P(MaterialRulesTest, AnAutomaticGroupProposesTheCodeAndReplacesATypedOneOnl
         EXPECT_EQ(materials[u"KodMat"_s].asString(), c.code);
         EXPECT_EQ(prompt.shown().size(), c.answer ? 1 : 0);
         if (c.answer) {
-            EXPECT_EQ(prompt.lastText(),
-                      u"Chcete přepsat ručně zadaný kód automaticky generovaným kódem AUT-0007 ?"_s);
+            EXPECT_EQ(
+                prompt.lastText(),
+                u"Chcete přepsat ručně zadaný kód automaticky generovaným kódem AUT-0007 ?"_s);
         }
         materials.cancel();
     }
@@ -242,10 +245,9 @@ TEST_P(MaterialRulesTest, ACodeCreatedAgainGetsItsLastReceiptBatchUnderFifo)
     db().exec(u"UPDATE Param SET JeFIFO = ?"_s, {true});
     for (const auto &[zn, batch, document] :
          {std::tuple{u"P"_s, 3, 1}, {u"P"_s, 8, 2}, {u"V"_s, 12, 3}})
-        insertRow(u"SklDokR"_s, {{u"KodPol"_s, u"M9"_s},
-                                 {u"Zn"_s, zn},
-                                 {u"PrijPC"_s, batch},
-                                 {u"CDokl"_s, document}});
+        insertRow(
+            u"SklDokR"_s,
+            {{u"KodPol"_s, u"M9"_s}, {u"Zn"_s, zn}, {u"PrijPC"_s, batch}, {u"CDokl"_s, document}});
     Dataset &materials = dm2->fftMatCis;
     materials.append();
     materials[u"KodMat"_s] = u"M9"_s;
@@ -258,14 +260,16 @@ TEST_P(MaterialRulesTest, ACodeCreatedAgainGetsItsLastReceiptBatchUnderFifo)
 TEST_P(MaterialRulesTest, StockAboveZeroAndUsesInMaintenanceRefuseTheDelete)
 {
     addMaterial(u"M1"_s);
-    insertRow(u"SkladStav"_s, {{u"KodMat"_s, u"M1"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 0}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"M1"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 0}});
     insertRow(u"SkladStav"_s,
               {{u"KodMat"_s, u"M1"_s}, {u"CisSklad"_s, u"S2"_s}, {u"Mnozstvi"_s, 0.001}});
     insertRow(u"StupneUdrzbyMat"_s, {{u"IDprof"_s, u"REV-1"_s}, {u"KodMat"_s, u"M1"_s}});
-    insertRow(u"UdrzbyMat"_s, {{u"IDstroje"_s, u"S-1"_s},
-                               {u"IDprof"_s, u"OPR-2"_s},
-                               {u"ProfPC"_s, 1},
-                               {u"KodMat"_s, u"M1"_s}});
+    insertRow(u"UdrzbyMat"_s,
+              {{u"IDstroje"_s, u"S-1"_s},
+               {u"IDprof"_s, u"OPR-2"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodMat"_s, u"M1"_s}});
     Dataset &materials = dm2->fftMatCis;
     materials.refresh();
     ASSERT_TRUE(materials.findKey({u"M1"_s}));
@@ -292,13 +296,16 @@ TEST_P(MaterialRulesTest, StockAboveZeroAndUsesInMaintenanceRefuseTheDelete)
 TEST_P(MaterialRulesTest, AFreeMaterialGoesWithItsStockRowsAndLeavesOneCopy)
 {
     addMaterial(u"M1"_s, u"Těsnění"_s);
-    insertRow(u"SkladStav"_s, {{u"KodMat"_s, u"M1"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 0}});
-    insertRow(u"SkladStav"_s, {{u"KodMat"_s, u"M1"_s}, {u"CisSklad"_s, u"S2"_s}, {u"Mnozstvi"_s, 0}});
-    insertRow(u"SkladStav"_s, {{u"KodMat"_s, u"M2"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 4}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"M1"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 0}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"M1"_s}, {u"CisSklad"_s, u"S2"_s}, {u"Mnozstvi"_s, 0}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"M2"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 4}});
     // A machine part made of it does not block the delete.
-    insertRow(u"Soucasti"_s, {{u"EvidCisloStroje"_s, u"S-1"_s},
-                              {u"EvidCislo"_s, u"M1"_s},
-                              {u"Nazev"_s, u"Těsnění"_s}});
+    insertRow(
+        u"Soucasti"_s,
+        {{u"EvidCisloStroje"_s, u"S-1"_s}, {u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Těsnění"_s}});
     addMaterial(u"M2"_s);
     Dataset &materials = dm2->fftMatCis;
     materials.refresh();
@@ -329,7 +336,8 @@ TEST_P(MaterialRulesTest, AFailedDeleteLeavesEveryRow)
 {
     db().exec(u"UPDATE Param SET JouMatCis = ?"_s, {true});
     addMaterial(u"M1"_s);
-    insertRow(u"SkladStav"_s, {{u"KodMat"_s, u"M1"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 0}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"M1"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 0}});
     failOnDelete(u"MatCis"_s);
     Dataset &materials = dm2->fftMatCis;
     materials.refresh();

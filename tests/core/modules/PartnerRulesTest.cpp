@@ -78,10 +78,11 @@ TEST_P(PartnerRulesTest, InactivePartnersAreHiddenButTheImportFindsThem)
 
 TEST_P(PartnerRulesTest, MachinePartnersShowThePartnersAddressAndDropAFailedRow)
 {
-    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Servis Brno"_s},
-                              {u"Mesto"_s, u"Brno"_s},
-                              {u"Ulice"_s, u"Údolní 5"_s},
-                              {u"Mail"_s, u"servis@example.cz"_s}});
+    insertRow(u"Partneri"_s,
+              {{u"Nazev"_s, u"Servis Brno"_s},
+               {u"Mesto"_s, u"Brno"_s},
+               {u"Ulice"_s, u"Údolní 5"_s},
+               {u"Mail"_s, u"servis@example.cz"_s}});
     const int kod = scalar(u"SELECT Kod FROM Partneri"_s).toInt();
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
     dm->fftStroje.open();
@@ -112,7 +113,8 @@ TEST_P(PartnerRulesTest, MachinePartnersShowThePartnersAddressAndDropAFailedRow)
     machinePartners.append();
     machinePartners[u"Kod"_s] = kod;
     EXPECT_ANY_THROW(machinePartners.post());
-    EXPECT_TRUE(prompt.lastText().endsWith(u"%1 Servis Brno"_s.arg(kod))) << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith(u"%1 Servis Brno"_s.arg(kod)))
+        << prompt.lastText().toStdString();
     EXPECT_EQ(machinePartners.state(), core::data::Dataset::State::Browse);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM StrojePartneri"_s).toInt(), 2);

@@ -21,16 +21,18 @@ protected:
             return;
         createTables({u"Uis"_s, u"PlanPrac"_s, u"UdrzbyPrac"_s, u"Udrzby"_s, u"Pracovnici"_s,
                       u"Stroje"_s, u"Profese"_s, u"NaklStrediska"_s});
-        insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 10},
-                                    {u"Prijmeni"_s, u"Svoboda"_s},
-                                    {u"Jmeno"_s, u"Petr"_s},
-                                    {u"KodProfs"_s, u"EL"_s}});
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 10},
+                   {u"Prijmeni"_s, u"Svoboda"_s},
+                   {u"Jmeno"_s, u"Petr"_s},
+                   {u"KodProfs"_s, u"EL"_s}});
         insertRow(u"Profese"_s, {{u"KodProfs"_s, u"EL"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s},
-                                {u"Nazev"_s, u"Pila"_s},
-                                {u"Str01"_s, u"Hala A"_s},
-                                {u"Str05"_s, u"Linka 3"_s}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M2"_s},
+                   {u"Nazev"_s, u"Pila"_s},
+                   {u"Str01"_s, u"Hala A"_s},
+                   {u"Str05"_s, u"Linka 3"_s}});
         dm = &modules->create<TDM>();
         dm2 = &modules->create<TDM2>();
     }
@@ -43,19 +45,17 @@ TEST_P(StatisticsCursorsTest, WorkerRowsShowTheirPersonMachineAndRecord)
 {
     const QDateTime monday(QDate(2024, 3, 25), QTime());
     for (const QString &machine : {u"M1"_s, u"M2"_s}) {
-        const QVariantMap key{{u"IDstroje"_s, machine},
-                              {u"IDprof"_s, u"Oprava"_s},
-                              {u"ProfPC"_s, 1},
-                              {u"OsobniCislo"_s, 10},
-                              {u"KodProfs"_s, u"EL"_s},
-                              {u"Datum"_s, monday}};
+        const QVariantMap key{{u"IDstroje"_s, machine}, {u"IDprof"_s, u"Oprava"_s},
+                              {u"ProfPC"_s, 1},         {u"OsobniCislo"_s, 10},
+                              {u"KodProfs"_s, u"EL"_s}, {u"Datum"_s, monday}};
         insertRow(u"UdrzbyPrac"_s, key);
         insertRow(u"PlanPrac"_s, key);
-        insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, machine},
-                                {u"NazevStroje"_s, u"Stroj"_s},
-                                {u"DruhUdrzby"_s, u"Oprava"_s},
-                                {u"ProfPC"_s, 1},
-                                {u"Popis40"_s, QString(u"Výměna ložiska "_s + machine)}});
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, u"Stroj"_s},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"Popis40"_s, QString(u"Výměna ložiska "_s + machine)}});
     }
     struct Case
     {

@@ -148,9 +148,10 @@ TEST_P(ToolMovementRulesTest, MovementsOfTheCurrentToolFollowTheMachineRegister)
 
 TEST_P(ToolMovementRulesTest, MovementsShowTheNamesOfToolMachinesStatesAndPartner)
 {
-    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"N-1"_s},
-                            {u"Nazev"_s, u"Forma víka"_s},
-                            {u"Vyrobce"_s, u"Formy a.s."_s}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"N-1"_s},
+               {u"Nazev"_s, u"Forma víka"_s},
+               {u"Vyrobce"_s, u"Formy a.s."_s}});
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-7"_s}, {u"Nazev"_s, u"Lis 7"_s}});
     insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Opravna Zlín"_s}, {u"Mesto"_s, u"Zlín"_s}});
     const int partner = scalar(u"SELECT Kod FROM Partneri"_s).toInt();
@@ -182,9 +183,8 @@ TEST_P(ToolMovementRulesTest, MovementsShowTheNamesOfToolMachinesStatesAndPartne
 TEST_P(ToolMovementRulesTest, OneInstallationTakesOnlyMonthsAsStoreDocumentNumbers)
 {
     const std::tuple<QString, QString, bool> cases[] = {
-        {u"Sklad"_s, u"1"_s, true},   {u"Sklad"_s, u"12"_s, true},
-        {u"Sklad"_s, u"13"_s, false}, {u"Sklad"_s, u"01"_s, false},
-        {u"Sklad"_s, u"x"_s, false},  {u"Oprava"_s, u"13"_s, true},
+        {u"Sklad"_s, u"1"_s, true},   {u"Sklad"_s, u"12"_s, true}, {u"Sklad"_s, u"13"_s, false},
+        {u"Sklad"_s, u"01"_s, false}, {u"Sklad"_s, u"x"_s, false}, {u"Oprava"_s, u"13"_s, true},
     };
     for (const auto &[state, number, allowed] : cases) {
         SCOPED_TRACE(QString(state + u' ' + number).toStdString());

@@ -145,12 +145,12 @@ TEST_P(UserSettingsRulesTest, AReadOnlyUserWritesOnlyTheTablesMarkedForIt)
         bool writable;
     };
     const Case cases[] = {
-        {&dm2->fftUisParam, true},      {&dm2->fftUisParamAll, true},
+        {&dm2->fftUisParam, true},        {&dm2->fftUisParamAll, true},
         {&dm2->tblUiStRightFiltry, true}, {&dm2->nxMenuRights, true},
-        {&dm2->nxHlasImpRuc, true},     {&dm2->nxEWO, true},
-        {&dm2->nxEWOhlas, true},        {&dm2->tblDokumentyHla, true},
-        {&dm2->fftMatCis, false},       {&dm2->fftPracRightsAll, false},
-        {&dm2->tblPracRights, false},   {&dm2->fftPartneri, false},
+        {&dm2->nxHlasImpRuc, true},       {&dm2->nxEWO, true},
+        {&dm2->nxEWOhlas, true},          {&dm2->tblDokumentyHla, true},
+        {&dm2->fftMatCis, false},         {&dm2->fftPracRightsAll, false},
+        {&dm2->tblPracRights, false},     {&dm2->fftPartneri, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rows->name().toStdString());

@@ -45,8 +45,7 @@ BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, LookUpSources &lookUps)
 
     lookUps.add(analyses, u"NazevModulCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
                 u"NazevModul"_s);
-    lookUps.add(analyses, u"TrvaniCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
-                u"Trvani"_s)
+    lookUps.add(analyses, u"TrvaniCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey, u"Trvani"_s)
         .setDisplayFormat(u"0.00h"_s);
     analyses[u"StartVyr"_s].onChange = [this](data::Field &restart) { restartChanged(restart); };
     analyses.addCalculatedField(u"TBFcalc"_s, data::FieldType::String, 20);
@@ -59,8 +58,7 @@ BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, LookUpSources &lookUps)
     documents.setIndexName(u"byPorHlas"_s);
     documents.setMaster(&analyses, u"PorHlas"_s);
     documents.events.onFilterRecord = [](const Dataset &document) {
-        return documentOfReport(document[u"FileName"_s].asString(),
-                                document[u"PorHlas"_s].value());
+        return documentOfReport(document[u"FileName"_s].asString(), document[u"PorHlas"_s].value());
     };
     documents.setFiltered(true);
 }
@@ -82,7 +80,8 @@ void BreakdownAnalysisRules::addPeopleFields(data::TableDataset &analyses, LookU
                 if (!workers.isActive())
                     workers.open();
                 if (workers.findKey({person}))
-                    name = workers[u"Prijmeni"_s].asString() + u' ' + workers[u"Jmeno"_s].asString();
+                    name =
+                        workers[u"Prijmeni"_s].asString() + u' ' + workers[u"Jmeno"_s].asString();
             }
             analysis[field + u"LookUp"_s] = name;
         }

@@ -43,8 +43,7 @@ ChangeJournal::ChangeJournal(TDM &main, const QString &journalTable, const QStri
 bool ChangeJournal::copied(const Field &field) const
 {
     return !field.isCalculated() && field.name().compare(u"Foto"_s, Qt::CaseInsensitive) != 0
-        && !headerColumns().contains(field.name().toUpper())
-        && m_journal.findField(field.name());
+        && !headerColumns().contains(field.name().toUpper()) && m_journal.findField(field.name());
 }
 
 void ChangeJournal::writeChange(const Dataset &master)
@@ -105,7 +104,8 @@ void ChangeJournal::writeRow(const Dataset &master, const QString &state, const 
     QStringList defaulted;
     for (int i = 0; i < m_journal.fieldCount(); ++i) {
         const Field &column = m_journal.fieldAt(i);
-        if (column.isCalculated() || column.isNull() || headerColumns().contains(column.name().toUpper()))
+        if (column.isCalculated() || column.isNull()
+            || headerColumns().contains(column.name().toUpper()))
             continue;
         const Field *source = master.findField(column.name());
         const bool filled = source && copied(*source)

@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 bool installationRule(TDM &main, const QString &setting)
 {
     const QSettings *registry = main.context().registry;
-    const QString installation = registry ? registry->value(setting).toString().trimmed() : QString();
+    const QString installation =
+        registry ? registry->value(setting).toString().trimmed() : QString();
     if (installation.isEmpty())
         return false;
     data::TableDataset &param = main.fftParam;

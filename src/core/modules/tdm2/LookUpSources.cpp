@@ -16,8 +16,8 @@ data::TableDataset &LookUpSources::source(const QString &table, const QString &i
 {
     std::unique_ptr<data::TableDataset> &cursor = m_sources[table + u'/' + index];
     if (!cursor) {
-        cursor = std::make_unique<data::TableDataset>(m_context.connection,
-                                                      m_context.table(table), table + u"LookUp"_s);
+        cursor = std::make_unique<data::TableDataset>(m_context.connection, m_context.table(table),
+                                                      table + u"LookUp"_s);
         cursor->setIndexName(index);
     }
     return *cursor;
@@ -30,6 +30,12 @@ data::Field &LookUpSources::add(data::Dataset &rows, const QString &field, const
     data::TableDataset &from = source(table, index);
     const data::Field &column = from[result];
     return rows.addLookupField(field, column.type(), column.size(), from, keyFields, result);
+}
+
+void LookUpSources::add(data::Dataset &rows, std::initializer_list<LookUp> fields)
+{
+    for (const LookUp &l : fields)
+        add(rows, l.field, l.table, l.index, l.keyFields, l.result);
 }
 
 } // namespace core::modules::tdm2

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -28,6 +29,17 @@ public:
     // order) is rows' keyFields; typed like the result column.
     data::Field &add(data::Dataset &rows, const QString &field, const QString &table,
                      const QString &index, const QString &keyFields, const QString &result);
+
+    struct LookUp
+    {
+        QString field;
+        QString table;
+        QString index;
+        QString keyFields;
+        QString result;
+    };
+    // Adds each field as above.
+    void add(data::Dataset &rows, std::initializer_list<LookUp> fields);
 
 private:
     const data::DataContext &m_context;

@@ -38,9 +38,9 @@ MaterialRules::MaterialRules(TDM2 &dm)
                u"tblCisSkupMatCitac"_s)
     , m_groupNames(dm.context().connection, dm.context().table(u"CisSkupMat"_s),
                    u"nxCisSkupMatNazev"_s)
-    , m_kinds(dm.context().connection, dm.context().table(u"CisDruhyMat"_s), u"nxCisDruhyMatNazev"_s)
-    , m_userParams(dm.context().connection, dm.context().table(u"UisParam"_s),
-                   u"tblUisParamMat"_s)
+    , m_kinds(dm.context().connection, dm.context().table(u"CisDruhyMat"_s),
+              u"nxCisDruhyMatNazev"_s)
+    , m_userParams(dm.context().connection, dm.context().table(u"UisParam"_s), u"tblUisParamMat"_s)
     , m_stock(dm.context().connection, dm.context().table(u"SkladStav"_s), u"tblSkladStavDel"_s)
     , m_kindUses(dm.context().connection, dm.context().table(u"StupneUdrzbyMat"_s),
                  u"tblStupneUdrMatDel"_s)
@@ -66,8 +66,8 @@ MaterialRules::MaterialRules(TDM2 &dm)
     materials.setIdentificationFields(u"KodMat;NazevMat"_s);
     materials[u"KodMat"_s].setRequired(true);
     materials[u"NazevMat"_s].setRequired(true);
-    materials.addLookupField(u"DruhMatLookUp"_s, data::FieldType::String, 50, m_kinds,
-                             u"DruhMat"_s, u"Nazev"_s);
+    materials.addLookupField(u"DruhMatLookUp"_s, data::FieldType::String, 50, m_kinds, u"DruhMat"_s,
+                             u"Nazev"_s);
     materials.addLookupField(u"ArtGrpLookUp"_s, data::FieldType::String, 50, m_groupNames,
                              u"ArtGrp"_s, u"Nazev"_s);
 
@@ -168,8 +168,7 @@ void MaterialRules::beforePost(Dataset &material)
     }
     const bool inserting = material.state() == Dataset::State::Insert;
     const ShellValues *shell = m_dm.context().shell;
-    const bool journaled =
-        shell && shell->JeOtevrenCisMat && paramSet(u"JouMatCis"_s);
+    const bool journaled = shell && shell->JeOtevrenCisMat && paramSet(u"JouMatCis"_s);
     m_save.run(
         [&] {
             const QString group = material[u"ArtGrp"_s].asString();
@@ -215,8 +214,9 @@ void MaterialRules::restoreLastBatch(Dataset &material)
 void MaterialRules::beforeDelete(Dataset &material)
 {
     Prompt &prompt = m_dm.context().prompt;
-    data::requireDeleteYes(prompt, QCoreApplication::translate(
-                                       "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
+    data::requireDeleteYes(
+        prompt,
+        QCoreApplication::translate("TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     if (listUses(material)) {
         listing().showModal();
         data::refuse(prompt, TDM2::tr("Aktuální položku nelze nyní odstranit! Obsahuje stavy."));
@@ -228,7 +228,8 @@ void MaterialRules::beforeDelete(Dataset &material)
 bool MaterialRules::listUses(const Dataset &material)
 {
     const QString code = material[u"KodMat"_s].asString();
-    const QString item = TDM2::tr("Položka skladu %1 %2").arg(code, material[u"NazevMat"_s].asString());
+    const QString item =
+        TDM2::tr("Položka skladu %1 %2").arg(code, material[u"NazevMat"_s].asString());
     bool used = false;
     const auto list = [&](const QString &line) {
         listing().append(line);

@@ -120,13 +120,18 @@ void PartnerRules::setUpMachinePartners()
     machinePartners.setIndexName(u"byDefault"_s);
     machinePartners.setMaster(&m_main.fftStroje, u"EvidCislo"_s);
     m_partnerAddresses.setIndexName(u"byKod"_s);
-    for (const auto &[field, source] :
-         {std::pair{u"NazevLookUp"_s, u"Nazev"_s}, {u"UliceLookUp"_s, u"Ulice"_s},
-          {u"MestoLookUp"_s, u"Mesto"_s}, {u"PSCLookUp"_s, u"PSC"_s},
-          {u"PoznLookUp"_s, u"Pozn"_s}, {u"ZemeLookUp"_s, u"Zeme"_s},
-          {u"KontOsobaCalc"_s, u"KontOsoba"_s}, {u"MailCalc"_s, u"Mail"_s},
-          {u"MobilCalc"_s, u"Mobil"_s}, {u"TelCalc"_s, u"Tel"_s}, {u"wwwCalc"_s, u"www"_s},
-          {u"KodABRACalc"_s, u"KodABRA"_s}}) {
+    for (const auto &[field, source] : {std::pair{u"NazevLookUp"_s, u"Nazev"_s},
+                                        {u"UliceLookUp"_s, u"Ulice"_s},
+                                        {u"MestoLookUp"_s, u"Mesto"_s},
+                                        {u"PSCLookUp"_s, u"PSC"_s},
+                                        {u"PoznLookUp"_s, u"Pozn"_s},
+                                        {u"ZemeLookUp"_s, u"Zeme"_s},
+                                        {u"KontOsobaCalc"_s, u"KontOsoba"_s},
+                                        {u"MailCalc"_s, u"Mail"_s},
+                                        {u"MobilCalc"_s, u"Mobil"_s},
+                                        {u"TelCalc"_s, u"Tel"_s},
+                                        {u"wwwCalc"_s, u"www"_s},
+                                        {u"KodABRACalc"_s, u"KodABRA"_s}}) {
         const Field &column = m_partnerAddresses[source];
         machinePartners.addLookupField(field, column.type(), column.size(), m_partnerAddresses,
                                        u"Kod"_s, source);
@@ -136,12 +141,12 @@ void PartnerRules::setUpMachinePartners()
         if (m_subMachinesShown && m_subMachinesShown() && !m_main.fftStroje.isEmpty())
             row[u"EvidCisloStroje"_s] = m_main.fftStroje[u"EvidCislo"_s].value();
     };
-    machinePartners.events.onPostError = [handler = machinePartners.events.onPostError](
-                                             Dataset &row, const db::DbError &error) {
-        const data::ErrorAction action = handler(row, error);
-        row.cancel();
-        return action;
-    };
+    machinePartners.events.onPostError =
+        [handler = machinePartners.events.onPostError](Dataset &row, const db::DbError &error) {
+            const data::ErrorAction action = handler(row, error);
+            row.cancel();
+            return action;
+        };
 }
 
 } // namespace core::modules::tdm2

@@ -15,21 +15,6 @@ namespace {
 
 const QString recordKey = u"IDstroje;IDprof;ProfPC"_s;
 
-struct LookUp
-{
-    QString field;
-    QString table;
-    QString index;
-    QString key;
-    QString result;
-};
-
-void addLookUps(data::Dataset &rows, LookUpSources &lookUps, std::initializer_list<LookUp> fields)
-{
-    for (const LookUp &l : fields)
-        lookUps.add(rows, l.field, l.table, l.index, l.key, l.result);
-}
-
 } // namespace
 
 StatisticsCursors::StatisticsCursors(TDM2 &dm, LookUpSources &lookUps)
@@ -53,31 +38,29 @@ StatisticsCursors::StatisticsCursors(TDM2 &dm, LookUpSources &lookUps)
     dm.repUdrzbyPrac.setMaster(&main.fftUdrzbyAll, u"EvidCisloStroje;DruhUdrzby;ProfPC"_s);
 
     for (data::TableDataset *people : {&dm.PlanPracStat, &dm.UdrzbyPracStat, &dm.repUdrzbyPrac})
-        addLookUps(*people, lookUps,
-                   {{u"JmenoLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"Jmeno"_s},
-                    {u"PrijmeniLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"Prijmeni"_s}});
-    addLookUps(dm.UdrzbyPracStat, lookUps,
-               {{u"HodSazbaLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"HodSazba"_s},
-                {u"ProfsNazevLookUp"_s, professions, u"byDefault"_s, u"KodProfs"_s,
-                 u"NazevProfs"_s},
-                {u"NaklStredNazevCalc"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s,
-                 u"Nazev"_s},
-                {u"Str05calc"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"IDstroje"_s, u"Str05"_s},
-                {u"Str01calc"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"IDstroje"_s, u"Str01"_s},
-                {u"JineEvidCisloCalc"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"IDstroje"_s,
-                 u"JineEvidCislo"_s},
-                {u"Popis40Calc"_s, u"Udrzby"_s, u"byMDplan"_s, recordKey, u"Popis40"_s}});
-    addLookUps(dm.PlanMatStat, lookUps,
-               {{u"NazevMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s},
-                {u"CenaMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"Cena"_s},
-                {u"MnozstviMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"Mnozstvi"_s}});
-    addLookUps(dm.UdrzbyMatStat, lookUps,
-               {{u"NazevMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s}});
-    addLookUps(dm.PlanProfsStat, lookUps,
-               {{u"NazevProfeseLookUp"_s, professions, u"byDefault"_s, u"KodProfs"_s,
-                 u"NazevProfs"_s},
-                {u"HodSazbaLookUp"_s, professions, u"byDefault"_s, u"KodProfs"_s,
-                 u"HodSazba"_s}});
+        lookUps.add(*people,
+                    {{u"JmenoLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"Jmeno"_s},
+                     {u"PrijmeniLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"Prijmeni"_s}});
+    lookUps.add(
+        dm.UdrzbyPracStat,
+        {{u"HodSazbaLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"HodSazba"_s},
+         {u"ProfsNazevLookUp"_s, professions, u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s},
+         {u"NaklStredNazevCalc"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s, u"Nazev"_s},
+         {u"Str05calc"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"IDstroje"_s, u"Str05"_s},
+         {u"Str01calc"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"IDstroje"_s, u"Str01"_s},
+         {u"JineEvidCisloCalc"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"IDstroje"_s,
+          u"JineEvidCislo"_s},
+         {u"Popis40Calc"_s, u"Udrzby"_s, u"byMDplan"_s, recordKey, u"Popis40"_s}});
+    lookUps.add(dm.PlanMatStat,
+                {{u"NazevMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s},
+                 {u"CenaMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"Cena"_s},
+                 {u"MnozstviMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"Mnozstvi"_s}});
+    lookUps.add(dm.UdrzbyMatStat,
+                {{u"NazevMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s}});
+    lookUps.add(
+        dm.PlanProfsStat,
+        {{u"NazevProfeseLookUp"_s, professions, u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s},
+         {u"HodSazbaLookUp"_s, professions, u"byDefault"_s, u"KodProfs"_s, u"HodSazba"_s}});
 
     dm.tblUdrzbyPC.setIndexName(u"byDatumAsc"_s);
     const QString recordFields = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
@@ -90,8 +73,8 @@ StatisticsCursors::StatisticsCursors(TDM2 &dm, LookUpSources &lookUps)
     dm.tblUdrzbyPrac.setMaster(&dm.tblUdrzbyProfs, recordKey + u";KodProfs"_s);
     dm.tblUdrzbyKontrola.setFilterText(u"Zapsal=null"_s);
     dm.tblUdrzbyKontrola.setFiltered(true);
-    addLookUps(dm.tblUdrzbyPracKonz, lookUps,
-               {{u"KodProfsCalc"_s, workers, byWorker, u"OsobniCislo"_s, u"KodProfs"_s}});
+    lookUps.add(dm.tblUdrzbyPracKonz,
+                {{u"KodProfsCalc"_s, workers, byWorker, u"OsobniCislo"_s, u"KodProfs"_s}});
     dm.nxSrovProstoj.setIndexName(u"byDefault"_s);
 }
 

@@ -19,9 +19,9 @@ UserSettingsRules::UserSettingsRules(TDM2 &dm, LookUpSources &lookUps)
     : m_sms(SmsAddress::read(dm.context().registry))
 {
     TDM &main = dm.modules().get<TDM>();
-    for (data::TableDataset *writable : {&dm.fftUisParam, &dm.fftUisParamAll,
-                                         &dm.tblUiStRightFiltry, &dm.nxMenuRights,
-                                         &dm.nxHlasImpRuc})
+    for (data::TableDataset *writable :
+         {&dm.fftUisParam, &dm.fftUisParamAll, &dm.tblUiStRightFiltry, &dm.nxMenuRights,
+          &dm.nxHlasImpRuc})
         writable->setTag(1);
 
     dm.fftUisParam.setIndexName(u"byDefault"_s);
@@ -59,8 +59,9 @@ UserSettingsRules::UserSettingsRules(TDM2 &dm, LookUpSources &lookUps)
                        Prompt::Buttons::YesNo, Prompt::Icon::Warning)
             != Prompt::Answer::Yes)
             throw data::Abort();
-        data::requireYes(prompt, QCoreApplication::translate(
-                                     "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
+        data::requireYes(prompt,
+                         QCoreApplication::translate(
+                             "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     };
 }
 

@@ -17,15 +17,6 @@ namespace {
 
 constexpr int shortNoteLength = 64;
 
-struct LookUp
-{
-    QString field;
-    QString table;
-    QString index;
-    QString key;
-    QString result;
-};
-
 void addShortNote(data::Dataset &movements)
 {
     movements.addCalculatedField(u"ZkratkaPopisu"_s, data::FieldType::String, shortNoteLength);
@@ -42,9 +33,9 @@ void addShortNote(data::Dataset &movements)
 ToolMovementFields::ToolMovementFields(TDMdiag &dm)
 {
     tdm2::LookUpSources &lookUps = dm.lookUpSources();
-    const auto add = [&lookUps](Dataset &rows, std::initializer_list<LookUp> fields) {
-        for (const LookUp &l : fields)
-            lookUps.add(rows, l.field, l.table, l.index, l.key, l.result);
+    const auto add = [&lookUps](Dataset &rows,
+                                std::initializer_list<tdm2::LookUpSources::LookUp> fields) {
+        lookUps.add(rows, fields);
     };
     const QString machines = u"Stroje"_s;
     const QString byNumber = u"byEvidCisloAsc"_s;
