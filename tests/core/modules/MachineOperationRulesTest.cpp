@@ -1,7 +1,9 @@
 #include "ModuleFixture.h"
 
 #include "core/modules/TDM.h"
+#include "core/modules/CoreModules.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMrep.h"
 #include "core/services/Money.h"
 
 using namespace core::modules;
@@ -117,6 +119,40 @@ TEST_P(MachineOperationRulesTest, CostsSumTheDiaryOfTheCurrentOperationOnly)
     EXPECT_EQ(rows, 2);
 }
 
+// The modules as the program creates them.
+class ProgramMachineRightsTest : public modulestest::ModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        if (IsSkipped())
+            return;
+        createTables({u"Stroje"_s, u"StrojeRights"_s, u"Uis"_s, u"Dokumenty"_s});
+        core::modules::registerCoreModules(*modules);
+    }
+};
+
+TEST_P(ProgramMachineRightsTest, MachineRightsFollowTheReportModulesMachine)
+{
+    for (const QString &machine : {u"S1"_s, u"S2"_s})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S1"_s}, {u"KODUIS"_s, 5}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S2"_s}, {u"KODUIS"_s, 6}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S2"_s}, {u"KODUIS"_s, 7}});
+    auto &machines = modules->get<TDMrep>().fftStrojeAll;
+    auto &rights = modules->get<TDM2>().fftStrojeRights;
+    machines.open();
+    rights.open();
+    for (const auto &[machine, users] : {std::pair{u"S1"_s, 1}, {u"S2"_s, 2}}) {
+        SCOPED_TRACE(machine.toStdString());
+        ASSERT_TRUE(machines.findKey({machine}));
+        EXPECT_EQ(rights.recordCount(), users);
+        EXPECT_EQ(rights[u"EvidCisloStroje"_s].asString(), machine);
+    }
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineOperationRulesTest);
+VELMARIS_INSTANTIATE_BACKENDS(ProgramMachineRightsTest);
