@@ -26,6 +26,9 @@ public:
     // After the master's post: an insert row written without the key (one the
     // database numbers) gets the stored key.
     void fillKey(const data::Dataset &master);
+    // Before a post that writes no journal row: no earlier insert row waits
+    // for its key any more.
+    void forgetPendingKey() { m_insertWithoutKey = false; }
 
     // The journal's own cursor, to take it out of edit after a rollback.
     data::TableDataset &cursor() { return m_journal; }

@@ -71,6 +71,7 @@ void PartnerRules::attach(data::TableDataset &partners)
     // number, given by the store, reaches its insert row before the commit.
     Journaled &journaled = *m_journaled.emplace_back(std::make_unique<Journaled>(m_main, partners));
     partners.events.beforePost = [this, &journaled](Dataset &partner) {
+        journaled.journal.forgetPendingKey();
         if (journalOn(true))
             journaled.save.run([&] { journaled.journal.writeChange(partner); },
                                {&journaled.journal.cursor()});
