@@ -187,6 +187,20 @@ TEST_P(ChangeJournalTest, AFailedPostLeavesNoJournalRow)
     EXPECT_TRUE(materialJournal().empty());
     materials.cancel();
 
+    // A partner refused for its missing name leaves no row either, and a
+    // later partner stored with the register closed leaves the journal alone.
+    Dataset &partners = dm2->fftPartneri;
+    partners.open();
+    partners.append();
+    EXPECT_ANY_THROW(partners.post());
+    EXPECT_FALSE(db().inTransaction());
+    partners.cancel();
+    shellValues.JeOtevrenPartneri = false;
+    partners.append();
+    partners[u"Nazev"_s] = u"Servis Brno"_s;
+    partners.post();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM JouPartneri"_s).toInt(), 0);
+
     // The journal comes back to work after the failure.
     positionOnM1();
     materials.edit();
