@@ -28,13 +28,13 @@ TDM2::TDM2(data::DataModules &modules)
     nxTypOpr1v2Find.setIndexName(u"byTypOpr2"_s);
     nxTypOpr1v2v3Find.setIndexName(u"byTypOpr3"_s);
     m_lookUps = std::make_unique<tdm2::LookUpSources>(context());
-    m_materials = std::make_unique<tdm2::MaterialRules>(*this);
+    m_materials = std::make_unique<tdm2::MaterialRules>(*this, *m_lookUps);
     m_userSettings = std::make_unique<tdm2::UserSettingsRules>(*this, *m_lookUps);
     m_analyses = std::make_unique<tdm2::BreakdownAnalysisRules>(*this, *m_lookUps);
     m_statistics = std::make_unique<tdm2::StatisticsCursors>(*this, *m_lookUps);
     m_operations = std::make_unique<tdm2::MachineOperationRules>(*this, *m_lookUps);
-    m_partners = std::make_unique<tdm2::PartnerRules>(*this);
-    m_repairTypes = std::make_unique<tdm2::RepairTypeRules>(*this);
+    m_partners = std::make_unique<tdm2::PartnerRules>(*this, *m_lookUps);
+    m_repairTypes = std::make_unique<tdm2::RepairTypeRules>(*this, *m_lookUps);
 
     for (data::TableDataset *time :
          {&nxPracDispCas, &tblPracDispCasKontrola, &nxTeamDispCas, &nxTeamDispCasVzory, &nxCisTeam})

@@ -9,6 +9,7 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/LookUpSources.h"
 #include "core/modules/tdm2/MaterialCodeSource.h"
 
 #include <optional>
@@ -31,15 +32,11 @@ void openFresh(data::TableDataset &rows)
 
 } // namespace
 
-MaterialRules::MaterialRules(TDM2 &dm)
+MaterialRules::MaterialRules(TDM2 &dm, LookUpSources &lookUps)
     : m_dm(dm)
     , m_main(dm.modules().get<TDM>())
     , m_groups(dm.context().connection, dm.context().table(u"CisSkupMat"_s),
                u"tblCisSkupMatCitac"_s)
-    , m_groupNames(dm.context().connection, dm.context().table(u"CisSkupMat"_s),
-                   u"nxCisSkupMatNazev"_s)
-    , m_kinds(dm.context().connection, dm.context().table(u"CisDruhyMat"_s),
-              u"nxCisDruhyMatNazev"_s)
     , m_userParams(dm.context().connection, dm.context().table(u"UisParam"_s), u"tblUisParamMat"_s)
     , m_stock(dm.context().connection, dm.context().table(u"SkladStav"_s), u"tblSkladStavDel"_s)
     , m_kindUses(dm.context().connection, dm.context().table(u"StupneUdrzbyMat"_s),
@@ -53,7 +50,7 @@ MaterialRules::MaterialRules(TDM2 &dm)
     , m_journal(m_main, u"JouMatCis"_s, u"KodMat"_s)
     , m_save(dm.fftMatCis, dm.context().connection)
 {
-    for (data::TableDataset *codeList : {&m_groups, &m_groupNames, &m_kinds, &m_userParams})
+    for (data::TableDataset *codeList : {&m_groups, &m_userParams})
         codeList->setIndexName(u"byDefault"_s);
     for (data::TableDataset *byMaterial : {&m_stock, &m_deleted, &m_materials})
         byMaterial->setIndexName(u"byKodMat"_s);
@@ -66,10 +63,9 @@ MaterialRules::MaterialRules(TDM2 &dm)
     materials.setIdentificationFields(u"KodMat;NazevMat"_s);
     materials[u"KodMat"_s].setRequired(true);
     materials[u"NazevMat"_s].setRequired(true);
-    materials.addLookupField(u"DruhMatLookUp"_s, data::FieldType::String, 50, m_kinds, u"DruhMat"_s,
-                             u"Nazev"_s);
-    materials.addLookupField(u"ArtGrpLookUp"_s, data::FieldType::String, 50, m_groupNames,
-                             u"ArtGrp"_s, u"Nazev"_s);
+    lookUps.add(materials,
+                {{u"DruhMatLookUp"_s, u"CisDruhyMat"_s, u"byDefault"_s, u"DruhMat"_s, u"Nazev"_s},
+                 {u"ArtGrpLookUp"_s, u"CisSkupMat"_s, u"byDefault"_s, u"ArtGrp"_s, u"Nazev"_s}});
 
     materials.events.onNewRecord = [this](Dataset &material) { newMaterial(material); };
     materials[u"KodMat"_s].onChange = [this](Field &code) { codeChanged(code); };

@@ -12,6 +12,7 @@ class TDM2;
 
 namespace core::modules::tdm2 {
 
+class LookUpSources;
 class MaterialCodeSource;
 
 // The rules of the material catalogue (TDM2::fftMatCis): a code without outer
@@ -22,7 +23,7 @@ class MaterialCodeSource;
 class MaterialRules
 {
 public:
-    explicit MaterialRules(TDM2 &dm);
+    MaterialRules(TDM2 &dm, LookUpSources &lookUps);
 
     void setCodeSource(MaterialCodeSource *source) { m_codes = source; }
 
@@ -44,8 +45,6 @@ private:
     MaterialCodeSource *m_codes = nullptr;
     log::VypisLog m_ownListing;
     data::TableDataset m_groups;
-    data::TableDataset m_groupNames;
-    data::TableDataset m_kinds;
     data::TableDataset m_userParams;
     data::TableDataset m_stock;
     data::TableDataset m_kindUses;

@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/LookUpSources.h"
 
 #include <optional>
 
@@ -29,11 +30,10 @@ PartnerRules::Journaled::Journaled(TDM &main, data::TableDataset &partners)
 {
 }
 
-PartnerRules::PartnerRules(TDM2 &dm)
+PartnerRules::PartnerRules(TDM2 &dm, LookUpSources &lookUps)
     : m_dm(dm)
     , m_main(dm.modules().get<TDM>())
-    , m_partnerAddresses(dm.context().connection, dm.context().table(u"Partneri"_s),
-                         u"fftPartneriAdresy"_s)
+    , m_deletes(dm.context().connection, dm.context().table(u"Partneri"_s), u"tblPartneriDel"_s)
 {
     data::TableDataset &partners = dm.fftPartneri;
     partners.setIndexName(u"byNazev"_s);
@@ -47,7 +47,8 @@ PartnerRules::PartnerRules(TDM2 &dm)
     dm.nxDokumentyPar.setIndexName(u"byKod"_s);
     dm.nxDokumentyPar.setMaster(&partners, u"Kod"_s);
     dm.nxCisPartSkupiny.setIndexName(u"bySkup"_s);
-    setUpMachinePartners();
+    m_deletes.setIndexName(u"byKod"_s);
+    setUpMachinePartners(lookUps);
 }
 
 PartnerRules::~PartnerRules() = default;
@@ -91,7 +92,7 @@ void PartnerRules::attach(data::TableDataset &partners)
             journaled.journal.writeDelete(partner);
             // The partner goes with its journal row; the cursor's own delete
             // then finds nothing left to remove.
-            data::TableDataset &rows = m_partnerAddresses;
+            data::TableDataset &rows = m_deletes;
             rows.isActive() ? rows.refresh() : rows.open();
             if (rows.findKey({partner[u"Kod"_s].value()}))
                 rows.remove();
@@ -115,12 +116,12 @@ bool PartnerRules::journalOn(bool forChange)
     return !param.isEmpty() && param[u"JouPartneri"_s].asBool();
 }
 
-void PartnerRules::setUpMachinePartners()
+void PartnerRules::setUpMachinePartners(LookUpSources &lookUps)
 {
     data::TableDataset &machinePartners = m_dm.fftStrojePartneri;
     machinePartners.setIndexName(u"byDefault"_s);
     machinePartners.setMaster(&m_main.fftStroje, u"EvidCislo"_s);
-    m_partnerAddresses.setIndexName(u"byKod"_s);
+    // The partner's address and contacts; empty for a deleted partner.
     for (const auto &[field, source] : {std::pair{u"NazevLookUp"_s, u"Nazev"_s},
                                         {u"UliceLookUp"_s, u"Ulice"_s},
                                         {u"MestoLookUp"_s, u"Mesto"_s},
@@ -132,11 +133,8 @@ void PartnerRules::setUpMachinePartners()
                                         {u"MobilCalc"_s, u"Mobil"_s},
                                         {u"TelCalc"_s, u"Tel"_s},
                                         {u"wwwCalc"_s, u"www"_s},
-                                        {u"KodABRACalc"_s, u"KodABRA"_s}}) {
-        const Field &column = m_partnerAddresses[source];
-        machinePartners.addLookupField(field, column.type(), column.size(), m_partnerAddresses,
-                                       u"Kod"_s, source);
-    }
+                                        {u"KodABRACalc"_s, u"KodABRA"_s}})
+        lookUps.add(machinePartners, field, u"Partneri"_s, u"byKod"_s, u"Kod"_s, source);
     machinePartners.setIdentificationFields(u"Kod;NazevLookUp"_s);
     machinePartners.events.onNewRecord = [this](Dataset &row) {
         if (m_subMachinesShown && m_subMachinesShown() && !m_main.fftStroje.isEmpty())

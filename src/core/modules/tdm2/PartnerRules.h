@@ -15,13 +15,15 @@ class TDM2;
 
 namespace core::modules::tdm2 {
 
+class LookUpSources;
+
 // The rules every partner screen meets: who and when created a partner, the
 // short name taken from the name when the partner has none, the change journal,
 // and the partner's address and contacts beside each machine partner.
 class PartnerRules
 {
 public:
-    explicit PartnerRules(TDM2 &dm);
+    PartnerRules(TDM2 &dm, LookUpSources &lookUps);
     ~PartnerRules();
 
     // Whether the machine register shows a machine with its sub-machines; a
@@ -38,13 +40,13 @@ private:
     };
 
     void attach(data::TableDataset &partners);
-    void setUpMachinePartners();
+    void setUpMachinePartners(LookUpSources &lookUps);
     bool journalOn(bool forChange);
 
     TDM2 &m_dm;
     TDM &m_main;
     std::vector<std::unique_ptr<Journaled>> m_journaled;
-    data::TableDataset m_partnerAddresses;
+    data::TableDataset m_deletes;
     std::function<bool()> m_subMachinesShown;
 };
 

@@ -4,14 +4,13 @@
 
 #include <QVariant>
 
-#include <memory>
-#include <vector>
-
 namespace core::modules {
 class TDM2;
 }
 
 namespace core::modules::tdm2 {
+
+class LookUpSources;
 
 // The rules of the repair-type levels: each row of levels 2 to 6 shows its
 // parent's name, and with Param.JeTypOprVazby the level-2 and level-3 lists
@@ -20,7 +19,7 @@ namespace core::modules::tdm2 {
 class RepairTypeRules
 {
 public:
-    explicit RepairTypeRules(TDM2 &dm);
+    RepairTypeRules(TDM2 &dm, LookUpSources &lookUps);
 
     // Offers the level-2 types linked to typ1 (opens the link cursor and
     // reads the switch as it is now).
@@ -35,7 +34,6 @@ private:
     bool linked(data::TableDataset &links, const QVariantList &key) const;
 
     TDM2 &m_dm;
-    std::vector<std::unique_ptr<data::TableDataset>> m_parents;
     QVariant m_typ1;
     QVariant m_typ2;
     bool m_linksOn = false;
