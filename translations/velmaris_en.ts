@@ -212,12 +212,12 @@
 <context>
     <name>StartupRepairs</name>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="76"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="66"/>
         <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
         <translation>The table structure could not be repaired; the table is probably in use now.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="220"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
@@ -354,62 +354,62 @@
         <translation>The record is locked. Cannot be done!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="128"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="124"/>
         <source>Na začátku a konci Kódu nelze vkládat mezery!</source>
         <translation>The code cannot start or end with blanks!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="129"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="125"/>
         <source>Mezery budou odstraněny.</source>
         <translation>The blanks will be removed.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="140"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="136"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="153"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="149"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the typed code by the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="162"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="158"/>
         <source>Kód musí být zadán !</source>
         <translation>The code must be given !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="166"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="162"/>
         <source>Název musí být zadán !</source>
         <translation>The name must be given !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="222"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="218"/>
         <source>Aktuální položku nelze nyní odstranit! Obsahuje stavy.</source>
         <translation>The current item cannot be deleted now! It has stock.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="224"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="220"/>
         <source>Chcete opravdu odstranit aktuální položku?</source>
         <translation>Do you really want to delete the current item?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="232"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="228"/>
         <source>Položka skladu %1 %2</source>
         <translation>Stock item %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="242"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="238"/>
         <source>%1 na místním skladu %2 je se stavem %3 !</source>
         <translation>%1 in the local store %2 has the quantity %3 !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="248"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="244"/>
         <source>%1 je přiřazena jako materiál k druhu údržby %2 !</source>
         <translation>%1 is assigned as material to the maintenance kind %2 !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="252"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="248"/>
         <source>%1 je přiřazena jako materiál k provedené údržbě %2 !</source>
         <translation>%1 is assigned as material to the performed maintenance %2 !</translation>
     </message>
@@ -929,7 +929,7 @@
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="219"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="215"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
@@ -2340,12 +2340,12 @@
 <context>
     <name>core::data::Field</name>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="57"/>
+        <location filename="../src/core/data/Field.cpp" line="81"/>
         <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
         <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="156"/>
+        <location filename="../src/core/data/Field.cpp" line="179"/>
         <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
         <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
@@ -2397,22 +2397,22 @@
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="65"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="115"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="389"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="388"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="401"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
