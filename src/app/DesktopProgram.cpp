@@ -264,9 +264,10 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         context.modules = nullptr;
         data.reset(); // the old user's datasets go before the connection does
         data = std::make_unique<DataLayer>(
-            core::data::DataContext{
-                NxDbMain, prompt, core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
-                core::schema::findTable, &clock, &context.shellValues, &vypis, &texts, &registry},
+            core::data::DataContext{NxDbMain, prompt,
+                                    core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
+                                    core::schema::findTable, &clock, &context.shellValues, &vypis,
+                                    &texts, &registry, &waitCursor},
             &waitCursor);
         context.modules = &data->modules;
     };

@@ -22,6 +22,9 @@ class VypisLog;
 namespace core::db {
 class Connection;
 }
+namespace core::services {
+class BusyIndicator;
+}
 namespace core::schema {
 struct TableDef;
 }
@@ -44,12 +47,13 @@ struct DataContext
     // "Now" of the rules; the system time when none is given.
     const Clock *clock = nullptr;
     // The main window's values the rules read, the shared log listing, the
-    // user's language and the workstation's settings; the program's own,
-    // absent in plain data tests.
+    // user's language, the workstation's settings and the wait cursor; the
+    // program's own, absent in plain data tests.
     ShellValues *shell = nullptr;
     log::VypisLog *listing = nullptr;
     const Texts *texts = nullptr;
     const QSettings *registry = nullptr;
+    services::BusyIndicator *busy = nullptr;
 
     QDateTime now() const;
 

@@ -5,6 +5,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/MaterialCodeSource.h"
+#include "core/services/BusyIndicator.h"
 
 using namespace core::modules;
 using namespace Qt::StringLiterals;
@@ -18,6 +19,25 @@ class FakeCodes : public tdm2::MaterialCodeSource
 {
 public:
     QString PriradIntCisMat(const QString &group) override { return group + u"-0007"_s; }
+};
+
+// Records when the program shows itself busy and what was listed by then.
+class RecordedBusy : public core::services::BusyIndicator
+{
+public:
+    explicit RecordedBusy(const core::log::VypisLog &listing)
+        : m_listing(listing)
+    {
+    }
+    void setBusy(bool busy) override
+    {
+        changes.append(
+            u"%1 after %2 lines"_s.arg(busy ? u"busy"_s : u"idle"_s).arg(m_listing.lines().size()));
+    }
+    QStringList changes;
+
+private:
+    const core::log::VypisLog &m_listing;
 };
 
 class MaterialRulesTest : public modulestest::ModuleTest
@@ -270,11 +290,15 @@ TEST_P(MaterialRulesTest, StockAboveZeroAndUsesInMaintenanceRefuseTheDelete)
                {u"IDprof"_s, u"OPR-2"_s},
                {u"ProfPC"_s, 1},
                {u"KodMat"_s, u"M1"_s}});
+    RecordedBusy busy(listing);
+    modules->context().busy = &busy;
     Dataset &materials = dm2->fftMatCis;
     materials.refresh();
     ASSERT_TRUE(materials.findKey({u"M1"_s}));
     prompt.queueAnswer(Prompt::Answer::Yes);
     EXPECT_THROW(materials.remove(), Abort);
+    // The checks run with the wait cursor, which is gone before the listing shows.
+    EXPECT_EQ(busy.changes, (QStringList{u"busy after 0 lines"_s, u"idle after 3 lines"_s}));
     EXPECT_EQ(listing.lines(),
               (QStringList{
                   u"Položka skladu M1 Ložisko na místním skladu S2 je se stavem 0.001 !"_s,

@@ -11,6 +11,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/LookUpSources.h"
 #include "core/modules/tdm2/MaterialCodeSource.h"
+#include "core/services/BusyScope.h"
 
 #include <optional>
 
@@ -226,6 +227,7 @@ bool MaterialRules::listUses(const Dataset &material)
     const QString code = material[u"KodMat"_s].asString();
     const QString item =
         TDM2::tr("Položka skladu %1 %2").arg(code, material[u"NazevMat"_s].asString());
+    const services::BusyScope busy(m_dm.context().busy);
     bool used = false;
     const auto list = [&](const QString &line) {
         listing().append(line);
