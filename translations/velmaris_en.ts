@@ -238,17 +238,18 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="179"/>
+        <location filename="../src/core/modules/TDM.cpp" line="214"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="190"/>
+        <location filename="../src/core/modules/TDM.cpp" line="225"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="82"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Not possible!</translation>
     </message>
@@ -260,7 +261,7 @@
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="101"/>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
-        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="62"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="63"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
@@ -316,22 +317,27 @@
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="90"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="95"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="103"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="108"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="112"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="117"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="42"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="198"/>
+        <source>Zadejte &apos;%1&apos; !</source>
+        <translation>Enter &apos;%1&apos; !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="49"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
@@ -354,62 +360,62 @@
         <translation>The record is locked. Cannot be done!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="124"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="125"/>
         <source>Na začátku a konci Kódu nelze vkládat mezery!</source>
         <translation>The code cannot start or end with blanks!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="125"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="126"/>
         <source>Mezery budou odstraněny.</source>
         <translation>The blanks will be removed.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="136"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="137"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="149"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="150"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the typed code by the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="158"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="159"/>
         <source>Kód musí být zadán !</source>
         <translation>The code must be given !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="162"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="163"/>
         <source>Název musí být zadán !</source>
         <translation>The name must be given !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="218"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="219"/>
         <source>Aktuální položku nelze nyní odstranit! Obsahuje stavy.</source>
         <translation>The current item cannot be deleted now! It has stock.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="220"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="221"/>
         <source>Chcete opravdu odstranit aktuální položku?</source>
         <translation>Do you really want to delete the current item?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="228"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="229"/>
         <source>Položka skladu %1 %2</source>
         <translation>Stock item %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="238"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="240"/>
         <source>%1 na místním skladu %2 je se stavem %3 !</source>
         <translation>%1 in the local store %2 has the quantity %3 !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="244"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="246"/>
         <source>%1 je přiřazena jako materiál k druhu údržby %2 !</source>
         <translation>%1 is assigned as material to the maintenance kind %2 !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="248"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="250"/>
         <source>%1 je přiřazena jako materiál k provedené údržbě %2 !</source>
         <translation>%1 is assigned as material to the performed maintenance %2 !</translation>
     </message>
@@ -534,7 +540,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="275"/>
+        <location filename="../src/core/modules/TDM.cpp" line="310"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -929,7 +935,7 @@
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="215"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="216"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
@@ -2210,12 +2216,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="422"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="423"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="424"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="425"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
