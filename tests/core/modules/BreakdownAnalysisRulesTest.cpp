@@ -51,7 +51,9 @@ protected:
         if (IsSkipped())
             return;
         createTables({u"Uis"_s, u"Udrzby"_s, u"EWO"_s, u"EWOhlas"_s, u"DokumentyHla"_s,
-                      u"Pracovnici"_s, u"Param"_s});
+                      u"Pracovnici"_s, u"Param"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"TypOpr1"_s,
+                      u"TypOpr2"_s, u"TypOpr3"_s, u"NaklStrediska"_s, u"Hlaseni"_s, u"Moduly"_s,
+                      u"CisProstoj"_s});
         insertRow(u"Param"_s, {{u"AdrKod"_s, u"K42"_s}});
         modules->context().registry = &settings;
         insertRow(u"Uis"_s,
