@@ -1,7 +1,7 @@
 #include "core/modules/TDM2.h"
 
 #include "core/modules/tdm2/BreakdownAnalysisRules.h"
-#include "core/modules/tdm2/LookUpSources.h"
+#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/MachineOperationRules.h"
 #include "core/modules/tdm2/MaterialRules.h"
 #include "core/modules/tdm2/PartnerRules.h"
@@ -27,7 +27,7 @@ TDM2::TDM2(data::DataModules &modules)
     nxTypOpr1v2v3.setIndexName(u"byTypOpr1"_s);
     nxTypOpr1v2Find.setIndexName(u"byTypOpr2"_s);
     nxTypOpr1v2v3Find.setIndexName(u"byTypOpr3"_s);
-    m_lookUps = std::make_unique<tdm2::LookUpSources>(context());
+    m_lookUps = std::make_unique<tdm::LookupSources>(context());
     m_materials = std::make_unique<tdm2::MaterialRules>(*this, *m_lookUps);
     m_userSettings = std::make_unique<tdm2::UserSettingsRules>(*this, *m_lookUps);
     m_analyses = std::make_unique<tdm2::BreakdownAnalysisRules>(*this, *m_lookUps);

@@ -15,9 +15,11 @@ namespace core::modules {
 
 using namespace Qt::StringLiterals;
 
+namespace tdm {
+class LookupSources;
+}
 namespace tdm2 {
 class BreakdownAnalysisRules;
-class LookUpSources;
 class MachineOperationRules;
 class MaterialCodeSource;
 class MaterialRules;
@@ -193,7 +195,7 @@ public:
     data::TableDataset &nxSrovProstoj = table(u"nxSrovProstoj"_s, u"SrovProstoj"_s);
 
 private:
-    std::unique_ptr<tdm2::LookUpSources> m_lookUps;
+    std::unique_ptr<tdm::LookupSources> m_lookUps;
     std::unique_ptr<tdm2::MaterialRules> m_materials;
     std::unique_ptr<tdm2::UserSettingsRules> m_userSettings;
     std::unique_ptr<tdm2::BreakdownAnalysisRules> m_analyses;

@@ -2,7 +2,7 @@
 
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
-#include "core/modules/tdm2/LookUpSources.h"
+#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdmdiag/ToolMovementFields.h"
 #include "core/modules/tdmdiag/ToolMovementRules.h"
 
@@ -19,7 +19,7 @@ TDMdiag::TDMdiag(data::DataModules &modules)
     fftPohNastr.setMaster(&this->modules().get<TDM>().fftStroje, u"EvidCislo"_s);
     fftPohNastrAll.setIndexName(u"byPorPoh"_s);
     fftPohNastrAll.setIdentificationFields(u"EvidCislo"_s);
-    m_lookUps = std::make_unique<tdm2::LookUpSources>(context());
+    m_lookUps = std::make_unique<tdm::LookupSources>(context());
     m_toolMovements = std::make_unique<tdmdiag::ToolMovementRules>(*this);
     m_toolMovementFields = std::make_unique<tdmdiag::ToolMovementFields>(*this);
 }

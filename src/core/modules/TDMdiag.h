@@ -12,8 +12,8 @@ namespace core::modules {
 
 using namespace Qt::StringLiterals;
 
-namespace tdm2 {
-class LookUpSources;
+namespace tdm {
+class LookupSources;
 }
 namespace tdmdiag {
 class ToolMovementFields;
@@ -43,10 +43,10 @@ public:
     data::TableDataset &fftPohNastrAll = table(u"fftPohNastrAll"_s, u"PohNastr"_s);
 
     // The private cursors the module's look-up fields read.
-    tdm2::LookUpSources &lookUpSources() { return *m_lookUps; }
+    tdm::LookupSources &lookUpSources() { return *m_lookUps; }
 
 private:
-    std::unique_ptr<tdm2::LookUpSources> m_lookUps;
+    std::unique_ptr<tdm::LookupSources> m_lookUps;
     std::unique_ptr<tdmdiag::ToolMovementRules> m_toolMovements;
     std::unique_ptr<tdmdiag::ToolMovementFields> m_toolMovementFields;
 };

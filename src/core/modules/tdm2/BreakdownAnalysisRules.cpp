@@ -6,7 +6,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "core/modules/tdm2/LookUpSources.h"
+#include "core/modules/tdm/LookupSources.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ const QString maintenanceKey = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
 
 } // namespace
 
-BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, LookUpSources &lookUps)
+BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, tdm::LookupSources &lookUps)
     : m_dm(dm)
     , m_main(dm.modules().get<TDM>())
 {
@@ -43,9 +43,11 @@ BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, LookUpSources &lookUps)
         addPeopleFields(*sheets, lookUps);
     }
 
-    lookUps.add(analyses, u"NazevModulCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
-                u"NazevModul"_s);
-    lookUps.add(analyses, u"TrvaniCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey, u"Trvani"_s)
+    lookUps.addLookup(analyses, u"NazevModulCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
+                      u"NazevModul"_s);
+    lookUps
+        .addLookup(analyses, u"TrvaniCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
+                   u"Trvani"_s)
         .setDisplayFormat(u"0.00h"_s);
     analyses[u"StartVyr"_s].onChange = [this](data::Field &restart) { restartChanged(restart); };
     analyses.addCalculatedField(u"TBFcalc"_s, data::FieldType::String, 20);
@@ -63,28 +65,18 @@ BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, LookUpSources &lookUps)
     documents.setFiltered(true);
 }
 
-void BreakdownAnalysisRules::addPeopleFields(data::TableDataset &analyses, LookUpSources &lookUps)
+void BreakdownAnalysisRules::addPeopleFields(data::TableDataset &analyses,
+                                             tdm::LookupSources &lookUps)
 {
-    lookUps.add(analyses, u"UdrzbarLookUp"_s, u"Uis"_s, u"FF$PRIMARY"_s, u"ZodOsoba"_s,
-                u"CELEJMENO"_s);
+    lookUps.addLookup(analyses, u"UdrzbarLookUp"_s, u"Uis"_s, u"FF$PRIMARY"_s, u"ZodOsoba"_s,
+                      u"CELEJMENO"_s);
     // The people of the countermeasures by their full name (surname, name).
-    data::TableDataset &workers = lookUps.source(u"Pracovnici"_s, u"byOsobniCislo"_s);
     const QStringList fields{u"OpaProtiKdo1"_s, u"OpaProtiKdo2"_s, u"OpaProtiKdo3"_s};
     for (const QString &field : fields)
         analyses.addCalculatedField(field + u"LookUp"_s, data::FieldType::String, 40);
-    analyses.events.onCalcFields = [&workers, fields](Dataset &analysis) {
-        for (const QString &field : fields) {
-            const QVariant person = analysis[field].value();
-            QString name;
-            if (!person.isNull()) {
-                if (!workers.isActive())
-                    workers.open();
-                if (workers.findKey({person}))
-                    name =
-                        workers[u"Prijmeni"_s].asString() + u' ' + workers[u"Jmeno"_s].asString();
-            }
-            analysis[field + u"LookUp"_s] = name;
-        }
+    analyses.events.onCalcFields = [&lookUps, fields](Dataset &analysis) {
+        for (const QString &field : fields)
+            analysis[field + u"LookUp"_s] = lookUps.workerName(analysis[field].value());
     };
 }
 

@@ -13,9 +13,11 @@ class TDM;
 class TDM2;
 } // namespace core::modules
 
-namespace core::modules::tdm2 {
+namespace core::modules::tdm {
+class LookupSources;
+}
 
-class LookUpSources;
+namespace core::modules::tdm2 {
 
 // The breakdown analyses (EWO sheets) of maintenance records and failure
 // reports: the record's lock guards its analysis, the author is the logged
@@ -25,7 +27,7 @@ class LookUpSources;
 class BreakdownAnalysisRules
 {
 public:
-    BreakdownAnalysisRules(TDM2 &dm, LookUpSources &lookUps);
+    BreakdownAnalysisRules(TDM2 &dm, tdm::LookupSources &lookUps);
 
     // TBF (whole minutes) as "45m", "2h", "3d"; "0" for none, empty when negative.
     static QString tbfText(const QVariant &minutes);
@@ -34,7 +36,7 @@ public:
     static bool documentOfReport(const QString &fileName, const QVariant &porHlas);
 
 private:
-    void addPeopleFields(data::TableDataset &analyses, LookUpSources &lookUps);
+    void addPeopleFields(data::TableDataset &analyses, tdm::LookupSources &lookUps);
     void checkLock() const;
     void setAuthor(data::Dataset &analysis) const;
     // One installation's downtime from the failure start to the restart.

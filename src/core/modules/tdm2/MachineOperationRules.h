@@ -4,9 +4,11 @@ namespace core::modules {
 class TDM2;
 }
 
-namespace core::modules::tdm2 {
+namespace core::modules::tdm {
+class LookupSources;
+}
 
-class LookUpSources;
+namespace core::modules::tdm2 {
 
 // The rules of a machine's recurring operations counted in operating hours:
 // the next run follows the last run and the period, the hours left follow the
@@ -15,7 +17,7 @@ class LookUpSources;
 class MachineOperationRules
 {
 public:
-    MachineOperationRules(TDM2 &dm, LookUpSources &lookUps);
+    MachineOperationRules(TDM2 &dm, tdm::LookupSources &lookUps);
 };
 
 } // namespace core::modules::tdm2

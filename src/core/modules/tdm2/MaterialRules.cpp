@@ -9,7 +9,7 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/modules/tdm2/LookUpSources.h"
+#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/MaterialCodeSource.h"
 #include "core/services/BusyScope.h"
 
@@ -33,7 +33,7 @@ void openFresh(data::TableDataset &rows)
 
 } // namespace
 
-MaterialRules::MaterialRules(TDM2 &dm, LookUpSources &lookUps)
+MaterialRules::MaterialRules(TDM2 &dm, tdm::LookupSources &lookUps)
     : m_dm(dm)
     , m_main(dm.modules().get<TDM>())
     , m_groups(dm.context().connection, dm.context().table(u"CisSkupMat"_s),
@@ -64,9 +64,10 @@ MaterialRules::MaterialRules(TDM2 &dm, LookUpSources &lookUps)
     materials.setIdentificationFields(u"KodMat;NazevMat"_s);
     materials[u"KodMat"_s].setRequired(true);
     materials[u"NazevMat"_s].setRequired(true);
-    lookUps.add(materials,
-                {{u"DruhMatLookUp"_s, u"CisDruhyMat"_s, u"byDefault"_s, u"DruhMat"_s, u"Nazev"_s},
-                 {u"ArtGrpLookUp"_s, u"CisSkupMat"_s, u"byDefault"_s, u"ArtGrp"_s, u"Nazev"_s}});
+    lookUps.addLookups(
+        materials,
+        {{u"DruhMatLookUp"_s, u"CisDruhyMat"_s, u"byDefault"_s, u"DruhMat"_s, u"Nazev"_s},
+         {u"ArtGrpLookUp"_s, u"CisSkupMat"_s, u"byDefault"_s, u"ArtGrp"_s, u"Nazev"_s}});
 
     materials.events.onNewRecord = [this](Dataset &material) { newMaterial(material); };
     materials[u"KodMat"_s].onChange = [this](Field &code) { codeChanged(code); };

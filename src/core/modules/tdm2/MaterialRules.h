@@ -10,9 +10,12 @@ class TDM;
 class TDM2;
 } // namespace core::modules
 
+namespace core::modules::tdm {
+class LookupSources;
+}
+
 namespace core::modules::tdm2 {
 
-class LookUpSources;
 class MaterialCodeSource;
 
 // The rules of the material catalogue (TDM2::fftMatCis): a code without outer
@@ -23,7 +26,7 @@ class MaterialCodeSource;
 class MaterialRules
 {
 public:
-    MaterialRules(TDM2 &dm, LookUpSources &lookUps);
+    MaterialRules(TDM2 &dm, tdm::LookupSources &lookUps);
 
     void setCodeSource(MaterialCodeSource *source) { m_codes = source; }
 

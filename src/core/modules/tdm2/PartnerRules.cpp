@@ -8,7 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/modules/tdm2/LookUpSources.h"
+#include "core/modules/tdm/LookupSources.h"
 
 #include <optional>
 
@@ -30,7 +30,7 @@ PartnerRules::Journaled::Journaled(TDM &main, data::TableDataset &partners)
 {
 }
 
-PartnerRules::PartnerRules(TDM2 &dm, LookUpSources &lookUps)
+PartnerRules::PartnerRules(TDM2 &dm, tdm::LookupSources &lookUps)
     : m_dm(dm)
     , m_main(dm.modules().get<TDM>())
     , m_deletes(dm.context().connection, dm.context().table(u"Partneri"_s), u"tblPartneriDel"_s)
@@ -116,7 +116,7 @@ bool PartnerRules::journalOn(bool forChange)
     return !param.isEmpty() && param[u"JouPartneri"_s].asBool();
 }
 
-void PartnerRules::setUpMachinePartners(LookUpSources &lookUps)
+void PartnerRules::setUpMachinePartners(tdm::LookupSources &lookUps)
 {
     data::TableDataset &machinePartners = m_dm.fftStrojePartneri;
     machinePartners.setIndexName(u"byDefault"_s);
@@ -134,7 +134,7 @@ void PartnerRules::setUpMachinePartners(LookUpSources &lookUps)
                                         {u"TelCalc"_s, u"Tel"_s},
                                         {u"wwwCalc"_s, u"www"_s},
                                         {u"KodABRACalc"_s, u"KodABRA"_s}})
-        lookUps.add(machinePartners, field, u"Partneri"_s, u"byKod"_s, u"Kod"_s, source);
+        lookUps.addLookup(machinePartners, field, u"Partneri"_s, u"byKod"_s, u"Kod"_s, source);
     machinePartners.setIdentificationFields(u"Kod;NazevLookUp"_s);
     machinePartners.events.onNewRecord = [this](Dataset &row) {
         if (m_subMachinesShown && m_subMachinesShown() && !m_main.fftStroje.isEmpty())

@@ -13,9 +13,11 @@ class TDM;
 class TDM2;
 } // namespace core::modules
 
-namespace core::modules::tdm2 {
+namespace core::modules::tdm {
+class LookupSources;
+}
 
-class LookUpSources;
+namespace core::modules::tdm2 {
 
 // The rules every partner screen meets: who and when created a partner, the
 // short name taken from the name when the partner has none, the change journal,
@@ -23,7 +25,7 @@ class LookUpSources;
 class PartnerRules
 {
 public:
-    PartnerRules(TDM2 &dm, LookUpSources &lookUps);
+    PartnerRules(TDM2 &dm, tdm::LookupSources &lookUps);
     ~PartnerRules();
 
     // Whether the machine register shows a machine with its sub-machines; a
@@ -40,7 +42,7 @@ private:
     };
 
     void attach(data::TableDataset &partners);
-    void setUpMachinePartners(LookUpSources &lookUps);
+    void setUpMachinePartners(tdm::LookupSources &lookUps);
     bool journalOn(bool forChange);
 
     TDM2 &m_dm;

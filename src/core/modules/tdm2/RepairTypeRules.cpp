@@ -5,14 +5,14 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/modules/tdm2/LookUpSources.h"
+#include "core/modules/tdm/LookupSources.h"
 
 namespace core::modules::tdm2 {
 
 using namespace Qt::StringLiterals;
 using data::Dataset;
 
-RepairTypeRules::RepairTypeRules(TDM2 &dm, LookUpSources &lookUps)
+RepairTypeRules::RepairTypeRules(TDM2 &dm, tdm::LookupSources &lookUps)
     : m_dm(dm)
 {
     data::TableDataset *levels[] = {&dm.fftTypOpr1, &dm.fftTypOpr2, &dm.fftTypOpr3,
@@ -23,7 +23,8 @@ RepairTypeRules::RepairTypeRules(TDM2 &dm, LookUpSources &lookUps)
     // level above moves.
     for (int level = 2; level <= 6; ++level) {
         const QString parent = u"TypOpr%1"_s.arg(level - 1);
-        lookUps.add(*levels[level - 1], parent + u"calc"_s, parent, u"byTyp"_s, parent, u"Nazev"_s);
+        lookUps.addLookup(*levels[level - 1], parent + u"calc"_s, parent, u"byTyp"_s, parent,
+                          u"Nazev"_s);
     }
 
     dm.fftTypOpr2.events.onFilterRecord = [this](const Dataset &type) {

@@ -8,9 +8,11 @@ namespace core::modules {
 class TDM2;
 }
 
-namespace core::modules::tdm2 {
+namespace core::modules::tdm {
+class LookupSources;
+}
 
-class LookUpSources;
+namespace core::modules::tdm2 {
 
 // The rules of the repair-type levels: each row of levels 2 to 6 shows its
 // parent's name, and with Param.JeTypOprVazby the level-2 and level-3 lists
@@ -19,7 +21,7 @@ class LookUpSources;
 class RepairTypeRules
 {
 public:
-    RepairTypeRules(TDM2 &dm, LookUpSources &lookUps);
+    RepairTypeRules(TDM2 &dm, tdm::LookupSources &lookUps);
 
     // Offers the level-2 types linked to typ1 (opens the link cursor and
     // reads the switch as it is now).

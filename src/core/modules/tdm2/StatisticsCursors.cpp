@@ -4,7 +4,7 @@
 #include "core/data/Field.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/modules/tdm2/LookUpSources.h"
+#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/WeekDayField.h"
 
 namespace core::modules::tdm2 {
@@ -17,7 +17,7 @@ const QString recordKey = u"IDstroje;IDprof;ProfPC"_s;
 
 } // namespace
 
-StatisticsCursors::StatisticsCursors(TDM2 &dm, LookUpSources &lookUps)
+StatisticsCursors::StatisticsCursors(TDM2 &dm, tdm::LookupSources &lookUps)
 {
     TDM &main = dm.modules().get<TDM>();
     const QString workers = u"Pracovnici"_s;
@@ -38,10 +38,11 @@ StatisticsCursors::StatisticsCursors(TDM2 &dm, LookUpSources &lookUps)
     dm.repUdrzbyPrac.setMaster(&main.fftUdrzbyAll, u"EvidCisloStroje;DruhUdrzby;ProfPC"_s);
 
     for (data::TableDataset *people : {&dm.PlanPracStat, &dm.UdrzbyPracStat, &dm.repUdrzbyPrac})
-        lookUps.add(*people,
-                    {{u"JmenoLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"Jmeno"_s},
-                     {u"PrijmeniLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"Prijmeni"_s}});
-    lookUps.add(
+        lookUps.addLookups(
+            *people,
+            {{u"JmenoLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"Jmeno"_s},
+             {u"PrijmeniLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"Prijmeni"_s}});
+    lookUps.addLookups(
         dm.UdrzbyPracStat,
         {{u"HodSazbaLookUp"_s, workers, byWorker, u"OsobniCislo"_s, u"HodSazba"_s},
          {u"ProfsNazevLookUp"_s, professions, u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s},
@@ -51,13 +52,15 @@ StatisticsCursors::StatisticsCursors(TDM2 &dm, LookUpSources &lookUps)
          {u"JineEvidCisloCalc"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"IDstroje"_s,
           u"JineEvidCislo"_s},
          {u"Popis40Calc"_s, u"Udrzby"_s, u"byMDplan"_s, recordKey, u"Popis40"_s}});
-    lookUps.add(dm.PlanMatStat,
-                {{u"NazevMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s},
-                 {u"CenaMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"Cena"_s},
-                 {u"MnozstviMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"Mnozstvi"_s}});
-    lookUps.add(dm.UdrzbyMatStat,
-                {{u"NazevMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s}});
-    lookUps.add(
+    lookUps.addLookups(
+        dm.PlanMatStat,
+        {{u"NazevMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s},
+         {u"CenaMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"Cena"_s},
+         {u"MnozstviMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"Mnozstvi"_s}});
+    lookUps.addLookups(
+        dm.UdrzbyMatStat,
+        {{u"NazevMatLookUp"_s, materials, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s}});
+    lookUps.addLookups(
         dm.PlanProfsStat,
         {{u"NazevProfeseLookUp"_s, professions, u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s},
          {u"HodSazbaLookUp"_s, professions, u"byDefault"_s, u"KodProfs"_s, u"HodSazba"_s}});
@@ -73,8 +76,8 @@ StatisticsCursors::StatisticsCursors(TDM2 &dm, LookUpSources &lookUps)
     dm.tblUdrzbyPrac.setMaster(&dm.tblUdrzbyProfs, recordKey + u";KodProfs"_s);
     dm.tblUdrzbyKontrola.setFilterText(u"Zapsal=null"_s);
     dm.tblUdrzbyKontrola.setFiltered(true);
-    lookUps.add(dm.tblUdrzbyPracKonz,
-                {{u"KodProfsCalc"_s, workers, byWorker, u"OsobniCislo"_s, u"KodProfs"_s}});
+    lookUps.addLookups(dm.tblUdrzbyPracKonz,
+                       {{u"KodProfsCalc"_s, workers, byWorker, u"OsobniCislo"_s, u"KodProfs"_s}});
     dm.nxSrovProstoj.setIndexName(u"byDefault"_s);
 }
 

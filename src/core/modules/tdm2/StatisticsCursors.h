@@ -4,9 +4,11 @@ namespace core::modules {
 class TDM2;
 }
 
-namespace core::modules::tdm2 {
+namespace core::modules::tdm {
+class LookupSources;
+}
 
-class LookUpSources;
+namespace core::modules::tdm2 {
 
 // The read cursors of registers, statistics and checks: plan and maintenance
 // resources by person, material or profession and date with their names, a
@@ -15,7 +17,7 @@ class LookUpSources;
 class StatisticsCursors
 {
 public:
-    StatisticsCursors(TDM2 &dm, LookUpSources &lookUps);
+    StatisticsCursors(TDM2 &dm, tdm::LookupSources &lookUps);
 };
 
 } // namespace core::modules::tdm2

@@ -6,7 +6,7 @@
 #include "core/data/Guards.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/modules/tdm2/LookUpSources.h"
+#include "core/modules/tdm/LookupSources.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +15,7 @@ namespace core::modules::tdm2 {
 using namespace Qt::StringLiterals;
 using data::Dataset;
 
-UserSettingsRules::UserSettingsRules(TDM2 &dm, LookUpSources &lookUps)
+UserSettingsRules::UserSettingsRules(TDM2 &dm, tdm::LookupSources &lookUps)
     : m_sms(SmsAddress::read(dm.context().registry))
 {
     TDM &main = dm.modules().get<TDM>();
@@ -44,8 +44,8 @@ UserSettingsRules::UserSettingsRules(TDM2 &dm, LookUpSources &lookUps)
                               row[u"RegJmeno"_s].asString(), row[u"SMSbrana"_s].asString());
         };
     }
-    lookUps.add(dm.fftUisParamAll, u"TypUisLookUp"_s, u"Uis"_s, u"FF$PRIMARY"_s, u"KodUIS"_s,
-                u"TypUIS"_s);
+    lookUps.addLookup(dm.fftUisParamAll, u"TypUisLookUp"_s, u"Uis"_s, u"FF$PRIMARY"_s, u"KodUIS"_s,
+                      u"TypUIS"_s);
 
     data::TableDataset &imports = dm.nxHlasImpRuc;
     imports.setIndexName(u"byDefault"_s);

@@ -6,9 +6,11 @@ namespace core::modules {
 class TDM2;
 }
 
-namespace core::modules::tdm2 {
+namespace core::modules::tdm {
+class LookupSources;
+}
 
-class LookUpSources;
+namespace core::modules::tdm2 {
 
 // The per-user tables: the settings rows with their SMS address and role, the
 // record filters, menu and worker rights, and the manual failure-report import
@@ -17,7 +19,7 @@ class LookUpSources;
 class UserSettingsRules
 {
 public:
-    UserSettingsRules(TDM2 &dm, LookUpSources &lookUps);
+    UserSettingsRules(TDM2 &dm, tdm::LookupSources &lookUps);
 
 private:
     SmsAddress m_sms;

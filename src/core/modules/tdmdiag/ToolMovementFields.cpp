@@ -6,7 +6,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "core/modules/tdm2/LookUpSources.h"
+#include "core/modules/tdm/LookupSources.h"
 
 namespace core::modules::tdmdiag {
 
@@ -32,10 +32,10 @@ void addShortNote(data::Dataset &movements)
 
 ToolMovementFields::ToolMovementFields(TDMdiag &dm)
 {
-    tdm2::LookUpSources &lookUps = dm.lookUpSources();
+    tdm::LookupSources &lookUps = dm.lookUpSources();
     const auto add = [&lookUps](Dataset &rows,
-                                std::initializer_list<tdm2::LookUpSources::LookUp> fields) {
-        lookUps.add(rows, fields);
+                                std::initializer_list<tdm::LookupSources::Named> fields) {
+        lookUps.addLookups(rows, fields);
     };
     const QString machines = u"Stroje"_s;
     const QString byNumber = u"byEvidCisloAsc"_s;
