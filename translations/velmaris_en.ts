@@ -355,67 +355,67 @@
         <translation>Ask program administrator for authorization.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/BreakdownAnalysisRules.cpp" line="95"/>
+        <location filename="../src/core/modules/tdm2/BreakdownAnalysisRules.cpp" line="87"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Cannot be done!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="125"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="126"/>
         <source>Na začátku a konci Kódu nelze vkládat mezery!</source>
         <translation>The code cannot start or end with blanks!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="126"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="127"/>
         <source>Mezery budou odstraněny.</source>
         <translation>The blanks will be removed.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="137"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="138"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="150"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="151"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the typed code by the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="159"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="160"/>
         <source>Kód musí být zadán !</source>
         <translation>The code must be given !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="163"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="164"/>
         <source>Název musí být zadán !</source>
         <translation>The name must be given !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="219"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="220"/>
         <source>Aktuální položku nelze nyní odstranit! Obsahuje stavy.</source>
         <translation>The current item cannot be deleted now! It has stock.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="221"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="222"/>
         <source>Chcete opravdu odstranit aktuální položku?</source>
         <translation>Do you really want to delete the current item?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="229"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="230"/>
         <source>Položka skladu %1 %2</source>
         <translation>Stock item %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="240"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="241"/>
         <source>%1 na místním skladu %2 je se stavem %3 !</source>
         <translation>%1 in the local store %2 has the quantity %3 !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="246"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="247"/>
         <source>%1 je přiřazena jako materiál k druhu údržby %2 !</source>
         <translation>%1 is assigned as material to the maintenance kind %2 !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="250"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="251"/>
         <source>%1 je přiřazena jako materiál k provedené údržbě %2 !</source>
         <translation>%1 is assigned as material to the performed maintenance %2 !</translation>
     </message>
@@ -935,7 +935,7 @@
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
-        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="216"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
