@@ -25,6 +25,9 @@ class Texts;
 namespace reporting {
 class ReportingServices;
 }
+namespace ui::filters {
+struct FilterServices;
+}
 
 namespace core {
 
@@ -54,6 +57,9 @@ struct AppContext
     // Printing: the print dialog, stored layouts, preview (docs/reporting.md);
     // made again with the data modules, null while they are rebuilt.
     reporting::ReportingServices *prints = nullptr;
+    // What the lists' filter dialogs share (stored-filter names, the dialogs'
+    // shared flags); made once with the main window.
+    ui::filters::FilterServices *filters = nullptr;
     // The screens' values the data rules read (the data context shares it).
     ShellValues shellValues{};
 };
