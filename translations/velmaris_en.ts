@@ -546,14 +546,89 @@
 <context>
     <name>TDM2</name>
     <message>
-        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="64"/>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="58"/>
         <source>Nemáte přiděleno právo : Změna plánu odstávek linek</source>
         <translation>You do not have the right: change of the line shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="65"/>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="59"/>
         <source>Požádejte správce programu o přidělení práva.</source>
         <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/BreakdownAnalysisRules.cpp" line="87"/>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Cannot be done!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="126"/>
+        <source>Na začátku a konci Kódu nelze vkládat mezery!</source>
+        <translation>The code cannot start or end with blanks!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="127"/>
+        <source>Mezery budou odstraněny.</source>
+        <translation>The blanks will be removed.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="138"/>
+        <source>Skupina není v číselníku.</source>
+        <translation>The group is not in the code list.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="151"/>
+        <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
+        <translation>Do you want to replace the typed code by the generated code %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="160"/>
+        <source>Kód musí být zadán !</source>
+        <translation>The code must be given !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="164"/>
+        <source>Název musí být zadán !</source>
+        <translation>The name must be given !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="220"/>
+        <source>Aktuální položku nelze nyní odstranit! Obsahuje stavy.</source>
+        <translation>The current item cannot be deleted now! It has stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="222"/>
+        <source>Chcete opravdu odstranit aktuální položku?</source>
+        <translation>Do you really want to delete the current item?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="230"/>
+        <source>Položka skladu %1 %2</source>
+        <translation>Stock item %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="241"/>
+        <source>%1 na místním skladu %2 je se stavem %3 !</source>
+        <translation>%1 in the local store %2 has the quantity %3 !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="247"/>
+        <source>%1 je přiřazena jako materiál k druhu údržby %2 !</source>
+        <translation>%1 is assigned as material to the maintenance kind %2 !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="251"/>
+        <source>%1 je přiřazena jako materiál k provedené údržbě %2 !</source>
+        <translation>%1 is assigned as material to the performed maintenance %2 !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="57"/>
+        <source>Chcete odstranit aktuální řádek importu!</source>
+        <translation>Do you want to delete the current import row!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="58"/>
+        <source>Opravdu odstranit?</source>
+        <translation>Really delete?</translation>
     </message>
 </context>
 <context>
@@ -567,6 +642,16 @@
         <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="57"/>
         <source>Kód stavu není v číselníku!</source>
         <translation>The state code is not in the code list!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolMovementFields.cpp" line="77"/>
+        <source>Nelze!</source>
+        <translation>Cannot!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolMovementFields.cpp" line="77"/>
+        <source>Zadejte hodnotu 1-12</source>
+        <translation>Enter a value from 1 to 12</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1136,8 @@
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
+        <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2330,12 +2417,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="438"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="439"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="440"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="441"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
