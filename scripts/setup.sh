@@ -11,7 +11,7 @@ packages=(
   libzxing-dev libxlsxwriter-dev libshp-dev libldap2-dev
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core
   postgresql python3-openpyxl python3-aiosmtpd openssl
-  xvfb xauth
+  xvfb xauth xdg-utils
 )
 
 missing=()
