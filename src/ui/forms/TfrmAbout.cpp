@@ -54,7 +54,7 @@ TfrmAbout::TfrmAbout(const Versions &versions, core::services::DesktopOpener &op
     : QDialog(parent)
     , m_opener(opener)
 {
-    setObjectName(u"frmAbout"_s);
+    setObjectName(u"TfrmAbout"_s);
     setWindowTitle(tr("O aplikaci"));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
