@@ -69,6 +69,8 @@ QTabWidget *FixtureForm::tabs() const
 void OverrideTest::SetUp()
 {
     ModuleTest::SetUp();
+    if (IsSkipped())
+        return;
     createTables({u"FormEditor"_s});
 }
 
