@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>Anchors</name>
+    <message>
+        <location filename="../src/ui/overrides/Anchors.cpp" line="29"/>
+        <source>Neplatná hodnota ukotvení: %1</source>
+        <translation>Invalid anchors value: %1</translation>
+    </message>
+</context>
+<context>
     <name>Filter</name>
     <message>
         <location filename="../src/core/filter/BackendLimits.cpp" line="75"/>
@@ -755,6 +763,54 @@
     <message>
         <source>Storno</source>
         <translation type="vanished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFormCaption</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="139"/>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="140"/>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="141"/>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="142"/>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="148"/>
+        <source>Component Name</source>
+        <translation>Component Name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="149"/>
+        <source>Own Caption</source>
+        <translation>Own Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="150"/>
+        <source>Back Color</source>
+        <translation>Back Color</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
+        <source>Field</source>
+        <translation>Field</translation>
     </message>
 </context>
 <context>
@@ -1782,12 +1838,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="449"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="473"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="447"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="471"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2175,12 +2231,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="428"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="438"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="430"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="440"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2192,6 +2248,12 @@
     <message>
         <source>Přihlášeno uživatelů : </source>
         <translation type="vanished">Logged-in users : </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/overrides/FormCaptionPass.cpp" line="156"/>
+        <location filename="../src/ui/overrides/FormCaptionPass.cpp" line="161"/>
+        <source>Error!</source>
+        <translation>Error!</translation>
     </message>
 </context>
 <context>
@@ -3236,7 +3298,7 @@
 <context>
     <name>shell::TfrmMain</name>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="218"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="222"/>
         <source>Nové hlášení</source>
         <translation>New failure report</translation>
     </message>
@@ -3792,173 +3854,6 @@
     </message>
 </context>
 <context>
-    <name>ui::forms::TSMDBGrid</name>
-    <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="439"/>
-        <source>&lt;No data to display&gt;</source>
-        <translation>&lt;No data to display&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
-        <source>Delete a record?</source>
-        <translation>Delete a record?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="676"/>
-        <source>Do you really want to delete a selected records?</source>
-        <translation>Do you really want to delete a selected records?</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::TfrmBlobEditor</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
-        <source>Load</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
-        <source>Clear</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="107"/>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
-        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
-        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::TfrmGridEditor</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
-        <source>Grid editor copy</source>
-        <translation>Grid editor copy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="44"/>
-        <source>Adresář</source>
-        <translation>Directory</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
-        <source>Označit vše</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="73"/>
-        <source>Odznačit vše</source>
-        <translation>Unselect all</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="84"/>
-        <source>Kopírovat</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="104"/>
-        <source>Uživatelé</source>
-        <translation>Users</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
-        <source>Žádný vybraný uživatel!</source>
-        <translation>No selected user!</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
-        <source>Žádný .grd soubor v adresáři!</source>
-        <translation>No .grd file in directory!</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
-        <source>Zkopírovat všechny .grd soubory (</source>
-        <translation>Copy all .grd files (</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
-        <source>) uživatele [</source>
-        <translation>) of user [</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="70"/>
-        <source>) vybraných uživatelů?</source>
-        <translation>) selected users?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="73"/>
-        <source>Smazat existující .grd soubory před zkopírováním?</source>
-        <translation>Delete all existing .grd files before copy?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="85"/>
-        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
-        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="92"/>
-        <source>Nelze vytvořit adresář %1.</source>
-        <translation>Cannot create directory %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="101"/>
-        <source>Nelze přepsat soubor %1.</source>
-        <translation>Cannot overwrite file %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="104"/>
-        <source>Nelze zkopírovat soubor %1.</source>
-        <translation>Cannot copy file %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ui::kit::NavigatorActions</name>
-    <message>
-        <location filename="../src/ui/kit/NavigatorActions.cpp" line="43"/>
-        <source>Smazat záznam?</source>
-        <translation>Delete record?</translation>
-    </message>
-</context>
-<context>
-    <name>ui::kit::PictogramImport</name>
-    <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
-        <source>Soubor %1 nelze otevřít.</source>
-        <translation>The file %1 cannot be opened.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
-        <source>Soubor %1 není čitelný obrázek.</source>
-        <translation>The file %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
     <name>ui::forms::TFilterDlg</name>
     <message>
         <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
@@ -4133,6 +4028,258 @@
     </message>
 </context>
 <context>
+    <name>ui::forms::TSMDBGrid</name>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="439"/>
+        <source>&lt;No data to display&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
+        <source>Delete a record?</source>
+        <translation>Delete a record?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="676"/>
+        <source>Do you really want to delete a selected records?</source>
+        <translation>Do you really want to delete a selected records?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmAbout</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="58"/>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="78"/>
+        <source>web</source>
+        <translation>web</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="82"/>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmBlobEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="107"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
+        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmFormCaption</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="222"/>
+        <source>Form Editor</source>
+        <translation>Form Editor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
+        <source>Auto select component on form</source>
+        <translation>Auto select component on form</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="242"/>
+        <source>set the degree of translucency</source>
+        <translation>set the degree of translucency</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
+        <source>Labels</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
+        <source>Edits</source>
+        <translation>Edits</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
+        <source>Buttons</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
+        <source>TabSheets</source>
+        <translation>TabSheets</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
+        <source>ObjectTree</source>
+        <translation>ObjectTree</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="257"/>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="260"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="262"/>
+        <source>By default</source>
+        <translation>By default</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="265"/>
+        <source>Save &amp;&amp; Load</source>
+        <translation>Save &amp;&amp; Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="370"/>
+        <source>Set All Font (Labels)</source>
+        <translation>Set All Font (Labels)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="371"/>
+        <source>Set All Font (Edits)</source>
+        <translation>Set All Font (Edits)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="372"/>
+        <source>Set All Font (Buttons)</source>
+        <translation>Set All Font (Buttons)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="619"/>
+        <source>Set default items for this form?</source>
+        <translation>Set default items for this form?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="623"/>
+        <source>Please restart Velmaris for the change to take effect!</source>
+        <translation>Please restart Velmaris for the change to take effect!</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmGridEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
+        <source>Grid editor copy</source>
+        <translation>Grid editor copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="44"/>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="73"/>
+        <source>Odznačit vše</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="84"/>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="104"/>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
+        <source>Žádný vybraný uživatel!</source>
+        <translation>No selected user!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
+        <source>Žádný .grd soubor v adresáři!</source>
+        <translation>No .grd file in directory!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
+        <source>Zkopírovat všechny .grd soubory (</source>
+        <translation>Copy all .grd files (</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
+        <source>) uživatele [</source>
+        <translation>) of user [</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="70"/>
+        <source>) vybraných uživatelů?</source>
+        <translation>) selected users?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="73"/>
+        <source>Smazat existující .grd soubory před zkopírováním?</source>
+        <translation>Delete all existing .grd files before copy?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="85"/>
+        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
+        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="92"/>
+        <source>Nelze vytvořit adresář %1.</source>
+        <translation>Cannot create directory %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="101"/>
+        <source>Nelze přepsat soubor %1.</source>
+        <translation>Cannot overwrite file %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="104"/>
+        <source>Nelze zkopírovat soubor %1.</source>
+        <translation>Cannot copy file %1.</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::TfrmUISfiltr</name>
     <message>
         <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="27"/>
@@ -4270,6 +4417,27 @@
         <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
         <source>Hledaný text:</source>
         <translation>Text to find:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::NavigatorActions</name>
+    <message>
+        <location filename="../src/ui/kit/NavigatorActions.cpp" line="43"/>
+        <source>Smazat záznam?</source>
+        <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::PictogramImport</name>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>The file %1 is not a readable picture.</translation>
     </message>
 </context>
 </TS>
