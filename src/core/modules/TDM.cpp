@@ -1,5 +1,6 @@
 #include "core/modules/TDM.h"
 #include "core/modules/plan/PlanRowRules.h"
+#include "core/modules/tdm/PlanItemRules.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
@@ -45,6 +46,7 @@ TDM::TDM(data::DataModules &modules)
     fftPlan.setIndexName(u"byDatum"_s);
     m_planRows = std::make_unique<plan::PlanRowRules>(
         fftPlan, modules, plan::PlanRowRules::Options{.machineByKey = true});
+    m_planItems = std::make_unique<tdm::PlanItemRules>(*this);
 }
 
 void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)

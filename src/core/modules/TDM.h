@@ -25,6 +25,7 @@ class MachineRules;
 class MaintenanceKindRules;
 class ModuleTreeRules;
 class MtbfRegister;
+class PlanItemRules;
 class MachineNumberSource;
 class PerformedMaintenanceRules;
 class ShiftCalendar;
@@ -230,6 +231,23 @@ public:
     // The plan in date order; filled by the plan-row rules like the plan
     // module's cursors (plan::PlanRowRules).
     data::TableDataset &fftPlan = table(u"fftPlan"_s, u"Plan"_s);
+    // Its resources: professions and material by EvidCisloStroje;DruhUdrzby;PC,
+    // the workers of the current profession row.
+    data::TableDataset &fftPlanProfs = table(u"fftPlanProfs"_s, u"PlanProfs"_s);
+    data::TableDataset &fftPlanPrac = table(u"fftPlanPrac"_s, u"PlanPrac"_s);
+    data::TableDataset &fftPlanMat = table(u"fftPlanMat"_s, u"PlanMat"_s);
+    // The plan of the current machine (fftStroje) without skipped rows; a
+    // changed date (DatumZmena) moves the row, a deleted row takes its
+    // resources with it (tdm::PlanItemRules).
+    data::TableDataset &fftPlanDetail = table(u"fftPlanDetail"_s, u"Plan"_s);
+    // The resources of fftPlanDetail's row as the plan item form edits them:
+    // storing or deleting a worker rolls its hours up into the item.
+    data::TableDataset &fftPlanProfsForm = table(u"fftPlanProfsForm"_s, u"PlanProfs"_s);
+    data::TableDataset &fftPlanPracForm = table(u"fftPlanPracForm"_s, u"PlanPrac"_s);
+    data::TableDataset &fftPlanMatForm = table(u"fftPlanMatForm"_s, u"PlanMat"_s);
+    data::TableDataset &fftPlanProfsAll = table(u"fftPlanProfsAll"_s, u"PlanProfs"_s);
+    data::TableDataset &fftPlanPracAll = table(u"fftPlanPracAll"_s, u"PlanPrac"_s);
+    data::TableDataset &fftPlanMatAll = table(u"fftPlanMatAll"_s, u"PlanMat"_s);
 
     // The logged user's login name ("" while nobody is logged in).
     QString loggedUserName() const;
@@ -265,6 +283,7 @@ private:
     std::unique_ptr<tdm::ModuleTreeRules> m_moduleTree;
     std::unique_ptr<tdm::ShiftCalendar> m_shiftCalendar;
     std::unique_ptr<plan::PlanRowRules> m_planRows;
+    std::unique_ptr<tdm::PlanItemRules> m_planItems;
 };
 
 } // namespace core::modules

@@ -1,7 +1,11 @@
 #include "core/modules/TDMplan.h"
 
 #include "core/data/DataModules.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/schema/SqlNames.h"
 #include "core/modules/TDM.h"
+#include "core/modules/plan/HoursToMinutes.h"
 #include "core/modules/plan/MachineDiagnostics.h"
 #include "core/modules/plan/PlanRowRules.h"
 
@@ -19,6 +23,8 @@ TDMplan::TDMplan(data::DataModules &modules)
     };
     setUpPlanCursors();
     setUpSavedAttributes();
+    setUpResources();
+    setUpResourceQueries();
 }
 
 TDMplan::~TDMplan() = default;
@@ -43,6 +49,88 @@ void TDMplan::setUpPlanCursors()
     tblPlanDetailDel.setIndexFieldNames(u"EvidCisloStroje"_s);
     tblPlanDetailDel.setMaster(&modules().get<TDM>().fftStroje, u"EvidCislo"_s);
     tblPlanNapln.setIndexName(u"byDatum"_s);
+    tblPlanFixDat.setFilterText(u"[JeVynech] = false"_s);
+    tblPlanFixDat.setFiltered(true);
+}
+
+namespace {
+
+const QString planKey = u"EvidCisloStroje;DruhUdrzby;PC"_s;
+const QString resourceKey = u"IDstroje;IDprof;ProfPC"_s;
+const QString professionKey = u"IDstroje;IDprof;ProfPC;KodProfs"_s;
+const QString materialKey = u"IDstroje;IDprof;ProfPC;KodMat;KodModul"_s;
+
+void follow(data::TableDataset &rows, const QString &order, data::Dataset &master,
+            const QString &masterFields)
+{
+    rows.setIndexFieldNames(order);
+    rows.setMaster(&master, masterFields);
+}
+
+void notFixed(data::TableDataset &rows)
+{
+    rows.setFilterText(u"JeFixObs = False"_s);
+    rows.setFiltered(true);
+}
+
+} // namespace
+
+void TDMplan::setUpResources()
+{
+    const struct
+    {
+        data::TableDataset &professions, &workers, &material;
+        data::Dataset &plan;
+        const QString &professionOrder;
+    } families[] = {
+        {fftPlanProfs, fftPlanPrac, fftPlanMat, fftPlan, professionKey},
+        {fftPlanProfsNapln, fftPlanPracNapln, fftPlanMatNapln, tblPlanNapln, professionKey},
+        {tblPlanProfs, tblPlanPrac, tblPlanMat, tblPlanFixDat, resourceKey},
+    };
+    for (const auto &family : families) {
+        follow(family.professions, family.professionOrder, family.plan, planKey);
+        follow(family.workers, professionKey, family.professions, professionKey);
+        follow(family.material, resourceKey, family.plan, planKey);
+    }
+    fftPlanProfsAll.setIndexFieldNames(professionKey);
+    fftPlanPracAll.setIndexFieldNames(professionKey);
+    fftPlanMatAll.setIndexFieldNames(materialKey);
+    for (data::TableDataset *resources : {&fftPlanProfs, &fftPlanPrac, &fftPlanProfsAll, &fftPlanPracAll})
+        plan::addHoursToMinutes(*resources);
+
+    data::TableDataset &mainMachine = modules().get<TDM>().fftStroje;
+    for (data::TableDataset *rows : {&tblPlanProfsDel, &tblPlanPracDel, &tblPlanMatDel})
+        follow(*rows, u"IDstroje"_s, mainMachine, u"EvidCislo"_s);
+    for (data::TableDataset *rows : {&tblPlanProfsDel2, &tblPlanMatDel2}) {
+        follow(*rows, u"IDstroje"_s, fftStroje, u"EvidCislo"_s);
+        notFixed(*rows);
+    }
+    tblPlanProfsDelAll.setIndexFieldNames(professionKey);
+    tblPlanMatDelAll.setIndexFieldNames(materialKey);
+    notFixed(tblPlanProfsDelAll);
+    notFixed(tblPlanMatDelAll);
+}
+
+void TDMplan::setUpResourceQueries()
+{
+    const db::Dialect &dialect = context().connection.dialect();
+    const auto id = [&dialect](const QString &name) { return dialect.identifier(name); };
+    qPlan.setSql(u"SELECT * FROM %1 WHERE %2 = :vEvidCislo AND %3 = :vNe AND %4 = :vNe"_s.arg(
+        id(u"Plan"_s), id(u"EvidCisloStroje"_s), id(u"JeFixObs"_s), id(u"JeVynech"_s)));
+    qPlan.setParam(u"vNe"_s, false);
+    for (data::QueryDataset *resources : {&qPlanProfs, &qPlanMat}) {
+        const schema::TableDef &table =
+            context().table(resources == &qPlanProfs ? u"PlanProfs"_s : u"PlanMat"_s);
+        QStringList columns{id(schema::sqlnames::rowId)};
+        for (const schema::FieldDef &field : table.fields)
+            columns.append(id(field.name));
+        resources->setSql(
+            u"SELECT %1 FROM %2 WHERE %3 = :EvidCisloStroje AND %4 = :DruhUdrzby AND %5 = :PC"_s
+                .arg(columns.join(u", "_s), id(table.name), id(u"IDstroje"_s), id(u"IDprof"_s),
+                     id(u"ProfPC"_s)));
+        resources->setUpdateTable(table);
+        resources->setMaster(&qPlan, {});
+    }
 }
 
 void TDMplan::setUpSavedAttributes()

@@ -2,7 +2,9 @@
 
 #include "core/data/DataModule.h"
 #include "core/data/MemDataset.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/plan/WorkerRollUp.h"
 
 #include <QString>
 
@@ -42,6 +44,51 @@ public:
     data::TableDataset &tblPlanDetailDel = table(u"tblPlanDetailDel"_s, u"Plan"_s);
     data::TableDataset &tblPlanNapln = table(u"tblPlanNapln"_s, u"Plan"_s);
 
+    // All plan rows not skipped: master of the fixed-date resources.
+    data::TableDataset &tblPlanFixDat = table(u"tblPlanFixDat"_s, u"Plan"_s);
+    // The plan rows of one machine (parameter vEvidCislo) neither fixed nor
+    // skipped; master of qPlanProfs and qPlanMat.
+    data::QueryDataset &qPlan = query(u"qPlan"_s);
+
+    // ---- resources of plan rows: professions, their workers, material ----
+
+    // Following fftPlan.
+    data::TableDataset &fftPlanProfs = table(u"fftPlanProfs"_s, u"PlanProfs"_s);
+    data::TableDataset &fftPlanPrac = table(u"fftPlanPrac"_s, u"PlanPrac"_s);
+    data::TableDataset &fftPlanMat = table(u"fftPlanMat"_s, u"PlanMat"_s);
+    // Following tblPlanNapln (the filling of resources).
+    data::TableDataset &fftPlanProfsNapln = table(u"fftPlanProfsNapln"_s, u"PlanProfs"_s);
+    data::TableDataset &fftPlanPracNapln = table(u"fftPlanPracNapln"_s, u"PlanPrac"_s);
+    data::TableDataset &fftPlanMatNapln = table(u"fftPlanMatNapln"_s, u"PlanMat"_s);
+    // Following tblPlanFixDat.
+    data::TableDataset &tblPlanProfs = table(u"tblPlanProfs"_s, u"PlanProfs"_s);
+    data::TableDataset &tblPlanPrac = table(u"tblPlanPrac"_s, u"PlanPrac"_s);
+    data::TableDataset &tblPlanMat = table(u"tblPlanMat"_s, u"PlanMat"_s);
+    // The whole tables.
+    data::TableDataset &fftPlanProfsAll = table(u"fftPlanProfsAll"_s, u"PlanProfs"_s);
+    data::TableDataset &fftPlanPracAll = table(u"fftPlanPracAll"_s, u"PlanPrac"_s);
+    data::TableDataset &fftPlanMatAll = table(u"fftPlanMatAll"_s, u"PlanMat"_s);
+    // The professions and material of qPlan's row, editable.
+    data::QueryDataset &qPlanProfs = query(u"qPlanProfs"_s);
+    data::QueryDataset &qPlanMat = query(u"qPlanMat"_s);
+    // For deleting a machine's plan: every resource of the main module's
+    // machine; those of fftStroje's machine not fixed; all not fixed.
+    data::TableDataset &tblPlanProfsDel = table(u"tblPlanProfsDel"_s, u"PlanProfs"_s);
+    data::TableDataset &tblPlanPracDel = table(u"tblPlanPracDel"_s, u"PlanPrac"_s);
+    data::TableDataset &tblPlanMatDel = table(u"tblPlanMatDel"_s, u"PlanMat"_s);
+    data::TableDataset &tblPlanProfsDel2 = table(u"tblPlanProfsDel2"_s, u"PlanProfs"_s);
+    data::TableDataset &tblPlanMatDel2 = table(u"tblPlanMatDel2"_s, u"PlanMat"_s);
+    data::TableDataset &tblPlanProfsDelAll = table(u"tblPlanProfsDelAll"_s, u"PlanProfs"_s);
+    data::TableDataset &tblPlanMatDelAll = table(u"tblPlanMatDelAll"_s, u"PlanMat"_s);
+
+    // SumaClovHod and PocPrac of the plan rows from their workers: of one
+    // machine (exec({machine})) after planning it, of every row after
+    // planning all.
+    plan::WorkerRollUp qStrojPocPrac{context().connection, context().table(u"PlanPrac"_s),
+                                     plan::RollUpScope::OneMachine};
+    plan::WorkerRollUp qPocPrac{context().connection, context().table(u"PlanPrac"_s),
+                                plan::RollUpScope::AllRows};
+
     // Scheduler attributes the machine register saves before replanning a
     // machine, by EvidCisloStroje;DruhUdrzby;PC. DatumRef is the date they
     // were planned for (DatumZmena when set, else DatumP).
@@ -50,6 +97,8 @@ public:
 private:
     void setUpPlanCursors();
     void setUpSavedAttributes();
+    void setUpResources();
+    void setUpResourceQueries();
 
     std::vector<std::unique_ptr<plan::PlanRowRules>> m_rowRules;
 };
