@@ -11,6 +11,8 @@ TDMarchiv::TDMarchiv(data::DataModules &modules)
     setUpJournals();
 }
 
+TDMarchiv::~TDMarchiv() = default;
+
 void TDMarchiv::setUpMaintenance()
 {
     const QString maintenanceKey = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
@@ -77,6 +79,11 @@ void TDMarchiv::setUpJournals()
     tblTestZaznam.setFiltered(true);
     tblTestZaznam.addCalculatedField(u"PopisPC100"_s, data::FieldType::String, 100);
     tblTestZaznam.addCalculatedField(u"PopisTestu100"_s, data::FieldType::String, 100);
+    m_users = std::make_unique<data::TableDataset>(
+        context().connection, context().table(u"Uis"_s), u"tblUisTest"_s);
+    m_users->setIndexFieldNames(u"KODUIS"_s);
+    tblTestZaznam.addLookupField(u"CeleJmenoLookUp"_s, data::FieldType::String, 30, *m_users,
+                                 u"KodUIS"_s, u"CELEJMENO"_s);
     tblTestZaznam.events.onCalcFields = [](data::Dataset &run) {
         run[u"PopisPC100"_s] = run[u"PopisPC"_s].asString().left(100);
         run[u"PopisTestu100"_s] = run[u"PopisTestu"_s].asString().left(100);
