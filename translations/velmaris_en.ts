@@ -144,6 +144,19 @@
     </message>
 </context>
 <context>
+    <name>MachineClassificationImport</name>
+    <message>
+        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="24"/>
+        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
+        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="64"/>
+        <source>Řádek %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NavigatorActions</name>
     <message>
         <source>Smazat záznam?</source>
@@ -954,6 +967,7 @@
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
+        <location filename="../src/core/modules/TDMarchiv.cpp" line="63"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>

@@ -1,5 +1,9 @@
 #include "core/modules/TDMarchiv.h"
 
+#include "core/data/Guards.h"
+
+#include <QCoreApplication>
+
 namespace core::modules {
 
 TDMarchiv::TDMarchiv(data::DataModules &modules)
@@ -52,6 +56,12 @@ void TDMarchiv::setUpKindsAndReports()
         detail->setMaster(&nxHlaseniA, u"PorHlas"_s);
     }
     nxDokumentyHlaAall.setIndexFieldNames(u"PorHlas"_s);
+    // The main window's shared delete question; only Yes deletes.
+    nxHlaseniA.events.beforeDelete = [this](data::Dataset &) {
+        data::requireDeleteYes(
+            context().prompt,
+            QCoreApplication::translate("TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
+    };
 }
 
 void TDMarchiv::setUpOrdersAndJobs()

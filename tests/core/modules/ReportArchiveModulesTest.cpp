@@ -1,5 +1,6 @@
 #include "ModuleFixture.h"
 
+#include "core/data/Abort.h"
 #include "core/data/Field.h"
 #include "core/modules/CoreModules.h"
 #include "core/modules/TDMarchiv.h"
@@ -131,6 +132,29 @@ TEST_P(ReportArchiveModulesTest, BenchmarkResultsShowOnlyFinishedRuns)
     EXPECT_EQ(runs[u"PopisTestu100"_s].asString(), u"ping"_s);
     runs.next();
     EXPECT_TRUE(runs.eof());
+}
+
+TEST_P(ReportArchiveModulesTest, OnlyYesDeletesAnArchivedReport)
+{
+    createTables({u"HlaseniA"_s});
+    insertRow(u"HlaseniA"_s, {{u"PorHlas"_s, 41}, {u"EvidCislo"_s, u"L-01"_s}});
+    auto &reports = modules->get<TDMarchiv>().nxHlaseniA;
+    reports.open();
+    const std::pair<core::Prompt::Answer, int> cases[] = {
+        {core::Prompt::Answer::Cancel, 1},
+        {core::Prompt::Answer::No, 1},
+        {core::Prompt::Answer::Yes, 0},
+    };
+    for (const auto &[answer, left] : cases) {
+        prompt.queueAnswer(answer);
+        reports.first();
+        try {
+            reports.remove();
+        } catch (const core::data::Abort &) {
+        }
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM HlaseniA"_s).toInt(), left);
+        EXPECT_EQ(prompt.lastText(), u"Opravdu chcete smazat vybranou větu souboru  ?"_s);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportArchiveModulesTest);
