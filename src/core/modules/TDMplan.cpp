@@ -5,6 +5,8 @@
 #include "core/db/Dialect.h"
 #include "core/schema/SqlNames.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMLookUp.h"
+#include "core/modules/plan/CopyLookUp.h"
 #include "core/modules/plan/HoursToMinutes.h"
 #include "core/modules/plan/MachineDiagnostics.h"
 #include "core/modules/plan/PlanRowRules.h"
@@ -17,14 +19,13 @@ TDMplan::TDMplan(data::DataModules &modules)
     : DataModule(modules)
 {
     fftStroje.setIndexName(u"byEvidCisloAsc"_s);
-    plan::addDiagnosticDueFields(fftStroje);
-    fftStroje.events.onCalcFields = [](data::Dataset &machine) {
-        plan::calcDiagnosticDue(machine);
-    };
     setUpPlanCursors();
     setUpSavedAttributes();
     setUpResources();
     setUpResourceQueries();
+    setUpMachineKinds();
+    setUpKindsAndShutdowns();
+    setUpCalculatedFields();
 }
 
 TDMplan::~TDMplan() = default;
@@ -150,6 +151,93 @@ void TDMplan::setUpSavedAttributes()
     RxMemPlan.declareField(u"Prior"_s, FieldType::String, 3);
     RxMemPlan.declareField(u"UisTiskPP"_s, FieldType::Int16);
     RxMemPlan.setIndexFieldNames(u"EvidCisloStroje;DruhUdrzby;PC"_s);
+}
+
+void TDMplan::setUpMachineKinds()
+{
+    for (data::TableDataset *kinds : {&fftStrojeProf, &nxStrojeProf, &tblStrojeProfDGP})
+        follow(*kinds, u"EvidCislostroje"_s, fftStroje, u"EvidCislo"_s);
+    nxStrojeProf.setFilterText(u"[TypUdr] = 'Nestupnovita'"_s);
+    nxStrojeProf.setFiltered(true);
+    follow(StrojeProfOprava, u"EvidCislostroje;IDstupneU"_s, fftStrojeProf,
+           u"EvidCislostroje;IDstupneU"_s);
+    follow(fftDenikDg, u"EvidCislo"_s, fftStroje, u"EvidCislo"_s);
+    follow(nxDGoStavy, u"EvidCislo"_s, fftStroje, u"EvidCislo"_s);
+    follow(nxDGoOdecty, u"EvidCislo;Diagnostika"_s, nxDGoStavy, u"EvidCislo;Diagnostika"_s);
+    tblStrojePropad.setIndexName(u"byEvidCisloAsc"_s);
+    tblPlanPropad.setIndexName(u"byEvidCisloStrojeAsc"_s);
+    tblPlanPropad.setMaster(&tblStrojePropad, u"EvidCislo"_s);
+    fftUdrzbyAll.setIndexName(u"byDatumAsc"_s);
+}
+
+void TDMplan::setUpKindsAndShutdowns()
+{
+    fftStupneUdrzby.setIndexName(u"byNazevAsc"_s);
+    follow(fftStupneUdrzbyProfs, u"IDprof"_s, fftStupneUdrzby, u"Nazev"_s);
+    follow(fftStupneUdrzbyPrac, u"IDprof;KodProfs"_s, fftStupneUdrzbyProfs, u"IDprof;KodProfs"_s);
+    follow(fftStupneUdrzbyMat, u"IDprof"_s, fftStupneUdrzby, u"Nazev"_s);
+    fftPlanOdstavky.setIndexFieldNames(u"Datum"_s);
+    nxPlanOdstavLin.setIndexName(u"byBodOdstavky"_s);
+}
+
+void TDMplan::setUpCalculatedFields()
+{
+    using data::FieldType;
+    using plan::CopyLookUp;
+    const auto kinds = [](TDMLookUp &lookUp) -> data::TableDataset & {
+        return lookUp.fftStupneUdrzbyLU;
+    };
+    const auto machines = [](TDMLookUp &lookUp) -> data::TableDataset & {
+        return lookUp.fftStrojeLU;
+    };
+
+    // The machine: due diagnostics and the counted hours of its five levels.
+    plan::addDiagnosticDueFields(fftStroje);
+    std::vector<CopyLookUp> levels;
+    for (int level = 1; level <= 5; ++level) {
+        levels.emplace_back(modules(), kinds, u"NazevUdrzba%1"_s.arg(level),
+                            std::vector<CopyLookUp::Copied>{
+                                {u"NapocHod%1LookUp"_s.arg(level), u"NapocHod"_s, FieldType::Time}});
+        levels.back().declare(fftStroje);
+    }
+    fftStroje.events.onCalcFields = [levels](data::Dataset &machine) {
+        plan::calcDiagnosticDue(machine);
+        for (const CopyLookUp &level : levels)
+            level.fill(machine);
+    };
+
+    const CopyLookUp counter(modules(), machines, u"EvidCislostroje"_s,
+                             {{u"StavDgLookUp"_s, u"StavDg"_s, FieldType::Float}});
+    const CopyLookUp kindProperties(
+        modules(), kinds, u"IDstupneU"_s,
+        {{u"NapocHodCalc"_s, u"NapocHod"_s, FieldType::Time},
+         {u"KalVyjLookUp"_s, u"KalVyj"_s, FieldType::Boolean},
+         {u"JePlanOdstavkyLookUp"_s, u"JePlanOdstavek"_s, FieldType::Boolean},
+         {u"TrvaniMinLookUp"_s, u"TrvaniMin"_s, FieldType::Integer},
+         {u"JeLimitLookUp"_s, u"JeLimit"_s, FieldType::Boolean},
+         {u"JakLimitCalc"_s, u"JakLimit"_s, FieldType::String, 7},
+         {u"SpojenyDruhUdrzbyCalc"_s, u"SpojenyDruhUdrzby"_s, FieldType::String, 25},
+         {u"FrekvenceCalc"_s, u"Frekvence"_s, FieldType::String, 10}});
+    counter.declare(fftStrojeProf);
+    kindProperties.declare(fftStrojeProf);
+    fftStrojeProf.events.onCalcFields = [counter, kindProperties](data::Dataset &row) {
+        counter.fill(row);
+        kindProperties.fill(row);
+    };
+
+    const CopyLookUp lapse(modules(), kinds, u"DruhUdrzby"_s,
+                           {{u"JePropadCalc"_s, u"JePropad"_s, FieldType::Boolean}});
+    lapse.declare(tblPlanPropad);
+    tblPlanPropad.events.onCalcFields = [lapse](data::Dataset &row) { lapse.fill(row); };
+
+    const CopyLookUp fixedDates(
+        modules(), kinds, u"DruhUdrzby"_s,
+        {{u"JeFixDatumCalc"_s, u"JeFixDatum"_s, FieldType::Boolean},
+         {u"KalVyjCalc"_s, u"KalVyj"_s, FieldType::Boolean},
+         {u"SpecToleranceProZapisyCalc"_s, u"SpecToleranceProZapisy"_s, FieldType::Integer},
+         {u"IntervalCalc"_s, u"Interval"_s, FieldType::Integer}});
+    fixedDates.declare(tblPlanFixDat);
+    tblPlanFixDat.events.onCalcFields = [fixedDates](data::Dataset &row) { fixedDates.fill(row); };
 }
 
 } // namespace core::modules

@@ -31,6 +31,38 @@ public:
     // are written (their classification fields come from here).
     data::TableDataset &fftStroje = table(u"fftStroje"_s, u"Stroje"_s);
 
+    // ---- machines, maintenance kinds, shutdowns, diagnostics -----------------
+
+    // The maintenance kinds of fftStroje's machine with the kinds' planning
+    // properties (NapocHodCalc, KalVyjLookUp, …) and the machine's counter
+    // (StavDgLookUp); its non-stepped kinds; its kinds for diagnostics
+    // planning; the row of the current machine kind, for corrections.
+    data::TableDataset &fftStrojeProf = table(u"fftStrojeProf"_s, u"StrojeProf"_s);
+    data::TableDataset &nxStrojeProf = table(u"nxStrojeProf"_s, u"StrojeProf"_s);
+    data::TableDataset &tblStrojeProfDGP = table(u"tblStrojeProfDGP"_s, u"StrojeProf"_s);
+    data::TableDataset &StrojeProfOprava = table(u"StrojeProfOprava"_s, u"StrojeProf"_s);
+    // The maintenance kinds with their professions, workers and material.
+    data::TableDataset &fftStupneUdrzby = table(u"fftStupneUdrzby"_s, u"StupneUdrzby"_s);
+    data::TableDataset &fftStupneUdrzbyProfs =
+        table(u"fftStupneUdrzbyProfs"_s, u"StupneUdrzbyProfs"_s);
+    data::TableDataset &fftStupneUdrzbyPrac = table(u"fftStupneUdrzbyPrac"_s, u"StupneUdrzbyPrac"_s);
+    data::TableDataset &fftStupneUdrzbyMat = table(u"fftStupneUdrzbyMat"_s, u"StupneUdrzbyMat"_s);
+    // Planned shutdowns by date, the line shutdown plan, the planning anchors.
+    data::TableDataset &fftPlanOdstavky = table(u"fftPlanOdstavky"_s, u"PlanOdstavky"_s);
+    data::TableDataset &nxPlanOdstavLin = table(u"nxPlanOdstavLin"_s, u"PlanOdstavLin"_s);
+    data::TableDataset &fftZarazky = table(u"fftZarazky"_s, u"Zarazky"_s);
+    data::TableDataset &RVzarazky = table(u"RVzarazky"_s, u"Zarazky"_s);
+    // Diagnostic readings and states of fftStroje's machine, and the readings
+    // of the current state.
+    data::TableDataset &fftDenikDg = table(u"fftDenikDg"_s, u"DenikDg"_s);
+    data::TableDataset &nxDGoStavy = table(u"nxDGoStavy"_s, u"DGoStavy"_s);
+    data::TableDataset &nxDGoOdecty = table(u"nxDGoOdecty"_s, u"DGoOdecty"_s);
+    // The lapse check: machines, and their plan rows with JePropadCalc.
+    data::TableDataset &tblStrojePropad = table(u"tblStrojePropad"_s, u"Stroje"_s);
+    data::TableDataset &tblPlanPropad = table(u"tblPlanPropad"_s, u"Plan"_s);
+    // All performed maintenance by date.
+    data::TableDataset &fftUdrzbyAll = table(u"fftUdrzbyAll"_s, u"Udrzby"_s);
+
     // Plan cursors carrying the plan-row rules.
     data::TableDataset &fftPlan = table(u"fftPlan"_s, u"Plan"_s);
     data::TableDataset &RVplan = table(u"RVplan"_s, u"Plan"_s);
@@ -99,6 +131,9 @@ private:
     void setUpSavedAttributes();
     void setUpResources();
     void setUpResourceQueries();
+    void setUpMachineKinds();
+    void setUpKindsAndShutdowns();
+    void setUpCalculatedFields();
 
     std::vector<std::unique_ptr<plan::PlanRowRules>> m_rowRules;
 };
