@@ -5,7 +5,6 @@
 #include "core/db/Dialect.h"
 #include "core/schema/SqlNames.h"
 #include "core/modules/TDM.h"
-#include "core/modules/TDMLookUp.h"
 #include "core/modules/plan/CopyLookUp.h"
 #include "core/modules/plan/HoursToMinutes.h"
 #include "core/modules/plan/MachineDiagnostics.h"
@@ -184,12 +183,8 @@ void TDMplan::setUpCalculatedFields()
 {
     using data::FieldType;
     using plan::CopyLookUp;
-    const auto kinds = [](TDMLookUp &lookUp) -> data::TableDataset & {
-        return lookUp.fftStupneUdrzbyLU;
-    };
-    const auto machines = [](TDMLookUp &lookUp) -> data::TableDataset & {
-        return lookUp.fftStrojeLU;
-    };
+    const QString kinds = u"fftStupneUdrzbyLU"_s;
+    const QString machines = u"fftStrojeLU"_s;
 
     // The machine: due diagnostics and the counted hours of its five levels.
     plan::addDiagnosticDueFields(fftStroje);

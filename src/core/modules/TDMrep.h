@@ -69,6 +69,10 @@ private:
     void setUpMaintenance();
     void setUpMachineDetails();
     void setUpMemoryTables();
+    // The looked-up names and calculated values of the report cursors, from
+    // the look-up copies (found when a row is calculated).
+    void setUpMachineCalculations();
+    void setUpMaintenanceCalculations();
 
     std::unique_ptr<data::TableDataset> m_documents;
 };

@@ -6,6 +6,9 @@
 #include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMplan.h"
 #include "core/modules/TDMrep.h"
+#include "core/services/Money.h"
+
+#include <QDateTime>
 
 using namespace core::modules;
 using namespace Qt::StringLiterals;
@@ -132,6 +135,56 @@ TEST_P(ReportArchiveModulesTest, BenchmarkResultsShowOnlyFinishedRuns)
     EXPECT_EQ(runs[u"PopisTestu100"_s].asString(), u"ping"_s);
     runs.next();
     EXPECT_TRUE(runs.eof());
+}
+
+TEST_P(ReportArchiveModulesTest, ReportCursorsShowNamesDatesAndTotals)
+{
+    createTables({u"StupneUdrzby"_s, u"Typ1"_s, u"Typ2"_s, u"Pracovnici"_s, u"Udrzby"_s});
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Mazání"_s},
+                                  {u"Interval"_s, 30},
+                                  {u"ImplHodin"_s, 1.5},
+                                  {u"DniPred"_s, 3},
+                                  {u"Popis"_s, u"Mazání ložisek"_s}});
+    insertRow(u"Typ1"_s, {{u"Typ1"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisy"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 12}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    insertMachine(u"L-01"_s, {{u"JineEvidCislo"_s, u"X-1"_s}});
+    insertMachine(u"L-02"_s, {{u"PripojenK"_s, u"L-01"_s},
+                              {u"Typ1"_s, u"LIS"_s},
+                              {u"Typ2"_s, u"NIC"_s},
+                              {u"NazevUdrzba1"_s, u"Mazání"_s},
+                              {u"DatumUdrzba1"_s, QDateTime(QDate(2024, 5, 10), QTime())},
+                              {u"Interval1"_s, 30},
+                              {u"ZodOsobaStroj"_s, 12}});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"L-02"_s},
+               {u"NazevStroje"_s, u"L-02"_s},
+               {u"DruhUdrzby"_s, u"Mazání"_s},
+               {u"ProfPC"_s, 1},
+               {u"Datum"_s, QDateTime(QDate(2024, 5, 13), QTime())},
+               {u"IntNaklady"_s, core::services::Money::fromString(u"100.25").toSqlValue()},
+               {u"ExtNaklady"_s, core::services::Money::fromString(u"50").toSqlValue()},
+               {u"MatNaklady"_s, core::services::Money::fromString(u"0.75").toSqlValue()}});
+
+    auto &rep = modules->get<TDMrep>();
+    rep.fftStrojeAll.open();
+    ASSERT_TRUE(rep.fftStrojeAll.findKey({u"L-02"_s}));
+    EXPECT_EQ(rep.fftStrojeAll[u"PripojenKjine"_s].asString(), u"X-1"_s);
+    rep.fftStroje.open();
+    ASSERT_TRUE(rep.fftStroje.findKey({u"L-02"_s}));
+    EXPECT_EQ(rep.fftStroje[u"Typ1NazevLookUp"_s].asString(), u"Lisy"_s);
+    EXPECT_TRUE(rep.fftStroje[u"Typ2NazevLookUp"_s].isNull()) << "an unknown code";
+    EXPECT_DOUBLE_EQ(rep.fftStroje[u"TrvaniU1LookUp"_s].asFloat(), 1.5);
+    EXPECT_EQ(rep.fftStroje[u"HlasitU1LookUp"_s].asInt(), 3);
+    EXPECT_TRUE(rep.fftStroje[u"TrvaniU2LookUp"_s].isNull());
+    EXPECT_EQ(rep.fftStroje[u"DalsiP1calc"_s].asDateTime().date(), QDate(2024, 6, 9));
+    EXPECT_EQ(rep.fftStroje[u"ZodOsobaStrojCalc"_s].asString(), u"Novák Jan"_s);
+    EXPECT_TRUE(rep.fftStroje[u"ZodOsobaSafetyCalc"_s].isNull());
+    ASSERT_TRUE(rep.fftStroje.findKey({u"L-01"_s}));
+    EXPECT_TRUE(rep.fftStroje[u"DalsiP1calc"_s].isNull()) << "no date, no next date";
+
+    rep.fftUdrzbyAll.open();
+    EXPECT_EQ(rep.fftUdrzbyAll[u"CelkNakladyCalc"_s].asMoney().toString(), u"151.0000"_s);
 }
 
 TEST_P(ReportArchiveModulesTest, OnlyYesDeletesAnArchivedReport)

@@ -5,6 +5,7 @@
 #include "core/benchmark/Pinger.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDMarchiv.h"
+#include "core/services/CursorByName.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/grid/GridColumn.h"
@@ -161,7 +162,7 @@ void TfrmBenchmark::pingTest()
 
 void TfrmBenchmark::started()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(services::CursorByName(u"wait"));
     m_panel->show();
     m_run->setEnabled(false);
     m_activate->setEnabled(false);

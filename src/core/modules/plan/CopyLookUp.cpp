@@ -2,14 +2,15 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
+#include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
 
 namespace core::modules::plan {
 
-CopyLookUp::CopyLookUp(data::DataModules &modules, Source source, QString keyField,
+CopyLookUp::CopyLookUp(data::DataModules &modules, QString copy, QString keyField,
                        std::vector<Copied> fields)
     : m_modules(modules)
-    , m_source(std::move(source))
+    , m_copy(std::move(copy))
     , m_keyField(std::move(keyField))
     , m_fields(std::move(fields))
 {
@@ -26,8 +27,9 @@ void CopyLookUp::fill(data::Dataset &row) const
     const QVariant key = row[m_keyField].value();
     auto *lookUp = m_modules.find<TDMLookUp>();
     data::TableDataset *source = nullptr;
-    if (lookUp && !key.isNull()) {
-        source = &m_source(*lookUp);
+    if (lookUp && !key.isNull())
+        source = dynamic_cast<data::TableDataset *>(lookUp->find(m_copy));
+    if (source) {
         if (!source->isActive())
             source->open();
         if (!source->findKey({key}))

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace core::data {
@@ -33,9 +32,8 @@ public:
         data::FieldType type;
         int size = 0;
     };
-    using Source = std::function<data::TableDataset &(TDMLookUp &)>;
-
-    CopyLookUp(data::DataModules &modules, Source source, QString keyField,
+    // copy: the name of a TDMLookUp copy ("fftStupneUdrzbyLU").
+    CopyLookUp(data::DataModules &modules, QString copy, QString keyField,
                std::vector<Copied> fields);
 
     void declare(data::Dataset &dataset) const;
@@ -43,7 +41,7 @@ public:
 
 private:
     data::DataModules &m_modules;
-    Source m_source;
+    QString m_copy;
     QString m_keyField;
     std::vector<Copied> m_fields;
 };
