@@ -225,12 +225,12 @@
 <context>
     <name>StartupRepairs</name>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="76"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="66"/>
         <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
         <translation>The table structure could not be repaired; the table is probably in use now.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="220"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
@@ -251,17 +251,18 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="181"/>
+        <location filename="../src/core/modules/TDM.cpp" line="216"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="192"/>
+        <location filename="../src/core/modules/TDM.cpp" line="227"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="82"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Not possible!</translation>
     </message>
@@ -273,7 +274,7 @@
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="101"/>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
-        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="62"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="63"/>
         <location filename="../src/core/modules/tdm/PlanItemRules.cpp" line="53"/>
         <location filename="../src/core/modules/tdm/PlanItemRules.cpp" line="145"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
@@ -331,22 +332,27 @@
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="90"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="95"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="103"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="108"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="112"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="117"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="42"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="198"/>
+        <source>Zadejte &apos;%1&apos; !</source>
+        <translation>Enter &apos;%1&apos; !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="49"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
@@ -469,7 +475,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="277"/>
+        <location filename="../src/core/modules/TDM.cpp" line="312"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -478,92 +484,92 @@
 <context>
     <name>TfrmBenchmark</name>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="28"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
         <source>Por</source>
         <translation>Por</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="30"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="30"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="31"/>
         <source>Čas</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="31"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="32"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="32"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="33"/>
         <source>PocetUIS</source>
         <translation>PocetUIS</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="33"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="34"/>
         <source>PocetPC</source>
         <translation>PocetPC</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="34"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="35"/>
         <source>CasSum</source>
         <translation>CasSum</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="35"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="36"/>
         <source>Odchylka</source>
         <translation>Odchylka</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="36"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="37"/>
         <source>Odchylka2</source>
         <translation>Odchylka2</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="37"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="38"/>
         <source>CasZalozeni</source>
         <translation>CasZalozeni</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="38"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="39"/>
         <source>MaxProdleva</source>
         <translation>MaxProdleva</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="39"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="40"/>
         <source>CasScitani</source>
         <translation>CasScitani</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="40"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="41"/>
         <source>CasCteni</source>
         <translation>CasCteni</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="41"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="42"/>
         <source>CasZruseni</source>
         <translation>CasZruseni</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="42"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="43"/>
         <source>CasCteniDB</source>
         <translation>CasCteniDB</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="43"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="44"/>
         <source>AvgLatency</source>
         <translation>AvgLatency</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="44"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="45"/>
         <source>PopisPC</source>
         <translation>PopisPC</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="45"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="46"/>
         <source>PopisTestu</source>
         <translation>PopisTestu</translation>
     </message>
@@ -2300,37 +2306,37 @@
 <context>
     <name>core::benchmark::TfrmBenchmark</name>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="69"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="70"/>
         <source>BENCHMARK</source>
         <translation>BENCHMARK</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="73"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="74"/>
         <source>Spustit</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="77"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="78"/>
         <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
         <translation>Run the network test for all PCs with this form open at </translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="82"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="83"/>
         <source>Aktivovat</source>
         <translation>Activate</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="94"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="95"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="115"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="116"/>
         <source>PING Test (Average Latency)</source>
         <translation>PING Test (Average Latency)</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="143"/>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="144"/>
         <source>Chcete opravdu provést?</source>
         <translation>Do you really want to run it?</translation>
     </message>
@@ -2438,12 +2444,12 @@
 <context>
     <name>core::data::Field</name>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="57"/>
+        <location filename="../src/core/data/Field.cpp" line="81"/>
         <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
         <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="156"/>
+        <location filename="../src/core/data/Field.cpp" line="179"/>
         <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
         <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
@@ -2495,22 +2501,22 @@
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="65"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="115"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="389"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="388"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="401"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>

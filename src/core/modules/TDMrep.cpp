@@ -6,7 +6,7 @@
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/plan/CopyLookUp.h"
 #include "core/modules/plan/MachineDiagnostics.h"
-#include "core/services/Money.h"
+#include "core/modules/tdm/CostSum.h"
 
 #include <QLocale>
 
@@ -233,9 +233,7 @@ void TDMrep::setUpMaintenanceCalculations()
     for (data::TableDataset *records : {&fftUdrzbyAll, &fftUdrzbyAll2}) {
         records->addCalculatedField(u"CelkNakladyCalc"_s, FieldType::Currency);
         records->events.onCalcFields = [](data::Dataset &record) {
-            record[u"CelkNakladyCalc"_s].setValue(
-                record[u"IntNaklady"_s].asMoney() + record[u"ExtNaklady"_s].asMoney()
-                + record[u"MatNaklady"_s].asMoney() + record[u"ProstojNaklady"_s].asMoney());
+            record[u"CelkNakladyCalc"_s].setValue(tdm::costSum(record, tdm::costFields()));
         };
     }
     fftUdrzbyManazerU.addCalculatedField(u"DenCalc"_s, FieldType::String, 7);
