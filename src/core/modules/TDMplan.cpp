@@ -5,7 +5,6 @@
 #include "core/db/Dialect.h"
 #include "core/schema/SqlNames.h"
 #include "core/modules/TDM.h"
-#include "core/modules/plan/CopyLookUp.h"
 #include "core/modules/plan/HoursToMinutes.h"
 #include "core/modules/plan/MachineDiagnostics.h"
 #include "core/modules/plan/PlanRowRules.h"
@@ -184,57 +183,51 @@ void TDMplan::setUpKindsAndShutdowns()
 void TDMplan::setUpCalculatedFields()
 {
     using data::FieldType;
-    using plan::CopyLookUp;
-    const QString kinds = u"fftStupneUdrzbyLU"_s;
-    const QString machines = u"fftStrojeLU"_s;
+    using Spec = tdm::LookupSources::Spec;
+    const QString kinds = u"StupneUdrzby"_s;
+    const QString kindOrder = u"byNazevAsc"_s;
 
     // The machine: due diagnostics and the counted hours of its five levels.
     plan::addDiagnosticDueFields(fftStroje);
-    std::vector<CopyLookUp> levels;
-    for (int level = 1; level <= 5; ++level) {
-        levels.emplace_back(modules(), kinds, u"NazevUdrzba%1"_s.arg(level),
-                            std::vector<CopyLookUp::Copied>{
-                                {u"NapocHod%1LookUp"_s.arg(level), u"NapocHod"_s, FieldType::Time}});
-        levels.back().declare(fftStroje);
-    }
-    fftStroje.events.onCalcFields = [levels](data::Dataset &machine) {
+    fftStroje.events.onCalcFields = [](data::Dataset &machine) {
         plan::calcDiagnosticDue(machine);
-        for (const CopyLookUp &level : levels)
-            level.fill(machine);
     };
+    for (int level = 1; level <= 5; ++level)
+        m_lookUps.addLookup(fftStroje, {u"NapocHod%1LookUp"_s.arg(level), FieldType::Time, 0, kinds,
+                                        kindOrder, u"NazevUdrzba%1"_s.arg(level), u"NapocHod"_s});
 
-    const CopyLookUp counter(modules(), machines, u"EvidCislostroje"_s,
-                             {{u"StavDgLookUp"_s, u"StavDg"_s, FieldType::Float}});
-    const CopyLookUp kindProperties(
-        modules(), kinds, u"IDstupneU"_s,
-        {{u"NapocHodCalc"_s, u"NapocHod"_s, FieldType::Time},
-         {u"KalVyjLookUp"_s, u"KalVyj"_s, FieldType::Boolean},
-         {u"JePlanOdstavkyLookUp"_s, u"JePlanOdstavek"_s, FieldType::Boolean},
-         {u"TrvaniMinLookUp"_s, u"TrvaniMin"_s, FieldType::Integer},
-         {u"JeLimitLookUp"_s, u"JeLimit"_s, FieldType::Boolean},
-         {u"JakLimitCalc"_s, u"JakLimit"_s, FieldType::String, 7},
-         {u"SpojenyDruhUdrzbyCalc"_s, u"SpojenyDruhUdrzby"_s, FieldType::String, 25},
-         {u"FrekvenceCalc"_s, u"Frekvence"_s, FieldType::String, 10}});
-    counter.declare(fftStrojeProf);
-    kindProperties.declare(fftStrojeProf);
-    fftStrojeProf.events.onCalcFields = [counter, kindProperties](data::Dataset &row) {
-        counter.fill(row);
-        kindProperties.fill(row);
+    m_lookUps.addLookup(fftStrojeProf, {u"StavDgLookUp"_s, FieldType::Float, 0, u"Stroje"_s,
+                                        u"byEvidCisloAsc"_s, u"EvidCislostroje"_s, u"StavDg"_s});
+    const Spec kindProperties[] = {
+        {u"NapocHodCalc"_s, FieldType::Time, 0, kinds, kindOrder, u"IDstupneU"_s, u"NapocHod"_s},
+        {u"KalVyjLookUp"_s, FieldType::Boolean, 0, kinds, kindOrder, u"IDstupneU"_s, u"KalVyj"_s},
+        {u"JePlanOdstavkyLookUp"_s, FieldType::Boolean, 0, kinds, kindOrder, u"IDstupneU"_s,
+         u"JePlanOdstavek"_s},
+        {u"TrvaniMinLookUp"_s, FieldType::Integer, 0, kinds, kindOrder, u"IDstupneU"_s,
+         u"TrvaniMin"_s},
+        {u"JeLimitLookUp"_s, FieldType::Boolean, 0, kinds, kindOrder, u"IDstupneU"_s, u"JeLimit"_s},
+        {u"JakLimitCalc"_s, FieldType::String, 7, kinds, kindOrder, u"IDstupneU"_s, u"JakLimit"_s},
+        {u"SpojenyDruhUdrzbyCalc"_s, FieldType::String, 25, kinds, kindOrder, u"IDstupneU"_s,
+         u"SpojenyDruhUdrzby"_s},
+        {u"FrekvenceCalc"_s, FieldType::String, 10, kinds, kindOrder, u"IDstupneU"_s,
+         u"Frekvence"_s},
     };
+    for (const Spec &spec : kindProperties)
+        m_lookUps.addLookup(fftStrojeProf, spec);
 
-    const CopyLookUp lapse(modules(), kinds, u"DruhUdrzby"_s,
-                           {{u"JePropadCalc"_s, u"JePropad"_s, FieldType::Boolean}});
-    lapse.declare(tblPlanPropad);
-    tblPlanPropad.events.onCalcFields = [lapse](data::Dataset &row) { lapse.fill(row); };
-
-    const CopyLookUp fixedDates(
-        modules(), kinds, u"DruhUdrzby"_s,
-        {{u"JeFixDatumCalc"_s, u"JeFixDatum"_s, FieldType::Boolean},
-         {u"KalVyjCalc"_s, u"KalVyj"_s, FieldType::Boolean},
-         {u"SpecToleranceProZapisyCalc"_s, u"SpecToleranceProZapisy"_s, FieldType::Integer},
-         {u"IntervalCalc"_s, u"Interval"_s, FieldType::Integer}});
-    fixedDates.declare(tblPlanFixDat);
-    tblPlanFixDat.events.onCalcFields = [fixedDates](data::Dataset &row) { fixedDates.fill(row); };
+    m_lookUps.addLookup(tblPlanPropad, {u"JePropadCalc"_s, FieldType::Boolean, 0, kinds, kindOrder,
+                                        u"DruhUdrzby"_s, u"JePropad"_s});
+    const Spec fixedDates[] = {
+        {u"JeFixDatumCalc"_s, FieldType::Boolean, 0, kinds, kindOrder, u"DruhUdrzby"_s,
+         u"JeFixDatum"_s},
+        {u"KalVyjCalc"_s, FieldType::Boolean, 0, kinds, kindOrder, u"DruhUdrzby"_s, u"KalVyj"_s},
+        {u"SpecToleranceProZapisyCalc"_s, FieldType::Integer, 0, kinds, kindOrder, u"DruhUdrzby"_s,
+         u"SpecToleranceProZapisy"_s},
+        {u"IntervalCalc"_s, FieldType::Integer, 0, kinds, kindOrder, u"DruhUdrzby"_s,
+         u"Interval"_s},
+    };
+    for (const Spec &spec : fixedDates)
+        m_lookUps.addLookup(tblPlanFixDat, spec);
 }
 
 } // namespace core::modules

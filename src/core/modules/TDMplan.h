@@ -5,6 +5,7 @@
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/plan/WorkerRollUp.h"
+#include "core/modules/tdm/LookupSources.h"
 
 #include <QString>
 
@@ -136,6 +137,8 @@ private:
     void setUpCalculatedFields();
 
     std::vector<std::unique_ptr<plan::PlanRowRules>> m_rowRules;
+    // The kinds and machines the look-up fields read (TDMLookUp comes later).
+    tdm::LookupSources m_lookUps{context()};
 };
 
 } // namespace core::modules

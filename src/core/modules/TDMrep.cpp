@@ -3,8 +3,6 @@
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
-#include "core/modules/TDMLookUp.h"
-#include "core/modules/plan/CopyLookUp.h"
 #include "core/modules/plan/MachineDiagnostics.h"
 #include "core/modules/tdm/CostSum.h"
 
@@ -127,26 +125,12 @@ void TDMrep::setUpMemoryTables()
 namespace {
 
 using data::FieldType;
-using plan::CopyLookUp;
-CopyLookUp name(data::DataModules &modules, const QString &copy,
-                const QString &key, const QString &field, const QString &source = u"Nazev"_s,
-                int size = 50)
-{
-    return CopyLookUp(modules, copy, key, {{field, source, FieldType::String, size}});
-}
+using Spec = tdm::LookupSources::Spec;
 
-// "Surname First name" of the worker whose number is in the key field.
-QVariant workerName(data::DataModules &modules, const QVariant &number)
+Spec name(const QString &field, const QString &table, const QString &index, const QString &key,
+          const QString &source = u"Nazev"_s, int size = 50)
 {
-    auto *lookUp = modules.find<TDMLookUp>();
-    if (!lookUp || number.isNull())
-        return {};
-    data::TableDataset &workers = lookUp->fftPracovniciLU;
-    if (!workers.isActive())
-        workers.open();
-    if (!workers.findKey({number}))
-        return {};
-    return QString(workers[u"Prijmeni"_s].asString() + u' ' + workers[u"Jmeno"_s].asString());
+    return {field, FieldType::String, size, table, index, key, source};
 }
 
 QVariant shortDayName(const data::Field &date)
@@ -156,80 +140,82 @@ QVariant shortDayName(const data::Field &date)
     return QLocale().dayName(date.asDateTime().date().dayOfWeek(), QLocale::ShortFormat);
 }
 
-void declareAndFill(data::Dataset &dataset, std::vector<CopyLookUp> lookUps,
-                    std::function<void(data::Dataset &)> more = {})
-{
-    for (const CopyLookUp &lookUp : lookUps)
-        lookUp.declare(dataset);
-    dataset.events.onCalcFields = [lookUps = std::move(lookUps),
-                                   more = std::move(more)](data::Dataset &row) {
-        for (const CopyLookUp &lookUp : lookUps)
-            lookUp.fill(row);
-        if (more)
-            more(row);
-    };
-}
-
 } // namespace
+
+void TDMrep::addLookUps(data::Dataset &dataset, std::initializer_list<tdm::LookupSources::Spec> specs)
+{
+    for (const Spec &spec : specs)
+        m_lookUps.addLookup(dataset, spec);
+}
 
 void TDMrep::setUpMachineCalculations()
 {
-    data::DataModules &m = modules();
+    const QString kinds = u"StupneUdrzby"_s;
+    const QString kindOrder = u"byNazevAsc"_s;
     plan::addDiagnosticDueFields(fftStrojeAll);
     fftStrojeAll.addCalculatedField(u"QRurl"_s, FieldType::String, 270);
-    declareAndFill(
-        fftStrojeAll,
-        {name(m, u"fftStrojeLU"_s, u"PripojenK"_s, u"PripojenKjine"_s, u"JineEvidCislo"_s, 15),
-         name(m, u"fftBodyOdstavkyLU"_s, u"BodOdstavky"_s, u"BodOdstavkyNazevLookUp"_s),
-         name(m, u"fftNaklStrediskaLU"_s, u"NaklStredisko"_s, u"NaklStredNazevLookup"_s),
-         name(m, u"nxCisDrPnastrLU"_s, u"KodStav"_s, u"NazevStavLookUp"_s),
-         CopyLookUp(m, u"nxPohNastrLU"_s, u"PorPohybu"_s,
-                    {{u"KdoPohybLookUp"_s, u"Kdo"_s, FieldType::String, 30},
-                     {u"PopisPohybuLookUp"_s, u"Popis"_s, FieldType::String, 255}})},
-        [this](data::Dataset &machine) {
-            plan::calcDiagnosticDue(machine);
-            machine[u"QRurl"_s] = qrText(machine[u"EvidCislo"_s].asString());
-        });
-
-    std::vector<CopyLookUp> cards{
-        CopyLookUp(m, u"nxCisTPMobsluhaLU"_s, u"TydPlanOBSL"_s,
-                   {{u"TydObslPopislookUp"_s, u"Popis"_s, FieldType::String, 255},
-                    {u"TydObslNadpislookUp"_s, u"Nadpis"_s, FieldType::String, 100}}),
-        CopyLookUp(m, u"nxCisTPMobsluhaLU"_s, u"DenPlanOBSL"_s,
-                   {{u"DenObslPopislookUp"_s, u"Popis"_s, FieldType::String, 255},
-                    {u"DenObslNadpislookUp"_s, u"Nadpis"_s, FieldType::String, 100}}),
-        name(m, u"fftUmisteniLU"_s, u"Umisteni"_s, u"UmisteniNazevLookUp"_s),
-        name(m, u"fftNaklStrediskaLU"_s, u"NaklStredisko"_s, u"NaklStredNazevLookup"_s),
-        name(m, u"fftBodyOdstavkyLU"_s, u"BodOdstavky"_s, u"BodOdstavkyNazevLookUp"_s),
-        name(m, u"nxRizikaLU"_s, u"Riziko"_s, u"RizikoPopisLookUp"_s, u"Popis"_s, 255),
+    fftStrojeAll.events.onCalcFields = [this](data::Dataset &machine) {
+        plan::calcDiagnosticDue(machine);
+        machine[u"QRurl"_s] = qrText(machine[u"EvidCislo"_s].asString());
     };
-    for (int i = 1; i <= 4; ++i)
-        cards.push_back(name(m, u"nxTyp%1"_s.arg(i), u"Typ%1"_s.arg(i), u"Typ%1NazevLookUp"_s.arg(i)));
+    addLookUps(fftStrojeAll,
+               {name(u"PripojenKjine"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"PripojenK"_s,
+                     u"JineEvidCislo"_s, 15),
+                name(u"BodOdstavkyNazevLookUp"_s, u"BodyOdstavky"_s, u"byKod"_s, u"BodOdstavky"_s),
+                name(u"NaklStredNazevLookup"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s),
+                name(u"NazevStavLookUp"_s, u"CisDrPnastr"_s, u"byDefault"_s, u"KodStav"_s),
+                name(u"KdoPohybLookUp"_s, u"PohNastr"_s, u"byPorPoh"_s, u"PorPohybu"_s, u"Kdo"_s, 30),
+                name(u"PopisPohybuLookUp"_s, u"PohNastr"_s, u"byPorPoh"_s, u"PorPohybu"_s,
+                     u"Popis"_s, 255)});
+
+    addLookUps(fftStroje,
+               {name(u"TydObslPopislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"TydPlanOBSL"_s,
+                     u"Popis"_s, 255),
+                name(u"TydObslNadpislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"TydPlanOBSL"_s,
+                     u"Nadpis"_s, 100),
+                name(u"DenObslPopislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"DenPlanOBSL"_s,
+                     u"Popis"_s, 255),
+                name(u"DenObslNadpislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"DenPlanOBSL"_s,
+                     u"Nadpis"_s, 100),
+                name(u"UmisteniNazevLookUp"_s, u"Umisteni"_s, u"byKod"_s, u"Umisteni"_s),
+                name(u"NaklStredNazevLookup"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s),
+                name(u"BodOdstavkyNazevLookUp"_s, u"BodyOdstavky"_s, u"byKod"_s, u"BodOdstavky"_s),
+                name(u"RizikoPopisLookUp"_s, u"Rizika"_s, u"byKod"_s, u"Riziko"_s, u"Popis"_s, 255)});
+    for (int i = 1; i <= 4; ++i) {
+        m_lookUps.addLookup(fftStroje, name(u"Typ%1NazevLookUp"_s.arg(i), u"Typ%1"_s.arg(i),
+                                            u"byTyp"_s, u"Typ%1"_s.arg(i)));
+    }
     for (int i = 1; i <= 5; ++i) {
-        cards.emplace_back(m, u"fftStupneUdrzbyLU"_s, u"NazevUdrzba%1"_s.arg(i),
-                           std::vector<CopyLookUp::Copied>{
-                               {u"TrvaniU%1LookUp"_s.arg(i), u"ImplHodin"_s, FieldType::Float},
-                               {u"HlasitU%1LookUp"_s.arg(i), u"DniPred"_s, FieldType::Integer},
-                               {u"PopisU%1LookUp"_s.arg(i), u"Popis"_s, FieldType::Memo},
-                               {u"PopisPripU%1LookUp"_s.arg(i), u"PopisPriprava"_s,
-                                FieldType::Memo}});
+        const QString kind = u"NazevUdrzba%1"_s.arg(i);
+        addLookUps(fftStroje,
+                   {{u"TrvaniU%1LookUp"_s.arg(i), FieldType::Float, 0, kinds, kindOrder, kind,
+                     u"ImplHodin"_s},
+                    {u"HlasitU%1LookUp"_s.arg(i), FieldType::Integer, 0, kinds, kindOrder, kind,
+                     u"DniPred"_s},
+                    {u"PopisU%1LookUp"_s.arg(i), FieldType::Memo, 0, kinds, kindOrder, kind,
+                     u"Popis"_s},
+                    {u"PopisPripU%1LookUp"_s.arg(i), FieldType::Memo, 0, kinds, kindOrder, kind,
+                     u"PopisPriprava"_s}});
     }
     fftStroje.addCalculatedField(u"DalsiP1calc"_s, FieldType::DateTime);
     fftStroje.addCalculatedField(u"ZodOsobaSafetyCalc"_s, FieldType::String, 61);
     fftStroje.addCalculatedField(u"ZodOsobaStrojCalc"_s, FieldType::String, 61);
-    declareAndFill(fftStroje, std::move(cards), [&m](data::Dataset &machine) {
+    fftStroje.events.onCalcFields = [this](data::Dataset &machine) {
         const QDateTime last = machine[u"DatumUdrzba1"_s].asDateTime();
         machine[u"DalsiP1calc"_s] = last.isValid() && last.date() > QDate(1899, 12, 30)
             ? QVariant(last.addDays(machine[u"Interval1"_s].asInt()))
             : QVariant();
-        machine[u"ZodOsobaSafetyCalc"_s] = workerName(m, machine[u"ZodOsobaSafety"_s].value());
-        machine[u"ZodOsobaStrojCalc"_s] = workerName(m, machine[u"ZodOsobaStroj"_s].value());
-    });
+        for (const QString &person : {u"ZodOsobaSafety"_s, u"ZodOsobaStroj"_s}) {
+            const QString fullName = m_lookUps.workerName(machine[person].value());
+            machine[person + u"Calc"_s] = fullName.isEmpty() ? QVariant() : QVariant(fullName);
+        }
+    };
 }
 
 void TDMrep::setUpMaintenanceCalculations()
 {
-    data::DataModules &m = modules();
+    const QString kinds = u"StupneUdrzby"_s;
+    const QString kindOrder = u"byNazevAsc"_s;
     for (data::TableDataset *records : {&fftUdrzbyAll, &fftUdrzbyAll2}) {
         records->addCalculatedField(u"CelkNakladyCalc"_s, FieldType::Currency);
         records->events.onCalcFields = [](data::Dataset &record) {
@@ -237,26 +223,27 @@ void TDMrep::setUpMaintenanceCalculations()
         };
     }
     fftUdrzbyManazerU.addCalculatedField(u"DenCalc"_s, FieldType::String, 7);
-    declareAndFill(fftUdrzbyManazerU,
-                   {name(m, u"fftStupneUdrzbyLU"_s, u"DruhUdrzby"_s, u"PopisUdrLookUp"_s,
-                         u"Popis"_s, 255)},
-                   [](data::Dataset &record) {
-                       record[u"DenCalc"_s] = shortDayName(record[u"Datum"_s]);
-                   });
+    m_lookUps.addLookup(fftUdrzbyManazerU, name(u"PopisUdrLookUp"_s, kinds, kindOrder,
+                                                u"DruhUdrzby"_s, u"Popis"_s, 255));
+    fftUdrzbyManazerU.events.onCalcFields = [](data::Dataset &record) {
+        record[u"DenCalc"_s] = shortDayName(record[u"Datum"_s]);
+    };
+    // IDprofPopis is a column of the plan row itself.
     fftPlanManazerU.addCalculatedField(u"calcDen"_s, FieldType::String, 7);
-    declareAndFill(fftPlanManazerU,
-                   // IDprofPopis is a column of the plan row itself.
-                   {name(m, u"fftStupneUdrzbyLU"_s, u"DruhUdrzby"_s, u"TypUdrLookUp"_s,
-                         u"TypUdr"_s, 12)},
-                   [](data::Dataset &row) { row[u"calcDen"_s] = shortDayName(row[u"DatumP"_s]); });
-    declareAndFill(repUdrzbyProfsPodr, {name(m, u"nxProfeseLU"_s, u"KodProfs"_s,
-                                             u"ProfsNazevLookUp"_s, u"NazevProfs"_s)});
-    declareAndFill(repUdrzbyPracPodr,
-                   {CopyLookUp(m, u"fftPracovniciLU"_s, u"OsobniCislo"_s,
-                               {{u"JmenoLookUp"_s, u"Jmeno"_s, FieldType::String, 30},
-                                {u"PrijmeniLookUp"_s, u"Prijmeni"_s, FieldType::String, 30}})});
-    declareAndFill(repUdrzbyMatPodr, {name(m, u"fftMatCisLU"_s, u"KodMat"_s,
-                                           u"NazevMatLookUp"_s, u"NazevMat"_s, 100)});
+    m_lookUps.addLookup(fftPlanManazerU, name(u"TypUdrLookUp"_s, kinds, kindOrder,
+                                              u"DruhUdrzby"_s, u"TypUdr"_s, 12));
+    fftPlanManazerU.events.onCalcFields = [](data::Dataset &row) {
+        row[u"calcDen"_s] = shortDayName(row[u"DatumP"_s]);
+    };
+    m_lookUps.addLookup(repUdrzbyProfsPodr, name(u"ProfsNazevLookUp"_s, u"Profese"_s,
+                                                 u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s));
+    addLookUps(repUdrzbyPracPodr,
+               {name(u"JmenoLookUp"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
+                     u"Jmeno"_s, 30),
+                name(u"PrijmeniLookUp"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
+                     u"Prijmeni"_s, 30)});
+    m_lookUps.addLookup(repUdrzbyMatPodr, name(u"NazevMatLookUp"_s, u"MatCis"_s, u"byKodMat"_s,
+                                               u"KodMat"_s, u"NazevMat"_s, 100));
 }
 
 } // namespace core::modules

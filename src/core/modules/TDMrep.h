@@ -3,6 +3,7 @@
 #include "core/data/DataModule.h"
 #include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/tdm/LookupSources.h"
 
 #include <QString>
 
@@ -69,12 +70,14 @@ private:
     void setUpMaintenance();
     void setUpMachineDetails();
     void setUpMemoryTables();
-    // The looked-up names and calculated values of the report cursors, from
-    // the look-up copies (found when a row is calculated).
+    // The looked-up names and calculated values of the report cursors.
     void setUpMachineCalculations();
     void setUpMaintenanceCalculations();
+    void addLookUps(data::Dataset &dataset, std::initializer_list<tdm::LookupSources::Spec> specs);
 
     std::unique_ptr<data::TableDataset> m_documents;
+    // The code lists the look-up fields read (TDMLookUp comes later).
+    tdm::LookupSources m_lookUps{context()};
 };
 
 } // namespace core::modules
