@@ -1,6 +1,7 @@
 #include "core/modules/TDMarchiv.h"
 
 #include "core/data/Guards.h"
+#include "core/modules/archiv/ArchiveFields.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,7 @@ TDMarchiv::TDMarchiv(data::DataModules &modules)
     setUpKindsAndReports();
     setUpOrdersAndJobs();
     setUpJournals();
+    m_fields = std::make_unique<archiv::ArchiveFields>(*this);
 }
 
 TDMarchiv::~TDMarchiv() = default;

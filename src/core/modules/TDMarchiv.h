@@ -9,6 +9,10 @@
 
 namespace core::modules {
 
+namespace archiv {
+class ArchiveFields;
+}
+
 using namespace Qt::StringLiterals;
 
 // The archive twins of the main tables (name + "A") shown by the read-only
@@ -82,6 +86,8 @@ private:
 
     // The users, for the benchmark results' names.
     std::unique_ptr<data::TableDataset> m_users;
+    // The look-ups and calculated columns of the archive browsers.
+    std::unique_ptr<archiv::ArchiveFields> m_fields;
 };
 
 } // namespace core::modules

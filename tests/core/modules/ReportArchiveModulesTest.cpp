@@ -187,6 +187,60 @@ TEST_P(ReportArchiveModulesTest, ReportCursorsShowNamesDatesAndTotals)
     EXPECT_EQ(rep.fftUdrzbyAll[u"CelkNakladyCalc"_s].asMoney().toString(), u"151.0000"_s);
 }
 
+TEST_P(ReportArchiveModulesTest, ArchivedMaintenanceShowsItsTotalsDifferencesAndNames)
+{
+    createTables({u"UdrzbyA"_s, u"StupneUdrzby"_s, u"TypOpr1"_s});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Oprava"_s},
+               {u"Interval"_s, 0},
+               {u"Popis40"_s, u"Oprava stroje"_s},
+               {u"JeEWO"_s, true}});
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"MECH"_s}, {u"Nazev"_s, u"Mechanika"_s}});
+    insertMachine(u"L-01"_s, {{u"Str02"_s, u"Třída A"_s}});
+    const auto money = [](const char16_t *text) {
+        return core::services::Money::fromString(QStringView(text)).toSqlValue();
+    };
+    struct Case
+    {
+        int pc;
+        QVariant planned;
+        QVariant difference;
+    };
+    const Case cases[] = {
+        {1, QDateTime(QDate(2024, 5, 6), QTime()), 4},
+        {2, QVariant(), QVariant()},
+    };
+    for (const Case &c : cases)
+        insertRow(u"UdrzbyA"_s, {{u"EvidCisloStroje"_s, u"L-01"_s},
+                                 {u"NazevStroje"_s, u"Lis"_s},
+                                 {u"DruhUdrzby"_s, u"Oprava"_s},
+                                 {u"ProfPC"_s, c.pc},
+                                 {u"TypOpr1"_s, u"MECH"_s},
+                                 {u"Datum"_s, QDateTime(QDate(2024, 5, 10), QTime())},
+                                 {u"DatumPlan"_s, c.planned},
+                                 {u"IntNaklady"_s, money(u"10.5")},
+                                 {u"ExtNaklady"_s, money(u"20")},
+                                 {u"MatNaklady"_s, money(u"3.25")},
+                                 {u"ProstojNaklady"_s, money(u"1")}});
+    auto &records = modules->get<TDMarchiv>().fftUdrzbyA;
+    records.open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pc);
+        ASSERT_TRUE(records.locate(u"ProfPC"_s, {c.pc}));
+        EXPECT_EQ(records[u"CelkNakladyCalc"_s].asMoney().toString(), u"34.7500"_s);
+        EXPECT_EQ(records[u"RozdilDatumCalc"_s].value().isNull(), c.difference.isNull());
+        if (!c.difference.isNull()) {
+            EXPECT_EQ(records[u"RozdilDatumCalc"_s].asInt(), c.difference.toInt());
+        }
+        EXPECT_TRUE(records[u"RozdilDatumPuvCalc"_s].isNull());
+        EXPECT_EQ(records[u"Str02LookUp"_s].asString(), u"Třída A"_s);
+        EXPECT_EQ(records[u"Popis40LookUp"_s].asString(), u"Oprava stroje"_s);
+        EXPECT_TRUE(records[u"JeEWOLookUp"_s].asBool());
+        EXPECT_EQ(records[u"NazevOpr1LookUp"_s].asString(), u"Mechanika"_s);
+        EXPECT_TRUE(records[u"ZkratkaHlasLookUp"_s].isNull()) << "no failure report";
+    }
+}
+
 TEST_P(ReportArchiveModulesTest, OnlyYesDeletesAnArchivedReport)
 {
     createTables({u"HlaseniA"_s});

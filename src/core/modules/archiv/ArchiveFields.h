@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/modules/tdm/LookupSources.h"
+
+namespace core::modules {
+class TDMarchiv;
+}
+
+namespace core::modules::archiv {
+
+// The calculated and looked-up columns of the archive browsers: archived
+// maintenance (costs, date and reading differences, weekday, machine, failure
+// report, kind, people, repair types, downtime type, cost centre, partner)
+// with its professions, workers and material, and the archived kinds' rows.
+class ArchiveFields
+{
+public:
+    explicit ArchiveFields(TDMarchiv &archive);
+
+private:
+    void setUpMaintenance();
+    void setUpMaintenanceRows();
+    void setUpKinds();
+
+    TDMarchiv &m_archive;
+    tdm::LookupSources m_sources;
+};
+
+} // namespace core::modules::archiv
