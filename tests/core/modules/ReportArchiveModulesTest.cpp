@@ -241,6 +241,33 @@ TEST_P(ReportArchiveModulesTest, ArchivedMaintenanceShowsItsTotalsDifferencesAnd
     }
 }
 
+TEST_P(ReportArchiveModulesTest, ArchivedReportsShowTheirMachineTypeAndPeople)
+{
+    createTables({u"HlaseniA"_s, u"TypHlas"_s, u"Pracovnici"_s, u"Uis"_s});
+    insertMachine(u"L-01"_s, {{u"SKP"_s, u"28.41"_s}, {u"JeMimoProvoz"_s, true}});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"SMS"_s, true}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 12}, {u"Prijmeni"_s, u"Nová"_s}, {u"Jmeno"_s, u"Eva"_s}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"NOVA"_s}, {u"CELEJMENO"_s, u"Eva Nová"_s}});
+    insertRow(u"HlaseniA"_s, {{u"PorHlas"_s, 41},
+                              {u"EvidCislo"_s, u"L-01"_s},
+                              {u"TypHlas"_s, u"P"_s},
+                              {u"Kdo"_s, u"nova"_s},
+                              {u"ZodOsobaSafety"_s, 12},
+                              {u"RozbTyp2"_s, u"B-el"_s}});
+    auto &reports = modules->get<TDMarchiv>().nxHlaseniA;
+    reports.open();
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports[u"SKPlookUp"_s].asString(), u"28.41"_s);
+    EXPECT_TRUE(reports[u"JeMimoProvozLookUp"_s].asBool());
+    EXPECT_EQ(reports[u"NazevTypHlasLookUp"_s].asString(), u"Porucha"_s);
+    EXPECT_TRUE(reports[u"SMSLookUp"_s].asBool());
+    EXPECT_EQ(reports[u"KdoFullLookUp"_s].asString(), u"Eva Nová"_s);
+    EXPECT_EQ(reports[u"ZodOsobaSafetyCalc"_s].asString(), u"Nová Eva"_s);
+    EXPECT_EQ(reports[u"HlTeamCalc"_s].asString(), u"B"_s);
+    EXPECT_TRUE(reports[u"NazevTypResLookUp"_s].isNull());
+}
+
 TEST_P(ReportArchiveModulesTest, OnlyYesDeletesAnArchivedReport)
 {
     createTables({u"HlaseniA"_s});

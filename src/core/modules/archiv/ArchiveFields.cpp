@@ -44,6 +44,7 @@ ArchiveFields::ArchiveFields(TDMarchiv &archive)
     setUpMaintenance();
     setUpMaintenanceRows();
     setUpKinds();
+    setUpReports();
 }
 
 void ArchiveFields::setUpMaintenance()
@@ -148,6 +149,62 @@ void ArchiveFields::setUpKinds()
              u"Jmeno"_s},
             {u"PrijmeniLookUp"_s, FieldType::String, 30, workers, workerOrder, u"OsobniCislo"_s,
              u"Prijmeni"_s}});
+}
+
+void ArchiveFields::setUpReports()
+{
+    data::TableDataset &reports = m_archive.nxHlaseniA;
+    const QString machines = u"Stroje"_s;
+    const QString machineOrder = u"byEvidCisloAsc"_s;
+    const QString types = u"TypHlas"_s;
+    addAll(m_sources, reports,
+           {{u"NazevLookUp"_s, FieldType::String, 50, machines, machineOrder, u"EvidCislo"_s,
+             u"Nazev"_s},
+            {u"JeMimoProvozLookUp"_s, FieldType::Boolean, 0, machines, machineOrder,
+             u"EvidCislo"_s, u"JeMimoProvoz"_s},
+            {u"NumO2LookUp"_s, FieldType::Float, 0, machines, machineOrder, u"EvidCislo"_s,
+             u"Num02"_s},
+            {u"KodStavLookUp"_s, FieldType::String, 10, machines, machineOrder, u"EvidCislo"_s,
+             u"KodStav"_s},
+            {u"Str01LookUp"_s, FieldType::String, 50, machines, machineOrder, u"EvidCislo"_s,
+             u"Str01"_s},
+            {u"SkModLookUp"_s, FieldType::String, 15, machines, machineOrder, u"EvidCislo"_s,
+             u"SkMod"_s},
+            {u"SKPlookUp"_s, FieldType::String, 20, machines, machineOrder, u"EvidCislo"_s,
+             u"SKP"_s},
+            {u"Typ1LookUp"_s, FieldType::String, 10, machines, machineOrder, u"EvidCislo"_s,
+             u"Typ1"_s},
+            {u"KdoFullLookUp"_s, FieldType::String, 30, u"Uis"_s, u"ByJmeno"_s, u"Kdo"_s,
+             u"CELEJMENO"_s},
+            {u"NazevTypHlasLookUp"_s, FieldType::String, 50, types, u"byTyp"_s, u"TypHlas"_s,
+             u"Nazev"_s},
+            {u"SMSLookUp"_s, FieldType::Boolean, 0, types, u"byTyp"_s, u"TypHlas"_s, u"SMS"_s},
+            {u"PagerLookUp"_s, FieldType::Boolean, 0, types, u"byTyp"_s, u"TypHlas"_s, u"Pager"_s},
+            {u"JeEwoTypHlasLookUp"_s, FieldType::Boolean, 0, types, u"byTyp"_s, u"TypHlas"_s,
+             u"JeEWO"_s},
+            {u"MailLookUp"_s, FieldType::Boolean, 0, types, u"byTyp"_s, u"TypHlas"_s, u"Mail"_s},
+            {u"NaklStredLookUp"_s, FieldType::String, 50, u"NaklStrediska"_s, u"byKod"_s,
+             u"NaklStredisko"_s, u"Nazev"_s},
+            {u"NazevTypResLookUp"_s, FieldType::String, 50, u"CisTypRes"_s, u"byTyp"_s,
+             u"TypRes"_s, u"Nazev"_s}});
+    reports.addCalculatedField(u"ZodOsobaSafetyCalc"_s, FieldType::String, 61);
+    reports.addCalculatedField(u"HlTeamCalc"_s, FieldType::String, 1);
+    reports.events.onCalcFields = [this](Dataset &report) {
+        report[u"ZodOsobaSafetyCalc"_s] = m_sources.workerName(report[u"ZodOsobaSafety"_s].value());
+        report[u"HlTeamCalc"_s] = report[u"RozbTyp2"_s].asString().left(1);
+    };
+
+    data::TableDataset &analyses = m_archive.nxEwoA;
+    // ZodOsoba of an analysis is the user's code.
+    m_sources.addLookup(analyses, {u"UdrzbarLookUp"_s, FieldType::String, 30, u"Uis"_s,
+                                   u"FF$PRIMARY"_s, u"ZodOsoba"_s, u"CELEJMENO"_s});
+    for (int i = 1; i <= 3; ++i)
+        analyses.addCalculatedField(u"OpaProtiKdo%1LookUp"_s.arg(i), FieldType::String, 61);
+    analyses.events.onCalcFields = [this](Dataset &analysis) {
+        for (int i = 1; i <= 3; ++i)
+            analysis[u"OpaProtiKdo%1LookUp"_s.arg(i)] =
+                m_sources.workerName(analysis[u"OpaProtiKdo%1"_s.arg(i)].value());
+    };
 }
 
 } // namespace core::modules::archiv
