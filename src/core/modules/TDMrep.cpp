@@ -105,6 +105,16 @@ void TDMrep::setUpMachineDetails()
     }
 }
 
+void TDMrep::followSeries(data::Dataset &series)
+{
+    int slot = 1;
+    for (data::TableDataset *tasks :
+         {&nxUkonyP1r, &nxUkonyP2r, &nxUkonyP3r, &nxUkonyP4r, &nxUkonyP5r}) {
+        tasks->setIndexFieldNames(u"IDprof"_s);
+        tasks->setMaster(&series, u"NazevUdrzba%1"_s.arg(slot++));
+    }
+}
+
 void TDMrep::setUpMemoryTables()
 {
     memStroje.declareField(u"EvidCislo"_s, data::FieldType::String, 15).setRequired(true);

@@ -268,6 +268,24 @@ TEST_P(ReportArchiveModulesTest, ArchivedReportsShowTheirMachineTypeAndPeople)
     EXPECT_TRUE(reports[u"NazevTypResLookUp"_s].isNull());
 }
 
+TEST_P(ReportArchiveModulesTest, SeriesTaskListsFollowTheSeriesTheReportsFormNames)
+{
+    createTables({u"UkonyDrUdr"_s});
+    for (const auto &[kind, task] : {std::pair(u"Mazání"_s, u"T1"_s), std::pair(u"Revize"_s, u"T2"_s)})
+        insertRow(u"UkonyDrUdr"_s,
+                  {{u"IDprof"_s, kind}, {u"KodUkon"_s, task}, {u"NazevUkon"_s, task}, {u"Format"_s, u"Bool"_s}});
+    insertMachine(u"L-01"_s, {{u"NazevUdrzba1"_s, u"Revize"_s}, {u"NazevUdrzba2"_s, u"Mazání"_s}});
+    auto &rep = modules->get<TDMrep>();
+    rep.tblStroje.open();
+    rep.followSeries(rep.tblStroje);
+    rep.nxUkonyP1r.open();
+    rep.nxUkonyP2r.open();
+    rep.nxUkonyP3r.open();
+    EXPECT_EQ(rep.nxUkonyP1r[u"KodUkon"_s].asString(), u"T2"_s);
+    EXPECT_EQ(rep.nxUkonyP2r[u"KodUkon"_s].asString(), u"T1"_s);
+    EXPECT_TRUE(rep.nxUkonyP3r.isEmpty());
+}
+
 TEST_P(ReportArchiveModulesTest, OnlyYesDeletesAnArchivedReport)
 {
     createTables({u"HlaseniA"_s});
