@@ -109,8 +109,9 @@ BenchDatabase &database()
 
 modules::plan::WorkerRollUp &rollUp()
 {
-    static modules::plan::WorkerRollUp statement(database().connection, *schema::findTable(u"PlanPrac"_s),
-                                        modules::plan::RollUpScope::AllRows);
+    static modules::plan::WorkerRollUp statement(database().connection,
+                                                 *schema::findTable(u"PlanPrac"_s),
+                                                 modules::plan::RollUpScope::AllRows);
     return statement;
 }
 

@@ -329,8 +329,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     // The database benchmark pauses the main window's timers for a run and
     // counts the clients of this database through the messaging session.
     core::benchmark::BenchmarkHooks benchmarkHooks;
-    benchmarkHooks.pauseTimers = [&frmMain, &guard, paused = std::make_shared<QList<QTimer *>>()](
-                                     bool pause) {
+    benchmarkHooks.pauseTimers = [&frmMain, &guard,
+                                  paused = std::make_shared<QList<QTimer *>>()](bool pause) {
         if (pause) {
             paused->clear();
             for (QTimer *timer : {frmMain.TimerHlas(), frmMain.TimerMail()}) {

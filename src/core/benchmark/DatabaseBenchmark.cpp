@@ -275,9 +275,9 @@ void DatabaseBenchmark::deleteRows()
     m_results[u"CasZruseni"_s] = double(clock.nsecsElapsed()) / nsPerSecond;
     m_results.post();
     db::Connection &connection = m_modules.context().connection;
-    connection.exec(u"UPDATE %1 SET counter = 0 WHERE table_name = ?"_s.arg(
-                        schema::sqlnames::counters),
-                    {schema::sqlnames::tableKey(u"TestRus"_s)});
+    connection.exec(
+        u"UPDATE %1 SET counter = 0 WHERE table_name = ?"_s.arg(schema::sqlnames::counters),
+        {schema::sqlnames::tableKey(u"TestRus"_s)});
 }
 
 void DatabaseBenchmark::readDatabase()
@@ -355,8 +355,9 @@ void DatabaseBenchmark::compare(int finishedRows)
         std::min_element(runs.begin(), runs.end(), [](const auto &a, const auto &b) {
             return a.second < b.second;
         })->second;
-    const double average = std::accumulate(runs.begin(), runs.end(), 0.0,
-                                           [](double sum, const auto &run) { return sum + run.second; })
+    const double average =
+        std::accumulate(runs.begin(), runs.end(), 0.0,
+                        [](double sum, const auto &run) { return sum + run.second; })
         / double(runs.size());
     for (const auto &[row, total] : runs) {
         m_results.gotoBookmark(row);
@@ -417,8 +418,7 @@ void DatabaseBenchmark::end(const QString &message, bool failed)
 QString DatabaseBenchmark::latencyText()
 {
     return LatencyTest::measure(
-               m_pinger,
-               LatencyTest::hostOf(m_hooks.serverName ? m_hooks.serverName() : QString()),
+               m_pinger, LatencyTest::hostOf(m_hooks.serverName ? m_hooks.serverName() : QString()),
                [this](const QString &) { repaint(); })
         .text();
 }

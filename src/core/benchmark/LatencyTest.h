@@ -13,7 +13,7 @@ class Pinger;
 struct Latency
 {
     QString host;
-    QString address; // who answered
+    QString address;    // who answered
     double average = 0; // the round trips' sum divided by ten, answered or not
     int shortest = 100000;
     int longest = 0;

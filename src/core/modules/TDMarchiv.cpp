@@ -60,9 +60,9 @@ void TDMarchiv::setUpKindsAndReports()
     nxDokumentyHlaAall.setIndexFieldNames(u"PorHlas"_s);
     // The main window's shared delete question; only Yes deletes.
     nxHlaseniA.events.beforeDelete = [this](data::Dataset &) {
-        data::requireDeleteYes(
-            context().prompt,
-            QCoreApplication::translate("TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
+        data::requireDeleteYes(context().prompt,
+                               QCoreApplication::translate(
+                                   "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     };
 }
 
@@ -91,8 +91,8 @@ void TDMarchiv::setUpJournals()
     tblTestZaznam.setFiltered(true);
     tblTestZaznam.addCalculatedField(u"PopisPC100"_s, data::FieldType::String, 100);
     tblTestZaznam.addCalculatedField(u"PopisTestu100"_s, data::FieldType::String, 100);
-    m_users = std::make_unique<data::TableDataset>(
-        context().connection, context().table(u"Uis"_s), u"tblUisTest"_s);
+    m_users = std::make_unique<data::TableDataset>(context().connection, context().table(u"Uis"_s),
+                                                   u"tblUisTest"_s);
     m_users->setIndexFieldNames(u"KODUIS"_s);
     tblTestZaznam.addLookupField(u"CeleJmenoLookUp"_s, data::FieldType::String, 30, *m_users,
                                  u"KodUIS"_s, u"CELEJMENO"_s);

@@ -96,7 +96,8 @@ void TDMplan::setUpResources()
     fftPlanProfsAll.setIndexFieldNames(professionKey);
     fftPlanPracAll.setIndexFieldNames(professionKey);
     fftPlanMatAll.setIndexFieldNames(materialKey);
-    for (data::TableDataset *resources : {&fftPlanProfs, &fftPlanPrac, &fftPlanProfsAll, &fftPlanPracAll})
+    for (data::TableDataset *resources :
+         {&fftPlanProfs, &fftPlanPrac, &fftPlanProfsAll, &fftPlanPracAll})
         plan::addHoursToMinutes(*resources);
 
     data::TableDataset &mainMachine = modules().get<TDM>().fftStroje;
@@ -193,11 +194,13 @@ void TDMplan::setUpCalculatedFields()
         plan::calcDiagnosticDue(machine);
     };
     for (int level = 1; level <= 5; ++level)
-        m_lookUps.addLookup(fftStroje, {u"NapocHod%1LookUp"_s.arg(level), FieldType::Time, 0, kinds,
-                                        kindOrder, u"NazevUdrzba%1"_s.arg(level), u"NapocHod"_s});
+        m_lookUps.addLookup(fftStroje,
+                            {u"NapocHod%1LookUp"_s.arg(level), FieldType::Time, 0, kinds, kindOrder,
+                             u"NazevUdrzba%1"_s.arg(level), u"NapocHod"_s});
 
-    m_lookUps.addLookup(fftStrojeProf, {u"StavDgLookUp"_s, FieldType::Float, 0, u"Stroje"_s,
-                                        u"byEvidCisloAsc"_s, u"EvidCislostroje"_s, u"StavDg"_s});
+    m_lookUps.addLookup(fftStrojeProf,
+                        {u"StavDgLookUp"_s, FieldType::Float, 0, u"Stroje"_s, u"byEvidCisloAsc"_s,
+                         u"EvidCislostroje"_s, u"StavDg"_s});
     const Spec kindProperties[] = {
         {u"NapocHodCalc"_s, FieldType::Time, 0, kinds, kindOrder, u"IDstupneU"_s, u"NapocHod"_s},
         {u"KalVyjLookUp"_s, FieldType::Boolean, 0, kinds, kindOrder, u"IDstupneU"_s, u"KalVyj"_s},
@@ -215,8 +218,9 @@ void TDMplan::setUpCalculatedFields()
     for (const Spec &spec : kindProperties)
         m_lookUps.addLookup(fftStrojeProf, spec);
 
-    m_lookUps.addLookup(tblPlanPropad, {u"JePropadCalc"_s, FieldType::Boolean, 0, kinds, kindOrder,
-                                        u"DruhUdrzby"_s, u"JePropad"_s});
+    m_lookUps.addLookup(tblPlanPropad,
+                        {u"JePropadCalc"_s, FieldType::Boolean, 0, kinds, kindOrder,
+                         u"DruhUdrzby"_s, u"JePropad"_s});
     const Spec fixedDates[] = {
         {u"JeFixDatumCalc"_s, FieldType::Boolean, 0, kinds, kindOrder, u"DruhUdrzby"_s,
          u"JeFixDatum"_s},

@@ -46,7 +46,8 @@ public:
     data::TableDataset &fftStupneUdrzby = table(u"fftStupneUdrzby"_s, u"StupneUdrzby"_s);
     data::TableDataset &fftStupneUdrzbyProfs =
         table(u"fftStupneUdrzbyProfs"_s, u"StupneUdrzbyProfs"_s);
-    data::TableDataset &fftStupneUdrzbyPrac = table(u"fftStupneUdrzbyPrac"_s, u"StupneUdrzbyPrac"_s);
+    data::TableDataset &fftStupneUdrzbyPrac =
+        table(u"fftStupneUdrzbyPrac"_s, u"StupneUdrzbyPrac"_s);
     data::TableDataset &fftStupneUdrzbyMat = table(u"fftStupneUdrzbyMat"_s, u"StupneUdrzbyMat"_s);
     // Planned shutdowns by date, the line shutdown plan, the planning anchors.
     data::TableDataset &fftPlanOdstavky = table(u"fftPlanOdstavky"_s, u"PlanOdstavky"_s);

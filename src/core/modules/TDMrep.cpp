@@ -152,7 +152,8 @@ QVariant shortDayName(const data::Field &date)
 
 } // namespace
 
-void TDMrep::addLookUps(data::Dataset &dataset, std::initializer_list<tdm::LookupSources::Spec> specs)
+void TDMrep::addLookUps(data::Dataset &dataset,
+                        std::initializer_list<tdm::LookupSources::Spec> specs)
 {
     for (const Spec &spec : specs)
         m_lookUps.addLookup(dataset, spec);
@@ -168,44 +169,47 @@ void TDMrep::setUpMachineCalculations()
         plan::calcDiagnosticDue(machine);
         machine[u"QRurl"_s] = qrText(machine[u"EvidCislo"_s].asString());
     };
-    addLookUps(fftStrojeAll,
-               {name(u"PripojenKjine"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"PripojenK"_s,
-                     u"JineEvidCislo"_s, 15),
-                name(u"BodOdstavkyNazevLookUp"_s, u"BodyOdstavky"_s, u"byKod"_s, u"BodOdstavky"_s),
-                name(u"NaklStredNazevLookup"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s),
-                name(u"NazevStavLookUp"_s, u"CisDrPnastr"_s, u"byDefault"_s, u"KodStav"_s),
-                name(u"KdoPohybLookUp"_s, u"PohNastr"_s, u"byPorPoh"_s, u"PorPohybu"_s, u"Kdo"_s, 30),
-                name(u"PopisPohybuLookUp"_s, u"PohNastr"_s, u"byPorPoh"_s, u"PorPohybu"_s,
-                     u"Popis"_s, 255)});
+    addLookUps(
+        fftStrojeAll,
+        {name(u"PripojenKjine"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"PripojenK"_s,
+              u"JineEvidCislo"_s, 15),
+         name(u"BodOdstavkyNazevLookUp"_s, u"BodyOdstavky"_s, u"byKod"_s, u"BodOdstavky"_s),
+         name(u"NaklStredNazevLookup"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s),
+         name(u"NazevStavLookUp"_s, u"CisDrPnastr"_s, u"byDefault"_s, u"KodStav"_s),
+         name(u"KdoPohybLookUp"_s, u"PohNastr"_s, u"byPorPoh"_s, u"PorPohybu"_s, u"Kdo"_s, 30),
+         name(u"PopisPohybuLookUp"_s, u"PohNastr"_s, u"byPorPoh"_s, u"PorPohybu"_s, u"Popis"_s,
+              255)});
 
-    addLookUps(fftStroje,
-               {name(u"TydObslPopislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"TydPlanOBSL"_s,
-                     u"Popis"_s, 255),
-                name(u"TydObslNadpislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"TydPlanOBSL"_s,
-                     u"Nadpis"_s, 100),
-                name(u"DenObslPopislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"DenPlanOBSL"_s,
-                     u"Popis"_s, 255),
-                name(u"DenObslNadpislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"DenPlanOBSL"_s,
-                     u"Nadpis"_s, 100),
-                name(u"UmisteniNazevLookUp"_s, u"Umisteni"_s, u"byKod"_s, u"Umisteni"_s),
-                name(u"NaklStredNazevLookup"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s),
-                name(u"BodOdstavkyNazevLookUp"_s, u"BodyOdstavky"_s, u"byKod"_s, u"BodOdstavky"_s),
-                name(u"RizikoPopisLookUp"_s, u"Rizika"_s, u"byKod"_s, u"Riziko"_s, u"Popis"_s, 255)});
+    addLookUps(
+        fftStroje,
+        {name(u"TydObslPopislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"TydPlanOBSL"_s,
+              u"Popis"_s, 255),
+         name(u"TydObslNadpislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"TydPlanOBSL"_s,
+              u"Nadpis"_s, 100),
+         name(u"DenObslPopislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"DenPlanOBSL"_s,
+              u"Popis"_s, 255),
+         name(u"DenObslNadpislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"DenPlanOBSL"_s,
+              u"Nadpis"_s, 100),
+         name(u"UmisteniNazevLookUp"_s, u"Umisteni"_s, u"byKod"_s, u"Umisteni"_s),
+         name(u"NaklStredNazevLookup"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s),
+         name(u"BodOdstavkyNazevLookUp"_s, u"BodyOdstavky"_s, u"byKod"_s, u"BodOdstavky"_s),
+         name(u"RizikoPopisLookUp"_s, u"Rizika"_s, u"byKod"_s, u"Riziko"_s, u"Popis"_s, 255)});
     for (int i = 1; i <= 4; ++i) {
-        m_lookUps.addLookup(fftStroje, name(u"Typ%1NazevLookUp"_s.arg(i), u"Typ%1"_s.arg(i),
-                                            u"byTyp"_s, u"Typ%1"_s.arg(i)));
+        m_lookUps.addLookup(
+            fftStroje,
+            name(u"Typ%1NazevLookUp"_s.arg(i), u"Typ%1"_s.arg(i), u"byTyp"_s, u"Typ%1"_s.arg(i)));
     }
     for (int i = 1; i <= 5; ++i) {
         const QString kind = u"NazevUdrzba%1"_s.arg(i);
-        addLookUps(fftStroje,
-                   {{u"TrvaniU%1LookUp"_s.arg(i), FieldType::Float, 0, kinds, kindOrder, kind,
-                     u"ImplHodin"_s},
-                    {u"HlasitU%1LookUp"_s.arg(i), FieldType::Integer, 0, kinds, kindOrder, kind,
-                     u"DniPred"_s},
-                    {u"PopisU%1LookUp"_s.arg(i), FieldType::Memo, 0, kinds, kindOrder, kind,
-                     u"Popis"_s},
-                    {u"PopisPripU%1LookUp"_s.arg(i), FieldType::Memo, 0, kinds, kindOrder, kind,
-                     u"PopisPriprava"_s}});
+        addLookUps(
+            fftStroje,
+            {{u"TrvaniU%1LookUp"_s.arg(i), FieldType::Float, 0, kinds, kindOrder, kind,
+              u"ImplHodin"_s},
+             {u"HlasitU%1LookUp"_s.arg(i), FieldType::Integer, 0, kinds, kindOrder, kind,
+              u"DniPred"_s},
+             {u"PopisU%1LookUp"_s.arg(i), FieldType::Memo, 0, kinds, kindOrder, kind, u"Popis"_s},
+             {u"PopisPripU%1LookUp"_s.arg(i), FieldType::Memo, 0, kinds, kindOrder, kind,
+              u"PopisPriprava"_s}});
     }
     fftStroje.addCalculatedField(u"DalsiP1calc"_s, FieldType::DateTime);
     fftStroje.addCalculatedField(u"ZodOsobaSafetyCalc"_s, FieldType::String, 61);
@@ -233,27 +237,31 @@ void TDMrep::setUpMaintenanceCalculations()
         };
     }
     fftUdrzbyManazerU.addCalculatedField(u"DenCalc"_s, FieldType::String, 7);
-    m_lookUps.addLookup(fftUdrzbyManazerU, name(u"PopisUdrLookUp"_s, kinds, kindOrder,
-                                                u"DruhUdrzby"_s, u"Popis"_s, 255));
+    m_lookUps.addLookup(
+        fftUdrzbyManazerU,
+        name(u"PopisUdrLookUp"_s, kinds, kindOrder, u"DruhUdrzby"_s, u"Popis"_s, 255));
     fftUdrzbyManazerU.events.onCalcFields = [](data::Dataset &record) {
         record[u"DenCalc"_s] = shortDayName(record[u"Datum"_s]);
     };
     // IDprofPopis is a column of the plan row itself.
     fftPlanManazerU.addCalculatedField(u"calcDen"_s, FieldType::String, 7);
-    m_lookUps.addLookup(fftPlanManazerU, name(u"TypUdrLookUp"_s, kinds, kindOrder,
-                                              u"DruhUdrzby"_s, u"TypUdr"_s, 12));
+    m_lookUps.addLookup(
+        fftPlanManazerU,
+        name(u"TypUdrLookUp"_s, kinds, kindOrder, u"DruhUdrzby"_s, u"TypUdr"_s, 12));
     fftPlanManazerU.events.onCalcFields = [](data::Dataset &row) {
         row[u"calcDen"_s] = shortDayName(row[u"DatumP"_s]);
     };
-    m_lookUps.addLookup(repUdrzbyProfsPodr, name(u"ProfsNazevLookUp"_s, u"Profese"_s,
-                                                 u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s));
+    m_lookUps.addLookup(
+        repUdrzbyProfsPodr,
+        name(u"ProfsNazevLookUp"_s, u"Profese"_s, u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s));
     addLookUps(repUdrzbyPracPodr,
                {name(u"JmenoLookUp"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
                      u"Jmeno"_s, 30),
                 name(u"PrijmeniLookUp"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
                      u"Prijmeni"_s, 30)});
-    m_lookUps.addLookup(repUdrzbyMatPodr, name(u"NazevMatLookUp"_s, u"MatCis"_s, u"byKodMat"_s,
-                                               u"KodMat"_s, u"NazevMat"_s, 100));
+    m_lookUps.addLookup(
+        repUdrzbyMatPodr,
+        name(u"NazevMatLookUp"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s, 100));
 }
 
 } // namespace core::modules

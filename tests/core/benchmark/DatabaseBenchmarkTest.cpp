@@ -50,9 +50,10 @@ protected:
         createTables({u"Param"_s, u"Uis"_s, u"Stroje"_s, u"TestZaznam"_s, u"TestRus"_s});
         insertRow(u"Param"_s, {{u"BenchmarkPor"_s, 7}, {u"BenchmarkPC"_s, 0}});
         for (int user : {1, 2, 3})
-            insertRow(u"Uis"_s, {{u"KODUIS"_s, user},
-                                 {u"JMENOUIS"_s, u"U%1"_s.arg(user)},
-                                 {u"CELEJMENO"_s, u"Uživatel %1"_s.arg(user)}});
+            insertRow(u"Uis"_s,
+                      {{u"KODUIS"_s, user},
+                       {u"JMENOUIS"_s, u"U%1"_s.arg(user)},
+                       {u"CELEJMENO"_s, u"Uživatel %1"_s.arg(user)}});
         for (const QString &machine : {u"A-1"_s, u"B-2"_s, u"C-3"_s})
             insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
         // A row another user left behind stays.
@@ -124,15 +125,14 @@ protected:
     std::vector<Result> results()
     {
         std::vector<Result> rows;
-        QSqlQuery query = db().exec(
-            u"SELECT Por, KodUIS, PocetPC, CasSum, CasZalozeni + CasScitani + CasCteni + "
-            "CasZruseni, Odchylka, Odchylka2 FROM TestZaznam ORDER BY KodUIS"_s);
+        QSqlQuery query =
+            db().exec(u"SELECT Por, KodUIS, PocetPC, CasSum, CasZalozeni + CasScitani + CasCteni + "
+                      "CasZruseni, Odchylka, Odchylka2 FROM TestZaznam ORDER BY KodUIS"_s);
         while (query.next())
-            rows.push_back({query.value(0).toInt(), query.value(1).toInt(),
-                            query.value(2).toInt(), query.value(3).toDouble(),
-                            query.value(4).toDouble(), query.value(5).toDouble(),
-                            query.value(6).toDouble(), query.value(5).isNull(),
-                            query.value(6).isNull()});
+            rows.push_back({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+                            query.value(3).toDouble(), query.value(4).toDouble(),
+                            query.value(5).toDouble(), query.value(6).toDouble(),
+                            query.value(5).isNull(), query.value(6).isNull()});
         return rows;
     }
 
@@ -226,7 +226,8 @@ TEST_P(DatabaseBenchmarkTest, AnErrorInAStageEndsTheRunAndGivesTheTimersBack)
     EXPECT_EQ(station.message, u"reading failed"_s);
     EXPECT_EQ(station.timers, (QStringList{u"off"_s, u"on"_s}));
     EXPECT_FALSE(station.benchmark->isRunning());
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM TestZaznam"_s).toInt(), 1) << "the row stays as written";
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM TestZaznam"_s).toInt(), 1)
+        << "the row stays as written";
     EXPECT_EQ(scalar(u"SELECT BenchmarkPor FROM Param"_s).toInt(), 7);
 }
 

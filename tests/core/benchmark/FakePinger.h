@@ -22,8 +22,8 @@ public:
         hosts.append(host);
         if (!failure.isEmpty())
             throw core::benchmark::PingError(failure.toStdString());
-        const std::optional<int> reply = replies.isEmpty() ? std::optional<int>(4)
-                                                           : replies.takeFirst();
+        const std::optional<int> reply =
+            replies.isEmpty() ? std::optional<int>(4) : replies.takeFirst();
         if (!reply)
             return std::nullopt;
         return core::benchmark::EchoReply{QStringLiteral("10.0.0.7"), *reply};

@@ -23,18 +23,21 @@ TEST(Latency, TheAverageDividesTheAnsweredRoundTripsByTen)
         {"all answered", {3, 4, 5, 6, 7, 3, 4, 5, 6, 7}, 5.0, 3, 7, 0},
         {"three lost",
          {10, std::nullopt, 20, 30, std::nullopt, 40, 50, std::nullopt, 60, 70},
-         28.0, 10, 70, 3},
+         28.0,
+         10,
+         70,
+         3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         benchmarktest::FakePinger pinger;
         pinger.replies = c.replies;
         int timedOut = 0;
-        const Latency latency = LatencyTest::measure(pinger, u"db.example"_s,
-                                                     [&](const QString &note) {
-                                                         if (note == u"ping timed out"_s)
-                                                             ++timedOut;
-                                                     });
+        const Latency latency =
+            LatencyTest::measure(pinger, u"db.example"_s, [&](const QString &note) {
+                if (note == u"ping timed out"_s)
+                    ++timedOut;
+            });
         EXPECT_DOUBLE_EQ(latency.average, c.average);
         EXPECT_EQ(latency.shortest, c.shortest);
         EXPECT_EQ(latency.longest, c.longest);

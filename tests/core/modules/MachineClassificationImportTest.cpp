@@ -25,10 +25,11 @@ protected:
             return;
         createTables({u"Stroje"_s, u"Dokumenty"_s});
         for (const QString &machine : {u"L-01"_s, u"L-02"_s, u"L-03"_s})
-            insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine},
-                                    {u"Nazev"_s, u"Lis"_s},
-                                    {u"Str02"_s, u"staré"_s},
-                                    {u"Str03"_s, u"staré"_s}});
+            insertRow(u"Stroje"_s,
+                      {{u"EvidCislo"_s, machine},
+                       {u"Nazev"_s, u"Lis"_s},
+                       {u"Str02"_s, u"staré"_s},
+                       {u"Str03"_s, u"staré"_s}});
         registerCoreModules(*modules);
         rep = &modules->get<TDMrep>();
     }

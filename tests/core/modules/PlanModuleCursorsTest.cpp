@@ -20,34 +20,38 @@ protected:
         if (IsSkipped())
             return;
         createTables({u"Stroje"_s, u"StupneUdrzby"_s, u"StrojeProf"_s, u"Plan"_s});
-        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Mazání"_s},
-                                      {u"Interval"_s, 30},
-                                      {u"NapocHod"_s, QTime(2, 30)},
-                                      {u"KalVyj"_s, true},
-                                      {u"TrvaniMin"_s, 45},
-                                      {u"JakLimit"_s, u"DOWN"_s},
-                                      {u"Frekvence"_s, u"mesicne"_s},
-                                      {u"JePropad"_s, true},
-                                      {u"JeFixDatum"_s, true},
-                                      {u"SpecToleranceProZapisy"_s, 4}});
-        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Revize"_s},
-                                      {u"Interval"_s, 90},
-                                      {u"NapocHod"_s, QTime(1, 0)},
-                                      {u"JePropad"_s, false}});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s},
-                                {u"Nazev"_s, u"Lis"_s},
-                                {u"NazevUdrzba1"_s, u"Mazání"_s},
-                                {u"NazevUdrzba2"_s, u"Revize"_s},
-                                {u"NazevUdrzba3"_s, u"Chybí"_s},
-                                {u"StavDg"_s, 1450.0}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Mazání"_s},
+                   {u"Interval"_s, 30},
+                   {u"NapocHod"_s, QTime(2, 30)},
+                   {u"KalVyj"_s, true},
+                   {u"TrvaniMin"_s, 45},
+                   {u"JakLimit"_s, u"DOWN"_s},
+                   {u"Frekvence"_s, u"mesicne"_s},
+                   {u"JePropad"_s, true},
+                   {u"JeFixDatum"_s, true},
+                   {u"SpecToleranceProZapisy"_s, 4}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Revize"_s},
+                   {u"Interval"_s, 90},
+                   {u"NapocHod"_s, QTime(1, 0)},
+                   {u"JePropad"_s, false}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"L-01"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"NazevUdrzba1"_s, u"Mazání"_s},
+                   {u"NazevUdrzba2"_s, u"Revize"_s},
+                   {u"NazevUdrzba3"_s, u"Chybí"_s},
+                   {u"StavDg"_s, 1450.0}});
         insertRow(u"StrojeProf"_s,
                   {{u"EvidCislostroje"_s, u"L-01"_s}, {u"IDstupneU"_s, u"Mazání"_s}});
         for (const QString &kind : {u"Mazání"_s, u"Revize"_s, u"Chybí"_s})
-            insertRow(u"Plan"_s, {{u"EvidCisloStroje"_s, u"L-01"_s},
-                                  {u"Nazev"_s, u"Lis"_s},
-                                  {u"DruhUdrzby"_s, kind},
-                                  {u"PC"_s, 1},
-                                  {u"DatumP"_s, QDateTime(QDate(2024, 5, 10), QTime())}});
+            insertRow(u"Plan"_s,
+                      {{u"EvidCisloStroje"_s, u"L-01"_s},
+                       {u"Nazev"_s, u"Lis"_s},
+                       {u"DruhUdrzby"_s, kind},
+                       {u"PC"_s, 1},
+                       {u"DatumP"_s, QDateTime(QDate(2024, 5, 10), QTime())}});
         registerCoreModules(*modules);
         planModule = &modules->get<TDMplan>();
         planModule->fftStroje.open();

@@ -22,8 +22,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Param"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Hlaseni"_s,
-                      u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s});
+        createTables({u"Uis"_s, u"Param"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Hlaseni"_s, u"Plan"_s,
+                      u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s});
         insertRow(u"Param"_s, {{u"JePlanDleCIP"_s, false}});
         plan(u"L-01"_s, u"Mazání"_s, 1);
         plan(u"L-01"_s, u"Mazání"_s, 2, {{u"JeFixObs"_s, true}});
@@ -51,24 +51,27 @@ protected:
 
     void worker(const QString &machine, const QString &kind, int pc, int number, double hours)
     {
-        insertRow(u"PlanPrac"_s, {{u"IDstroje"_s, machine},
-                                  {u"IDprof"_s, kind},
-                                  {u"ProfPC"_s, pc},
-                                  {u"KodProfs"_s, u"EL"_s},
-                                  {u"OsobniCislo"_s, number},
-                                  {u"Hodiny"_s, hours}});
+        insertRow(u"PlanPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, kind},
+                   {u"ProfPC"_s, pc},
+                   {u"KodProfs"_s, u"EL"_s},
+                   {u"OsobniCislo"_s, number},
+                   {u"Hodiny"_s, hours}});
     }
 
     // "hours/workers" of every plan row, "-" where nothing was written.
     QStringList rollUps()
     {
         QStringList result;
-        auto query = db().exec(u"SELECT %1, %2 FROM Plan ORDER BY EvidCisloStroje, DruhUdrzby, PC"_s.arg(
-            column(u"SumaClovHod"_s), column(u"PocPrac"_s)));
+        auto query =
+            db().exec(u"SELECT %1, %2 FROM Plan ORDER BY EvidCisloStroje, DruhUdrzby, PC"_s.arg(
+                column(u"SumaClovHod"_s), column(u"PocPrac"_s)));
         while (query.next())
-            result.append(query.value(0).isNull()
-                              ? u"-"_s
-                              : u"%1/%2"_s.arg(query.value(0).toDouble()).arg(query.value(1).toInt()));
+            result.append(
+                query.value(0).isNull()
+                    ? u"-"_s
+                    : u"%1/%2"_s.arg(query.value(0).toDouble()).arg(query.value(1).toInt()));
         return result;
     }
 
@@ -85,9 +88,11 @@ TEST_P(PlanResourceRollUpTest, WorkerHoursRollUpIntoTheirOwnPlanRows)
         QStringList expect;
     };
     const Case cases[] = {
-        {"one machine", [](TDMplan &m) { m.qStrojPocPrac.exec({u"L-01"_s}); },
+        {"one machine",
+         [](TDMplan &m) { m.qStrojPocPrac.exec({u"L-01"_s}); },
          {u"3.5/2"_s, u"7/1"_s, u"0/0"_s, u"-"_s}},
-        {"every row", [](TDMplan &m) { m.qPocPrac.exec(); },
+        {"every row",
+         [](TDMplan &m) { m.qPocPrac.exec(); },
          {u"3.5/2"_s, u"7/1"_s, u"0/0"_s, u"4/1"_s}},
     };
     for (const Case &c : cases) {
@@ -127,11 +132,12 @@ TEST_P(PlanResourceRollUpTest, HoursGiveWholeMinutesHalvesToEven)
 
 TEST_P(PlanResourceRollUpTest, TheLiveQueriesFollowTheMachinesOpenPlanRows)
 {
-    insertRow(u"PlanProfs"_s, {{u"IDstroje"_s, u"L-01"_s},
-                               {u"IDprof"_s, u"Mazání"_s},
-                               {u"ProfPC"_s, 1},
-                               {u"KodProfs"_s, u"EL"_s},
-                               {u"Hodiny"_s, 3.5}});
+    insertRow(u"PlanProfs"_s,
+              {{u"IDstroje"_s, u"L-01"_s},
+               {u"IDprof"_s, u"Mazání"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"EL"_s},
+               {u"Hodiny"_s, 3.5}});
     auto &rows = planModule->qPlan;
     rows.setParam(u"vEvidCislo"_s, u"L-01"_s);
     rows.open();

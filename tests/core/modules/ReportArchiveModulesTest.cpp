@@ -140,22 +140,24 @@ TEST_P(ReportArchiveModulesTest, BenchmarkResultsShowOnlyFinishedRuns)
 TEST_P(ReportArchiveModulesTest, ReportCursorsShowNamesDatesAndTotals)
 {
     createTables({u"StupneUdrzby"_s, u"Typ1"_s, u"Typ2"_s, u"Pracovnici"_s, u"Udrzby"_s});
-    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Mazání"_s},
-                                  {u"Interval"_s, 30},
-                                  {u"ImplHodin"_s, 1.5},
-                                  {u"DniPred"_s, 3},
-                                  {u"Popis"_s, u"Mazání ložisek"_s}});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Mazání"_s},
+               {u"Interval"_s, 30},
+               {u"ImplHodin"_s, 1.5},
+               {u"DniPred"_s, 3},
+               {u"Popis"_s, u"Mazání ložisek"_s}});
     insertRow(u"Typ1"_s, {{u"Typ1"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisy"_s}});
     insertRow(u"Pracovnici"_s,
               {{u"OsobniCislo"_s, 12}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
     insertMachine(u"L-01"_s, {{u"JineEvidCislo"_s, u"X-1"_s}});
-    insertMachine(u"L-02"_s, {{u"PripojenK"_s, u"L-01"_s},
-                              {u"Typ1"_s, u"LIS"_s},
-                              {u"Typ2"_s, u"NIC"_s},
-                              {u"NazevUdrzba1"_s, u"Mazání"_s},
-                              {u"DatumUdrzba1"_s, QDateTime(QDate(2024, 5, 10), QTime())},
-                              {u"Interval1"_s, 30},
-                              {u"ZodOsobaStroj"_s, 12}});
+    insertMachine(u"L-02"_s,
+                  {{u"PripojenK"_s, u"L-01"_s},
+                   {u"Typ1"_s, u"LIS"_s},
+                   {u"Typ2"_s, u"NIC"_s},
+                   {u"NazevUdrzba1"_s, u"Mazání"_s},
+                   {u"DatumUdrzba1"_s, QDateTime(QDate(2024, 5, 10), QTime())},
+                   {u"Interval1"_s, 30},
+                   {u"ZodOsobaStroj"_s, 12}});
     insertRow(u"Udrzby"_s,
               {{u"EvidCisloStroje"_s, u"L-02"_s},
                {u"NazevStroje"_s, u"L-02"_s},
@@ -211,17 +213,18 @@ TEST_P(ReportArchiveModulesTest, ArchivedMaintenanceShowsItsTotalsDifferencesAnd
         {2, QVariant(), QVariant()},
     };
     for (const Case &c : cases)
-        insertRow(u"UdrzbyA"_s, {{u"EvidCisloStroje"_s, u"L-01"_s},
-                                 {u"NazevStroje"_s, u"Lis"_s},
-                                 {u"DruhUdrzby"_s, u"Oprava"_s},
-                                 {u"ProfPC"_s, c.pc},
-                                 {u"TypOpr1"_s, u"MECH"_s},
-                                 {u"Datum"_s, QDateTime(QDate(2024, 5, 10), QTime())},
-                                 {u"DatumPlan"_s, c.planned},
-                                 {u"IntNaklady"_s, money(u"10.5")},
-                                 {u"ExtNaklady"_s, money(u"20")},
-                                 {u"MatNaklady"_s, money(u"3.25")},
-                                 {u"ProstojNaklady"_s, money(u"1")}});
+        insertRow(u"UdrzbyA"_s,
+                  {{u"EvidCisloStroje"_s, u"L-01"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, c.pc},
+                   {u"TypOpr1"_s, u"MECH"_s},
+                   {u"Datum"_s, QDateTime(QDate(2024, 5, 10), QTime())},
+                   {u"DatumPlan"_s, c.planned},
+                   {u"IntNaklady"_s, money(u"10.5")},
+                   {u"ExtNaklady"_s, money(u"20")},
+                   {u"MatNaklady"_s, money(u"3.25")},
+                   {u"ProstojNaklady"_s, money(u"1")}});
     auto &records = modules->get<TDMarchiv>().fftUdrzbyA;
     records.open();
     for (const Case &c : cases) {
@@ -248,13 +251,15 @@ TEST_P(ReportArchiveModulesTest, ArchivedReportsShowTheirMachineTypeAndPeople)
     insertRow(u"TypHlas"_s, {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"SMS"_s, true}});
     insertRow(u"Pracovnici"_s,
               {{u"OsobniCislo"_s, 12}, {u"Prijmeni"_s, u"Nová"_s}, {u"Jmeno"_s, u"Eva"_s}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"NOVA"_s}, {u"CELEJMENO"_s, u"Eva Nová"_s}});
-    insertRow(u"HlaseniA"_s, {{u"PorHlas"_s, 41},
-                              {u"EvidCislo"_s, u"L-01"_s},
-                              {u"TypHlas"_s, u"P"_s},
-                              {u"Kdo"_s, u"nova"_s},
-                              {u"ZodOsobaSafety"_s, 12},
-                              {u"RozbTyp2"_s, u"B-el"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"NOVA"_s}, {u"CELEJMENO"_s, u"Eva Nová"_s}});
+    insertRow(u"HlaseniA"_s,
+              {{u"PorHlas"_s, 41},
+               {u"EvidCislo"_s, u"L-01"_s},
+               {u"TypHlas"_s, u"P"_s},
+               {u"Kdo"_s, u"nova"_s},
+               {u"ZodOsobaSafety"_s, 12},
+               {u"RozbTyp2"_s, u"B-el"_s}});
     auto &reports = modules->get<TDMarchiv>().nxHlaseniA;
     reports.open();
     ASSERT_FALSE(reports.isEmpty());
@@ -271,9 +276,13 @@ TEST_P(ReportArchiveModulesTest, ArchivedReportsShowTheirMachineTypeAndPeople)
 TEST_P(ReportArchiveModulesTest, SeriesTaskListsFollowTheSeriesTheReportsFormNames)
 {
     createTables({u"UkonyDrUdr"_s});
-    for (const auto &[kind, task] : {std::pair(u"Mazání"_s, u"T1"_s), std::pair(u"Revize"_s, u"T2"_s)})
+    for (const auto &[kind, task] :
+         {std::pair(u"Mazání"_s, u"T1"_s), std::pair(u"Revize"_s, u"T2"_s)})
         insertRow(u"UkonyDrUdr"_s,
-                  {{u"IDprof"_s, kind}, {u"KodUkon"_s, task}, {u"NazevUkon"_s, task}, {u"Format"_s, u"Bool"_s}});
+                  {{u"IDprof"_s, kind},
+                   {u"KodUkon"_s, task},
+                   {u"NazevUkon"_s, task},
+                   {u"Format"_s, u"Bool"_s}});
     insertMachine(u"L-01"_s, {{u"NazevUdrzba1"_s, u"Revize"_s}, {u"NazevUdrzba2"_s, u"Mazání"_s}});
     auto &rep = modules->get<TDMrep>();
     rep.tblStroje.open();

@@ -28,8 +28,8 @@ class TfrmBenchmark : public QWidget
     Q_OBJECT
 
 public:
-    TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, Pinger &pinger,
-                  Prompt &prompt, QWidget *parent = nullptr);
+    TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, Pinger &pinger, Prompt &prompt,
+                  QWidget *parent = nullptr);
 
     DatabaseBenchmark &benchmark() { return m_benchmark; }
 

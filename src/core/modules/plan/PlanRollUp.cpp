@@ -38,17 +38,15 @@ QString workerRollUpSql(const db::Dialect &dialect, const schema::TableDef &work
     const QString from = u" FROM "_s + id(workers.name) + u" w WHERE "_s
         + workerCondition(dialect, workers, plan + u'.' + id(u"EvidCisloStroje"_s),
                           plan + u'.' + id(u"DruhUdrzby"_s), plan + u'.' + id(u"PC"_s));
-    QString sql = u"UPDATE %1 SET %2 = COALESCE((SELECT SUM(w.%3)%4), 0), %5 = (SELECT COUNT(*)%4)"_s
-                      .arg(plan, id(u"SumaClovHod"_s), id(u"Hodiny"_s), from, id(u"PocPrac"_s));
+    QString sql =
+        u"UPDATE %1 SET %2 = COALESCE((SELECT SUM(w.%3)%4), 0), %5 = (SELECT COUNT(*)%4)"_s.arg(
+            plan, id(u"SumaClovHod"_s), id(u"Hodiny"_s), from, id(u"PocPrac"_s));
     switch (scope) {
-    case RollUpScope::AllRows:
-        break;
-    case RollUpScope::OneMachine:
-        sql += u" WHERE %1 = ?"_s.arg(id(u"EvidCisloStroje"_s));
-        break;
+    case RollUpScope::AllRows: break;
+    case RollUpScope::OneMachine: sql += u" WHERE %1 = ?"_s.arg(id(u"EvidCisloStroje"_s)); break;
     case RollUpScope::OneRow:
         sql += u" WHERE %1 = ? AND %2 = ? AND %3 = ?"_s.arg(id(u"EvidCisloStroje"_s),
-                                                           id(u"DruhUdrzby"_s), id(u"PC"_s));
+                                                            id(u"DruhUdrzby"_s), id(u"PC"_s));
         break;
     }
     return sql;

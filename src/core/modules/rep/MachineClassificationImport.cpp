@@ -21,11 +21,12 @@ void ensureOpen(data::Dataset &dataset)
 void assign(data::Field &field, const QString &value, int row)
 {
     if (field.size() > 0 && value.size() > field.size())
-        throw ImportError(MachineClassificationImport::tr("Řádek %1: hodnota \"%2\" je delší než %3 znaků.")
-                              .arg(row)
-                              .arg(value)
-                              .arg(field.size())
-                              .toStdString());
+        throw ImportError(
+            MachineClassificationImport::tr("Řádek %1: hodnota \"%2\" je delší než %3 znaků.")
+                .arg(row)
+                .arg(value)
+                .arg(field.size())
+                .toStdString());
     field = value.isEmpty() ? QVariant() : QVariant(value);
 }
 
@@ -61,7 +62,8 @@ int MachineClassificationImport::run(TDMrep &rep, const QString &path)
             throw;
         } catch (const std::exception &error) {
             machines.cancel();
-            throw ImportError(tr("Řádek %1: %2").arg(row).arg(QString::fromUtf8(error.what())).toStdString());
+            throw ImportError(
+                tr("Řádek %1: %2").arg(row).arg(QString::fromUtf8(error.what())).toStdString());
         }
         ++updated;
     }

@@ -50,7 +50,8 @@ PlanItemRules::PlanItemRules(TDM &dm)
 void PlanItemRules::requireKindRight(const QString &kind)
 {
     if (!m_dm.kindRights.KontrolaDrUdrRights(kind))
-        data::refuse(m_dm.context().prompt, TDM::tr("Nemáte přiděleno právo na tento druh údržby!"));
+        data::refuse(m_dm.context().prompt,
+                     TDM::tr("Nemáte přiděleno právo na tento druh údržby!"));
 }
 
 // ---- the plan ---------------------------------------------------------------
@@ -80,7 +81,8 @@ void PlanItemRules::checkMark(Field &mark, const QVariant &newValue)
         m_userNames.refresh();
         const QString login =
             m_userNames.findKey({owner}) ? m_userNames[u"JMENOUIS"_s].asString() : QString();
-        prompt.message(TDM::tr("Větu už označil uživatel č.%1[%2], nelze měnit!").arg(owner).arg(login));
+        prompt.message(
+            TDM::tr("Větu už označil uživatel č.%1[%2], nelze měnit!").arg(owner).arg(login));
         throw data::Abort();
     }
     if (newValue.toString() != u"N"_s)
@@ -120,12 +122,9 @@ bool PlanItemRules::inCombinedFilter(const Dataset &row)
         return listed(m_dm.nxCombiDrUdr, u"Nazev"_s, row[u"DruhUdrzby"_s].value());
     };
     switch (mode) {
-    case 1:
-        return machine();
-    case 2:
-        return kind();
-    default:
-        return m_dm.CombiUseOr ? machine() || kind() : machine() && kind();
+    case 1: return machine();
+    case 2: return kind();
+    default: return m_dm.CombiUseOr ? machine() || kind() : machine() && kind();
     }
 }
 
@@ -195,8 +194,8 @@ void PlanItemRules::deleteItem(Dataset &item)
             const QString condition = u"%1 = ? AND %2 = ? AND %3 = ?"_s.arg(
                 dialect.identifier(u"IDstroje"_s), dialect.identifier(u"IDprof"_s),
                 dialect.identifier(u"ProfPC"_s));
-            connection.exec(u"DELETE FROM "_s + dialect.identifier(table) + u" WHERE "_s + condition,
-                            key);
+            connection.exec(
+                u"DELETE FROM "_s + dialect.identifier(table) + u" WHERE "_s + condition, key);
         }
         ensureOpen(m_items);
         if (m_items.gotoBookmark(item.bookmark()))
@@ -311,7 +310,8 @@ std::pair<double, int> PlanItemRules::storedTotals(const QVariantList &key)
     return {totals.value(0).toDouble(), totals.value(1).toInt()};
 }
 
-void PlanItemRules::updateItem(const QVariantList &key, std::optional<std::pair<double, int>> totals)
+void PlanItemRules::updateItem(const QVariantList &key,
+                               std::optional<std::pair<double, int>> totals)
 {
     ensureOpen(m_items);
     m_items.refresh();
