@@ -4,6 +4,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
+#include "core/modules/plan/RangeDeletion.h"
 
 #include <QDateTime>
 
@@ -149,6 +150,34 @@ TEST_P(PlanResourceRollUpTest, TheLiveQueriesFollowTheMachinesOpenPlanRows)
     professions[u"Hodiny"_s] = 4.0;
     professions.post();
     EXPECT_DOUBLE_EQ(scalar(u"SELECT Hodiny FROM PlanProfs"_s).toDouble(), 4.0);
+}
+
+TEST_P(PlanResourceRollUpTest, TheDeletionCursorsClearTheirRangeInOneCall)
+{
+    const auto profession = [this](const QString &machine, int pc, bool fixed) {
+        insertRow(u"PlanProfs"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"Mazání"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"KodProfs"_s, u"EL"_s},
+                   {u"JeFixObs"_s, fixed}});
+    };
+    profession(u"L-01"_s, 1, false);
+    profession(u"L-01"_s, 2, true);
+    profession(u"L-02"_s, 1, false);
+    for (const QString &machine : {u"L-01"_s, u"L-02"_s})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+    auto &machines = planModule->fftStroje;
+    machines.open();
+    ASSERT_TRUE(machines.findKey({u"L-01"_s}));
+
+    plan::deleteAllRecords(planModule->tblPlanProfsDel2, db());
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PlanProfs"_s).toInt(), 2);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PlanProfs WHERE IDstroje = 'L-01'"_s).toInt(), 1)
+        << "the fixed one stays";
+
+    plan::deleteAllRecords(planModule->tblPlanProfsDelAll, db());
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PlanProfs"_s).toInt(), 1);
 }
 
 } // namespace
