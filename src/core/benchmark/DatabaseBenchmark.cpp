@@ -54,7 +54,12 @@ DatabaseBenchmark::DatabaseBenchmark(data::DataModules &modules, BenchmarkHooks 
     connect(&m_poll, &QTimer::timeout, this, &DatabaseBenchmark::waitForOthers);
 }
 
-DatabaseBenchmark::~DatabaseBenchmark() = default;
+DatabaseBenchmark::~DatabaseBenchmark()
+{
+    // Closed while waiting for the others: the main window's timers run again.
+    if (m_running && m_hooks.pauseTimers)
+        m_hooks.pauseTimers(false);
+}
 
 void DatabaseBenchmark::setPollInterval(std::chrono::milliseconds interval)
 {

@@ -304,6 +304,17 @@ TEST_P(DatabaseBenchmarkTest, AWorkstationThatNeverFinishesIsWaitedForOnlyUpToTh
         EXPECT_EQ(r.pocetPC, 3);
 }
 
+TEST_P(DatabaseBenchmarkTest, ClosingWhileWaitingGivesTheTimersBack)
+{
+    Workstation &station = workstation(1);
+    db().exec(u"UPDATE Param SET BenchmarkPC = 2"_s);
+    station.benchmark->start();
+    ASSERT_TRUE(station.benchmark->isRunning()) << "waits for the second workstation";
+    EXPECT_EQ(station.timers, (QStringList{u"off"_s}));
+    station.benchmark.reset();
+    EXPECT_EQ(station.timers, (QStringList{u"off"_s, u"on"_s}));
+}
+
 TEST_P(DatabaseBenchmarkTest, OpeningAfterTheScheduledTimeForgetsTheTest)
 {
     db().exec(u"UPDATE Param SET BenchmarkTime = ?, BenchmarkPC = 2"_s, {QTime(8, 30)});

@@ -139,6 +139,12 @@ TfrmBenchmark::TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, P
     m_timer1.start();
 }
 
+TfrmBenchmark::~TfrmBenchmark()
+{
+    if (m_benchmark.isRunning())
+        QApplication::restoreOverrideCursor();
+}
+
 void TfrmBenchmark::runClicked()
 {
     if (m_prompt.ask(tr("Chcete opravdu provést?"), Prompt::Buttons::YesNo, Prompt::Icon::Question)

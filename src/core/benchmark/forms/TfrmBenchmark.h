@@ -30,6 +30,7 @@ class TfrmBenchmark : public QWidget
 public:
     TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, Pinger &pinger, Prompt &prompt,
                   QWidget *parent = nullptr);
+    ~TfrmBenchmark() override;
 
     DatabaseBenchmark &benchmark() { return m_benchmark; }
 
