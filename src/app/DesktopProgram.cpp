@@ -522,10 +522,14 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     const QStringList docPathInstallations = registry.value(QStringLiteral("DocPathInstallations"))
                                                  .toString()
                                                  .split(u',', Qt::SkipEmptyParts);
+    const QStringList readOnlyPlanInstallations =
+        registry.value(QStringLiteral("ReadOnlyPlanInstallations"))
+            .toString()
+            .split(u',', Qt::SkipEmptyParts);
     frmMain.setFirstShow([&] {
         core::startup::StartupSequence sequence(
             {context, session, data->modules, frmMain.shell().screens, vypis, alias,
-             &data->readOnly, &waitCursor, docPathInstallations},
+             &data->readOnly, &waitCursor, docPathInstallations, readOnlyPlanInstallations},
             hooks);
         const core::startup::StartupOutcome outcome = sequence.run();
         splash.reset();

@@ -147,6 +147,10 @@ public:
     // The maintenance entry is open (read by the maintenance and machine date
     // rules).
     bool ZapisUdrzbyOtevren = false;
+    // The plan screens treat the plan as read-only (one installation's
+    // read-only users, set by the start-up); the datasets' Tag keeps only the
+    // read-only mode's meaning.
+    bool PlanReadOnlyForScreens = false;
 
     // ---- machines ------------------------------------------------------------
 
