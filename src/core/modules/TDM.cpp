@@ -1,5 +1,6 @@
 #include "core/modules/TDM.h"
 #include "core/modules/plan/PlanRowRules.h"
+#include "core/modules/tdm/PlanItemFields.h"
 #include "core/modules/tdm/PlanItemRules.h"
 
 #include "core/app/Prompt.h"
@@ -53,6 +54,7 @@ TDM::TDM(data::DataModules &modules)
     m_planRows = std::make_unique<plan::PlanRowRules>(
         fftPlan, modules, plan::PlanRowRules::Options{.machineByKey = true});
     m_planItems = std::make_unique<tdm::PlanItemRules>(*this);
+    m_planItemFields = std::make_unique<tdm::PlanItemFields>(*this);
 }
 
 void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)

@@ -27,6 +27,7 @@ class MaintenanceKindFields;
 class MaintenanceKindRules;
 class ModuleTreeRules;
 class MtbfRegister;
+class PlanItemFields;
 class PlanItemRules;
 class MachineNumberSource;
 class PerformedMaintenanceRules;
@@ -338,6 +339,7 @@ private:
     std::unique_ptr<tdm::ShiftCalendar> m_shiftCalendar;
     std::unique_ptr<plan::PlanRowRules> m_planRows;
     std::unique_ptr<tdm::PlanItemRules> m_planItems;
+    std::unique_ptr<tdm::PlanItemFields> m_planItemFields;
 };
 
 } // namespace core::modules

@@ -5,6 +5,7 @@
 #include "core/modules/TDM.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <vector>
 
@@ -30,11 +31,11 @@ protected:
         if (IsSkipped())
             return;
         createTables({u"Uis"_s, u"DrUdrRights"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Plan"_s,
-                      u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s});
+                      u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s, u"Pracovnici"_s, u"Profese"_s,
+                      u"MatCis"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, me}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Uis"_s,
                   {{u"KODUIS"_s, colleague}, {u"JMENOUIS"_s, u"DVORAK"_s}, {u"TypUIS"_s, 2}});
-        // The machine and the kind the combined plan filter chose.
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s}, {u"Nazev"_s, u"Lis"_s}});
         insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Mazání"_s}, {u"Interval"_s, 30}});
         addPlanRow(u"L-01"_s, u"Mazání"_s, 1, may(10));
@@ -302,35 +303,25 @@ TEST_P(PlanItemRulesTest, EditsNeedTheRightToTheKind)
     EXPECT_FALSE(dm->fftPlanProfsForm.isEditing());
 }
 
-TEST_P(PlanItemRulesTest, TheCombinedFilterKeepsTheChosenRows)
+TEST_P(PlanItemRulesTest, PlanRowsShowTheirDayPeopleAndKind)
 {
-    struct Case
-    {
-        int mode;
-        bool useOr;
-        QStringList rows; // machine/kind of the rows shown, in date order
-    };
-    const Case cases[] = {
-        {0, false, {u"L-01/Mazání"_s, u"L-01/Revize"_s, u"L-02/Mazání"_s, u"L-02/Revize"_s}},
-        {1, false, {u"L-01/Mazání"_s, u"L-01/Revize"_s}},
-        {2, false, {u"L-01/Mazání"_s, u"L-02/Mazání"_s}},
-        {3, false, {u"L-01/Mazání"_s}},
-        {3, true, {u"L-01/Mazání"_s, u"L-01/Revize"_s, u"L-02/Mazání"_s}},
-    };
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 12}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    db().exec(u"UPDATE Plan SET ZodOsoba = 12, ZodOsobaStroj = 12 WHERE DruhUdrzby = 'Mazání'"_s);
     auto &plan = dm->fftPlan;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.useOr ? " or" : ""));
-        dm->CombiMode = c.mode;
-        dm->CombiUseOr = c.useOr;
-        plan.close();
-        plan.setFiltered(true);
-        plan.open();
-        QStringList shown;
-        for (plan.first(); !plan.eof(); plan.next())
-            shown.append(plan[u"EvidCisloStroje"_s].asString() + u'/'
-                         + plan[u"DruhUdrzby"_s].asString());
-        EXPECT_EQ(shown, c.rows);
-    }
+    plan.open();
+    ASSERT_TRUE(plan.locate(u"EvidCisloStroje;DruhUdrzby"_s, {u"L-01"_s, u"Mazání"_s}));
+    // Today is 26 March 2024 by the test clock; the row is planned on 10 May.
+    EXPECT_EQ(plan[u"calcDniDo"_s].asInt(), 45);
+    EXPECT_EQ(plan[u"calcDen"_s].asString(), QLocale().toString(QDate(2024, 5, 10), u"ddd"_s));
+    EXPECT_EQ(plan[u"calcMesic"_s].asString(), QLocale().monthName(5));
+    EXPECT_EQ(plan[u"PrijmeniZodOsobyLookUp"_s].asString(), u"Novák"_s);
+    EXPECT_EQ(plan[u"ZodOsobaStrojNazevCalc"_s].asString(), u"Novák Jan"_s);
+    EXPECT_TRUE(plan[u"ZodOsobaSafetyNazevCalc"_s].isNull()
+                || plan[u"ZodOsobaSafetyNazevCalc"_s].asString().isEmpty());
+    ASSERT_TRUE(plan.locate(u"EvidCisloStroje;DruhUdrzby"_s, {u"L-01"_s, u"Revize"_s}));
+    EXPECT_TRUE(plan[u"PrijmeniZodOsobyLookUp"_s].isNull());
+    EXPECT_EQ(item(u"L-01"_s, u"Revize"_s)[u"calcDniDo"_s].asInt(), 46);
 }
 
 class PlanResourcesTest : public PlanItemRulesTest

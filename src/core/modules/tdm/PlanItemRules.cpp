@@ -66,7 +66,6 @@ void PlanItemRules::setUpPlan()
         checkMark(mark, newValue);
     };
     plan[u"RZap"_s].onChange = [this](Field &mark) { markChanged(mark); };
-    plan.events.onFilterRecord = [this](const Dataset &row) { return inCombinedFilter(row); };
 }
 
 void PlanItemRules::checkMark(Field &mark, const QVariant &newValue)
@@ -104,28 +103,6 @@ void PlanItemRules::markChanged(Field &mark)
         row[u"RZapUIS"_s] = m_dm.loggedUserCode();
     if (const auto text = std::exchange(m_markMessage, std::nullopt))
         row[u"Message"_s] = *text;
-}
-
-bool PlanItemRules::inCombinedFilter(const Dataset &row)
-{
-    const int mode = m_dm.CombiMode;
-    if (mode == 0)
-        return true;
-    const auto listed = [](data::TableDataset &list, const QString &field, const QVariant &value) {
-        ensureOpen(list);
-        return list.locate(field, {value}, {.caseInsensitive = true});
-    };
-    const auto machine = [&] {
-        return listed(m_dm.nxCombiStroje, u"EvidCislo"_s, row[u"EvidCisloStroje"_s].value());
-    };
-    const auto kind = [&] {
-        return listed(m_dm.nxCombiDrUdr, u"Nazev"_s, row[u"DruhUdrzby"_s].value());
-    };
-    switch (mode) {
-    case 1: return machine();
-    case 2: return kind();
-    default: return m_dm.CombiUseOr ? machine() || kind() : machine() && kind();
-    }
 }
 
 // ---- the plan of the current machine ----------------------------------------

@@ -13,7 +13,7 @@ namespace core::modules::tdm {
 
 // The rules of the main module's plan datasets: the kind right on every
 // change, the quick write-off mark (RZap) that belongs to the user who set
-// it, the combined plan filter (CombiMode), a changed date (DatumZmena) that
+// it, a changed date (DatumZmena) that
 // moves the plan row, a deleted row that takes its resources with it, and
 // the planned professions and workers that fix the row and roll their hours
 // up into it, each in one transaction.
@@ -31,7 +31,6 @@ private:
     void requireKindRight(const QString &kind);
     void checkMark(data::Field &mark, const QVariant &newValue);
     void markChanged(data::Field &mark);
-    bool inCombinedFilter(const data::Dataset &row);
     void changeDateSet(data::Field &change);
     void deleteItem(data::Dataset &item);
     void storeProfession(data::Dataset &profession);
