@@ -3,6 +3,7 @@
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/plan/MachineDiagnostics.h"
 #include "core/modules/tdm/CostSum.h"
 
@@ -31,6 +32,8 @@ void TDMrep::setUpMachines()
         machines->setIndexName(u"byEvidCisloAsc"_s);
     fftStrojeLookUp.setIndexName(u"byEC&PripojenK"_s);
     m_documents->setIndexName(u"byEvidCisloStroje"_s);
+    // The users allowed on a machine follow this module's machine cursor.
+    modules().get<TDM2>().fftStrojeRights.setMaster(&fftStrojeAll, u"EvidCislo"_s);
 }
 
 QString TDMrep::qrText(const QString &machine)
