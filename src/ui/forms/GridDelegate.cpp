@@ -89,6 +89,10 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         background = requested;
         option->palette.setColor(QPalette::Text, text);
     }
+    if (m_grid.onGetRowCellParams) {
+        m_grid.onGetRowCellParams(*column, index.row(), background, text);
+        option->palette.setColor(QPalette::Text, text);
+    }
     if (m_grid.onGetRowParams) {
         m_grid.onGetRowParams(index.row(), option->font, text);
         option->palette.setColor(QPalette::Text, text);
