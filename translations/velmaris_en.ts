@@ -655,6 +655,44 @@
     </message>
 </context>
 <context>
+    <name>TDMobj</name>
+    <message>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <source>Akt.kurz </source>
+        <translation>Current rate </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <source> pro přepočet je </source>
+        <translation> for conversion is </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/MaterialChoice.cpp" line="36"/>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the code list.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="133"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="145"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="147"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="212"/>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="260"/>
+        <source>Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.</source>
+        <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="80"/>
+        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
+Uložte v řadě nový vzorec čísla.</source>
+        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
+Save a new number formula in the series.</translation>
+    </message>
+</context>
+<context>
     <name>TRxnxLoginForm</name>
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="26"/>
@@ -1138,6 +1176,7 @@
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2522,68 +2561,68 @@
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="115"/>
+        <location filename="../src/core/data/Dataset.cpp" line="113"/>
         <source>%1: pole &apos;%2&apos; neexistuje</source>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="176"/>
+        <location filename="../src/core/data/Dataset.cpp" line="174"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="181"/>
+        <location filename="../src/core/data/Dataset.cpp" line="179"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="187"/>
+        <location filename="../src/core/data/Dataset.cpp" line="185"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="264"/>
+        <location filename="../src/core/data/Dataset.cpp" line="262"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="270"/>
+        <location filename="../src/core/data/Dataset.cpp" line="268"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="277"/>
+        <location filename="../src/core/data/Dataset.cpp" line="275"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="718"/>
+        <location filename="../src/core/data/Dataset.cpp" line="716"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="731"/>
+        <location filename="../src/core/data/Dataset.cpp" line="729"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="770"/>
-        <location filename="../src/core/data/Dataset.cpp" line="776"/>
+        <location filename="../src/core/data/Dataset.cpp" line="768"/>
+        <location filename="../src/core/data/Dataset.cpp" line="774"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="940"/>
+        <location filename="../src/core/data/Dataset.cpp" line="938"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1013"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1011"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1043"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1041"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
