@@ -683,6 +683,44 @@
     </message>
 </context>
 <context>
+    <name>TDMobj</name>
+    <message>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <source>Akt.kurz </source>
+        <translation>Current rate </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <source> pro přepočet je </source>
+        <translation> for conversion is </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/MaterialChoice.cpp" line="36"/>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the code list.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="133"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="145"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="147"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="212"/>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="260"/>
+        <source>Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.</source>
+        <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="80"/>
+        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
+Uložte v řadě nový vzorec čísla.</source>
+        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
+Save a new number formula in the series.</translation>
+    </message>
+</context>
+<context>
     <name>TRxnxLoginForm</name>
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="26"/>
@@ -1318,6 +1356,7 @@
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2597,12 +2636,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="475"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="476"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="477"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="478"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -4974,13 +5013,9 @@
         <translation>Recipients</translation>
     </message>
     <message>
-        <source>Přečetli</source>
-        <translation type="vanished">Read by</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
-        <source>Nová zpráva</source>
-        <translation>New message</translation>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="67"/>
+        <source>Příjemce</source>
+        <translation>Recipient</translation>
     </message>
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="72"/>
@@ -4988,21 +5023,11 @@
         <translation>Reply</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
-        <source>Smazat</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="73"/>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="198"/>
         <source>Uložit přílohu</source>
         <translation>Save attachment</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="67"/>
-        <source>Příjemce</source>
-        <translation>Recipient</translation>
     </message>
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="77"/>
@@ -5020,9 +5045,19 @@
         <translation>Sent</translation>
     </message>
     <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
+        <source>Nová zpráva</source>
+        <translation>New message</translation>
+    </message>
+    <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
         <source>Otevřít</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
+        <source>Smazat</source>
+        <translation>Delete</translation>
     </message>
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="104"/>
@@ -5038,14 +5073,6 @@
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="106"/>
         <source>Zavřít</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Ano</source>
-        <translation type="vanished">Yes</translation>
-    </message>
-    <message>
-        <source>Ne</source>
-        <translation type="vanished">No</translation>
     </message>
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="154"/>
@@ -5066,6 +5093,18 @@
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="203"/>
         <source>Soubor nelze uložit: %1</source>
         <translation>The file cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Přečetli</source>
+        <translation type="vanished">Read by</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation type="vanished">Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation type="vanished">No</translation>
     </message>
 </context>
 <context>
