@@ -29,7 +29,8 @@ void ScreenTest::SetUp()
           u"MenuRights"_s,     u"TypyPrace"_s, u"CisPrior"_s, u"CisBezpList"_s,     u"TypyOBJ"_s,
           u"CisTypOpePozad"_s, u"CisDPH"_s,    u"CisMJ"_s,    u"CisZavPrVyk"_s,     u"Typ1"_s,
           u"Typ2"_s,           u"Typ3"_s,      u"Typ4"_s,     u"TypOpr1"_s,         u"TypOpr2"_s,
-          u"Template"_s}) {
+          u"Template"_s,       u"TypHlas"_s,   u"PovUdaje"_s, u"PovUdajeTypHlas"_s,
+          u"PovUdajeDrUdr"_s}) {
         const core::schema::TableDef *def = core::schema::findTable(name);
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();
@@ -37,6 +38,7 @@ void ScreenTest::SetUp()
     db().exec(
         u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Jana Správcová', 1)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (1)"_s);
+    db().exec(u"INSERT INTO Param (Nazev) VALUES ('Závod')"_s);
     db().exec(
         u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba, mniSklad, mniObj) VALUES (1, ?, ?, ?, ?, ?)"_s,
         {true, true, true, true, true});

@@ -1,0 +1,77 @@
+#include "admin/users/forms/ParameterScreens.h"
+
+#include "admin/users/RequiredFieldsEditor.h"
+#include "admin/users/forms/TfrmPovUdaje.h"
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "ui/forms/ScreenServices.h"
+
+using namespace Qt::StringLiterals;
+
+namespace admin::users {
+
+namespace {
+
+using Page = RequiredFieldsEditor::Page;
+
+// The required-fields screen on the given pages, its per-type and per-kind
+// lists keyed by the type and the kind.
+QWidget *requiredFields(core::AppContext &context, const core::ScreenCall &call,
+                        const std::vector<Page> &pages, const QString &failureType,
+                        const QString &maintenanceKind, const QString &heading)
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    auto &dm = modules.get<core::modules::TDM>();
+    auto editor = std::make_unique<RequiredFieldsEditor>(modules.context(), dm.fftParam,
+                                                         dm.loggedUserRole() == 1);
+    editor->open(failureType, maintenanceKind);
+    return new TfrmPovUdaje(std::move(editor), context.prompt, pages, heading, call.owner);
+}
+
+} // namespace
+
+void registerParameterScreens(core::ScreenRegistry &screens, core::AppContext &context)
+{
+    screens.add({u"TfrmPovUdaje"_s,
+                 core::ScreenKind::Dialog,
+                 u"Requiredfields1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return requiredFields(context, call,
+                                           {Page::Stroje, Page::Udrzby, Page::Hlaseni,
+                                            Page::ZkrOprava},
+                                           {}, {}, {});
+                 },
+                 {}});
+    // Opened by the failure-report type list with the current type's code.
+    screens.add({u"TfrmPovUdajeTypHlas"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     const QString name =
+                         context.connection
+                             .scalar(u"SELECT Nazev FROM TypHlas WHERE Typ = ?"_s, {call.argument})
+                             .toString();
+                     QWidget *screen = requiredFields(context, call, {Page::TypHlas},
+                                                      call.argument, {},
+                                                      call.argument + u"  "_s + name);
+                     screen->setObjectName(u"TfrmPovUdajeTypHlas"_s);
+                     return screen;
+                 },
+                 {}});
+    // Opened by the maintenance-kind list with the current kind's name.
+    screens.add({u"TfrmPovUdajeDrUdr"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     QWidget *screen = requiredFields(context, call, {Page::DrUdr}, {},
+                                                      call.argument, call.argument);
+                     screen->setObjectName(u"TfrmPovUdajeDrUdr"_s);
+                     return screen;
+                 },
+                 {}});
+}
+
+} // namespace admin::users
