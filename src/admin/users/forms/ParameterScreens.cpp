@@ -1,7 +1,10 @@
 #include "admin/users/forms/ParameterScreens.h"
 
 #include "admin/users/RequiredFieldsEditor.h"
+#include "admin/users/forms/TfrmParam.h"
 #include "admin/users/forms/TfrmPovUdaje.h"
+#include "core/app/Texts.h"
+#include "core/data/TableDataset.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -31,10 +34,38 @@ QWidget *requiredFields(core::AppContext &context, const core::ScreenCall &call,
     return new TfrmPovUdaje(std::move(editor), context.prompt, pages, heading, call.owner);
 }
 
+QWidget *systemParameters(core::AppContext &context, const core::ScreenRegistry &screens,
+                          const core::ScreenCall &call)
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    core::data::DataContext &data = modules.context();
+    auto &dm = modules.get<core::modules::TDM>();
+    TfrmParam::Parts parts;
+    parts.eparam = std::make_unique<core::data::TableDataset>(
+        data.connection, data.table(u"Eparam"_s), u"fftEparam"_s);
+    parts.users = std::make_unique<core::data::TableDataset>(data.connection,
+                                                             data.table(u"Uis"_s), u"UIS"_s);
+    parts.users->setIndexName(u"byCeleJmeno"_s);
+    parts.rules = std::make_unique<SystemParameters>(dm.fftParam, *parts.eparam, dm.nxFormEditor,
+                                                     context.prompt, context.baseFolder);
+    // The stock closing is not built yet: "Start" stays disabled until it is.
+    parts.stockStart = std::make_unique<AccountingStockStart>(
+        context.connection, dm.fftParam, context.prompt, context.clock, nullptr);
+    return new TfrmParam(std::move(parts), modules, screens, context.prompt,
+                         context.texts.language(), call.owner);
+}
+
 } // namespace
 
 void registerParameterScreens(core::ScreenRegistry &screens, core::AppContext &context)
 {
+    screens.add({u"TfrmParam"_s,
+                 core::ScreenKind::Dialog,
+                 u"Parametry2"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return systemParameters(context, screens, call);
+                 },
+                 {}});
     screens.add({u"TfrmPovUdaje"_s,
                  core::ScreenKind::Dialog,
                  u"Requiredfields1"_s,

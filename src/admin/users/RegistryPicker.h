@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace core {
+class ScreenRegistry;
+}
+namespace core::data {
+class Dataset;
+}
+
+namespace admin::users {
+
+// A picker of another area for a field of a settings row: the list screen
+// registered under formName over its dataset. Before it opens, the list stands
+// on the row whose keyField holds the field's value (the first row when none
+// does); after OK the chosen row's resultField is written into the field and
+// the row is posted (or left in edit, for pickers saved by OK). Cancel
+// changes nothing.
+struct RegistryPicker
+{
+    QString field;
+    QString formName;
+    // The list the screen shows; null while its module is not built.
+    std::function<core::data::Dataset *()> list;
+    QString keyField;
+    QString resultField;
+    bool postAtOnce = true;
+
+    // Whether the screen is registered and its list exists.
+    bool available(const core::ScreenRegistry &screens) const;
+    // True when a choice was written.
+    bool pick(const core::ScreenRegistry &screens, core::data::Dataset &row) const;
+};
+
+} // namespace admin::users
