@@ -31,7 +31,7 @@ void ScreenTest::SetUp()
           u"Typ2"_s,           u"Typ3"_s,      u"Typ4"_s,     u"TypOpr1"_s,         u"TypOpr2"_s,
           u"Template"_s,       u"TypHlas"_s,   u"PovUdaje"_s, u"PovUdajeTypHlas"_s,
           u"PovUdajeDrUdr"_s,  u"Eparam"_s,    u"FormEditor"_s, u"SklDokH"_s,
-          u"DokumentySklDok"_s}) {
+          u"DokumentySklDok"_s, u"UISFiltr"_s, u"CisUisGroup"_s}) {
         const core::schema::TableDef *def = core::schema::findTable(name);
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();

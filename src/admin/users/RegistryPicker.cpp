@@ -23,7 +23,7 @@ bool RegistryPicker::pick(const core::ScreenRegistry &screens, core::data::Datas
         choices.first();
     if (!screens.open(formName))
         return false;
-    if (choices.isEmpty())
+    if (choices.isEmpty() || (accepts && !accepts(choices)))
         return false;
     const QVariant chosen = choices.field(resultField).value();
     if (!row.isEditing())

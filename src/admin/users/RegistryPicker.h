@@ -22,6 +22,17 @@ namespace admin::users {
 // changes nothing.
 struct RegistryPicker
 {
+    RegistryPicker(QString field, QString formName, std::function<core::data::Dataset *()> list,
+                   QString keyField, QString resultField, bool postAtOnce = true)
+        : field(std::move(field))
+        , formName(std::move(formName))
+        , list(std::move(list))
+        , keyField(std::move(keyField))
+        , resultField(std::move(resultField))
+        , postAtOnce(postAtOnce)
+    {
+    }
+
     QString field;
     QString formName;
     // The list the screen shows; null while its module is not built.
@@ -29,6 +40,8 @@ struct RegistryPicker
     QString keyField;
     QString resultField;
     bool postAtOnce = true;
+    // A choice this refuses changes nothing (a repair kind of another type, say).
+    std::function<bool(const core::data::Dataset &chosen)> accepts;
 
     // Whether the screen is registered and its list exists.
     bool available(const core::ScreenRegistry &screens) const;

@@ -1,7 +1,12 @@
 #include "admin/users/forms/ParameterScreens.h"
 
 #include "admin/users/RequiredFieldsEditor.h"
+#include "admin/users/AllUsersParameters.h"
+#include "admin/users/forms/MainWindowSession.h"
 #include "admin/users/forms/TfrmParam.h"
+#include "admin/users/forms/TfrmParamUIS.h"
+#include "admin/users/forms/TfrmUISparamAll.h"
+#include "core/data/DataModule.h"
 #include "admin/users/forms/TfrmPovUdaje.h"
 #include "core/app/Texts.h"
 #include "core/data/TableDataset.h"
@@ -55,6 +60,49 @@ QWidget *systemParameters(core::AppContext &context, const core::ScreenRegistry 
                          context.texts.language(), call.owner);
 }
 
+// The logged user's parameter row: the second data module's, or a row of
+// the screen's own following the logged user while that module has none.
+core::data::Dataset &loggedUserParameters(core::data::DataModules &modules, QObject *owner)
+{
+    for (const auto &module : modules.all())
+        if (core::data::Dataset *row = module->find(u"fftUisParam"_s))
+            return *row;
+    auto &dm = modules.get<core::modules::TDM>();
+    auto *row = new core::data::TableDataset(modules.context().connection,
+                                             modules.context().table(u"UisParam"_s),
+                                             u"fftUisParam"_s, owner);
+    row->setIndexName(u"byDefault"_s);
+    row->setMaster(&dm.fftUISall, u"KODUIS"_s);
+    return *row;
+}
+
+QWidget *ownParameters(core::AppContext &context, const core::ScreenRegistry &screens,
+                       const core::ScreenCall &call)
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    auto holder = std::make_unique<QObject>();
+    core::data::Dataset &row = loggedUserParameters(modules, holder.get());
+    if (!row.isActive())
+        row.open();
+    auto *screen = new TfrmParamUIS(row, std::make_unique<MainWindowSession>(call.owner, screens),
+                                    modules, screens, context.prompt, context.registry,
+                                    call.owner);
+    holder.release()->setParent(screen);
+    return screen;
+}
+
+QWidget *allUsersParameters(core::AppContext &context, const core::ScreenRegistry &screens,
+                            const core::ScreenCall &call)
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    auto &dm = modules.get<core::modules::TDM>();
+    auto parameters = std::make_unique<AllUsersParameters>(modules.context(), dm.UISfiltrVstupni,
+                                                           context.prompt, dm.loggedUserCode());
+    parameters->open();
+    return new TfrmUISparamAll(std::move(parameters), modules, screens, context.prompt,
+                               call.owner);
+}
+
 } // namespace
 
 void registerParameterScreens(core::ScreenRegistry &screens, core::AppContext &context)
@@ -64,6 +112,20 @@ void registerParameterScreens(core::ScreenRegistry &screens, core::AppContext &c
                  u"Parametry2"_s,
                  [&context, &screens](const core::ScreenCall &call) {
                      return systemParameters(context, screens, call);
+                 },
+                 {}});
+    screens.add({u"TfrmParamUIS"_s,
+                 core::ScreenKind::Dialog,
+                 u"mniUISparam"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return ownParameters(context, screens, call);
+                 },
+                 {}});
+    screens.add({u"TfrmUISparamAll"_s,
+                 core::ScreenKind::Dialog,
+                 u"Uivatelskparametry1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return allUsersParameters(context, screens, call);
                  },
                  {}});
     screens.add({u"TfrmPovUdaje"_s,

@@ -165,6 +165,12 @@ QButtonGroup *SettingsPage::radio(const QString &caption, const QString &field,
 QLineEdit *SettingsPage::folder(const QString &caption, const QString &field,
                                 std::function<void(const QString &)> write)
 {
+    return file(caption, field, {}, std::move(write));
+}
+
+QLineEdit *SettingsPage::file(const QString &caption, const QString &field, const QString &filter,
+                              std::function<void(const QString &)> write)
+{
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -178,8 +184,10 @@ QLineEdit *SettingsPage::folder(const QString &caption, const QString &field,
         if (path->text() != m_row.field(field).asString())
             write(path->text());
     });
-    connect(browse, &QPushButton::clicked, this, [path, write] {
-        const QString chosen = QFileDialog::getExistingDirectory(path, {}, path->text());
+    connect(browse, &QPushButton::clicked, this, [path, write, filter] {
+        const QString chosen = filter.isEmpty()
+            ? QFileDialog::getExistingDirectory(path, {}, path->text())
+            : QFileDialog::getOpenFileName(path, {}, path->text(), filter);
         if (!chosen.isEmpty()) {
             path->setText(chosen);
             write(chosen);

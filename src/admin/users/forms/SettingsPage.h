@@ -64,6 +64,9 @@ public:
     // A path: shown in an edit, chosen with a browse button; write stores it.
     QLineEdit *folder(const QString &caption, const QString &field,
                       std::function<void(const QString &)> write);
+    // A file: shown in an edit, chosen with an open-file dialog of the filter.
+    QLineEdit *file(const QString &caption, const QString &field, const QString &filter,
+                    std::function<void(const QString &)> write);
     // A colour: a button painted in it, a colour dialog; write stores it.
     QPushButton *colour(const QString &caption, const QString &field,
                         std::function<void(int)> write);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "admin/users/AllUsersParameters.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QPushButton;
+class QTabWidget;
+
+namespace core {
+class Prompt;
+class ScreenRegistry;
+} // namespace core
+
+namespace core::data {
+class DataModules;
+}
+
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace admin::users {
+
+class UserParamTabs;
+
+// "Uživatelské parametry" of the administrator: the users on the left, the
+// parameters of the user under the cursor on the right; copies and marking.
+// Whichever button closes it, a pending edit is posted.
+class TfrmUISparamAll : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The parameters are open.
+    TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
+                    core::data::DataModules &modules, const core::ScreenRegistry &screens,
+                    core::Prompt &prompt, QWidget *parent = nullptr);
+    ~TfrmUISparamAll() override;
+
+    AllUsersParameters &parameters() const { return *m_parameters; }
+    ui::forms::DatasetGrid *usersGrid() const { return m_grid; }
+    UserParamTabs &tabs() const { return *m_tabs; }
+    QPushButton *filterButton() const { return m_filter; }
+
+    // The users ticked in the grid, by code.
+    QList<int> selectedUsers() const;
+    // The grid's menu items.
+    void copyToSelected();
+    void markLikeCurrent(const QString &field);
+
+protected:
+    void done(int result) override;
+
+private:
+    void usersMenu(QPoint at);
+    void copyToAllMenu(QWidget *source, const QString &field, QPoint at);
+    void run(const std::function<void()> &operation);
+
+    std::unique_ptr<AllUsersParameters> m_parameters;
+    const core::ScreenRegistry &m_screens;
+    core::Prompt &m_prompt;
+    QWidget *m_body = nullptr;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    UserParamTabs *m_tabs = nullptr;
+    QPushButton *m_filter = nullptr;
+};
+
+} // namespace admin::users
