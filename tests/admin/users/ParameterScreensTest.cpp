@@ -1,0 +1,181 @@
+#include "ScreenFixture.h"
+
+#include "admin/users/forms/TfrmParam.h"
+#include "admin/users/forms/TfrmParamUIS.h"
+#include "admin/users/forms/TfrmPovUdaje.h"
+#include "admin/users/forms/TfrmUISparamAll.h"
+#include "admin/users/forms/UserParamTabs.h"
+#include "core/data/TableDataset.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using apptest::ScreenTest;
+
+class ParameterScreensTest : public ScreenTest
+{
+protected:
+    void openFromMenu(const QString &item, std::function<void(QWidget &)> check)
+    {
+        QAction *action = window->menuAction(item);
+        ASSERT_TRUE(action) << item.toStdString();
+        ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+        whenModalShows(std::move(check));
+        action->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The check box of a field's editor on the screen.
+    static QCheckBox *box(QWidget &screen, const QString &field)
+    {
+        auto *editor = screen.findChild<ui::forms::FieldEditor *>(field);
+        return editor ? qobject_cast<QCheckBox *>(editor->editor()) : nullptr;
+    }
+
+    static void click(QCheckBox *box)
+    {
+        ASSERT_TRUE(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QCoreApplication::processEvents();
+    }
+
+    QVariant param(const QString &field)
+    {
+        return db().scalar(u"SELECT %1 FROM Param"_s.arg(db().dialect().identifier(field)));
+    }
+    QVariant userParam(int user, const QString &field)
+    {
+        return db().scalar(u"SELECT %1 FROM UisParam WHERE KodUIS = ?"_s.arg(
+                               db().dialect().identifier(field)),
+                           {user});
+    }
+};
+
+TEST_P(ParameterScreensTest, RequiredFieldsSeedGuardTheirBuiltInRowsAndSetTheSwitch)
+{
+    openFromMenu(u"Requiredfields1"_s, [&](QWidget &modal) {
+        auto &screen = dynamic_cast<admin::users::TfrmPovUdaje &>(modal);
+        using Page = admin::users::TfrmPovUdaje::Page;
+        EXPECT_EQ(count(u"PovUdaje"_s), 15);
+        ui::forms::DatasetGrid *grid = screen.grid(Page::Stroje);
+        ASSERT_TRUE(grid);
+        grid->dataset().first();
+        const QRect first = grid->visualRect(grid->model()->index(0, grid->columnOf(u"Caption"_s)));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+        EXPECT_EQ(count(u"PovUdaje"_s), 15) << "a protected row stays";
+
+        QListWidget *fields = screen.fieldList(Page::Stroje);
+        const QList<QListWidgetItem *> found = fields->findItems(u"Vyrobce "_s, Qt::MatchStartsWith);
+        ASSERT_EQ(found.size(), 1);
+        Q_EMIT fields->itemDoubleClicked(found.front());
+        EXPECT_EQ(count(u"PovUdaje"_s), 16);
+        screen.accept();
+    });
+    EXPECT_TRUE(param(u"PovUdaje"_s).toBool());
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(ParameterScreensTest, SystemParametersKeepTheLoginLogWithThePolicyAndPostOnOk)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"Gridy"_s));
+    const QString log = folder.filePath(u"Gridy/Login.log"_s);
+    openFromMenu(u"Parametry2"_s, [&](QWidget &modal) {
+        auto &screen = dynamic_cast<admin::users::TfrmParam &>(modal);
+        EXPECT_EQ(screen.tabs()->count(), 14);
+        EXPECT_EQ(screen.tabs()->tabText(0), u"Firma"_s);
+        EXPECT_FALSE(screen.startButton()->isEnabled()) << "the stock closing is not built";
+
+        click(box(screen, u"KontrHesla"_s));
+        EXPECT_TRUE(QFile::exists(log));
+        click(box(screen, u"LocalDateFormat"_s));
+        EXPECT_TRUE(QFile::exists(log)) << "another box leaves the file";
+        click(box(screen, u"KontrHesla"_s));
+        EXPECT_FALSE(QFile::exists(log));
+
+        click(box(screen, u"JeHierTypOpr"_s));
+        click(box(screen, u"JeTypOprVazby"_s));
+        EXPECT_FALSE(param(u"JeHierTypOpr"_s).toBool()) << "posted by the exclusion";
+        EXPECT_FALSE(box(screen, u"JeHierTypOpr"_s)->isChecked());
+        screen.accept();
+    });
+    EXPECT_TRUE(param(u"JeTypOprVazby"_s).toBool());
+    EXPECT_FALSE(param(u"LocalDateFormat"_s).toBool()) << "the ticks posted by OK";
+}
+
+TEST_P(ParameterScreensTest, OwnParametersDiscardTicksWithoutOkAndApplyIdleMinutesAtOnce)
+{
+    QList<QString> idle;
+    window->shell().screens.add({u"AutoMinim"_s, core::ScreenKind::Command, {}, {},
+                                 [&](const QString &minutes) {
+                                     idle.append(minutes);
+                                     return true;
+                                 }});
+    db().exec(u"UPDATE UisParam SET AutoMinim = 10 WHERE KodUIS = 1"_s);
+    openFromMenu(u"mniUISparam"_s, [&](QWidget &modal) {
+        auto &screen = dynamic_cast<admin::users::TfrmParamUIS &>(modal);
+        click(box(screen, u"Reminder"_s));
+        screen.tabs().inactivity()->setValue(0);
+        EXPECT_EQ(idle, QList<QString>{u"0"_s});
+        EXPECT_EQ(userParam(1, u"AutoMinim"_s).toInt(), 0);
+        click(box(screen, u"OsobniPlan"_s));
+        screen.reject();
+    });
+    EXPECT_FALSE(userParam(1, u"OsobniPlan"_s).toBool()) << "closed without OK";
+    EXPECT_TRUE(userParam(1, u"Reminder"_s).toBool()) << "posted with the idle minutes";
+
+    db().exec(u"UPDATE UisParam SET RefHlasInt = 4 WHERE KodUIS = 1"_s);
+    openFromMenu(u"mniUISparam"_s, [&](QWidget &modal) {
+        auto &screen = dynamic_cast<admin::users::TfrmParamUIS &>(modal);
+        screen.findChild<QPushButton *>(u"RefHlasIntUp"_s)->click();
+        click(box(screen, u"OsobniPlan"_s));
+        screen.accept();
+    });
+    EXPECT_TRUE(userParam(1, u"OsobniPlan"_s).toBool());
+    EXPECT_EQ(window->TimerHlas()->interval(), 5 * 60000);
+}
+
+TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedUsers)
+{
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 2}, {u"JMENOUIS"_s, u"BOB"_s}, {u"CELEJMENO"_s, u"Bob"_s},
+                         {u"TypUIS"_s, 2}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"EVA"_s}, {u"CELEJMENO"_s, u"Eva"_s},
+                         {u"TypUIS"_s, 2}, {u"Blokace"_s, true}});
+    db().exec(u"UPDATE UisParam SET AutoMinim = 25 WHERE KodUIS = 1"_s);
+    openFromMenu(u"Uivatelskparametry1"_s, [&](QWidget &modal) {
+        auto &screen = dynamic_cast<admin::users::TfrmUISparamAll &>(modal);
+        EXPECT_EQ(count(u"UisParam"_s), 3);
+        EXPECT_TRUE(screen.filterButton()->isChecked()) << "blocked users hidden";
+        EXPECT_EQ(screen.parameters().users().recordCount(), 2);
+        ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {1}));
+        screen.markLikeCurrent(u"TypUIS"_s);
+        EXPECT_EQ(screen.selectedUsers(), QList<int>{1});
+        ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {2}));
+        screen.markLikeCurrent(u"TypUIS"_s);
+        EXPECT_EQ(screen.selectedUsers(), (QList<int>{1, 2}));
+        ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {1}));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        screen.copyToSelected();
+        screen.reject();
+    });
+    EXPECT_EQ(userParam(2, u"AutoMinim"_s).toInt(), 25);
+    EXPECT_EQ(userParam(3, u"AutoMinim"_s).toInt(), 0);
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(ParameterScreensTest);
