@@ -4,103 +4,103 @@
 <context>
     <name>Filter</name>
     <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="70"/>
-        <location filename="../src/core/filter/Checker.cpp" line="118"/>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="75"/>
+        <location filename="../src/core/filter/Checker.cpp" line="123"/>
         <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; cannot be compared with &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Checker.cpp" line="80"/>
+        <location filename="../src/core/filter/Checker.cpp" line="83"/>
         <source>Za &quot;%1&quot; chybí porovnání.</source>
         <translation>A comparison is missing after &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Checker.cpp" line="153"/>
+        <location filename="../src/core/filter/Checker.cpp" line="159"/>
         <source>Neznámá položka &quot;%1&quot;.</source>
         <translation>Unknown field &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Checker.cpp" line="167"/>
-        <location filename="../src/core/filter/FilterBarConditions.cpp" line="156"/>
+        <location filename="../src/core/filter/Checker.cpp" line="172"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="168"/>
         <source>&quot;%1&quot; není datum.</source>
         <translation>&quot;%1&quot; is not a date.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Checker.cpp" line="179"/>
+        <location filename="../src/core/filter/Checker.cpp" line="186"/>
         <source>&quot;%1&quot; není text.</source>
         <translation>&quot;%1&quot; is not text.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="52"/>
-        <location filename="../src/core/filter/FilterBarConditions.cpp" line="65"/>
-        <location filename="../src/core/filter/LiteralReader.cpp" line="59"/>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="56"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="66"/>
+        <location filename="../src/core/filter/LiteralReader.cpp" line="60"/>
         <source>Neplatná hodnota &quot;%1&quot; pro &quot;%2&quot;.</source>
         <translation>Invalid value &quot;%1&quot; for &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/FilterBarConditions.cpp" line="175"/>
+        <location filename="../src/core/filter/FilterBarConditions.cpp" line="187"/>
         <source>Operátor musí stát na začátku podmínky &quot;%1&quot;.</source>
         <translation>The operator must stand at the start of condition &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/FilterError.cpp" line="15"/>
+        <location filename="../src/core/filter/FilterError.cpp" line="17"/>
         <source>Vzor s * nebo % nelze použít pro &quot;%1&quot;.</source>
         <translation>A pattern with * or % cannot be used for &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/FilterError.cpp" line="23"/>
+        <location filename="../src/core/filter/FilterError.cpp" line="27"/>
         <source>(znak %1)</source>
         <translation>(character %1)</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Lexer.cpp" line="74"/>
+        <location filename="../src/core/filter/Lexer.cpp" line="76"/>
         <source>Neukončený text v apostrofech.</source>
         <translation>Unterminated text in single quotes.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Lexer.cpp" line="78"/>
+        <location filename="../src/core/filter/Lexer.cpp" line="81"/>
         <source>Neukončený název v uvozovkách.</source>
         <translation>Unterminated name in double quotes.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Lexer.cpp" line="82"/>
+        <location filename="../src/core/filter/Lexer.cpp" line="86"/>
         <source>Chybí &quot;]&quot; za názvem položky.</source>
         <translation>Missing &quot;]&quot; after the field name.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Lexer.cpp" line="100"/>
-        <location filename="../src/core/filter/Lexer.cpp" line="103"/>
+        <location filename="../src/core/filter/Lexer.cpp" line="106"/>
+        <location filename="../src/core/filter/Lexer.cpp" line="109"/>
         <source>Neznámý znak &quot;%1&quot;.</source>
         <translation>Unknown character &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="49"/>
+        <location filename="../src/core/filter/Parser.cpp" line="51"/>
         <source>Filtr je vnořen příliš hluboko.</source>
         <translation>The filter is nested too deeply.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="68"/>
+        <location filename="../src/core/filter/Parser.cpp" line="70"/>
         <source>Přebytečná uzavírací závorka.</source>
         <translation>Extra closing bracket.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="115"/>
-        <location filename="../src/core/filter/Parser.cpp" line="277"/>
+        <location filename="../src/core/filter/Parser.cpp" line="117"/>
+        <location filename="../src/core/filter/Parser.cpp" line="282"/>
         <source>Chybí uzavírací závorka.</source>
         <translation>Missing closing bracket.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="222"/>
+        <location filename="../src/core/filter/Parser.cpp" line="224"/>
         <source>Neznámá funkce &quot;%1&quot;.</source>
         <translation>Unknown function &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="268"/>
+        <location filename="../src/core/filter/Parser.cpp" line="270"/>
         <source>Filtr předčasně končí.</source>
         <translation>The filter ends too early.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/Parser.cpp" line="270"/>
+        <location filename="../src/core/filter/Parser.cpp" line="274"/>
         <source>Nečekané &quot;%1&quot;.</source>
         <translation>Unexpected &quot;%1&quot;.</translation>
     </message>
@@ -110,12 +110,12 @@
         <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="34"/>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="36"/>
         <source>Text filtru obsahuje znak NUL.</source>
         <translation>The filter text contains a NUL character.</translation>
     </message>
     <message>
-        <location filename="../src/core/filter/BackendLimits.cpp" line="62"/>
+        <location filename="../src/core/filter/BackendLimits.cpp" line="67"/>
         <source>Porovnání neobsahuje žádnou položku.</source>
         <translation>The comparison contains no field.</translation>
     </message>
@@ -123,22 +123,22 @@
 <context>
     <name>FirstAdministrator</name>
     <message>
-        <location filename="../src/core/login/FirstAdministrator.cpp" line="33"/>
+        <location filename="../src/core/login/FirstAdministrator.cpp" line="35"/>
         <source>Databáze již má uživatele.</source>
         <translation>The database already has users.</translation>
     </message>
     <message>
-        <location filename="../src/core/login/FirstAdministrator.cpp" line="36"/>
+        <location filename="../src/core/login/FirstAdministrator.cpp" line="38"/>
         <source>Přihlašovací jméno musí mít 1 až 15 znaků bez &quot;@&quot; a &quot;/&quot;.</source>
         <translation>The login name must have 1 to 15 characters without &quot;@&quot; and &quot;/&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/login/FirstAdministrator.cpp" line="38"/>
+        <location filename="../src/core/login/FirstAdministrator.cpp" line="40"/>
         <source>Celé jméno smí mít nejvýše 30 znaků.</source>
         <translation>The full name may have at most 30 characters.</translation>
     </message>
     <message>
-        <location filename="../src/core/login/FirstAdministrator.cpp" line="40"/>
+        <location filename="../src/core/login/FirstAdministrator.cpp" line="42"/>
         <source>Nesouhlasí povrzení hesla !</source>
         <translation>The password confirmation does not match!</translation>
     </message>
@@ -164,47 +164,47 @@
 <context>
     <name>SchemaCheck</name>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="21"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="23"/>
         <source>upgrade zahájen </source>
         <translation>upgrade started </translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="22"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="27"/>
         <source>---------- vytvořeny tabulky ----------</source>
         <translation>---------- tables created ----------</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="23"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="31"/>
         <source>---------- upgradovány tabulky ----------</source>
         <translation>---------- tables upgraded ----------</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="24"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="35"/>
         <source>Stará verze : </source>
         <translation>Old version : </translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="25"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="39"/>
         <source>Nová verze : </source>
         <translation>New version : </translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="26"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="43"/>
         <source>upgrade úspěšně ukončen </source>
         <translation>upgrade finished successfully </translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="27"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="47"/>
         <source>Struktura databáze souhlasí s verzí programu</source>
         <translation>The database structure matches the program version</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="30"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="51"/>
         <source>Struktura databáze nesouhlasí. Nepodařilo se ji opravit. Zkuste znovu</source>
         <translation>The database structure does not match. It could not be repaired. Try again</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/SchemaCheck.cpp" line="34"/>
+        <location filename="../src/core/schema/SchemaCheck.cpp" line="55"/>
         <source>Chyba upgrade! Chybné naplnění položek souboru. Kontaktujte servis.</source>
         <translation>Upgrade error! The file fields were filled incorrectly. Contact service.</translation>
     </message>
@@ -212,12 +212,12 @@
 <context>
     <name>StartupRepairs</name>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="74"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="76"/>
         <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
         <translation>The table structure could not be repaired; the table is probably in use now.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="215"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="220"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
@@ -225,12 +225,12 @@
 <context>
     <name>TChnxPswdForm</name>
     <message>
-        <location filename="../src/core/login/PasswordChange.cpp" line="55"/>
+        <location filename="../src/core/login/PasswordChange.cpp" line="63"/>
         <source>Heslo bylo změněno</source>
         <translation>Password has been changed</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordChange.cpp" line="58"/>
+        <location filename="../src/core/login/PasswordChange.cpp" line="66"/>
         <source>Heslo nebylo změněno</source>
         <translation>Password has not been changed</translation>
     </message>
@@ -238,100 +238,100 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="172"/>
+        <location filename="../src/core/modules/TDM.cpp" line="179"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="183"/>
+        <location filename="../src/core/modules/TDM.cpp" line="190"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="41"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="46"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="48"/>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="97"/>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="147"/>
-        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="55"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="101"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="62"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="103"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="107"/>
         <source>Věta je zamčená. Odemknout?</source>
         <translation>The record is locked. Unlock it?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="119"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="123"/>
         <source>Název musí být zadán !</source>
         <translation>The name must be entered !</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="124"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="128"/>
         <source>Zadejte u stupň. a nest. údržeb interval větší jak 0!</source>
         <translation>Enter an interval greater than 0 for stepped and non-stepped maintenance!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="126"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="130"/>
         <source>Zadejte u opravy interval 0!</source>
         <translation>Enter interval 0 for a repair!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="168"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="175"/>
         <source>Na začátku a konci Názvu druhu údržby nelze vkládat mezery!</source>
         <translation>The name of a maintenance kind cannot begin or end with a space!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="169"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="176"/>
         <source>Mezery budou odstraněny.</source>
         <translation>The spaces will be removed.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="177"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="184"/>
         <source>Vyberte z nabízených možností!</source>
         <translation>Choose one of the offered options!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="186"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="194"/>
         <source>Frekvence byla vymazána</source>
         <translation>The frequency was cleared</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="187"/>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="214"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="195"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="222"/>
         <source>Lze zadat pouze u nestupňovité údržby!</source>
         <translation>It can be entered for non-stepped maintenance only!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="241"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="250"/>
         <source>Chcete sebe přiřadit jako Správce tohoto druhu údržby?</source>
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="106"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="90"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="118"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="103"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="125"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="112"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="38"/>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="42"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
@@ -339,12 +339,12 @@
 <context>
     <name>TDM2</name>
     <message>
-        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="61"/>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="64"/>
         <source>Nemáte přiděleno právo : Změna plánu odstávek linek</source>
         <translation>You do not have the right: change of the line shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="62"/>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="65"/>
         <source>Požádejte správce programu o přidělení práva.</source>
         <translation>Ask program administrator for authorization.</translation>
     </message>
@@ -352,12 +352,12 @@
 <context>
     <name>TDMdiag</name>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="39"/>
+        <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="41"/>
         <source>Vyberte z nabízených možností [Vyroba,Sklad,Oprava,Udrzba,Po oprave]</source>
         <translation>Choose one of the offered options [Vyroba,Sklad,Oprava,Udrzba,Po oprave]</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="55"/>
+        <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="57"/>
         <source>Kód stavu není v číselníku!</source>
         <translation>The state code is not in the code list!</translation>
     </message>
@@ -385,25 +385,25 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="37"/>
+        <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="38"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/login/LoginAliasBox.cpp" line="28"/>
+        <location filename="../src/core/login/LoginAliasBox.cpp" line="29"/>
         <source>Databázi &quot;</source>
         <comment>IDS_5</comment>
         <translation>Database &quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/login/LoginAliasBox.cpp" line="29"/>
+        <location filename="../src/core/login/LoginAliasBox.cpp" line="30"/>
         <source>&quot; nelze změnit, protože je zadaná v příkazovém řádku!</source>
         <comment>IDS_6</comment>
         <translation>&quot; cannot be changed, it was given on the command line!</translation>
     </message>
     <message>
         <location filename="../src/core/login/LoginDialogLogic.cpp" line="38"/>
-        <location filename="../src/core/login/ProgramUnlockLogic.cpp" line="26"/>
+        <location filename="../src/core/login/ProgramUnlockLogic.cpp" line="27"/>
         <source>Chybné uživatelské jméno nebo heslo</source>
         <comment>strSInvalidUserName</comment>
         <translation>Invalid user name or password</translation>
@@ -425,17 +425,17 @@
 <context>
     <name>TableRestructure</name>
     <message>
-        <location filename="../src/core/schema/TableRestructure.cpp" line="87"/>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="89"/>
         <source>Tabulka %1: pole %2 v nové struktuře není, jeho hodnoty se nepřenesou.</source>
         <translation>Table %1: field %2 is not in the new structure; its values are not carried over.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/TableRestructure.cpp" line="171"/>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="173"/>
         <source>Tabulka %1, věta %2: hodnota „%3“ pole %4 se nepřenesla.</source>
         <translation>Table %1, record %2: value “%3” of field %4 was not carried over.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/TableRestructure.cpp" line="178"/>
+        <location filename="../src/core/schema/TableRestructure.cpp" line="182"/>
         <source>Tabulka %1, věta %2: hodnotu „%3“ pole %4 nelze převést, pole zůstává prázdné.</source>
         <translation>Table %1, record %2: value “%3” of field %4 cannot be converted; the field stays empty.</translation>
     </message>
@@ -443,14 +443,14 @@
 <context>
     <name>TdtmLogin</name>
     <message>
-        <location filename="../src/core/login/RoleRightsEdit.cpp" line="24"/>
+        <location filename="../src/core/login/RoleRightsEdit.cpp" line="26"/>
         <source>Typ uživatele %1 musí mít přístup do Servisu!!!</source>
         <comment>IDS_34</comment>
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="265"/>
-        <location filename="../src/reporting/reports/TemplateStore.cpp" line="98"/>
+        <location filename="../src/core/modules/TDM.cpp" line="275"/>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
@@ -598,48 +598,48 @@
         <translation>TCP/IP</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="51"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="52"/>
         <source>NP (NamedPipe)</source>
         <translation>Local socket</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="52"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="53"/>
         <source>COM (ComponentObjectModel)</source>
         <translation>Embedded database</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="60"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="61"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="62"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="63"/>
         <source>Přímé zadání</source>
         <translation>Direct entry</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="70"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="71"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="71"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="72"/>
         <source>Ukončit aplikaci</source>
         <translation>Close the application</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="135"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="136"/>
         <source>Chyby</source>
         <translation>Errors</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="183"/>
+        <location filename="../src/core/connection/forms/TfrmDetectNX.cpp" line="186"/>
         <source>Probíhá připojování</source>
         <comment>IDS_10</comment>
         <translation>Connecting</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="174"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="178"/>
         <source>Nepřipojen</source>
         <comment>IDS_9</comment>
         <translation>Not connected</translation>
@@ -650,52 +650,52 @@
         <translation>Available databases</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="52"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="53"/>
         <source>Chyba při detekci NX serveru za použití protokolu %1</source>
         <translation>Error detecting the database server using protocol %1</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="108"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="110"/>
         <source>Vyberte databázi, kterou chcete požívat jako pracovní !</source>
         <translation>Select the database you want to use as the working one!</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="111"/>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="145"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="114"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="148"/>
         <source>Opravdu chcete vybrat databázi  %1 jako pracovní ?</source>
         <translation>Do you really want to choose database %1 as the working one?</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="119"/>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="167"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="122"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="171"/>
         <source>Změna pracovní databáze byla provedena !</source>
         <translation>The working database has been changed!</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="128"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="131"/>
         <source>Neplatná hodnata portu TCP/IP, NP. Platný rozsah je 0 .. 65535.</source>
         <translation>Invalid TCP/IP or local socket port. The valid range is 0 .. 65535.</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="142"/>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="176"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="145"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="180"/>
         <source>Zadejte jméno serveru a databáze !</source>
         <translation>Enter the server name and the database!</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="160"/>
-        <location filename="../src/core/startup/DatabaseConnector.cpp" line="44"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="163"/>
+        <location filename="../src/core/startup/DatabaseConnector.cpp" line="45"/>
         <source>Chyba při pokusu o připojení k databázovému serveru !</source>
         <translation>Error when trying to connect to the database server!</translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="188"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="192"/>
         <source>Připojení OK / </source>
         <comment>IDS_11</comment>
         <translation>Connected OK / </translation>
     </message>
     <message>
-        <location filename="../src/core/connection/ServerDetection.cpp" line="190"/>
+        <location filename="../src/core/connection/ServerDetection.cpp" line="195"/>
         <source>Neexistující databáze !</source>
         <comment>IDS_13</comment>
         <translation>The database does not exist!</translation>
@@ -714,62 +714,62 @@
         <translation>Duplicate value in a key field of the table!</translation>
     </message>
     <message>
-        <location filename="../src/core/db/TextChybyDB.cpp" line="14"/>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="15"/>
         <source>Není naplněna vyžadovaná položka tabulky !</source>
         <comment>IDS_1</comment>
         <translation>A required field of the table is empty!</translation>
     </message>
     <message>
-        <location filename="../src/core/db/TextChybyDB.cpp" line="16"/>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="18"/>
         <source>Záznam blokován jiným uživatelem !</source>
         <comment>IDS_4</comment>
         <translation>The record is locked by another user!</translation>
     </message>
     <message>
-        <location filename="../src/core/db/TextChybyDB.cpp" line="18"/>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="21"/>
         <source>Soubor je blokován jiným uživatelem !</source>
         <comment>IDS_6</comment>
         <translation>The table is locked by another user!</translation>
     </message>
     <message>
-        <location filename="../src/core/db/TextChybyDB.cpp" line="20"/>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="24"/>
         <source>Aktivní transakce blokuje provedení akce !</source>
         <comment>IDS_7</comment>
         <translation>An active transaction blocks the action!</translation>
     </message>
     <message>
-        <location filename="../src/core/db/TextChybyDB.cpp" line="22"/>
+        <location filename="../src/core/db/TextChybyDB.cpp" line="27"/>
         <source>Chyba při pokusu o zamknutí záznamu !</source>
         <comment>IDS_8</comment>
         <translation>Error when trying to lock the record!</translation>
     </message>
     <message>
         <location filename="../src/core/startup/DatabaseConnector.cpp" line="38"/>
-        <location filename="../src/shell/SharedTexts.cpp" line="21"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="22"/>
         <source>Pracovní databáze není dostupná !</source>
         <translation>The working database is not available!</translation>
     </message>
     <message>
         <location filename="../src/core/startup/DatabaseConnector.cpp" line="39"/>
-        <location filename="../src/shell/SharedTexts.cpp" line="22"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="23"/>
         <source>V seznamu budou nabídnuty všechny momentálně dostupné databáze.</source>
         <translation>All databases available now will be offered in the list.</translation>
     </message>
     <message>
         <location filename="../src/core/startup/DatabaseConnector.cpp" line="40"/>
-        <location filename="../src/shell/SharedTexts.cpp" line="23"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="24"/>
         <source>Vyberte novou pracovní databázi !</source>
         <translation>Choose a new working database!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/MainWindowStart.cpp" line="59"/>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="62"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="254"/>
         <source>Verze programu je starší než dosud používaná!!!</source>
         <comment>IDS_65</comment>
         <translation>This program version is older than the one used so far!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/MainWindowStart.cpp" line="60"/>
+        <location filename="../src/core/startup/MainWindowStart.cpp" line="63"/>
         <location filename="../src/core/startup/StartupSequence.cpp" line="255"/>
         <source>Nelze spustit.</source>
         <comment>IDS_66</comment>
@@ -777,62 +777,62 @@
     </message>
     <message>
         <location filename="../src/core/login/StartupProgramLock.cpp" line="23"/>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="28"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="29"/>
         <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
         <comment>IDS_71</comment>
         <translation>Velmaris is now locked against logins of new users</translation>
     </message>
     <message>
         <location filename="../src/core/login/StartupProgramLock.cpp" line="24"/>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="29"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="30"/>
         <source>Zamkl ho uživatel: </source>
         <comment>IDS_72</comment>
         <translation>Locked by user: </translation>
     </message>
     <message>
-        <location filename="../src/core/login/StartupProgramLock.cpp" line="26"/>
+        <location filename="../src/core/login/StartupProgramLock.cpp" line="27"/>
         <source>Předpokládaný čas odemknutí v </source>
         <comment>IDS_74</comment>
         <translation>Expected unlocking at </translation>
     </message>
     <message>
-        <location filename="../src/core/login/StartupProgramLock.cpp" line="27"/>
+        <location filename="../src/core/login/StartupProgramLock.cpp" line="28"/>
         <source>Zadejte heslo pro odemknutí a vstup.</source>
         <comment>IDS_75</comment>
         <translation>Enter the password to unlock and enter.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="30"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="31"/>
         <source>(Pokud nejste správce a Velmaris jste nezamkl nevstupujte!!!)</source>
         <comment>IDS_168</comment>
         <translation>(If you are not an administrator and did not lock Velmaris, do not enter!!!)</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="31"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="32"/>
         <source>Začít odemykat? (jen pro znalé!)</source>
         <comment>IDS_177</comment>
         <translation>Start unlocking? (experts only!)</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="36"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="38"/>
         <source>Přihlašovací jméno</source>
         <comment>IDS_266</comment>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="42"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="44"/>
         <source>Nelze spustit.</source>
         <comment>IDS_267</comment>
         <translation>Cannot be started.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="48"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="51"/>
         <source>V případě neoprávněného vstupu můžete způsobit havárii servisních akcí!!!</source>
         <comment>IDS_171</comment>
         <translation>Unauthorised entry can wreck the service work in progress!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupLockCheck.cpp" line="49"/>
+        <location filename="../src/core/startup/StartupLockCheck.cpp" line="52"/>
         <source>Opravdu vstoupit???</source>
         <comment>IDS_172</comment>
         <translation>Really enter???</translation>
@@ -843,78 +843,78 @@
         <translation>Filter error:</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="151"/>
+        <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="11"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="12"/>
         <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
         <translation>The form holds unconfirmed changes of data.</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="11"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="12"/>
         <source> Chcete je uložit ?</source>
         <translation> Do you want to save them?</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="12"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="13"/>
         <source>Start transakce byl odmítnut ze strany serveru. </source>
         <translation>The server refused to start the transaction. </translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="13"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="14"/>
         <source>Akce nebyla provedena. Zkuste akci opakovat později.</source>
         <translation>The action was not carried out. Try again later.</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="14"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="15"/>
         <source>Nelze otevřít tabulku uživatelů !</source>
         <translation>Cannot open the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="15"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="16"/>
         <source>Zadaný uživatel nenalezen v tabulce uživatelů !</source>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="16"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="17"/>
         <source>Evidenční číslo musí být zadáno !</source>
         <translation>The machine number must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="17"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="18"/>
         <source>Kód musí být zadán !</source>
         <translation>The code must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="18"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="19"/>
         <source>Název musí být zadán !</source>
         <translation>The name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="19"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="20"/>
         <source>Jméno musí být zadáno !</source>
         <translation>The name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/shell/SharedTexts.cpp" line="20"/>
+        <location filename="../src/shell/SharedTexts.cpp" line="21"/>
         <source>Nesouhlasí povrzení hesla !</source>
         <translation>The password confirmation does not match!</translation>
     </message>
     <message>
-        <location filename="../src/shell/ServiceGates.cpp" line="23"/>
+        <location filename="../src/shell/ServiceGates.cpp" line="25"/>
         <source>Servisní akce! Spouštějte, jen když dobře víte, co děláte. Můžete nevratně změnit data. Zálohujte před akcí!</source>
         <translation>Service action! Run it only when you know well what you are doing. It can change data irreversibly. Back up before the action!</translation>
     </message>
     <message>
-        <location filename="../src/shell/ServiceGates.cpp" line="25"/>
+        <location filename="../src/shell/ServiceGates.cpp" line="27"/>
         <source>Chcete opravdu spustit?</source>
         <translation>Do you really want to run it?</translation>
     </message>
     <message>
-        <location filename="../src/shell/ServiceGates.cpp" line="39"/>
+        <location filename="../src/shell/ServiceGates.cpp" line="44"/>
         <source>Programátorská opravná procedura</source>
         <translation>Programmer&apos;s repair procedure</translation>
     </message>
@@ -925,782 +925,782 @@
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="25"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="43"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="46"/>
         <source>Změna hesla</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="26"/>
+        <location filename="../src/shell/MainMenu.cpp" line="27"/>
         <source>Odhlášení / přihlášení nového uživatele</source>
         <translation>Log out / log in a new user</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="27"/>
+        <location filename="../src/shell/MainMenu.cpp" line="28"/>
         <source>Zaheslování</source>
         <translation>Password lock</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="28"/>
+        <location filename="../src/shell/MainMenu.cpp" line="29"/>
         <source>Přihlášení uživatelé</source>
         <translation>Logged-in users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="29"/>
-        <location filename="../src/shell/MainMenu.cpp" line="169"/>
+        <location filename="../src/shell/MainMenu.cpp" line="30"/>
+        <location filename="../src/shell/MainMenu.cpp" line="193"/>
         <source>Přehled přihlášení</source>
         <translation>Login overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="31"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="49"/>
+        <location filename="../src/shell/MainMenu.cpp" line="32"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="53"/>
         <source>Konec</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="33"/>
+        <location filename="../src/shell/MainMenu.cpp" line="34"/>
         <source>Stroje</source>
         <translation>Machines</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="34"/>
+        <location filename="../src/shell/MainMenu.cpp" line="35"/>
         <source>Karta stroje / nástroje </source>
         <translation>Machine / tool card </translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="35"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="32"/>
+        <location filename="../src/shell/MainMenu.cpp" line="36"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="33"/>
         <source>Nákladová střediska</source>
         <translation>Cost centres</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="36"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="33"/>
+        <location filename="../src/shell/MainMenu.cpp" line="37"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="34"/>
         <source>Body odstávky</source>
         <translation>Shutdown points</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="37"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="34"/>
+        <location filename="../src/shell/MainMenu.cpp" line="38"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="35"/>
         <source>Umístění</source>
         <translation>Locations</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="38"/>
+        <location filename="../src/shell/MainMenu.cpp" line="39"/>
         <source>Moduly</source>
         <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="39"/>
+        <location filename="../src/shell/MainMenu.cpp" line="40"/>
         <source>Skupiny modulů</source>
         <translation>Module groups</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="40"/>
+        <location filename="../src/shell/MainMenu.cpp" line="42"/>
         <source>Evidence údajů u jednotlivých strojů</source>
         <translation>Data register of single machines</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="41"/>
+        <location filename="../src/shell/MainMenu.cpp" line="43"/>
         <source>Typy strojů</source>
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="42"/>
+        <location filename="../src/shell/MainMenu.cpp" line="44"/>
         <source>Zakázky (Ludrow)</source>
         <translation>Jobs (Ludrow)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="43"/>
+        <location filename="../src/shell/MainMenu.cpp" line="45"/>
         <source>Činnosti na zakázce (Ludrow)</source>
         <translation>Activities on a job (Ludrow)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="45"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="35"/>
+        <location filename="../src/shell/MainMenu.cpp" line="47"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="36"/>
         <source>Plánování</source>
         <translation>Planning</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="46"/>
+        <location filename="../src/shell/MainMenu.cpp" line="49"/>
         <source>Sestavit plán údržeb / odstávek</source>
         <translation>Build the maintenance / shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="47"/>
+        <location filename="../src/shell/MainMenu.cpp" line="50"/>
         <source>Druh údržby</source>
         <translation>Maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="48"/>
+        <location filename="../src/shell/MainMenu.cpp" line="51"/>
         <source>Evidence druhů údržeb</source>
         <translation>Register of maintenance kinds</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="49"/>
+        <location filename="../src/shell/MainMenu.cpp" line="52"/>
         <source>Druhy údržby - ARCHIV</source>
         <translation>Maintenance kinds - ARCHIVE</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="50"/>
+        <location filename="../src/shell/MainMenu.cpp" line="54"/>
         <source>Upozornění na plánované údržby</source>
         <translation>Reminder of planned maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="52"/>
+        <location filename="../src/shell/MainMenu.cpp" line="56"/>
         <source>Upozornění na včasnou přípravu plánovaných údržeb</source>
         <translation>Reminder to prepare planned maintenance in time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="53"/>
+        <location filename="../src/shell/MainMenu.cpp" line="58"/>
         <source>Kalendář výjimek plánu</source>
         <translation>Plan exception calendar</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="54"/>
+        <location filename="../src/shell/MainMenu.cpp" line="60"/>
         <source>Pevný plán odstávek linek</source>
         <translation>Fixed line shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="55"/>
-        <location filename="../src/shell/MainMenu.cpp" line="73"/>
+        <location filename="../src/shell/MainMenu.cpp" line="61"/>
+        <location filename="../src/shell/MainMenu.cpp" line="83"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="56"/>
-        <location filename="../src/shell/MainMenu.cpp" line="72"/>
+        <location filename="../src/shell/MainMenu.cpp" line="62"/>
+        <location filename="../src/shell/MainMenu.cpp" line="82"/>
         <source>PRACOVNÍCI</source>
         <translation>WORKERS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="57"/>
+        <location filename="../src/shell/MainMenu.cpp" line="63"/>
         <source>Denní přehled práce</source>
         <translation>Daily work overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="59"/>
+        <location filename="../src/shell/MainMenu.cpp" line="65"/>
         <source>Údržba</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="60"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="36"/>
+        <location filename="../src/shell/MainMenu.cpp" line="66"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="37"/>
         <source>Provedené údržby</source>
         <translation>Performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="61"/>
+        <location filename="../src/shell/MainMenu.cpp" line="67"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="31"/>
         <source>Hlášení</source>
         <translation>Failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="62"/>
+        <location filename="../src/shell/MainMenu.cpp" line="68"/>
         <source>ARCHIV provedených údržeb</source>
         <translation>ARCHIVE of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="63"/>
+        <location filename="../src/shell/MainMenu.cpp" line="69"/>
         <source>ARCHIV Hlášení</source>
         <translation>ARCHIVE of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="64"/>
+        <location filename="../src/shell/MainMenu.cpp" line="71"/>
         <source>Vícedenní (nedokončené) údržby</source>
         <translation>Multi-day (unfinished) maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="65"/>
+        <location filename="../src/shell/MainMenu.cpp" line="72"/>
         <source>EWO formuláře</source>
         <translation>EWO forms</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="66"/>
+        <location filename="../src/shell/MainMenu.cpp" line="74"/>
         <source>Ewo - definování problému - kdy</source>
         <translation>EWO - problem definition - when</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="67"/>
+        <location filename="../src/shell/MainMenu.cpp" line="76"/>
         <source>Hromadné povolenky hlášení</source>
         <translation>Bulk work permits of reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="69"/>
+        <location filename="../src/shell/MainMenu.cpp" line="78"/>
         <source>ÚKONY</source>
         <translation>TASKS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="70"/>
+        <location filename="../src/shell/MainMenu.cpp" line="80"/>
         <source>Evidence Oprav a Nestupňovitých údržeb</source>
         <translation>Register of repairs and non-graded maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="71"/>
+        <location filename="../src/shell/MainMenu.cpp" line="81"/>
         <source>PROFESE</source>
         <translation>PROFESSIONS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="74"/>
+        <location filename="../src/shell/MainMenu.cpp" line="84"/>
         <source>PROSTOJE</source>
         <translation>DOWNTIMES</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="75"/>
+        <location filename="../src/shell/MainMenu.cpp" line="85"/>
         <source>Evidence Stroje - Díly</source>
         <translation>Register of machines - parts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="77"/>
+        <location filename="../src/shell/MainMenu.cpp" line="87"/>
         <source>Typy oprav</source>
         <translation>Repair types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="78"/>
+        <location filename="../src/shell/MainMenu.cpp" line="88"/>
         <source>TypOpr1v2</source>
         <translation>TypOpr1v2</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="79"/>
+        <location filename="../src/shell/MainMenu.cpp" line="89"/>
         <source>TypOpr1v2v3</source>
         <translation>TypOpr1v2v3</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="80"/>
+        <location filename="../src/shell/MainMenu.cpp" line="90"/>
         <source>Rozborové typy hlášení</source>
         <translation>Analysis types of reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="81"/>
+        <location filename="../src/shell/MainMenu.cpp" line="91"/>
         <source>Číselník Typ práce</source>
         <translation>Work type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="82"/>
+        <location filename="../src/shell/MainMenu.cpp" line="92"/>
         <source>Priority</source>
         <translation>Priorities</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="83"/>
+        <location filename="../src/shell/MainMenu.cpp" line="93"/>
         <source>Bezpečnostní listy</source>
         <translation>Safety data sheets</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="84"/>
+        <location filename="../src/shell/MainMenu.cpp" line="94"/>
         <source>Číselník závad</source>
         <translation>Fault list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="86"/>
+        <location filename="../src/shell/MainMenu.cpp" line="96"/>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="87"/>
+        <location filename="../src/shell/MainMenu.cpp" line="97"/>
         <source>Deník odečtů diagnostik</source>
         <translation>Diagnostic reading log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="88"/>
+        <location filename="../src/shell/MainMenu.cpp" line="99"/>
         <source>Deník odečtů diagnostik - ostatní DG</source>
         <translation>Diagnostic reading log - other diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="89"/>
+        <location filename="../src/shell/MainMenu.cpp" line="100"/>
         <source>Číselník diagnostik</source>
         <translation>Diagnostics list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="90"/>
+        <location filename="../src/shell/MainMenu.cpp" line="102"/>
         <source>Přehled importovaných dávek</source>
         <translation>Imported batches overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="91"/>
+        <location filename="../src/shell/MainMenu.cpp" line="103"/>
         <source>Import dávky</source>
         <translation>Batch import</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="93"/>
+        <location filename="../src/shell/MainMenu.cpp" line="105"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="94"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="37"/>
+        <location filename="../src/shell/MainMenu.cpp" line="106"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="39"/>
         <source>Karta pracovníka</source>
         <translation>Worker card</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="95"/>
+        <location filename="../src/shell/MainMenu.cpp" line="107"/>
         <source>Profese</source>
         <translation>Professions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="96"/>
+        <location filename="../src/shell/MainMenu.cpp" line="108"/>
         <source>Číselník Team</source>
         <translation>Team list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="97"/>
+        <location filename="../src/shell/MainMenu.cpp" line="109"/>
         <source>Osobní plán</source>
         <translation>Personal plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="98"/>
+        <location filename="../src/shell/MainMenu.cpp" line="110"/>
         <source>Definice směn</source>
         <translation>Shift definitions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="99"/>
+        <location filename="../src/shell/MainMenu.cpp" line="111"/>
         <source>Kalendář směn</source>
         <translation>Shift calendar</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="100"/>
+        <location filename="../src/shell/MainMenu.cpp" line="113"/>
         <source>Naplňování disponibilního času</source>
         <translation>Filling available time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="102"/>
+        <location filename="../src/shell/MainMenu.cpp" line="115"/>
         <source>Evidence pracovního disponibilního času</source>
         <translation>Register of available working time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="104"/>
-        <location filename="../src/shell/MainMenu.cpp" line="105"/>
+        <location filename="../src/shell/MainMenu.cpp" line="117"/>
+        <location filename="../src/shell/MainMenu.cpp" line="118"/>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="106"/>
+        <location filename="../src/shell/MainMenu.cpp" line="120"/>
         <source>Evidence hodnocení partnerů</source>
         <translation>Partner ratings register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="107"/>
+        <location filename="../src/shell/MainMenu.cpp" line="121"/>
         <source>Faktury na externí náklady</source>
         <translation>Invoices of external costs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="108"/>
+        <location filename="../src/shell/MainMenu.cpp" line="122"/>
         <source>Evidence FEXTNR</source>
         <translation>FEXTNR register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="110"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="41"/>
+        <location filename="../src/shell/MainMenu.cpp" line="124"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="44"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="111"/>
+        <location filename="../src/shell/MainMenu.cpp" line="125"/>
         <source>Skladové karty / číselník materiálu</source>
         <translation>Stock cards / material catalogue</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="112"/>
+        <location filename="../src/shell/MainMenu.cpp" line="126"/>
         <source>Osobní příjemka</source>
         <translation>Personal receipt</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="113"/>
+        <location filename="../src/shell/MainMenu.cpp" line="127"/>
         <source>Osobní převodka</source>
         <translation>Personal transfer</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="114"/>
+        <location filename="../src/shell/MainMenu.cpp" line="128"/>
         <source>Start inventury</source>
         <translation>Start stock-taking</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="115"/>
+        <location filename="../src/shell/MainMenu.cpp" line="129"/>
         <source>MUZ</source>
         <translation>MUZ</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="116"/>
+        <location filename="../src/shell/MainMenu.cpp" line="130"/>
         <source>Číselník MJ</source>
         <translation>Units list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="117"/>
+        <location filename="../src/shell/MainMenu.cpp" line="131"/>
         <source>DPH</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="119"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="40"/>
+        <location filename="../src/shell/MainMenu.cpp" line="133"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="43"/>
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="120"/>
+        <location filename="../src/shell/MainMenu.cpp" line="134"/>
         <source>Číselník účtů</source>
         <translation>Account list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="121"/>
+        <location filename="../src/shell/MainMenu.cpp" line="135"/>
         <source>Číselník typy objednávek</source>
         <translation>Order type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="122"/>
+        <location filename="../src/shell/MainMenu.cpp" line="136"/>
         <source>Číselník typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="123"/>
+        <location filename="../src/shell/MainMenu.cpp" line="137"/>
         <source>Archivace</source>
         <translation>Archiving</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="125"/>
-        <location filename="../src/shell/MainMenu.cpp" line="126"/>
+        <location filename="../src/shell/MainMenu.cpp" line="139"/>
+        <location filename="../src/shell/MainMenu.cpp" line="140"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="127"/>
+        <location filename="../src/shell/MainMenu.cpp" line="141"/>
         <source>Řady zakázek</source>
         <translation>Job series</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="128"/>
+        <location filename="../src/shell/MainMenu.cpp" line="142"/>
         <source>Opis pracovních výkazů</source>
         <translation>Copy of work reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="129"/>
+        <location filename="../src/shell/MainMenu.cpp" line="144"/>
         <source>Opis materiálu podsestavy</source>
         <translation>Copy of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="130"/>
+        <location filename="../src/shell/MainMenu.cpp" line="146"/>
         <source>Evidence podsestav (řádků zakázek)</source>
         <translation>Register of sub-assemblies (job rows)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="131"/>
+        <location filename="../src/shell/MainMenu.cpp" line="148"/>
         <source>Evidence materiálu podsestav</source>
         <translation>Register of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="132"/>
+        <location filename="../src/shell/MainMenu.cpp" line="149"/>
         <source>Evidence výkresů</source>
         <translation>Drawing register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="133"/>
+        <location filename="../src/shell/MainMenu.cpp" line="150"/>
         <source>Číselník Stav zakázky</source>
         <translation>Job state list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="134"/>
+        <location filename="../src/shell/MainMenu.cpp" line="151"/>
         <source>Normy</source>
         <translation>Norms</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="135"/>
+        <location filename="../src/shell/MainMenu.cpp" line="152"/>
         <source>Typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="136"/>
+        <location filename="../src/shell/MainMenu.cpp" line="154"/>
         <source>Rozborové typy zakázek</source>
         <translation>Analysis types of jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="138"/>
-        <location filename="../src/shell/MainMenu.cpp" line="139"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="38"/>
+        <location filename="../src/shell/MainMenu.cpp" line="156"/>
+        <location filename="../src/shell/MainMenu.cpp" line="157"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="40"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="140"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="46"/>
+        <location filename="../src/shell/MainMenu.cpp" line="158"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="50"/>
         <source>Informační tabule</source>
         <translation>Information board</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="141"/>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="45"/>
+        <location filename="../src/shell/MainMenu.cpp" line="159"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="48"/>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="143"/>
+        <location filename="../src/shell/MainMenu.cpp" line="161"/>
         <source>Tisky/grafy</source>
         <translation>Prints/charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="144"/>
+        <location filename="../src/shell/MainMenu.cpp" line="162"/>
         <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="145"/>
+        <location filename="../src/shell/MainMenu.cpp" line="163"/>
         <source>Grafy prostojů</source>
         <translation>Downtime charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="146"/>
+        <location filename="../src/shell/MainMenu.cpp" line="164"/>
         <source>Grafy plnění plánu</source>
         <translation>Plan fulfilment charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="147"/>
+        <location filename="../src/shell/MainMenu.cpp" line="166"/>
         <source>Grafy využití disponibilní doby</source>
         <translation>Available time use charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="148"/>
+        <location filename="../src/shell/MainMenu.cpp" line="167"/>
         <source>Manažerský přehled</source>
         <translation>Management overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="149"/>
+        <location filename="../src/shell/MainMenu.cpp" line="168"/>
         <source>MTBF</source>
         <translation>MTBF</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="150"/>
+        <location filename="../src/shell/MainMenu.cpp" line="169"/>
         <source>Top Ten</source>
         <translation>Top Ten</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="152"/>
+        <location filename="../src/shell/MainMenu.cpp" line="171"/>
         <source>Param</source>
         <translation>Param</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="153"/>
-        <location filename="../src/shell/MainMenu.cpp" line="168"/>
+        <location filename="../src/shell/MainMenu.cpp" line="172"/>
+        <location filename="../src/shell/MainMenu.cpp" line="192"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="155"/>
+        <location filename="../src/shell/MainMenu.cpp" line="174"/>
         <source>Servis</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="156"/>
+        <location filename="../src/shell/MainMenu.cpp" line="175"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="157"/>
+        <location filename="../src/shell/MainMenu.cpp" line="176"/>
         <source>Globální parametry</source>
         <translation>Global parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="158"/>
+        <location filename="../src/shell/MainMenu.cpp" line="178"/>
         <source>Práva přístupu ke strojům</source>
         <translation>Machine access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="159"/>
+        <location filename="../src/shell/MainMenu.cpp" line="180"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Store access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="160"/>
+        <location filename="../src/shell/MainMenu.cpp" line="182"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Worker access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="161"/>
+        <location filename="../src/shell/MainMenu.cpp" line="184"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="162"/>
+        <location filename="../src/shell/MainMenu.cpp" line="185"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="163"/>
+        <location filename="../src/shell/MainMenu.cpp" line="187"/>
         <source>Manažer uživatelských filtrů</source>
         <translation>User filter manager</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="164"/>
+        <location filename="../src/shell/MainMenu.cpp" line="188"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="165"/>
+        <location filename="../src/shell/MainMenu.cpp" line="189"/>
         <source>LDAP</source>
         <translation>LDAP</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="166"/>
+        <location filename="../src/shell/MainMenu.cpp" line="190"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="167"/>
+        <location filename="../src/shell/MainMenu.cpp" line="191"/>
         <source>Kontrola zálohování</source>
         <translation>Backup check</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="171"/>
+        <location filename="../src/shell/MainMenu.cpp" line="196"/>
         <source>Přečíslování Evidenčního čísla stroje </source>
         <translation>Renumbering of a machine number </translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="172"/>
+        <location filename="../src/shell/MainMenu.cpp" line="198"/>
         <source>Přečíslování Kódu materiálu</source>
         <translation>Renumbering of a material code</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="173"/>
+        <location filename="../src/shell/MainMenu.cpp" line="200"/>
         <source>Přečíslování Druhu údržby</source>
         <translation>Renumbering of a maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="174"/>
+        <location filename="../src/shell/MainMenu.cpp" line="202"/>
         <source>Přečíslování Osobního čísla pracovníka</source>
         <translation>Renumbering of a worker&apos;s personal number</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="175"/>
+        <location filename="../src/shell/MainMenu.cpp" line="203"/>
         <source>Archivace Hlášení</source>
         <translation>Archiving of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="176"/>
+        <location filename="../src/shell/MainMenu.cpp" line="204"/>
         <source>Archivace provedených údržeb</source>
         <translation>Archiving of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="177"/>
+        <location filename="../src/shell/MainMenu.cpp" line="205"/>
         <source>Žurnál změn</source>
         <translation>Change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="178"/>
+        <location filename="../src/shell/MainMenu.cpp" line="206"/>
         <source>Žurnál změn dokladů</source>
         <translation>Document change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="179"/>
+        <location filename="../src/shell/MainMenu.cpp" line="207"/>
         <source>Table editor</source>
         <translation>Table editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="180"/>
+        <location filename="../src/shell/MainMenu.cpp" line="208"/>
         <source>SQL editor</source>
         <translation>SQL editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="181"/>
+        <location filename="../src/shell/MainMenu.cpp" line="209"/>
         <source>Grid editor copy</source>
         <translation>Grid editor copy</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="182"/>
+        <location filename="../src/shell/MainMenu.cpp" line="211"/>
         <source>Import strojů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of machines from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="184"/>
+        <location filename="../src/shell/MainMenu.cpp" line="213"/>
         <source>Import partnerů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of partners from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="185"/>
+        <location filename="../src/shell/MainMenu.cpp" line="215"/>
         <source>!!! PŘEVOD ZÁKLADNÍ MĚNY VELMARISU !!!</source>
         <translation>!!! CONVERSION OF VELMARIS BASE CURRENCY !!!</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="186"/>
+        <location filename="../src/shell/MainMenu.cpp" line="216"/>
         <source>BENCHMARK</source>
         <translation>BENCHMARK</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="188"/>
+        <location filename="../src/shell/MainMenu.cpp" line="218"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="189"/>
+        <location filename="../src/shell/MainMenu.cpp" line="219"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="190"/>
+        <location filename="../src/shell/MainMenu.cpp" line="220"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="191"/>
+        <location filename="../src/shell/MainMenu.cpp" line="221"/>
         <source>Němčina</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="192"/>
+        <location filename="../src/shell/MainMenu.cpp" line="222"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="193"/>
+        <location filename="../src/shell/MainMenu.cpp" line="223"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="194"/>
+        <location filename="../src/shell/MainMenu.cpp" line="224"/>
         <source>Srbština</source>
         <translation>Serbian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="195"/>
+        <location filename="../src/shell/MainMenu.cpp" line="225"/>
         <source>Chorvatština</source>
         <translation>Croatian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="196"/>
+        <location filename="../src/shell/MainMenu.cpp" line="226"/>
         <source>Ukrajinština</source>
         <translation>Ukrainian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="197"/>
+        <location filename="../src/shell/MainMenu.cpp" line="227"/>
         <source>Maďarština</source>
         <translation>Hungarian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="198"/>
+        <location filename="../src/shell/MainMenu.cpp" line="228"/>
         <source>Španělština</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="199"/>
+        <location filename="../src/shell/MainMenu.cpp" line="229"/>
         <source>Rumunština</source>
         <translation>Romanian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="200"/>
+        <location filename="../src/shell/MainMenu.cpp" line="230"/>
         <source>Slovinština</source>
         <translation>Slovenian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="202"/>
+        <location filename="../src/shell/MainMenu.cpp" line="232"/>
         <source>Nápověda</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="203"/>
+        <location filename="../src/shell/MainMenu.cpp" line="233"/>
         <source>Zjištění nových verzí</source>
         <translation>Check for new versions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="204"/>
+        <location filename="../src/shell/MainMenu.cpp" line="234"/>
         <source>Upgrade.log</source>
         <translation>Upgrade.log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="205"/>
+        <location filename="../src/shell/MainMenu.cpp" line="235"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
@@ -1710,43 +1710,43 @@
         <translation>Machine card</translation>
     </message>
     <message>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="39"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="42"/>
         <source>Osobní oprava</source>
         <translation>Personal repair</translation>
     </message>
     <message>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="42"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="45"/>
         <source>Osobní menu</source>
         <translation>Personal menu</translation>
     </message>
     <message>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="44"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="47"/>
         <source>Kalendář</source>
         <translation>Calendar</translation>
     </message>
     <message>
-        <location filename="../src/shell/ToolbarLayout.cpp" line="47"/>
+        <location filename="../src/shell/ToolbarLayout.cpp" line="51"/>
         <source>SMS</source>
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="430"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="455"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="428"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="453"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../src/core/session/TransPlanOwner.cpp" line="32"/>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="34"/>
         <source>Je spuštěn TOTÁLNÍ PŘEPOČET PLÁNU (transakce)!</source>
         <comment>IDS_53</comment>
         <translation>A TOTAL PLAN RECALCULATION (transaction) is running!</translation>
     </message>
     <message>
-        <location filename="../src/core/session/TransPlanOwner.cpp" line="33"/>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="35"/>
         <source>Spustil ho uživatel:</source>
         <comment>IDS_45</comment>
         <translation>Started by user:</translation>
@@ -1778,46 +1778,46 @@
         <translation>Velmaris will be locked with your password and nobody but you will be able to log in!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="62"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="63"/>
         <source>Provést?</source>
         <translation>Perform?</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="69"/>
         <source>Předpokládaný čas odemknutí</source>
         <translation>Expected unlocking time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="68"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="69"/>
         <source>čas</source>
         <translation>time</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="89"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="91"/>
         <source>Nelze vytvořit adresář Gridy!</source>
         <translation>Cannot create the Gridy folder!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="93"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="95"/>
         <location filename="../src/core/login/StartupProgramLock.cpp" line="25"/>
-        <location filename="../src/core/session/TransPlanOwner.cpp" line="33"/>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="35"/>
         <source> v </source>
         <comment>IDS_46</comment>
         <translation> at </translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramLockMenu.cpp" line="94"/>
+        <location filename="../src/core/login/ProgramLockMenu.cpp" line="96"/>
         <source> (předpokládaný čas odemknutí v </source>
         <translation> (expected unlocking at </translation>
     </message>
     <message>
-        <location filename="../src/core/session/TransPlanOwner.cpp" line="35"/>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="37"/>
         <source>Tabulky jsou uzamčeny pro změny.</source>
         <comment>IDS_56</comment>
         <translation>The tables are locked for changes.</translation>
     </message>
     <message>
-        <location filename="../src/core/session/TransPlanOwner.cpp" line="36"/>
+        <location filename="../src/core/session/TransPlanOwner.cpp" line="38"/>
         <source>Vyčkejte prosím na dokončení transakce.</source>
         <comment>IDS_47</comment>
         <translation>Please wait until the transaction finishes.</translation>
@@ -1829,123 +1829,123 @@
         <translation>Switching the keyboard to EN failed!</translation>
     </message>
     <message>
-        <location filename="../src/shell/FormEditorOpener.cpp" line="51"/>
+        <location filename="../src/shell/FormEditorOpener.cpp" line="48"/>
         <source>Form editor je již otevřený pro tento formulář : </source>
         <comment>IDS_10</comment>
         <translation>The form editor is already open for this form: </translation>
     </message>
     <message>
-        <location filename="../src/shell/FormEditorOpener.cpp" line="52"/>
+        <location filename="../src/shell/FormEditorOpener.cpp" line="50"/>
         <source>Nejprve ukončete úpravu tohoto formuláře!</source>
         <comment>IDS_11</comment>
         <translation>Finish editing that form first!</translation>
     </message>
     <message>
-        <location filename="../src/shell/SapLogon.cpp" line="42"/>
+        <location filename="../src/shell/SapLogon.cpp" line="47"/>
         <source>Chyba při pokusu o přihlášení!</source>
         <translation>Error when trying to log on!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/MinimiseRestore.cpp" line="33"/>
+        <location filename="../src/core/lifecycle/MinimiseRestore.cpp" line="34"/>
         <source>minimalizace za </source>
         <comment>IDS_605</comment>
         <translation>minimizing in </translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="64"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="66"/>
         <source>Chcete se opravdu odhlásit a přihlásit se pod jiným uživatelem?</source>
         <comment>IDS_595</comment>
         <translation>Do you really want to log out and log in as another user?</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="76"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="79"/>
         <source>Chyba odhlášení</source>
         <comment>IDS_597</comment>
         <translation>Logout error</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="140"/>
-        <location filename="../src/core/login/TdtmLogin.cpp" line="24"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="145"/>
+        <location filename="../src/core/login/TdtmLogin.cpp" line="27"/>
         <source>Zadaný uživatel nenalezen v tabulce uživatelů !</source>
         <comment>strSErrAccesNoUIS</comment>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="159"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="146"/>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="287"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="165"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="145"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="289"/>
         <source>Chyba spuštění Velmarisu! Zkuste znovu.</source>
         <comment>IDS_369</comment>
         <translation>Velmaris start-up error! Try again.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="181"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="187"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="26"/>
         <source>Jste již jednou do Velmarisu přihlášen!</source>
         <comment>IDS_93</comment>
         <translation>You are already logged in to Velmaris!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="186"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="193"/>
         <location filename="../src/core/session/DoubleLogin.cpp" line="27"/>
         <source>Chcete ukončit Vaše předchozí přihlášení?</source>
         <comment>IDS_24</comment>
         <translation>Do you want to end your previous login?</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="191"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="200"/>
         <source>Do 30s dojde k ukončení duplicitního přihlášení.</source>
         <comment>IDS_345</comment>
         <translation>The duplicate login will end within 30s.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/Relogin.cpp" line="192"/>
+        <location filename="../src/core/lifecycle/Relogin.cpp" line="201"/>
         <source>Stiskněte OK a vyčkejte prosím na automatické přihlášení!</source>
         <comment>IDS_346</comment>
         <translation>Press OK and please wait for the automatic login!</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/ShutDown.cpp" line="30"/>
+        <location filename="../src/core/lifecycle/ShutDown.cpp" line="31"/>
         <source>Není dokončené hlášení! Nejprve uložte nedokončenou práci.</source>
         <comment>IDS_13</comment>
         <translation>A failure report is not finished! Save the unfinished work first.</translation>
     </message>
     <message>
-        <location filename="../src/core/lifecycle/ShutDown.cpp" line="35"/>
+        <location filename="../src/core/lifecycle/ShutDown.cpp" line="36"/>
         <source>Chcete opravdu ukončit program?</source>
         <comment>IDS_9</comment>
         <translation>Do you really want to end the program?</translation>
     </message>
     <message>
-        <location filename="../src/core/login/AutoLogin.cpp" line="53"/>
-        <location filename="../src/core/login/AutoLogin.cpp" line="87"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="54"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="89"/>
         <source>Chcete přidat aktuálního přihlášeného uživatele ve windows do uživatelů v Velmarisu?</source>
         <comment>IDS_42</comment>
         <translation>Do you want to add the user currently logged in to Windows to the users of Velmaris?</translation>
     </message>
     <message>
-        <location filename="../src/core/login/AutoLogin.cpp" line="55"/>
-        <location filename="../src/core/login/AutoLogin.cpp" line="89"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="56"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="91"/>
         <source>Uživatel: </source>
         <comment>IDS_48</comment>
         <translation>User: </translation>
     </message>
     <message>
-        <location filename="../src/core/login/AutoLogin.cpp" line="55"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="56"/>
         <source>Doména: </source>
         <comment>IDS_49</comment>
         <translation>Domain: </translation>
     </message>
     <message>
-        <location filename="../src/core/login/AutoLogin.cpp" line="72"/>
-        <location filename="../src/core/login/AutoLogin.cpp" line="86"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="73"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="87"/>
         <source>Uživatel </source>
         <comment>IDS_52</comment>
         <translation>User </translation>
     </message>
     <message>
-        <location filename="../src/core/login/AutoLogin.cpp" line="72"/>
-        <location filename="../src/core/login/AutoLogin.cpp" line="86"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="74"/>
+        <location filename="../src/core/login/AutoLogin.cpp" line="87"/>
         <source> nenalezen!</source>
         <comment>IDS_54</comment>
         <translation> not found!</translation>
@@ -1969,59 +1969,59 @@
         <translation> service entry : </translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordChange.cpp" line="19"/>
+        <location filename="../src/core/login/PasswordChange.cpp" line="21"/>
         <source>Chybné zadání původního hesla !</source>
         <comment>strsErrOldPass</comment>
         <translation>Wrong old password!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordChange.cpp" line="20"/>
+        <location filename="../src/core/login/PasswordChange.cpp" line="25"/>
         <source>Nesouhlasí povrzení hesla !</source>
         <comment>strsErrPass</comment>
         <translation>The password confirmation does not match!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordPolicy.cpp" line="42"/>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="43"/>
         <source>Heslo musí být na max.15 znaků!</source>
         <comment>IDS_183</comment>
         <translation>The password may have at most 15 characters!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordPolicy.cpp" line="46"/>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="48"/>
         <source>Heslo musí mít minimálně 8 znaků!</source>
         <comment>IDS_122</comment>
         <translation>The password must have at least 8 characters!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordPolicy.cpp" line="53"/>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="58"/>
         <source>Heslo již bylo v minulosti použito!</source>
         <comment>IDS_124</comment>
         <translation>The password has been used before!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/PasswordPolicy.cpp" line="56"/>
+        <location filename="../src/core/login/PasswordPolicy.cpp" line="62"/>
         <source>Heslo neobsahuje kombinaci malých, velkých písmen a čísel nebo speciálních znaků!</source>
         <comment>IDS_125</comment>
         <translation>The password does not combine lower-case and upper-case letters with digits or special characters!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramUnlockLogic.cpp" line="34"/>
+        <location filename="../src/core/login/ProgramUnlockLogic.cpp" line="35"/>
         <source>Chcete Velmaris nyní odemknout?</source>
         <translation>Do you want to unlock Velmaris now?</translation>
     </message>
     <message>
-        <location filename="../src/core/login/ProgramUnlockLogic.cpp" line="40"/>
+        <location filename="../src/core/login/ProgramUnlockLogic.cpp" line="42"/>
         <source>Nelze vymazat soubor </source>
         <translation>Cannot delete file </translation>
     </message>
     <message>
-        <location filename="../src/core/login/TdtmLogin.cpp" line="21"/>
+        <location filename="../src/core/login/TdtmLogin.cpp" line="23"/>
         <source>Nelze otevřít tabulku uživatelů !</source>
         <comment>strSErrAccesUIS</comment>
         <translation>Cannot open the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/login/UserCheck.cpp" line="23"/>
+        <location filename="../src/core/login/UserCheck.cpp" line="24"/>
         <source>ZABLOKOVANÝ UŽIVATEL!!!</source>
         <comment>IDS_138</comment>
         <translation>BLOCKED USER!!!</translation>
@@ -2046,7 +2046,7 @@
         <translation>Try to log in again.</translation>
     </message>
     <message>
-        <location filename="../src/core/session/LoggedUsers.cpp" line="29"/>
+        <location filename="../src/core/session/LoggedUsers.cpp" line="30"/>
         <source>Přihlášeno uživatelů : </source>
         <comment>IDS_96</comment>
         <translation>Logged-in users : </translation>
@@ -2058,13 +2058,13 @@
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="268"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="269"/>
         <source>Verze programu je odlišná od struktury databáze.</source>
         <comment>IDS_68</comment>
         <translation>The program version differs from the database structure.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="269"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="270"/>
         <source>Nyní dojde ke kontrole struktury databáze a provede se upgrade.</source>
         <comment>IDS_69</comment>
         <translation>The database structure will now be checked and upgraded.</translation>
@@ -2088,52 +2088,52 @@
         <translation>version </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StartupSequence.cpp" line="397"/>
+        <location filename="../src/core/startup/StartupSequence.cpp" line="404"/>
         <source>Předchozí přihlášení se nepodařilo ukončit.</source>
         <translation>The previous login could not be ended.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/StatusLine.cpp" line="25"/>
+        <location filename="../src/core/startup/StatusLine.cpp" line="26"/>
         <source>Předchozí přihlášení : </source>
         <comment>IDS_32</comment>
         <translation>Previous login : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="97"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="103"/>
         <source>Jeden den do změny hesla pro přihlášení!</source>
         <comment>IDS_362</comment>
         <translation>One day left until the login password must be changed!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="99"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="106"/>
         <source>Změňte heslo pro přihlášení!</source>
         <comment>IDS_363</comment>
         <translation>Change your login password!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="101"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="108"/>
         <source>Heslo nebylo změněno.</source>
         <comment>IDS_366</comment>
         <translation>The password was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="101"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="109"/>
         <source>Nelze vstoupit!</source>
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="396"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="422"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="398"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="424"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/shell/LanguageSwitch.cpp" line="56"/>
+        <location filename="../src/shell/LanguageSwitch.cpp" line="58"/>
         <source>Překlad do zvoleného jazyka zatím není k dispozici.</source>
         <translation>There is no translation into the chosen language yet.</translation>
     </message>
@@ -2145,9 +2145,1839 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../src/core/services/UpdateCheck.cpp" line="52"/>
+        <location filename="../src/core/services/UpdateCheck.cpp" line="53"/>
         <source>Server s novými verzemi není nastaven.</source>
         <translation>The update server is not set.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::RequiredFields</name>
+    <message>
+        <location filename="../src/admin/users/RequiredFields.cpp" line="95"/>
+        <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
+        <translation>The required field &quot;%1&quot; is not filled in!</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmParam</name>
+    <message>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="62"/>
+        <source>Probíhá inventura. Nelze!</source>
+        <translation>A stock-taking is in progress. Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="67"/>
+        <source>Odstartovat účetní sklad od aktuálního stavu skladu jako začátku období %1 (dle today)?</source>
+        <translation>Start accounting stock from the current stock levels as the beginning of period %1 (as of today)?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="78"/>
+        <source>Nelze spustit, uživatel (%1) právě pořizuje skl.doklad!</source>
+        <translation>Cannot start, user (%1) is entering a stock document right now!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="84"/>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="106"/>
+        <source>Chyba uzávěrky!</source>
+        <translation>Closing error!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="111"/>
+        <source>Nastaveno aktuální účetní období na %1</source>
+        <translation>Current accounting period set to %1</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="75"/>
+        <source>Parametry</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="173"/>
+        <source>Nastavit zpět defaultní barvy</source>
+        <translation>Reset default colours</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="180"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="181"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="185"/>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="186"/>
+        <source>P.O.Box</source>
+        <translation>P.O.Box</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="187"/>
+        <source>PSČ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="188"/>
+        <source>Město</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="189"/>
+        <source>Kód země</source>
+        <translation>Country code</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="190"/>
+        <source>IČO</source>
+        <translation>Company ID</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="191"/>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="192"/>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="193"/>
+        <source>Měna</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="195"/>
+        <source>Decimals</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="196"/>
+        <source>Implicitní DPH</source>
+        <translation>Default VAT</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="203"/>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="219"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="222"/>
+        <source>Obrázky</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="227"/>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="229"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="233"/>
+        <source>Přizpůsobit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="233"/>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="235"/>
+        <source>Uložit jako ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="237"/>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="248"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="603"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="614"/>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="249"/>
+        <source>Umožnit ukládání nadlimitní Foto ke stroji </source>
+        <translation>Allow storing oversized photos with a machine </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="250"/>
+        <source>Zkratka stroje = 7 znaků z Evidenčního čísla</source>
+        <translation>Machine short name = 7 characters of the registration number</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="251"/>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="256"/>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="257"/>
+        <source>Upozornění na plánované údržby (dní před plánovaným datem)</source>
+        <translation>Notice of planned maintenance (days before the planned date)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="259"/>
+        <source>EWO formulář </source>
+        <translation>EWO form </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="260"/>
+        <source>Do počátku prostoje automaticky dát &apos;OdstavenOd&apos; z hlášení</source>
+        <translation>Fill the downtime start with &apos;OdstavenOd&apos; of the failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="262"/>
+        <source>Kontrola disponibilního času pracovníků</source>
+        <translation>Check the workers&apos; available time</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="263"/>
+        <source>Kontrola paralelního času pracovníků</source>
+        <translation>Check the workers&apos; parallel time</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="264"/>
+        <source>Kopírovat text z hlášení do poznámky při zápisu údržby</source>
+        <translation>Copy the failure report&apos;s text into the note of the maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="265"/>
+        <source>Přenášet text z Message v plánu do poznámky v popisu údržby?</source>
+        <translation>Carry the plan&apos;s Message text into the maintenance note?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="267"/>
+        <source>Dotaz před zápisem údržby na přiřazení akt.datumu k preventivní údržbě</source>
+        <translation>Ask before a maintenance entry whether to assign today&apos;s date to preventive maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="269"/>
+        <source>Kontrola vyplnění prostoje</source>
+        <translation>Check that the downtime is filled in</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="270"/>
+        <source>Do provedených údržeb doplňovat materiál jen vystavováním žádanek v jediné řadě</source>
+        <translation>Add material to performed maintenance only by issuing requisitions in a single series</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="272"/>
+        <source>Do provedených údržeb nedoplňovat čas z plánu</source>
+        <translation>Do not fill performed maintenance with the time from the plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="275"/>
+        <source>Hierarchické TypOpr1-6</source>
+        <translation>Hierarchical TypOpr1-6</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="275"/>
+        <source>TypOpr1-3 vazby</source>
+        <translation>TypOpr1-3 links</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="280"/>
+        <source>Povinně vyplnit ůkony při zápisu údržby</source>
+        <translation>Tasks required in the maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="282"/>
+        <source>Automatické vyřízení hlášení</source>
+        <translation>Automatic settling of failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="283"/>
+        <source>zámek</source>
+        <translation>lock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="284"/>
+        <source>Nezamykat</source>
+        <translation>Do not lock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="284"/>
+        <source>Zamykat automaticky údržby po zápisu</source>
+        <translation>Lock maintenance automatically after the entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="285"/>
+        <source>Ptát se na zamknutí údržby při každém zápisu</source>
+        <translation>Ask about locking at every maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="286"/>
+        <source>Zkrácený zápis</source>
+        <translation>Short entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="287"/>
+        <source>začátek údržby = datum 1.reakce z  hlášení</source>
+        <translation>maintenance start = date of the first reaction of the failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="288"/>
+        <source>začátek údržby = datum zápisu hlášení</source>
+        <translation>maintenance start = date the failure report was entered</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="289"/>
+        <source>konec údržby = systémový čas zápisu údržby </source>
+        <translation>maintenance end = system time of the maintenance entry </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="290"/>
+        <source>počet dalších pracovníků = 3</source>
+        <translation>number of further workers = 3</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="291"/>
+        <source>tlačítko pro uložení údržby bez vyřízení hlášení</source>
+        <translation>button to save the maintenance without settling the failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="292"/>
+        <source>vždy zapsat prostoj</source>
+        <translation>always enter the downtime</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="294"/>
+        <source>Oprava z hlášení</source>
+        <translation>Repair from a failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="295"/>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="297"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="521"/>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="298"/>
+        <source>automatická vícedenní</source>
+        <translation>automatic multi-day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="299"/>
+        <source>odškrtnutím v opravě &quot;Nedokončená&quot; se ukončí zápis opravy a vyřídí se navázané hlášení </source>
+        <translation>unticking &quot;Unfinished&quot; in a repair ends the repair entry and settles the linked failure report </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="303"/>
+        <source>Pevné předčíslí zakázek údržby</source>
+        <translation>Fixed prefix of maintenance jobs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="308"/>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="309"/>
+        <source>Plánovat na dnů</source>
+        <translation>Plan for days</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="310"/>
+        <source>Plánování dle CIP</source>
+        <translation>Planning by CIP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="311"/>
+        <source>Plán odstávek linek</source>
+        <translation>Line shutdown plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="312"/>
+        <source>Automaticky spouštět plán v</source>
+        <translation>Run the plan automatically at</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="313"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="378"/>
+        <source>v</source>
+        <translation>at</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="314"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="379"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="542"/>
+        <source>uživatelem</source>
+        <translation>as user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="315"/>
+        <source>JePropad</source>
+        <translation>JePropad</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="316"/>
+        <source>Použít v plánu speciální Toleranci pro zápisy</source>
+        <translation>Use a special tolerance for entries in the plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="317"/>
+        <source>Typ hlášení pro prevenci</source>
+        <translation>Failure-report type for prevention</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="320"/>
+        <source>Kalendář plánu</source>
+        <translation>Plan calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="321"/>
+        <source>zobrazit Název místo Evid.č.</source>
+        <translation>show the name instead of the reg. no.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="322"/>
+        <source>počet údržeb / den</source>
+        <translation>maintenances / day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="322"/>
+        <source>barva v kalendáři</source>
+        <translation>colour in the calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="347"/>
+        <source>Plán seznam</source>
+        <translation>Plan list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="348"/>
+        <source>Označovat vytisknuté prac.příkazy</source>
+        <translation>Mark printed work orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="350"/>
+        <source>barva pro prošlé údržby</source>
+        <translation>colour of overdue maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="350"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="351"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="403"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="404"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="496"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="503"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="579"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="580"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="581"/>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="350"/>
+        <source>barva pro údržby v toleranci</source>
+        <translation>colour of maintenance within tolerance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="351"/>
+        <source>barva pro připravované údržby</source>
+        <translation>colour of upcoming maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="357"/>
+        <source>Sklad</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="358"/>
+        <source>Začít vystavovat automatickou výdejku při zápisu údržby</source>
+        <translation>Start issuing an automatic issue slip with the maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="359"/>
+        <source> (zaškrtnout po naplnění číselníku a prvotním příjmu na jednotlivé místní sklady)</source>
+        <translation> (tick after filling the catalogue and the first receipt into the local stores)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="360"/>
+        <source>vyskladnit k aktuálnímu datu, nebrat v potaz datum údržby </source>
+        <translation>issue as of today, regardless of the maintenance date </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="362"/>
+        <source>Pořadové číslo dokladů </source>
+        <translation>Document sequence number </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="363"/>
+        <source>Povolit existenci mínusových stavů na skladu</source>
+        <translation>Allow negative stock levels</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="364"/>
+        <source>Výdejka z číselníku materiálu (1 místní sklad)</source>
+        <translation>Issue slip from the material catalogue (1 local store)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="369"/>
+        <source>Implicitní druh pohybu pro automatický výdej při zápisu údržby</source>
+        <translation>Default movement kind of the automatic issue with the maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="371"/>
+        <source>Číslo dávky exportu</source>
+        <translation>Export batch number</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="372"/>
+        <source>Posuv čísla skladového dokladu</source>
+        <translation>Stock document number offset</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="373"/>
+        <source>Tisk etiket při fixaci příjemky</source>
+        <translation>Print labels when a receipt is fixed</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="374"/>
+        <source>Rozpočet ostatních nákladů do řádků příjemky</source>
+        <translation>Spread other costs over the receipt lines</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="375"/>
+        <source>Druh pohybu manko</source>
+        <translation>Movement kind for shortage</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="376"/>
+        <source>přebytek</source>
+        <translation>surplus</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="377"/>
+        <source>Automaticky spouštět Inv.soupis v </source>
+        <translation>Run the inventory list automatically at </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="380"/>
+        <source>Hybridní sklad SAP</source>
+        <translation>Hybrid SAP store</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="386"/>
+        <source>adresář pro import a export</source>
+        <translation>folder for import and export</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="387"/>
+        <source>RAVELLA auto.import skladu z NahradniDily.txt</source>
+        <translation>RAVELLA automatic stock import from NahradniDily.txt</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="389"/>
+        <source>uživatel</source>
+        <translation>user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="390"/>
+        <source>Notifikace podlimitního množství</source>
+        <translation>Below-minimum notification</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
+        <source>neposílat</source>
+        <translation>do not send</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
+        <source>na mail přihlášeného uživatele</source>
+        <translation>to the logged user&apos;s mail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
+        <source>maily </source>
+        <translation>mails </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="393"/>
+        <source>Kontrolovat stav materiálu pro plánované údržby?</source>
+        <translation>Check the material stock for planned maintenance?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="394"/>
+        <source>Používat pro materiálové náklady údržeb jen při zápisu údržby uložené ceny materiálu?</source>
+        <translation>Use only the material prices stored with the maintenance entry for material costs?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <source>Lokace</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="398"/>
+        <source>Účetní sklad</source>
+        <translation>Accounting stock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="399"/>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="401"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="492"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="403"/>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="403"/>
+        <source>Krit.limit</source>
+        <translation>Crit. limit</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="403"/>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="407"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="425"/>
+        <source>Hláška Učo při startu</source>
+        <translation>Accounting message at start-up</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="435"/>
+        <source>Diagnostiky</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="436"/>
+        <source>Povolit automatický zápis pohybů (Výroba, Sklad) nástroje z dávky odečtu diagnostik</source>
+        <translation>Allow automatic tool movements (production, store) from the diagnostics reading batch</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="444"/>
+        <source>Implicitní Kód druhu pohybu nástroje Sklad -&gt; Výroba</source>
+        <translation>Default tool movement code Store -&gt; Production</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="446"/>
+        <source>Implicitní Kód druhu pohybu nástroje Výroba -&gt; Sklad</source>
+        <translation>Default tool movement code Production -&gt; Store</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="454"/>
+        <source>Import dávky odečtů diagnostik z DBF souboru dle Pellar</source>
+        <translation>Import the diagnostics reading batch from a DBF file (Pellar)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="455"/>
+        <source>import z QVXDGDAV.TXT</source>
+        <translation>import from QVXDGDAV.TXT</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="459"/>
+        <source>odstranit QVXDGDAV.TXT po importu</source>
+        <translation>delete QVXDGDAV.TXT after the import</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="460"/>
+        <source>Import dávky odečtů diagnostik z DBF souboru dle Tilbern</source>
+        <translation>Import the diagnostics reading batch from a DBF file (Tilbern)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="461"/>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="462"/>
+        <source>Zpráva o chybách</source>
+        <translation>Error report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="463"/>
+        <source>Druh údržby pro plán nasazování</source>
+        <translation>Maintenance kind of the deployment plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="466"/>
+        <source>Automaticky přeplánovat stroj po zápisu diagnostiky</source>
+        <translation>Replan the machine automatically after a diagnostics entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="471"/>
+        <source>SAP</source>
+        <translation>SAP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="472"/>
+        <source>Vystavovat automatickou SAP výdejku při zápisu údržby</source>
+        <translation>Issue an automatic SAP issue slip with the maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="473"/>
+        <source>Implicitní druh pohybu</source>
+        <translation>Default movement kind</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="474"/>
+        <source>Implicitní nákl.středisko</source>
+        <translation>Default cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="477"/>
+        <source>Implicitní sklad</source>
+        <translation>Default store</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="484"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="607"/>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="485"/>
+        <source>Posílat e-maily při poslání ke schválení a po schválení objednávky</source>
+        <translation>Send e-mails when an order is sent for approval and after its approval</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="487"/>
+        <source>Pouze schválené objednávky v Externích fakturách</source>
+        <translation>Only approved orders in external invoices</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="488"/>
+        <source>Přepočet cizí měny podle standardu EU</source>
+        <translation>Convert foreign currency by the EU standard</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="489"/>
+        <source>Druh údržby pro rozpis faktury</source>
+        <translation>Maintenance kind of the invoice breakdown</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="494"/>
+        <source>ve schvalovacím řízení</source>
+        <translation>awaiting approval</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="494"/>
+        <source>schváleno</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="494"/>
+        <source>zamítnuto</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="495"/>
+        <source>odesláno</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="495"/>
+        <source>ukončeno</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="495"/>
+        <source>fakturováno</source>
+        <translation>invoiced</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="499"/>
+        <source>Seznam Požadavky</source>
+        <translation>Requests list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <source>Zpracováno</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <source>POBJvystaveno</source>
+        <translation>Order issued</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <source>Objednáno</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <source>Ukončeno</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="510"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="603"/>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="516"/>
+        <source>Posílat Hlášení na Pager txt:</source>
+        <translation>Send failure reports to the pager txt:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="518"/>
+        <source>Automaticky spouštět export každých</source>
+        <translation>Run the export automatically every</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="519"/>
+        <source>min uživatelem</source>
+        <translation>min as user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="523"/>
+        <source>Automaticky vytisknout Nové hlášení na síťovou tiskárnu</source>
+        <translation>Print new failure reports automatically on the network printer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="527"/>
+        <source>Síťová tiskárna</source>
+        <translation>Network printer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="537"/>
+        <source>Výpočet reakční doby podle Team disponibilní čas</source>
+        <translation>Reaction time by the team&apos;s available time</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="540"/>
+        <source>Mail (denní test)</source>
+        <translation>Mail (daily test)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="544"/>
+        <source>Zadávání Rozjezdu při převzetí hlášení</source>
+        <translation>Enter the start-up when a failure report is taken over</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="546"/>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="561"/>
+        <source>Vyřízení hlášení pouze zápisem opravy</source>
+        <translation>Settle failure reports only by a repair entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="564"/>
+        <source>Pouze osobní oprava</source>
+        <translation>Personal repair only</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="564"/>
+        <source>Pouze zkrácený zápis opravy</source>
+        <translation>Short repair entry only</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="575"/>
+        <source>Žádné hlášky při odeslání mailu</source>
+        <translation>No messages when a mail is sent</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="576"/>
+        <source>Hlášení seznam</source>
+        <translation>Failure reports list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="577"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="579"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="580"/>
+        <source>Barva po &quot;Kontrola dne&quot;</source>
+        <translation>Colour after &quot;Day check&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="579"/>
+        <source>barva pro nevyřízené hlášení</source>
+        <translation>colour of open failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="580"/>
+        <source>barva pro odsunuté hlášení</source>
+        <translation>colour of postponed failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="581"/>
+        <source>barva pro vyřízené hlášení</source>
+        <translation>colour of settled failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="587"/>
+        <source>Ostatní</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="588"/>
+        <source>Síťové úložiště dokumentů</source>
+        <translation>Network document storage</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="591"/>
+        <source>FormEditor</source>
+        <translation>FormEditor</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="593"/>
+        <source>FormEditor (uživatelská úprava vybraných formulářů)</source>
+        <translation>FormEditor (user adjustment of selected forms)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="597"/>
+        <source>All forms by Default</source>
+        <translation>All forms by Default</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="604"/>
+        <source>Zápis údržby</source>
+        <translation>Maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="605"/>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="606"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="615"/>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="607"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="653"/>
+        <source>Zakázky</source>
+        <translation>Jobs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="608"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="608"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="616"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="638"/>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="609"/>
+        <source>Požadavky</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="609"/>
+        <source>Poptávky</source>
+        <translation>Enquiries</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="613"/>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="620"/>
+        <source>Politika kontroly hesla</source>
+        <translation>Password policy</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="621"/>
+        <source>Rozbalovací seznam uživatelů v přihlašovacím dialogu</source>
+        <translation>Drop-down user list in the login dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="622"/>
+        <source>Local Date Format</source>
+        <translation>Local Date Format</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="623"/>
+        <source>FilterBar Case Insensitive</source>
+        <translation>FilterBar Case Insensitive</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="627"/>
+        <source>Max attachment size (MB)</source>
+        <translation>Max attachment size (MB)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="631"/>
+        <source>Error mails Diag</source>
+        <translation>Error mails Diag</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="632"/>
+        <source>Error mails Plan</source>
+        <translation>Error mails Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="639"/>
+        <source>Hodnotit partnery při vystavení objednávky</source>
+        <translation>Rate partners when an order is issued</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="640"/>
+        <source>Perioda hodnocení</source>
+        <translation>Rating period</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="645"/>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="646"/>
+        <source>Defaultně nastavovat fixované datum?</source>
+        <translation>Fixed date by default?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="647"/>
+        <source>Defaultně Použít kalendář výjimek?</source>
+        <translation>Use the exceptions calendar by default?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="648"/>
+        <source>Defaultně JeDoSouhrnPP?</source>
+        <translation>JeDoSouhrnPP by default?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="654"/>
+        <source>Počet pracovních dnů plánovací dávky zakázek</source>
+        <translation>Working days of the job planning batch</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/SystemParameters.cpp" line="120"/>
+        <source>Opravdu vrátit všechny formuláře do původní podoby?</source>
+        <translation>Really return all forms to their original look?</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmParamUIS</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParamUIS.cpp" line="27"/>
+        <source>Uživatelské parametry </source>
+        <translation>User parameters </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParamUIS.cpp" line="41"/>
+        <source>Delete registry keys (Forms size and placement)</source>
+        <translation>Delete registry keys (Forms size and placement)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParamUIS.cpp" line="49"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmPovUdaje</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="33"/>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="34"/>
+        <source>Zápis údržby</source>
+        <translation>Maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="36"/>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="37"/>
+        <source>Zkrácený zápis opravy</source>
+        <translation>Short repair entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="38"/>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="53"/>
+        <source>Required fields</source>
+        <translation>Required fields</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="75"/>
+        <source>Dostupné položky tabulky</source>
+        <translation>Available fields of the table</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="83"/>
+        <source>Required Fields</source>
+        <translation>Required Fields</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="86"/>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="93"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="32"/>
+        <source>Evidenční_č.</source>
+        <translation>Reg._no.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="33"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="37"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="36"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="40"/>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="41"/>
+        <source>Typ_hlášení</source>
+        <translation>Report_type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="42"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="47"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="44"/>
+        <source>Oprava</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="45"/>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="46"/>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmUISparamAll</name>
+    <message>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="134"/>
+        <source>Žádný vybraný uživatel!</source>
+        <translation>No selected user!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="139"/>
+        <source>Chcete opravdu zkopírovat uživ.parametry uživatele</source>
+        <translation>Do you really want to copy the user parameters of user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="141"/>
+        <source>) vybraných uživatelů?</source>
+        <translation>) selected users?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="34"/>
+        <source>Uživatelské parametry</source>
+        <translation>User parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="44"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="45"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="46"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="55"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="56"/>
+        <source>Odznačit vše</source>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="68"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="78"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="107"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="167"/>
+        <source>Označit všechny uživatele typu : </source>
+        <translation>Select all users of role : </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="169"/>
+        <source>Označit všechny uživatele skupiny : </source>
+        <translation>Select all users of group : </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="171"/>
+        <source>copy</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="184"/>
+        <source>Copy to all users</source>
+        <translation>Copy to all users</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::UserParamTabs</name>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="137"/>
+        <source>Upozornění</source>
+        <translation>Notices</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="138"/>
+        <source>Zobrazovat po startu</source>
+        <translation>Show after start</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="139"/>
+        <source>Upozornění na plánované údržby</source>
+        <translation>Notice of planned maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="140"/>
+        <source>Upozornění na včasnou přípravu plánovaných údržeb</source>
+        <translation>Notice to prepare planned maintenance in time</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="141"/>
+        <source>Hlášení ke strojům</source>
+        <translation>Failure reports of machines</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="142"/>
+        <source>Osobní plán</source>
+        <translation>Personal plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="143"/>
+        <source>INFO tabule dne</source>
+        <translation>Daily INFO board</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="144"/>
+        <source>Podlimitní položky skladu</source>
+        <translation>Stock items below minimum</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="145"/>
+        <source>Manažerský přehled</source>
+        <translation>Management overview</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="147"/>
+        <source>Při maximalizaci programu z Hlavního panelu požadovat zadání hesla</source>
+        <translation>Ask for the password when the program is restored from the taskbar</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="152"/>
+        <source>Automaticky minimalizovat program při nečinnosti po minutách</source>
+        <translation>Minimise the program after minutes of inactivity</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="164"/>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="171"/>
+        <source>Osobní kód opravy</source>
+        <translation>Personal repair kind</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="172"/>
+        <source>zámek</source>
+        <translation>lock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="173"/>
+        <source>Nezamykat</source>
+        <translation>Do not lock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="173"/>
+        <source>Zamykat automaticky údržby po zápisu</source>
+        <translation>Lock maintenance automatically after the entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="174"/>
+        <source>Ptát se na zamknutí údržby při každém zápisu</source>
+        <translation>Ask about locking at every maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="175"/>
+        <source>Zápis hotové údržby</source>
+        <translation>Entry of performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="176"/>
+        <source>Dotaz na přepočet nákladů</source>
+        <translation>Question on recalculating costs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="177"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="183"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="187"/>
+        <source>vždy zobrazit dotaz</source>
+        <translation>always ask</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="178"/>
+        <source>automaticky přepočítat náklady před uložením (zruší se případné ruční úpravy nákladů)</source>
+        <translation>recalculate costs automatically before saving (discards manual cost changes)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="180"/>
+        <source>nezobrazovat dotaz a automaticky nepřepočítávat</source>
+        <translation>do not ask and do not recalculate</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="182"/>
+        <source>Dotaz na tisk zápisu hotové údržby</source>
+        <translation>Question on printing the performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="183"/>
+        <source>automaticky tisknout</source>
+        <translation>print automatically</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="184"/>
+        <source>nezobrazovat dotaz a netisknout</source>
+        <translation>do not ask and do not print</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="186"/>
+        <source>Dotaz na export spotřeby materiálu do Excelu</source>
+        <translation>Question on exporting material consumption to Excel</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="187"/>
+        <source>automaticky exportovat</source>
+        <translation>export automatically</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="188"/>
+        <source>nezobrazovat dotaz a neexportovat</source>
+        <translation>do not ask and do not export</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="190"/>
+        <source>Dotaz na uložení hotové údržby</source>
+        <translation>Ask before saving performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="191"/>
+        <source>Dotaz na použití náhradního dílu</source>
+        <translation>Ask whether a spare part was used</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="192"/>
+        <source>Kontrola zadání množství použitého materiálu</source>
+        <translation>Check the quantity of used material</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="193"/>
+        <source>Upozornění na nevyplněný čas od-do údržby</source>
+        <translation>Warn about an empty from-to time of maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="194"/>
+        <source>Upozornění na nevyplněnou profesi a pracovníka</source>
+        <translation>Warn about an empty profession and worker</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="195"/>
+        <source>Upozornění na nevyplněný čas jakéhokoliv pracovníka v údržbě</source>
+        <translation>Warn about an empty time of any worker in maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="197"/>
+        <source>Naplnit mne jako pracovníka</source>
+        <translation>Fill me in as the worker</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="203"/>
+        <source>Plánování</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="204"/>
+        <source>Po přepočtu celkového plánu zobrazit plán</source>
+        <translation>Show the plan after the total plan recalculation</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="205"/>
+        <source>Po přepočtu celkového plánu automaticky otevřít okno plánu</source>
+        <translation>Open the plan window automatically after the total plan recalculation</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="208"/>
+        <source>Po přepočtu celkového plánu zobrazit chybová hlášení</source>
+        <translation>Show the error messages after the total plan recalculation</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="209"/>
+        <source>Sestavovat plán odstávek při plánování na kartě stroje</source>
+        <translation>Build the shutdown plan when planning on the machine card</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="210"/>
+        <source>Před přepočtem plánu pustit kontrolu konzistence plánu</source>
+        <translation>Run the plan consistency check before the recalculation</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="215"/>
+        <source>Tel./mail</source>
+        <translation>Phone/mail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="216"/>
+        <source>Telefon 1</source>
+        <translation>Telephone 1</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="217"/>
+        <source>Telefon 2</source>
+        <translation>Telephone 2</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="218"/>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="219"/>
+        <source>Nastavení zasílání SMS z E-mailu</source>
+        <translation>SMS by e-mail settings</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="220"/>
+        <source>Operátor</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="222"/>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="223"/>
+        <source>Reg.jméno </source>
+        <translation>Reg. name </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="226"/>
+        <source>@</source>
+        <translation>@</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="230"/>
+        <source>Tvar adresy</source>
+        <translation>Address form</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="231"/>
+        <source>Zasílat SMS z Hlášení</source>
+        <translation>Send SMS from failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="237"/>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="238"/>
+        <source>Adresář pro uložení PrintScreen</source>
+        <translation>Folder for screen captures</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="240"/>
+        <source>Prefix</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="241"/>
+        <source>Režim zjednodušených vícedenních oprav</source>
+        <translation>Simplified multi-day repairs mode</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="242"/>
+        <source>Zjišťování nových Hlášení</source>
+        <translation>Detecting new failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="243"/>
+        <source>automaticky zjišťovat a upozorňovat</source>
+        <translation>detect and announce automatically</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="246"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="260"/>
+        <source>Interval pro zjišťování v min.</source>
+        <translation>Detection interval in min.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="268"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="422"/>
+        <source>Win notifikace</source>
+        <translation>Win notifications</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="270"/>
+        <source>automaticky skočit v seznamu na poslední hlášení</source>
+        <translation>jump to the newest report in the list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="271"/>
+        <source>zobrazit hlášku při neaktivním okně s Hlášeními</source>
+        <translation>show a message when the failure-report window is inactive</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="273"/>
+        <source>Instalace síťové tiskárny pro automatický tisk nového hlášení</source>
+        <translation>Install a network printer for printing new failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="281"/>
+        <source>Tisk</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="283"/>
+        <source>Adresář pro uložení tisku do souboru</source>
+        <translation>Folder for printing to file</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="290"/>
+        <source>Dotaz na zobrazení hlášení jako tiskové sestavy</source>
+        <translation>Ask whether to show a failure report as a printed report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="295"/>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="297"/>
+        <source>ID řady objednávek pro vystavení Objednávky z Hlášení</source>
+        <translation>Order series ID for orders issued from failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="300"/>
+        <source>Typ řešení (změna) po vystavení Objednávky z Hlášení</source>
+        <translation>Resolution type (change) after an order is issued from a failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="303"/>
+        <source>Implicitní fáze řešení objednávky</source>
+        <translation>Default order handling phase</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="307"/>
+        <source>Implicitní účet do FEXTNR</source>
+        <translation>Default account for FEXTNR</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="308"/>
+        <source>Zapisovat číslo objednávky do textu mailu </source>
+        <translation>Write the order number into the mail text </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="309"/>
+        <source>Zapisovat informace o stroji do textu objednávky při vystavení z hlášení</source>
+        <translation>Write the machine data into the order text when issued from a failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="317"/>
+        <source>Podpis</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="318"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="320"/>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="325"/>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="331"/>
+        <source>Ext.faktury</source>
+        <translation>Ext. invoices</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="333"/>
+        <source>Druh údržby pro automatické vytvoření věty FEXTNR</source>
+        <translation>Maintenance kind for creating FEXTNR lines automatically</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="348"/>
+        <source>Při importu faktur generovat rozpis faktur na údržby při existenci objednávky</source>
+        <translation>When importing invoices, break them down onto maintenance if an order exists</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="350"/>
+        <source>Dotazy</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="351"/>
+        <source>Generování rozpisu k aktuální externí faktuře</source>
+        <translation>Generating the breakdown of the current external invoice</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="352"/>
+        <source>Doplnění rozpisu k aktuální externí faktuře</source>
+        <translation>Completing the breakdown of the current external invoice</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="353"/>
+        <source>Změna částky externích nákladů údržby</source>
+        <translation>Changing the external cost amount of maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="359"/>
+        <source>Sklad</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="375"/>
+        <source>Plná cesta k souboru čtečky (*.csv)</source>
+        <translation>Full path of the reader file (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="376"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="384"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="393"/>
+        <source>CSV Text files</source>
+        <translation>CSV Text files</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="377"/>
+        <source>Vymazat automaticky soubor po načtení</source>
+        <translation>Delete the file automatically after reading</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="378"/>
+        <source>Dotaz na tisk zafixovaného dokladu</source>
+        <translation>Ask about printing a fixed document</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="379"/>
+        <source>Povolit nulové ceny v příjemce?</source>
+        <translation>Allow zero prices in a receipt?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="380"/>
+        <source>Upozornění na nulové ceny v příjemce?</source>
+        <translation>Warn about zero prices in a receipt?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="381"/>
+        <source>Monopříjemka VARNEL</source>
+        <translation>Single receipt VARNEL</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="382"/>
+        <source>Náhled poznámek z dokladů při výběru ze skladu</source>
+        <translation>Preview document notes when picking from stock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="383"/>
+        <source>Osobní převodka</source>
+        <translation>Personal transfer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="385"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="394"/>
+        <source>Vymazat po načtení</source>
+        <translation>Delete after reading</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="386"/>
+        <source>Sklad odkud</source>
+        <translation>Source store</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="387"/>
+        <source>Sklad kam (osobní sklad)</source>
+        <translation>Target store (personal store)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="389"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="396"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="405"/>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="390"/>
+        <source>Vyber více hlavních skladů</source>
+        <translation>Choose more main stores</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="392"/>
+        <source>Osobní příjemka</source>
+        <translation>Personal receipt</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="395"/>
+        <source>Sklad kam</source>
+        <translation>Target store</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="398"/>
+        <source>Snímač</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="399"/>
+        <source>Měnit CS-EN nastavení klávesnice při převodce</source>
+        <translation>Switch the CS-EN keyboard layout in the transfer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="400"/>
+        <source>Nasnímaný kód je uložen do systémové schránky (clipboard) </source>
+        <translation>The scanned code arrives through the clipboard </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="402"/>
+        <source>Nasnímaný kód je ukončen formátovacím znakem (CR/LF) </source>
+        <translation>The scanned code ends with a line break (CR/LF) </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="404"/>
+        <source>Výdejka</source>
+        <translation>Issue slip</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="411"/>
+        <source>Ostatní</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="413"/>
+        <source>Síťové úložiště dokumentů</source>
+        <translation>Network document storage</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="415"/>
+        <source>Webcam úložiště</source>
+        <translation>Webcam storage</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="418"/>
+        <source>Zobrazit parametry skenování</source>
+        <translation>Show the scanning parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="420"/>
+        <source>Multi Monitor</source>
+        <translation>Multi Monitor</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="421"/>
+        <source>Win TrayIcon</source>
+        <translation>Win TrayIcon</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="424"/>
+        <source>No NxFeatures</source>
+        <translation>No NxFeatures</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="427"/>
+        <source>Práva přístupu ke strojům</source>
+        <translation>Machine access rights</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="436"/>
+        <source>Zakázky</source>
+        <translation>Jobs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="438"/>
+        <source>ID řady zakázek pro vystavení Zakázky z Hlášení</source>
+        <translation>Job series ID for jobs issued from failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="441"/>
+        <source>Typ řešení (změna) po vystavení Zakázky z Hlášení</source>
+        <translation>Resolution type (change) after a job is issued from a failure report</translation>
     </message>
 </context>
 <context>
@@ -2166,7 +3996,7 @@
         <translation>A data module was created twice</translation>
     </message>
     <message>
-        <location filename="../src/core/data/DataModules.h" line="59"/>
+        <location filename="../src/core/data/DataModules.h" line="60"/>
         <source>Datový modul byl použit před svým vytvořením</source>
         <translation>A data module was used before its creation</translation>
     </message>
@@ -2174,78 +4004,78 @@
 <context>
     <name>core::data::Dataset</name>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="65"/>
+        <location filename="../src/core/data/Dataset.cpp" line="66"/>
         <source>%1: během editace nelze měnit režim jen pro čtení</source>
         <translation>%1: cannot change read-only while editing</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="75"/>
+        <location filename="../src/core/data/Dataset.cpp" line="76"/>
         <source>%1: pole %2 je uvedeno dvakrát</source>
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="112"/>
+        <location filename="../src/core/data/Dataset.cpp" line="115"/>
         <source>%1: pole &apos;%2&apos; neexistuje</source>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="171"/>
+        <location filename="../src/core/data/Dataset.cpp" line="176"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="176"/>
+        <location filename="../src/core/data/Dataset.cpp" line="181"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="182"/>
+        <location filename="../src/core/data/Dataset.cpp" line="187"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="259"/>
+        <location filename="../src/core/data/Dataset.cpp" line="264"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="265"/>
+        <location filename="../src/core/data/Dataset.cpp" line="270"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="272"/>
+        <location filename="../src/core/data/Dataset.cpp" line="277"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="712"/>
+        <location filename="../src/core/data/Dataset.cpp" line="718"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="724"/>
+        <location filename="../src/core/data/Dataset.cpp" line="731"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="763"/>
-        <location filename="../src/core/data/Dataset.cpp" line="769"/>
+        <location filename="../src/core/data/Dataset.cpp" line="770"/>
+        <location filename="../src/core/data/Dataset.cpp" line="776"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="932"/>
+        <location filename="../src/core/data/Dataset.cpp" line="940"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1005"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1013"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1035"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1043"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
@@ -2253,12 +4083,12 @@
 <context>
     <name>core::data::Field</name>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="56"/>
+        <location filename="../src/core/data/Field.cpp" line="57"/>
         <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
         <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="150"/>
+        <location filename="../src/core/data/Field.cpp" line="156"/>
         <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
         <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
@@ -2266,17 +4096,17 @@
 <context>
     <name>core::data::MemDataset</name>
     <message>
-        <location filename="../src/core/data/MemDataset.cpp" line="108"/>
+        <location filename="../src/core/data/MemDataset.cpp" line="110"/>
         <source>%1: záznam již neexistuje</source>
         <translation>%1: the record no longer exists</translation>
     </message>
     <message>
-        <location filename="../src/core/data/MemDataset.cpp" line="124"/>
+        <location filename="../src/core/data/MemDataset.cpp" line="126"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/MemDataset.cpp" line="126"/>
+        <location filename="../src/core/data/MemDataset.cpp" line="128"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
@@ -2294,7 +4124,7 @@
         <translation>%1: the query is not editable</translation>
     </message>
     <message>
-        <location filename="../src/core/data/QueryDataset.cpp" line="235"/>
+        <location filename="../src/core/data/QueryDataset.cpp" line="239"/>
         <source>%1: editovatelný dotaz musí vybírat %2</source>
         <translation>%1: an editable query must select %2</translation>
     </message>
@@ -2302,7 +4132,7 @@
 <context>
     <name>core::data::QueryParameters</name>
     <message>
-        <location filename="../src/core/data/QueryParameters.cpp" line="71"/>
+        <location filename="../src/core/data/QueryParameters.cpp" line="72"/>
         <source>Neukončený název parametru v: %1</source>
         <translation>Unterminated parameter name in: %1</translation>
     </message>
@@ -2310,22 +4140,22 @@
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="63"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="113"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="373"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="389"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="386"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
@@ -2351,42 +4181,42 @@
 <context>
     <name>core::login::FirstAdministratorForm</name>
     <message>
-        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="25"/>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="26"/>
         <source>První správce</source>
         <translation>First administrator</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="33"/>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="34"/>
         <source>Uživatelské jméno:</source>
         <translation>User name:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="34"/>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="35"/>
         <source>Celé jméno:</source>
         <translation>Full name:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="35"/>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="36"/>
         <source>Heslo:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="36"/>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="37"/>
         <source>Pro kontrolu znovu</source>
         <translation>Confirm password</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="38"/>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="39"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="39"/>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="40"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="41"/>
+        <location filename="../src/core/login/forms/FirstAdministratorForm.cpp" line="43"/>
         <source>Databáze nemá žádného uživatele. Zadejte prvního správce.</source>
         <translation>The database has no users. Enter the first administrator.</translation>
     </message>
@@ -2424,22 +4254,22 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="74"/>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="76"/>
         <source>slabé</source>
         <translation>Weak</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="75"/>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="80"/>
         <source>dostatečné</source>
         <translation>Fair</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="76"/>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="84"/>
         <source>dobré</source>
         <translation>Good</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="77"/>
+        <location filename="../src/core/login/forms/TChnxPswdForm.cpp" line="88"/>
         <source>silné</source>
         <translation>Strong</translation>
     </message>
@@ -2447,47 +4277,47 @@
 <context>
     <name>core::login::TRxnxLoginForm</name>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="305"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="316"/>
         <source>Odemknutí aplikace</source>
         <translation>Unlock application</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="305"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="316"/>
         <source>Login dialog</source>
         <translation>Login dialog</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="308"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="319"/>
         <source>Vložte vaše heslo</source>
         <translation>Enter your password</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="309"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="320"/>
         <source>Uživatelské jméno:</source>
         <translation>User name:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="310"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="321"/>
         <source>Heslo:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="311"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="322"/>
         <source>Databáze :</source>
         <translation>Database :</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="312"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="323"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="313"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="324"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="314"/>
+        <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="325"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
     </message>
@@ -2495,7 +4325,7 @@
 <context>
     <name>core::session::MessagingSession</name>
     <message>
-        <location filename="../src/core/session/MessagingSession.cpp" line="60"/>
+        <location filename="../src/core/session/MessagingSession.cpp" line="64"/>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
     </message>
@@ -2543,49 +4373,49 @@
     <message>
         <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="28"/>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="64"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="66"/>
         <source>Číselník - Typy strojů</source>
         <translation>Machine types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="47"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="48"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="68"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="69"/>
         <source>Typ1</source>
         <translation>Type1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="80"/>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="54"/>
+        <location filename="../src/machines/forms/MachineTypePrint.cpp" line="83"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="56"/>
         <source>Typ%1</source>
         <translation>Type%1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="61"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="63"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="66"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="68"/>
         <source>Editace vlastní šablony</source>
         <translation>Edit own template</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="68"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="70"/>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore the original template</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="79"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="82"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="81"/>
+        <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="84"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
@@ -2599,29 +4429,29 @@
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="22"/>
-        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="58"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="63"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="23"/>
-        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="59"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="64"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="24"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="25"/>
         <source>Přiřadit do Typu opravy</source>
         <translation>Assign to repair type</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="25"/>
-        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="56"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="26"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="61"/>
         <source>Typ opravy</source>
         <translation>Repair type</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="38"/>
+        <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="41"/>
         <source>Typ opravy...</source>
         <translation>Repair type...</translation>
     </message>
@@ -2659,17 +4489,17 @@
         <translation>current date</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="40"/>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="41"/>
         <source>jiné datum</source>
         <translation>other date</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="53"/>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="54"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="63"/>
+        <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="64"/>
         <source>Zadejte datum zápisu</source>
         <translation>Enter the date of the entry</translation>
     </message>
@@ -2697,7 +4527,7 @@
         <translation>Number format</translation>
     </message>
     <message>
-        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="27"/>
+        <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="28"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -2705,42 +4535,42 @@
 <context>
     <name>reporting::ListLayout</name>
     <message>
-        <location filename="../src/reporting/engine/ListLayout.cpp" line="39"/>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="40"/>
         <source>Vyhotoveno :</source>
         <translation>Printed :</translation>
     </message>
     <message>
-        <location filename="../src/reporting/engine/ListLayout.cpp" line="47"/>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="49"/>
         <source>období :</source>
         <translation>period :</translation>
     </message>
     <message>
-        <location filename="../src/reporting/engine/ListLayout.cpp" line="48"/>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="50"/>
         <source>od :</source>
         <translation>from :</translation>
     </message>
     <message>
-        <location filename="../src/reporting/engine/ListLayout.cpp" line="51"/>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="53"/>
         <source>do :</source>
         <translation>to :</translation>
     </message>
     <message>
-        <location filename="../src/reporting/engine/ListLayout.cpp" line="56"/>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="59"/>
         <source>Filtr :</source>
         <translation>Filter :</translation>
     </message>
     <message>
-        <location filename="../src/reporting/engine/ListLayout.cpp" line="72"/>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="75"/>
         <source>Strana:</source>
         <translation>Page:</translation>
     </message>
     <message>
-        <location filename="../src/reporting/engine/ListLayout.cpp" line="76"/>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="80"/>
         <source>z</source>
         <translation>of</translation>
     </message>
     <message>
-        <location filename="../src/reporting/engine/ListLayout.cpp" line="90"/>
+        <location filename="../src/reporting/engine/ListLayout.cpp" line="96"/>
         <source>Velmaris – evidence a plánování údržby</source>
         <translation>Velmaris – maintenance records and planning</translation>
     </message>
@@ -2756,7 +4586,7 @@
 <context>
     <name>reporting::ReportEngine</name>
     <message>
-        <location filename="../src/reporting/engine/ReportEngine.cpp" line="248"/>
+        <location filename="../src/reporting/engine/ReportEngine.cpp" line="243"/>
         <source>%1 z %2</source>
         <translation>%1 of %2</translation>
     </message>
@@ -2769,12 +4599,12 @@
         <translation>Save to file</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/ReportPreview.cpp" line="26"/>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="27"/>
         <source>Dokument PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/ReportPreview.cpp" line="39"/>
+        <location filename="../src/reporting/forms/ReportPreview.cpp" line="40"/>
         <source>Uložit do PDF</source>
         <translation>Save as PDF</translation>
     </message>
@@ -2787,12 +4617,12 @@
         <translation>Template description (</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TemplateStore.cpp" line="115"/>
+        <location filename="../src/reporting/reports/TemplateStore.cpp" line="116"/>
         <source>Změna se projeví až při dalším spuštění programu.</source>
         <translation>Change will be made after program restart.</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TemplateStore.h" line="47"/>
+        <location filename="../src/reporting/reports/TemplateStore.h" line="49"/>
         <source>Chcete opravdu nastavit zpět původní šablonu?</source>
         <translation>Do you really want to set the original template back?</translation>
     </message>
@@ -2841,7 +4671,7 @@
     </message>
     <message>
         <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="79"/>
-        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="47"/>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="49"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -2921,7 +4751,7 @@
         <translation>Top margin</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="111"/>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="112"/>
         <source>Okraj vpravo</source>
         <translation>Right margin</translation>
     </message>
@@ -2956,12 +4786,12 @@
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="178"/>
+        <location filename="../src/reporting/forms/TfrmDesigner.cpp" line="179"/>
         <source>Stránka</source>
         <translation>Page</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="64"/>
+        <location filename="../src/reporting/reports/LayoutDesigner.cpp" line="66"/>
         <source>Chcete uložit změny v šabloně?</source>
         <translation>Do you wish to save changes in template?</translation>
     </message>
@@ -2969,32 +4799,32 @@
 <context>
     <name>reporting::TfrmParamTisk</name>
     <message>
-        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="84"/>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="90"/>
         <source>Výběr pro tisk</source>
         <translation>Selection for print</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="85"/>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="91"/>
         <source>Období</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="86"/>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="92"/>
         <source>vše</source>
         <translation>all</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="87"/>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="93"/>
         <source>od-do</source>
         <translation>from-to</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="89"/>
+        <location filename="../src/reporting/forms/TfrmParamTisk.cpp" line="95"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/ParamTisk.cpp" line="136"/>
+        <location filename="../src/reporting/reports/ParamTisk.cpp" line="137"/>
         <source>Začátek období je až po jeho konci. Opravte data.</source>
         <translation>The period starts after its end. Correct the dates.</translation>
     </message>
@@ -3002,96 +4832,96 @@
 <context>
     <name>reporting::TfrmTisky</name>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="24"/>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="30"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="25"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="63"/>
         <source>Statistika údržeb dle opravy Typ1</source>
         <translation>Maintenance statistics by repair Type1</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="25"/>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="31"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="28"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="66"/>
         <source>Statistika údržeb dle opravy Typ2</source>
         <translation>Maintenance statistics by repair Type2</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="26"/>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="32"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="31"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="69"/>
         <source>Statistika údržeb dle opravy Typ3</source>
         <translation>Maintenance statistics by repair Type3</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="27"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="39"/>
         <source>Statistika údržeb dle opravy Typ4</source>
         <translation>Maintenance statistics by repair Type4</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="28"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="47"/>
         <source>Statistika údržeb dle opravy Typ5</source>
         <translation>Maintenance statistics by repair Type5</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="29"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="55"/>
         <source>Statistika údržeb dle opravy Typ6</source>
         <translation>Maintenance statistics by repair Type6</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="33"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="76"/>
         <source>Procenta plnění plánu</source>
         <translation>Plan fulfilment percentage</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="34"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="79"/>
         <source>Plán/údržba kritických náhradních dílů</source>
         <translation>Plan/maintenance of critical spare parts</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="35"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="81"/>
         <source>Přesnost plánování údržby (KPI-2)</source>
         <translation>Maintenance planning accuracy (KPI-2)</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="36"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="83"/>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="37"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="86"/>
         <source>Linka</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="42"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="98"/>
         <source>Žádanka č.</source>
         <translation>Requisition No.</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="43"/>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="44"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="101"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="105"/>
         <source>List pro zásah při poruše a analýza poruchy (EWO)</source>
         <translation>Failure intervention sheet and failure analysis (EWO)</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="46"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="111"/>
         <source>Suma schválených cen za dodavatele</source>
         <translation>Sum of approved prices per supplier</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="47"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="119"/>
         <source>Podlimitní položky skladu</source>
         <translation>Below-minimum stock items</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="48"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="127"/>
         <source>Počet dílů u stroje</source>
         <translation>Number of parts of the machine</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="49"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="135"/>
         <source>Hlášení</source>
         <translation>Report</translation>
     </message>
     <message>
-        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="50"/>
+        <location filename="../src/reporting/reports/TfrmTisky.cpp" line="143"/>
         <source>Stroje v hierarchii</source>
         <translation>Machines in the hierarchy</translation>
     </message>
@@ -3104,22 +4934,22 @@
         <translation>Templates</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="42"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="43"/>
         <source>Jméno šablony</source>
         <translation>Template name</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="43"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="44"/>
         <source>Popis šablony</source>
         <translation>Template description</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="49"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="50"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="72"/>
+        <location filename="../src/reporting/forms/TfrmVyberTemplate.cpp" line="73"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -3158,12 +4988,12 @@
         <translation>Export to Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetGrid.cpp" line="39"/>
+        <location filename="../src/ui/forms/DatasetGrid.cpp" line="40"/>
         <source>Sešit Excelu (*.xlsx)</source>
         <translation>Excel workbook (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetGrid.cpp" line="90"/>
+        <location filename="../src/ui/forms/DatasetGrid.cpp" line="91"/>
         <source>Export do souboru %1 se nezdařil: %2</source>
         <translation>Export to the file %1 failed: %2</translation>
     </message>
@@ -3171,52 +5001,52 @@
 <context>
     <name>ui::forms::DatasetNavigator</name>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="23"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="25"/>
         <source>První záznam</source>
         <translation>First record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="24"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="28"/>
         <source>Předchozí záznam</source>
         <translation>Prior record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="25"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="31"/>
         <source>Další záznam</source>
         <translation>Next record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="26"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="34"/>
         <source>Poslední záznam</source>
         <translation>Last record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="27"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="37"/>
         <source>Vložit záznam</source>
         <translation>Insert record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="28"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="40"/>
         <source>Smazat záznam</source>
         <translation>Delete record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="29"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="43"/>
         <source>Opravit záznam</source>
         <translation>Edit record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="30"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="46"/>
         <source>Uložit změny</source>
         <translation>Save changes</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="31"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="49"/>
         <source>Zrušit změny</source>
         <translation>Cancel changes</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="32"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="52"/>
         <source>Obnovit data</source>
         <translation>Refresh data</translation>
     </message>
@@ -3229,42 +5059,42 @@
         <translation>Add record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="28"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="27"/>
         <source>Insert record</source>
         <translation>Insert record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="31"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="30"/>
         <source>Edit record</source>
         <translation>Edit record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="34"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="32"/>
         <source>Delete record</source>
         <translation>Delete record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="36"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="35"/>
         <source>Print ...</source>
         <translation>Print ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="37"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="36"/>
         <source>Export ...</source>
         <translation>Export ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="38"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="37"/>
         <source>Filter ...</source>
         <translation>Filter ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="40"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="39"/>
         <source>Search ...</source>
         <translation>Search ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="42"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="41"/>
         <source>Save changes</source>
         <translation>Save changes</translation>
     </message>
@@ -3274,52 +5104,52 @@
         <translation>Discard changes</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="45"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="46"/>
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="48"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="50"/>
         <source>Select/Unselect records</source>
         <translation>Select/Unselect records</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="49"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="51"/>
         <source>Select record</source>
         <translation>Select record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="50"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="52"/>
         <source>Select All records</source>
         <translation>Select All records</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="52"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="54"/>
         <source>UnSelect record</source>
         <translation>UnSelect record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="53"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="55"/>
         <source>UnSelect All records</source>
         <translation>UnSelect All records</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="55"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="57"/>
         <source>Save column layout</source>
         <translation>Save column layout</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="56"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="59"/>
         <source>Restore column layout</source>
         <translation>Restore column layout</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="58"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="61"/>
         <source>Setup...</source>
         <translation>Setup...</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="59"/>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="62"/>
         <source>Grid editor</source>
         <translation>Grid editor</translation>
     </message>
@@ -3327,113 +5157,113 @@
 <context>
     <name>ui::forms::TColEditForm</name>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="41"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="50"/>
         <source>Grid editor</source>
         <translation>Grid editor</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="48"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="57"/>
         <source>Pevné sloupce</source>
         <translation>Fixed columns</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="55"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="64"/>
         <source>Indikátor řádku</source>
         <translation>Row indicator</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="56"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="65"/>
         <source>Vodorovné čáry</source>
         <translation>Horizontal lines</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="57"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="66"/>
         <source>Svislé čáry</source>
         <translation>Vertical lines</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="58"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
         <source>Výběr celých řádků</source>
         <translation>Whole-row selection</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="59"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="68"/>
         <source>Výběr více řádků</source>
         <translation>Multi-row selection</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="60"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="69"/>
         <source>Pevné sloupce v barvě záhlaví</source>
         <translation>Fixed columns in the title colour</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="61"/>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="70"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="76"/>
         <source>Jen pro čtení</source>
         <translation>Read only</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="75"/>
         <source>Pole</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="75"/>
         <source>Titulek</source>
         <translation>Title</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="75"/>
         <source>Šířka</source>
         <translation>Width</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="75"/>
         <source>Viditelný</source>
         <translation>Visible</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="67"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="76"/>
         <source>Zarovnání</source>
         <translation>Alignment</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="76"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="85"/>
         <source>Nahoru</source>
         <translation>Up</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="77"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="86"/>
         <source>Dolů</source>
         <translation>Down</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="93"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="102"/>
         <source>Vložit</source>
         <translation>Insert</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="97"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="106"/>
         <source>Výchozí</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="138"/>
         <source>Vlevo</source>
         <translation>Left</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="138"/>
         <source>Vpravo</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="129"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="138"/>
         <source>Na střed</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TColEditForm.cpp" line="208"/>
+        <location filename="../src/ui/forms/TColEditForm.cpp" line="217"/>
         <source>Výchozí rozvržení se projeví při příštím otevření formuláře.</source>
         <translation>The default layout takes effect when the form is opened again.</translation>
     </message>
@@ -3441,17 +5271,17 @@
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="430"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="439"/>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="661"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
         <source>Delete a record?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="662"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="676"/>
         <source>Do you really want to delete a selected records?</source>
         <translation>Do you really want to delete a selected records?</translation>
     </message>
@@ -3494,8 +5324,8 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="106"/>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="116"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="107"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
         <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
         <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
     </message>
@@ -3509,27 +5339,27 @@
     </message>
     <message>
         <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="43"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="44"/>
         <source>Adresář</source>
         <translation>Directory</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="71"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
         <source>Označit vše</source>
         <translation>Select all</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="73"/>
         <source>Odznačit vše</source>
         <translation>Unselect all</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="83"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="84"/>
         <source>Kopírovat</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="102"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="104"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
@@ -3554,32 +5384,32 @@
         <translation>) of user [</translation>
     </message>
     <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="69"/>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="70"/>
         <source>) vybraných uživatelů?</source>
         <translation>) selected users?</translation>
     </message>
     <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="71"/>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="73"/>
         <source>Smazat existující .grd soubory před zkopírováním?</source>
         <translation>Delete all existing .grd files before copy?</translation>
     </message>
     <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="82"/>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="85"/>
         <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
         <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
     </message>
     <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="87"/>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="92"/>
         <source>Nelze vytvořit adresář %1.</source>
         <translation>Cannot create directory %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="95"/>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="101"/>
         <source>Nelze přepsat soubor %1.</source>
         <translation>Cannot overwrite file %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="97"/>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="104"/>
         <source>Nelze zkopírovat soubor %1.</source>
         <translation>Cannot copy file %1.</translation>
     </message>
@@ -3587,7 +5417,7 @@
 <context>
     <name>ui::kit::NavigatorActions</name>
     <message>
-        <location filename="../src/ui/kit/NavigatorActions.cpp" line="50"/>
+        <location filename="../src/ui/kit/NavigatorActions.cpp" line="43"/>
         <source>Smazat záznam?</source>
         <translation>Delete record?</translation>
     </message>

@@ -30,12 +30,12 @@ const char *pageCaption(TfrmPovUdaje::Page page)
 {
     using Page = TfrmPovUdaje::Page;
     switch (page) {
-    case Page::Stroje: return QT_TR_NOOP("Stroje");
-    case Page::Udrzby: return QT_TR_NOOP("Zápis údržby");
+    case Page::Stroje: return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Stroje");
+    case Page::Udrzby: return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Zápis údržby");
     case Page::Hlaseni:
-    case Page::TypHlas: return QT_TR_NOOP("Hlášení");
-    case Page::ZkrOprava: return QT_TR_NOOP("Zkrácený zápis opravy");
-    case Page::DrUdr: return QT_TR_NOOP("Druh údržby");
+    case Page::TypHlas: return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Hlášení");
+    case Page::ZkrOprava: return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Zkrácený zápis opravy");
+    case Page::DrUdr: return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Druh údržby");
     }
     return "";
 }
