@@ -71,10 +71,10 @@ bool AccountingStockStart::run()
 
     const qint64 last = m_connection.scalar(u"SELECT MAX(CDokl) FROM SklDokH"_s).toLongLong();
     if (last >= provisionalBase + 1) {
-        const QString name = m_connection
-                                 .scalar(u"SELECT JMENOUIS FROM Uis WHERE KODUIS = ?"_s,
-                                         {last - provisionalBase})
-                                 .toString();
+        const QString name =
+            m_connection
+                .scalar(u"SELECT JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {last - provisionalBase})
+                .toString();
         m_prompt.warning(tr("Nelze spustit, uživatel (%1) právě pořizuje skl.doklad!").arg(name));
         return false;
     }
@@ -108,7 +108,8 @@ bool AccountingStockStart::run()
         setClosing(false);
         return false;
     }
-    m_prompt.message(tr("Nastaveno aktuální účetní období na %1").arg(today.toString(u"MM/yyyy"_s)));
+    m_prompt.message(
+        tr("Nastaveno aktuální účetní období na %1").arg(today.toString(u"MM/yyyy"_s)));
     return true;
 }
 

@@ -20,15 +20,15 @@ namespace {
 
 std::unique_ptr<core::data::TableDataset> usersOf(const core::data::DataContext &context)
 {
-    auto users = std::make_unique<core::data::TableDataset>(
-        context.connection, context.table(u"Uis"_s), u"UISall"_s);
+    auto users = std::make_unique<core::data::TableDataset>(context.connection,
+                                                            context.table(u"Uis"_s), u"UISall"_s);
     users->setIndexName(u"byCeleJmeno"_s);
     users->setFilterCompiler(context.filterCompiler);
     return users;
 }
 
-std::unique_ptr<core::data::TableDataset>
-parametersOf(const core::data::DataContext &context, core::data::TableDataset &users)
+std::unique_ptr<core::data::TableDataset> parametersOf(const core::data::DataContext &context,
+                                                       core::data::TableDataset &users)
 {
     auto parameters = std::make_unique<core::data::TableDataset>(
         context.connection, context.table(u"UisParam"_s), u"tblUISparamAll"_s);
@@ -40,8 +40,8 @@ parametersOf(const core::data::DataContext &context, core::data::TableDataset &u
 } // namespace
 
 AllUsersParameters::AllUsersParameters(const core::data::DataContext &context,
-                                       core::data::TableDataset &entryFilters,
-                                       core::Prompt &prompt, int loggedUser)
+                                       core::data::TableDataset &entryFilters, core::Prompt &prompt,
+                                       int loggedUser)
     : m_context(context)
     , m_entryFilters(entryFilters)
     , m_prompt(prompt)
@@ -119,9 +119,8 @@ void AllUsersParameters::setFilterOff()
 
 bool AllUsersParameters::keptByTarget(const QString &field)
 {
-    static const QStringList kept{u"KodUIS"_s,       u"Tel1"_s,    u"Mobil"_s, u"Tel2"_s,
-                                  u"Mail"_s,         u"Podpis"_s,  u"TabsUdr"_s,
-                                  u"StrojeRights"_s};
+    static const QStringList kept{u"KodUIS"_s, u"Tel1"_s,   u"Mobil"_s,   u"Tel2"_s,
+                                  u"Mail"_s,   u"Podpis"_s, u"TabsUdr"_s, u"StrojeRights"_s};
     return kept.contains(field, Qt::CaseInsensitive)
         || (field.startsWith(u"ts"_s) && field.size() > 2 && field.at(2).isUpper());
 }
@@ -137,8 +136,8 @@ bool AllUsersParameters::copyToSelected(const QList<int> &targets,
     m_parameters->checkBrowseMode();
     const int source = m_users->field(u"KODUIS"_s).asInt();
     const QString question = tr("Chcete opravdu zkopírovat uživ.parametry uživatele") + u" ["_s
-        + QString::number(source) + u"] "_s + m_users->field(u"JMENOUIS"_s).asString()
-        + u" -> ("_s + QString::number(targets.size()) + tr(") vybraných uživatelů?");
+        + QString::number(source) + u"] "_s + m_users->field(u"JMENOUIS"_s).asString() + u" -> ("_s
+        + QString::number(targets.size()) + tr(") vybraných uživatelů?");
     if (m_prompt.ask(question) == core::Prompt::Answer::No)
         return false;
     if (source == m_loggedUser && saveToolbar)

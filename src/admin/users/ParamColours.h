@@ -10,7 +10,7 @@ namespace admin::users {
 struct ParamColour
 {
     QString field;
-    int resetValue = 0; // what the group's reset button writes
+    int resetValue = 0;      // what the group's reset button writes
     bool postAtOnce = false; // an edit posts the row at once, else OK does
 };
 

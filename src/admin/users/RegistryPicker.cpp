@@ -1,6 +1,8 @@
 #include "admin/users/RegistryPicker.h"
 
 #include "core/app/ScreenRegistry.h"
+#include "core/data/DataModule.h"
+#include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
 
 namespace admin::users {
@@ -18,8 +20,7 @@ bool RegistryPicker::pick(const core::ScreenRegistry &screens, core::data::Datas
     if (!choices.isActive())
         choices.open();
     const QVariant current = row.field(field).value();
-    if (current.isNull() || current.toString().isEmpty()
-        || !choices.locate(keyField, {current}))
+    if (current.isNull() || current.toString().isEmpty() || !choices.locate(keyField, {current}))
         choices.first();
     if (!screens.open(formName))
         return false;
@@ -32,6 +33,14 @@ bool RegistryPicker::pick(const core::ScreenRegistry &screens, core::data::Datas
     if (postAtOnce)
         row.post();
     return true;
+}
+
+core::data::Dataset *moduleDataset(const core::data::DataModules &modules, const QString &name)
+{
+    for (const auto &module : modules.all())
+        if (core::data::Dataset *found = module->find(name))
+            return found;
+    return nullptr;
 }
 
 } // namespace admin::users

@@ -10,7 +10,8 @@ class ScreenRegistry;
 }
 namespace core::data {
 class Dataset;
-}
+class DataModules;
+} // namespace core::data
 
 namespace admin::users {
 
@@ -48,5 +49,9 @@ struct RegistryPicker
     // True when a choice was written.
     bool pick(const core::ScreenRegistry &screens, core::data::Dataset &row) const;
 };
+
+// The dataset of that name in any data module; null while no module has one
+// (the module of an area not built yet).
+core::data::Dataset *moduleDataset(const core::data::DataModules &modules, const QString &name);
 
 } // namespace admin::users

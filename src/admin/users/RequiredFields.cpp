@@ -22,7 +22,7 @@ bool RequiredFields::isEmpty(const QString &dataType, const QVariant &value)
 {
     static const QStringList texts{u"ShortString"_s, u"BLOB Memo"_s};
     static const QStringList times{u"DateTime"_s, u"SysTools Time"_s};
-    static const QStringList numbers{u"Double"_s, u"Word16"_s, u"Word32"_s, u"Byte"_s,
+    static const QStringList numbers{u"Double"_s, u"Word16"_s, u"Word32"_s,  u"Byte"_s,
                                      u"Int16"_s,  u"Int32"_s,  u"Currency"_s};
     const bool null = value.isNull() || !value.isValid();
     if (texts.contains(dataType))
@@ -51,12 +51,12 @@ bool RequiredFields::isEmpty(const QString &dataType, const QVariant &value)
 std::optional<QString> RequiredFields::missing(const QString &table,
                                                const core::data::Dataset &record) const
 {
-    if (table != u"Udrzby"
-        && !m_connection.scalar(u"SELECT PovUdaje FROM Param"_s).toBool())
+    if (table != u"Udrzby" && !m_connection.scalar(u"SELECT PovUdaje FROM Param"_s).toBool())
         return std::nullopt;
-    return firstEmpty(u"SELECT Field, Caption, DataType FROM PovUdaje WHERE %1 = ? ORDER BY Field"_s
-                          .arg(m_connection.dialect().identifier(u"Table"_s)),
-                      table, record);
+    return firstEmpty(
+        u"SELECT Field, Caption, DataType FROM PovUdaje WHERE %1 = ? ORDER BY Field"_s.arg(
+            m_connection.dialect().identifier(u"Table"_s)),
+        table, record);
 }
 
 std::optional<QString>

@@ -29,12 +29,14 @@ std::vector<BuiltIn> builtIns(Page page)
 {
     switch (page) {
     case Page::Stroje:
-        return {{u"EvidCislo", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Evidenční_č."), true},
-                {u"Nazev", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Název"), true}};
+        return {
+            {u"EvidCislo", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Evidenční_č."), true},
+            {u"Nazev", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Název"), true}};
     case Page::Udrzby:
     case Page::DrUdr:
-        return {{u"EvidCisloStroje", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Evid.č."), true},
-                {u"NazevStroje", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Název"), true}};
+        return {
+            {u"EvidCisloStroje", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Evid.č."), true},
+            {u"NazevStroje", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Název"), true}};
     case Page::Hlaseni:
     case Page::TypHlas:
         return {{u"EvidCislo", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Evid.č."), true},
@@ -97,11 +99,10 @@ RequiredFieldsEditor::RequiredFieldsEditor(const core::data::DataContext &contex
     , m_param(param)
     , m_administrator(administrator)
 {
-    for (const Page page : {Page::Stroje, Page::Udrzby, Page::Hlaseni, Page::ZkrOprava,
-                            Page::TypHlas, Page::DrUdr}) {
+    for (const Page page :
+         {Page::Stroje, Page::Udrzby, Page::Hlaseni, Page::ZkrOprava, Page::TypHlas, Page::DrUdr}) {
         auto rows = std::make_unique<core::data::TableDataset>(
-            context.connection, context.table(storedTable(page)),
-            u"PovUdaje_"_s + tableOf(page));
+            context.connection, context.table(storedTable(page)), u"PovUdaje_"_s + tableOf(page));
         rows->setIndexName(isGeneral(page) ? u"byTable"_s : u"byDefault"_s);
         m_rows[size_t(page)] = std::move(rows);
     }
@@ -129,8 +130,8 @@ QString RequiredFieldsEditor::tableOf(Page page)
 
 void RequiredFieldsEditor::open(const QString &failureType, const QString &maintenanceKind)
 {
-    m_keys = {tableOf(Page::Stroje), tableOf(Page::Udrzby),    tableOf(Page::Hlaseni),
-              tableOf(Page::ZkrOprava), failureType, maintenanceKind};
+    m_keys = {tableOf(Page::Stroje),    tableOf(Page::Udrzby), tableOf(Page::Hlaseni),
+              tableOf(Page::ZkrOprava), failureType,           maintenanceKind};
     for (const Page page : generalPages) {
         rows(page).setRange({tableOf(page)}, {tableOf(page)});
         rows(page).open();
@@ -150,8 +151,8 @@ void RequiredFieldsEditor::seed(Page page)
         list.append();
         list.field(u"Table"_s).setValue(tableOf(page));
         list.field(u"Field"_s).setValue(QString::fromUtf16(row.field));
-        list.field(u"Caption"_s).setValue(row.isProtected ? tr(row.caption)
-                                                          : QString::fromLatin1(row.caption));
+        list.field(u"Caption"_s)
+            .setValue(row.isProtected ? tr(row.caption) : QString::fromLatin1(row.caption));
         list.post();
     }
     list.first();
@@ -189,8 +190,8 @@ bool RequiredFieldsEditor::add(Page page, const QString &item)
     const QString field = item.section(u' ', 0, 0);
     const qsizetype open = item.indexOf(u'(');
     const qsizetype close = item.indexOf(u')');
-    const QString caption = open >= 0 && close > open ? item.mid(open + 1, close - open - 1)
-                                                      : QString();
+    const QString caption =
+        open >= 0 && close > open ? item.mid(open + 1, close - open - 1) : QString();
     const QString dataType = close >= 0 ? item.mid(close + 3) : QString();
 
     core::data::TableDataset &list = rows(page);
@@ -211,7 +212,8 @@ bool RequiredFieldsEditor::isProtected(Page page, const QString &field)
     if (!isGeneral(page))
         return false;
     for (const BuiltIn &row : builtIns(page))
-        if (row.isProtected && field.compare(QString::fromUtf16(row.field), Qt::CaseInsensitive) == 0)
+        if (row.isProtected
+            && field.compare(QString::fromUtf16(row.field), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

@@ -57,9 +57,9 @@ void SystemParameters::writeLater(const QString &field, const QVariant &value)
 
 void SystemParameters::writeColour(const QString &field, int colour)
 {
-    for (const ColourGroup group : {ColourGroup::PlanList, ColourGroup::StockList,
-                                    ColourGroup::OrderList, ColourGroup::RequestList,
-                                    ColourGroup::FailureReportList})
+    for (const ColourGroup group :
+         {ColourGroup::PlanList, ColourGroup::StockList, ColourGroup::OrderList,
+          ColourGroup::RequestList, ColourGroup::FailureReportList})
         for (const ParamColour &known : colours(group))
             if (known.field == field && known.postAtOnce) {
                 writeNow(field, colour);

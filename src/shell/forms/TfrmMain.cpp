@@ -101,11 +101,11 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
 
     m_shell.screens.addCommand(u"KonecP"_s, [this] { close(); });
     // Stores the window's toolbar into the user's row (before his parameters are copied).
-    m_shell.screens.add({u"UlozToolBar"_s, core::ScreenKind::Command, {}, {},
-                         [this](const QString &) {
-                             m_shell.UlozToolBar();
-                             return true;
-                         }});
+    m_shell.screens.add(
+        {u"UlozToolBar"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
+             m_shell.UlozToolBar();
+             return true;
+         }});
     m_shell.screens.addCommand(u"Upgradelog1"_s, [this] {
         core::services::DesktopServicesOpener opener;
         const int openFile = m_context.connection.isOpen()

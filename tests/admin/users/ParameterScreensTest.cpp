@@ -59,9 +59,9 @@ protected:
     }
     QVariant userParam(int user, const QString &field)
     {
-        return db().scalar(u"SELECT %1 FROM UisParam WHERE KodUIS = ?"_s.arg(
-                               db().dialect().identifier(field)),
-                           {user});
+        return db().scalar(
+            u"SELECT %1 FROM UisParam WHERE KodUIS = ?"_s.arg(db().dialect().identifier(field)),
+            {user});
     }
 };
 
@@ -79,7 +79,8 @@ TEST_P(ParameterScreensTest, RequiredFieldsSeedGuardTheirBuiltInRowsAndSetTheSwi
         EXPECT_EQ(count(u"PovUdaje"_s), 15) << "a protected row stays";
 
         QListWidget *fields = screen.fieldList(Page::Stroje);
-        const QList<QListWidgetItem *> found = fields->findItems(u"Vyrobce "_s, Qt::MatchStartsWith);
+        const QList<QListWidgetItem *> found =
+            fields->findItems(u"Vyrobce "_s, Qt::MatchStartsWith);
         ASSERT_EQ(found.size(), 1);
         Q_EMIT fields->itemDoubleClicked(found.front());
         EXPECT_EQ(count(u"PovUdaje"_s), 16);
@@ -119,11 +120,11 @@ TEST_P(ParameterScreensTest, SystemParametersKeepTheLoginLogWithThePolicyAndPost
 TEST_P(ParameterScreensTest, OwnParametersDiscardTicksWithoutOkAndApplyIdleMinutesAtOnce)
 {
     QList<QString> idle;
-    window->shell().screens.add({u"AutoMinim"_s, core::ScreenKind::Command, {}, {},
-                                 [&](const QString &minutes) {
-                                     idle.append(minutes);
-                                     return true;
-                                 }});
+    window->shell().screens.add(
+        {u"AutoMinim"_s, core::ScreenKind::Command, {}, {}, [&](const QString &minutes) {
+             idle.append(minutes);
+             return true;
+         }});
     db().exec(u"UPDATE UisParam SET AutoMinim = 10 WHERE KodUIS = 1"_s);
     openFromMenu(u"mniUISparam"_s, [&](QWidget &modal) {
         auto &screen = dynamic_cast<admin::users::TfrmParamUIS &>(modal);
@@ -150,10 +151,17 @@ TEST_P(ParameterScreensTest, OwnParametersDiscardTicksWithoutOkAndApplyIdleMinut
 
 TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedUsers)
 {
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 2}, {u"JMENOUIS"_s, u"BOB"_s}, {u"CELEJMENO"_s, u"Bob"_s},
-                         {u"TypUIS"_s, 2}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 3}, {u"JMENOUIS"_s, u"EVA"_s}, {u"CELEJMENO"_s, u"Eva"_s},
-                         {u"TypUIS"_s, 2}, {u"Blokace"_s, true}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 2},
+               {u"JMENOUIS"_s, u"BOB"_s},
+               {u"CELEJMENO"_s, u"Bob"_s},
+               {u"TypUIS"_s, 2}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 3},
+               {u"JMENOUIS"_s, u"EVA"_s},
+               {u"CELEJMENO"_s, u"Eva"_s},
+               {u"TypUIS"_s, 2},
+               {u"Blokace"_s, true}});
     db().exec(u"UPDATE UisParam SET AutoMinim = 25 WHERE KodUIS = 1"_s);
     openFromMenu(u"Uivatelskparametry1"_s, [&](QWidget &modal) {
         auto &screen = dynamic_cast<admin::users::TfrmUISparamAll &>(modal);

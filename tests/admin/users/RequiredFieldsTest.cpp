@@ -22,8 +22,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Param"_s, u"Uis"_s, u"PovUdaje"_s, u"PovUdajeTypHlas"_s,
-                      u"PovUdajeDrUdr"_s, u"Stroje"_s, u"Udrzby"_s});
+        createTables({u"Param"_s, u"Uis"_s, u"PovUdaje"_s, u"PovUdajeTypHlas"_s, u"PovUdajeDrUdr"_s,
+                      u"Stroje"_s, u"Udrzby"_s});
         insertRow(u"Param"_s, {{u"PovUdaje"_s, true}});
         dm = &modules->create<core::modules::TDM>();
     }
@@ -32,8 +32,8 @@ protected:
                                                      const QString &type = u"POR"_s,
                                                      const QString &kind = u"Mazání"_s)
     {
-        auto editor = std::make_unique<RequiredFieldsEditor>(modules->context(), dm->fftParam,
-                                                             administrator);
+        auto editor =
+            std::make_unique<RequiredFieldsEditor>(modules->context(), dm->fftParam, administrator);
         editor->open(type, kind);
         return editor;
     }
@@ -64,10 +64,11 @@ TEST_P(RequiredFieldsTest, AnEmptyDatabaseIsSeededWithTheBuiltInRowsAndTheSwitch
     EXPECT_EQ(rows(u"Udrzby"_s), 2);
     EXPECT_EQ(rows(u"Hlaseni"_s), 3);
     EXPECT_EQ(rows(u"ZkrOprava"_s), 8);
-    EXPECT_EQ(scalar(u"SELECT Caption FROM PovUdaje WHERE Field = 'EvidCislo' AND %1 = 'Stroje'"_s
-                         .arg(column(u"Table"_s)))
-                  .toString(),
-              u"Evidenční_č."_s);
+    EXPECT_EQ(
+        scalar(u"SELECT Caption FROM PovUdaje WHERE Field = 'EvidCislo' AND %1 = 'Stroje'"_s.arg(
+                   column(u"Table"_s)))
+            .toString(),
+        u"Evidenční_č."_s);
     EXPECT_FALSE(povUdaje());
 }
 
@@ -148,8 +149,8 @@ TEST_P(RequiredFieldsTest, FieldItemsNameLabelAndTypeAndAnAddedItemKeepsThem)
     const QString item = itemOf(*editor, Page::Udrzby, u"Datum"_s);
     ASSERT_TRUE(editor->add(Page::Udrzby, item));
     EXPECT_FALSE(editor->add(Page::Udrzby, item)) << "a field is listed once";
-    const QString added = u" FROM PovUdaje WHERE Field = 'Datum' AND %1 = 'Udrzby'"_s.arg(
-        column(u"Table"_s));
+    const QString added =
+        u" FROM PovUdaje WHERE Field = 'Datum' AND %1 = 'Udrzby'"_s.arg(column(u"Table"_s));
     EXPECT_EQ(scalar(u"SELECT DataType"_s + added).toString(), u"DateTime"_s);
     EXPECT_EQ(scalar(u"SELECT Caption"_s + added).toString(), u"Datum provedení údržby"_s);
 }
@@ -224,13 +225,15 @@ TEST_P(RequiredFieldsTest, EmptinessFollowsTheDataType)
 TEST_P(RequiredFieldsTest, TheSavingCheckNamesTheFirstEmptyFieldAndHonoursTheSwitch)
 {
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s}, {u"Nazev"_s, u"Lis"_s}});
-    insertRow(u"PovUdaje"_s, {{u"Table"_s, u"Stroje"_s},
-                              {u"Field"_s, u"Vyrobce"_s},
-                              {u"Caption"_s, u"Výrobce"_s},
-                              {u"DataType"_s, u"ShortString"_s}});
-    insertRow(u"PovUdaje"_s, {{u"Table"_s, u"Stroje"_s},
-                              {u"Field"_s, u"EvidCislo"_s},
-                              {u"Caption"_s, u"Evidenční_č."_s}});
+    insertRow(u"PovUdaje"_s,
+              {{u"Table"_s, u"Stroje"_s},
+               {u"Field"_s, u"Vyrobce"_s},
+               {u"Caption"_s, u"Výrobce"_s},
+               {u"DataType"_s, u"ShortString"_s}});
+    insertRow(u"PovUdaje"_s,
+              {{u"Table"_s, u"Stroje"_s},
+               {u"Field"_s, u"EvidCislo"_s},
+               {u"Caption"_s, u"Evidenční_č."_s}});
     core::data::TableDataset machine(db(), *core::schema::findTable(u"Stroje"_s));
     machine.open();
     const RequiredFields check(db());
@@ -242,10 +245,11 @@ TEST_P(RequiredFieldsTest, TheSavingCheckNamesTheFirstEmptyFieldAndHonoursTheSwi
     db().exec(u"UPDATE Param SET PovUdaje = ?"_s, {false});
     EXPECT_EQ(check.missing(u"Stroje"_s, machine), std::nullopt);
 
-    insertRow(u"PovUdajeDrUdr"_s, {{u"DrUdr"_s, u"Mazání"_s},
-                                   {u"Field"_s, u"Nazev"_s},
-                                   {u"Caption"_s, u"Název"_s},
-                                   {u"DataType"_s, u"ShortString"_s}});
+    insertRow(u"PovUdajeDrUdr"_s,
+              {{u"DrUdr"_s, u"Mazání"_s},
+               {u"Field"_s, u"Nazev"_s},
+               {u"Caption"_s, u"Název"_s},
+               {u"DataType"_s, u"ShortString"_s}});
     EXPECT_EQ(check.missingForMaintenanceKind(u"Mazání"_s, machine), std::nullopt);
     machine.edit();
     machine.field(u"Nazev"_s).clear();

@@ -33,13 +33,13 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Param"_s, u"Eparam"_s, u"Uis"_s, u"FormEditor"_s, u"SklDokH"_s, u"DokumentySklDok"_s,
-                      u"CisDPH"_s});
+        createTables({u"Param"_s, u"Eparam"_s, u"Uis"_s, u"FormEditor"_s, u"SklDokH"_s,
+                      u"DokumentySklDok"_s, u"CisDPH"_s});
         insertRow(u"Param"_s, {{u"Nazev"_s, u"Závod"_s}});
         insertRow(u"Eparam"_s, {{u"Host"_s, u"smtp"_s}});
         dm = &modules->create<core::modules::TDM>();
-        eparam = std::make_unique<core::data::TableDataset>(
-            db(), *core::schema::findTable(u"Eparam"_s));
+        eparam =
+            std::make_unique<core::data::TableDataset>(db(), *core::schema::findTable(u"Eparam"_s));
         QDir(folder.path()).mkpath(u"Gridy"_s);
         rules = std::make_unique<SystemParameters>(dm->fftParam, *eparam, dm->nxFormEditor, prompt,
                                                    folder.path() + u'/');
@@ -102,9 +102,9 @@ TEST_P(SystemParametersTest, PellarAndTilbernFormatsExcludeEachOther)
 
 TEST_P(SystemParametersTest, ResetsWriteTheirValuesAndPost)
 {
-    for (const ColourGroup group : {ColourGroup::PlanList, ColourGroup::StockList,
-                                    ColourGroup::OrderList, ColourGroup::RequestList,
-                                    ColourGroup::FailureReportList}) {
+    for (const ColourGroup group :
+         {ColourGroup::PlanList, ColourGroup::StockList, ColourGroup::OrderList,
+          ColourGroup::RequestList, ColourGroup::FailureReportList}) {
         for (const auto &colour : admin::users::colours(group))
             rules->writeLater(colour.field, 123);
         rules->resetColours(group);
@@ -127,9 +127,9 @@ TEST_P(SystemParametersTest, ColourEditsPostAtOnceOnlyWhereTheirGroupSays)
         const char *field;
         bool atOnce;
     };
-    for (const Case c : {Case{"ColMinLimit", true}, Case{"ColFontKritLimit", true},
-                         Case{"ColPlanGridF2", true}, Case{"ColKritDil", false},
-                         Case{"ColPlanGrid1", false}, Case{"ObjColFakt", false}}) {
+    for (const Case c :
+         {Case{"ColMinLimit", true}, Case{"ColFontKritLimit", true}, Case{"ColPlanGridF2", true},
+          Case{"ColKritDil", false}, Case{"ColPlanGrid1", false}, Case{"ObjColFakt", false}}) {
         SCOPED_TRACE(c.field);
         const QString field = QString::fromLatin1(c.field);
         rules->writeColour(field, 4242);
@@ -157,8 +157,8 @@ TEST_P(SystemParametersTest, TheLoginLogFollowsThePasswordPolicy)
         bool existed;
         bool exists;
     };
-    for (const Case c : {Case{true, false, true}, Case{true, true, true},
-                         Case{false, true, false}, Case{false, false, false}}) {
+    for (const Case c : {Case{true, false, true}, Case{true, true, true}, Case{false, true, false},
+                         Case{false, false, false}}) {
         SCOPED_TRACE(testing::Message() << c.policy << c.existed);
         QFile log(rules->loginLogPath());
         log.remove();
@@ -344,8 +344,11 @@ TEST_P(SystemParametersTest, APickerStartsOnTheCurrentValueAndOnlyOkWrites)
     const RegistryPicker picker{u"ImplDPH"_s, u"TfrmCisDPH"_s, [&] { return &rates; }, u"DPH"_s,
                                 u"DPH"_s};
     EXPECT_FALSE(picker.available(screens)) << "not registered yet";
-    screens.add({u"TfrmCisDPH"_s, core::ScreenKind::CodeList, {},
-                 [](const core::ScreenCall &) { return nullptr; }, {}});
+    screens.add({u"TfrmCisDPH"_s,
+                 core::ScreenKind::CodeList,
+                 {},
+                 [](const core::ScreenCall &) { return nullptr; },
+                 {}});
     ASSERT_TRUE(picker.available(screens));
 
     rules->writeNow(u"ImplDPH"_s, 12);

@@ -113,10 +113,11 @@ TEST_P(UserParametersTest, TheLoggedUsersEntryFilterWinsAndADateFilterLeavesTheL
     for (const Case &c : cases) {
         SCOPED_TRACE(c.filter);
         db().exec(u"DELETE FROM UISFiltr"_s);
-        insertRow(u"UISFiltr"_s, {{u"User"_s, 1},
-                                  {u"File"_s, u"Uis"_s},
-                                  {u"JeVstupni"_s, true},
-                                  {u"Filter"_s, QString::fromLatin1(c.filter)}});
+        insertRow(u"UISFiltr"_s,
+                  {{u"User"_s, 1},
+                   {u"File"_s, u"Uis"_s},
+                   {u"JeVstupni"_s, true},
+                   {u"Filter"_s, QString::fromLatin1(c.filter)}});
         dm->UISfiltrVstupni.close();
         auto all = openAll();
         EXPECT_EQ(all->applyEntryFilter(), c.filtered);
@@ -130,16 +131,17 @@ TEST_P(UserParametersTest, ACopySkipsTheSourceAndTargetsKeepContactsSignatureAnd
     db().exec(u"UPDATE UisParam SET Tel1 = 'ann-1', Mobil = '+420 1', Mail = 'ann@f.cz', "
               "AutoMinim = 15, Reminder = TRUE, tsDetail = FALSE, TabsUdr = 'ABC', "
               "StrojeRights = TRUE, tbStroje = '105' WHERE KodUIS = 1"_s);
-    db().exec(u"UPDATE UisParam SET Tel1 = 'bob-1', Mail = 'bob@f.cz', Podpis = ? WHERE KodUIS = 2"_s,
-              {QByteArray("bob-sign")});
+    db().exec(
+        u"UPDATE UisParam SET Tel1 = 'bob-1', Mail = 'bob@f.cz', Podpis = ? WHERE KodUIS = 2"_s,
+        {QByteArray("bob-sign")});
     all->parameters().refresh();
     ASSERT_TRUE(all->users().locate(u"KODUIS"_s, {1}));
     int toolbarSaved = 0;
     QList<int> progress;
     prompt.queueAnswer(Answer::Yes);
 
-    EXPECT_TRUE(all->copyToSelected({2, 1, 3}, [&] { ++toolbarSaved; },
-                                    [&](int percent) { progress.append(percent); }));
+    EXPECT_TRUE(all->copyToSelected(
+        {2, 1, 3}, [&] { ++toolbarSaved; }, [&](int percent) { progress.append(percent); }));
     EXPECT_EQ(toolbarSaved, 1) << "the logged user's current toolbar goes first";
     EXPECT_EQ(progress, (QList<int>{33, 67, 100}));
     EXPECT_TRUE(prompt.shown().front().text.contains(u"[1] ANN -> (3)"_s))
@@ -150,7 +152,8 @@ TEST_P(UserParametersTest, ACopySkipsTheSourceAndTargetsKeepContactsSignatureAnd
         EXPECT_TRUE(param(target, u"Reminder"_s).toBool());
         EXPECT_EQ(param(target, u"tbStroje"_s).toString(), u"105"_s);
         EXPECT_TRUE(param(target, u"tsDetail"_s).toBool()) << "tab rights stay";
-        EXPECT_TRUE(param(target, u"TabsUdr"_s).isNull() || param(target, u"TabsUdr"_s).toString().isEmpty());
+        EXPECT_TRUE(param(target, u"TabsUdr"_s).isNull()
+                    || param(target, u"TabsUdr"_s).toString().isEmpty());
         EXPECT_FALSE(param(target, u"StrojeRights"_s).toBool());
         EXPECT_EQ(param(target, u"Mobil"_s).toString(), u"+420"_s);
     }
@@ -205,7 +208,8 @@ TEST_P(UserParametersTest, MarkingSelectsTheUsersOfTheCurrentGroupOrRole)
         SCOPED_TRACE(testing::Message() << c.current << c.field);
         ASSERT_TRUE(all->users().locate(u"KODUIS"_s, {c.current}));
         QList<int> marked;
-        for (const core::data::Bookmark &user : all->usersLikeCurrent(QString::fromLatin1(c.field))) {
+        for (const core::data::Bookmark &user :
+             all->usersLikeCurrent(QString::fromLatin1(c.field))) {
             all->users().gotoBookmark(user);
             marked.append(all->users().field(u"KODUIS"_s).asInt());
         }

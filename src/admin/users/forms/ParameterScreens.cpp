@@ -2,6 +2,7 @@
 
 #include "admin/users/RequiredFieldsEditor.h"
 #include "admin/users/AllUsersParameters.h"
+#include "admin/users/RegistryPicker.h"
 #include "admin/users/forms/MainWindowSession.h"
 #include "admin/users/forms/TfrmParam.h"
 #include "admin/users/forms/TfrmParamUIS.h"
@@ -48,8 +49,8 @@ QWidget *systemParameters(core::AppContext &context, const core::ScreenRegistry 
     TfrmParam::Parts parts;
     parts.eparam = std::make_unique<core::data::TableDataset>(
         data.connection, data.table(u"Eparam"_s), u"fftEparam"_s);
-    parts.users = std::make_unique<core::data::TableDataset>(data.connection,
-                                                             data.table(u"Uis"_s), u"UIS"_s);
+    parts.users =
+        std::make_unique<core::data::TableDataset>(data.connection, data.table(u"Uis"_s), u"UIS"_s);
     parts.users->setIndexName(u"byCeleJmeno"_s);
     parts.rules = std::make_unique<SystemParameters>(dm.fftParam, *parts.eparam, dm.nxFormEditor,
                                                      context.prompt, context.baseFolder);
@@ -64,9 +65,8 @@ QWidget *systemParameters(core::AppContext &context, const core::ScreenRegistry 
 // the screen's own following the logged user while that module has none.
 core::data::Dataset &loggedUserParameters(core::data::DataModules &modules, QObject *owner)
 {
-    for (const auto &module : modules.all())
-        if (core::data::Dataset *row = module->find(u"fftUisParam"_s))
-            return *row;
+    if (core::data::Dataset *row = moduleDataset(modules, u"fftUisParam"_s))
+        return *row;
     auto &dm = modules.get<core::modules::TDM>();
     auto *row = new core::data::TableDataset(modules.context().connection,
                                              modules.context().table(u"UisParam"_s),
@@ -85,8 +85,7 @@ QWidget *ownParameters(core::AppContext &context, const core::ScreenRegistry &sc
     if (!row.isActive())
         row.open();
     auto *screen = new TfrmParamUIS(row, std::make_unique<MainWindowSession>(call.owner, screens),
-                                    modules, screens, context.prompt, context.registry,
-                                    call.owner);
+                                    modules, screens, context.prompt, context.registry, call.owner);
     holder.release()->setParent(screen);
     return screen;
 }
@@ -99,8 +98,7 @@ QWidget *allUsersParameters(core::AppContext &context, const core::ScreenRegistr
     auto parameters = std::make_unique<AllUsersParameters>(modules.context(), dm.UISfiltrVstupni,
                                                            context.prompt, dm.loggedUserCode());
     parameters->open();
-    return new TfrmUISparamAll(std::move(parameters), modules, screens, context.prompt,
-                               call.owner);
+    return new TfrmUISparamAll(std::move(parameters), modules, screens, context.prompt, call.owner);
 }
 
 } // namespace
@@ -132,10 +130,9 @@ void registerParameterScreens(core::ScreenRegistry &screens, core::AppContext &c
                  core::ScreenKind::Dialog,
                  u"Requiredfields1"_s,
                  [&context](const core::ScreenCall &call) {
-                     return requiredFields(context, call,
-                                           {Page::Stroje, Page::Udrzby, Page::Hlaseni,
-                                            Page::ZkrOprava},
-                                           {}, {}, {});
+                     return requiredFields(
+                         context, call,
+                         {Page::Stroje, Page::Udrzby, Page::Hlaseni, Page::ZkrOprava}, {}, {}, {});
                  },
                  {}});
     // Opened by the failure-report type list with the current type's code.
@@ -147,9 +144,8 @@ void registerParameterScreens(core::ScreenRegistry &screens, core::AppContext &c
                          context.connection
                              .scalar(u"SELECT Nazev FROM TypHlas WHERE Typ = ?"_s, {call.argument})
                              .toString();
-                     QWidget *screen = requiredFields(context, call, {Page::TypHlas},
-                                                      call.argument, {},
-                                                      call.argument + u"  "_s + name);
+                     QWidget *screen = requiredFields(context, call, {Page::TypHlas}, call.argument,
+                                                      {}, call.argument + u"  "_s + name);
                      screen->setObjectName(u"TfrmPovUdajeTypHlas"_s);
                      return screen;
                  },

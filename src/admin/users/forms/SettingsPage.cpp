@@ -1,9 +1,11 @@
 #include "admin/users/forms/SettingsPage.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/kit/FieldEditorSpec.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -151,9 +153,8 @@ QButtonGroup *SettingsPage::radio(const QString &caption, const QString &field,
         buttons->addButton(button, firstValue + i);
     }
     layout()->addRow(box);
-    connect(buttons, &QButtonGroup::idClicked, this, [this, field](int id) {
-        ui::kit::writeField(m_row.field(field), id, m_prompt);
-    });
+    connect(buttons, &QButtonGroup::idClicked, this,
+            [this, field](int id) { ui::kit::writeField(m_row.field(field), id, m_prompt); });
     m_reloads.push_back([this, buttons, field] {
         const QSignalBlocker block(buttons);
         if (QAbstractButton *button = buttons->button(m_row.field(field).asInt()))
@@ -219,8 +220,7 @@ QPushButton *SettingsPage::colour(const QString &caption, const QString &field,
         button->setStyleSheet(u"background-color: %1"_s.arg(toColor(value).name()));
     };
     connect(button, &QPushButton::clicked, this, [this, button, field, write] {
-        const QColor chosen =
-            QColorDialog::getColor(toColor(m_row.field(field).asInt()), button);
+        const QColor chosen = QColorDialog::getColor(toColor(m_row.field(field).asInt()), button);
         if (chosen.isValid())
             write(fromColor(chosen));
     });
@@ -228,8 +228,10 @@ QPushButton *SettingsPage::colour(const QString &caption, const QString &field,
     return button;
 }
 
-QPushButton *SettingsPage::picker(const QString &caption, const QString &field)
+QPushButton *SettingsPage::picker(const QString &caption, const RegistryPicker &picker,
+                                  const core::ScreenRegistry &screens)
 {
+    const QString &field = picker.field;
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -240,7 +242,25 @@ QPushButton *SettingsPage::picker(const QString &caption, const QString &field)
     row->addWidget(value, 1);
     row->addWidget(choose);
     addWidget(caption, box);
+    choose->setEnabled(picker.available(screens));
+    connect(choose, &QPushButton::clicked, this, [this, picker, &screens] {
+        core::data::runShowingErrors(&m_prompt, [&] { picker.pick(screens, m_row); });
+    });
     return choose;
+}
+
+void SettingsPage::clearOnDelete(QPushButton *picker, std::function<void()> clear)
+{
+    auto *value = picker->parentWidget()->findChild<ui::forms::FieldEditor *>();
+    value->setEnabled(true);
+    if (auto *line = qobject_cast<QLineEdit *>(value->editor()))
+        line->setReadOnly(true);
+    auto *action = new QAction(value);
+    action->setShortcut(QKeySequence::Delete);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    value->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, clear = std::move(clear)] { core::data::runShowingErrors(&m_prompt, clear); });
 }
 
 QPushButton *SettingsPage::button(const QString &caption)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/users/RegistryPicker.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,8 @@ class QWidget;
 
 namespace core {
 class Prompt;
-}
+class ScreenRegistry;
+} // namespace core
 namespace core::data {
 class Dataset;
 class Field;
@@ -70,8 +73,12 @@ public:
     // A colour: a button painted in it, a colour dialog; write stores it.
     QPushButton *colour(const QString &caption, const QString &field,
                         std::function<void(int)> write);
-    // A display of the field with a choose button beside it.
-    QPushButton *picker(const QString &caption, const QString &field);
+    // A display of the field with the picker's button beside it; the button
+    // stays disabled while the picker's screen is not registered.
+    QPushButton *picker(const QString &caption, const RegistryPicker &picker,
+                        const core::ScreenRegistry &screens);
+    // The Delete key in the picker's display runs clear.
+    void clearOnDelete(QPushButton *picker, std::function<void()> clear);
     QPushButton *button(const QString &caption);
     QLabel *label(const QString &text);
     void addWidget(const QString &caption, QWidget *widget);

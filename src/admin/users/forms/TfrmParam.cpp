@@ -63,8 +63,8 @@ QCheckBox *box(ui::forms::FieldEditor *editor)
 } // namespace
 
 TfrmParam::TfrmParam(Parts parts, core::data::DataModules &modules,
-                     const core::ScreenRegistry &screens, core::Prompt &prompt,
-                     int language, QWidget *parent)
+                     const core::ScreenRegistry &screens, core::Prompt &prompt, int language,
+                     QWidget *parent)
     : QDialog(parent)
     , m_parts(std::move(parts))
     , m_modules(modules)
@@ -128,14 +128,6 @@ void TfrmParam::run(const std::function<void()> &operation)
     core::data::runShowingErrors(&m_prompt, operation);
 }
 
-core::data::Dataset *TfrmParam::dataset(const QString &name) const
-{
-    for (const auto &module : m_modules.all())
-        if (core::data::Dataset *found = module->find(name))
-            return found;
-    return nullptr;
-}
-
 SettingsPage *TfrmParam::addTab(const QString &caption)
 {
     auto *widget = new QWidget(m_tabs);
@@ -147,18 +139,6 @@ SettingsPage *TfrmParam::addTab(const QString &caption)
     });
     page->reload();
     return page;
-}
-
-QPushButton *TfrmParam::addPicker(SettingsPage &page, const QString &caption,
-                                  RegistryPicker picker)
-{
-    QPushButton *button = page.picker(caption, picker.field);
-    // A picker of an area not built yet stays disabled.
-    button->setEnabled(picker.available(m_screens));
-    connect(button, &QPushButton::clicked, this, [this, picker] {
-        run([&] { picker.pick(m_screens, m_parts.rules->param()); });
-    });
-    return button;
 }
 
 void TfrmParam::addColourRows(SettingsPage &page, ColourGroup group, const QStringList &captions)
@@ -193,9 +173,10 @@ void TfrmParam::buildFirma()
     page.combo(tr("Měna"), u"Currency"_s,
                {u"Kč"_s, u"Sk"_s, u"€"_s, u"$"_s, u"zł"_s, u"Ł"_s, u"Ft"_s, u"UAH"_s}, true);
     page.spin(tr("Decimals"), u"CurrencyDecimals"_s, 2, 5);
-    addPicker(page, tr("Implicitní DPH"),
-              {u"ImplDPH"_s, u"TfrmCisDPH"_s, [this] { return dataset(u"nxCisDPH"_s); },
-               u"DPH"_s, u"DPH"_s});
+    page.picker(tr("Implicitní DPH"),
+                {u"ImplDPH"_s, u"TfrmCisDPH"_s,
+                 [this] { return moduleDataset(m_modules, u"nxCisDPH"_s); }, u"DPH"_s, u"DPH"_s},
+                m_screens);
 }
 
 void TfrmParam::buildLogo()
@@ -233,8 +214,8 @@ void TfrmParam::buildLogo()
         fit->setText(zoom ? tr("Default") : tr("Přizpůsobit"));
     });
     connect(page.button(tr("Uložit jako ...")), &QPushButton::clicked, this, [this, &param] {
-        const QString file = QFileDialog::getSaveFileName(
-            this, {}, {}, tr("JPG soubory") + u" (*.jpg *.jpeg)"_s);
+        const QString file =
+            QFileDialog::getSaveFileName(this, {}, {}, tr("JPG soubory") + u" (*.jpg *.jpeg)"_s);
         if (file.isEmpty())
             return;
         QFile out(file.contains(u'.') ? file : file + u".jpg"_s);
@@ -267,8 +248,9 @@ void TfrmParam::buildUdrzby(int language)
     page.check(tr("Dotaz před zápisem údržby na přiřazení akt.datumu k preventivní údržbě"),
                u"AktDatPrevence"_s);
     page.check(tr("Kontrola vyplnění prostoje"), u"JeKontrProstoj"_s);
-    page.check(tr("Do provedených údržeb doplňovat materiál jen vystavováním žádanek v jediné řadě"),
-               u"UdrzbyMatJenZadankami"_s);
+    page.check(
+        tr("Do provedených údržeb doplňovat materiál jen vystavováním žádanek v jediné řadě"),
+        u"UdrzbyMatJenZadankami"_s);
     page.check(tr("Do provedených údržeb nedoplňovat čas z plánu"), u"NeplnitCasZplanu"_s);
     for (const QString &field : {u"JeHierTypOpr"_s, u"JeTypOprVazby"_s}) {
         ui::forms::FieldEditor *mode = page.check(
@@ -279,7 +261,8 @@ void TfrmParam::buildUdrzby(int language)
     }
     page.check(tr("Povinně vyplnit ůkony při zápisu údržby"), u"PovUkony"_s);
     // Offered only in the Czech and Slovak interfaces.
-    page.check(tr("Automatické vyřízení hlášení"), u"AutoVyrHlas"_s)->setVisible(language == 1 || language == 5);
+    page.check(tr("Automatické vyřízení hlášení"), u"AutoVyrHlas"_s)
+        ->setVisible(language == 1 || language == 5);
     page.radio(tr("zámek"), u"UISzamek"_s,
                {tr("Nezamykat"), tr("Zamykat automaticky údržby po zápisu"),
                 tr("Ptát se na zamknutí údržby při každém zápisu")});
@@ -292,8 +275,9 @@ void TfrmParam::buildUdrzby(int language)
     page.check(tr("vždy zapsat prostoj"), u"ZkrZapisProstoj"_s);
     page.endGroup();
     page.group(tr("Oprava z hlášení"));
-    page.combo(tr("od"), u"OprOd"_s,
-               {QString(), u"VznikHlas"_s, u"OdstavenNVznikH"_s, u"CurrTime"_s, u"Dat1reakceHlas"_s});
+    page.combo(
+        tr("od"), u"OprOd"_s,
+        {QString(), u"VznikHlas"_s, u"OdstavenNVznikH"_s, u"CurrTime"_s, u"Dat1reakceHlas"_s});
     page.combo(tr("do"), u"OprDo"_s, {QString(), u"KonecVicedenni"_s, u"CurrTime"_s});
     page.check(tr("automatická vícedenní"), u"OprAutoVicedenni"_s);
     page.check(tr("odškrtnutím v opravě \"Nedokončená\" se ukončí zápis opravy a vyřídí se "
@@ -314,9 +298,10 @@ void TfrmParam::buildPlan()
     page.user(tr("uživatelem"), u"SpustAutoPlanUIS"_s, *m_parts.users);
     page.check(tr("JePropad"), u"JePropad"_s);
     page.check(tr("Použít v plánu speciální Toleranci pro zápisy"), u"PlanSpecTolerance"_s);
-    addPicker(page, tr("Typ hlášení pro prevenci"),
-              {u"TypHlasProPrevenci"_s, u"TfrmTypHlas"_s,
-               [this] { return dataset(u"fftTypHlas"_s); }, u"Typ"_s, u"Typ"_s});
+    page.picker(tr("Typ hlášení pro prevenci"),
+                {u"TypHlasProPrevenci"_s, u"TfrmTypHlas"_s,
+                 [this] { return moduleDataset(m_modules, u"fftTypHlas"_s); }, u"Typ"_s, u"Typ"_s},
+                m_screens);
     page.group(tr("Kalendář plánu"));
     page.check(tr("zobrazit Název místo Evid.č."), u"IsPlanNazev"_s);
     page.label(tr("počet údržeb / den") + u" — "_s + tr("barva v kalendáři"));
@@ -332,8 +317,8 @@ void TfrmParam::buildPlan()
             buttons->addWidget(spin);
             connect(spin, &QPushButton::clicked, this, [this, field, step] {
                 run([&] {
-                    m_parts.rules->writeLater(
-                        field, m_parts.rules->param().field(field).asInt() + step);
+                    m_parts.rules->writeLater(field,
+                                              m_parts.rules->param().field(field).asInt() + step);
                 });
             });
         }
@@ -356,7 +341,8 @@ void TfrmParam::buildSklad(int language)
 {
     SettingsPage &page = *addTab(tr("Sklad"));
     page.check(tr("Začít vystavovat automatickou výdejku při zápisu údržby"), u"AutoVydej"_s);
-    page.label(tr(" (zaškrtnout po naplnění číselníku a prvotním příjmu na jednotlivé místní sklady)"));
+    page.label(
+        tr(" (zaškrtnout po naplnění číselníku a prvotním příjmu na jednotlivé místní sklady)"));
     page.check(tr("vyskladnit k aktuálnímu datu, nebrat v potaz datum údržby "),
                u"VydejUdrAktDat"_s);
     page.display(tr("Pořadové číslo dokladů "), u"CisSkladDokl"_s);
@@ -364,16 +350,17 @@ void TfrmParam::buildSklad(int language)
     page.check(tr("Výdejka z číselníku materiálu (1 místní sklad)"), u"JeVydejzMatCis"_s);
     const auto movementKinds = [this](const QString &field) {
         return RegistryPicker{field, u"TfrmVyberDrP"_s,
-                              [this] { return dataset(u"fftDruhyPoh"_s); }, u"DrP"_s, u"DrP"_s};
+                              [this] { return moduleDataset(m_modules, u"fftDruhyPoh"_s); },
+                              u"DrP"_s, u"DrP"_s};
     };
-    addPicker(page, tr("Implicitní druh pohybu pro automatický výdej při zápisu údržby"),
-              movementKinds(u"ImplDruhPohybu"_s));
+    page.picker(tr("Implicitní druh pohybu pro automatický výdej při zápisu údržby"),
+                movementKinds(u"ImplDruhPohybu"_s), m_screens);
     page.edit(tr("Číslo dávky exportu"), u"NewCisDavkyE"_s);
     page.edit(tr("Posuv čísla skladového dokladu"), u"PosuvCisSklDokl"_s);
     page.check(tr("Tisk etiket při fixaci příjemky"), u"TiskEtiket"_s);
     page.check(tr("Rozpočet ostatních nákladů do řádků příjemky"), u"RozpNaklPrijem"_s);
-    addPicker(page, tr("Druh pohybu manko"), movementKinds(u"DrPmanko"_s));
-    addPicker(page, tr("přebytek"), movementKinds(u"DrPprebytek"_s));
+    page.picker(tr("Druh pohybu manko"), movementKinds(u"DrPmanko"_s), m_screens);
+    page.picker(tr("přebytek"), movementKinds(u"DrPprebytek"_s), m_screens);
     page.check(tr("Automaticky spouštět Inv.soupis v "), u"SpustAutoInv"_s);
     page.edit(tr("v"), u"SpustAutoInvV"_s);
     page.user(tr("uživatelem"), u"SpustAutoInvUIS"_s, *m_parts.users);
@@ -399,9 +386,9 @@ void TfrmParam::buildSklad(int language)
     page.check(tr("FIFO"), u"JeFIFO"_s)->setEnabled(false);
     page.display({}, u"UcoMatcis"_s);
     page.group(tr("Seznam"));
-    addColourRows(page, ColourGroup::StockList,
-                  {tr("Min.limit"), tr("Font"), tr("Krit.limit"), tr("Font"), tr("Kritický?"),
-                   tr("Font")});
+    addColourRows(
+        page, ColourGroup::StockList,
+        {tr("Min.limit"), tr("Font"), tr("Krit.limit"), tr("Font"), tr("Kritický?"), tr("Font")});
     page.endGroup();
 
     m_start = page.button(tr("Start"));
@@ -438,18 +425,17 @@ void TfrmParam::buildDiagnostiky()
                u"JePohNastrVSzDavky"_s);
     const auto toolMovement = [this](const QString &field) {
         return RegistryPicker{field, u"TfrmCisDrPnastr"_s,
-                              [this] { return dataset(u"fftCisDrPnastr"_s); }, u"KodStav"_s,
-                              u"KodStav"_s};
+                              [this] { return moduleDataset(m_modules, u"fftCisDrPnastr"_s); },
+                              u"KodStav"_s, u"KodStav"_s};
     };
-    addPicker(page, tr("Implicitní Kód druhu pohybu nástroje Sklad -> Výroba"),
-              toolMovement(u"KodStavV"_s));
-    addPicker(page, tr("Implicitní Kód druhu pohybu nástroje Výroba -> Sklad"),
-              toolMovement(u"KodStavS"_s));
+    page.picker(tr("Implicitní Kód druhu pohybu nástroje Sklad -> Výroba"),
+                toolMovement(u"KodStavV"_s), m_screens);
+    page.picker(tr("Implicitní Kód druhu pohybu nástroje Výroba -> Sklad"),
+                toolMovement(u"KodStavS"_s), m_screens);
     const auto format = [this, &page](const QString &caption, const QString &field) {
         ui::forms::FieldEditor *editor = page.check(caption, field);
-        connect(box(editor), &QCheckBox::toggled, this, [this, field] {
-            run([&] { m_parts.rules->diagnosticFormatChanged(field); });
-        });
+        connect(box(editor), &QCheckBox::toggled, this,
+                [this, field] { run([&] { m_parts.rules->diagnosticFormatChanged(field); }); });
     };
     format(tr("Import dávky odečtů diagnostik z DBF souboru dle Pellar"), u"ImpDiagPellar"_s);
     format(tr("import z QVXDGDAV.TXT"), u"JeDavkaTxt"_s);
@@ -460,9 +446,11 @@ void TfrmParam::buildDiagnostiky()
     format(tr("Import dávky odečtů diagnostik z DBF souboru dle Tilbern"), u"ImpDiagTilbern"_s);
     page.check(tr("Auto"), u"AutoDiag"_s);
     page.user(tr("Zpráva o chybách"), u"UisDiagErr"_s, *m_parts.users);
-    addPicker(page, tr("Druh údržby pro plán nasazování"),
-              {u"NasazPlanDruhUdr"_s, u"TfrmStupneUdrzby"_s,
-               [this] { return dataset(u"fftStupneUdrzby"_s); }, u"Nazev"_s, u"Nazev"_s});
+    page.picker(tr("Druh údržby pro plán nasazování"),
+                {u"NasazPlanDruhUdr"_s, u"TfrmStupneUdrzby"_s,
+                 [this] { return moduleDataset(m_modules, u"fftStupneUdrzby"_s); }, u"Nazev"_s,
+                 u"Nazev"_s},
+                m_screens);
     page.check(tr("Automaticky přeplánovat stroj po zápisu diagnostiky"), u"PlanPoDG"_s);
 }
 
@@ -471,12 +459,16 @@ void TfrmParam::buildSap()
     SettingsPage &page = *addTab(tr("SAP"));
     page.check(tr("Vystavovat automatickou SAP výdejku při zápisu údržby"), u"JeVydejSAP"_s);
     page.combo(tr("Implicitní druh pohybu"), u"ImplDrPohSAP"_s, {u"201"_s, u"261"_s});
-    addPicker(page, tr("Implicitní nákl.středisko"),
-              {u"ImplNSSAP"_s, u"TfrmNaklStrediska"_s,
-               [this] { return dataset(u"fftNaklStrediska"_s); }, u"Kod"_s, u"Kod"_s});
-    addPicker(page, tr("Implicitní sklad"),
-              {u"ImplSkladSAP"_s, u"TfrmCisSklad"_s, [this] { return dataset(u"fftCisSklad"_s); },
-               u"Cislo"_s, u"Cislo"_s});
+    page.picker(tr("Implicitní nákl.středisko"),
+                {u"ImplNSSAP"_s, u"TfrmNaklStrediska"_s,
+                 [this] { return moduleDataset(m_modules, u"fftNaklStrediska"_s); }, u"Kod"_s,
+                 u"Kod"_s},
+                m_screens);
+    page.picker(tr("Implicitní sklad"),
+                {u"ImplSkladSAP"_s, u"TfrmCisSklad"_s,
+                 [this] { return moduleDataset(m_modules, u"fftCisSklad"_s); }, u"Cislo"_s,
+                 u"Cislo"_s},
+                m_screens);
 }
 
 void TfrmParam::buildObjednavky()
@@ -486,9 +478,11 @@ void TfrmParam::buildObjednavky()
                u"PoslatMailObj"_s);
     page.check(tr("Pouze schválené objednávky v Externích fakturách"), u"PouzeSchvObjFEXT"_s);
     page.check(tr("Přepočet cizí měny podle standardu EU"), u"PrevodMenyEUR"_s);
-    addPicker(page, tr("Druh údržby pro rozpis faktury"),
-              {u"ObjDruhUdr"_s, u"TfrmStupneUdrzby"_s,
-               [this] { return dataset(u"fftStupneUdrzby"_s); }, u"Nazev"_s, u"Nazev"_s});
+    page.picker(tr("Druh údržby pro rozpis faktury"),
+                {u"ObjDruhUdr"_s, u"TfrmStupneUdrzby"_s,
+                 [this] { return moduleDataset(m_modules, u"fftStupneUdrzby"_s); }, u"Nazev"_s,
+                 u"Nazev"_s},
+                m_screens);
     page.group(tr("Seznam"));
     QStringList orders;
     for (const QString &state : {tr("ve schvalovacím řízení"), tr("schváleno"), tr("zamítnuto"),
@@ -534,35 +528,28 @@ void TfrmParam::buildHlaseni()
     connect(printers, &QComboBox::activated, this, [this, printers] {
         run([&] { m_parts.rules->writeNow(u"Printer"_s, printers->currentText()); });
     });
-    addPicker(page, tr("Výpočet reakční doby podle Team disponibilní čas"),
-              {u"WendrikTeam"_s, u"TfrmCisTeam"_s, [this] { return dataset(u"nxCisTeam"_s); },
-               u"Team"_s, u"Team"_s});
+    page.picker(tr("Výpočet reakční doby podle Team disponibilní čas"),
+                {u"WendrikTeam"_s, u"TfrmCisTeam"_s,
+                 [this] { return moduleDataset(m_modules, u"nxCisTeam"_s); }, u"Team"_s, u"Team"_s},
+                m_screens);
     page.group(tr("Mail (denní test)"));
     page.edit({}, u"DenniTestHlasKdy"_s);
     page.user(tr("uživatelem"), u"DenniTestHlasUIS"_s, *m_parts.users);
     page.endGroup();
     page.check(tr("Zadávání Rozjezdu při převzetí hlášení"), u"JePrevzetiRozjezd"_s);
-    QPushButton *downtime =
-        addPicker(page, tr("Typ prostoje"),
-                  {u"TypProstoj"_s, u"TfrmCisProstoj"_s,
-                   [this] { return dataset(u"fftCisProstoj"_s); }, u"Typ"_s, u"Typ"_s});
+    QPushButton *downtime = page.picker(
+        tr("Typ prostoje"),
+        {u"TypProstoj"_s, u"TfrmCisProstoj"_s,
+         [this] { return moduleDataset(m_modules, u"fftCisProstoj"_s); }, u"Typ"_s, u"Typ"_s},
+        m_screens);
     // The Delete key in the box clears the type at once.
-    if (QWidget *value = downtime->parentWidget()->findChild<ui::forms::FieldEditor *>()) {
-        value->setEnabled(true);
-        if (auto *line = qobject_cast<QLineEdit *>(static_cast<ui::forms::FieldEditor *>(value)->editor()))
-            line->setReadOnly(true);
-        auto *clear = new QAction(value);
-        clear->setShortcut(QKeySequence::Delete);
-        clear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        value->addAction(clear);
-        connect(clear, &QAction::triggered, this,
-                [this] { run([&] { m_parts.rules->writeNow(u"TypProstoj"_s, QString()); }); });
-    }
+    page.clearOnDelete(downtime, [this] { m_parts.rules->writeNow(u"TypProstoj"_s, QString()); });
     page.check(tr("Vyřízení hlášení pouze zápisem opravy"), u"VyrHlasJenOpr"_s);
     for (const QString &field : {u"HlasJenOsOprava"_s, u"HlasJenZkrOprava"_s}) {
-        ui::forms::FieldEditor *only = page.check(
-            field == u"HlasJenOsOprava" ? tr("Pouze osobní oprava") : tr("Pouze zkrácený zápis opravy"),
-            field);
+        ui::forms::FieldEditor *only =
+            page.check(field == u"HlasJenOsOprava" ? tr("Pouze osobní oprava")
+                                                   : tr("Pouze zkrácený zápis opravy"),
+                       field);
         new ReleaseWatch(box(only), [this] {
             run([&] {
                 core::data::TableDataset &param = m_parts.rules->param();
@@ -600,13 +587,17 @@ void TfrmParam::buildOstatni()
             run([&] { m_parts.rules->allFormsByDefault(); });
     });
     const std::pair<const char *, const char16_t *> screens[] = {
-        {QT_TR_NOOP("Hlášení"), u"feHlaseni"},       {QT_TR_NOOP("Stroje"), u"feStroje"},
+        {QT_TR_NOOP("Hlášení"), u"feHlaseni"},
+        {QT_TR_NOOP("Stroje"), u"feStroje"},
         {QT_TR_NOOP("Zápis údržby"), u"feZapisUdrzby"},
         {QT_TR_NOOP("Provedené údržby"), u"feUdrzby"},
         {QT_TR_NOOP("Číselník materiálu"), u"feMatCis"},
-        {QT_TR_NOOP("Objednávky"), u"feObjednavky"}, {QT_TR_NOOP("Zakázky"), u"feZakazky"},
-        {QT_TR_NOOP("Pracovníci"), u"fePrac"},       {QT_TR_NOOP("Partneři"), u"fePartneri"},
-        {QT_TR_NOOP("Požadavky"), u"fePozadavky"},   {QT_TR_NOOP("Poptávky"), u"fePoptavky"}};
+        {QT_TR_NOOP("Objednávky"), u"feObjednavky"},
+        {QT_TR_NOOP("Zakázky"), u"feZakazky"},
+        {QT_TR_NOOP("Pracovníci"), u"fePrac"},
+        {QT_TR_NOOP("Partneři"), u"fePartneri"},
+        {QT_TR_NOOP("Požadavky"), u"fePozadavky"},
+        {QT_TR_NOOP("Poptávky"), u"fePoptavky"}};
     for (const auto &[caption, field] : screens)
         page.check(tr(caption), QString::fromUtf16(field));
     page.endGroup();
@@ -625,8 +616,8 @@ void TfrmParam::buildOstatni()
         new ReleaseWatch(box(page.check(caption, field)),
                          [this] { m_parts.rules->syncLoginLog(); });
     page.combo(tr("Max attachment size (MB)"), u"MaxFileSize"_s,
-               {QString(), u"0,5"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s,
-                u"8"_s, u"9"_s, u"10"_s});
+               {QString(), u"0,5"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s,
+                u"9"_s, u"10"_s});
     auto *mails = new SettingsPage(new QWidget, m_parts.rules->eparam(), m_prompt);
     mails->edit(tr("Error mails Diag"), u"MailDiagErr"_s);
     mails->edit(tr("Error mails Plan"), u"MailPlanErr"_s);

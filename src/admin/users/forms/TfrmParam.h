@@ -55,7 +55,6 @@ protected:
 
 private:
     SettingsPage *addTab(const QString &caption);
-    QPushButton *addPicker(SettingsPage &page, const QString &caption, RegistryPicker picker);
     void addColourRows(SettingsPage &page, ColourGroup group, const QStringList &captions);
     void buildFirma();
     void buildLogo();
@@ -72,7 +71,6 @@ private:
     void buildDruhyUdrzby();
     void buildZakazky();
     void run(const std::function<void()> &operation);
-    core::data::Dataset *dataset(const QString &name) const;
 
     Parts m_parts;
     core::data::DataModules &m_modules;

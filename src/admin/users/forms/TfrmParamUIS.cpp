@@ -28,8 +28,8 @@ TfrmParamUIS::TfrmParamUIS(core::data::Dataset &row, std::unique_ptr<SessionCont
     auto *layout = new QVBoxLayout(this);
     m_tabWidget = new QTabWidget(this);
     layout->addWidget(m_tabWidget);
-    m_tabs = new UserParamTabs(m_tabWidget, m_rules, UserParamTabs::Mode::Own, modules, screens,
-                               prompt);
+    m_tabs =
+        new UserParamTabs(m_tabWidget, m_rules, UserParamTabs::Mode::Own, modules, screens, prompt);
     m_tabs->inactivityChanged = [this](int minutes) {
         core::data::runShowingErrors(&m_prompt, [&] { m_rules.setInactivityMinutes(minutes); });
     };

@@ -34,7 +34,8 @@ const char *pageCaption(TfrmPovUdaje::Page page)
     case Page::Udrzby: return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Zápis údržby");
     case Page::Hlaseni:
     case Page::TypHlas: return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Hlášení");
-    case Page::ZkrOprava: return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Zkrácený zápis opravy");
+    case Page::ZkrOprava:
+        return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Zkrácený zápis opravy");
     case Page::DrUdr: return QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Druh údržby");
     }
     return "";
@@ -43,8 +44,7 @@ const char *pageCaption(TfrmPovUdaje::Page page)
 } // namespace
 
 TfrmPovUdaje::TfrmPovUdaje(std::unique_ptr<RequiredFieldsEditor> editor, core::Prompt &prompt,
-                           const std::vector<Page> &pages, const QString &heading,
-                           QWidget *parent)
+                           const std::vector<Page> &pages, const QString &heading, QWidget *parent)
     : QDialog(parent)
     , m_editor(std::move(editor))
     , m_prompt(prompt)
@@ -94,15 +94,16 @@ QWidget *TfrmPovUdaje::buildPage(Page page, const QString &heading)
     remove->setObjectName(u"deleteAction"_s);
     connect(remove, &QAction::triggered, this, [this, page] { removeRow(page, false); });
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this, [this, page, grid, remove](QPoint at) {
-        // Hidden on a protected row, and for everyone but administrators on
-        // the per-type and per-kind pages.
-        if (!m_editor->canEdit(page) || m_editor->isCurrentProtected(page))
-            return;
-        QMenu menu;
-        menu.addAction(remove);
-        menu.exec(grid->viewport()->mapToGlobal(at));
-    });
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this, page, grid, remove](QPoint at) {
+                // Hidden on a protected row, and for everyone but administrators on
+                // the per-type and per-kind pages.
+                if (!m_editor->canEdit(page) || m_editor->isCurrentProtected(page))
+                    return;
+                QMenu menu;
+                menu.addAction(remove);
+                menu.exec(grid->viewport()->mapToGlobal(at));
+            });
 
     for (QWidget *watched : {static_cast<QWidget *>(list->viewport()), grid->viewport()}) {
         watched->setAcceptDrops(true);
@@ -179,8 +180,8 @@ void TfrmPovUdaje::startDrag(Page page, bool fromGrid)
     }
     auto *mime = new QMimeData;
     mime->setData(dragFormat, payload.toUtf8());
-    auto *drag = new QDrag(fromGrid ? static_cast<QObject *>(m_grids[size_t(page)])
-                                    : m_lists[size_t(page)]);
+    auto *drag =
+        new QDrag(fromGrid ? static_cast<QObject *>(m_grids[size_t(page)]) : m_lists[size_t(page)]);
     drag->setMimeData(mime);
     drag->exec(Qt::MoveAction);
 }
@@ -236,8 +237,7 @@ bool TfrmPovUdaje::eventFilter(QObject *watched, QEvent *event)
         drop->acceptProposedAction();
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
 }

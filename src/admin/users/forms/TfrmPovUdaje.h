@@ -38,8 +38,7 @@ public:
     // the per-type or per-kind page.
     // The editor is open; the screen closes it when it closes.
     TfrmPovUdaje(std::unique_ptr<RequiredFieldsEditor> editor, core::Prompt &prompt,
-                 const std::vector<Page> &pages, const QString &heading,
-                 QWidget *parent = nullptr);
+                 const std::vector<Page> &pages, const QString &heading, QWidget *parent = nullptr);
     ~TfrmPovUdaje() override;
 
     RequiredFieldsEditor &editor() const { return *m_editor; }

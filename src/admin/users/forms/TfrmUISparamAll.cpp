@@ -83,9 +83,10 @@ TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
 
     auto *tabs = new QTabWidget(m_body);
     columns->addWidget(tabs, 5);
-    m_tabs = new UserParamTabs(tabs, m_parameters->rules(), UserParamTabs::Mode::AllUsers,
-                               modules, screens, prompt);
-    auto *rowNavigator = new ui::forms::DatasetNavigator(m_parameters->parameters(), prompt, m_body);
+    m_tabs = new UserParamTabs(tabs, m_parameters->rules(), UserParamTabs::Mode::AllUsers, modules,
+                               screens, prompt);
+    auto *rowNavigator =
+        new ui::forms::DatasetNavigator(m_parameters->parameters(), prompt, m_body);
     rowNavigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last,
                                      Button::Edit, Button::Post, Button::Cancel});
     layout->addWidget(rowNavigator);
@@ -164,8 +165,8 @@ void TfrmUISparamAll::markLikeCurrent(const QString &field)
 void TfrmUISparamAll::usersMenu(QPoint at)
 {
     QMenu menu;
-    QAction *byRole = menu.addAction(tr("Označit všechny uživatele typu : ")
-                                     + m_parameters->currentRoleName());
+    QAction *byRole =
+        menu.addAction(tr("Označit všechny uživatele typu : ") + m_parameters->currentRoleName());
     QAction *byGroup = menu.addAction(tr("Označit všechny uživatele skupiny : ")
                                       + m_parameters->currentGroupName());
     QAction *copy = menu.addAction(tr("copy"));

@@ -33,8 +33,8 @@ const QString maintenanceKinds = u"TfrmStupneUdrzby"_s;
 } // namespace
 
 UserParamTabs::UserParamTabs(QTabWidget *tabs, UserParameters &rules, Mode mode,
-                             core::data::DataModules &modules,
-                             const core::ScreenRegistry &screens, core::Prompt &prompt)
+                             core::data::DataModules &modules, const core::ScreenRegistry &screens,
+                             core::Prompt &prompt)
     : QObject(tabs)
     , m_tabs(tabs)
     , m_rules(rules)
@@ -67,14 +67,6 @@ void UserParamTabs::run(const std::function<void()> &operation)
     core::data::runShowingErrors(&m_prompt, operation);
 }
 
-core::data::Dataset *UserParamTabs::dataset(const QString &name) const
-{
-    for (const auto &module : m_modules.all())
-        if (core::data::Dataset *found = module->find(name))
-            return found;
-    return nullptr;
-}
-
 SettingsPage *UserParamTabs::addTab(const QString &caption)
 {
     auto *widget = new QWidget(m_tabs);
@@ -82,16 +74,6 @@ SettingsPage *UserParamTabs::addTab(const QString &caption)
     auto *page = new SettingsPage(widget, m_rules.row(), m_prompt);
     m_pages.push_back(page);
     return page;
-}
-
-QPushButton *UserParamTabs::addPicker(SettingsPage &page, const QString &caption,
-                                      RegistryPicker picker)
-{
-    QPushButton *button = page.picker(caption, picker.field);
-    button->setEnabled(picker.available(m_screens));
-    connect(button, &QPushButton::clicked, this,
-            [this, picker] { run([&] { picker.pick(m_screens, m_rules.row()); }); });
-    return button;
 }
 
 void UserParamTabs::writePath(const QString &field, const QString &path)
@@ -163,12 +145,12 @@ void UserParamTabs::buildMaintenance()
 {
     SettingsPage &page = *addTab(tr("Údržby"));
     RegistryPicker repairKind{u"ImplOsOpr"_s, maintenanceKinds,
-                              [this] { return dataset(u"fftStupneUdrzby"_s); }, u"Nazev"_s,
-                              u"Nazev"_s};
+                              [this] { return moduleDataset(m_modules, u"fftStupneUdrzby"_s); },
+                              u"Nazev"_s, u"Nazev"_s};
     repairKind.accepts = [](const core::data::Dataset &kind) {
         return kind.field(u"TypUdr"_s).asString() == u"Oprava";
     };
-    addPicker(page, tr("Osobní kód opravy"), repairKind);
+    page.picker(tr("Osobní kód opravy"), repairKind, m_screens);
     page.radio(tr("zámek"), u"UISzamek"_s,
                {tr("Nezamykat"), tr("Zamykat automaticky údržby po zápisu"),
                 tr("Ptát se na zamknutí údržby při každém zápisu")});
@@ -221,11 +203,12 @@ void UserParamTabs::buildContacts()
     connect(m_operator, &QComboBox::currentTextChanged, this, &UserParamTabs::showSmsFields);
     page.edit(tr("Mobil"), u"Mobil"_s);
     ui::forms::FieldEditor *name = page.edit(tr("Reg.jméno "), u"RegJmeno"_s);
-    m_registrationName = {name, static_cast<QFormLayout *>(name->parentWidget()->layout())
-                                    ->labelForField(name)};
+    m_registrationName = {
+        name, static_cast<QFormLayout *>(name->parentWidget()->layout())->labelForField(name)};
     ui::forms::FieldEditor *gateway = page.edit(tr("@"), u"SMSbrana"_s);
-    m_gateway = {gateway, static_cast<QFormLayout *>(gateway->parentWidget()->layout())
-                              ->labelForField(gateway)};
+    m_gateway = {
+        gateway,
+        static_cast<QFormLayout *>(gateway->parentWidget()->layout())->labelForField(gateway)};
     if (m_rules.row().findField(u"TvarEmailSMS"_s))
         page.display(tr("Tvar adresy"), u"TvarEmailSMS"_s);
     page.check(tr("Zasílat SMS z Hlášení"), u"ZasilatSMS"_s);
@@ -279,13 +262,12 @@ void UserParamTabs::buildFailureReports()
 void UserParamTabs::buildPrinting()
 {
     SettingsPage &page = *addTab(tr("Tisk"));
-    QLineEdit *path =
-        page.folder(tr("Adresář pro uložení tisku do souboru"), u"PrintToFilePath"_s,
-                    [this](const QString &chosen) {
-                        // The administrator's dialog shows the folder only.
-                        if (m_mode == Mode::Own)
-                            writePath(u"PrintToFilePath"_s, chosen);
-                    });
+    QLineEdit *path = page.folder(tr("Adresář pro uložení tisku do souboru"), u"PrintToFilePath"_s,
+                                  [this](const QString &chosen) {
+                                      // The administrator's dialog shows the folder only.
+                                      if (m_mode == Mode::Own)
+                                          writePath(u"PrintToFilePath"_s, chosen);
+                                  });
     path->setReadOnly(m_mode == Mode::AllUsers);
     page.check(tr("Dotaz na zobrazení hlášení jako tiskové sestavy"), u"ZobrTiskSest"_s);
 }
@@ -295,15 +277,18 @@ void UserParamTabs::buildOrders()
     SettingsPage &page = *addTab(tr("Objednávky"));
     ui::forms::FieldEditor *series =
         page.edit(tr("ID řady objednávek pro vystavení Objednávky z Hlášení"), u"IDradyObjzHlas"_s);
-    if (core::data::Dataset *rady = dataset(u"fftRadyObj"_s))
+    if (core::data::Dataset *rady = moduleDataset(m_modules, u"fftRadyObj"_s))
         series->setLookup(*rady, u"ID"_s, u"Nazev"_s);
-    addPicker(page, tr("Typ řešení (změna) po vystavení Objednávky z Hlášení"),
-              {u"TypResHlasObj"_s, u"TfrmCisTypRes"_s,
-               [this] { return dataset(u"fftCisTypRes"_s); }, u"Typ"_s, u"Typ"_s, false});
-    addPicker(page, tr("Implicitní fáze řešení objednávky"),
-              {u"FazeReseniObjKon"_s, u"TfrmFazeReseniObj"_s,
-               [this] { return dataset(u"nxFazeReseniObj"_s); }, u"FazeRes"_s, u"FazeRes"_s,
-               false});
+    page.picker(tr("Typ řešení (změna) po vystavení Objednávky z Hlášení"),
+                {u"TypResHlasObj"_s, u"TfrmCisTypRes"_s,
+                 [this] { return moduleDataset(m_modules, u"fftCisTypRes"_s); }, u"Typ"_s, u"Typ"_s,
+                 false},
+                m_screens);
+    page.picker(tr("Implicitní fáze řešení objednávky"),
+                {u"FazeReseniObjKon"_s, u"TfrmFazeReseniObj"_s,
+                 [this] { return moduleDataset(m_modules, u"nxFazeReseniObj"_s); }, u"FazeRes"_s,
+                 u"FazeRes"_s, false},
+                m_screens);
     page.edit(tr("Implicitní účet do FEXTNR"), u"UcetOprav"_s);
     page.check(tr("Zapisovat číslo objednávky do textu mailu "), u"JeCisObjDoTextuMailu"_s);
     page.check(tr("Zapisovat informace o stroji do textu objednávky při vystavení z hlášení"),
@@ -316,8 +301,8 @@ void UserParamTabs::buildOrders()
     m_signature->setScaledContents(true);
     page.addWidget(tr("Podpis"), m_signature);
     connect(page.button(tr("Přidat")), &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(
-            m_tabs, {}, {}, tr("JPG soubory") + u" (*.jpg *.jpeg)"_s);
+        const QString file =
+            QFileDialog::getOpenFileName(m_tabs, {}, {}, tr("JPG soubory") + u" (*.jpg *.jpeg)"_s);
         QFile picture(file);
         if (!file.isEmpty() && picture.open(QIODevice::ReadOnly))
             run([&] { m_rules.setSignature(picture.readAll()); });
@@ -329,22 +314,13 @@ void UserParamTabs::buildOrders()
 void UserParamTabs::buildInvoices()
 {
     SettingsPage &page = *addTab(tr("Ext.faktury"));
-    QPushButton *kind =
-        addPicker(page, tr("Druh údržby pro automatické vytvoření věty FEXTNR"),
-                  {u"DruhUdrProAutFEXTNR"_s, maintenanceKinds,
-                   [this] { return dataset(u"fftStupneUdrzby"_s); }, u"Nazev"_s, u"Nazev"_s});
+    QPushButton *kind = page.picker(
+        tr("Druh údržby pro automatické vytvoření věty FEXTNR"),
+        {u"DruhUdrProAutFEXTNR"_s, maintenanceKinds,
+         [this] { return moduleDataset(m_modules, u"fftStupneUdrzby"_s); }, u"Nazev"_s, u"Nazev"_s},
+        m_screens);
     // The Delete key in the box empties the kind and stores the row.
-    if (auto *value = kind->parentWidget()->findChild<ui::forms::FieldEditor *>()) {
-        value->setEnabled(true);
-        if (auto *line = qobject_cast<QLineEdit *>(value->editor()))
-            line->setReadOnly(true);
-        auto *clear = new QAction(value);
-        clear->setShortcut(QKeySequence::Delete);
-        clear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        value->addAction(clear);
-        connect(clear, &QAction::triggered, this,
-                [this] { run([&] { m_rules.writeNow(u"DruhUdrProAutFEXTNR"_s, QString()); }); });
-    }
+    page.clearOnDelete(kind, [this] { m_rules.writeNow(u"DruhUdrProAutFEXTNR"_s, QString()); });
     page.check(tr("Při importu faktur generovat rozpis faktur na údržby při existenci objednávky"),
                u"ImpFEFTNHobj"_s);
     page.group(tr("Dotazy"));
@@ -365,12 +341,13 @@ void UserParamTabs::buildStock()
     };
     const auto movementKinds = [this](const QString &field) {
         return RegistryPicker{field, u"TfrmVyberDrP"_s,
-                              [this] { return dataset(u"fftDruhyPoh"_s); }, u"DrP"_s, u"DrP"_s};
+                              [this] { return moduleDataset(m_modules, u"fftDruhyPoh"_s); },
+                              u"DrP"_s, u"DrP"_s};
     };
     const auto store = [this](const QString &field) {
         return RegistryPicker{field, u"TfrmVyberSklad"_s,
-                              [this] { return dataset(u"fftCisSklad"_s); }, u"Cislo"_s,
-                              u"Cislo"_s};
+                              [this] { return moduleDataset(m_modules, u"fftCisSklad"_s); },
+                              u"Cislo"_s, u"Cislo"_s};
     };
     file(tr("Plná cesta k souboru čtečky (*.csv)"), u"CteckaPath"_s,
          tr("CSV Text files") + u" (*.CSV *.csv)"_s);
@@ -383,17 +360,17 @@ void UserParamTabs::buildStock()
     page.group(tr("Osobní převodka"));
     file(u"QvxPrev.csv"_s, u"OsPrevodPath"_s, tr("CSV Text files") + u" (QvxPrev.CSV)"_s);
     page.check(tr("Vymazat po načtení"), u"OsPrevodDel"_s);
-    addPicker(page, tr("Sklad odkud"), store(u"SkladOdPrevod"_s));
-    addPicker(page, tr("Sklad kam (osobní sklad)"), store(u"SkladKamPrevod"_s));
+    page.picker(tr("Sklad odkud"), store(u"SkladOdPrevod"_s), m_screens);
+    page.picker(tr("Sklad kam (osobní sklad)"), store(u"SkladKamPrevod"_s), m_screens);
     page.check({}, u"OsSklad"_s);
-    addPicker(page, tr("Druh pohybu"), movementKinds(u"DrPprevod"_s));
+    page.picker(tr("Druh pohybu"), movementKinds(u"DrPprevod"_s), m_screens);
     page.check(tr("Vyber více hlavních skladů"), u"VyberViceHlavnichSkladu"_s);
     page.endGroup();
     page.group(tr("Osobní příjemka"));
     file(u"QvxPrij.csv"_s, u"OsPrijemPath"_s, tr("CSV Text files") + u" (QvxPrij.CSV)"_s);
     page.check(tr("Vymazat po načtení"), u"OsPrijemDel"_s);
-    addPicker(page, tr("Sklad kam"), store(u"SkladKamPrijem"_s));
-    addPicker(page, tr("Druh pohybu"), movementKinds(u"DrPprijem"_s));
+    page.picker(tr("Sklad kam"), store(u"SkladKamPrijem"_s), m_screens);
+    page.picker(tr("Druh pohybu"), movementKinds(u"DrPprijem"_s), m_screens);
     page.endGroup();
     page.group(tr("Snímač"));
     page.check(tr("Měnit CS-EN nastavení klávesnice při převodce"), u"JeZmKlav"_s);
@@ -402,7 +379,7 @@ void UserParamTabs::buildStock()
     page.check(tr("Nasnímaný kód je ukončen formátovacím znakem (CR/LF) "), u"JeSnimacEnter"_s);
     page.endGroup();
     page.group(tr("Výdejka"));
-    addPicker(page, tr("Druh pohybu"), movementKinds(u"DrPvydej"_s));
+    page.picker(tr("Druh pohybu"), movementKinds(u"DrPvydej"_s), m_screens);
     page.endGroup();
 }
 
@@ -424,8 +401,8 @@ void UserParamTabs::buildOther()
         page.check(tr("No NxFeatures"), u"NoNxFeatures"_s);
         // Switching machine rights off needs the rights filter check, which is
         // not built yet: the box stays hidden and disabled.
-        ui::forms::FieldEditor *rights = page.check(tr("Práva přístupu ke strojům"),
-                                                    u"StrojeRights"_s);
+        ui::forms::FieldEditor *rights =
+            page.check(tr("Práva přístupu ke strojům"), u"StrojeRights"_s);
         rights->setEnabled(false);
         rights->setVisible(false);
     }
@@ -436,11 +413,13 @@ void UserParamTabs::buildJobs()
     SettingsPage &page = *addTab(tr("Zakázky"));
     ui::forms::FieldEditor *series =
         page.edit(tr("ID řady zakázek pro vystavení Zakázky z Hlášení"), u"IDradyZAKzHlas"_s);
-    if (core::data::Dataset *rady = dataset(u"fftRadyZak"_s))
+    if (core::data::Dataset *rady = moduleDataset(m_modules, u"fftRadyZak"_s))
         series->setLookup(*rady, u"ID"_s, u"Nazev"_s);
-    addPicker(page, tr("Typ řešení (změna) po vystavení Zakázky z Hlášení"),
-              {u"TypResHlasZak"_s, u"TfrmCisTypRes"_s,
-               [this] { return dataset(u"fftCisTypRes"_s); }, u"Typ"_s, u"Typ"_s, false});
+    page.picker(tr("Typ řešení (změna) po vystavení Zakázky z Hlášení"),
+                {u"TypResHlasZak"_s, u"TfrmCisTypRes"_s,
+                 [this] { return moduleDataset(m_modules, u"fftCisTypRes"_s); }, u"Typ"_s, u"Typ"_s,
+                 false},
+                m_screens);
 }
 
 } // namespace admin::users

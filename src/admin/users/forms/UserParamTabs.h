@@ -58,9 +58,7 @@ public:
 
 private:
     SettingsPage *addTab(const QString &caption);
-    QPushButton *addPicker(SettingsPage &page, const QString &caption, RegistryPicker picker);
     void writePath(const QString &field, const QString &path);
-    core::data::Dataset *dataset(const QString &name) const;
     void buildNotices();
     void buildMaintenance();
     void buildPlanning();
