@@ -24,41 +24,23 @@ void ScreenTest::SetUp()
     if (IsSkipped())
         return;
     core::log::VypisLog log;
-    for (const QString &name : {u"Param"_s,
-                                u"Uis"_s,
-                                u"UisParam"_s,
-                                u"UiStRightFiltry"_s,
-                                u"Rights"_s,
-                                u"MenuRights"_s,
-                                u"TypyPrace"_s,
-                                u"CisPrior"_s,
-                                u"CisBezpList"_s,
-                                u"TypyOBJ"_s,
-                                u"CisTypOpePozad"_s,
-                                u"CisDPH"_s,
-                                u"CisMJ"_s,
-                                u"CisZavPrVyk"_s,
-                                u"Typ1"_s,
-                                u"Typ2"_s,
-                                u"Typ3"_s,
-                                u"Typ4"_s,
-                                u"TypOpr1"_s,
-                                u"TypOpr2"_s,
-                                u"Template"_s,
-                                u"TypHlas"_s,
-                                u"PovUdaje"_s,
-                                u"PovUdajeTypHlas"_s,
-                                u"PovUdajeDrUdr"_s,
-                                u"Eparam"_s,
-                                u"FormEditor"_s,
-                                u"SklDokH"_s,
-                                u"DokumentySklDok"_s,
-                                u"UISFiltr"_s,
-                                u"CisUisGroup"_s}) {
+    for (const QString &name :
+         {u"Param"_s,          u"Uis"_s,       u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s,
+          u"MenuRights"_s,     u"TypyPrace"_s, u"CisPrior"_s, u"CisBezpList"_s,     u"TypyOBJ"_s,
+          u"CisTypOpePozad"_s, u"CisDPH"_s,    u"CisMJ"_s,    u"CisZavPrVyk"_s,     u"Typ1"_s,
+          u"Typ2"_s,           u"Typ3"_s,      u"Typ4"_s,     u"TypOpr1"_s,         u"TypOpr2"_s,
+          u"Template"_s}) {
         const core::schema::TableDef *def = core::schema::findTable(name);
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();
     }
+    // The settings screens' tables.
+    for (const QString &name : {u"TypHlas"_s, u"PovUdaje"_s, u"PovUdajeTypHlas"_s,
+                                u"PovUdajeDrUdr"_s, u"Eparam"_s, u"FormEditor"_s, u"SklDokH"_s,
+                                u"DokumentySklDok"_s, u"UISFiltr"_s, u"CisUisGroup"_s})
+        core::schema::TableDesigner(db(), *core::schema::findTable(name),
+                                    core::schema::allTables(), log)
+            .makeTable();
     db().exec(
         u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Jana Správcová', 1)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (1)"_s);
