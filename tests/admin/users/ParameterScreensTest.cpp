@@ -6,6 +6,9 @@
 #include "admin/users/forms/TfrmUISparamAll.h"
 #include "admin/users/forms/UserParamTabs.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 
@@ -115,6 +118,67 @@ TEST_P(ParameterScreensTest, SystemParametersKeepTheLoginLogWithThePolicyAndPost
     });
     EXPECT_TRUE(param(u"JeTypOprVazby"_s).toBool());
     EXPECT_FALSE(param(u"LocalDateFormat"_s).toBool()) << "the ticks posted by OK";
+}
+
+TEST_P(ParameterScreensTest, APickerOpensItsListOnTheCurrentValueAndOnlyOkWritesAndPosts)
+{
+    for (const double rate : {0.0, 12.0, 21.0})
+        insertRow(u"CisDPH"_s, {{u"DPH"_s, rate}});
+    db().exec(u"UPDATE Param SET ImplDPH = 12"_s);
+    core::data::Dataset &rates = module<core::modules::TDMdiag>().nxCisDPH;
+    openFromMenu(u"Parametry2"_s, [&](QWidget &screen) {
+        auto *picker = screen.findChild<QPushButton *>(u"ImplDPHPicker"_s);
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(picker->isEnabled());
+        EXPECT_FALSE(screen.findChild<QPushButton *>(u"TypProstojPicker"_s)->isEnabled())
+            << "the downtime types are not built yet";
+        struct Case
+        {
+            double choose;
+            bool ok;
+            double shownOn;
+            double stored;
+        };
+        for (const Case c : {Case{21.0, true, 12.0, 21.0}, Case{0.0, false, 21.0, 21.0}}) {
+            SCOPED_TRACE(c.ok);
+            double shownOn = -1;
+            whenModalShows([&](QWidget &list) {
+                ASSERT_TRUE(dynamic_cast<ui::forms::CodeListDialog *>(&list));
+                shownOn = rates.field(u"DPH"_s).asFloat();
+                rates.locate(u"DPH"_s, {c.choose});
+                if (c.ok)
+                    static_cast<QDialog &>(list).accept();
+                else
+                    static_cast<QDialog &>(list).reject();
+            });
+            picker->click();
+            EXPECT_EQ(shownOn, c.shownOn);
+            EXPECT_EQ(param(u"ImplDPH"_s).toDouble(), c.stored) << "posted at once";
+        }
+        static_cast<QDialog &>(screen).reject();
+    });
+}
+
+TEST_P(ParameterScreensTest, ThePerTypePageOpensForItsTypeAndIsReadOnlyForOtherUsers)
+{
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 2}, {u"JMENOUIS"_s, u"BOB"_s}, {u"TypUIS"_s, 2}});
+    db().exec(u"UPDATE Param SET PovUdaje = TRUE"_s);
+    ASSERT_TRUE(module<core::modules::TDM>().copyLoggedUser(2));
+    whenModalShows([&](QWidget &modal) {
+        auto &screen = dynamic_cast<admin::users::TfrmPovUdaje &>(modal);
+        using Page = admin::users::TfrmPovUdaje::Page;
+        EXPECT_EQ(screen.objectName(), u"TfrmPovUdajeTypHlas"_s);
+        ASSERT_EQ(screen.findChild<QTabWidget *>()->count(), 1);
+        EXPECT_EQ(screen.activePage(), Page::TypHlas);
+        QListWidget *fields = screen.fieldList(Page::TypHlas);
+        ASSERT_TRUE(fields && fields->count() > 0);
+        Q_EMIT fields->itemDoubleClicked(fields->item(0));
+        EXPECT_EQ(count(u"PovUdajeTypHlas"_s), 0);
+        screen.accept();
+    });
+    window->shell().screens.open(u"TfrmPovUdajeTypHlas"_s, u"POR"_s);
+    EXPECT_TRUE(param(u"PovUdaje"_s).toBool()) << "the per-type page leaves the switch";
 }
 
 TEST_P(ParameterScreensTest, OwnParametersDiscardTicksWithoutOkAndApplyIdleMinutesAtOnce)

@@ -341,8 +341,8 @@ TEST_P(SystemParametersTest, APickerStartsOnTheCurrentValueAndOnlyOkWrites)
     ScriptedHost host(rates);
     core::ScreenRegistry screens;
     screens.setHost(&host);
-    const RegistryPicker picker{u"ImplDPH"_s, u"TfrmCisDPH"_s, [&] { return &rates; }, u"DPH"_s,
-                                u"DPH"_s};
+    RegistryPicker picker{u"ImplDPH"_s, u"TfrmCisDPH"_s, [&] { return &rates; }, u"DPH"_s,
+                          u"DPH"_s};
     EXPECT_FALSE(picker.available(screens)) << "not registered yet";
     screens.add({u"TfrmCisDPH"_s,
                  core::ScreenKind::CodeList,
@@ -351,17 +351,41 @@ TEST_P(SystemParametersTest, APickerStartsOnTheCurrentValueAndOnlyOkWrites)
                  {}});
     ASSERT_TRUE(picker.available(screens));
 
-    rules->writeNow(u"ImplDPH"_s, 12);
-    host.choose = 21;
-    EXPECT_TRUE(picker.pick(screens, dm->fftParam));
-    EXPECT_EQ(host.shownOn.toInt(), 12);
-    EXPECT_EQ(stored(u"ImplDPH"_s).toInt(), 21) << "posted at once";
-
-    host.ok = false;
-    host.choose = 0;
-    EXPECT_FALSE(picker.pick(screens, dm->fftParam));
-    EXPECT_EQ(host.shownOn.toInt(), 21);
-    EXPECT_EQ(dm->fftParam.field(u"ImplDPH"_s).asInt(), 21);
+    struct Case
+    {
+        const char *name;
+        QVariant current;
+        int choose;
+        bool ok;
+        bool postAtOnce;
+        bool accepted; // the picker's own check of the chosen row
+        int shownOn;
+        QVariant written;
+        bool posted;
+    };
+    const Case cases[] = {
+        {"OK writes and posts", 12, 21, true, true, true, 12, 21, true},
+        {"Cancel changes nothing", 12, 0, false, true, true, 12, 12, true},
+        {"an empty value starts on the first row", QVariant(), 21, true, true, true, 0, 21, true},
+        {"a picker saved by OK leaves the row in edit", 12, 0, true, false, true, 12, 0, false},
+        {"a refused choice changes nothing", 12, 21, true, true, false, 12, 12, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rules->writeNow(u"ImplDPH"_s, c.current);
+        host.choose = c.choose;
+        host.ok = c.ok;
+        picker.postAtOnce = c.postAtOnce;
+        picker.accepts = [&](const core::data::Dataset &) { return c.accepted; };
+        picker.pick(screens, dm->fftParam);
+        EXPECT_EQ(host.shownOn.toInt(), c.shownOn);
+        EXPECT_EQ(dm->fftParam.field(u"ImplDPH"_s).value(), c.written);
+        EXPECT_EQ(!dm->fftParam.isEditing(), c.posted);
+        if (c.posted) {
+            EXPECT_EQ(stored(u"ImplDPH"_s).toInt(), c.written.toInt());
+        }
+        dm->fftParam.checkBrowseMode();
+    }
 }
 
 } // namespace
