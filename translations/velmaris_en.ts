@@ -238,17 +238,18 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="179"/>
+        <location filename="../src/core/modules/TDM.cpp" line="216"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="190"/>
+        <location filename="../src/core/modules/TDM.cpp" line="227"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="43"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="82"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Not possible!</translation>
     </message>
@@ -260,7 +261,7 @@
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="101"/>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
-        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="62"/>
+        <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="63"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
@@ -316,22 +317,27 @@
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="90"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="97"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="103"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="110"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="112"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="119"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="42"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="200"/>
+        <source>Zadejte &apos;%1&apos; !</source>
+        <translation>Enter &apos;%1&apos; !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="49"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
@@ -449,7 +455,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="275"/>
+        <location filename="../src/core/modules/TDM.cpp" line="312"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -1730,12 +1736,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="455"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="449"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="453"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="447"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>

@@ -77,14 +77,34 @@ QString qtDateTimeFormat(const QString &format)
     return out;
 }
 
+// dd.MM.yyyy written digit by digit: a grid shows a date in every row, and
+// Qt's format parser is the costliest step of scrolling a dated register.
+QString dottedDate(QDate date)
+{
+    const int year = date.year();
+    if (year < 1 || year > 9999)
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    const auto digit = [](int n) { return QChar(u'0' + n); };
+    const int day = date.day();
+    const int month = date.month();
+    const QChar text[] = {digit(day / 10),    digit(day % 10),        u'.',
+                          digit(month / 10),  digit(month % 10),      u'.',
+                          digit(year / 1000), digit(year / 100 % 10), digit(year / 10 % 10),
+                          digit(year % 10)};
+    return QString(text, std::size(text));
+}
+
 QString plain(const QVariant &value, FieldType type)
 {
     switch (type) {
     case FieldType::Currency: return value.value<services::Money>().toString();
-    case FieldType::Date: return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case FieldType::Date: return dottedDate(value.toDate());
     case FieldType::Time: return value.toTime().toString(QStringLiteral("hh:mm:ss"));
-    case FieldType::DateTime:
-        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    case FieldType::DateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        return dottedDate(dateTime.date()) + u' '
+            + dateTime.time().toString(QStringLiteral("hh:mm:ss"));
+    }
     case FieldType::Float: return QLocale().toString(value.toDouble(), 'g', 15);
     case FieldType::Blob:
     case FieldType::GraphicBlob: return {};

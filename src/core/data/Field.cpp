@@ -26,6 +26,30 @@ int compareValues(const QVariant &a, const QVariant &b)
     return 0;
 }
 
+// yyyy-MM-dd as the database stores a date, read without Qt's format parser
+// (every row of a dated register passes here); anything else goes to Qt.
+QDate isoDate(const QString &text)
+{
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        int n = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    if (text.size() == 10 && text.at(4) == u'-' && text.at(7) == u'-') {
+        const int year = digits(0, 4);
+        const int month = digits(5, 2);
+        const int day = digits(8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}
+
 } // namespace
 
 Field::Field(Dataset &dataset, int index, QString name, FieldType type, int size, Kind kind)
@@ -120,9 +144,8 @@ QVariant Field::convert(const QVariant &v) const
         return out;
     }
     case FieldType::Date:
-        out = v.typeId() == QMetaType::QString
-            ? QVariant(QDate::fromString(v.toString(), Qt::ISODate))
-            : QVariant(v.toDate());
+        out = v.typeId() == QMetaType::QString ? QVariant(isoDate(v.toString()))
+                                               : QVariant(v.toDate());
         if (!out.toDate().isValid())
             throw refuse();
         checkRange(out);

@@ -7,8 +7,6 @@
 #include "core/schema/CascadePlan.h"
 #include "core/schema/SqlNames.h"
 
-#include <QSqlQuery>
-
 namespace core::data {
 
 TableDataset::TableDataset(db::Connection &connection, const schema::TableDef &table, QString name,
@@ -23,8 +21,9 @@ TableDataset::TableDataset(db::Connection &connection, const schema::TableDef &t
     setIndexName({});
     // Writes of other cursors to this table make what was read out of date.
     connect(&TableWrites::of(connection), &TableWrites::written, this,
-            [this](const QString &table, const void *writer) {
-                if (writer != &m_writer && table.compare(m_table.name, Qt::CaseInsensitive) == 0)
+            [this](const QString &writtenTable, const void *writer) {
+                if (writer != &m_writer
+                    && writtenTable.compare(m_table.name, Qt::CaseInsensitive) == 0)
                     Q_EMIT storeWritten(false);
             });
     const schema::IndexDef *primary = table.index(QStringLiteral("FF$PRIMARY"));
@@ -278,11 +277,11 @@ std::vector<Row> TableDataset::select(const std::vector<filter::SqlCondition> &w
         QStringLiteral("SELECT %1 FROM %2").arg(m_writer.selectList(), m_writer.tableSql())
         + whereClause(where, values) + order + QStringLiteral(" LIMIT ?");
     values.append(limit);
-    QSqlQuery query = m_connection.exec(sql, values);
+    const std::unique_ptr<db::ResultRows> read = m_connection.select(sql, values);
     std::vector<Row> rows;
     rows.reserve(size_t(std::min(limit, 2000)));
-    while (query.next())
-        rows.push_back(rowFromStore(query));
+    while (read->next())
+        rows.push_back(rowFromStore(*read));
     return rows;
 }
 
@@ -301,12 +300,12 @@ void TableDataset::closeCursor()
     m_lock.release();
 }
 
-Row TableDataset::rowFromStore(const QSqlQuery &query) const
+Row TableDataset::rowFromStore(const db::ResultRows &stored) const
 {
     Row row = newRow();
-    row.identity = {query.value(0).toLongLong()};
+    row.identity = {stored.value(0).toLongLong()};
     for (int i = 0; i < fieldCount() && i < int(m_table.fields.size()); ++i)
-        row.values[size_t(i)] = fromSqlValue(fieldAt(i), query.value(i + 1));
+        row.values[size_t(i)] = fromSqlValue(fieldAt(i), stored.value(i + 1));
     return row;
 }
 

@@ -6,11 +6,10 @@
 
 #include "core/filter/SqlCondition.h"
 
-class QSqlQuery;
-
 namespace core::db {
 class Connection;
-}
+class ResultRows;
+} // namespace core::db
 
 namespace core::data {
 
@@ -86,7 +85,7 @@ private:
     std::vector<Row> select(const std::vector<filter::SqlCondition> &where, const QString &order,
                             int limit) const;
     std::optional<Row> firstRow(const std::vector<filter::SqlCondition> &where) const;
-    Row rowFromStore(const QSqlQuery &query) const;
+    Row rowFromStore(const db::ResultRows &stored) const;
     Row rowFromStore(const QVariantList &stored) const;
     void reorder();
 

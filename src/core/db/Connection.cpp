@@ -1,6 +1,9 @@
 #include "core/db/Connection.h"
 
 #include "core/db/FinishedStatement.h"
+#include "core/db/QueryResultRows.h"
+#include "core/db/SqliteDialect.h"
+#include "core/db/SqliteStatements.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +86,14 @@ void Connection::open(const ConnectionParams &params)
                               error.nativeErrorCode());
             }
             m_dialect->prepare(db);
+            if (params.backend == Backend::Sqlite)
+                m_sqlite = std::make_unique<SqliteStatements>(
+                    SqliteDialect::handle(db),
+                    [this](int code, const QString &text, const QString &sql) {
+                        return errorFrom(QSqlError(QString(), text, QSqlError::StatementError,
+                                                   QString::number(code)),
+                                         sql);
+                    });
         } catch (...) {
             failure = std::current_exception();
         }
@@ -97,6 +108,7 @@ void Connection::close()
 {
     m_inTransaction = false;
     m_statements.clear();
+    m_sqlite.reset();
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -123,6 +135,14 @@ DbError Connection::errorFrom(const QSqlError &error, const QString &sql) const
                    error.nativeErrorCode(), sql);
 }
 
+// PostgreSQL's driver streams a forward-only result row by row and drops what
+// is unread when the connection runs another statement, so a caller writing
+// between the rows of a select would lose them; there results arrive whole.
+bool Connection::forwardOnly() const
+{
+    return m_params.backend != Backend::Postgres;
+}
+
 QSqlQuery Connection::prepared(const QString &sql) const
 {
     if (const auto cached = m_statements.find(sql); cached != m_statements.end()) {
@@ -131,7 +151,7 @@ QSqlQuery Connection::prepared(const QString &sql) const
         return query;
     }
     QSqlQuery query(database());
-    query.setForwardOnly(true);
+    query.setForwardOnly(forwardOnly());
     if (!query.prepare(sql))
         throw errorFrom(query.lastError(), sql);
     return query;
@@ -144,7 +164,7 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
                       {}, sql);
     if (values.isEmpty()) {
         QSqlQuery query(database());
-        query.setForwardOnly(true);
+        query.setForwardOnly(forwardOnly());
         if (!query.exec(sql))
             throw errorFrom(query.lastError(), sql);
         return query;
@@ -161,6 +181,16 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
         m_statements.clear();
     m_statements.insert(sql, std::move(query));
     return finished;
+}
+
+std::unique_ptr<ResultRows> Connection::select(const QString &sql, const QVariantList &values) const
+{
+    if (!m_sqlite)
+        return std::make_unique<QueryResultRows>(exec(sql, values));
+    if (!isOpen())
+        throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("The database is not open"),
+                      {}, sql);
+    return m_sqlite->select(sql, values);
 }
 
 QVariant Connection::scalar(const QString &sql, const QVariantList &values) const

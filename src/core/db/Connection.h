@@ -2,6 +2,7 @@
 
 #include "core/db/ConnectionParams.h"
 #include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -11,6 +12,8 @@
 #include <memory>
 
 namespace core::db {
+
+class SqliteStatements;
 
 // The one connection of a process to its database. Every statement runs with
 // bound values; every failure throws a DbError that says what happened.
@@ -42,6 +45,9 @@ public:
     // statement with values is prepared once and reused while it returns no
     // rows (inserts, updates, deletes); one returning rows hands its query over.
     QSqlQuery exec(const QString &sql, const QVariantList &values = {}) const;
+    // The rows of a SELECT, read forward once; the fastest way to read many
+    // rows. The rows must be gone before the connection closes.
+    std::unique_ptr<ResultRows> select(const QString &sql, const QVariantList &values = {}) const;
     // The first column of the first row, or a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {}) const;
 
@@ -60,10 +66,14 @@ private:
     static void configure(QSqlDatabase &db, const ConnectionParams &params);
 
     QSqlQuery prepared(const QString &sql) const;
+    bool forwardOnly() const;
 
     // Prepared statements kept for their next call, by their text.
     static constexpr int cachedStatements = 128;
     mutable QHash<QString, QSqlQuery> m_statements;
+
+    // SQLite's own statements for select(); null on other backends.
+    std::unique_ptr<SqliteStatements> m_sqlite;
 
     QString m_name;
     ConnectionParams m_params;

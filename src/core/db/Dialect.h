@@ -73,6 +73,9 @@ public:
 
     // The calendar day of a date-time expression.
     virtual QString dateOfSql(const QString &expression) const = 0;
+    // Whole milliseconds since midnight of a time-of-day expression; 0 when
+    // it is null or not a time.
+    virtual QString msecsOfDaySql(const QString &expression) const = 0;
     // A text expression folded as foldText() folds it.
     virtual QString foldTextSql(const QString &expression, TextFold fold) const = 0;
     // A condition matching a text expression code point by code point against

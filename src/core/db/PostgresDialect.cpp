@@ -101,6 +101,12 @@ QString PostgresDialect::dateOfSql(const QString &expression) const
     return u"CAST("_s + expression + u" AS DATE)"_s;
 }
 
+QString PostgresDialect::msecsOfDaySql(const QString &expression) const
+{
+    return u"COALESCE(CAST(round(EXTRACT(EPOCH FROM CAST("_s + expression
+        + u" AS interval)) * 1000) AS BIGINT), 0)"_s;
+}
+
 // ICU case mapping under the Czech locale of cz_cs, as foldText() maps.
 QString PostgresDialect::foldTextSql(const QString &expression, TextFold fold) const
 {

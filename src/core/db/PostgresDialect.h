@@ -14,6 +14,7 @@ public:
     // Folded to lower case, as PostgreSQL folds the names it was given unquoted.
     QString identifier(const QString &name) const override { return u'"' + name.toLower() + u'"'; }
     QString dateOfSql(const QString &expression) const override;
+    QString msecsOfDaySql(const QString &expression) const override;
     QString foldTextSql(const QString &expression, TextFold fold) const override;
     QString likeSql(const QString &expression) const override;
     QString likePatternValue(const QString &likePattern) const override;

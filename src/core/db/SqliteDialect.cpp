@@ -30,12 +30,18 @@ void foldFunction(sqlite3_context *context, int, sqlite3_value **arguments)
 
 } // namespace
 
-void SqliteDialect::prepare(QSqlDatabase &db) const
+sqlite3 *SqliteDialect::handle(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver()->handle();
     auto *sqlite = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.constData()) : nullptr;
     if (!sqlite)
         throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("No SQLite handle"));
+    return sqlite;
+}
+
+void SqliteDialect::prepare(QSqlDatabase &db) const
+{
+    sqlite3 *sqlite = handle(db);
     // Extended codes tell a unique violation from a missing required value.
     sqlite3_extended_result_codes(sqlite, 1);
     registerSqliteCollations(sqlite);
@@ -83,6 +89,13 @@ QString SqliteDialect::tableListSql() const
 QString SqliteDialect::dateOfSql(const QString &expression) const
 {
     return u"date("_s + expression + u')';
+}
+
+// Times are stored as ISO text (hh:mm:ss.zzz).
+QString SqliteDialect::msecsOfDaySql(const QString &expression) const
+{
+    return u"COALESCE(CAST(round((julianday('2000-01-01 ' || "_s + expression
+        + u") - julianday('2000-01-01')) * 86400000.0) AS INTEGER), 0)"_s;
 }
 
 QString SqliteDialect::foldTextSql(const QString &expression, TextFold fold) const

@@ -2,6 +2,8 @@
 
 #include "core/db/Dialect.h"
 
+struct sqlite3;
+
 namespace core::db {
 
 class SqliteDialect final : public Dialect
@@ -9,10 +11,14 @@ class SqliteDialect final : public Dialect
 public:
     Backend backend() const override { return Backend::Sqlite; }
     QString driverName() const override { return QStringLiteral("QSQLITE"); }
+    // The SQLite handle of an open connection; throws DbError without one.
+    static sqlite3 *handle(const QSqlDatabase &db);
+
     void prepare(QSqlDatabase &db) const override;
     DbError::Kind classify(const QSqlError &error) const override;
     QString identifier(const QString &name) const override { return u'"' + name + u'"'; }
     QString dateOfSql(const QString &expression) const override;
+    QString msecsOfDaySql(const QString &expression) const override;
     QString foldTextSql(const QString &expression, TextFold fold) const override;
     QString likeSql(const QString &expression) const override;
     QString likePatternValue(const QString &likePattern) const override;

@@ -9,7 +9,10 @@
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/tdm/CodeListRules.h"
+#include "core/modules/tdm/CostSum.h"
+#include "core/modules/tdm/MachineDetails.h"
 #include "core/modules/tdm/MachineRules.h"
+#include "core/modules/tdm/MaintenanceKindFields.h"
 #include "core/modules/tdm/MaintenanceKindRules.h"
 #include "core/modules/tdm/ModuleTreeRules.h"
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
@@ -36,9 +39,12 @@ TDM::TDM(data::DataModules &modules)
     setUpTemplates();
     setUpMail();
     m_performedMaintenance = std::make_unique<tdm::PerformedMaintenanceRules>(*this);
+    setUpMaintenanceExtras();
     setUpCodeLists();
     m_kinds = std::make_unique<tdm::MaintenanceKindRules>(*this);
+    m_kindFields = std::make_unique<tdm::MaintenanceKindFields>(*this);
     m_machines = std::make_unique<tdm::MachineRules>(*this);
+    m_machineDetails = std::make_unique<tdm::MachineDetails>(*this);
     m_workers = std::make_unique<tdm::WorkerRules>(*this);
     m_moduleTree = std::make_unique<tdm::ModuleTreeRules>(*this);
     m_shiftCalendar = std::make_unique<tdm::ShiftCalendar>(*this);
@@ -67,9 +73,38 @@ void TDM::setUpCodeLists()
     for (const auto &[codes, machineField] : lists)
         m_codeLists.push_back(
             std::make_unique<tdm::CodeListRules>(*codes, context(), machineField));
+
+    for (TableDataset *costs : {&fftNaklStrediska, &fftNaklStrediskaAll}) {
+        costs->addCalculatedField(u"CelkemNakladyCalc"_s, FieldType::Currency);
+        costs->events.onCalcFields = [](Dataset &centre) {
+            static const QStringList sums{u"SumaIntNaklady"_s, u"SumaExtNaklady"_s,
+                                          u"SumaMatNaklady"_s, u"SumaProstojNaklady"_s};
+            centre[u"CelkemNakladyCalc"_s].setValue(tdm::costSum(centre, sums));
+        };
+    }
+    // The pickers show a point or location as "code name" or "name code".
+    for (TableDataset *points : {&fftBodyOdstavky, &fftBodyOdstavkyAll, &fftUmisteni}) {
+        points->addCalculatedField(u"KodNazevCalc"_s, FieldType::String, 130);
+        points->addCalculatedField(u"NazevKodCalc"_s, FieldType::String, 130);
+        points->events.onCalcFields = [](Dataset &point) {
+            const QString code = point[u"Kod"_s].asString();
+            const QString name = point[u"Nazev"_s].asString();
+            point[u"KodNazevCalc"_s] = QString(code + u' ' + name);
+            point[u"NazevKodCalc"_s] = QString(name + u' ' + code);
+        };
+    }
 }
 
 TDM::~TDM() = default;
+
+void TDM::setUpMaintenanceExtras()
+{
+    Pocketa.setIndexName(u"byDefault"_s);
+    nxPovUdaje.setIndexName(u"byTable"_s);
+    for (const QString &question : {u"JeOdstrSouc"_s, u"JeDolozOdstr"_s, u"JeDolozNaradi"_s,
+                                    u"JePracSSklem"_s, u"JeRozbSklo"_s, u"JePracUkl"_s})
+        DotazBRCudr.declareField(question, FieldType::Boolean);
+}
 
 void TDM::setMtbfRegister(tdm::MtbfRegister *source)
 {

@@ -21,7 +21,9 @@ namespace core::modules {
 
 namespace tdm {
 class CodeListRules;
+class MachineDetails;
 class MachineRules;
+class MaintenanceKindFields;
 class MaintenanceKindRules;
 class ModuleTreeRules;
 class MtbfRegister;
@@ -163,12 +165,37 @@ public:
     data::QueryDataset &ffqNaklady = query(u"ffqNaklady"_s);
     // The numbering groups of machines.
     data::TableDataset &nxCisSkupStroj = table(u"nxCisSkupStroj"_s, u"CisSkupStroj"_s);
+    // The machine register grid's cursor (the start-up gives it fftStroje's filter).
+    data::TableDataset &fftStrojeGrid = table(u"fftStrojeGrid"_s, u"Stroje"_s);
+    // Details of fftStroje: active spare parts with their material's data,
+    // documents, safety sheets with the sheet's name, group and text, assigned
+    // repair kinds with the kind's short text and last date, further stepped
+    // series.
+    data::TableDataset &fftSoucasti = table(u"fftSoucasti"_s, u"Soucasti"_s);
+    data::TableDataset &fftDokumenty = table(u"fftDokumenty"_s, u"Dokumenty"_s);
+    data::TableDataset &nxBOZP = table(u"nxBOZP"_s, u"BOZP"_s);
+    data::TableDataset &nxStrojeOpr = table(u"nxStrojeOpr"_s, u"StrojeOpr"_s);
+    data::TableDataset &tblStrojeRadyStupFind =
+        table(u"tblStrojeRadyStupFind"_s, u"StrojeRadyStup"_s);
+    // The further series of the plan module's machine (linked by that module),
+    // with the kinds' NapocHod1-5LookUp.
+    data::TableDataset &nxStrojeRadyStup = table(u"nxStrojeRadyStup"_s, u"StrojeRadyStup"_s);
+    // Consistency checks: all machines, the whole plan by date, and the
+    // current machine's plan without skipped rows.
+    data::TableDataset &tblStrojeKontr = table(u"tblStrojeKontr"_s, u"Stroje"_s);
+    data::TableDataset &nxPlanKontr = table(u"nxPlanKontr"_s, u"Plan"_s);
+    data::TableDataset &tblPlanKontr = table(u"tblPlanKontr"_s, u"Plan"_s);
 
     // ---- maintenance kinds ---------------------------------------------------
 
     data::TableDataset &fftStupneUdrzby = table(u"fftStupneUdrzby"_s, u"StupneUdrzby"_s);
     data::TableDataset &nxStupneUdrzbyAll = table(u"nxStupneUdrzbyAll"_s, u"StupneUdrzby"_s);
     data::TableDataset &nxCisUkony = table(u"nxCisUkony"_s, u"CisUkony"_s);
+    // The documents of the current kind, and all of them.
+    data::TableDataset &nxDokumentyUdr = table(u"nxDokumentyUdr"_s, u"DokumentyUdr"_s);
+    data::TableDataset &nxDokumentyUdrAll = table(u"nxDokumentyUdrAll"_s, u"DokumentyUdr"_s);
+    // Users' parameters, searched for a kind used as personal repair code.
+    data::TableDataset &tblUISparamOsOpr = table(u"tblUISparamOsOpr"_s, u"UisParam"_s);
     // The type a new kind starts with (set around the show by the kind
     // register and the kind picker); empty: "Stupnovita".
     QString NovyTypUdr;
@@ -179,6 +206,17 @@ public:
     data::TableDataset &fftUdrzbyAll = table(u"fftUdrzbyAll"_s, u"Udrzby"_s);
     // Working times of one worker row (Datum, CasOd, CasDo, calculated Hodiny).
     data::MemDataset &rxUdrzbyPrac = memory(u"rxUdrzbyPrac"_s);
+    // The current machine's records (the machine card's list).
+    data::TableDataset &fftUdrzby = table(u"fftUdrzby"_s, u"Udrzby"_s);
+    // Documents of the record in fftUdrzbyAll; not changed while it is locked.
+    data::TableDataset &nxDokProvUdr = table(u"nxDokProvUdr"_s, u"DokProvUdr"_s);
+    data::TableDataset &nxDokProvUdrAll = table(u"nxDokProvUdrAll"_s, u"DokProvUdr"_s);
+    // Photos of records and failure reports sent from the handheld.
+    data::TableDataset &Pocketa = table(u"Pocketa"_s, u"Pocketa"_s);
+    // Required fields per table (the saves filter it by table).
+    data::TableDataset &nxPovUdaje = table(u"nxPovUdaje"_s, u"PovUdaje"_s);
+    // The answers of the hygiene questions of a breakdown record.
+    data::MemDataset &DotazBRCudr = memory(u"DotazBRCudr"_s);
 
     // Maintenance records' Zamek and UISzamek may be written only while held.
     [[nodiscard]] QScopedValueRollback<bool> permitLockWrite()
@@ -220,6 +258,14 @@ public:
     // the root, the root is created on an empty tree.
     data::TableDataset &nxModuly = table(u"nxModuly"_s, u"Moduly"_s);
     data::TableDataset &nxSkMod = table(u"nxSkMod"_s, u"SkMod"_s);
+    // The module register copies a subtree into a group: while the guard
+    // lives, every module stored through nxModuly takes that group (an empty
+    // group changes nothing).
+    [[nodiscard]] QScopedValueRollback<QString> copyModulesInto(const QString &group)
+    {
+        return QScopedValueRollback<QString>(m_moduleCopyGroup, group);
+    }
+    const QString &moduleCopyGroup() const { return m_moduleCopyGroup; }
     // The shift calendar with the calculated DenCalc, TydenCalc (ISO week)
     // and Color1-4/Color1F-4F of the shift definitions.
     data::TableDataset &nxKalendarSmen = table(u"nxKalendarSmen"_s, u"KalendarSmen"_s);
@@ -240,6 +286,7 @@ private:
     void setUpTemplates();
     void setUpMail();
     void setUpCodeLists();
+    void setUpMaintenanceExtras();
     // Takes the entry-filter mark from the other rows of the posted row's user
     // and list.
     void clearOtherEntryFilters(const data::Dataset &posted);
@@ -253,6 +300,7 @@ private:
 
     bool m_lockWrite = false;
     bool m_exportRunning = false;
+    QString m_moduleCopyGroup;
 
     // The rules of each group, attached to the datasets above.
     std::unique_ptr<tdm::PerformedMaintenanceRules> m_performedMaintenance;
@@ -260,7 +308,9 @@ private:
     // cursor writes it.
     std::vector<std::unique_ptr<tdm::CodeListRules>> m_codeLists;
     std::unique_ptr<tdm::MaintenanceKindRules> m_kinds;
+    std::unique_ptr<tdm::MaintenanceKindFields> m_kindFields;
     std::unique_ptr<tdm::MachineRules> m_machines;
+    std::unique_ptr<tdm::MachineDetails> m_machineDetails;
     std::unique_ptr<tdm::WorkerRules> m_workers;
     std::unique_ptr<tdm::ModuleTreeRules> m_moduleTree;
     std::unique_ptr<tdm::ShiftCalendar> m_shiftCalendar;

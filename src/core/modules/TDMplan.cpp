@@ -42,6 +42,8 @@ void TDMplan::setUpPlanCursors()
     }
     tblPlanDetailDel.setIndexFieldNames(u"EvidCisloStroje"_s);
     tblPlanDetailDel.setMaster(&modules().get<TDM>().fftStroje, u"EvidCislo"_s);
+    // The main module's further series follow this module's machine.
+    modules().get<TDM>().nxStrojeRadyStup.setMaster(&fftStroje, u"EvidCislo"_s);
     tblPlanNapln.setIndexName(u"byDatum"_s);
 }
 

@@ -72,6 +72,73 @@ TEST_P(StatementCacheTest, AStatementKeptOverARecreatedTableWritesTheNewTable)
     EXPECT_EQ(values(u"SELECT v FROM t WHERE k = ?"_s, {2}), QStringList{u"b"_s});
 }
 
+// select() reads past the Qt driver where the backend allows; a value bound
+// to it must find what the same value stored through exec() wrote.
+TEST_P(StatementCacheTest, ASelectFindsWhatTheSameValueStored)
+{
+    db().exec(
+        u"CREATE TABLE typed (k INTEGER PRIMARY KEY, d DATE, ts TIMESTAMP, tm TIME, "
+        "b BOOLEAN, big BIGINT, f DOUBLE PRECISION, s VARCHAR(20), raw BYTEA)"_s.replace(
+            u"BYTEA"_s, db().backend() == core::db::Backend::Sqlite ? u"BLOB"_s : u"BYTEA"_s));
+    const QVariantList stored{1,
+                              QDate(2024, 2, 29),
+                              QDateTime(QDate(2024, 3, 1), QTime(6, 30, 15, 250)),
+                              QTime(22, 5, 1, 7),
+                              true,
+                              qint64(1) << 40,
+                              2.5,
+                              u"Žluťoučký kůň"_s,
+                              QByteArray("\0\1\2", 3)};
+    db().exec(u"INSERT INTO typed VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s, stored);
+    const QStringList columns{u"d"_s, u"ts"_s, u"tm"_s, u"b"_s, u"big"_s, u"f"_s, u"s"_s, u"raw"_s};
+    for (int i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(columns[i].toStdString());
+        const auto rows =
+            db().select(u"SELECT k FROM typed WHERE %1 = ?"_s.arg(columns[i]), {stored[i + 1]});
+        ASSERT_TRUE(rows->next());
+        EXPECT_EQ(rows->value(0).toInt(), 1);
+        EXPECT_FALSE(rows->next());
+    }
+    // A null string binds null, not empty text.
+    const auto nulls =
+        db().select(u"SELECT k FROM typed WHERE COALESCE(?, s) = s"_s, {QVariant(QString())});
+    EXPECT_TRUE(nulls->next());
+}
+
+TEST_P(StatementCacheTest, ASelectInsideTheSameSelectAndWritesBetweenRowsKeepTheirOwnRows)
+{
+    const QString insert = u"INSERT INTO t (k, v) VALUES (?, ?)"_s;
+    for (int k = 1; k <= 3; ++k)
+        db().exec(insert, {k, u"v%1"_s.arg(k)});
+    const QString byKey = u"SELECT k, v FROM t WHERE k >= ? ORDER BY k"_s;
+    QStringList seen;
+    {
+        const auto outer = db().select(byKey, {1});
+        while (outer->next()) {
+            const int k = int(outer->value(0).toLongLong());
+            const auto inner = db().select(byKey, {k + 1});
+            const int following = inner->next() ? int(inner->value(0).toLongLong()) : 0;
+            seen.append(u"%1>%2"_s.arg(k).arg(following));
+            db().exec(u"UPDATE t SET v = ? WHERE k = ?"_s, {u"w%1"_s.arg(k), k});
+        }
+    }
+    EXPECT_EQ(seen, (QStringList{u"1>2"_s, u"2>3"_s, u"3>0"_s}));
+    // Finished selects hold no old view of the table.
+    EXPECT_EQ(values(u"SELECT v FROM t ORDER BY k"_s), (QStringList{u"w1"_s, u"w2"_s, u"w3"_s}));
+    const auto again = db().select(byKey, {3});
+    ASSERT_TRUE(again->next());
+    EXPECT_EQ(again->value(1).toString(), u"w3"_s);
+}
+
+TEST_P(StatementCacheTest, AFailedSelectThrowsAndTheNextOneWorks)
+{
+    EXPECT_THROW(db().select(u"SELECT x FROM missing WHERE k = ?"_s, {1})->next(), DbError);
+    db().exec(u"INSERT INTO t (k, v) VALUES (?, ?)"_s, {1, u"a"_s});
+    const auto rows = db().select(u"SELECT v FROM t WHERE k = ?"_s, {1});
+    ASSERT_TRUE(rows->next());
+    EXPECT_EQ(rows->value(0).toString(), u"a"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(StatementCacheTest);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ModuleFixture.h"
 
 #include "core/modules/TDM.h"
+#include "core/services/Money.h"
 
 #include <QSqlQuery>
 
@@ -150,6 +151,41 @@ TEST_P(CodeListRulesTest, DeleteClearsTheCodeOnEveryMachine)
                       .toInt(),
                   0);
         reset(list);
+    }
+}
+
+TEST_P(CodeListRulesTest, CodeListsShowTheirTotalsAndCodeWithName)
+{
+    const auto money = [](const char *text) {
+        return core::services::Money::fromString(QString::fromLatin1(text));
+    };
+    insertRow(u"NaklStrediska"_s,
+              {{u"Kod"_s, u"S1"_s},
+               {u"Nazev"_s, u"Lisovna"_s},
+               {u"SumaIntNaklady"_s, money("100.5").toSqlValue()},
+               {u"SumaExtNaklady"_s, money("20").toSqlValue()},
+               {u"SumaMatNaklady"_s, money("0.25").toSqlValue()},
+               {u"SumaProstojNaklady"_s, money("9").toSqlValue()}});
+    for (core::data::TableDataset *centres : {&dm->fftNaklStrediska, &dm->fftNaklStrediskaAll}) {
+        SCOPED_TRACE(centres->name().toStdString());
+        centres->open();
+        ASSERT_TRUE(centres->locate(u"Kod"_s, {u"S1"_s}));
+        EXPECT_EQ((*centres)[u"CelkemNakladyCalc"_s].asMoney(), money("129.75"));
+    }
+
+    insertRow(u"BodyOdstavky"_s, {{u"Kod"_s, u"B1"_s}, {u"Nazev"_s, u"Hala A"_s}});
+    insertRow(u"Umisteni"_s, {{u"Kod"_s, u"U1"_s}, {u"Nazev"_s, u"Sklep"_s}});
+    const std::tuple<core::data::TableDataset *, QString, QString> points[] = {
+        {&dm->fftBodyOdstavky, u"B1 Hala A"_s, u"Hala A B1"_s},
+        {&dm->fftBodyOdstavkyAll, u"B1 Hala A"_s, u"Hala A B1"_s},
+        {&dm->fftUmisteni, u"U1 Sklep"_s, u"Sklep U1"_s},
+    };
+    for (const auto &[list, codeName, nameCode] : points) {
+        SCOPED_TRACE(list->name().toStdString());
+        list->open();
+        list->first();
+        EXPECT_EQ((*list)[u"KodNazevCalc"_s].asString(), codeName);
+        EXPECT_EQ((*list)[u"NazevKodCalc"_s].asString(), nameCode);
     }
 }
 

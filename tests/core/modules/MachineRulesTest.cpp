@@ -193,6 +193,84 @@ TEST_P(MachineRulesTest, CostTotalsFollowTheCurrentMachine)
     EXPECT_EQ(dm->ffqNaklady[u"Pocet"_s].asInt(), 0);
 }
 
+TEST_P(MachineRulesTest, FieldsTheInstallationRequiresMustBeFilled)
+{
+    createTables({u"PovUdaje"_s});
+    struct Rule
+    {
+        QString table;
+        QString field;
+        QString caption;
+        QString dataType;
+    };
+    const Rule rules[] = {
+        {u"Stroje"_s, u"Vyrobce"_s, u"Výrobce"_s, u"ShortString"_s},
+        {u"Stroje"_s, u"Cena"_s, u"Cena 'nákup'"_s, u"Currency"_s},
+        {u"Stroje"_s, u"DatumInstalace"_s, u"Instalace"_s, u"DateTime"_s},
+        {u"Stroje"_s, u"SKP"_s, u"SKP"_s, QString()},
+        {u"Udrzby"_s, u"Poznamka"_s, u"Poznámka"_s, u"BLOB Memo"_s},
+    };
+    for (const Rule &r : rules)
+        insertRow(u"PovUdaje"_s,
+                  {{u"Table"_s, r.table},
+                   {u"Field"_s, r.field},
+                   {u"Caption"_s, r.caption},
+                   {u"DataType"_s, r.dataType}});
+    const QDateTime installed(QDate(2020, 5, 4), QTime(0, 0));
+    struct Case
+    {
+        const char *what;
+        bool switchedOn;
+        QVariantMap values;
+        QString refusal;
+    };
+    // Checked in the order of the rows (by field name); the first one
+    // missing is named.
+    const QString price = u"Zadejte 'Cena ''nákup''' !"_s;
+    const Case cases[] = {
+        {"nothing filled", true, {}, price},
+        {"zero price",
+         true,
+         {{u"Vyrobce"_s, u"Škoda"_s}, {u"Cena"_s, 0}, {u"DatumInstalace"_s, installed}},
+         price},
+        {"no date",
+         true,
+         {{u"Vyrobce"_s, u"Škoda"_s}, {u"Cena"_s, 10}},
+         u"Zadejte 'Instalace' !"_s},
+        {"no maker",
+         true,
+         {{u"Cena"_s, 10}, {u"DatumInstalace"_s, installed}},
+         u"Zadejte 'Výrobce' !"_s},
+        {"all filled",
+         true,
+         {{u"Vyrobce"_s, u"Škoda"_s}, {u"Cena"_s, 10}, {u"DatumInstalace"_s, installed}},
+         QString()},
+        {"switched off", false, {}, QString()},
+    };
+    auto &m = dm->fftStroje;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"UPDATE Param SET PovUdaje = ?"_s, {c.switchedOn});
+        db().exec(u"DELETE FROM Stroje"_s);
+        m.refresh();
+        prompt.clear();
+        m.append();
+        m[u"EvidCislo"_s] = u"M1"_s;
+        m[u"Nazev"_s] = u"Lis"_s;
+        for (auto it = c.values.begin(); it != c.values.end(); ++it)
+            m[it.key()] = it.value();
+        if (c.refusal.isEmpty()) {
+            m.post();
+        } else {
+            EXPECT_THROW(m.post(), core::data::Abort);
+            EXPECT_EQ(prompt.lastText(), c.refusal);
+            EXPECT_TRUE(m.isEditing()) << "the new machine stays for correction";
+            m.cancel();
+        }
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Stroje"_s).toInt(), c.refusal.isEmpty() ? 1 : 0);
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MachineRulesTest);
 
 } // namespace

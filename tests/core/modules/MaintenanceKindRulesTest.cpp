@@ -17,10 +17,11 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Param"_s, u"StupneUdrzby"_s, u"DrUdrAdmin"_s, u"DrUdrRights"_s,
-                      u"Stroje"_s, u"StrojeProf"_s, u"StrojeOpr"_s, u"StrojeRadyStup"_s,
-                      u"UisParam"_s, u"StupneUdrzbyMat"_s, u"StupneUdrzbyProfs"_s,
-                      u"StupneUdrzbyPrac"_s, u"UkonyDrUdr"_s, u"DokumentyUdr"_s});
+        createTables({u"Uis"_s, u"PovUdajeDrUdr"_s, u"Param"_s, u"StupneUdrzby"_s, u"DrUdrAdmin"_s,
+                      u"DrUdrRights"_s, u"Stroje"_s, u"StrojeProf"_s, u"StrojeOpr"_s,
+                      u"StrojeRadyStup"_s, u"UisParam"_s, u"StupneUdrzbyMat"_s,
+                      u"StupneUdrzbyProfs"_s, u"StupneUdrzbyPrac"_s, u"UkonyDrUdr"_s,
+                      u"DokumentyUdr"_s, u"Partneri"_s, u"Pracovnici"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"ADMIN"_s}, {u"TypUIS"_s, 1}});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Param"_s,
@@ -222,6 +223,51 @@ TEST_P(MaintenanceKindRulesTest, IntervalAndToleranceChangesAreNoticed)
     dm->JeZmenaIntervalu = false;
     kinds()[u"Te"_s] = QVariant(2);
     EXPECT_TRUE(dm->JeZmenaIntervalu);
+}
+
+TEST_P(MaintenanceKindRulesTest, KindShowsItsRequiredFieldsPartnerAndDocuments)
+{
+    const std::pair<QString, QString> required[] = {
+        {u"Mazani"_s, u"Prostoj"_s}, {u"Jine"_s, u"Cizi"_s}, {u"Mazani"_s, u"Trvani"_s}};
+    for (const auto &[kind, field] : required)
+        insertRow(
+            u"PovUdajeDrUdr"_s,
+            {{u"DrUdr"_s, kind}, {u"Field"_s, field}, {u"Caption"_s, QString(field + u" (h)"_s)}});
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 3}, {u"Nazev"_s, u"Servis s.r.o."_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 10}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    addKind(u"Seřízení"_s, u"Nestupnovita"_s, 7);
+    db().exec(u"UPDATE StupneUdrzby SET Partner = ?, ZodOsoba = ? WHERE Nazev = ?"_s,
+              {3, 10, u"Mazani"_s});
+    for (const QString &kind : {u"Mazani"_s, u"Seřízení"_s})
+        insertRow(u"DokumentyUdr"_s,
+                  {{u"DruhUdrzby"_s, kind}, {u"FileName"_s, QString(kind + u".pdf"_s)}});
+
+    struct Case
+    {
+        QString kind;
+        QVariant requiredFields;
+        QVariant partner;
+        QVariant responsible;
+        QString document;
+    };
+    const Case cases[] = {
+        {u"Mazani"_s, u"Prostoj (h);Trvani (h);"_s, u"Servis s.r.o."_s, u"Novák"_s,
+         u"Mazani.pdf"_s},
+        {u"Seřízení"_s, {}, {}, {}, u"Seřízení.pdf"_s},
+    };
+    kinds().refresh();
+    auto &documents = dm->nxDokumentyUdr;
+    documents.open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {c.kind}));
+        EXPECT_EQ(kinds()[u"ReguiredFields"_s].value(), c.requiredFields);
+        EXPECT_EQ(kinds()[u"PartnerNazevCalc"_s].value(), c.partner);
+        EXPECT_EQ(kinds()[u"PrijmeniZodOsobyLookUp"_s].value(), c.responsible);
+        EXPECT_EQ(documents.recordCount(), 1);
+        EXPECT_EQ(documents[u"FileName"_s].asString(), c.document);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MaintenanceKindRulesTest);

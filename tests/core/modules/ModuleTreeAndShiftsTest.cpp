@@ -89,6 +89,45 @@ TEST_P(ModuleTreeAndShiftsTest, ShiftRowsShowWeekdayIsoWeekAndTheShiftColours)
     }
 }
 
+TEST_P(ModuleTreeAndShiftsTest, ModulesStoredDuringACopyTakeTheCopysGroup)
+{
+    auto &modules = dm->nxModuly;
+    modules.open();
+    // Stores a module of group LIS and answers the group it was stored with.
+    const auto store = [&](const QString &code) {
+        modules.append();
+        modules[u"KodModul"_s] = code;
+        modules[u"SkMod"_s] = u"LIS"_s;
+        modules.post();
+        return scalar(u"SELECT SkMod FROM Moduly WHERE KodModul = ?"_s, {code}).toString();
+    };
+    struct Case
+    {
+        const char *what;
+        bool copying;
+        QString copyGroup;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"no copy", false, QString(), u"LIS"_s},
+        {"copy into a group", true, u"VRT"_s, u"VRT"_s},
+        {"copy without a group", true, QString(), u"LIS"_s},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString code = u"M%1"_s.arg(++number);
+        if (c.copying) {
+            const auto copying = dm->copyModulesInto(c.copyGroup);
+            EXPECT_EQ(store(code), c.stored);
+        } else {
+            EXPECT_EQ(store(code), c.stored);
+        }
+    }
+    EXPECT_TRUE(dm->moduleCopyGroup().isEmpty()) << "the guard restores the group";
+    EXPECT_EQ(store(u"M9"_s), u"LIS"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ModuleTreeAndShiftsTest);
 
 } // namespace

@@ -15,7 +15,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Pracovnici"_s, u"NaklStrediska"_s, u"PracRights"_s});
+        createTables(
+            {u"Uis"_s, u"Pracovnici"_s, u"NaklStrediska"_s, u"PracRights"_s, u"Profese"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"ADMIN"_s}, {u"TypUIS"_s, 1}});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"NaklStrediska"_s, {{u"Kod"_s, u"S1"_s}, {u"Nazev"_s, u"Lisovna"_s}});
@@ -81,6 +82,39 @@ TEST_P(WorkerRulesTest, AnOrdinaryUserGetsTheRightToTheWorkerHeStores)
                 scalar(u"SELECT KODUIS FROM PracRights WHERE OsobniCislo = ?"_s, {number}).toInt(),
                 c.user);
         }
+    }
+}
+
+TEST_P(WorkerRulesTest, WorkerShowsTheNamesOfHisProfessionAndCostCentre)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"EL"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    struct Case
+    {
+        int number;
+        QVariant profession;
+        QVariant costCentre;
+        QVariant professionName;
+        QVariant costCentreName;
+    };
+    const Case cases[] = {
+        {10, u"EL"_s, u"S1"_s, u"Elektrikář"_s, u"Lisovna"_s},
+        {11, u"XX"_s, QVariant(), QVariant(), QVariant()},
+    };
+    for (const Case &c : cases)
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, c.number},
+                   {u"Prijmeni"_s, u"Dvořák"_s},
+                   {u"Jmeno"_s, u"Petr"_s},
+                   {u"KodProfs"_s, c.profession},
+                   {u"NaklStredisko"_s, c.costCentre}});
+    auto &w = dm->fftPracovnici;
+    w.refresh();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        ASSERT_TRUE(w.findKey({c.number}));
+        EXPECT_EQ(w[u"ProfsNazevLookUp"_s].value(), c.professionName);
+        EXPECT_EQ(w[u"NaklStrediskoCalc"_s].value(), c.costCentreName);
+        EXPECT_EQ(w[u"CeleJmenoCalc"_s].asString(), u"Dvořák Petr"_s);
     }
 }
 

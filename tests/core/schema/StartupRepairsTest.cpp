@@ -68,15 +68,18 @@ TEST_P(StartupRepairsTest, TeamTimeIsCountedFromTheShift)
         QTime from;
         QTime to;
         double hours;
-    } cases[] = {{QTime(6, 0), QTime(14, 0), 8.0}, {QTime(22, 0), QTime(0, 0), 2.0}};
+    } cases[] = {{QTime(6, 0), QTime(14, 0), 8.0},
+                 {QTime(22, 0), QTime(0, 0), 2.0},
+                 {QTime(7, 30), QTime(7, 45, 36), 0.26},
+                 {QTime(), QTime(), 24.0}};
     for (const auto &c : cases)
         add(u"TeamDispCas"_s, {{u"Team"_s, u"A"_s}, {u"CasOd"_s, c.from}, {u"CasDo"_s, c.to}});
     setDone(1);
     run(2);
     const QVariantList hours = column(u"TeamDispCas"_s, u"DispCas"_s);
-    ASSERT_EQ(hours.size(), 2);
-    EXPECT_DOUBLE_EQ(hours[0].toDouble(), 8.0);
-    EXPECT_DOUBLE_EQ(hours[1].toDouble(), 2.0);
+    ASSERT_EQ(hours.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_DOUBLE_EQ(hours[qsizetype(i)].toDouble(), cases[i].hours) << i;
 }
 
 TEST_P(StartupRepairsTest, WorkerRowsOfArchivedRecordsMoveToTheArchive)
@@ -114,6 +117,8 @@ TEST_P(StartupRepairsTest, DuplicateDrawingNumbersOfAJobGetEndings)
         add(u"ZakR"_s, {{u"CisZak"_s, 10}, {u"Por"_s, por}, {u"CisVykres"_s, u"V-100"_s}});
     add(u"ZakR"_s, {{u"CisZak"_s, 11}, {u"Por"_s, 1}, {u"CisVykres"_s, u"V-100"_s}});
     add(u"ZakR"_s, {{u"CisZak"_s, 12}, {u"Por"_s, 1}, {u"CisVykres"_s, thirty}});
+    // Case and accents make no other number.
+    add(u"ZakR"_s, {{u"CisZak"_s, 11}, {u"Por"_s, 2}, {u"CisVykres"_s, u"v-100"_s}});
     add(u"ZakR"_s, {{u"CisZak"_s, 12}, {u"Por"_s, 2}, {u"CisVykres"_s, thirty}});
     int shown = 0;
     QObject::connect(&m_log, &core::log::VypisLog::showRequested, [&shown] { ++shown; });
@@ -121,11 +126,11 @@ TEST_P(StartupRepairsTest, DuplicateDrawingNumbersOfAJobGetEndings)
     run(4);
     EXPECT_EQ(column(u"ZakR"_s, u"CisVykres"_s),
               (QVariantList{u"V-100"_s, u"V-100_2"_s, u"V-100_1"_s, u"V-100"_s, thirty,
-                            QString(thirty.left(28) + u"_1"_s)}));
+                            u"v-100_1"_s, QString(thirty.left(28) + u"_1"_s)}));
     EXPECT_EQ(
         m_log.lines().value(0),
         u"Věta ZakR CisZak: 10 Por: 3 má změněný CisVykr z: V-100 na: V-100_1 kvůli nyní hlídané duplicitě."_s);
-    EXPECT_EQ(m_log.lines().size(), 3);
+    EXPECT_EQ(m_log.lines().size(), 4);
     EXPECT_EQ(shown, 1);
 }
 

@@ -7,7 +7,9 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/plan/MachineDiagnostics.h"
+#include "core/modules/tdm/CostSum.h"
 #include "core/modules/tdm/MachineNumberSource.h"
+#include "core/modules/tdm/RequiredField.h"
 
 #include <optional>
 
@@ -23,7 +25,9 @@ MachineRules::MachineRules(TDM &dm)
                u"tblCisSkupStrojCitac"_s)
     , m_journal(dm.context().connection, dm.context().table(u"JouStroje"_s), u"tblJouStroje"_s)
     , m_deleted(dm.context().connection, dm.context().table(u"Stroje"_s), u"tblStrojeSmazat"_s)
+    , m_required(dm.context().connection, dm.context().table(u"PovUdaje"_s), u"tblPovUdajeStroje"_s)
     , m_save(dm.fftStroje, dm.context().connection)
+    , m_lookUps(dm)
 {
     data::TableDataset &machines = dm.fftStroje;
     machines.setIndexName(u"byEvidCisloAsc"_s);
@@ -35,6 +39,7 @@ MachineRules::MachineRules(TDM &dm)
     dm.nxCisSkupStroj.setIndexName(u"byDefault"_s);
     m_groups.setIndexName(u"byDefault"_s);
     m_deleted.setIndexName(u"byEvidCisloAsc"_s);
+    m_required.setIndexName(u"byTable"_s);
 
     machines[u"CountGrp"_s].onChange = [this](Field &group) { groupChanged(group); };
     machines.events.beforePost = [this](Dataset &machine) { beforePost(machine); };
@@ -47,7 +52,7 @@ void MachineRules::setUpCosts()
 {
     data::QueryDataset &costs = m_dm.ffqNaklady;
     const db::Dialect &dialect = m_dm.context().connection.dialect();
-    const QStringList money{u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s};
+    const QStringList &money = costFields();
     QStringList sums;
     for (const QString &name : money + QStringList{u"Prostoj"_s, u"Trvani"_s})
         sums.append(u"SUM(%1) AS %1"_s.arg(dialect.identifier(name)));
@@ -61,11 +66,8 @@ void MachineRules::setUpCosts()
     costs.declareField(u"Trvani"_s, data::FieldType::Float);
     costs.declareField(u"Pocet"_s, data::FieldType::Integer);
     costs.addCalculatedField(u"CelkemNaklady"_s, data::FieldType::Currency);
-    costs.events.onCalcFields = [money](Dataset &row) {
-        services::Money total;
-        for (const QString &name : money)
-            total += row[name].asMoney();
-        row[u"CelkemNaklady"_s].setValue(total);
+    costs.events.onCalcFields = [](Dataset &row) {
+        row[u"CelkemNaklady"_s].setValue(costSum(row, costFields()));
     };
     costs.setMaster(&m_dm.fftStroje, u"EvidCislo"_s);
 }
@@ -73,7 +75,10 @@ void MachineRules::setUpCosts()
 void MachineRules::setUpCalculatedFields()
 {
     plan::addDiagnosticDueFields(m_dm.fftStroje);
-    m_dm.fftStroje.events.onCalcFields = [](Dataset &machine) { plan::calcDiagnosticDue(machine); };
+    m_dm.fftStroje.events.onCalcFields = [this](Dataset &machine) {
+        plan::calcDiagnosticDue(machine);
+        m_lookUps.calculate(machine);
+    };
 }
 
 void MachineRules::groupChanged(Field &group)
@@ -112,10 +117,12 @@ void MachineRules::beforePost(Dataset &machine)
         m_dm.context().prompt.error(TDM::tr("Evidenční číslo a název stroje musí být zadány!"));
         throw data::Abort();
     }
+    if (setting(u"PovUdaje"_s))
+        checkRequiredFields(machine);
     const bool inserting = machine.state() == Dataset::State::Insert;
     const QString group = machine[u"CountGrp"_s].asString();
     const bool counts = inserting && !group.isEmpty();
-    const bool journaled = journalOn();
+    const bool journaled = setting(u"JouStroje"_s);
     if (!counts && !journaled)
         return;
     m_save.run(
@@ -142,7 +149,7 @@ void MachineRules::beforePost(Dataset &machine)
 
 void MachineRules::beforeDelete(Dataset &machine)
 {
-    if (!journalOn())
+    if (!setting(u"JouStroje"_s))
         return;
     // The journal row and the delete go together; the cursor's own delete
     // then finds nothing left to remove.
@@ -166,13 +173,30 @@ void MachineRules::beforeDelete(Dataset &machine)
         write->commit();
 }
 
-bool MachineRules::journalOn()
+bool MachineRules::setting(const QString &name)
 {
     data::TableDataset &param = m_dm.fftParam;
     if (!param.isActive())
         param.open();
     param.refresh();
-    return !param.isEmpty() && param[u"JouStroje"_s].asBool();
+    return !param.isEmpty() && param[name].asBool();
+}
+
+void MachineRules::checkRequiredFields(const Dataset &machine)
+{
+    const QString table = u"Stroje"_s;
+    if (!m_required.isActive())
+        m_required.open();
+    m_required.setRange({table}, {table});
+    m_required.refresh();
+    for (m_required.first(); !m_required.eof(); m_required.next()) {
+        const Field *field = machine.findField(m_required[u"Field"_s].asString());
+        if (!field || !requiredFieldMissing(*field, m_required[u"DataType"_s].asString()))
+            continue;
+        QString caption = m_required[u"Caption"_s].asString();
+        caption.replace(u'\'', u"''"_s);
+        data::refuse(m_dm.context().prompt, TDM::tr("Zadejte '%1' !").arg(caption));
+    }
 }
 
 void MachineRules::journal(const Dataset &machine, const QString &state, bool old)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/TableDataset.h"
+#include "core/modules/tdm/MachineLookUps.h"
 #include "core/modules/tdm/PostTransaction.h"
 
 namespace core::modules {
@@ -12,8 +13,9 @@ namespace core::modules::tdm {
 class MachineNumberSource;
 
 // The rules of the current machine (TDM::fftStroje): numbering groups with
-// their automatic numbers and counter, the required number and name, the
-// change journal, and the calculated diagnostic due readings.
+// their automatic numbers and counter, the required number and name and
+// the fields the installation requires, the change journal, the calculated diagnostic due readings and the names
+// shown beside the machine's codes.
 class MachineRules
 {
 public:
@@ -27,7 +29,11 @@ private:
     void groupChanged(data::Field &group);
     void beforePost(data::Dataset &machine);
     void beforeDelete(data::Dataset &machine);
-    bool journalOn();
+    // A Boolean of the settings row, read as stored now.
+    bool setting(const QString &name);
+    // The machine fields the installation requires (PovUdaje rows of
+    // "Stroje", while Param.PovUdaje is on) must be filled.
+    void checkRequiredFields(const data::Dataset &machine);
     // One journal row: state "Insert"/"Edit"/"Delete", Stav "Old"/"New".
     void journal(const data::Dataset &machine, const QString &state, bool old);
 
@@ -36,7 +42,9 @@ private:
     data::TableDataset m_groups;
     data::TableDataset m_journal;
     data::TableDataset m_deleted;
+    data::TableDataset m_required;
     PostTransaction m_save;
+    MachineLookUps m_lookUps;
 };
 
 } // namespace core::modules::tdm

@@ -11,7 +11,8 @@ namespace core::modules::tdm {
 
 // Keeps the module tree (Moduly) in step with the module groups (SkMod): a
 // stored group gets its node under the root, the root itself is created on
-// an empty tree; both are written with the group.
+// an empty tree; both are written with the group. Modules stored while a
+// subtree is copied take the copy's group.
 class ModuleTreeRules
 {
 public:

@@ -48,6 +48,7 @@ PerformedMaintenanceRules::PerformedMaintenanceRules(TDM &dm)
     , m_downtimeTypes(dm.context().connection, dm.context().table(u"CisProstoj"_s),
                       u"tblCisProstojPorucha"_s)
     , m_save(dm.fftUdrzbyAll, dm.context().connection)
+    , m_fields(dm)
 {
     data::TableDataset &records = dm.fftUdrzbyAll;
     records.setIndexName(u"byDatumAsc"_s);
@@ -65,6 +66,38 @@ PerformedMaintenanceRules::PerformedMaintenanceRules(TDM &dm)
     records.events.beforePost = [this](Dataset &record) { beforePost(record); };
     setUpFields();
     setUpWorkTimes();
+    setUpDocuments();
+}
+
+void PerformedMaintenanceRules::setUpDocuments()
+{
+    data::TableDataset &documents = m_dm.nxDokProvUdr;
+    documents.setIndexFieldNames(u"IDstroje;IDprof;ProfPC"_s);
+    documents.setMaster(&m_dm.fftUdrzbyAll, u"EvidCisloStroje;DruhUdrzby;ProfPC"_s);
+    documents.setIdentificationFields(u"IDstroje;IDprof;ProfPC;FileName"_s);
+    m_dm.nxDokProvUdrAll.setIndexFieldNames(u"IDstroje;IDprof;ProfPC"_s);
+    const auto refuseLocked = [this](Dataset &) {
+        const Dataset &record = m_dm.fftUdrzbyAll;
+        if (record.isActive() && !record.eof() && record[u"Zamek"_s].asBool())
+            data::refuse(m_dm.context().prompt, TDM::tr("Věta je zamčená. Nelze provést!"));
+    };
+    documents.events.beforeInsert = refuseLocked;
+    documents.events.beforeEdit = refuseLocked;
+    documents.events.beforeDelete = refuseLocked;
+}
+
+void PerformedMaintenanceRules::repairTypeChanged(Dataset &record)
+{
+    data::TableDataset &param = m_dm.fftParam;
+    if (!param.isActive())
+        param.open();
+    param.refresh();
+    const QString prefix =
+        param.isEmpty() ? QString() : param[u"PevnePredcisliZakUdrzby"_s].asString();
+    if (prefix.isEmpty())
+        return;
+    record[u"CisZak"_s] =
+        QString(prefix + record[u"TypOpr2"_s].asString() + m_fields.costCentreNumber(record));
 }
 
 void PerformedMaintenanceRules::setUpWorkTimes()
@@ -92,6 +125,7 @@ void PerformedMaintenanceRules::setUpFields()
 {
     data::TableDataset &records = m_dm.fftUdrzbyAll;
     records[u"Trvani"_s].onChange = [](Field &f) { f.dataset()[u"TrvaniMin"_s] = minutes(f); };
+    records[u"TypOpr2"_s].onChange = [this](Field &f) { repairTypeChanged(f.dataset()); };
 
     records[u"Prostoj"_s].onValidate = [this](Field &f, const QVariant &newValue) {
         // Only a real change of a breakdown's downtime asks for an MTBF row.

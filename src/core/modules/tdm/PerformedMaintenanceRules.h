@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/TableDataset.h"
+#include "core/modules/tdm/MaintenanceRecordFields.h"
 #include "core/modules/tdm/PostTransaction.h"
 
 #include <optional>
@@ -14,8 +15,10 @@ namespace core::modules::tdm {
 class MtbfRegister;
 
 // The rules of the maintenance record (TDM::fftUdrzbyAll): durations and
-// downtime costs, the edit stamp, the kind right, the lock, and the record's
-// date and repair types carried to its rows in the record's save.
+// downtime costs, the edit stamp, the kind right, the lock, the job number
+// from the repair type, and the record's date and repair types carried to
+// its rows in the record's save; its documents stay as they are while the
+// record is locked.
 class PerformedMaintenanceRules
 {
 public:
@@ -26,6 +29,9 @@ public:
 private:
     void setUpFields();
     void setUpWorkTimes();
+    void setUpDocuments();
+    // CisZak from the fixed job prefix, TypOpr2 and the cost centre's number.
+    void repairTypeChanged(data::Dataset &record);
     void beforePost(data::Dataset &record);
     // Carries a changed date and changed repair types to the record's rows.
     void carryToRows(data::Dataset &record);
@@ -41,6 +47,7 @@ private:
     data::TableDataset m_tasks;
     data::TableDataset m_downtimeTypes;
     PostTransaction m_save;
+    MaintenanceRecordFields m_fields;
 };
 
 } // namespace core::modules::tdm

@@ -15,6 +15,7 @@ WorkerRules::WorkerRules(TDM &dm)
                     u"tblNaklStrediskaKontrola"_s)
     , m_rights(dm.context().connection, dm.context().table(u"PracRights"_s), u"tblPracRightsNovy"_s)
     , m_save(dm.fftPracovnici, dm.context().connection)
+    , m_names(dm.context())
 {
     data::TableDataset &workers = dm.fftPracovnici;
     workers.setIndexName(u"byOsobniCislo"_s);
@@ -23,6 +24,12 @@ WorkerRules::WorkerRules(TDM &dm)
     m_rights.setIndexName(u"FF$PRIMARY"_s);
 
     workers.addCalculatedField(u"CeleJmenoCalc"_s, data::FieldType::String, 36);
+    m_names.addLookup(workers,
+                      {u"ProfsNazevLookUp"_s, data::FieldType::String, 30, u"Profese"_s,
+                       u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s});
+    m_names.addLookup(workers,
+                      {u"NaklStrediskoCalc"_s, data::FieldType::String, 100, u"NaklStrediska"_s,
+                       u"byKod"_s, u"NaklStredisko"_s, u"Nazev"_s});
     workers.events.onCalcFields = [](Dataset &worker) {
         worker[u"CeleJmenoCalc"_s] =
             QString(worker[u"Prijmeni"_s].asString() + u' ' + worker[u"Jmeno"_s].asString());

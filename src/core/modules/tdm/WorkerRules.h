@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/TableDataset.h"
+#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm/PostTransaction.h"
 
 namespace core::modules {
@@ -10,7 +11,8 @@ class TDM;
 namespace core::modules::tdm {
 
 // The rules of the workers (TDM::fftPracovnici): the entry time, a known cost
-// centre, the full name, and the right a non-administrator gets to the worker
+// centre, the full name with the names of the profession and the cost
+// centre, and the right a non-administrator gets to the worker
 // he enters (stored with the worker).
 class WorkerRules
 {
@@ -24,6 +26,7 @@ private:
     data::TableDataset m_costCentres;
     data::TableDataset m_rights;
     PostTransaction m_save;
+    LookupSources m_names;
 };
 
 } // namespace core::modules::tdm

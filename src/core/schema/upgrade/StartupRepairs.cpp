@@ -7,8 +7,7 @@
 #include "core/schema/TableDesigner.h"
 #include "core/schema/upgrade/ParamRow.h"
 
-#include <QSet>
-#include <QTime>
+#include <QHash>
 
 #include <algorithm>
 
@@ -28,15 +27,6 @@ const QStringList workerColumns{
     u"TypOpr3"_s,      u"TypOpr4"_s,  u"TypOpr5"_s,       u"TypOpr6"_s,     u"Pripl"_s,
     u"DPH"_s,          u"RizikoS"_s,
 };
-
-QTime storedTime(const QVariant &value)
-{
-    if (value.isNull())
-        return QTime(0, 0);
-    if (value.typeId() == QMetaType::QTime)
-        return value.toTime();
-    return QTime::fromString(value.toString(), Qt::ISODateWithMs);
-}
 
 int digits(int number)
 {
@@ -126,29 +116,12 @@ void StartupRepairs::userPositionMail()
 
 void StartupRepairs::teamAvailableTime()
 {
-    struct Row
-    {
-        qint64 id;
-        QTime from;
-        QTime to;
-    };
-    std::vector<Row> rows;
-    QSqlQuery query = m_connection.exec(
-        u"SELECT %1, CasOd, CasDo FROM TeamDispCas ORDER BY %1"_s.arg(sqlnames::rowId));
-    while (query.next())
-        rows.push_back(
-            {query.value(0).toLongLong(), storedTime(query.value(1)), storedTime(query.value(2))});
-
-    constexpr double msPerHour = 3600000.0;
-    constexpr int msPerDay = 86400000;
-    for (const Row &row : rows) {
-        const int from = row.from.msecsSinceStartOfDay();
-        const int to = row.to.msecsSinceStartOfDay();
-        // An end at midnight closes the day.
-        const double hours = (to > 0 ? to - from : msPerDay - from) / msPerHour;
-        m_connection.exec(u"UPDATE TeamDispCas SET DispCas = ? WHERE %1 = ?"_s.arg(sqlnames::rowId),
-                          {hours, row.id});
-    }
+    const db::Dialect &dialect = m_connection.dialect();
+    const QString from = dialect.msecsOfDaySql(u"CasOd"_s);
+    const QString to = dialect.msecsOfDaySql(u"CasDo"_s);
+    // An end at midnight closes the day.
+    m_connection.exec(u"UPDATE TeamDispCas SET DispCas = CAST(CASE WHEN %2 > 0 THEN %2 - %1 "
+                      "ELSE 86400000 - %1 END AS DOUBLE PRECISION) / 3600000.0"_s.arg(from, to));
 }
 
 void StartupRepairs::archivedWorkerRows()
@@ -179,6 +152,14 @@ void StartupRepairs::duplicateDrawingNumbers()
     const int size = drawing && drawing->size > 0 ? drawing->size : 30;
     constexpr int keptCharacters = 28;
 
+    // The rows sharing a job and a drawing number (compared as the unique key
+    // of a job's rows compares it) with another row, each with its group.
+    QSqlQuery query = m_connection.exec(
+        u"SELECT %1, CisZak, Por, CisVykres, grp FROM (SELECT %1, CisZak, Por, CisVykres, "
+        "DENSE_RANK() OVER (ORDER BY CisZak, CisVykres COLLATE cz_ci_ai) AS grp, "
+        "COUNT(*) OVER (PARTITION BY CisZak, CisVykres COLLATE cz_ci_ai) AS members "
+        "FROM ZakR WHERE CisVykres IS NOT NULL) d WHERE members > 1 ORDER BY %1"_s.arg(
+            sqlnames::rowId));
     struct Row
     {
         qint64 id;
@@ -186,29 +167,21 @@ void StartupRepairs::duplicateDrawingNumbers()
         QVariant position;
         QString drawing;
     };
-    const auto readRows = [this](const QString &sql, const QVariantList &values) {
-        std::vector<Row> rows;
-        QSqlQuery query = m_connection.exec(sql, values);
-        while (query.next()) {
-            rows.push_back({query.value(0).toLongLong(), query.value(1), query.value(2),
-                            query.value(3).toString()});
+    // Groups in the order of their oldest row, each oldest row first.
+    std::vector<std::vector<Row>> groups;
+    QHash<qint64, size_t> groupOf;
+    while (query.next()) {
+        const qint64 group = query.value(4).toLongLong();
+        auto at = groupOf.constFind(group);
+        if (at == groupOf.cend()) {
+            at = groupOf.insert(group, groups.size());
+            groups.emplace_back();
         }
-        return rows;
-    };
-    const QString columns = u"SELECT %1, CisZak, Por, CisVykres FROM ZakR "_s.arg(sqlnames::rowId);
-    const std::vector<Row> all =
-        readRows(columns + u"WHERE CisVykres IS NOT NULL ORDER BY "_s + sqlnames::rowId, {});
-    QSet<qint64> done;
-    for (const Row &row : all) {
-        if (done.contains(row.id))
-            continue;
-        // The same number as the unique key of a job's rows compares it.
-        const std::vector<Row> group =
-            readRows(columns + u"WHERE CisZak = ? AND CisVykres = ? COLLATE cz_ci_ai ORDER BY "_s
-                         + sqlnames::rowId,
-                     {row.job, row.drawing});
-        for (const Row &member : group)
-            done.insert(member.id);
+        groups[at.value()].push_back({query.value(0).toLongLong(), query.value(1), query.value(2),
+                                      query.value(3).toString()});
+    }
+    for (const std::vector<Row> &group : groups) {
+        // The oldest row keeps its number; the newest gets _1.
         int number = 0;
         for (auto member = group.rbegin(); member + 1 < group.rend(); ++member) {
             ++number;

@@ -1,0 +1,186 @@
+#include "core/db/SqliteStatements.h"
+
+#include "core/db/DbError.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <sqlite3.h>
+
+namespace core::db {
+
+class SqliteResultRows final : public ResultRows
+{
+public:
+    SqliteResultRows(SqliteStatements &owner, QString sql, sqlite3_stmt *statement)
+        : m_owner(owner)
+        , m_sql(std::move(sql))
+        , m_statement(statement)
+    {
+    }
+    ~SqliteResultRows() override { m_owner.giveBack(m_sql, m_statement); }
+    SqliteResultRows(const SqliteResultRows &) = delete;
+    SqliteResultRows &operator=(const SqliteResultRows &) = delete;
+
+    bool next() override
+    {
+        if (m_done)
+            return false;
+        switch (sqlite3_step(m_statement)) {
+        case SQLITE_ROW: return true;
+        case SQLITE_DONE:
+            // Reset at once: a finished statement must not hold its read snapshot.
+            sqlite3_reset(m_statement);
+            m_done = true;
+            return false;
+        default: m_owner.fail(m_sql);
+        }
+    }
+
+    QVariant value(int column) const override
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_statement, column)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_statement, column));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+                sqlite3_column_bytes(m_statement, column)));
+        case SQLITE_BLOB:
+            return QVariant(
+                QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                           sqlite3_column_bytes(m_statement, column)));
+        default: return {};
+        }
+    }
+
+private:
+    SqliteStatements &m_owner;
+    QString m_sql;
+    sqlite3_stmt *m_statement;
+    bool m_done = false;
+};
+
+SqliteStatements::SqliteStatements(sqlite3 *handle, ErrorFactory error)
+    : m_handle(handle)
+    , m_error(std::move(error))
+{
+}
+
+SqliteStatements::~SqliteStatements()
+{
+    for (sqlite3_stmt *statement : std::as_const(m_cache))
+        sqlite3_finalize(statement);
+}
+
+std::unique_ptr<ResultRows> SqliteStatements::select(const QString &sql, const QVariantList &values)
+{
+    sqlite3_stmt *statement = take(sql);
+    try {
+        bind(statement, values, sql);
+    } catch (...) {
+        giveBack(sql, statement);
+        throw;
+    }
+    return std::make_unique<SqliteResultRows>(*this, sql, statement);
+}
+
+sqlite3_stmt *SqliteStatements::take(const QString &sql)
+{
+    // A statement in use (a select inside another's loop) is out of the
+    // cache, so the inner one prepares its own.
+    if (sqlite3_stmt *cached = m_cache.take(sql))
+        return cached;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v3(m_handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        fail(sql);
+    }
+    return statement;
+}
+
+void SqliteStatements::giveBack(const QString &sql, sqlite3_stmt *statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (m_cache.contains(sql) || m_cache.size() >= cachedStatements) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    m_cache.insert(sql, statement);
+}
+
+namespace {
+
+// Null as the Qt driver takes it: also a null string, byte array, date or time.
+bool isNullValue(const QVariant &value)
+{
+    if (value.isNull())
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::QString: return static_cast<const QString *>(value.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray *>(value.constData())->isNull();
+    case QMetaType::QDate: return static_cast<const QDate *>(value.constData())->isNull();
+    case QMetaType::QTime: return static_cast<const QTime *>(value.constData())->isNull();
+    case QMetaType::QDateTime: return static_cast<const QDateTime *>(value.constData())->isNull();
+    default: return false;
+    }
+}
+
+} // namespace
+
+// As the Qt driver binds: dates and times as ISO text, other types as text.
+void SqliteStatements::bind(sqlite3_stmt *statement, const QVariantList &values, const QString &sql)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values[i];
+        const int at = i + 1;
+        int result = SQLITE_OK;
+        if (isNullValue(value)) {
+            result = sqlite3_bind_null(statement, at);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                result = sqlite3_bind_blob(statement, at, bytes.constData(), int(bytes.size()),
+                                           SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::Int:
+            case QMetaType::Bool: result = sqlite3_bind_int(statement, at, value.toInt()); break;
+            case QMetaType::Double:
+                result = sqlite3_bind_double(statement, at, value.toDouble());
+                break;
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+                result = sqlite3_bind_int64(statement, at, value.toLongLong());
+                break;
+            default: {
+                QString text;
+                if (value.typeId() == QMetaType::QDateTime)
+                    text = value.toDateTime().toString(Qt::ISODateWithMs);
+                else if (value.typeId() == QMetaType::QTime)
+                    text = value.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+                else
+                    text = value.toString();
+                const QByteArray utf8 = text.toUtf8();
+                result = sqlite3_bind_text(statement, at, utf8.constData(), int(utf8.size()),
+                                           SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (result != SQLITE_OK)
+            fail(sql);
+    }
+}
+
+void SqliteStatements::fail(const QString &sql) const
+{
+    throw m_error(sqlite3_extended_errcode(m_handle), QString::fromUtf8(sqlite3_errmsg(m_handle)),
+                  sql);
+}
+
+} // namespace core::db

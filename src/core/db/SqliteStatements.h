@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/db/ResultRows.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace core::db {
+
+class DbError;
+
+// SELECTs run straight on the SQLite handle of a connection, prepared once per
+// text and kept for the next call. Reading through the Qt driver converts
+// every text to UTF-16 inside SQLite and builds a row of QVariants before the
+// caller asks for a value; a full scroll of a large table spent most of its
+// time there. Values bind as the Qt driver binds them, so a statement finds
+// the same rows either way.
+class SqliteStatements
+{
+public:
+    // Builds the DbError of a failed statement from SQLite's code and text.
+    using ErrorFactory = std::function<DbError(int code, const QString &text, const QString &sql)>;
+
+    SqliteStatements(sqlite3 *handle, ErrorFactory error);
+    ~SqliteStatements();
+    SqliteStatements(const SqliteStatements &) = delete;
+    SqliteStatements &operator=(const SqliteStatements &) = delete;
+
+    // Throws DbError when the statement cannot be prepared or bound. The rows
+    // must be destroyed before this object.
+    std::unique_ptr<ResultRows> select(const QString &sql, const QVariantList &values);
+
+private:
+    friend class SqliteResultRows;
+
+    sqlite3_stmt *take(const QString &sql);
+    void giveBack(const QString &sql, sqlite3_stmt *statement);
+    void bind(sqlite3_stmt *statement, const QVariantList &values, const QString &sql);
+    [[noreturn]] void fail(const QString &sql) const;
+
+    static constexpr int cachedStatements = 64;
+    sqlite3 *m_handle;
+    ErrorFactory m_error;
+    QHash<QString, sqlite3_stmt *> m_cache; // statements not in use
+};
+
+} // namespace core::db

@@ -1,0 +1,73 @@
+#include "core/modules/tdm/LookupSources.h"
+
+#include "core/data/DataContext.h"
+
+namespace core::modules::tdm {
+
+using namespace Qt::StringLiterals;
+
+LookupSources::LookupSources(const data::DataContext &context)
+    : m_context(context)
+{
+}
+
+data::TableDataset &LookupSources::cursor(const QString &table, const QString &index)
+{
+    std::unique_ptr<data::TableDataset> &slot = m_cursors[table + u'/' + index];
+    if (!slot) {
+        slot = std::make_unique<data::TableDataset>(m_context.connection, m_context.table(table),
+                                                    u"tbl%1LookUp"_s.arg(table));
+        slot->setIndexName(index);
+        slot->setReadOnly(true);
+        slot->setTag(1);
+        // Written elsewhere: read again on the next search.
+        QObject::connect(slot.get(), &data::Dataset::storeWritten, slot.get(),
+                         [cursor = slot.get()](bool here) {
+                             if (!here)
+                                 cursor->markStale();
+                         });
+    }
+    return *slot;
+}
+
+data::Field &LookupSources::addLookup(data::Dataset &target, const Spec &spec)
+{
+    return target.addLookupField(spec.name, spec.type, spec.size, cursor(spec.table, spec.index),
+                                 spec.keyFields, spec.resultField);
+}
+
+QVariant LookupSources::value(const QString &table, const QString &index, const QVariantList &key,
+                              const QString &field)
+{
+    for (const QVariant &part : key) {
+        if (part.isNull())
+            return {};
+    }
+    data::TableDataset &source = cursor(table, index);
+    if (!source.isActive())
+        source.open();
+    return source.findKey(key) ? source[field].value() : QVariant();
+}
+
+QString LookupSources::workerName(const QVariant &number)
+{
+    if (number.isNull() || number.toLongLong() == 0)
+        return {};
+    data::TableDataset &workers = cursor(u"Pracovnici"_s, u"byOsobniCislo"_s);
+    if (!workers.isActive()) {
+        workers.open();
+        // Names are kept until a worker is written anywhere in the program.
+        QObject::connect(&workers, &data::Dataset::storeWritten, &workers,
+                         [this] { m_workerNames.clear(); });
+    }
+    const auto known = m_workerNames.find(number.toLongLong());
+    if (known != m_workerNames.end())
+        return known->second;
+    QString name;
+    if (workers.findKey({number}))
+        name = workers[u"Prijmeni"_s].asString() + u' ' + workers[u"Jmeno"_s].asString();
+    m_workerNames.emplace(number.toLongLong(), name);
+    return name;
+}
+
+} // namespace core::modules::tdm
