@@ -212,12 +212,12 @@
 <context>
     <name>StartupRepairs</name>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="76"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="66"/>
         <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
         <translation>The table structure could not be repaired; the table is probably in use now.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="220"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
@@ -238,12 +238,12 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="216"/>
+        <location filename="../src/core/modules/TDM.cpp" line="214"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="227"/>
+        <location filename="../src/core/modules/TDM.cpp" line="225"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
@@ -317,22 +317,22 @@
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="97"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="95"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="110"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="108"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="119"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="117"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="200"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="198"/>
         <source>Zadejte &apos;%1&apos; !</source>
         <translation>Enter &apos;%1&apos; !</translation>
     </message>
@@ -455,7 +455,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="312"/>
+        <location filename="../src/core/modules/TDM.cpp" line="310"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -1736,12 +1736,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="449"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="455"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="447"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="453"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2192,7 +2192,7 @@
         <translation>Closing error!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/AccountingStockStart.cpp" line="111"/>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="112"/>
         <source>Nastaveno aktuální účetní období na %1</source>
         <translation>Current accounting period set to %1</translation>
     </message>
@@ -2202,987 +2202,986 @@
         <translation>Parameters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="173"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="153"/>
         <source>Nastavit zpět defaultní barvy</source>
         <translation>Reset default colours</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="180"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="181"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="160"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="161"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="185"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="165"/>
         <source>Ulice</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="186"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="166"/>
         <source>P.O.Box</source>
         <translation>P.O.Box</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="187"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="167"/>
         <source>PSČ</source>
         <translation>Postcode</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="188"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="168"/>
         <source>Město</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="189"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="169"/>
         <source>Kód země</source>
         <translation>Country code</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="190"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="170"/>
         <source>IČO</source>
         <translation>Company ID</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="191"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="171"/>
         <source>Telefon</source>
         <translation>Telephone</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="192"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="172"/>
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="193"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="173"/>
         <source>Měna</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="195"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="175"/>
         <source>Decimals</source>
         <translation>Decimals</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="196"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="176"/>
         <source>Implicitní DPH</source>
         <translation>Default VAT</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="203"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="184"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="219"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="200"/>
         <source>Přidat</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="222"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="203"/>
         <source>Obrázky</source>
         <translation>Pictures</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="227"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="208"/>
         <source>Vymazat</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="229"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="233"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="210"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="214"/>
         <source>Přizpůsobit</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="233"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="214"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="235"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="216"/>
         <source>Uložit jako ...</source>
         <translation>Save as ...</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="237"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="218"/>
         <source>JPG soubory</source>
         <translation>JPG files</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="248"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="603"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="614"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="229"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="591"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="605"/>
         <source>Stroje</source>
         <translation>Machines</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="249"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="230"/>
         <source>Umožnit ukládání nadlimitní Foto ke stroji </source>
         <translation>Allow storing oversized photos with a machine </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="250"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="231"/>
         <source>Zkratka stroje = 7 znaků z Evidenčního čísla</source>
         <translation>Machine short name = 7 characters of the registration number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="251"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="232"/>
         <source>Náklady</source>
         <translation>Costs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="256"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="237"/>
         <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="257"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="238"/>
         <source>Upozornění na plánované údržby (dní před plánovaným datem)</source>
         <translation>Notice of planned maintenance (days before the planned date)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="259"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="240"/>
         <source>EWO formulář </source>
         <translation>EWO form </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="260"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="241"/>
         <source>Do počátku prostoje automaticky dát &apos;OdstavenOd&apos; z hlášení</source>
         <translation>Fill the downtime start with &apos;OdstavenOd&apos; of the failure report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="262"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="243"/>
         <source>Kontrola disponibilního času pracovníků</source>
         <translation>Check the workers&apos; available time</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="263"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="244"/>
         <source>Kontrola paralelního času pracovníků</source>
         <translation>Check the workers&apos; parallel time</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="264"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="245"/>
         <source>Kopírovat text z hlášení do poznámky při zápisu údržby</source>
         <translation>Copy the failure report&apos;s text into the note of the maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="265"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="246"/>
         <source>Přenášet text z Message v plánu do poznámky v popisu údržby?</source>
         <translation>Carry the plan&apos;s Message text into the maintenance note?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="267"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="248"/>
         <source>Dotaz před zápisem údržby na přiřazení akt.datumu k preventivní údržbě</source>
         <translation>Ask before a maintenance entry whether to assign today&apos;s date to preventive maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="269"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="250"/>
         <source>Kontrola vyplnění prostoje</source>
         <translation>Check that the downtime is filled in</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="270"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="252"/>
         <source>Do provedených údržeb doplňovat materiál jen vystavováním žádanek v jediné řadě</source>
         <translation>Add material to performed maintenance only by issuing requisitions in a single series</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="272"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="254"/>
         <source>Do provedených údržeb nedoplňovat čas z plánu</source>
         <translation>Do not fill performed maintenance with the time from the plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="275"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="257"/>
         <source>Hierarchické TypOpr1-6</source>
         <translation>Hierarchical TypOpr1-6</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="275"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="257"/>
         <source>TypOpr1-3 vazby</source>
         <translation>TypOpr1-3 links</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="280"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="262"/>
         <source>Povinně vyplnit ůkony při zápisu údržby</source>
         <translation>Tasks required in the maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="282"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="264"/>
         <source>Automatické vyřízení hlášení</source>
         <translation>Automatic settling of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="283"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="266"/>
         <source>zámek</source>
         <translation>lock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="284"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="267"/>
         <source>Nezamykat</source>
         <translation>Do not lock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="284"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="267"/>
         <source>Zamykat automaticky údržby po zápisu</source>
         <translation>Lock maintenance automatically after the entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="285"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="268"/>
         <source>Ptát se na zamknutí údržby při každém zápisu</source>
         <translation>Ask about locking at every maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="286"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="269"/>
         <source>Zkrácený zápis</source>
         <translation>Short entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="287"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="270"/>
         <source>začátek údržby = datum 1.reakce z  hlášení</source>
         <translation>maintenance start = date of the first reaction of the failure report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="288"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="271"/>
         <source>začátek údržby = datum zápisu hlášení</source>
         <translation>maintenance start = date the failure report was entered</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="289"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="272"/>
         <source>konec údržby = systémový čas zápisu údržby </source>
         <translation>maintenance end = system time of the maintenance entry </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="290"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="273"/>
         <source>počet dalších pracovníků = 3</source>
         <translation>number of further workers = 3</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="291"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="274"/>
         <source>tlačítko pro uložení údržby bez vyřízení hlášení</source>
         <translation>button to save the maintenance without settling the failure report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="292"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="275"/>
         <source>vždy zapsat prostoj</source>
         <translation>always enter the downtime</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="294"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="277"/>
         <source>Oprava z hlášení</source>
         <translation>Repair from a failure report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="295"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="279"/>
         <source>od</source>
         <translation>from</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="297"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="521"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="281"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="515"/>
         <source>do</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="298"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="282"/>
         <source>automatická vícedenní</source>
         <translation>automatic multi-day</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="299"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="283"/>
         <source>odškrtnutím v opravě &quot;Nedokončená&quot; se ukončí zápis opravy a vyřídí se navázané hlášení </source>
         <translation>unticking &quot;Unfinished&quot; in a repair ends the repair entry and settles the linked failure report </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="303"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="287"/>
         <source>Pevné předčíslí zakázek údržby</source>
         <translation>Fixed prefix of maintenance jobs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="308"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="292"/>
         <source>Plán</source>
         <translation>Plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="309"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="293"/>
         <source>Plánovat na dnů</source>
         <translation>Plan for days</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="310"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="294"/>
         <source>Plánování dle CIP</source>
         <translation>Planning by CIP</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="311"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="295"/>
         <source>Plán odstávek linek</source>
         <translation>Line shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="312"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="296"/>
         <source>Automaticky spouštět plán v</source>
         <translation>Run the plan automatically at</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="313"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="378"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="297"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="365"/>
         <source>v</source>
         <translation>at</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="314"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="379"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="542"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="298"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="366"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="537"/>
         <source>uživatelem</source>
         <translation>as user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="315"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="299"/>
         <source>JePropad</source>
         <translation>JePropad</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="316"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="300"/>
         <source>Použít v plánu speciální Toleranci pro zápisy</source>
         <translation>Use a special tolerance for entries in the plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="317"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="301"/>
         <source>Typ hlášení pro prevenci</source>
         <translation>Failure-report type for prevention</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="320"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="305"/>
         <source>Kalendář plánu</source>
         <translation>Plan calendar</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="321"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="306"/>
         <source>zobrazit Název místo Evid.č.</source>
         <translation>show the name instead of the reg. no.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="322"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="307"/>
         <source>počet údržeb / den</source>
         <translation>maintenances / day</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="322"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="307"/>
         <source>barva v kalendáři</source>
         <translation>colour in the calendar</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="347"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="332"/>
         <source>Plán seznam</source>
         <translation>Plan list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="348"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="333"/>
         <source>Označovat vytisknuté prac.příkazy</source>
         <translation>Mark printed work orders</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="350"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="335"/>
         <source>barva pro prošlé údržby</source>
         <translation>colour of overdue maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="350"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="351"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="403"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="404"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="496"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="503"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="579"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="580"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="581"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="335"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="336"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="490"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="497"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="566"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="567"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="568"/>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="350"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="335"/>
         <source>barva pro údržby v toleranci</source>
         <translation>colour of maintenance within tolerance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="351"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="336"/>
         <source>barva pro připravované údržby</source>
         <translation>colour of upcoming maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="357"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="342"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="358"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="343"/>
         <source>Začít vystavovat automatickou výdejku při zápisu údržby</source>
         <translation>Start issuing an automatic issue slip with the maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="359"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="345"/>
         <source> (zaškrtnout po naplnění číselníku a prvotním příjmu na jednotlivé místní sklady)</source>
         <translation> (tick after filling the catalogue and the first receipt into the local stores)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="360"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="346"/>
         <source>vyskladnit k aktuálnímu datu, nebrat v potaz datum údržby </source>
         <translation>issue as of today, regardless of the maintenance date </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="362"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="348"/>
         <source>Pořadové číslo dokladů </source>
         <translation>Document sequence number </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="363"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="349"/>
         <source>Povolit existenci mínusových stavů na skladu</source>
         <translation>Allow negative stock levels</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="364"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="350"/>
         <source>Výdejka z číselníku materiálu (1 místní sklad)</source>
         <translation>Issue slip from the material catalogue (1 local store)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="369"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="356"/>
         <source>Implicitní druh pohybu pro automatický výdej při zápisu údržby</source>
         <translation>Default movement kind of the automatic issue with the maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="371"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="358"/>
         <source>Číslo dávky exportu</source>
         <translation>Export batch number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="372"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="359"/>
         <source>Posuv čísla skladového dokladu</source>
         <translation>Stock document number offset</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="373"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="360"/>
         <source>Tisk etiket při fixaci příjemky</source>
         <translation>Print labels when a receipt is fixed</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="374"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="361"/>
         <source>Rozpočet ostatních nákladů do řádků příjemky</source>
         <translation>Spread other costs over the receipt lines</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="375"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="362"/>
         <source>Druh pohybu manko</source>
         <translation>Movement kind for shortage</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="376"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="363"/>
         <source>přebytek</source>
         <translation>surplus</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="377"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="364"/>
         <source>Automaticky spouštět Inv.soupis v </source>
         <translation>Run the inventory list automatically at </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="380"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="367"/>
         <source>Hybridní sklad SAP</source>
         <translation>Hybrid SAP store</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="386"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="373"/>
         <source>adresář pro import a export</source>
         <translation>folder for import and export</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="387"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="374"/>
         <source>RAVELLA auto.import skladu z NahradniDily.txt</source>
         <translation>RAVELLA automatic stock import from NahradniDily.txt</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="389"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="376"/>
         <source>uživatel</source>
         <translation>user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="390"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="377"/>
         <source>Notifikace podlimitního množství</source>
         <translation>Below-minimum notification</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="378"/>
         <source>neposílat</source>
         <translation>do not send</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="378"/>
         <source>na mail přihlášeného uživatele</source>
         <translation>to the logged user&apos;s mail</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="378"/>
         <source>maily </source>
         <translation>mails </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="393"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="380"/>
         <source>Kontrolovat stav materiálu pro plánované údržby?</source>
         <translation>Check the material stock for planned maintenance?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="394"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="381"/>
         <source>Používat pro materiálové náklady údržeb jen při zápisu údržby uložené ceny materiálu?</source>
         <translation>Use only the material prices stored with the maintenance entry for material costs?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="384"/>
         <source>Lokace</source>
         <translation>Locations</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="398"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="385"/>
         <source>Účetní sklad</source>
         <translation>Accounting stock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="399"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="386"/>
         <source>FIFO</source>
         <translation>FIFO</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="401"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="492"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="388"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="486"/>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="403"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
         <source>Min.limit</source>
         <translation>Min. limit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="403"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
         <source>Krit.limit</source>
         <translation>Crit. limit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="403"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
         <source>Kritický?</source>
         <translation>Critical?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="407"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="394"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="425"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="412"/>
         <source>Hláška Učo při startu</source>
         <translation>Accounting message at start-up</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="435"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="422"/>
         <source>Diagnostiky</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="436"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="423"/>
         <source>Povolit automatický zápis pohybů (Výroba, Sklad) nástroje z dávky odečtu diagnostik</source>
         <translation>Allow automatic tool movements (production, store) from the diagnostics reading batch</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="444"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="431"/>
         <source>Implicitní Kód druhu pohybu nástroje Sklad -&gt; Výroba</source>
         <translation>Default tool movement code Store -&gt; Production</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="446"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="433"/>
         <source>Implicitní Kód druhu pohybu nástroje Výroba -&gt; Sklad</source>
         <translation>Default tool movement code Production -&gt; Store</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="454"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="440"/>
         <source>Import dávky odečtů diagnostik z DBF souboru dle Pellar</source>
         <translation>Import the diagnostics reading batch from a DBF file (Pellar)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="455"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="441"/>
         <source>import z QVXDGDAV.TXT</source>
         <translation>import from QVXDGDAV.TXT</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="459"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="445"/>
         <source>odstranit QVXDGDAV.TXT po importu</source>
         <translation>delete QVXDGDAV.TXT after the import</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="460"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="446"/>
         <source>Import dávky odečtů diagnostik z DBF souboru dle Tilbern</source>
         <translation>Import the diagnostics reading batch from a DBF file (Tilbern)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="461"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="447"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="462"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="448"/>
         <source>Zpráva o chybách</source>
         <translation>Error report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="463"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="449"/>
         <source>Druh údržby pro plán nasazování</source>
         <translation>Maintenance kind of the deployment plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="466"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="454"/>
         <source>Automaticky přeplánovat stroj po zápisu diagnostiky</source>
         <translation>Replan the machine automatically after a diagnostics entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="471"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="459"/>
         <source>SAP</source>
         <translation>SAP</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="472"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="460"/>
         <source>Vystavovat automatickou SAP výdejku při zápisu údržby</source>
         <translation>Issue an automatic SAP issue slip with the maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="473"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="461"/>
         <source>Implicitní druh pohybu</source>
         <translation>Default movement kind</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="474"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="462"/>
         <source>Implicitní nákl.středisko</source>
         <translation>Default cost centre</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="477"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="467"/>
         <source>Implicitní sklad</source>
         <translation>Default store</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="484"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="607"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="476"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="595"/>
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="485"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="477"/>
         <source>Posílat e-maily při poslání ke schválení a po schválení objednávky</source>
         <translation>Send e-mails when an order is sent for approval and after its approval</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="487"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="479"/>
         <source>Pouze schválené objednávky v Externích fakturách</source>
         <translation>Only approved orders in external invoices</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="488"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="480"/>
         <source>Přepočet cizí měny podle standardu EU</source>
         <translation>Convert foreign currency by the EU standard</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="489"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="481"/>
         <source>Druh údržby pro rozpis faktury</source>
         <translation>Maintenance kind of the invoice breakdown</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="494"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="488"/>
         <source>ve schvalovacím řízení</source>
         <translation>awaiting approval</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="494"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="488"/>
         <source>schváleno</source>
         <translation>approved</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="494"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="488"/>
         <source>zamítnuto</source>
         <translation>rejected</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="495"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="489"/>
         <source>odesláno</source>
         <translation>sent</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="495"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="489"/>
         <source>ukončeno</source>
         <translation>closed</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="495"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="489"/>
         <source>fakturováno</source>
         <translation>invoiced</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="499"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="493"/>
         <source>Seznam Požadavky</source>
         <translation>Requests list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="496"/>
         <source>Zpracováno</source>
         <translation>Processed</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="496"/>
         <source>POBJvystaveno</source>
         <translation>Order issued</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="496"/>
         <source>Objednáno</source>
         <translation>Ordered</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="496"/>
         <source>Ukončeno</source>
         <translation>Closed</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="510"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="603"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="504"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="590"/>
         <source>Hlášení</source>
         <translation>Failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="516"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="510"/>
         <source>Posílat Hlášení na Pager txt:</source>
         <translation>Send failure reports to the pager txt:</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="518"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="512"/>
         <source>Automaticky spouštět export každých</source>
         <translation>Run the export automatically every</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="519"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="513"/>
         <source>min uživatelem</source>
         <translation>min as user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="523"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="517"/>
         <source>Automaticky vytisknout Nové hlášení na síťovou tiskárnu</source>
         <translation>Print new failure reports automatically on the network printer</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="527"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="521"/>
         <source>Síťová tiskárna</source>
         <translation>Network printer</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="537"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="531"/>
         <source>Výpočet reakční doby podle Team disponibilní čas</source>
         <translation>Reaction time by the team&apos;s available time</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="540"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="535"/>
         <source>Mail (denní test)</source>
         <translation>Mail (daily test)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="544"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="539"/>
         <source>Zadávání Rozjezdu při převzetí hlášení</source>
         <translation>Enter the start-up when a failure report is taken over</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="546"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="541"/>
         <source>Typ prostoje</source>
         <translation>Downtime type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="561"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="547"/>
         <source>Vyřízení hlášení pouze zápisem opravy</source>
         <translation>Settle failure reports only by a repair entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="564"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="550"/>
         <source>Pouze osobní oprava</source>
         <translation>Personal repair only</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="564"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="551"/>
         <source>Pouze zkrácený zápis opravy</source>
         <translation>Short repair entry only</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="575"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="562"/>
         <source>Žádné hlášky při odeslání mailu</source>
         <translation>No messages when a mail is sent</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="576"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="563"/>
         <source>Hlášení seznam</source>
         <translation>Failure reports list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="577"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="579"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="580"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="564"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="566"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="567"/>
         <source>Barva po &quot;Kontrola dne&quot;</source>
         <translation>Colour after &quot;Day check&quot;</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="579"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="566"/>
         <source>barva pro nevyřízené hlášení</source>
         <translation>colour of open failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="580"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="567"/>
         <source>barva pro odsunuté hlášení</source>
         <translation>colour of postponed failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="581"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="568"/>
         <source>barva pro vyřízené hlášení</source>
         <translation>colour of settled failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="587"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="574"/>
         <source>Ostatní</source>
         <translation>Other</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="588"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="575"/>
         <source>Síťové úložiště dokumentů</source>
         <translation>Network document storage</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="591"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="578"/>
         <source>FormEditor</source>
         <translation>FormEditor</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="593"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="580"/>
         <source>FormEditor (uživatelská úprava vybraných formulářů)</source>
         <translation>FormEditor (user adjustment of selected forms)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="597"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="584"/>
         <source>All forms by Default</source>
         <translation>All forms by Default</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="604"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="592"/>
         <source>Zápis údržby</source>
         <translation>Maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="605"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="593"/>
         <source>Provedené údržby</source>
         <translation>Performed maintenance</translation>
     </message>
     <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="594"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="606"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="615"/>
         <source>Číselník materiálu</source>
         <translation>Material catalogue</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="607"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="653"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="596"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="644"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="608"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="597"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="608"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="616"/>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="638"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="598"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="607"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="629"/>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="609"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="599"/>
         <source>Požadavky</source>
         <translation>Requests</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="609"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="600"/>
         <source>Poptávky</source>
         <translation>Enquiries</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="613"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="604"/>
         <source>Žurnál změn</source>
         <translation>Change journal</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="620"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="611"/>
         <source>Politika kontroly hesla</source>
         <translation>Password policy</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="621"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="612"/>
         <source>Rozbalovací seznam uživatelů v přihlašovacím dialogu</source>
         <translation>Drop-down user list in the login dialog</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="622"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="613"/>
         <source>Local Date Format</source>
         <translation>Local Date Format</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="623"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="614"/>
         <source>FilterBar Case Insensitive</source>
         <translation>FilterBar Case Insensitive</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="627"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="618"/>
         <source>Max attachment size (MB)</source>
         <translation>Max attachment size (MB)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="631"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="622"/>
         <source>Error mails Diag</source>
         <translation>Error mails Diag</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="632"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="623"/>
         <source>Error mails Plan</source>
         <translation>Error mails Plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="639"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="630"/>
         <source>Hodnotit partnery při vystavení objednávky</source>
         <translation>Rate partners when an order is issued</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="640"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="631"/>
         <source>Perioda hodnocení</source>
         <translation>Rating period</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="645"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="636"/>
         <source>Druhy údržby</source>
         <translation>Maintenance kinds</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="646"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="637"/>
         <source>Defaultně nastavovat fixované datum?</source>
         <translation>Fixed date by default?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="647"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="638"/>
         <source>Defaultně Použít kalendář výjimek?</source>
         <translation>Use the exceptions calendar by default?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="648"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="639"/>
         <source>Defaultně JeDoSouhrnPP?</source>
         <translation>JeDoSouhrnPP by default?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="654"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="645"/>
         <source>Počet pracovních dnů plánovací dávky zakázek</source>
         <translation>Working days of the job planning batch</translation>
     </message>
@@ -3228,12 +3227,12 @@
         <translation>Failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="37"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="38"/>
         <source>Zkrácený zápis opravy</source>
         <translation>Short repair entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="38"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="39"/>
         <source>Druh údržby</source>
         <translation>Maintenance kind</translation>
     </message>
@@ -3263,45 +3262,45 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="32"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="33"/>
         <source>Evidenční_č.</source>
         <translation>Reg._no.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="33"/>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="37"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="34"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="39"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="36"/>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="40"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="38"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="42"/>
         <source>Evid.č.</source>
         <translation>Reg.no.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="41"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="43"/>
         <source>Typ_hlášení</source>
         <translation>Report_type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="42"/>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="47"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="44"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="49"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="44"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="46"/>
         <source>Oprava</source>
         <translation>Repair</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="45"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="47"/>
         <source>Od</source>
         <translation>From</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="46"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="48"/>
         <source>Do</source>
         <translation>To</translation>
     </message>
@@ -3309,17 +3308,17 @@
 <context>
     <name>admin::users::TfrmUISparamAll</name>
     <message>
-        <location filename="../src/admin/users/AllUsersParameters.cpp" line="134"/>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="133"/>
         <source>Žádný vybraný uživatel!</source>
         <translation>No selected user!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/AllUsersParameters.cpp" line="139"/>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="138"/>
         <source>Chcete opravdu zkopírovat uživ.parametry uživatele</source>
         <translation>Do you really want to copy the user parameters of user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/AllUsersParameters.cpp" line="141"/>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="140"/>
         <source>) vybraných uživatelů?</source>
         <translation>) selected users?</translation>
     </message>
@@ -3364,27 +3363,27 @@
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="107"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="108"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="167"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="169"/>
         <source>Označit všechny uživatele typu : </source>
         <translation>Select all users of role : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="169"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="170"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="171"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="172"/>
         <source>copy</source>
         <translation>copy</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="184"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="185"/>
         <source>Copy to all users</source>
         <translation>Copy to all users</translation>
     </message>
@@ -3392,596 +3391,596 @@
 <context>
     <name>admin::users::UserParamTabs</name>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="137"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="119"/>
         <source>Upozornění</source>
         <translation>Notices</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="138"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="120"/>
         <source>Zobrazovat po startu</source>
         <translation>Show after start</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="139"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="121"/>
         <source>Upozornění na plánované údržby</source>
         <translation>Notice of planned maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="140"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="122"/>
         <source>Upozornění na včasnou přípravu plánovaných údržeb</source>
         <translation>Notice to prepare planned maintenance in time</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="141"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="123"/>
         <source>Hlášení ke strojům</source>
         <translation>Failure reports of machines</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="142"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="124"/>
         <source>Osobní plán</source>
         <translation>Personal plan</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="143"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="125"/>
         <source>INFO tabule dne</source>
         <translation>Daily INFO board</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="144"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="126"/>
         <source>Podlimitní položky skladu</source>
         <translation>Stock items below minimum</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="145"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="127"/>
         <source>Manažerský přehled</source>
         <translation>Management overview</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="147"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="129"/>
         <source>Při maximalizaci programu z Hlavního panelu požadovat zadání hesla</source>
         <translation>Ask for the password when the program is restored from the taskbar</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="152"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="134"/>
         <source>Automaticky minimalizovat program při nečinnosti po minutách</source>
         <translation>Minimise the program after minutes of inactivity</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="164"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="146"/>
         <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="171"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="153"/>
         <source>Osobní kód opravy</source>
         <translation>Personal repair kind</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="172"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="154"/>
         <source>zámek</source>
         <translation>lock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="173"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="155"/>
         <source>Nezamykat</source>
         <translation>Do not lock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="173"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="155"/>
         <source>Zamykat automaticky údržby po zápisu</source>
         <translation>Lock maintenance automatically after the entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="174"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="156"/>
         <source>Ptát se na zamknutí údržby při každém zápisu</source>
         <translation>Ask about locking at every maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="175"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="157"/>
         <source>Zápis hotové údržby</source>
         <translation>Entry of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="176"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="158"/>
         <source>Dotaz na přepočet nákladů</source>
         <translation>Question on recalculating costs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="177"/>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="183"/>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="187"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="159"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="165"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="169"/>
         <source>vždy zobrazit dotaz</source>
         <translation>always ask</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="160"/>
         <source>automaticky přepočítat náklady před uložením (zruší se případné ruční úpravy nákladů)</source>
         <translation>recalculate costs automatically before saving (discards manual cost changes)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="180"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="162"/>
         <source>nezobrazovat dotaz a automaticky nepřepočítávat</source>
         <translation>do not ask and do not recalculate</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="182"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="164"/>
         <source>Dotaz na tisk zápisu hotové údržby</source>
         <translation>Question on printing the performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="183"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="165"/>
         <source>automaticky tisknout</source>
         <translation>print automatically</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="184"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="166"/>
         <source>nezobrazovat dotaz a netisknout</source>
         <translation>do not ask and do not print</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="186"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="168"/>
         <source>Dotaz na export spotřeby materiálu do Excelu</source>
         <translation>Question on exporting material consumption to Excel</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="187"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="169"/>
         <source>automaticky exportovat</source>
         <translation>export automatically</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="188"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="170"/>
         <source>nezobrazovat dotaz a neexportovat</source>
         <translation>do not ask and do not export</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="190"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="172"/>
         <source>Dotaz na uložení hotové údržby</source>
         <translation>Ask before saving performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="191"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="173"/>
         <source>Dotaz na použití náhradního dílu</source>
         <translation>Ask whether a spare part was used</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="192"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="174"/>
         <source>Kontrola zadání množství použitého materiálu</source>
         <translation>Check the quantity of used material</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="193"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="175"/>
         <source>Upozornění na nevyplněný čas od-do údržby</source>
         <translation>Warn about an empty from-to time of maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="194"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="176"/>
         <source>Upozornění na nevyplněnou profesi a pracovníka</source>
         <translation>Warn about an empty profession and worker</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="195"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="177"/>
         <source>Upozornění na nevyplněný čas jakéhokoliv pracovníka v údržbě</source>
         <translation>Warn about an empty time of any worker in maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="197"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="179"/>
         <source>Naplnit mne jako pracovníka</source>
         <translation>Fill me in as the worker</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="203"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="185"/>
         <source>Plánování</source>
         <translation>Planning</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="204"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="186"/>
         <source>Po přepočtu celkového plánu zobrazit plán</source>
         <translation>Show the plan after the total plan recalculation</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="205"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="187"/>
         <source>Po přepočtu celkového plánu automaticky otevřít okno plánu</source>
         <translation>Open the plan window automatically after the total plan recalculation</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="208"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="190"/>
         <source>Po přepočtu celkového plánu zobrazit chybová hlášení</source>
         <translation>Show the error messages after the total plan recalculation</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="209"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="191"/>
         <source>Sestavovat plán odstávek při plánování na kartě stroje</source>
         <translation>Build the shutdown plan when planning on the machine card</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="210"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="192"/>
         <source>Před přepočtem plánu pustit kontrolu konzistence plánu</source>
         <translation>Run the plan consistency check before the recalculation</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="215"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="197"/>
         <source>Tel./mail</source>
         <translation>Phone/mail</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="216"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="198"/>
         <source>Telefon 1</source>
         <translation>Telephone 1</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="217"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="199"/>
         <source>Telefon 2</source>
         <translation>Telephone 2</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="218"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="200"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="219"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="201"/>
         <source>Nastavení zasílání SMS z E-mailu</source>
         <translation>SMS by e-mail settings</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="220"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="202"/>
         <source>Operátor</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="222"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="204"/>
         <source>Mobil</source>
         <translation>Mobile</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="223"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="205"/>
         <source>Reg.jméno </source>
         <translation>Reg. name </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="226"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="208"/>
         <source>@</source>
         <translation>@</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="230"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="213"/>
         <source>Tvar adresy</source>
         <translation>Address form</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="231"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="214"/>
         <source>Zasílat SMS z Hlášení</source>
         <translation>Send SMS from failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="237"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="220"/>
         <source>Hlášení</source>
         <translation>Failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="238"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="221"/>
         <source>Adresář pro uložení PrintScreen</source>
         <translation>Folder for screen captures</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="240"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="223"/>
         <source>Prefix</source>
         <translation>Prefix</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="241"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="224"/>
         <source>Režim zjednodušených vícedenních oprav</source>
         <translation>Simplified multi-day repairs mode</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="242"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="225"/>
         <source>Zjišťování nových Hlášení</source>
         <translation>Detecting new failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="243"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="226"/>
         <source>automaticky zjišťovat a upozorňovat</source>
         <translation>detect and announce automatically</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="246"/>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="260"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="229"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="243"/>
         <source>Interval pro zjišťování v min.</source>
         <translation>Detection interval in min.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="268"/>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="422"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="251"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="399"/>
         <source>Win notifikace</source>
         <translation>Win notifications</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="270"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="253"/>
         <source>automaticky skočit v seznamu na poslední hlášení</source>
         <translation>jump to the newest report in the list</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="271"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="254"/>
         <source>zobrazit hlášku při neaktivním okně s Hlášeními</source>
         <translation>show a message when the failure-report window is inactive</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="273"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="256"/>
         <source>Instalace síťové tiskárny pro automatický tisk nového hlášení</source>
         <translation>Install a network printer for printing new failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="281"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="264"/>
         <source>Tisk</source>
         <translation>Printing</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="283"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="265"/>
         <source>Adresář pro uložení tisku do souboru</source>
         <translation>Folder for printing to file</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="290"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="272"/>
         <source>Dotaz na zobrazení hlášení jako tiskové sestavy</source>
         <translation>Ask whether to show a failure report as a printed report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="295"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="277"/>
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="297"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="279"/>
         <source>ID řady objednávek pro vystavení Objednávky z Hlášení</source>
         <translation>Order series ID for orders issued from failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="300"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="282"/>
         <source>Typ řešení (změna) po vystavení Objednávky z Hlášení</source>
         <translation>Resolution type (change) after an order is issued from a failure report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="303"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="287"/>
         <source>Implicitní fáze řešení objednávky</source>
         <translation>Default order handling phase</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="307"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="292"/>
         <source>Implicitní účet do FEXTNR</source>
         <translation>Default account for FEXTNR</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="308"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="293"/>
         <source>Zapisovat číslo objednávky do textu mailu </source>
         <translation>Write the order number into the mail text </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="309"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="294"/>
         <source>Zapisovat informace o stroji do textu objednávky při vystavení z hlášení</source>
         <translation>Write the machine data into the order text when issued from a failure report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="317"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="302"/>
         <source>Podpis</source>
         <translation>Signature</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="318"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="303"/>
         <source>Přidat</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="320"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="305"/>
         <source>JPG soubory</source>
         <translation>JPG files</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="325"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="310"/>
         <source>Vymazat</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="331"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="316"/>
         <source>Ext.faktury</source>
         <translation>Ext. invoices</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="333"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="318"/>
         <source>Druh údržby pro automatické vytvoření věty FEXTNR</source>
         <translation>Maintenance kind for creating FEXTNR lines automatically</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="348"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="324"/>
         <source>Při importu faktur generovat rozpis faktur na údržby při existenci objednávky</source>
         <translation>When importing invoices, break them down onto maintenance if an order exists</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="350"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="326"/>
         <source>Dotazy</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="351"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="327"/>
         <source>Generování rozpisu k aktuální externí faktuře</source>
         <translation>Generating the breakdown of the current external invoice</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="352"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="328"/>
         <source>Doplnění rozpisu k aktuální externí faktuře</source>
         <translation>Completing the breakdown of the current external invoice</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="353"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="329"/>
         <source>Změna částky externích nákladů údržby</source>
         <translation>Changing the external cost amount of maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="359"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="335"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="375"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="352"/>
         <source>Plná cesta k souboru čtečky (*.csv)</source>
         <translation>Full path of the reader file (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="376"/>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="384"/>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="393"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="353"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="361"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="370"/>
         <source>CSV Text files</source>
         <translation>CSV Text files</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="377"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="354"/>
         <source>Vymazat automaticky soubor po načtení</source>
         <translation>Delete the file automatically after reading</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="378"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="355"/>
         <source>Dotaz na tisk zafixovaného dokladu</source>
         <translation>Ask about printing a fixed document</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="379"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="356"/>
         <source>Povolit nulové ceny v příjemce?</source>
         <translation>Allow zero prices in a receipt?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="380"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="357"/>
         <source>Upozornění na nulové ceny v příjemce?</source>
         <translation>Warn about zero prices in a receipt?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="381"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="358"/>
         <source>Monopříjemka VARNEL</source>
         <translation>Single receipt VARNEL</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="382"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="359"/>
         <source>Náhled poznámek z dokladů při výběru ze skladu</source>
         <translation>Preview document notes when picking from stock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="383"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="360"/>
         <source>Osobní převodka</source>
         <translation>Personal transfer</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="385"/>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="394"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="362"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="371"/>
         <source>Vymazat po načtení</source>
         <translation>Delete after reading</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="386"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="363"/>
         <source>Sklad odkud</source>
         <translation>Source store</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="387"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="364"/>
         <source>Sklad kam (osobní sklad)</source>
         <translation>Target store (personal store)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="389"/>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="396"/>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="405"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="366"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="373"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="382"/>
         <source>Druh pohybu</source>
         <translation>Movement kind</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="390"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="367"/>
         <source>Vyber více hlavních skladů</source>
         <translation>Choose more main stores</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="392"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="369"/>
         <source>Osobní příjemka</source>
         <translation>Personal receipt</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="395"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="372"/>
         <source>Sklad kam</source>
         <translation>Target store</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="398"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="375"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="399"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="376"/>
         <source>Měnit CS-EN nastavení klávesnice při převodce</source>
         <translation>Switch the CS-EN keyboard layout in the transfer</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="400"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="377"/>
         <source>Nasnímaný kód je uložen do systémové schránky (clipboard) </source>
         <translation>The scanned code arrives through the clipboard </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="402"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="379"/>
         <source>Nasnímaný kód je ukončen formátovacím znakem (CR/LF) </source>
         <translation>The scanned code ends with a line break (CR/LF) </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="404"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="381"/>
         <source>Výdejka</source>
         <translation>Issue slip</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="411"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="388"/>
         <source>Ostatní</source>
         <translation>Other</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="413"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="390"/>
         <source>Síťové úložiště dokumentů</source>
         <translation>Network document storage</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="415"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="392"/>
         <source>Webcam úložiště</source>
         <translation>Webcam storage</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="418"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="395"/>
         <source>Zobrazit parametry skenování</source>
         <translation>Show the scanning parameters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="420"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="397"/>
         <source>Multi Monitor</source>
         <translation>Multi Monitor</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="421"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="398"/>
         <source>Win TrayIcon</source>
         <translation>Win TrayIcon</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="424"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="401"/>
         <source>No NxFeatures</source>
         <translation>No NxFeatures</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="427"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="405"/>
         <source>Práva přístupu ke strojům</source>
         <translation>Machine access rights</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="436"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="413"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="438"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="415"/>
         <source>ID řady zakázek pro vystavení Zakázky z Hlášení</source>
         <translation>Job series ID for jobs issued from failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="441"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="418"/>
         <source>Typ řešení (změna) po vystavení Zakázky z Hlášení</source>
         <translation>Resolution type (change) after a job is issued from a failure report</translation>
     </message>
@@ -4089,12 +4088,12 @@
 <context>
     <name>core::data::Field</name>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="57"/>
+        <location filename="../src/core/data/Field.cpp" line="81"/>
         <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
         <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="156"/>
+        <location filename="../src/core/data/Field.cpp" line="179"/>
         <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
         <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
@@ -4146,22 +4145,22 @@
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="65"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="115"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="389"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="388"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="401"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
