@@ -4,9 +4,8 @@
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
-#include "core/services/Money.h"
+#include "core/modules/tdm/RequiredField.h"
 
-#include <QDateTime>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -16,36 +15,6 @@ namespace admin::users {
 RequiredFields::RequiredFields(const core::db::Connection &connection)
     : m_connection(connection)
 {
-}
-
-bool RequiredFields::isEmpty(const QString &dataType, const QVariant &value)
-{
-    static const QStringList texts{u"ShortString"_s, u"BLOB Memo"_s};
-    static const QStringList times{u"DateTime"_s, u"SysTools Time"_s};
-    static const QStringList numbers{u"Double"_s, u"Word16"_s, u"Word32"_s,  u"Byte"_s,
-                                     u"Int16"_s,  u"Int32"_s,  u"Currency"_s};
-    const bool null = value.isNull() || !value.isValid();
-    if (texts.contains(dataType))
-        return null || value.toString().isEmpty();
-    if (times.contains(dataType)) {
-        if (null)
-            return true;
-        if (value.metaType().id() == QMetaType::QTime)
-            return value.toTime() == QTime(0, 0);
-        const QDateTime moment = value.toDateTime();
-        return !moment.isValid() || moment == QDateTime(QDate(1899, 12, 30), QTime(0, 0));
-    }
-    if (numbers.contains(dataType)) {
-        if (null)
-            return true;
-        if (value.canConvert<core::services::Money>()
-            && value.metaType() == QMetaType::fromType<core::services::Money>())
-            return value.value<core::services::Money>().toDouble() == 0.0;
-        return value.toDouble() == 0.0;
-    }
-    if (dataType == u"Boolean")
-        return null || !value.toBool();
-    return false;
 }
 
 std::optional<QString> RequiredFields::missing(const QString &table,
@@ -82,7 +51,7 @@ std::optional<QString> RequiredFields::firstEmpty(const QString &sql, const QVar
     QSqlQuery rows = m_connection.exec(sql, {key});
     while (rows.next()) {
         const core::data::Field *field = record.findField(rows.value(0).toString());
-        if (field && isEmpty(rows.value(2).toString(), field->value()))
+        if (field && core::modules::tdm::requiredFieldMissing(*field, rows.value(2).toString()))
             return rows.value(1).toString();
     }
     return std::nullopt;

@@ -21,17 +21,15 @@ namespace admin::users {
 // The saving check of the required fields: the rows of `PovUdaje` (per table),
 // `PovUdajeTypHlas` (per failure-report type) and `PovUdajeDrUdr` (per
 // maintenance kind) name fields that must not be empty before a record is
-// saved. What counts as empty follows the row's `DataType`; rows of other types
-// and the built-in rows (empty `DataType`) impose nothing.
+// saved. What counts as empty follows the row's `DataType` as the machine
+// rules judge it (`tdm::requiredFieldMissing`); rows of other types and the
+// built-in rows (empty `DataType`) impose nothing.
 class RequiredFields
 {
     Q_DECLARE_TR_FUNCTIONS(admin::users::RequiredFields)
 
 public:
     explicit RequiredFields(const core::db::Connection &connection);
-
-    // Whether a value of a field of that legacy type counts as not filled.
-    static bool isEmpty(const QString &dataType, const QVariant &value);
 
     // The caption of the first field the record leaves empty, for the general
     // list of a table ("Stroje", "Udrzby", "Hlaseni", "ZkrOprava"). The lists

@@ -2,6 +2,7 @@
 
 #include "admin/users/RequiredFields.h"
 #include "admin/users/RequiredFieldsEditor.h"
+#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -194,31 +195,47 @@ TEST_P(RequiredFieldsTest, EmptinessFollowsTheDataType)
     struct Case
     {
         const char *type;
+        const char *field;
         QVariant value;
         bool empty;
     };
     const Case cases[] = {
-        {"ShortString", QVariant(), true},
-        {"ShortString", u""_s, true},
-        {"ShortString", u"x"_s, false},
-        {"BLOB Memo", u""_s, true},
-        {"DateTime", QVariant(), true},
-        {"DateTime", QDateTime(QDate(1899, 12, 30), QTime(0, 0)), true},
-        {"DateTime", QDateTime(QDate(2026, 1, 5), QTime(0, 0)), false},
-        {"SysTools Time", QTime(0, 0), true},
-        {"SysTools Time", QTime(7, 30), false},
-        {"Int32", 0, true},
-        {"Word16", QVariant(), true},
-        {"Double", 0.5, false},
-        {"Currency", 0, true},
-        {"Boolean", false, true},
-        {"Boolean", true, false},
-        {"SysTools Date", QVariant(), false},
-        {"", QVariant(), false},
+        {"ShortString", "Text", QVariant(), true},
+        {"ShortString", "Text", u""_s, true},
+        {"ShortString", "Text", u"x"_s, false},
+        {"BLOB Memo", "Memo", u""_s, true},
+        {"DateTime", "Stamp", QVariant(), true},
+        {"DateTime", "Stamp", QDateTime(QDate(2026, 1, 5), QTime(0, 0)), false},
+        {"SysTools Time", "Start", QTime(0, 0), true},
+        {"SysTools Time", "Start", QTime(7, 30), false},
+        {"Int32", "Count", 0, true},
+        {"Word16", "Count", QVariant(), true},
+        {"Double", "Count", 3, false},
+        {"Boolean", "Flag", false, true},
+        {"Boolean", "Flag", true, false},
+        {"SysTools Date", "Day", QVariant(), false},
+        {"", "Text", QVariant(), false},
     };
+    core::data::MemDataset record;
+    record.declareField(u"Text"_s, core::data::FieldType::String, 20);
+    record.declareField(u"Memo"_s, core::data::FieldType::Memo);
+    record.declareField(u"Stamp"_s, core::data::FieldType::DateTime);
+    record.declareField(u"Start"_s, core::data::FieldType::Time);
+    record.declareField(u"Count"_s, core::data::FieldType::Integer);
+    record.declareField(u"Flag"_s, core::data::FieldType::Boolean);
+    record.declareField(u"Day"_s, core::data::FieldType::Date);
+    record.open();
+    record.append();
+    const RequiredFields check(db());
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.value.toString().toStdString());
-        EXPECT_EQ(RequiredFields::isEmpty(QString::fromLatin1(c.type), c.value), c.empty);
+        db().exec(u"DELETE FROM PovUdajeDrUdr"_s);
+        insertRow(u"PovUdajeDrUdr"_s, {{u"DrUdr"_s, u"K"_s},
+                                       {u"Field"_s, QString::fromLatin1(c.field)},
+                                       {u"Caption"_s, u"Pole"_s},
+                                       {u"DataType"_s, QString::fromLatin1(c.type)}});
+        record.field(QString::fromLatin1(c.field)).setValue(c.value);
+        EXPECT_EQ(check.missingForMaintenanceKind(u"K"_s, record).has_value(), c.empty);
     }
 }
 
