@@ -2159,7 +2159,7 @@
 <context>
     <name>admin::users::RequiredFields</name>
     <message>
-        <location filename="../src/admin/users/RequiredFields.cpp" line="95"/>
+        <location filename="../src/admin/users/RequiredFields.cpp" line="64"/>
         <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
         <translation>The required field &quot;%1&quot; is not filled in!</translation>
     </message>
@@ -3308,82 +3308,83 @@
 <context>
     <name>admin::users::TfrmUISparamAll</name>
     <message>
-        <location filename="../src/admin/users/AllUsersParameters.cpp" line="133"/>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="146"/>
         <source>Žádný vybraný uživatel!</source>
         <translation>No selected user!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/AllUsersParameters.cpp" line="138"/>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="151"/>
         <source>Chcete opravdu zkopírovat uživ.parametry uživatele</source>
         <translation>Do you really want to copy the user parameters of user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/AllUsersParameters.cpp" line="140"/>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="153"/>
         <source>) vybraných uživatelů?</source>
         <translation>) selected users?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="34"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="36"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="44"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="46"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="70"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="45"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="47"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="46"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="48"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="55"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="57"/>
         <source>Označit vše</source>
         <translation>Select all</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="56"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="58"/>
         <source>Odznačit vše</source>
         <translation>Select none</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="68"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="82"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="78"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="92"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="108"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="122"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="169"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="200"/>
         <source>Označit všechny uživatele typu : </source>
         <translation>Select all users of role : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="170"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="201"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="172"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="203"/>
         <source>copy</source>
         <translation>copy</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="185"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="216"/>
         <source>Copy to all users</source>
         <translation>Copy to all users</translation>
     </message>

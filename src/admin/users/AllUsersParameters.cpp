@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/schema/TableDef.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -115,6 +116,18 @@ void AllUsersParameters::setFilterOff()
 {
     m_users->setFilterOptions({});
     m_users->setFiltered(false);
+}
+
+bool AllUsersParameters::sortBy(const QString &field)
+{
+    static const QHash<QString, QString> orders{{u"KODUIS"_s, u"FF$PRIMARY"_s},
+                                                {u"JMENOUIS"_s, u"ByJmeno"_s},
+                                                {u"CELEJMENO"_s, u"byCeleJmeno"_s}};
+    const QString order = orders.value(field.toUpper());
+    if (order.isEmpty())
+        return false;
+    m_users->setIndexName(order);
+    return true;
 }
 
 bool AllUsersParameters::keptByTarget(const QString &field)

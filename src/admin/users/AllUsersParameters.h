@@ -48,6 +48,9 @@ public:
     // a date ("TODAY") needs the filter dialog: the list then stays unfiltered.
     bool applyEntryFilter();
     void setFilterOff();
+    // A click on a column title: the list is ordered by code, login name or
+    // full name; false for any other column.
+    bool sortBy(const QString &field);
 
     // The fields a copy leaves to each target: its key, contact fields,
     // signature and the rights kept in the row.

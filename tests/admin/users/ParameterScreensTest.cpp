@@ -11,6 +11,7 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/TDBFinderEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -232,6 +233,11 @@ TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedU
         EXPECT_EQ(count(u"UisParam"_s), 3);
         EXPECT_TRUE(screen.filterButton()->isChecked()) << "blocked users hidden";
         EXPECT_EQ(screen.parameters().users().recordCount(), 2);
+        EXPECT_FALSE(screen.finder()->isEnabled()) << "until a column is chosen";
+        Q_EMIT screen.usersGrid()->titleClicked(2);
+        EXPECT_TRUE(screen.finder()->isEnabled());
+        QTest::keyClicks(screen.finder(), u"BO"_s);
+        EXPECT_EQ(screen.parameters().users().field(u"KODUIS"_s).asInt(), 2);
         ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {1}));
         screen.markLikeCurrent(u"TypUIS"_s);
         EXPECT_EQ(screen.selectedUsers(), QList<int>{1});

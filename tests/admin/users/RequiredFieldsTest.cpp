@@ -230,10 +230,11 @@ TEST_P(RequiredFieldsTest, EmptinessFollowsTheDataType)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.value.toString().toStdString());
         db().exec(u"DELETE FROM PovUdajeDrUdr"_s);
-        insertRow(u"PovUdajeDrUdr"_s, {{u"DrUdr"_s, u"K"_s},
-                                       {u"Field"_s, QString::fromLatin1(c.field)},
-                                       {u"Caption"_s, u"Pole"_s},
-                                       {u"DataType"_s, QString::fromLatin1(c.type)}});
+        insertRow(u"PovUdajeDrUdr"_s,
+                  {{u"DrUdr"_s, u"K"_s},
+                   {u"Field"_s, QString::fromLatin1(c.field)},
+                   {u"Caption"_s, u"Pole"_s},
+                   {u"DataType"_s, QString::fromLatin1(c.type)}});
         record.field(QString::fromLatin1(c.field)).setValue(c.value);
         EXPECT_EQ(check.missingForMaintenanceKind(u"K"_s, record).has_value(), c.empty);
     }

@@ -218,6 +218,35 @@ TEST_P(UserParametersTest, MarkingSelectsTheUsersOfTheCurrentGroupOrRole)
     }
 }
 
+TEST_P(UserParametersTest, ATitleClickOrdersTheListByCodeLoginOrFullName)
+{
+    struct Case
+    {
+        const char *field;
+        bool sorts;
+        QList<int> order; // after the click
+    };
+    // Login ZED sorts Ann last, full name Zikmund sorts Bob last.
+    const Case cases[] = {
+        {"KODUIS", true, {1, 2, 3, 4}},
+        {"JMENOUIS", true, {2, 3, 4, 1}},
+        {"CELEJMENO", true, {1, 3, 4, 2}},
+        {"TypUIS", false, {1, 3, 4, 2}},
+    };
+    db().exec(u"UPDATE Uis SET JMENOUIS = 'ZED' WHERE KODUIS = 1"_s);
+    db().exec(u"UPDATE Uis SET CELEJMENO = 'Zikmund' WHERE KODUIS = 2"_s);
+    auto all = openAll();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(all->sortBy(QString::fromLatin1(c.field)), c.sorts);
+        QList<int> order;
+        core::data::TableDataset &users = all->users();
+        for (users.first(); !users.eof(); users.next())
+            order.append(users.field(u"KODUIS"_s).asInt());
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 TEST_P(UserParametersTest, OwnParametersWaitForOkWhichAppliesThemToTheSession)
 {
     core::data::TableDataset row(db(), *core::schema::findTable(u"UisParam"_s));

@@ -7,10 +7,12 @@
 #include "core/data/TableDataset.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/TDBFinderEdit.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -63,6 +65,18 @@ TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
     using Button = ui::forms::DatasetNavigator::Button;
     navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
     left->addWidget(navigator);
+
+    auto *locate = new QHBoxLayout;
+    m_finderLabel = new QLabel(tr("Kód"), m_body);
+    m_finder = new ui::forms::TDBFinderEdit(m_body);
+    m_finder->setObjectName(u"locateEdit"_s);
+    locate->addWidget(m_finderLabel);
+    locate->addWidget(m_finder, 1);
+    left->addLayout(locate);
+    connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this,
+            [this](int position) { columnChosen(position, true); });
+    connect(m_grid, &ui::forms::DatasetGrid::cellClicked, this,
+            [this](int position) { columnChosen(position, false); });
 
     auto *filters = new QHBoxLayout;
     m_filter = new QPushButton(tr("Filtr"), m_body);
@@ -160,6 +174,23 @@ void TfrmUISparamAll::markLikeCurrent(const QString &field)
     m_body->setEnabled(true);
     m_grid->viewport()->update();
     QGuiApplication::restoreOverrideCursor();
+}
+
+void TfrmUISparamAll::columnChosen(int position, bool sort)
+{
+    if (position < 0 || position >= m_grid->columns().count())
+        return;
+    const ui::grid::GridColumn &column = m_grid->columns()[position];
+    const core::data::Field *field = m_parameters->users().findField(column.fieldName);
+    if (!field || field->isCalculated())
+        return;
+    m_finder->setDataSource(&m_parameters->users());
+    m_finder->setDataField(column.fieldName);
+    m_finderLabel->setText(column.title);
+    if (sort) {
+        run([&] { m_parameters->sortBy(column.fieldName); });
+        m_finder->setFocus();
+    }
 }
 
 void TfrmUISparamAll::usersMenu(QPoint at)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -20,7 +21,8 @@ class DataModules;
 
 namespace ui::forms {
 class DatasetGrid;
-}
+class TDBFinderEdit;
+} // namespace ui::forms
 
 namespace admin::users {
 
@@ -44,6 +46,7 @@ public:
     ui::forms::DatasetGrid *usersGrid() const { return m_grid; }
     UserParamTabs &tabs() const { return *m_tabs; }
     QPushButton *filterButton() const { return m_filter; }
+    ui::forms::TDBFinderEdit *finder() const { return m_finder; }
 
     // The users ticked in the grid, by code.
     QList<int> selectedUsers() const;
@@ -56,6 +59,8 @@ protected:
 
 private:
     void usersMenu(QPoint at);
+    // The locate edit works on the clicked column; a title click also sorts.
+    void columnChosen(int position, bool sort);
     void copyToAllMenu(QWidget *source, const QString &field, QPoint at);
     void run(const std::function<void()> &operation);
 
@@ -66,6 +71,8 @@ private:
     ui::forms::DatasetGrid *m_grid = nullptr;
     UserParamTabs *m_tabs = nullptr;
     QPushButton *m_filter = nullptr;
+    QLabel *m_finderLabel = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
 };
 
 } // namespace admin::users
