@@ -5,6 +5,7 @@
 #include "admin/users/forms/TfrmPovUdaje.h"
 #include "admin/users/forms/TfrmUISparamAll.h"
 #include "admin/users/forms/UserParamTabs.h"
+#include "core/app/Texts.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
@@ -15,6 +16,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -119,6 +122,58 @@ TEST_P(ParameterScreensTest, SystemParametersKeepTheLoginLogWithThePolicyAndPost
     });
     EXPECT_TRUE(param(u"JeTypOprVazby"_s).toBool());
     EXPECT_FALSE(param(u"LocalDateFormat"_s).toBool()) << "the ticks posted by OK";
+}
+
+TEST_P(ParameterScreensTest, TheCzechOnlySettingsAndTheLogoFitFollowTheInterface)
+{
+    for (const int language : {core::Texts::Czech, core::Texts::English}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(texts.setLanguage(language));
+        openFromMenu(u"Parametry2"_s, [&](QWidget &screen) {
+            auto *tabs = screen.findChild<QTabWidget *>();
+            tabs->setCurrentIndex(3);
+            EXPECT_EQ(box(screen, u"AutoVyrHlas"_s)->isVisibleTo(&screen),
+                      language == core::Texts::Czech);
+            EXPECT_EQ(tabs->tabText(0), language == core::Texts::Czech ? u"Firma"_s : u"Company"_s);
+
+            QPushButton *fit = nullptr;
+            for (QPushButton *button : screen.findChildren<QPushButton *>())
+                if (button->text()
+                    == QCoreApplication::translate("admin::users::TfrmParam", "Přizpůsobit"))
+                    fit = button;
+            ASSERT_TRUE(fit);
+            const QString natural = fit->text();
+            fit->click();
+            EXPECT_NE(fit->text(), natural);
+            fit->click();
+            EXPECT_EQ(fit->text(), natural) << "twice: the natural size again";
+            EXPECT_FALSE(screen.findChild<QLabel *>(u"Logo"_s)->hasScaledContents());
+        });
+    }
+    texts.setLanguage(core::Texts::Czech);
+}
+
+TEST_P(ParameterScreensTest, TheSmsEditsFollowTheOperator)
+{
+    openFromMenu(u"mniUISparam"_s, [&](QWidget &screen) {
+        auto &own = dynamic_cast<admin::users::TfrmParamUIS &>(screen);
+        own.findChild<QTabWidget *>()->setCurrentIndex(3);
+        QComboBox *smsOperator = own.tabs().smsOperator();
+        auto *name = screen.findChild<ui::forms::FieldEditor *>(u"RegJmeno"_s);
+        auto *gateway = screen.findChild<ui::forms::FieldEditor *>(u"SMSbrana"_s);
+        struct Case
+        {
+            const char *smsOperator;
+            bool name, gateway;
+        };
+        for (const Case c : {Case{"Vodafone", true, false}, Case{"Firemní SMS brána", false, true},
+                             Case{"O2", false, false}}) {
+            SCOPED_TRACE(c.smsOperator);
+            smsOperator->setCurrentText(QString::fromUtf8(c.smsOperator));
+            EXPECT_EQ(name->isVisibleTo(&screen), c.name);
+            EXPECT_EQ(gateway->isVisibleTo(&screen), c.gateway);
+        }
+    });
 }
 
 TEST_P(ParameterScreensTest, APickerOpensItsListOnTheCurrentValueAndOnlyOkWritesAndPosts)
