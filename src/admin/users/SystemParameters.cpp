@@ -4,7 +4,6 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 
-#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -14,12 +13,12 @@ namespace admin::users {
 SystemParameters::SystemParameters(core::data::TableDataset &param,
                                    core::data::TableDataset &eparam,
                                    core::data::TableDataset &formEditor, core::Prompt &prompt,
-                                   QString baseFolder)
+                                   QString loginLog)
     : m_param(param)
     , m_eparam(eparam)
     , m_formEditor(formEditor)
     , m_prompt(prompt)
-    , m_baseFolder(std::move(baseFolder))
+    , m_loginLog(std::move(loginLog))
 {
 }
 
@@ -98,14 +97,9 @@ void SystemParameters::diagnosticFormatChanged(const QString &field)
         writeLater(u"ImpDiagPellar"_s, false);
 }
 
-QString SystemParameters::loginLogPath() const
-{
-    return QDir(m_baseFolder).filePath(u"Gridy/Login.log"_s);
-}
-
 void SystemParameters::syncLoginLog() const
 {
-    QFile log(loginLogPath());
+    QFile log(m_loginLog);
     const bool policy = m_param.field(u"KontrHesla"_s).asBool();
     if (policy && !log.exists()) {
         if (log.open(QIODevice::WriteOnly))

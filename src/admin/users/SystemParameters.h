@@ -26,11 +26,10 @@ class SystemParameters
     Q_DECLARE_TR_FUNCTIONS(admin::users::TfrmParam)
 
 public:
-    // formEditor: the data module's cursor on `FormEditor`; baseFolder: the
-    // program's base folder (ends with a separator).
+    // formEditor: the data module's cursor on `FormEditor`; loginLog: where
+    // the login log lives (`core::login::LoginLog::path`).
     SystemParameters(core::data::TableDataset &param, core::data::TableDataset &eparam,
-                     core::data::TableDataset &formEditor, core::Prompt &prompt,
-                     QString baseFolder);
+                     core::data::TableDataset &formEditor, core::Prompt &prompt, QString loginLog);
 
     core::data::TableDataset &param() const { return m_param; }
     core::data::TableDataset &eparam() const { return m_eparam; }
@@ -59,7 +58,7 @@ public:
     // `Gridy/Login.log` exists exactly while the password policy is on; a
     // file that cannot be created or deleted is left as it is.
     void syncLoginLog() const;
-    QString loginLogPath() const;
+    const QString &loginLogPath() const { return m_loginLog; }
 
     // "All forms by Default": after a Yes empties `FormEditor` of every form
     // and language; answers whether it did.
@@ -75,7 +74,7 @@ private:
     core::data::TableDataset &m_eparam;
     core::data::TableDataset &m_formEditor;
     core::Prompt &m_prompt;
-    QString m_baseFolder;
+    QString m_loginLog;
 };
 
 } // namespace admin::users

@@ -6,6 +6,7 @@
 #include "admin/users/SystemParameters.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/TableDataset.h"
+#include "core/login/LoginLog.h"
 #include "core/modules/TDM.h"
 #include "core/schema/tables/SchemaTables.h"
 
@@ -41,8 +42,9 @@ protected:
         eparam =
             std::make_unique<core::data::TableDataset>(db(), *core::schema::findTable(u"Eparam"_s));
         QDir(folder.path()).mkpath(u"Gridy"_s);
-        rules = std::make_unique<SystemParameters>(dm->fftParam, *eparam, dm->nxFormEditor, prompt,
-                                                   folder.path() + u'/');
+        rules = std::make_unique<SystemParameters>(
+            dm->fftParam, *eparam, dm->nxFormEditor, prompt,
+            core::login::LoginLog(folder.path() + u'/', clock).path());
         rules->open();
     }
 

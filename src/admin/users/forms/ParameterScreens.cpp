@@ -15,6 +15,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
+#include "core/login/LoginLog.h"
 #include "core/modules/TDM.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -52,8 +53,9 @@ QWidget *systemParameters(core::AppContext &context, const core::ScreenRegistry 
     parts.users =
         std::make_unique<core::data::TableDataset>(data.connection, data.table(u"Uis"_s), u"UIS"_s);
     parts.users->setIndexName(u"byCeleJmeno"_s);
-    parts.rules = std::make_unique<SystemParameters>(dm.fftParam, *parts.eparam, dm.nxFormEditor,
-                                                     context.prompt, context.baseFolder);
+    parts.rules = std::make_unique<SystemParameters>(
+        dm.fftParam, *parts.eparam, dm.nxFormEditor, context.prompt,
+        core::login::LoginLog(context.baseFolder, context.clock).path());
     // The stock closing is not built yet: "Start" stays disabled until it is.
     parts.stockStart = std::make_unique<AccountingStockStart>(
         context.connection, dm.fftParam, context.prompt, context.clock, nullptr);
