@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -288,6 +289,15 @@ TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedU
         EXPECT_EQ(count(u"UisParam"_s), 3);
         EXPECT_TRUE(screen.filterButton()->isChecked()) << "blocked users hidden";
         EXPECT_EQ(screen.parameters().users().recordCount(), 2);
+        // The path edits follow the user under the cursor.
+        auto *docPath = screen.findChild<QLineEdit *>(u"DocPath"_s);
+        ASSERT_TRUE(docPath);
+        ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {1}));
+        db().exec(u"UPDATE UisParam SET DocPath = '/srv/bob' WHERE KodUIS = 2"_s);
+        ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {2}));
+        EXPECT_EQ(docPath->text(), u"/srv/bob"_s);
+        ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {1}));
+        EXPECT_EQ(docPath->text(), QString());
         EXPECT_FALSE(screen.finder()->isEnabled()) << "until a column is chosen";
         Q_EMIT screen.usersGrid()->titleClicked(2);
         EXPECT_TRUE(screen.finder()->isEnabled());
