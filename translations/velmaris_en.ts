@@ -151,6 +151,52 @@
     </message>
 </context>
 <context>
+    <name>NewReportsNotice</name>
+    <message>
+        <location filename="../src/shell/jobs/NewReportsNotice.cpp" line="87"/>
+        <source>Nová hlášení: %1. Zobrazit?</source>
+        <translation>New failure reports: %1. Show them?</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicNotices</name>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="57"/>
+        <source>Máte nepřečtené zprávy (%1).</source>
+        <translation>You have unread messages (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="76"/>
+        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
+        <translation>Velmaris is now locked against logins of new users</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="77"/>
+        <source>Zamkl ho uživatel: </source>
+        <translation>Locked by user: </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="94"/>
+        <source>Přepočet plánu byl dokončen.</source>
+        <translation>The plan recalculation has finished.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="108"/>
+        <source>Máte nové objednávky ke schválení.</source>
+        <translation>You have new orders to approve.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="112"/>
+        <source>Žádné objednávky ke schválení.</source>
+        <translation>No orders to approve.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="126"/>
+        <source>Máte nové objednávky na odeslání.</source>
+        <translation>You have new orders to send.</translation>
+    </message>
+</context>
+<context>
     <name>PictogramImport</name>
     <message>
         <source>Soubor %1 nelze otevřít.</source>
@@ -1736,12 +1782,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="469"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="475"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="467"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="473"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2146,6 +2192,50 @@
     <message>
         <source>Přihlášeno uživatelů : </source>
         <translation type="vanished">Logged-in users : </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZpravy</name>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="142"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="213"/>
+        <source>Zpráva již neexistuje.</source>
+        <translation>The message no longer exists.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="162"/>
+        <source>Zpráva vám není určena.</source>
+        <translation>The message is not addressed to you.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="188"/>
+        <source>Zadejte alespoň jednoho příjemce.</source>
+        <translation>Enter at least one recipient.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="190"/>
+        <source>Předmět smí mít nejvýše %1 znaků.</source>
+        <translation>The subject may have at most %1 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="193"/>
+        <source>Zprávě lze přiložit nejvýše %1 souborů.</source>
+        <translation>At most %1 files can be attached to a message.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="198"/>
+        <source>Název přílohy musí mít 1 až %1 znaků: %2</source>
+        <translation>An attachment name must have 1 to %1 characters: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="249"/>
+        <source>Zprávu se nepodařilo uložit.</source>
+        <translation>The message could not be stored.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="301"/>
+        <source>Název skupiny musí mít 1 až %1 znaků.</source>
+        <translation>A group name must have 1 to %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -3186,7 +3276,7 @@
         <translation>Working days of the job planning batch</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/SystemParameters.cpp" line="120"/>
+        <location filename="../src/admin/users/SystemParameters.cpp" line="114"/>
         <source>Opravdu vrátit všechny formuláře do původní podoby?</source>
         <translation>Really return all forms to their original look?</translation>
     </message>
@@ -4974,6 +5064,263 @@
     </message>
 </context>
 <context>
+    <name>shell::TfrmMain</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="224"/>
+        <source>Nové hlášení</source>
+        <translation>New failure report</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmMsgGroup</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="28"/>
+        <source>Skupiny příjemců</source>
+        <translation>Recipient groups</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="37"/>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="38"/>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="39"/>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="45"/>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="46"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="47"/>
+        <source>Členové</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="55"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="85"/>
+        <source>Smazat skupinu %1?</source>
+        <translation>Delete group %1?</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmNovaZprava</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="39"/>
+        <source>Odpovědět do</source>
+        <translation>Answer by</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="41"/>
+        <source>Soukromá zpráva</source>
+        <translation>Private message</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="43"/>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="97"/>
+        <source>Přidat přílohu</source>
+        <translation>Add attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="46"/>
+        <source>Nová zpráva</source>
+        <translation>New message</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="56"/>
+        <source>Skupina %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="68"/>
+        <source>Odebrat přílohu</source>
+        <translation>Remove attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="80"/>
+        <source>Předmět</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="81"/>
+        <source>Příjemci</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="82"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="84"/>
+        <source>Přílohy</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="87"/>
+        <source>Odeslat</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="88"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="99"/>
+        <source>Soubor nelze přečíst: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmZpravy</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="53"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="61"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="146"/>
+        <source>Vytvořeno</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="54"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="145"/>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="55"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="62"/>
+        <source>Předmět</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="56"/>
+        <source>Odpovědět do</source>
+        <translation>Answer by</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="57"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="68"/>
+        <source>Přečteno</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="63"/>
+        <source>Příjemci</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="67"/>
+        <source>Příjemce</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="72"/>
+        <source>Odpovědět</source>
+        <translation>Reply</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="73"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="198"/>
+        <source>Uložit přílohu</source>
+        <translation>Save attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="77"/>
+        <source>Pošta</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="98"/>
+        <source>Přijaté</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="99"/>
+        <source>Odeslané</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
+        <source>Nová zpráva</source>
+        <translation>New message</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="104"/>
+        <source>Skupiny</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="105"/>
+        <source>Obnovit</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="106"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="154"/>
+        <source>Přílohy: </source>
+        <translation>Attachments: </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="170"/>
+        <source>Smazat zprávu?</source>
+        <translation>Delete the message?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
+        <source>Příloha</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="203"/>
+        <source>Soubor nelze uložit: %1</source>
+        <translation>The file cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Přečetli</source>
+        <translation type="vanished">Read by</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation type="vanished">Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation type="vanished">No</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::CodeListDialog</name>
     <message>
         <location filename="../src/ui/forms/CodeListDialog.cpp" line="38"/>
@@ -5439,353 +5786,6 @@
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
-    <name>NewReportsNotice</name>
-    <message>
-        <location filename="../src/shell/jobs/NewReportsNotice.cpp" line="87"/>
-        <source>Nová hlášení: %1. Zobrazit?</source>
-        <translation>New failure reports: %1. Show them?</translation>
-    </message>
-</context>
-<context>
-    <name>PeriodicNotices</name>
-    <message>
-        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="57"/>
-        <source>Máte nepřečtené zprávy (%1).</source>
-        <translation>You have unread messages (%1).</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="76"/>
-        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
-        <translation>Velmaris is now locked against logins of new users</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="77"/>
-        <source>Zamkl ho uživatel: </source>
-        <translation>Locked by user: </translation>
-    </message>
-    <message>
-        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="94"/>
-        <source>Přepočet plánu byl dokončen.</source>
-        <translation>The plan recalculation has finished.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="108"/>
-        <source>Máte nové objednávky ke schválení.</source>
-        <translation>You have new orders to approve.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="112"/>
-        <source>Žádné objednávky ke schválení.</source>
-        <translation>No orders to approve.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="126"/>
-        <source>Máte nové objednávky na odeslání.</source>
-        <translation>You have new orders to send.</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmZpravy</name>
-    <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="142"/>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="213"/>
-        <source>Zpráva již neexistuje.</source>
-        <translation>The message no longer exists.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="162"/>
-        <source>Zpráva vám není určena.</source>
-        <translation>The message is not addressed to you.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="188"/>
-        <source>Zadejte alespoň jednoho příjemce.</source>
-        <translation>Enter at least one recipient.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="190"/>
-        <source>Předmět smí mít nejvýše %1 znaků.</source>
-        <translation>The subject may have at most %1 characters.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="193"/>
-        <source>Zprávě lze přiložit nejvýše %1 souborů.</source>
-        <translation>At most %1 files can be attached to a message.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="198"/>
-        <source>Název přílohy musí mít 1 až %1 znaků: %2</source>
-        <translation>An attachment name must have 1 to %1 characters: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="249"/>
-        <source>Zprávu se nepodařilo uložit.</source>
-        <translation>The message could not be stored.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="301"/>
-        <source>Název skupiny musí mít 1 až %1 znaků.</source>
-        <translation>A group name must have 1 to %1 characters.</translation>
-    </message>
-</context>
-<context>
-    <name>shell::TfrmMain</name>
-    <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="218"/>
-        <source>Nové hlášení</source>
-        <translation>New failure report</translation>
-    </message>
-</context>
-<context>
-    <name>shell::TfrmMsgGroup</name>
-    <message>
-        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="28"/>
-        <source>Skupiny příjemců</source>
-        <translation>Recipient groups</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="37"/>
-        <source>Nová</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="38"/>
-        <source>Uložit</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="39"/>
-        <source>Smazat</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="45"/>
-        <source>Skupina</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="46"/>
-        <source>Popis</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="47"/>
-        <source>Členové</source>
-        <translation>Members</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="55"/>
-        <source>Zavřít</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="85"/>
-        <source>Smazat skupinu %1?</source>
-        <translation>Delete group %1?</translation>
-    </message>
-</context>
-<context>
-    <name>shell::TfrmNovaZprava</name>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="39"/>
-        <source>Odpovědět do</source>
-        <translation>Answer by</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="41"/>
-        <source>Soukromá zpráva</source>
-        <translation>Private message</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="43"/>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="97"/>
-        <source>Přidat přílohu</source>
-        <translation>Add attachment</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="46"/>
-        <source>Nová zpráva</source>
-        <translation>New message</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="56"/>
-        <source>Skupina %1</source>
-        <translation>Group %1</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="68"/>
-        <source>Odebrat přílohu</source>
-        <translation>Remove attachment</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="80"/>
-        <source>Předmět</source>
-        <translation>Subject</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="81"/>
-        <source>Příjemci</source>
-        <translation>Recipients</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="82"/>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="84"/>
-        <source>Přílohy</source>
-        <translation>Attachments</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="87"/>
-        <source>Odeslat</source>
-        <translation>Send</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="88"/>
-        <source>Zpět</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="99"/>
-        <source>Soubor nelze přečíst: %1</source>
-        <translation>The file cannot be read: %1</translation>
-    </message>
-</context>
-<context>
-    <name>shell::TfrmZpravy</name>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="53"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="61"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="146"/>
-        <source>Vytvořeno</source>
-        <translation>Created</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="54"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="145"/>
-        <source>Od</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="55"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="62"/>
-        <source>Předmět</source>
-        <translation>Subject</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="56"/>
-        <source>Odpovědět do</source>
-        <translation>Answer by</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="57"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="68"/>
-        <source>Přečteno</source>
-        <translation>Read</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="63"/>
-        <source>Příjemci</source>
-        <translation>Recipients</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="67"/>
-        <source>Příjemce</source>
-        <translation>Recipient</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="72"/>
-        <source>Odpovědět</source>
-        <translation>Reply</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="73"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="198"/>
-        <source>Uložit přílohu</source>
-        <translation>Save attachment</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="77"/>
-        <source>Pošta</source>
-        <translation>Mail</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="98"/>
-        <source>Přijaté</source>
-        <translation>Inbox</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="99"/>
-        <source>Odeslané</source>
-        <translation>Sent</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
-        <source>Nová zpráva</source>
-        <translation>New message</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
-        <source>Otevřít</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
-        <source>Smazat</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="104"/>
-        <source>Skupiny</source>
-        <translation>Groups</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="105"/>
-        <source>Obnovit</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="106"/>
-        <source>Zavřít</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="154"/>
-        <source>Přílohy: </source>
-        <translation>Attachments: </translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="170"/>
-        <source>Smazat zprávu?</source>
-        <translation>Delete the message?</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
-        <source>Příloha</source>
-        <translation>Attachment</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="203"/>
-        <source>Soubor nelze uložit: %1</source>
-        <translation>The file cannot be saved: %1</translation>
-    </message>
-    <message>
-        <source>Přečetli</source>
-        <translation type="vanished">Read by</translation>
-    </message>
-    <message>
-        <source>Ano</source>
-        <translation type="vanished">Yes</translation>
-    </message>
-    <message>
-        <source>Ne</source>
-        <translation type="vanished">No</translation>
     </message>
 </context>
 </TS>
