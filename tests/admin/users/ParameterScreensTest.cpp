@@ -315,6 +315,9 @@ TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedU
         screen.reject();
     });
     EXPECT_EQ(userParam(2, u"AutoMinim"_s).toInt(), 25);
+    EXPECT_FALSE(userParam(1, u"tbStroje"_s).toString().isEmpty())
+        << "the window's toolbar stored first";
+    EXPECT_EQ(userParam(2, u"tbStroje"_s), userParam(1, u"tbStroje"_s));
     EXPECT_EQ(userParam(3, u"AutoMinim"_s).toInt(), 0);
     EXPECT_EQ(prompt.lastText(), u"OK"_s);
 }

@@ -155,8 +155,9 @@ QList<int> TfrmUISparamAll::selectedUsers() const
 
 void TfrmUISparamAll::copyToSelected()
 {
+    const QList<int> targets = selectedUsers();
     run([&] {
-        m_parameters->copyToSelected(selectedUsers(), [this] {
+        m_parameters->copyToSelected(targets, [this] {
             if (m_screens.contains(u"UlozToolBar"_s))
                 m_screens.open(u"UlozToolBar"_s);
         });
