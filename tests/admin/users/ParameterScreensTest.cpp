@@ -123,6 +123,7 @@ TEST_P(ParameterScreensTest, SystemParametersKeepTheLoginLogWithThePolicyAndPost
     });
     EXPECT_TRUE(param(u"JeTypOprVazby"_s).toBool());
     EXPECT_FALSE(param(u"LocalDateFormat"_s).toBool()) << "the ticks posted by OK";
+    EXPECT_TRUE(registry->contains(u"TfrmParam/Geometry"_s)) << "the window's place is kept";
 }
 
 TEST_P(ParameterScreensTest, TheCzechOnlySettingsAndTheLogoFitFollowTheInterface)

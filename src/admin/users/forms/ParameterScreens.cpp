@@ -60,7 +60,7 @@ QWidget *systemParameters(core::AppContext &context, const core::ScreenRegistry 
     parts.stockStart = std::make_unique<AccountingStockStart>(
         context.connection, dm.fftParam, context.prompt, context.clock, nullptr);
     return new TfrmParam(std::move(parts), modules, screens, context.prompt,
-                         context.texts.language(), call.owner);
+                         context.texts.language(), context.registry, call.owner);
 }
 
 // The logged user's parameter row: the second data module's, or a row of

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +31,8 @@ using namespace Qt::StringLiterals;
 namespace admin::users {
 
 namespace {
+
+const QString geometryKey = u"TfrmParam/Geometry"_s;
 
 // Runs handler after a mouse release on the watched box (the check boxes whose
 // clicks, not their value changes, carry a rule).
@@ -64,12 +67,13 @@ QCheckBox *box(ui::forms::FieldEditor *editor)
 
 TfrmParam::TfrmParam(Parts parts, core::data::DataModules &modules,
                      const core::ScreenRegistry &screens, core::Prompt &prompt, int language,
-                     QWidget *parent)
+                     QSettings &registry, QWidget *parent)
     : QDialog(parent)
     , m_parts(std::move(parts))
     , m_modules(modules)
     , m_screens(screens)
     , m_prompt(prompt)
+    , m_registry(registry)
 {
     setObjectName(u"TfrmParam"_s);
     setWindowTitle(tr("Parametry"));
@@ -101,6 +105,7 @@ TfrmParam::TfrmParam(Parts parts, core::data::DataModules &modules,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
     resize(900, 640);
+    restoreGeometry(m_registry.value(geometryKey).toByteArray());
 }
 
 TfrmParam::~TfrmParam()
@@ -120,6 +125,7 @@ void TfrmParam::done(int result)
         if (!posted)
             return; // the row stays in edit, the screen open
     }
+    m_registry.setValue(geometryKey, saveGeometry());
     QDialog::done(result);
 }
 

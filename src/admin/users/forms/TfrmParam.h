@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class QSettings;
 class QPushButton;
 class QTabWidget;
 
@@ -42,8 +43,9 @@ public:
     };
 
     // language: the interface's language number (1 Czech, 5 Slovak).
+    // registry: the workstation's settings, where the window's place is kept.
     TfrmParam(Parts parts, core::data::DataModules &modules, const core::ScreenRegistry &screens,
-              core::Prompt &prompt, int language, QWidget *parent = nullptr);
+              core::Prompt &prompt, int language, QSettings &registry, QWidget *parent = nullptr);
     ~TfrmParam() override;
 
     SystemParameters &rules() const { return *m_parts.rules; }
@@ -76,6 +78,7 @@ private:
     core::data::DataModules &m_modules;
     const core::ScreenRegistry &m_screens;
     core::Prompt &m_prompt;
+    QSettings &m_registry;
     QTabWidget *m_tabs = nullptr;
     QPushButton *m_start = nullptr;
     QLabel *m_logo = nullptr;
