@@ -1,12 +1,15 @@
 #include "ModuleFixture.h"
 
 #include "admin/users/AllUsersParameters.h"
+#include "admin/users/PrinterSettingsTool.h"
 #include "admin/users/SessionControls.h"
 #include "admin/users/UserParameters.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/schema/tables/SchemaTables.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSize>
 #include <QTemporaryDir>
@@ -306,6 +309,32 @@ TEST_P(UserParametersTest, ClearingWindowPlacementsKeepsEveryOtherSetting)
     EXPECT_FALSE(registry.contains(u"TfrmCisBezpList/Size"_s));
     EXPECT_EQ(registry.value(u"Database/LastAlias"_s).toString(), u"Závod"_s);
     EXPECT_EQ(registry.value(u"Lang"_s).toInt(), 1);
+}
+
+TEST(PrinterSettingsToolTest, TheDesktopsToolIsFoundOnThePathOrNone)
+{
+    QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    struct Case
+    {
+        const char *installed; // in the search path, empty for none
+        const char *found;
+    };
+    for (const Case c : {Case{"", ""}, Case{"gnome-control-center", "gnome-control-center"},
+                         Case{"system-config-printer", "system-config-printer"}}) {
+        SCOPED_TRACE(c.installed);
+        if (*c.installed) {
+            QFile tool(bin.filePath(QString::fromLatin1(c.installed)));
+            ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+            tool.write("#!/bin/sh\n");
+            tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const QStringList command = admin::users::PrinterSettingsTool::command();
+        qputenv("PATH", path);
+        EXPECT_EQ(command.isEmpty() ? QString() : QFileInfo(command.front()).fileName(),
+                  QString::fromLatin1(c.found));
+    }
 }
 
 } // namespace

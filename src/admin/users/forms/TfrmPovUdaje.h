@@ -41,8 +41,6 @@ public:
                  const std::vector<Page> &pages, const QString &heading, QWidget *parent = nullptr);
     ~TfrmPovUdaje() override;
 
-    RequiredFieldsEditor &editor() const { return *m_editor; }
-
     Page activePage() const;
     QListWidget *fieldList(Page page) const { return m_lists[size_t(page)]; }
     ui::forms::DatasetGrid *grid(Page page) const { return m_grids[size_t(page)]; }

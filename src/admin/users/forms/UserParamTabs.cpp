@@ -253,10 +253,11 @@ void UserParamTabs::buildFailureReports()
     page.check(tr("automaticky skočit v seznamu na poslední hlášení"), u"RefreshHlasEnd"_s);
     page.check(tr("zobrazit hlášku při neaktivním okně s Hlášeními"), u"DialogHlas"_s);
     page.endGroup();
-    m_printer = page.button(tr("Instalace síťové tiskárny pro automatický tisk nového hlášení"));
-    m_printer->setObjectName(u"LMDButton1"_s);
-    m_printer->setVisible(m_mode == Mode::Own && !PrinterSettingsTool::command().isEmpty());
-    connect(m_printer, &QPushButton::clicked, this, [] { PrinterSettingsTool::start(); });
+    QPushButton *printer =
+        page.button(tr("Instalace síťové tiskárny pro automatický tisk nového hlášení"));
+    printer->setObjectName(u"LMDButton1"_s);
+    printer->setVisible(m_mode == Mode::Own && !PrinterSettingsTool::command().isEmpty());
+    connect(printer, &QPushButton::clicked, this, [] { PrinterSettingsTool::start(); });
 }
 
 void UserParamTabs::buildPrinting()

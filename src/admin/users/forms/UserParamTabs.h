@@ -48,7 +48,6 @@ public:
     QSpinBox *inactivity() const { return m_inactivity; }
     QWidget *reminder() const { return m_reminder; }
     QComboBox *smsOperator() const { return m_operator; }
-    QPushButton *printerButton() const { return m_printer; }
     QWidget *otherTab() const { return m_other; }
 
     // Shows the SMS edits the operator needs.
@@ -85,7 +84,6 @@ private:
     std::vector<QWidget *> m_registrationName;
     std::vector<QWidget *> m_gateway;
     QLabel *m_signature = nullptr;
-    QPushButton *m_printer = nullptr;
     QWidget *m_other = nullptr;
 };
 
