@@ -114,6 +114,22 @@ void UserParamTabs::showSmsFields(const QString &smsOperator)
         widget->setVisible(shown.gateway);
 }
 
+void UserParamTabs::issuedFromReport(SettingsPage &page, const QString &seriesCaption,
+                                     const QString &seriesField, const QString &seriesList,
+                                     const QString &resolutionCaption,
+                                     const QString &resolutionField)
+{
+    ui::forms::FieldEditor *series = page.edit(seriesCaption, seriesField);
+    if (core::data::Dataset *rady = moduleDataset(m_modules, seriesList))
+        series->setLookup(*rady, u"ID"_s, u"Nazev"_s);
+    // Saved by OK, as the other edits of the tab.
+    page.picker(resolutionCaption,
+                {resolutionField, u"TfrmCisTypRes"_s,
+                 [this] { return moduleDataset(m_modules, u"fftCisTypRes"_s); }, u"Typ"_s, u"Typ"_s,
+                 false},
+                m_screens);
+}
+
 void UserParamTabs::buildNotices()
 {
     SettingsPage &page = *addTab(tr("Upozornění"));
@@ -276,15 +292,10 @@ void UserParamTabs::buildPrinting()
 void UserParamTabs::buildOrders()
 {
     SettingsPage &page = *addTab(tr("Objednávky"));
-    ui::forms::FieldEditor *series =
-        page.edit(tr("ID řady objednávek pro vystavení Objednávky z Hlášení"), u"IDradyObjzHlas"_s);
-    if (core::data::Dataset *rady = moduleDataset(m_modules, u"fftRadyObj"_s))
-        series->setLookup(*rady, u"ID"_s, u"Nazev"_s);
-    page.picker(tr("Typ řešení (změna) po vystavení Objednávky z Hlášení"),
-                {u"TypResHlasObj"_s, u"TfrmCisTypRes"_s,
-                 [this] { return moduleDataset(m_modules, u"fftCisTypRes"_s); }, u"Typ"_s, u"Typ"_s,
-                 false},
-                m_screens);
+    issuedFromReport(page, tr("ID řady objednávek pro vystavení Objednávky z Hlášení"),
+                     u"IDradyObjzHlas"_s, u"fftRadyObj"_s,
+                     tr("Typ řešení (změna) po vystavení Objednávky z Hlášení"),
+                     u"TypResHlasObj"_s);
     page.picker(tr("Implicitní fáze řešení objednávky"),
                 {u"FazeReseniObjKon"_s, u"TfrmFazeReseniObj"_s,
                  [this] { return moduleDataset(m_modules, u"nxFazeReseniObj"_s); }, u"FazeRes"_s,
@@ -412,15 +423,9 @@ void UserParamTabs::buildOther()
 void UserParamTabs::buildJobs()
 {
     SettingsPage &page = *addTab(tr("Zakázky"));
-    ui::forms::FieldEditor *series =
-        page.edit(tr("ID řady zakázek pro vystavení Zakázky z Hlášení"), u"IDradyZAKzHlas"_s);
-    if (core::data::Dataset *rady = moduleDataset(m_modules, u"fftRadyZak"_s))
-        series->setLookup(*rady, u"ID"_s, u"Nazev"_s);
-    page.picker(tr("Typ řešení (změna) po vystavení Zakázky z Hlášení"),
-                {u"TypResHlasZak"_s, u"TfrmCisTypRes"_s,
-                 [this] { return moduleDataset(m_modules, u"fftCisTypRes"_s); }, u"Typ"_s, u"Typ"_s,
-                 false},
-                m_screens);
+    issuedFromReport(page, tr("ID řady zakázek pro vystavení Zakázky z Hlášení"),
+                     u"IDradyZAKzHlas"_s, u"fftRadyZak"_s,
+                     tr("Typ řešení (změna) po vystavení Zakázky z Hlášení"), u"TypResHlasZak"_s);
 }
 
 } // namespace admin::users

@@ -58,6 +58,11 @@ public:
 private:
     SettingsPage *addTab(const QString &caption);
     void writePath(const QString &field, const QString &path);
+    // The series of orders or jobs issued from a failure report and the
+    // resolution type the report gets then.
+    void issuedFromReport(SettingsPage &page, const QString &seriesCaption,
+                          const QString &seriesField, const QString &seriesList,
+                          const QString &resolutionCaption, const QString &resolutionField);
     void buildNotices();
     void buildMaintenance();
     void buildPlanning();
