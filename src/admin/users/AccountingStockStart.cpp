@@ -57,7 +57,9 @@ bool AccountingStockStart::run()
 {
     if (!m_step)
         return false;
-    m_param.refresh();
+    // Another workstation may have started a stock-taking meanwhile.
+    if (!m_param.isEditing())
+        m_param.refresh();
     if (m_param.field(u"JeInventura"_s).asBool() || m_param.field(u"JeInventuraSK"_s).asBool()) {
         m_prompt.warning(tr("Probíhá inventura. Nelze!"));
         return false;

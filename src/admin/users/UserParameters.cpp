@@ -31,7 +31,10 @@ void UserParameters::writeNow(const QString &field, const QVariant &value)
 
 void UserParameters::stepReportInterval(int step)
 {
-    writeLater(u"RefHlasInt"_s, m_row.field(u"RefHlasInt"_s).asInt() + step);
+    // The spin stops at its bounds: the timer never runs without a pause.
+    const int minutes = std::clamp(m_row.field(u"RefHlasInt"_s).asInt() + step, minReportInterval,
+                                   maxReportInterval);
+    writeLater(u"RefHlasInt"_s, minutes);
 }
 
 void UserParameters::setSignature(const QByteArray &picture)

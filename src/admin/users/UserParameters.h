@@ -24,6 +24,8 @@ class UserParameters
 
 public:
     static constexpr int maxInactivityMinutes = 1440;
+    static constexpr int minReportInterval = 1;
+    static constexpr int maxReportInterval = 1000;
 
     explicit UserParameters(core::data::Dataset &row);
 
@@ -33,7 +35,8 @@ public:
     void writeNow(const QString &field, const QVariant &value);
     // Written into the row, posted by OK (or by the next post).
     void writeLater(const QString &field, const QVariant &value);
-    // The spin buttons beside the report interval: one minute up or down.
+    // The spin buttons beside the report interval: one minute up or down,
+    // within 1 to 1000 minutes.
     void stepReportInterval(int step);
     void setSignature(const QByteArray &picture);
     void clearSignature();

@@ -276,6 +276,11 @@ TEST_P(UserParametersTest, OwnParametersWaitForOkWhichAppliesThemToTheSession)
 
     own.setInactivityMinutes(5000);
     EXPECT_EQ(param(1, u"AutoMinim"_s).toInt(), 1440);
+
+    for (int i = 0; i < 5; ++i)
+        own.stepReportInterval(-1);
+    own.ok();
+    EXPECT_EQ(session.reportMinutes.last(), 1) << "the interval stops at one minute";
 }
 
 TEST_P(UserParametersTest, TheOperatorDecidesWhichSmsFieldsShow)

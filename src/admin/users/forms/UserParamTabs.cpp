@@ -256,7 +256,8 @@ void UserParamTabs::buildFailureReports()
         page.addWidget({}, buttons);
     } else {
         ui::forms::FieldEditor *interval =
-            page.spin(tr("Interval pro zjišťování v min."), u"RefHlasInt"_s, 1, 1000);
+            page.spin(tr("Interval pro zjišťování v min."), u"RefHlasInt"_s,
+                      UserParameters::minReportInterval, UserParameters::maxReportInterval);
         if (auto *spin = qobject_cast<QSpinBox *>(interval->editor()))
             connect(spin, &QSpinBox::editingFinished, this, [this] {
                 run([&] {
