@@ -1782,12 +1782,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="475"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="449"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="473"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="447"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2175,12 +2175,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="432"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="428"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="434"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="430"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -5066,7 +5066,7 @@
 <context>
     <name>shell::TfrmMain</name>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="224"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="218"/>
         <source>Nové hlášení</source>
         <translation>New failure report</translation>
     </message>
@@ -5786,6 +5786,320 @@
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TFilterDlg</name>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>=</source>
+        <translation>Equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&lt;&gt;</source>
+        <translation>Not equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&gt;</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&gt;=</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&lt;</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&lt;=</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="78"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="174"/>
+        <source>Nebylo zadáno jméno tabulky</source>
+        <translation>No table name was given</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="165"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="199"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="442"/>
+        <location filename="../src/ui/filters/ListFilter.cpp" line="36"/>
+        <source>Filtr nelze použít:</source>
+        <translation>The filter cannot be used:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="268"/>
+        <source>Chcete opravdu uložit tento filtr?</source>
+        <translation>Do you really want to save this filter?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="63"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="71"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="76"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="80"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="65"/>
+        <source>Uživatelská</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="66"/>
+        <source>Pro pokročilé</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="74"/>
+        <source>Uložit filtr</source>
+        <translation>Save filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="79"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="81"/>
+        <source>Zapnout filtr</source>
+        <translation>Apply filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="83"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="112"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="170"/>
+        <source>Výběrová podmínka</source>
+        <translation>Selection condition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="115"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="185"/>
+        <source>&amp;Nerozlišovat velká a malá písmena</source>
+        <translation>&amp;Ignore letter case</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="116"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="186"/>
+        <source>&amp;Pouze celá slova</source>
+        <translation>&amp;Whole words only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="117"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="188"/>
+        <source>Smazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="120"/>
+        <source>Definice podmínky</source>
+        <translation>Condition definition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="121"/>
+        <source>a  (AND)</source>
+        <translation>and  (AND)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="122"/>
+        <source>nebo (OR)</source>
+        <translation>or (OR)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="127"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="131"/>
+        <source>Položka tabulky</source>
+        <translation>Table field</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="133"/>
+        <source>Podmínka</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="135"/>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="187"/>
+        <source>&amp;SQL filter</source>
+        <translation>&amp;SQL filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="191"/>
+        <source>Dostupné položky tabulky</source>
+        <translation>Available table fields</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
+        <source>PLÁN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
+        <source>STROJE</source>
+        <translation>MACHINES</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
+        <source>DRUHY ÚDRŽBY</source>
+        <translation>MAINTENANCE KINDS</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmUISfiltr</name>
+    <message>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="27"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="53"/>
+        <source>Předdefinované uložené filtry</source>
+        <translation>Predefined stored filters</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="70"/>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="78"/>
+        <source>Empty Filter!</source>
+        <translation>Empty Filter!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="59"/>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="60"/>
+        <source>Název filtru</source>
+        <translation>Filter name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="63"/>
+        <source>Vstupní?</source>
+        <translation>Input?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="64"/>
+        <source>Osobní pořadí</source>
+        <translation>Personal order</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="75"/>
+        <source>&amp;Nerozlišovat velká a malá písmena</source>
+        <translation>&amp;Ignore letter case</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="76"/>
+        <source>&amp;Pouze celá slova</source>
+        <translation>&amp;Whole words only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="77"/>
+        <source>SQL filter</source>
+        <translation>SQL filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
+        <source>První</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
+        <source>Předchozí</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
+        <source>Další</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
+        <source>Poslední</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
+        <source>Vymazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
+        <source>Editovat</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="120"/>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="120"/>
+        <source>Zrušit změny</source>
+        <translation>Cancel changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="121"/>
+        <source>Obnovit</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="131"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="132"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="133"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="145"/>
+        <source>Podmínka</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,7 @@
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
+#include "ui/filters/FilterServices.h"
 #include "ui/forms/GridContextSource.h"
 
 #include <QCoreApplication>
@@ -275,6 +276,11 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
+    // The lists' filter dialogs share the main window's stored-filter names.
+    ui::filters::FilterServices filterServices;
+    filterServices.names = &frmMain.shell().storedFilterNames;
+    filterServices.openedFromMenu = [&frmMain] { return frmMain.shell().state.OtevrenoZMenu; };
+    context.filters = &filterServices;
     core::log::TfrmVypis frmVypis(vypis, registry, &frmMain);
     frmMain.setListing(&vypis);
     // Every list under the main window takes its grid's layouts, filter bar
