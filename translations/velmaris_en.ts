@@ -3413,68 +3413,68 @@
         <translation>) selected users?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="36"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="41"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="46"/>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="70"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="51"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="75"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="47"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="52"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="48"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="53"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="57"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="62"/>
         <source>Označit vše</source>
         <translation>Select all</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="58"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="63"/>
         <source>Odznačit vše</source>
         <translation>Select none</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="82"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="87"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="92"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="91"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="122"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="124"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="201"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="239"/>
         <source>Označit všechny uživatele typu : </source>
         <translation>Select all users of role : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="202"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="240"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="204"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="242"/>
         <source>copy</source>
         <translation>copy</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="217"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="255"/>
         <source>Copy to all users</source>
         <translation>Copy to all users</translation>
     </message>

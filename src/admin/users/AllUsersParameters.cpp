@@ -87,7 +87,7 @@ void AllUsersParameters::createMissingRows()
     transaction.commit();
 }
 
-bool AllUsersParameters::applyEntryFilter()
+AllUsersParameters::EntryFilter AllUsersParameters::applyEntryFilter()
 {
     if (!m_entryFilters.isActive())
         m_entryFilters.open();
@@ -97,19 +97,19 @@ bool AllUsersParameters::applyEntryFilter()
         m_users->setFilterText(u"[Blokace] = False"_s);
         m_users->setFiltered(true);
         m_users->first();
-        return true;
+        return EntryFilter::HidesBlockedUsers;
     }
     const QString text = m_entryFilters.field(u"Filter"_s).asString();
     if (text.contains(u"TODAY"_s, Qt::CaseInsensitive)) {
         setFilterOff();
-        return false;
+        return EntryFilter::NeedsDate;
     }
     m_users->setFilterOptions({m_entryFilters.field(u"CaseInsensitive"_s).asBool(),
                                m_entryFilters.field(u"NoPartialCompare"_s).asBool()});
     m_users->setFilterText(text);
     m_users->setFiltered(true);
     m_users->first();
-    return true;
+    return EntryFilter::Stored;
 }
 
 void AllUsersParameters::setFilterOff()

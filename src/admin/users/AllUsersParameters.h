@@ -44,9 +44,11 @@ public:
     UserParameters &rules() { return m_rules; }
 
     // The logged user's entry filter of this list, or "[Blokace] = False"
-    // without one; true when the list is filtered. An entry filter that needs
-    // a date ("TODAY") needs the filter dialog: the list then stays unfiltered.
-    bool applyEntryFilter();
+    // without one. An entry filter that names a date ("TODAY") is left to the
+    // filter dialog, which stands on it (`TDM::UISfiltrVstupni`): the list
+    // stays unfiltered until the dialog applies it.
+    enum class EntryFilter { HidesBlockedUsers, Stored, NeedsDate };
+    EntryFilter applyEntryFilter();
     void setFilterOff();
     // A click on a column title: the list is ordered by code, login name or
     // full name; false for any other column.

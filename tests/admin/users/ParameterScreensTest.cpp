@@ -9,6 +9,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "ui/filters/FilterServices.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -269,6 +270,43 @@ TEST_P(ParameterScreensTest, OwnParametersDiscardTicksWithoutOkAndApplyIdleMinut
     });
     EXPECT_TRUE(userParam(1, u"OsobniPlan"_s).toBool());
     EXPECT_EQ(window->TimerHlas()->interval(), 5 * 60000);
+}
+
+TEST_P(ParameterScreensTest, AnEntryFilterWithADateIsAppliedThroughTheFilterDialog)
+{
+    ui::filters::FilterServices services;
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 3},
+               {u"JMENOUIS"_s, u"EVA"_s},
+               {u"CELEJMENO"_s, u"Eva"_s},
+               {u"TypUIS"_s, 2},
+               {u"Blokace"_s, true}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Uis"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[CELEJMENO] <> '(Today)'"_s}});
+    for (const bool withDialog : {false, true}) {
+        SCOPED_TRACE(withDialog);
+        context->filters = withDialog ? &services : nullptr;
+        openFromMenu(u"Uivatelskparametry1"_s, [&](QWidget &modal) {
+            auto &screen = dynamic_cast<admin::users::TfrmUISparamAll &>(modal);
+            EXPECT_EQ(screen.filterButton()->isChecked(), withDialog);
+            EXPECT_EQ(screen.storedFiltersButton()->isEnabled(), withDialog);
+            EXPECT_EQ(screen.parameters().users().recordCount(), 2)
+                << "the dated filter lets everyone through, blocked users too";
+            if (withDialog) {
+                screen.filterButton()->click();
+                EXPECT_FALSE(screen.parameters().users().isFiltered());
+                // Switching on runs the dialog; closed without a filter, it stays off.
+                whenModalShows([](QWidget &dialog) { static_cast<QDialog &>(dialog).reject(); });
+                screen.filterButton()->click();
+                EXPECT_FALSE(screen.filterButton()->isChecked());
+            }
+            screen.reject();
+        });
+    }
+    context->filters = nullptr;
 }
 
 TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedUsers)

@@ -97,21 +97,22 @@ TEST_P(UserParametersTest, OpeningGivesEveryUserARowButTheListHidesBlockedUsers)
     EXPECT_EQ(param(4, u"Mobil"_s).toString(), u"+420"_s) << "a new row takes the defaults";
     EXPECT_EQ(param(4, u"RefHlasInt"_s).toInt(), 1);
 
-    EXPECT_TRUE(all->applyEntryFilter());
+    EXPECT_EQ(all->applyEntryFilter(), AllUsersParameters::EntryFilter::HidesBlockedUsers);
     EXPECT_EQ(codesOf(*all), (QList<int>{1, 2, 3}));
 }
 
 TEST_P(UserParametersTest, TheLoggedUsersEntryFilterWinsAndADateFilterLeavesTheListWhole)
 {
+    using Entry = AllUsersParameters::EntryFilter;
     struct Case
     {
         const char *filter;
-        bool filtered;
+        Entry entry;
         QList<int> users;
     };
     const Case cases[] = {
-        {"[TypUIS] = 2", true, {2, 3}},
-        {"[Od] >= TODAY", false, {1, 2, 3, 4}},
+        {"[TypUIS] = 2", Entry::Stored, {2, 3}},
+        {"[Od] >= TODAY", Entry::NeedsDate, {1, 2, 3, 4}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.filter);
@@ -123,7 +124,7 @@ TEST_P(UserParametersTest, TheLoggedUsersEntryFilterWinsAndADateFilterLeavesTheL
                    {u"Filter"_s, QString::fromLatin1(c.filter)}});
         dm->UISfiltrVstupni.close();
         auto all = openAll();
-        EXPECT_EQ(all->applyEntryFilter(), c.filtered);
+        EXPECT_EQ(all->applyEntryFilter(), c.entry);
         EXPECT_EQ(codesOf(*all), c.users);
     }
 }

@@ -100,7 +100,7 @@ QWidget *allUsersParameters(core::AppContext &context, const core::ScreenRegistr
     auto parameters = std::make_unique<AllUsersParameters>(modules.context(), dm.UISfiltrVstupni,
                                                            context.prompt, dm.loggedUserCode());
     parameters->open();
-    return new TfrmUISparamAll(std::move(parameters), modules, screens, context.prompt, call.owner);
+    return new TfrmUISparamAll(std::move(parameters), modules, screens, context, call.owner);
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/filters/ListFilter.h"
+#include "core/app/AppContext.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -25,13 +29,14 @@ namespace admin::users {
 
 TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
                                  core::data::DataModules &modules,
-                                 const core::ScreenRegistry &screens, core::Prompt &prompt,
+                                 const core::ScreenRegistry &screens, core::AppContext &context,
                                  QWidget *parent)
     : QDialog(parent)
     , m_parameters(std::move(parameters))
     , m_screens(screens)
-    , m_prompt(prompt)
+    , m_prompt(context.prompt)
 {
+    core::Prompt &prompt = context.prompt;
     setObjectName(u"TfrmUISparamAll"_s);
     setWindowTitle(tr("Uživatelské parametry"));
     auto *layout = new QVBoxLayout(this);
@@ -80,20 +85,22 @@ TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
 
     auto *filters = new QHBoxLayout;
     m_filter = new QPushButton(tr("Filtr"), m_body);
+    m_filter->setObjectName(u"btnFiltr"_s);
     m_filter->setCheckable(true);
-    // Switching a filter on needs the filter dialog, which is not built yet;
-    // the entry filter shows here and can be switched off.
-    connect(m_filter, &QPushButton::toggled, this, [this](bool on) {
-        if (!on) {
-            run([&] { m_parameters->setFilterOff(); });
-            m_filter->setEnabled(false);
-        }
-    });
-    auto *stored = new QPushButton(tr("Otevřít předdefinované filtry"), m_body);
-    stored->setEnabled(false);
+    connect(m_filter, &QPushButton::toggled, this, &TfrmUISparamAll::filterToggled);
+    m_stored = new QPushButton(tr("Otevřít předdefinované filtry"), m_body);
+    connect(m_stored, &QPushButton::clicked, this, &TfrmUISparamAll::openStoredFilters);
     filters->addWidget(m_filter);
-    filters->addWidget(stored);
+    filters->addWidget(m_stored);
     left->addLayout(filters);
+    m_listFilter = ui::filters::ListFilter::dataset(m_parameters->users(), prompt);
+    if (context.filters) {
+        m_filterDialog = new ui::forms::TnxFilterDialog(context, this);
+        m_filterDialog->setTable(&m_parameters->users());
+        m_filterDialog->setThisGrid(m_grid);
+        m_filterDialog->setExcludedFields(u"HESLO;HesloKon;Prihlasen;Od"_s);
+    }
+    m_stored->setEnabled(m_filterDialog != nullptr);
 
     auto *tabs = new QTabWidget(m_body);
     columns->addWidget(tabs, 5);
@@ -111,12 +118,7 @@ TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
                 [this, source, field](QPoint at) { copyToAllMenu(source, field, at); });
     }
 
-    const bool filtered = m_parameters->applyEntryFilter();
-    {
-        const QSignalBlocker block(m_filter);
-        m_filter->setChecked(filtered);
-    }
-    m_filter->setEnabled(filtered);
+    applyEntryFilter();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Zpět"));
@@ -175,6 +177,42 @@ void TfrmUISparamAll::markLikeCurrent(const QString &field)
     m_body->setEnabled(true);
     m_grid->viewport()->update();
     QGuiApplication::restoreOverrideCursor();
+}
+
+void TfrmUISparamAll::showFiltered(bool on)
+{
+    const QSignalBlocker block(m_filter);
+    m_filter->setChecked(on);
+    // Without the filter dialog a filter can only be switched off.
+    m_filter->setEnabled(m_filterDialog || on);
+}
+
+void TfrmUISparamAll::applyEntryFilter()
+{
+    using Entry = AllUsersParameters::EntryFilter;
+    Entry entry = Entry::NeedsDate;
+    run([&] { entry = m_parameters->applyEntryFilter(); });
+    bool filtered = entry != Entry::NeedsDate;
+    if (!filtered && m_filterDialog && m_filterDialog->ExecuteVVtoday())
+        filtered = m_listFilter(m_filterDialog->result());
+    showFiltered(filtered);
+}
+
+void TfrmUISparamAll::filterToggled(bool on)
+{
+    if (!on) {
+        run([&] { m_parameters->setFilterOff(); });
+        showFiltered(false);
+        return;
+    }
+    showFiltered(m_filterDialog && m_filterDialog->Execute()
+                 && m_listFilter(m_filterDialog->result()));
+}
+
+void TfrmUISparamAll::openStoredFilters()
+{
+    if (m_filterDialog && m_filterDialog->ExecuteVV(true) && m_listFilter(m_filterDialog->result()))
+        showFiltered(true);
 }
 
 void TfrmUISparamAll::columnChosen(int position, bool sort)
