@@ -350,7 +350,14 @@ TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedU
         EXPECT_EQ(screen.selectedUsers(), (QList<int>{1, 2}));
         ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {1}));
         prompt.queueAnswer(core::Prompt::Answer::Yes);
+        QList<int> progress;
+        QObject::connect(&window->shell().progress, &shell::ProgressPanel::changed, &screen, [&] {
+            if (window->shell().progress.isShown())
+                progress.append(window->shell().progress.position());
+        });
         screen.copyToSelected();
+        EXPECT_EQ(progress.last(), 100);
+        EXPECT_FALSE(window->shell().progress.isShown()) << "hidden after the copy";
         screen.reject();
     });
     EXPECT_EQ(userParam(2, u"AutoMinim"_s).toInt(), 25);

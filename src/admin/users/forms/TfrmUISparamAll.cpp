@@ -159,11 +159,22 @@ void TfrmUISparamAll::copyToSelected()
 {
     const QList<int> targets = selectedUsers();
     run([&] {
-        m_parameters->copyToSelected(targets, [this] {
-            if (m_screens.contains(u"UlozToolBar"_s))
-                m_screens.open(u"UlozToolBar"_s);
-        });
+        m_parameters->copyToSelected(
+            targets,
+            [this] {
+                if (m_screens.contains(u"UlozToolBar"_s))
+                    m_screens.open(u"UlozToolBar"_s);
+            },
+            [this](int percent) { showProgress(QString::number(percent)); });
     });
+    showProgress({});
+}
+
+void TfrmUISparamAll::showProgress(const QString &percent)
+{
+    // The main window's progress panel; an empty text hides it.
+    if (m_screens.contains(u"ProgressPanel"_s))
+        m_screens.open(u"ProgressPanel"_s, percent);
 }
 
 void TfrmUISparamAll::markLikeCurrent(const QString &field)

@@ -74,6 +74,7 @@ private:
     void applyEntryFilter();
     void filterToggled(bool on);
     void openStoredFilters();
+    void showProgress(const QString &percent);
     // Shows the filter state on the button without running it again.
     void showFiltered(bool on);
     void copyToAllMenu(QWidget *source, const QString &field, QPoint at);
