@@ -144,6 +144,140 @@
     </message>
 </context>
 <context>
+    <name>HandheldLogin</name>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="44"/>
+        <source>Verze Velmarisu není aktuální (%1) !!! </source>
+        <translation>The Velmaris version is out of date (%1) !!! </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="46"/>
+        <source>Některé funkce ve Pocketa nebudou správně fungovat!</source>
+        <translation>Some features in Pocketa will not work properly!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="47"/>
+        <source>Požádejte správce o aktualizaci verze Velmarisu.</source>
+        <translation>Ask your administrator to update your version of Velmaris.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="76"/>
+        <source>ZABLOKOVANÝ UŽIVATEL!!!</source>
+        <translation>BLOCKED USER!!!</translation>
+    </message>
+</context>
+<context>
+    <name>HandheldTexts</name>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="18"/>
+        <source>Nelze!</source>
+        <comment>IDS_0</comment>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="20"/>
+        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
+        <comment>IDS_1</comment>
+        <translation>Velmaris is now locked for new user logins</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="22"/>
+        <source>Zamkl ho uživatel: </source>
+        <comment>IDS_2</comment>
+        <translation>Locked by user: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="23"/>
+        <source> v </source>
+        <comment>IDS_3</comment>
+        <translation> at </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="24"/>
+        <source>Předpokládaný čas odemknutí v </source>
+        <comment>IDS_4</comment>
+        <translation>Expected unlock time at </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="26"/>
+        <source>Nedostupná síť! Zkontrolujte připojení.</source>
+        <comment>IDS_7</comment>
+        <translation>Network not available! Check the connection.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="27"/>
+        <source>Rozlišení snímače: </source>
+        <comment>IDS_43</comment>
+        <translation>Sensor resolution: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="28"/>
+        <source>Adresář pro ukládání fotek</source>
+        <comment>IDS_45</comment>
+        <translation>Folder for storing photos</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="29"/>
+        <source>Opravdu ukončit?</source>
+        <comment>IDS_46</comment>
+        <translation>Really quit?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="30"/>
+        <source>Zadejte server URI.</source>
+        <comment>IDS_87</comment>
+        <translation>Enter the server URI.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="31"/>
+        <source>verze</source>
+        <comment>IDS_89</comment>
+        <translation>version</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="32"/>
+        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
+        <comment>IDS_143</comment>
+        <translation>The user is not marked as a handheld user in Velmaris!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="35"/>
+        <source>Chybné uživatelské jméno nebo heslo!</source>
+        <comment>IDS_144</comment>
+        <translation>Wrong user name or password!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="36"/>
+        <source>Probíhá testování...</source>
+        <comment>IDS_156</comment>
+        <translation>Testing...</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="37"/>
+        <source>Test spojení - OK</source>
+        <comment>IDS_157</comment>
+        <translation>Connection test - OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="39"/>
+        <source>Test spojení - spojení se serverem se nezdařilo!</source>
+        <comment>IDS_158</comment>
+        <translation>Connection test - connection to the server failed!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="40"/>
+        <source>Test spojení</source>
+        <comment>IDS_269</comment>
+        <translation>Connection test</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="42"/>
+        <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
+        <comment>IDS_488</comment>
+        <translation>(someone else is entering a stock document! Try again)</translation>
+    </message>
+</context>
+<context>
     <name>NavigatorActions</name>
     <message>
         <source>Smazat záznam?</source>
@@ -205,6 +339,27 @@
     <message>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation type="vanished">File %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PocketaShell</name>
+    <message>
+        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
+        <source>požadavek návštěvy seřizovače</source>
+        <translation>request for a setter&apos;s visit</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <location filename="../src/handheld/remote/RecordWriter.cpp" line="46"/>
+        <source>Neplatné číslo: %1</source>
+        <translation>Invalid number: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/remote/RecordWriter.cpp" line="93"/>
+        <source>Pole &apos;%1&apos; nenalezeno</source>
+        <translation>Field &apos;%1&apos; not found</translation>
     </message>
 </context>
 <context>
@@ -1869,12 +2024,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="469"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="488"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="467"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="486"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -3546,22 +3701,22 @@
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="239"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="250"/>
         <source>Označit všechny uživatele typu : </source>
         <translation>Select all users of role : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="240"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="251"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="242"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="253"/>
         <source>copy</source>
         <translation>copy</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="255"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="266"/>
         <source>Copy to all users</source>
         <translation>Copy to all users</translation>
     </message>
@@ -4197,68 +4352,68 @@
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="115"/>
+        <location filename="../src/core/data/Dataset.cpp" line="113"/>
         <source>%1: pole &apos;%2&apos; neexistuje</source>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="176"/>
+        <location filename="../src/core/data/Dataset.cpp" line="174"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="181"/>
+        <location filename="../src/core/data/Dataset.cpp" line="179"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="187"/>
+        <location filename="../src/core/data/Dataset.cpp" line="185"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="264"/>
+        <location filename="../src/core/data/Dataset.cpp" line="262"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="270"/>
+        <location filename="../src/core/data/Dataset.cpp" line="268"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="277"/>
+        <location filename="../src/core/data/Dataset.cpp" line="275"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="718"/>
+        <location filename="../src/core/data/Dataset.cpp" line="716"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="731"/>
+        <location filename="../src/core/data/Dataset.cpp" line="729"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="770"/>
-        <location filename="../src/core/data/Dataset.cpp" line="776"/>
+        <location filename="../src/core/data/Dataset.cpp" line="768"/>
+        <location filename="../src/core/data/Dataset.cpp" line="774"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="940"/>
+        <location filename="../src/core/data/Dataset.cpp" line="938"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1013"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1011"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1043"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1041"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
@@ -4511,6 +4666,188 @@
         <location filename="../src/core/session/MessagingSession.cpp" line="64"/>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::LoginPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="32"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="34"/>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::MenuPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="31"/>
+        <source>STROJE</source>
+        <translation>MACHINES</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <source>NOVÉ HLÁŠENÍ</source>
+        <translation>NEW REPORT</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="33"/>
+        <source>HLÁŠENÍ</source>
+        <translation>REPORTS</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="34"/>
+        <source>OPRAVA / PREVENCE</source>
+        <translation>REPAIR / PREVENTION</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="35"/>
+        <source>MATERIÁL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="36"/>
+        <source>SKLAD</source>
+        <translation>STOCK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="37"/>
+        <source>PLÁN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="38"/>
+        <source>NASTAVENÍ</source>
+        <translation>SETTINGS</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::ParamPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="42"/>
+        <source>upozornění na nová hlášení</source>
+        <translation>notify of new reports</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="44"/>
+        <source>požadovat heslo při přihlášení</source>
+        <translation>require the password at login</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="49"/>
+        <source>kontinuální alarm</source>
+        <translation>continuous alarm</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
+        <source>ULOŽIT</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Čeština</source>
+        <translation>Czech</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Angličtina</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Polština</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Slovenština</source>
+        <translation>Slovak</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="81"/>
+        <source>URI</source>
+        <translation>URI</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="83"/>
+        <source>Služba</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="84"/>
+        <source>Databáze</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
+        <source>Typ čárového kódu</source>
+        <translation>Barcode type</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <source>Fotky</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <source>Snímač</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::TfrmMain</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
+        <source>Čekejte...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="40"/>
+        <source>&lt;   Zpět</source>
+        <translation>&lt;   Back</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="71"/>
+        <source>KONEC</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="72"/>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="77"/>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
+        <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
+        <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
 </context>
 <context>
@@ -5153,7 +5490,7 @@
 <context>
     <name>shell::TfrmMain</name>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="218"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="237"/>
         <source>Nové hlášení</source>
         <translation>New failure report</translation>
     </message>
@@ -6187,343 +6524,6 @@
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
-    <name>HandheldLogin</name>
-    <message>
-        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="44"/>
-        <source>Verze Velmarisu není aktuální (%1) !!! </source>
-        <translation>The Velmaris version is out of date (%1) !!! </translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="46"/>
-        <source>Některé funkce ve Pocketa nebudou správně fungovat!</source>
-        <translation>Some features in Pocketa will not work properly!</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="47"/>
-        <source>Požádejte správce o aktualizaci verze Velmarisu.</source>
-        <translation>Ask your administrator to update your version of Velmaris.</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="76"/>
-        <source>ZABLOKOVANÝ UŽIVATEL!!!</source>
-        <translation>BLOCKED USER!!!</translation>
-    </message>
-</context>
-<context>
-    <name>HandheldTexts</name>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="18"/>
-        <source>Nelze!</source>
-        <comment>IDS_0</comment>
-        <translation>Not possible!</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="20"/>
-        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
-        <comment>IDS_1</comment>
-        <translation>Velmaris is now locked for new user logins</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="22"/>
-        <source>Zamkl ho uživatel: </source>
-        <comment>IDS_2</comment>
-        <translation>Locked by user: </translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="23"/>
-        <source> v </source>
-        <comment>IDS_3</comment>
-        <translation> at </translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="24"/>
-        <source>Předpokládaný čas odemknutí v </source>
-        <comment>IDS_4</comment>
-        <translation>Expected unlock time at </translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="26"/>
-        <source>Nedostupná síť! Zkontrolujte připojení.</source>
-        <comment>IDS_7</comment>
-        <translation>Network not available! Check the connection.</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="27"/>
-        <source>Rozlišení snímače: </source>
-        <comment>IDS_43</comment>
-        <translation>Sensor resolution: </translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="28"/>
-        <source>Adresář pro ukládání fotek</source>
-        <comment>IDS_45</comment>
-        <translation>Folder for storing photos</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="29"/>
-        <source>Opravdu ukončit?</source>
-        <comment>IDS_46</comment>
-        <translation>Really quit?</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="30"/>
-        <source>Zadejte server URI.</source>
-        <comment>IDS_87</comment>
-        <translation>Enter the server URI.</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="31"/>
-        <source>verze</source>
-        <comment>IDS_89</comment>
-        <translation>version</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="32"/>
-        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
-        <comment>IDS_143</comment>
-        <translation>The user is not marked as a handheld user in Velmaris!</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="35"/>
-        <source>Chybné uživatelské jméno nebo heslo!</source>
-        <comment>IDS_144</comment>
-        <translation>Wrong user name or password!</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="36"/>
-        <source>Probíhá testování...</source>
-        <comment>IDS_156</comment>
-        <translation>Testing...</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="37"/>
-        <source>Test spojení - OK</source>
-        <comment>IDS_157</comment>
-        <translation>Connection test - OK</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="39"/>
-        <source>Test spojení - spojení se serverem se nezdařilo!</source>
-        <comment>IDS_158</comment>
-        <translation>Connection test - connection to the server failed!</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="40"/>
-        <source>Test spojení</source>
-        <comment>IDS_269</comment>
-        <translation>Connection test</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="42"/>
-        <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
-        <comment>IDS_488</comment>
-        <translation>(someone else is entering a stock document! Try again)</translation>
-    </message>
-</context>
-<context>
-    <name>PocketaShell</name>
-    <message>
-        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
-        <source>požadavek návštěvy seřizovače</source>
-        <translation>request for a setter&apos;s visit</translation>
-    </message>
-</context>
-<context>
-    <name>RecordWriter</name>
-    <message>
-        <location filename="../src/handheld/remote/RecordWriter.cpp" line="46"/>
-        <source>Neplatné číslo: %1</source>
-        <translation>Invalid number: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/remote/RecordWriter.cpp" line="93"/>
-        <source>Pole &apos;%1&apos; nenalezeno</source>
-        <translation>Field &apos;%1&apos; not found</translation>
-    </message>
-</context>
-<context>
-    <name>handheld::shell::LoginPage</name>
-    <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="16"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="32"/>
-        <source>Uživatel</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="34"/>
-        <source>Heslo</source>
-        <translation>Password</translation>
-    </message>
-</context>
-<context>
-    <name>handheld::shell::MenuPage</name>
-    <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="31"/>
-        <source>STROJE</source>
-        <translation>MACHINES</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
-        <source>NOVÉ HLÁŠENÍ</source>
-        <translation>NEW REPORT</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="33"/>
-        <source>HLÁŠENÍ</source>
-        <translation>REPORTS</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="34"/>
-        <source>OPRAVA / PREVENCE</source>
-        <translation>REPAIR / PREVENTION</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="35"/>
-        <source>MATERIÁL</source>
-        <translation>MATERIAL</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="36"/>
-        <source>SKLAD</source>
-        <translation>STOCK</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="37"/>
-        <source>PLÁN</source>
-        <translation>PLAN</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="38"/>
-        <source>NASTAVENÍ</source>
-        <translation>SETTINGS</translation>
-    </message>
-</context>
-<context>
-    <name>handheld::shell::ParamPage</name>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="42"/>
-        <source>upozornění na nová hlášení</source>
-        <translation>notify of new reports</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="44"/>
-        <source>požadovat heslo při přihlášení</source>
-        <translation>require the password at login</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="49"/>
-        <source>kontinuální alarm</source>
-        <translation>continuous alarm</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
-        <source>ULOŽIT</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
-        <source>Čeština</source>
-        <translation>Czech</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
-        <source>Angličtina</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
-        <source>Polština</source>
-        <translation>Polish</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
-        <source>Slovenština</source>
-        <translation>Slovak</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="81"/>
-        <source>URI</source>
-        <translation>URI</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
-        <source>Server</source>
-        <translation>Server</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="83"/>
-        <source>Služba</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="84"/>
-        <source>Databáze</source>
-        <translation>Database</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
-        <source>Typ čárového kódu</source>
-        <translation>Barcode type</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
-        <source>Fotky</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
-        <source>Kamera</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
-        <source>Snímač</source>
-        <translation>Scanner</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
-        <source>Jazyk</source>
-        <translation>Language</translation>
-    </message>
-</context>
-<context>
-    <name>handheld::shell::TfrmMain</name>
-    <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
-        <source>Čekejte...</source>
-        <translation>Please wait...</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="40"/>
-        <source>&lt;   Zpět</source>
-        <translation>&lt;   Back</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="71"/>
-        <source>KONEC</source>
-        <translation>END</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="72"/>
-        <source>Nastavení</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="77"/>
-        <source>O aplikaci</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
-        <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
-        <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
 </context>
 </TS>
