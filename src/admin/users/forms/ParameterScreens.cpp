@@ -84,8 +84,11 @@ QWidget *ownParameters(core::AppContext &context, const core::ScreenRegistry &sc
     core::data::DataModules &modules = ui::forms::dataModules(context);
     auto holder = std::make_unique<QObject>();
     core::data::Dataset &row = loggedUserParameters(modules, holder.get());
+    // Read afresh: the administrator's dialog may have changed the row.
     if (!row.isActive())
         row.open();
+    else
+        row.refresh();
     auto *screen = new TfrmParamUIS(row, std::make_unique<MainWindowSession>(call.owner, screens),
                                     modules, screens, context.prompt, context.registry, call.owner);
     holder.release()->setParent(screen);
