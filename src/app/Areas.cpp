@@ -7,6 +7,7 @@
 #include "purchasing/forms/PurchasingScreens.h"
 #include "stock/forms/StockScreens.h"
 #include "ui/forms/GridScreens.h"
+#include "ui/forms/TfrmAbout.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(screens, context);
+    ui::forms::TfrmAbout::registerScreen(screens, context);
 }
 
 } // namespace app
