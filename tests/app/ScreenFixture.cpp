@@ -44,7 +44,6 @@ void ScreenTest::SetUp()
     db().exec(
         u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Jana Správcová', 1)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (1)"_s);
-    db().exec(u"INSERT INTO Param (Nazev) VALUES ('Závod')"_s);
     db().exec(
         u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba, mniSklad, mniObj) VALUES (1, ?, ?, ?, ?, ?)"_s,
         {true, true, true, true, true});

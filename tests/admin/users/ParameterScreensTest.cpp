@@ -38,6 +38,13 @@ using apptest::ScreenTest;
 class ParameterScreensTest : public ScreenTest
 {
 protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (!IsSkipped())
+            db().exec(u"INSERT INTO Param (Nazev) VALUES ('Závod')"_s);
+    }
+
     void openFromMenu(const QString &item, std::function<void(QWidget &)> check)
     {
         QAction *action = window->menuAction(item);
