@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
-    <name>Anchors</name>
-    <message>
-        <location filename="../src/ui/overrides/Anchors.cpp" line="29"/>
-        <source>Neplatná hodnota ukotvení: %1</source>
-        <translation>Invalid anchors value: %1</translation>
-    </message>
-</context>
-<context>
     <name>Filter</name>
     <message>
         <location filename="../src/core/filter/BackendLimits.cpp" line="75"/>
@@ -283,19 +275,6 @@
         <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
         <comment>IDS_488</comment>
         <translation>(someone else is entering a stock document! Try again)</translation>
-    </message>
-</context>
-<context>
-    <name>MachineClassificationImport</name>
-    <message>
-        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="25"/>
-        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
-        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="66"/>
-        <source>Řádek %1: %2</source>
-        <translation>Row %1: %2</translation>
     </message>
 </context>
 <context>
@@ -814,109 +793,6 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmBenchmark</name>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
-        <source>Por</source>
-        <translation>Por</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="30"/>
-        <source>Uživatel</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="31"/>
-        <source>Čas</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="32"/>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="33"/>
-        <source>PocetUIS</source>
-        <translation>PocetUIS</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="34"/>
-        <source>PocetPC</source>
-        <translation>PocetPC</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="35"/>
-        <source>CasSum</source>
-        <translation>CasSum</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="36"/>
-        <source>Odchylka</source>
-        <translation>Odchylka</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="37"/>
-        <source>Odchylka2</source>
-        <translation>Odchylka2</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="38"/>
-        <source>CasZalozeni</source>
-        <translation>CasZalozeni</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="39"/>
-        <source>MaxProdleva</source>
-        <translation>MaxProdleva</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="40"/>
-        <source>CasScitani</source>
-        <translation>CasScitani</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="41"/>
-        <source>CasCteni</source>
-        <translation>CasCteni</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="42"/>
-        <source>CasZruseni</source>
-        <translation>CasZruseni</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="43"/>
-        <source>CasCteniDB</source>
-        <translation>CasCteniDB</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="44"/>
-        <source>AvgLatency</source>
-        <translation>AvgLatency</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="45"/>
-        <source>PopisPC</source>
-        <translation>PopisPC</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="46"/>
-        <source>PopisTestu</source>
-        <translation>PopisTestu</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/LatencyTest.cpp" line="11"/>
-        <source>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</source>
-        <translation>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/LatencyTest.cpp" line="39"/>
-        <source>ping timed out</source>
-        <translation>ping timed out</translation>
-    </message>
-</context>
-<context>
     <name>TfrmCisDPH</name>
     <message>
         <location filename="../src/stock/forms/StockCodeLists.cpp" line="16"/>
@@ -1164,54 +1040,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Storno</source>
         <translation type="vanished">Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmFormCaption</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="139"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="140"/>
-        <source>Top</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="141"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="142"/>
-        <source>Bottom</source>
-        <translation>Bottom</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="148"/>
-        <source>Component Name</source>
-        <translation>Component Name</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="149"/>
-        <source>Own Caption</source>
-        <translation>Own Caption</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="150"/>
-        <source>Back Color</source>
-        <translation>Back Color</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
-        <source>Font</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
-        <source>Field</source>
-        <translation>Field</translation>
     </message>
 </context>
 <context>
@@ -2714,971 +2542,1833 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
-    <name>admin::users::RowFinder</name>
+    <name>admin::users::RequiredFields</name>
     <message>
-        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
-        <source>Hledat</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/RowFinder.cpp" line="55"/>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>Text &quot;%1&quot; was not found.</translation>
+        <location filename="../src/admin/users/RequiredFields.cpp" line="64"/>
+        <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
+        <translation>The required field &quot;%1&quot; is not filled in!</translation>
     </message>
 </context>
 <context>
-    <name>admin::users::TfrmEvidMenuRights</name>
+    <name>admin::users::TfrmParam</name>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="42"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="132"/>
-        <source>Evidence MenuRights</source>
-        <translation>MenuRights register</translation>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="64"/>
+        <source>Probíhá inventura. Nelze!</source>
+        <translation>A stock-taking is in progress. Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
-        <source>Uživatel</source>
-        <translation>User</translation>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="69"/>
+        <source>Odstartovat účetní sklad od aktuálního stavu skladu jako začátku období %1 (dle today)?</source>
+        <translation>Start accounting stock from the current stock levels as the beginning of period %1 (as of today)?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="74"/>
-        <source>Jméno</source>
-        <translation>Name</translation>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="80"/>
+        <source>Nelze spustit, uživatel (%1) právě pořizuje skl.doklad!</source>
+        <translation>Cannot start, user (%1) is entering a stock document right now!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="101"/>
-        <source>Item</source>
-        <translation>Item</translation>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="86"/>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <translation>A transaction is already running! Try again.</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
-        <source>Caption</source>
-        <translation>Caption</translation>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="108"/>
+        <source>Chyba uzávěrky!</source>
+        <translation>Closing error!</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="35"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="77"/>
-        <source>Enable</source>
-        <translation>Enable</translation>
+        <location filename="../src/admin/users/AccountingStockStart.cpp" line="114"/>
+        <source>Nastaveno aktuální účetní období na %1</source>
+        <translation>Current accounting period set to %1</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
-        <source>Dvojklik = změna přístupu k položce menu</source>
-        <translation>Double click = change access to the menu item</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="79"/>
+        <source>Parametry</source>
+        <translation>Parameters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="110"/>
-        <source>Najít</source>
-        <translation>Find</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="159"/>
+        <source>Nastavit zpět defaultní barvy</source>
+        <translation>Reset default colours</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="116"/>
-        <source>Filtr</source>
-        <translation>Filter</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="166"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="167"/>
+        <source>Firma</source>
+        <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="171"/>
+        <source>Ulice</source>
+        <translation>Street</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="129"/>
-        <source>Tisk</source>
-        <translation>Print</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="172"/>
+        <source>P.O.Box</source>
+        <translation>P.O.Box</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="135"/>
-        <source>Editace vlastní šablony</source>
-        <translation>Edit own template</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="173"/>
+        <source>PSČ</source>
+        <translation>Postcode</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="137"/>
-        <source>Nastavit zpět původní šablonu</source>
-        <translation>Restore original template</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="174"/>
+        <source>Město</source>
+        <translation>City</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="154"/>
-        <source>přiřadit práva podle vzoru uživatele</source>
-        <translation>assign rights by template user</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="175"/>
+        <source>Kód země</source>
+        <translation>Country code</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="160"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="176"/>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="99"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="176"/>
+        <source>IČO</source>
+        <translation>Company ID</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="173"/>
-        <source>&amp;Zavřít</source>
-        <translation>&amp;Close</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="177"/>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="60"/>
-        <source>Vyberte uživatele!</source>
-        <comment>IDS_37</comment>
-        <translation>Select user!</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="178"/>
+        <source>Fax</source>
+        <translation>Fax</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="63"/>
-        <source>Chcete opravdu přiřadit práva podle uživatele: </source>
-        <comment>IDS_38</comment>
-        <translation>Do you really wish to assign rights by user: </translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="179"/>
+        <source>Měna</source>
+        <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="64"/>
-        <source>pro vybrané uživatele (</source>
-        <comment>IDS_39</comment>
-        <translation>for the selected users (</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="181"/>
+        <source>Decimals</source>
+        <translation>Decimals</translation>
     </message>
-</context>
-<context>
-    <name>admin::users::TfrmFiltrHlas</name>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="27"/>
-        <source>na Vyřízení</source>
-        <translation>to Resolve</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="182"/>
+        <source>Implicitní DPH</source>
+        <translation>Default VAT</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="29"/>
-        <source>Právo na vyřízení hlášení - jen hl. z filtru lze Vyřídit</source>
-        <translation>Right to resolve reports - only reports of the filter can be resolved</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="190"/>
+        <source>Logo</source>
+        <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="31"/>
-        <source>na Převzetí</source>
-        <translation>to Take over</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="206"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="33"/>
-        <source>Právo na převzetí (úplné ukončení) hlášení (2)</source>
-        <translation>Right to take over (fully close) reports (2)</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="209"/>
+        <source>Obrázky</source>
+        <translation>Pictures</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="35"/>
-        <source>na Upozornění</source>
-        <translation>to Warning</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="214"/>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="37"/>
-        <source>Právo na upozornění na hlášení (3)</source>
-        <translation>Right to warnings about reports (3)</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="216"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="220"/>
+        <source>Přizpůsobit</source>
+        <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="38"/>
-        <source>na Typ hlášení</source>
-        <translation>to Report type</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="220"/>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="40"/>
-        <source>Právo, jaký typ hlášení smí zadat (4)</source>
-        <translation>Right to the report types the user may enter (4)</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="222"/>
+        <source>Uložit jako ...</source>
+        <translation>Save as ...</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="41"/>
-        <source>na Typ řešení</source>
-        <translation>to Resolution type</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="224"/>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="43"/>
-        <source>Právo, jaký typ hřešení smí zadat (5)</source>
-        <translation>Right to the resolution types the user may enter (5)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="44"/>
-        <source>na Nové hlášení</source>
-        <translation>to New report</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="102"/>
-        <source>Vyberte uživatele!</source>
-        <comment>IDS_1</comment>
-        <translation>Select user!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="128"/>
-        <source>Chcete opravdu vymazat filtr?</source>
-        <comment>IDS_0</comment>
-        <translation>Do you really wish to delete filter?</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="137"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
-        <source>Číslo uživatele</source>
-        <translation>User number</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="138"/>
-        <source>Přihl.jméno</source>
-        <translation>Login name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="139"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
-        <source>Celé jméno</source>
-        <translation>Full name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="140"/>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="141"/>
-        <source>Typ uživatele</source>
-        <translation>User type</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="142"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="59"/>
-        <source>Skupina</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="143"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="60"/>
-        <source>Skupina název</source>
-        <translation>Group name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="35"/>
-        <source>Práva pro práci s Hlášeními</source>
-        <translation>Rights to work with failure reports</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="39"/>
-        <source>Excel soubory (*.xlsx)</source>
-        <translation>Excel files (*.xlsx)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="53"/>
-        <source>Seznam uživatelů</source>
-        <translation>User list</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
-        <source>Jméno</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="67"/>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="75"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="82"/>
-        <source>Označit všechny uživatele skupiny : </source>
-        <translation>Select all users of the group : </translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="89"/>
-        <source>Uživatelský filtr práv</source>
-        <translation>User rights filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="98"/>
-        <source>Výběr filtru</source>
-        <translation>Choose filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="102"/>
-        <source>Výmaz filtru</source>
-        <translation>Delete filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="105"/>
-        <source>Excel</source>
-        <translation>Excel</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="112"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmMainMenu</name>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmMainMenu.cpp" line="51"/>
-        <source>MainMenu Rights</source>
-        <translation>MainMenu Rights</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmObjectRights</name>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="59"/>
-        <source>Práva přístupu ke skladům</source>
-        <translation>Access rights to stores</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="60"/>
-        <source>Práva přístupu k pracovníkům</source>
-        <translation>Access rights to workers</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="70"/>
-        <source>Objekty uživatele</source>
-        <translation>User&apos;s objects</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
-        <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
-        <translation>Show the stores the current user has a right to</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="74"/>
-        <source>Zobrazit pracovníky s právem pro aktuálního uživatele</source>
-        <translation>Show the workers the current user has a right to</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="79"/>
-        <source>použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)</source>
-        <translation>use rights to workers (if not, all users see all workers)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="87"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
-        <source>Sklady</source>
-        <translation>Stores</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
-        <source>Pracovníci</source>
-        <translation>Workers</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
-        <source>č.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
-        <source>Název</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="124"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="200"/>
-        <source>Os.č.</source>
-        <translation>Pers.no.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="201"/>
-        <source>Příjmení</source>
-        <translation>Surname</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="126"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="202"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
-        <source>Jméno</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="145"/>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="150"/>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="169"/>
-        <source>Uživatelé s právem přístupu</source>
-        <translation>Users with access right</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
-        <source>Celé jméno</source>
-        <translation>Full name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="181"/>
-        <source>Přidat uživatele</source>
-        <translation>Add user</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="184"/>
-        <source>Odebrat uživatele</source>
-        <translation>Remove user</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="214"/>
-        <source>Seznam uživatelů</source>
-        <translation>User list</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="229"/>
-        <source>Sort</source>
-        <translation>Sort</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="241"/>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="340"/>
-        <source>Označit všechny uživatele skupiny : </source>
-        <translation>Select all users of the group : </translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmPrava</name>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="33"/>
-        <source>Nákladová střediska</source>
-        <translation>Cost centres</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="34"/>
-        <source>Body odstávky</source>
-        <translation>Shutdown points</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="35"/>
-        <source>Umístění</source>
-        <translation>Locations</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="36"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="235"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="597"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="611"/>
         <source>Stroje</source>
         <translation>Machines</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="37"/>
-        <source>Plánovaní</source>
-        <translation>Planning</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="236"/>
+        <source>Umožnit ukládání nadlimitní Foto ke stroji </source>
+        <translation>Allow storing oversized photos with a machine </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="38"/>
-        <source>Údržba</source>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="237"/>
+        <source>Zkratka stroje = 7 znaků z Evidenčního čísla</source>
+        <translation>Machine short name = 7 characters of the registration number</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="238"/>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="243"/>
+        <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="39"/>
-        <source>Diagnostika</source>
-        <translation>Diagnostics</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="244"/>
+        <source>Upozornění na plánované údržby (dní před plánovaným datem)</source>
+        <translation>Notice of planned maintenance (days before the planned date)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="40"/>
-        <source>Pracovníci</source>
-        <translation>Workers</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="246"/>
+        <source>EWO formulář </source>
+        <translation>EWO form </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="41"/>
-        <source>Partneři</source>
-        <translation>Partners</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="247"/>
+        <source>Do počátku prostoje automaticky dát &apos;OdstavenOd&apos; z hlášení</source>
+        <translation>Fill the downtime start with &apos;OdstavenOd&apos; of the failure report</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="42"/>
-        <source>Servis</source>
-        <translation>Service</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="249"/>
+        <source>Kontrola disponibilního času pracovníků</source>
+        <translation>Check the workers&apos; available time</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="43"/>
-        <source>Partneři zápis</source>
-        <translation>Partners write</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="250"/>
+        <source>Kontrola paralelního času pracovníků</source>
+        <translation>Check the workers&apos; parallel time</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="44"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="251"/>
+        <source>Kopírovat text z hlášení do poznámky při zápisu údržby</source>
+        <translation>Copy the failure report&apos;s text into the note of the maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="252"/>
+        <source>Přenášet text z Message v plánu do poznámky v popisu údržby?</source>
+        <translation>Carry the plan&apos;s Message text into the maintenance note?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="254"/>
+        <source>Dotaz před zápisem údržby na přiřazení akt.datumu k preventivní údržbě</source>
+        <translation>Ask before a maintenance entry whether to assign today&apos;s date to preventive maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="256"/>
+        <source>Kontrola vyplnění prostoje</source>
+        <translation>Check that the downtime is filled in</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="258"/>
+        <source>Do provedených údržeb doplňovat materiál jen vystavováním žádanek v jediné řadě</source>
+        <translation>Add material to performed maintenance only by issuing requisitions in a single series</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="260"/>
+        <source>Do provedených údržeb nedoplňovat čas z plánu</source>
+        <translation>Do not fill performed maintenance with the time from the plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="263"/>
+        <source>Hierarchické TypOpr1-6</source>
+        <translation>Hierarchical TypOpr1-6</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="263"/>
+        <source>TypOpr1-3 vazby</source>
+        <translation>TypOpr1-3 links</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="268"/>
+        <source>Povinně vyplnit ůkony při zápisu údržby</source>
+        <translation>Tasks required in the maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="270"/>
+        <source>Automatické vyřízení hlášení</source>
+        <translation>Automatic settling of failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="272"/>
+        <source>zámek</source>
+        <translation>lock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="273"/>
+        <source>Nezamykat</source>
+        <translation>Do not lock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="273"/>
+        <source>Zamykat automaticky údržby po zápisu</source>
+        <translation>Lock maintenance automatically after the entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="274"/>
+        <source>Ptát se na zamknutí údržby při každém zápisu</source>
+        <translation>Ask about locking at every maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="275"/>
+        <source>Zkrácený zápis</source>
+        <translation>Short entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="276"/>
+        <source>začátek údržby = datum 1.reakce z  hlášení</source>
+        <translation>maintenance start = date of the first reaction of the failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="277"/>
+        <source>začátek údržby = datum zápisu hlášení</source>
+        <translation>maintenance start = date the failure report was entered</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="278"/>
+        <source>konec údržby = systémový čas zápisu údržby </source>
+        <translation>maintenance end = system time of the maintenance entry </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="279"/>
+        <source>počet dalších pracovníků = 3</source>
+        <translation>number of further workers = 3</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="280"/>
+        <source>tlačítko pro uložení údržby bez vyřízení hlášení</source>
+        <translation>button to save the maintenance without settling the failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="281"/>
+        <source>vždy zapsat prostoj</source>
+        <translation>always enter the downtime</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="283"/>
+        <source>Oprava z hlášení</source>
+        <translation>Repair from a failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="285"/>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="287"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="521"/>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="288"/>
+        <source>automatická vícedenní</source>
+        <translation>automatic multi-day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="289"/>
+        <source>odškrtnutím v opravě &quot;Nedokončená&quot; se ukončí zápis opravy a vyřídí se navázané hlášení </source>
+        <translation>unticking &quot;Unfinished&quot; in a repair ends the repair entry and settles the linked failure report </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="293"/>
+        <source>Pevné předčíslí zakázek údržby</source>
+        <translation>Fixed prefix of maintenance jobs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="298"/>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="299"/>
+        <source>Plánovat na dnů</source>
+        <translation>Plan for days</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="300"/>
+        <source>Plánování dle CIP</source>
+        <translation>Planning by CIP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="301"/>
+        <source>Plán odstávek linek</source>
+        <translation>Line shutdown plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="302"/>
+        <source>Automaticky spouštět plán v</source>
+        <translation>Run the plan automatically at</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="303"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="371"/>
+        <source>v</source>
+        <translation>at</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="304"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="372"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="543"/>
+        <source>uživatelem</source>
+        <translation>as user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="305"/>
+        <source>JePropad</source>
+        <translation>JePropad</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="306"/>
+        <source>Použít v plánu speciální Toleranci pro zápisy</source>
+        <translation>Use a special tolerance for entries in the plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="307"/>
+        <source>Typ hlášení pro prevenci</source>
+        <translation>Failure-report type for prevention</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="311"/>
+        <source>Kalendář plánu</source>
+        <translation>Plan calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="312"/>
+        <source>zobrazit Název místo Evid.č.</source>
+        <translation>show the name instead of the reg. no.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="313"/>
+        <source>počet údržeb / den</source>
+        <translation>maintenances / day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="313"/>
+        <source>barva v kalendáři</source>
+        <translation>colour in the calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="338"/>
+        <source>Plán seznam</source>
+        <translation>Plan list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="339"/>
+        <source>Označovat vytisknuté prac.příkazy</source>
+        <translation>Mark printed work orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="341"/>
+        <source>barva pro prošlé údržby</source>
+        <translation>colour of overdue maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="341"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="342"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="496"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="503"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="572"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="573"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="574"/>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="341"/>
+        <source>barva pro údržby v toleranci</source>
+        <translation>colour of maintenance within tolerance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="342"/>
+        <source>barva pro připravované údržby</source>
+        <translation>colour of upcoming maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="348"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="45"/>
-        <source>Objednávky</source>
-        <translation>Purchase orders</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="349"/>
+        <source>Začít vystavovat automatickou výdejku při zápisu údržby</source>
+        <translation>Start issuing an automatic issue slip with the maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="46"/>
-        <source>Zakázky</source>
-        <translation>Jobs</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="351"/>
+        <source> (zaškrtnout po naplnění číselníku a prvotním příjmu na jednotlivé místní sklady)</source>
+        <translation> (tick after filling the catalogue and the first receipt into the local stores)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="47"/>
-        <source>Pošta</source>
-        <translation>Mail</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="352"/>
+        <source>vyskladnit k aktuálnímu datu, nebrat v potaz datum údržby </source>
+        <translation>issue as of today, regardless of the maintenance date </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="48"/>
-        <source>Tisky</source>
-        <translation>Prints</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="354"/>
+        <source>Pořadové číslo dokladů </source>
+        <translation>Document sequence number </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="49"/>
-        <source>Vyřizovat hlášení</source>
-        <translation>Resolve reports</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="355"/>
+        <source>Povolit existenci mínusových stavů na skladu</source>
+        <translation>Allow negative stock levels</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="50"/>
-        <source>Přebírat hlášení</source>
-        <translation>Take over reports</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="356"/>
+        <source>Výdejka z číselníku materiálu (1 místní sklad)</source>
+        <translation>Issue slip from the material catalogue (1 local store)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="51"/>
-        <source>Zápis opravy z hlášení</source>
-        <translation>Repair entry from report</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="362"/>
+        <source>Implicitní druh pohybu pro automatický výdej při zápisu údržby</source>
+        <translation>Default movement kind of the automatic issue with the maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="52"/>
-        <source>Archivace</source>
-        <translation>Archiving</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="364"/>
+        <source>Číslo dávky exportu</source>
+        <translation>Export batch number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="53"/>
-        <source>Měnit BRC</source>
-        <translation>Change BRC</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="365"/>
+        <source>Posuv čísla skladového dokladu</source>
+        <translation>Stock document number offset</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="54"/>
-        <source>Zamykat/odemykat QVX</source>
-        <translation>Lock/unlock QVX</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="366"/>
+        <source>Tisk etiket při fixaci příjemky</source>
+        <translation>Print labels when a receipt is fixed</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="55"/>
-        <source>Spouštět plán</source>
-        <translation>Run plan</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="367"/>
+        <source>Rozpočet ostatních nákladů do řádků příjemky</source>
+        <translation>Spread other costs over the receipt lines</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="56"/>
-        <source>Filtrovat plán</source>
-        <translation>Filter plan</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="368"/>
+        <source>Druh pohybu manko</source>
+        <translation>Movement kind for shortage</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="57"/>
-        <source>Export objednávek</source>
-        <translation>Export of purchase orders</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="369"/>
+        <source>přebytek</source>
+        <translation>surplus</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="58"/>
-        <source>Změna plánu odstávek linek</source>
-        <translation>Change of line shutdown plan</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="370"/>
+        <source>Automaticky spouštět Inv.soupis v </source>
+        <translation>Run the inventory list automatically at </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="59"/>
-        <source>Změna kalendáře plánu</source>
-        <translation>Change of plan calendar</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="373"/>
+        <source>Hybridní sklad SAP</source>
+        <translation>Hybrid SAP store</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="60"/>
-        <source>Seznam přihl.uživatelů</source>
-        <translation>List of logged users</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="379"/>
+        <source>adresář pro import a export</source>
+        <translation>folder for import and export</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="61"/>
-        <source>Vkládat opravu jen do plánu</source>
-        <translation>Enter repairs only into plan</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="380"/>
+        <source>RAVELLA auto.import skladu z NahradniDily.txt</source>
+        <translation>RAVELLA automatic stock import from NahradniDily.txt</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="62"/>
-        <source>Plánování na lidi</source>
-        <translation>Planning for people</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="382"/>
+        <source>uživatel</source>
+        <translation>user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="63"/>
-        <source>Plán nasazování nástrojů</source>
-        <translation>Tool deployment plan</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="383"/>
+        <source>Notifikace podlimitního množství</source>
+        <translation>Below-minimum notification</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="64"/>
-        <source>Inventura</source>
-        <translation>Stock-taking</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="384"/>
+        <source>neposílat</source>
+        <translation>do not send</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="65"/>
-        <source>Inventura start a konec</source>
-        <translation>Stock-taking start and end</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="384"/>
+        <source>na mail přihlášeného uživatele</source>
+        <translation>to the logged user&apos;s mail</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="66"/>
-        <source>Editace EWO/Požadavky/Poptávky</source>
-        <translation>Edit EWO/Requests/Enquiries</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="384"/>
+        <source>maily </source>
+        <translation>mails </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="67"/>
-        <source>Editace Hlášení</source>
-        <translation>Edit reports</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="386"/>
+        <source>Kontrolovat stav materiálu pro plánované údržby?</source>
+        <translation>Check the material stock for planned maintenance?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="68"/>
-        <source>Editace evidence údržby mat</source>
-        <translation>Edit maintenance material</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="387"/>
+        <source>Používat pro materiálové náklady údržeb jen při zápisu údržby uložené ceny materiálu?</source>
+        <translation>Use only the material prices stored with the maintenance entry for material costs?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="70"/>
-        <source>Plán nasazování nástrojů (Zodp.pracovník)</source>
-        <translation>Tool deployment plan (resp. worker)</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="390"/>
+        <source>Lokace</source>
+        <translation>Locations</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="71"/>
-        <source>Editace INFO tabule dne</source>
-        <translation>Edit INFO board of the day</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="391"/>
+        <source>Účetní sklad</source>
+        <translation>Accounting stock</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="73"/>
-        <source>Založit skladovou položku jen uvnitř skupin</source>
-        <translation>Create stock items only within groups</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="392"/>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="74"/>
-        <source>INFO tabule dne</source>
-        <translation>INFO board of the day</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="75"/>
-        <source>Měsíční uzávěrka</source>
-        <translation>Monthly closing</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="76"/>
-        <source>Zamykat provedenou údržbu</source>
-        <translation>Lock performed maintenance</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="77"/>
-        <source>Odemykat provedenou údržbu</source>
-        <translation>Unlock performed maintenance</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="78"/>
-        <source>Editace Číselníku materiálu</source>
-        <translation>Edit material catalogue</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
-        <source>EWO checkbox</source>
-        <translation>EWO checkbox</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="80"/>
-        <source>Přesouvání strojů v hierarchii</source>
-        <translation>Move machines in hierarchy</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="81"/>
-        <source>Mazání dokumentů</source>
-        <translation>Delete documents</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="82"/>
-        <source>Vystavovat skl.doklady</source>
-        <translation>Issue stock documents</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="83"/>
-        <source>Editace tiskových šablon</source>
-        <translation>Edit print templates</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="84"/>
-        <source>Skrýt náklady</source>
-        <translation>Hide costs</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="98"/>
-        <source>Práva dle typu uživatele</source>
-        <translation>Rights by user type</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="102"/>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="103"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="394"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="492"/>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="122"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="145"/>
-        <source>Typ uživatele</source>
-        <translation>User type</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <source>Krit.limit</source>
+        <translation>Crit. limit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="149"/>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="183"/>
-        <source>Vlastní název</source>
-        <translation>Own name</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="182"/>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmZalozkyRights</name>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="56"/>
-        <source>Právo na záložky</source>
-        <translation>Tab rights</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="400"/>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="67"/>
-        <source>Karta stroje</source>
-        <translation>Machine card</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="418"/>
+        <source>Hláška Učo při startu</source>
+        <translation>Accounting message at start-up</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="68"/>
-        <source>Údržba</source>
-        <translation>Maintenance</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="428"/>
+        <source>Diagnostiky</source>
+        <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="130"/>
-        <source>Skrýt záložku</source>
-        <translation>Hide Tab</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="429"/>
+        <source>Povolit automatický zápis pohybů (Výroba, Sklad) nástroje z dávky odečtu diagnostik</source>
+        <translation>Allow automatic tool movements (production, store) from the diagnostics reading batch</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="142"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="58"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="59"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="437"/>
+        <source>Implicitní Kód druhu pohybu nástroje Sklad -&gt; Výroba</source>
+        <translation>Default tool movement code Store -&gt; Production</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="439"/>
+        <source>Implicitní Kód druhu pohybu nástroje Výroba -&gt; Sklad</source>
+        <translation>Default tool movement code Production -&gt; Store</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="446"/>
+        <source>Import dávky odečtů diagnostik z DBF souboru dle Pellar</source>
+        <translation>Import the diagnostics reading batch from a DBF file (Pellar)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="447"/>
+        <source>import z QVXDGDAV.TXT</source>
+        <translation>import from QVXDGDAV.TXT</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="451"/>
+        <source>odstranit QVXDGDAV.TXT po importu</source>
+        <translation>delete QVXDGDAV.TXT after the import</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="452"/>
+        <source>Import dávky odečtů diagnostik z DBF souboru dle Tilbern</source>
+        <translation>Import the diagnostics reading batch from a DBF file (Tilbern)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="453"/>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="454"/>
+        <source>Zpráva o chybách</source>
+        <translation>Error report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="455"/>
+        <source>Druh údržby pro plán nasazování</source>
+        <translation>Maintenance kind of the deployment plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="460"/>
+        <source>Automaticky přeplánovat stroj po zápisu diagnostiky</source>
+        <translation>Replan the machine automatically after a diagnostics entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="465"/>
+        <source>SAP</source>
+        <translation>SAP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="466"/>
+        <source>Vystavovat automatickou SAP výdejku při zápisu údržby</source>
+        <translation>Issue an automatic SAP issue slip with the maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="467"/>
+        <source>Implicitní druh pohybu</source>
+        <translation>Default movement kind</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="468"/>
+        <source>Implicitní nákl.středisko</source>
+        <translation>Default cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="473"/>
+        <source>Implicitní sklad</source>
+        <translation>Default store</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="482"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="601"/>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="483"/>
+        <source>Posílat e-maily při poslání ke schválení a po schválení objednávky</source>
+        <translation>Send e-mails when an order is sent for approval and after its approval</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="485"/>
+        <source>Pouze schválené objednávky v Externích fakturách</source>
+        <translation>Only approved orders in external invoices</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="486"/>
+        <source>Přepočet cizí měny podle standardu EU</source>
+        <translation>Convert foreign currency by the EU standard</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="487"/>
+        <source>Druh údržby pro rozpis faktury</source>
+        <translation>Maintenance kind of the invoice breakdown</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="494"/>
+        <source>ve schvalovacím řízení</source>
+        <translation>awaiting approval</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="494"/>
+        <source>schváleno</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="494"/>
+        <source>zamítnuto</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="495"/>
+        <source>odesláno</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="495"/>
+        <source>ukončeno</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="495"/>
+        <source>fakturováno</source>
+        <translation>invoiced</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="499"/>
+        <source>Seznam Požadavky</source>
+        <translation>Requests list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <source>Zpracováno</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <source>POBJvystaveno</source>
+        <translation>Order issued</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <source>Objednáno</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="502"/>
+        <source>Ukončeno</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="510"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="596"/>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="516"/>
+        <source>Posílat Hlášení na Pager txt:</source>
+        <translation>Send failure reports to the pager txt:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="518"/>
+        <source>Automaticky spouštět export každých</source>
+        <translation>Run the export automatically every</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="519"/>
+        <source>min uživatelem</source>
+        <translation>min as user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="523"/>
+        <source>Automaticky vytisknout Nové hlášení na síťovou tiskárnu</source>
+        <translation>Print new failure reports automatically on the network printer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="527"/>
+        <source>Síťová tiskárna</source>
+        <translation>Network printer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="537"/>
+        <source>Výpočet reakční doby podle Team disponibilní čas</source>
+        <translation>Reaction time by the team&apos;s available time</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="541"/>
+        <source>Mail (denní test)</source>
+        <translation>Mail (daily test)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="545"/>
+        <source>Zadávání Rozjezdu při převzetí hlášení</source>
+        <translation>Enter the start-up when a failure report is taken over</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="547"/>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="553"/>
+        <source>Vyřízení hlášení pouze zápisem opravy</source>
+        <translation>Settle failure reports only by a repair entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="556"/>
+        <source>Pouze osobní oprava</source>
+        <translation>Personal repair only</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="557"/>
+        <source>Pouze zkrácený zápis opravy</source>
+        <translation>Short repair entry only</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="568"/>
+        <source>Žádné hlášky při odeslání mailu</source>
+        <translation>No messages when a mail is sent</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="569"/>
+        <source>Hlášení seznam</source>
+        <translation>Failure reports list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="570"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="572"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="573"/>
+        <source>Barva po &quot;Kontrola dne&quot;</source>
+        <translation>Colour after &quot;Day check&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="572"/>
+        <source>barva pro nevyřízené hlášení</source>
+        <translation>colour of open failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="573"/>
+        <source>barva pro odsunuté hlášení</source>
+        <translation>colour of postponed failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="574"/>
+        <source>barva pro vyřízené hlášení</source>
+        <translation>colour of settled failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="580"/>
+        <source>Ostatní</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="581"/>
+        <source>Síťové úložiště dokumentů</source>
+        <translation>Network document storage</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="584"/>
+        <source>FormEditor</source>
+        <translation>FormEditor</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="586"/>
+        <source>FormEditor (uživatelská úprava vybraných formulářů)</source>
+        <translation>FormEditor (user adjustment of selected forms)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="590"/>
+        <source>All forms by Default</source>
+        <translation>All forms by Default</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="598"/>
+        <source>Zápis údržby</source>
+        <translation>Maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="599"/>
         <source>Provedené údržby</source>
         <translation>Performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="149"/>
-        <source>Zápis provedené údržby</source>
-        <translation>Performed maintenance entry</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="600"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="612"/>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="40"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="41"/>
-        <source>Detail</source>
-        <translation>Detail</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="602"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="650"/>
+        <source>Zakázky</source>
+        <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="42"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="43"/>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="44"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="45"/>
-        <source>Doplňky</source>
-        <translation>Supplements</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="46"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="47"/>
-        <source>Ext</source>
-        <translation>Ext</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="48"/>
-        <source>Nest.údržby</source>
-        <translation>Non-level maint.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="49"/>
-        <source>Nestupň. údržby</source>
-        <translation>Non-level maintenance</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="50"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="51"/>
-        <source>Opravy</source>
-        <translation>Repairs</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="52"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="53"/>
-        <source>Diag</source>
-        <translation>Diag</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="54"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="55"/>
-        <source>Hlášení</source>
-        <translation>Reports</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="56"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="57"/>
-        <source>Plán údržeb</source>
-        <translation>Maintenance plan</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="60"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="61"/>
-        <source>MTBF</source>
-        <translation>MTBF</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="62"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="63"/>
-        <source>Díly</source>
-        <translation>Parts</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="64"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="65"/>
-        <source>Partneři</source>
-        <translation>Partners</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="66"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="67"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="83"/>
-        <source>Dokumenty</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="68"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="69"/>
-        <source>Foto</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="70"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="71"/>
-        <source>BOZP</source>
-        <translation>OHS</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="79"/>
-        <source>Hlavní</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="80"/>
-        <source>Profese/Prac</source>
-        <translation>Professions/Work</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="81"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="603"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="82"/>
-        <source>Materiál</source>
-        <translation>Material</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="604"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="613"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="635"/>
+        <source>Partneři</source>
+        <translation>Partners</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="84"/>
-        <source>Externí faktury</source>
-        <translation>External invoices</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="605"/>
+        <source>Požadavky</source>
+        <translation>Requests</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="85"/>
-        <source>Úkony</source>
-        <translation>Tasks</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="606"/>
+        <source>Poptávky</source>
+        <translation>Enquiries</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="86"/>
-        <source>Partner</source>
-        <translation>Partner</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="610"/>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="166"/>
-        <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
-        <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="617"/>
+        <source>Politika kontroly hesla</source>
+        <translation>Password policy</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="618"/>
+        <source>Rozbalovací seznam uživatelů v přihlašovacím dialogu</source>
+        <translation>Drop-down user list in the login dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="619"/>
+        <source>Local Date Format</source>
+        <translation>Local Date Format</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="620"/>
+        <source>FilterBar Case Insensitive</source>
+        <translation>FilterBar Case Insensitive</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="624"/>
+        <source>Max attachment size (MB)</source>
+        <translation>Max attachment size (MB)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="628"/>
+        <source>Error mails Diag</source>
+        <translation>Error mails Diag</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="629"/>
+        <source>Error mails Plan</source>
+        <translation>Error mails Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="636"/>
+        <source>Hodnotit partnery při vystavení objednávky</source>
+        <translation>Rate partners when an order is issued</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="637"/>
+        <source>Perioda hodnocení</source>
+        <translation>Rating period</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="642"/>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="643"/>
+        <source>Defaultně nastavovat fixované datum?</source>
+        <translation>Fixed date by default?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="644"/>
+        <source>Defaultně Použít kalendář výjimek?</source>
+        <translation>Use the exceptions calendar by default?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="645"/>
+        <source>Defaultně JeDoSouhrnPP?</source>
+        <translation>JeDoSouhrnPP by default?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="651"/>
+        <source>Počet pracovních dnů plánovací dávky zakázek</source>
+        <translation>Working days of the job planning batch</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/SystemParameters.cpp" line="114"/>
+        <source>Opravdu vrátit všechny formuláře do původní podoby?</source>
+        <translation>Really return all forms to their original look?</translation>
     </message>
 </context>
 <context>
-    <name>admin::users::TickMarks</name>
+    <name>admin::users::TfrmParamUIS</name>
     <message>
-        <location filename="../src/admin/users/forms/TickMarks.cpp" line="18"/>
+        <location filename="../src/admin/users/forms/TfrmParamUIS.cpp" line="27"/>
+        <source>Uživatelské parametry </source>
+        <translation>User parameters </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParamUIS.cpp" line="41"/>
+        <source>Delete registry keys (Forms size and placement)</source>
+        <translation>Delete registry keys (Forms size and placement)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParamUIS.cpp" line="49"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmPovUdaje</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="33"/>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="34"/>
+        <source>Zápis údržby</source>
+        <translation>Maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="36"/>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="38"/>
+        <source>Zkrácený zápis opravy</source>
+        <translation>Short repair entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="39"/>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="53"/>
+        <source>Required fields</source>
+        <translation>Required fields</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="75"/>
+        <source>Dostupné položky tabulky</source>
+        <translation>Available fields of the table</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="83"/>
+        <source>Required Fields</source>
+        <translation>Required Fields</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="86"/>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="93"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="33"/>
+        <source>Evidenční_č.</source>
+        <translation>Reg._no.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="34"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="39"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="38"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="42"/>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="43"/>
+        <source>Typ_hlášení</source>
+        <translation>Report_type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="44"/>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="49"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="46"/>
+        <source>Oprava</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="47"/>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="48"/>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmUISparamAll</name>
+    <message>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="146"/>
+        <source>Žádný vybraný uživatel!</source>
+        <translation>No selected user!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="151"/>
+        <source>Chcete opravdu zkopírovat uživ.parametry uživatele</source>
+        <translation>Do you really want to copy the user parameters of user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/AllUsersParameters.cpp" line="153"/>
+        <source>) vybraných uživatelů?</source>
+        <translation>) selected users?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="41"/>
+        <source>Uživatelské parametry</source>
+        <translation>User parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="51"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="75"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="52"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="53"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="62"/>
         <source>Označit vše</source>
         <translation>Select all</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TickMarks.cpp" line="22"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="63"/>
         <source>Odznačit vše</source>
-        <translation>Deselect all</translation>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="87"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="91"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="124"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="250"/>
+        <source>Označit všechny uživatele typu : </source>
+        <translation>Select all users of role : </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="251"/>
+        <source>Označit všechny uživatele skupiny : </source>
+        <translation>Select all users of group : </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="253"/>
+        <source>copy</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="266"/>
+        <source>Copy to all users</source>
+        <translation>Copy to all users</translation>
     </message>
 </context>
 <context>
-    <name>core::benchmark::DatabaseBenchmark</name>
+    <name>admin::users::UserParamTabs</name>
     <message>
-        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="336"/>
-        <source>Test ukončen na %1 z %2 PC</source>
-        <translation>Test finished on %1 of %2 PCs</translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="135"/>
+        <source>Upozornění</source>
+        <translation>Notices</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
-        <source>Test ukončen!</source>
-        <translation>Test finished!</translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="136"/>
+        <source>Zobrazovat po startu</source>
+        <translation>Show after start</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
-        <source>Čas celkem: </source>
-        <translation>Total time: </translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="137"/>
+        <source>Upozornění na plánované údržby</source>
+        <translation>Notice of planned maintenance</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="408"/>
-        <source>Čtení aktuální DB: </source>
-        <translation>Reading the current DB: </translation>
-    </message>
-</context>
-<context>
-    <name>core::benchmark::TfrmBenchmark</name>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="70"/>
-        <source>BENCHMARK</source>
-        <translation>BENCHMARK</translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="138"/>
+        <source>Upozornění na včasnou přípravu plánovaných údržeb</source>
+        <translation>Notice to prepare planned maintenance in time</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="74"/>
-        <source>Spustit</source>
-        <translation>Run</translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="139"/>
+        <source>Hlášení ke strojům</source>
+        <translation>Failure reports of machines</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="78"/>
-        <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
-        <translation>Run the network test for all PCs with this form open at </translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="140"/>
+        <source>Osobní plán</source>
+        <translation>Personal plan</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="83"/>
-        <source>Aktivovat</source>
-        <translation>Activate</translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="141"/>
+        <source>INFO tabule dne</source>
+        <translation>Daily INFO board</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="95"/>
-        <source>čekejte prosím...</source>
-        <translation>please wait...</translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="142"/>
+        <source>Podlimitní položky skladu</source>
+        <translation>Stock items below minimum</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="116"/>
-        <source>PING Test (Average Latency)</source>
-        <translation>PING Test (Average Latency)</translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="143"/>
+        <source>Manažerský přehled</source>
+        <translation>Management overview</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="150"/>
-        <source>Chcete opravdu provést?</source>
-        <translation>Do you really want to run it?</translation>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="145"/>
+        <source>Při maximalizaci programu z Hlavního panelu požadovat zadání hesla</source>
+        <translation>Ask for the password when the program is restored from the taskbar</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="150"/>
+        <source>Automaticky minimalizovat program při nečinnosti po minutách</source>
+        <translation>Minimise the program after minutes of inactivity</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="162"/>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="169"/>
+        <source>Osobní kód opravy</source>
+        <translation>Personal repair kind</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="170"/>
+        <source>zámek</source>
+        <translation>lock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="171"/>
+        <source>Nezamykat</source>
+        <translation>Do not lock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="171"/>
+        <source>Zamykat automaticky údržby po zápisu</source>
+        <translation>Lock maintenance automatically after the entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="172"/>
+        <source>Ptát se na zamknutí údržby při každém zápisu</source>
+        <translation>Ask about locking at every maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="173"/>
+        <source>Zápis hotové údržby</source>
+        <translation>Entry of performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="174"/>
+        <source>Dotaz na přepočet nákladů</source>
+        <translation>Question on recalculating costs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="175"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="181"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="185"/>
+        <source>vždy zobrazit dotaz</source>
+        <translation>always ask</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="176"/>
+        <source>automaticky přepočítat náklady před uložením (zruší se případné ruční úpravy nákladů)</source>
+        <translation>recalculate costs automatically before saving (discards manual cost changes)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="178"/>
+        <source>nezobrazovat dotaz a automaticky nepřepočítávat</source>
+        <translation>do not ask and do not recalculate</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="180"/>
+        <source>Dotaz na tisk zápisu hotové údržby</source>
+        <translation>Question on printing the performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="181"/>
+        <source>automaticky tisknout</source>
+        <translation>print automatically</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="182"/>
+        <source>nezobrazovat dotaz a netisknout</source>
+        <translation>do not ask and do not print</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="184"/>
+        <source>Dotaz na export spotřeby materiálu do Excelu</source>
+        <translation>Question on exporting material consumption to Excel</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="185"/>
+        <source>automaticky exportovat</source>
+        <translation>export automatically</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="186"/>
+        <source>nezobrazovat dotaz a neexportovat</source>
+        <translation>do not ask and do not export</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="188"/>
+        <source>Dotaz na uložení hotové údržby</source>
+        <translation>Ask before saving performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="189"/>
+        <source>Dotaz na použití náhradního dílu</source>
+        <translation>Ask whether a spare part was used</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="190"/>
+        <source>Kontrola zadání množství použitého materiálu</source>
+        <translation>Check the quantity of used material</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="191"/>
+        <source>Upozornění na nevyplněný čas od-do údržby</source>
+        <translation>Warn about an empty from-to time of maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="192"/>
+        <source>Upozornění na nevyplněnou profesi a pracovníka</source>
+        <translation>Warn about an empty profession and worker</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="193"/>
+        <source>Upozornění na nevyplněný čas jakéhokoliv pracovníka v údržbě</source>
+        <translation>Warn about an empty time of any worker in maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="195"/>
+        <source>Naplnit mne jako pracovníka</source>
+        <translation>Fill me in as the worker</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="201"/>
+        <source>Plánování</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="202"/>
+        <source>Po přepočtu celkového plánu zobrazit plán</source>
+        <translation>Show the plan after the total plan recalculation</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="203"/>
+        <source>Po přepočtu celkového plánu automaticky otevřít okno plánu</source>
+        <translation>Open the plan window automatically after the total plan recalculation</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="206"/>
+        <source>Po přepočtu celkového plánu zobrazit chybová hlášení</source>
+        <translation>Show the error messages after the total plan recalculation</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="207"/>
+        <source>Sestavovat plán odstávek při plánování na kartě stroje</source>
+        <translation>Build the shutdown plan when planning on the machine card</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="208"/>
+        <source>Před přepočtem plánu pustit kontrolu konzistence plánu</source>
+        <translation>Run the plan consistency check before the recalculation</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="213"/>
+        <source>Tel./mail</source>
+        <translation>Phone/mail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="214"/>
+        <source>Telefon 1</source>
+        <translation>Telephone 1</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="215"/>
+        <source>Telefon 2</source>
+        <translation>Telephone 2</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="216"/>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="217"/>
+        <source>Nastavení zasílání SMS z E-mailu</source>
+        <translation>SMS by e-mail settings</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="218"/>
+        <source>Operátor</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="220"/>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="221"/>
+        <source>Reg.jméno </source>
+        <translation>Reg. name </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="224"/>
+        <source>@</source>
+        <translation>@</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="229"/>
+        <source>Tvar adresy</source>
+        <translation>Address form</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="230"/>
+        <source>Zasílat SMS z Hlášení</source>
+        <translation>Send SMS from failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="236"/>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="237"/>
+        <source>Adresář pro uložení PrintScreen</source>
+        <translation>Folder for screen captures</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="239"/>
+        <source>Prefix</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="240"/>
+        <source>Režim zjednodušených vícedenních oprav</source>
+        <translation>Simplified multi-day repairs mode</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="241"/>
+        <source>Zjišťování nových Hlášení</source>
+        <translation>Detecting new failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="242"/>
+        <source>automaticky zjišťovat a upozorňovat</source>
+        <translation>detect and announce automatically</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="245"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="259"/>
+        <source>Interval pro zjišťování v min.</source>
+        <translation>Detection interval in min.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="268"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="412"/>
+        <source>Win notifikace</source>
+        <translation>Win notifications</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="270"/>
+        <source>automaticky skočit v seznamu na poslední hlášení</source>
+        <translation>jump to the newest report in the list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="271"/>
+        <source>zobrazit hlášku při neaktivním okně s Hlášeními</source>
+        <translation>show a message when the failure-report window is inactive</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="274"/>
+        <source>Instalace síťové tiskárny pro automatický tisk nového hlášení</source>
+        <translation>Install a network printer for printing new failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="282"/>
+        <source>Tisk</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="283"/>
+        <source>Adresář pro uložení tisku do souboru</source>
+        <translation>Folder for printing to file</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="290"/>
+        <source>Dotaz na zobrazení hlášení jako tiskové sestavy</source>
+        <translation>Ask whether to show a failure report as a printed report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="295"/>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="296"/>
+        <source>ID řady objednávek pro vystavení Objednávky z Hlášení</source>
+        <translation>Order series ID for orders issued from failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="298"/>
+        <source>Typ řešení (změna) po vystavení Objednávky z Hlášení</source>
+        <translation>Resolution type (change) after an order is issued from a failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="300"/>
+        <source>Implicitní fáze řešení objednávky</source>
+        <translation>Default order handling phase</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="305"/>
+        <source>Implicitní účet do FEXTNR</source>
+        <translation>Default account for FEXTNR</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="306"/>
+        <source>Zapisovat číslo objednávky do textu mailu </source>
+        <translation>Write the order number into the mail text </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="307"/>
+        <source>Zapisovat informace o stroji do textu objednávky při vystavení z hlášení</source>
+        <translation>Write the machine data into the order text when issued from a failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="315"/>
+        <source>Podpis</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="316"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="318"/>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="323"/>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="329"/>
+        <source>Ext.faktury</source>
+        <translation>Ext. invoices</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="331"/>
+        <source>Druh údržby pro automatické vytvoření věty FEXTNR</source>
+        <translation>Maintenance kind for creating FEXTNR lines automatically</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="337"/>
+        <source>Při importu faktur generovat rozpis faktur na údržby při existenci objednávky</source>
+        <translation>When importing invoices, break them down onto maintenance if an order exists</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="339"/>
+        <source>Dotazy</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="340"/>
+        <source>Generování rozpisu k aktuální externí faktuře</source>
+        <translation>Generating the breakdown of the current external invoice</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="341"/>
+        <source>Doplnění rozpisu k aktuální externí faktuře</source>
+        <translation>Completing the breakdown of the current external invoice</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="342"/>
+        <source>Změna částky externích nákladů údržby</source>
+        <translation>Changing the external cost amount of maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="348"/>
+        <source>Sklad</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="365"/>
+        <source>Plná cesta k souboru čtečky (*.csv)</source>
+        <translation>Full path of the reader file (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="366"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="374"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="383"/>
+        <source>CSV Text files</source>
+        <translation>CSV Text files</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="367"/>
+        <source>Vymazat automaticky soubor po načtení</source>
+        <translation>Delete the file automatically after reading</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="368"/>
+        <source>Dotaz na tisk zafixovaného dokladu</source>
+        <translation>Ask about printing a fixed document</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="369"/>
+        <source>Povolit nulové ceny v příjemce?</source>
+        <translation>Allow zero prices in a receipt?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="370"/>
+        <source>Upozornění na nulové ceny v příjemce?</source>
+        <translation>Warn about zero prices in a receipt?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="371"/>
+        <source>Monopříjemka VARNEL</source>
+        <translation>Single receipt VARNEL</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="372"/>
+        <source>Náhled poznámek z dokladů při výběru ze skladu</source>
+        <translation>Preview document notes when picking from stock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="373"/>
+        <source>Osobní převodka</source>
+        <translation>Personal transfer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="375"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="384"/>
+        <source>Vymazat po načtení</source>
+        <translation>Delete after reading</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="376"/>
+        <source>Sklad odkud</source>
+        <translation>Source store</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="377"/>
+        <source>Sklad kam (osobní sklad)</source>
+        <translation>Target store (personal store)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="379"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="386"/>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="395"/>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="380"/>
+        <source>Vyber více hlavních skladů</source>
+        <translation>Choose more main stores</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="382"/>
+        <source>Osobní příjemka</source>
+        <translation>Personal receipt</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="385"/>
+        <source>Sklad kam</source>
+        <translation>Target store</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="388"/>
+        <source>Snímač</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="389"/>
+        <source>Měnit CS-EN nastavení klávesnice při převodce</source>
+        <translation>Switch the CS-EN keyboard layout in the transfer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="390"/>
+        <source>Nasnímaný kód je uložen do systémové schránky (clipboard) </source>
+        <translation>The scanned code arrives through the clipboard </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="392"/>
+        <source>Nasnímaný kód je ukončen formátovacím znakem (CR/LF) </source>
+        <translation>The scanned code ends with a line break (CR/LF) </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="394"/>
+        <source>Výdejka</source>
+        <translation>Issue slip</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="401"/>
+        <source>Ostatní</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="403"/>
+        <source>Síťové úložiště dokumentů</source>
+        <translation>Network document storage</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="405"/>
+        <source>Webcam úložiště</source>
+        <translation>Webcam storage</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="408"/>
+        <source>Zobrazit parametry skenování</source>
+        <translation>Show the scanning parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="410"/>
+        <source>Multi Monitor</source>
+        <translation>Multi Monitor</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="411"/>
+        <source>Win TrayIcon</source>
+        <translation>Win TrayIcon</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="414"/>
+        <source>No NxFeatures</source>
+        <translation>No NxFeatures</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="418"/>
+        <source>Práva přístupu ke strojům</source>
+        <translation>Machine access rights</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="426"/>
+        <source>Zakázky</source>
+        <translation>Jobs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="427"/>
+        <source>ID řady zakázek pro vystavení Zakázky z Hlášení</source>
+        <translation>Job series ID for jobs issued from failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/UserParamTabs.cpp" line="429"/>
+        <source>Typ řešení (změna) po vystavení Zakázky z Hlášení</source>
+        <translation>Resolution type (change) after a job is issued from a failure report</translation>
     </message>
 </context>
 <context>
@@ -5601,24 +6291,6 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
-    <name>ui::forms::TfrmAbout</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmAbout.cpp" line="58"/>
-        <source>O aplikaci</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmAbout.cpp" line="78"/>
-        <source>web</source>
-        <translation>web</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmAbout.cpp" line="82"/>
-        <source>e-mail</source>
-        <translation>e-mail</translation>
-    </message>
-</context>
-<context>
     <name>ui::forms::TfrmBlobEditor</name>
     <message>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
@@ -5660,94 +6332,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
         <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
         <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::TfrmFormCaption</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="222"/>
-        <source>Form Editor</source>
-        <translation>Form Editor</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
-        <source>Auto select component on form</source>
-        <translation>Auto select component on form</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="242"/>
-        <source>set the degree of translucency</source>
-        <translation>set the degree of translucency</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
-        <source>Labels</source>
-        <translation>Labels</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
-        <source>Edits</source>
-        <translation>Edits</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
-        <source>Buttons</source>
-        <translation>Buttons</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
-        <source>TabSheets</source>
-        <translation>TabSheets</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
-        <source>ObjectTree</source>
-        <translation>ObjectTree</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="257"/>
-        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
-        <translation>Enter a value to find in this column of the table</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="260"/>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="262"/>
-        <source>By default</source>
-        <translation>By default</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="265"/>
-        <source>Save &amp;&amp; Load</source>
-        <translation>Save &amp;&amp; Load</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="370"/>
-        <source>Set All Font (Labels)</source>
-        <translation>Set All Font (Labels)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="371"/>
-        <source>Set All Font (Edits)</source>
-        <translation>Set All Font (Edits)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="372"/>
-        <source>Set All Font (Buttons)</source>
-        <translation>Set All Font (Buttons)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="619"/>
-        <source>Set default items for this form?</source>
-        <translation>Set default items for this form?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="623"/>
-        <source>Please restart Velmaris for the change to take effect!</source>
-        <translation>Please restart Velmaris for the change to take effect!</translation>
     </message>
 </context>
 <context>
@@ -5993,6 +6577,1252 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>Anchors</name>
+    <message>
+        <location filename="../src/ui/overrides/Anchors.cpp" line="29"/>
+        <source>Neplatná hodnota ukotvení: %1</source>
+        <translation>Invalid anchors value: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MachineClassificationImport</name>
+    <message>
+        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="25"/>
+        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
+        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="66"/>
+        <source>Řádek %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBenchmark</name>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
+        <source>Por</source>
+        <translation>Por</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="30"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="31"/>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="32"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="33"/>
+        <source>PocetUIS</source>
+        <translation>PocetUIS</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="34"/>
+        <source>PocetPC</source>
+        <translation>PocetPC</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="35"/>
+        <source>CasSum</source>
+        <translation>CasSum</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="36"/>
+        <source>Odchylka</source>
+        <translation>Odchylka</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="37"/>
+        <source>Odchylka2</source>
+        <translation>Odchylka2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="38"/>
+        <source>CasZalozeni</source>
+        <translation>CasZalozeni</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="39"/>
+        <source>MaxProdleva</source>
+        <translation>MaxProdleva</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="40"/>
+        <source>CasScitani</source>
+        <translation>CasScitani</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="41"/>
+        <source>CasCteni</source>
+        <translation>CasCteni</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="42"/>
+        <source>CasZruseni</source>
+        <translation>CasZruseni</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="43"/>
+        <source>CasCteniDB</source>
+        <translation>CasCteniDB</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="44"/>
+        <source>AvgLatency</source>
+        <translation>AvgLatency</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="45"/>
+        <source>PopisPC</source>
+        <translation>PopisPC</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="46"/>
+        <source>PopisTestu</source>
+        <translation>PopisTestu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/LatencyTest.cpp" line="11"/>
+        <source>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</source>
+        <translation>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/LatencyTest.cpp" line="39"/>
+        <source>ping timed out</source>
+        <translation>ping timed out</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFormCaption</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="139"/>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="140"/>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="141"/>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="142"/>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="148"/>
+        <source>Component Name</source>
+        <translation>Component Name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="149"/>
+        <source>Own Caption</source>
+        <translation>Own Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="150"/>
+        <source>Back Color</source>
+        <translation>Back Color</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+</context>
+<context>
+    <name>core::benchmark::DatabaseBenchmark</name>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="336"/>
+        <source>Test ukončen na %1 z %2 PC</source>
+        <translation>Test finished on %1 of %2 PCs</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
+        <source>Test ukončen!</source>
+        <translation>Test finished!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
+        <source>Čas celkem: </source>
+        <translation>Total time: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="408"/>
+        <source>Čtení aktuální DB: </source>
+        <translation>Reading the current DB: </translation>
+    </message>
+</context>
+<context>
+    <name>core::benchmark::TfrmBenchmark</name>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="70"/>
+        <source>BENCHMARK</source>
+        <translation>BENCHMARK</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="74"/>
+        <source>Spustit</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="78"/>
+        <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
+        <translation>Run the network test for all PCs with this form open at </translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="83"/>
+        <source>Aktivovat</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="95"/>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="116"/>
+        <source>PING Test (Average Latency)</source>
+        <translation>PING Test (Average Latency)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="150"/>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmAbout</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="58"/>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="78"/>
+        <source>web</source>
+        <translation>web</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="82"/>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmFormCaption</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="222"/>
+        <source>Form Editor</source>
+        <translation>Form Editor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
+        <source>Auto select component on form</source>
+        <translation>Auto select component on form</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="242"/>
+        <source>set the degree of translucency</source>
+        <translation>set the degree of translucency</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
+        <source>Labels</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
+        <source>Edits</source>
+        <translation>Edits</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
+        <source>Buttons</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
+        <source>TabSheets</source>
+        <translation>TabSheets</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
+        <source>ObjectTree</source>
+        <translation>ObjectTree</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="257"/>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="260"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="262"/>
+        <source>By default</source>
+        <translation>By default</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="265"/>
+        <source>Save &amp;&amp; Load</source>
+        <translation>Save &amp;&amp; Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="370"/>
+        <source>Set All Font (Labels)</source>
+        <translation>Set All Font (Labels)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="371"/>
+        <source>Set All Font (Edits)</source>
+        <translation>Set All Font (Edits)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="372"/>
+        <source>Set All Font (Buttons)</source>
+        <translation>Set All Font (Buttons)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="619"/>
+        <source>Set default items for this form?</source>
+        <translation>Set default items for this form?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="623"/>
+        <source>Please restart Velmaris for the change to take effect!</source>
+        <translation>Please restart Velmaris for the change to take effect!</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::RowFinder</name>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
+        <source>Hledat</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="55"/>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>Text &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmEvidMenuRights</name>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="42"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="132"/>
+        <source>Evidence MenuRights</source>
+        <translation>MenuRights register</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="74"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="101"/>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="35"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="77"/>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
+        <source>Dvojklik = změna přístupu k položce menu</source>
+        <translation>Double click = change access to the menu item</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="110"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="116"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="129"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="135"/>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="137"/>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="154"/>
+        <source>přiřadit práva podle vzoru uživatele</source>
+        <translation>assign rights by template user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="160"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="176"/>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="99"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="173"/>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="60"/>
+        <source>Vyberte uživatele!</source>
+        <comment>IDS_37</comment>
+        <translation>Select user!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="63"/>
+        <source>Chcete opravdu přiřadit práva podle uživatele: </source>
+        <comment>IDS_38</comment>
+        <translation>Do you really wish to assign rights by user: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="64"/>
+        <source>pro vybrané uživatele (</source>
+        <comment>IDS_39</comment>
+        <translation>for the selected users (</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmFiltrHlas</name>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="27"/>
+        <source>na Vyřízení</source>
+        <translation>to Resolve</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="29"/>
+        <source>Právo na vyřízení hlášení - jen hl. z filtru lze Vyřídit</source>
+        <translation>Right to resolve reports - only reports of the filter can be resolved</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="31"/>
+        <source>na Převzetí</source>
+        <translation>to Take over</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="33"/>
+        <source>Právo na převzetí (úplné ukončení) hlášení (2)</source>
+        <translation>Right to take over (fully close) reports (2)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="35"/>
+        <source>na Upozornění</source>
+        <translation>to Warning</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="37"/>
+        <source>Právo na upozornění na hlášení (3)</source>
+        <translation>Right to warnings about reports (3)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="38"/>
+        <source>na Typ hlášení</source>
+        <translation>to Report type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="40"/>
+        <source>Právo, jaký typ hlášení smí zadat (4)</source>
+        <translation>Right to the report types the user may enter (4)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="41"/>
+        <source>na Typ řešení</source>
+        <translation>to Resolution type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="43"/>
+        <source>Právo, jaký typ hřešení smí zadat (5)</source>
+        <translation>Right to the resolution types the user may enter (5)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="44"/>
+        <source>na Nové hlášení</source>
+        <translation>to New report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="102"/>
+        <source>Vyberte uživatele!</source>
+        <comment>IDS_1</comment>
+        <translation>Select user!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="128"/>
+        <source>Chcete opravdu vymazat filtr?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really wish to delete filter?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="137"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
+        <source>Číslo uživatele</source>
+        <translation>User number</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="138"/>
+        <source>Přihl.jméno</source>
+        <translation>Login name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="139"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="140"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="141"/>
+        <source>Typ uživatele</source>
+        <translation>User type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="142"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="59"/>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="143"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="60"/>
+        <source>Skupina název</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="35"/>
+        <source>Práva pro práci s Hlášeními</source>
+        <translation>Rights to work with failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="39"/>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="53"/>
+        <source>Seznam uživatelů</source>
+        <translation>User list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="67"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="82"/>
+        <source>Označit všechny uživatele skupiny : </source>
+        <translation>Select all users of the group : </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="89"/>
+        <source>Uživatelský filtr práv</source>
+        <translation>User rights filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="98"/>
+        <source>Výběr filtru</source>
+        <translation>Choose filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="102"/>
+        <source>Výmaz filtru</source>
+        <translation>Delete filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="105"/>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="112"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmMainMenu</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmMainMenu.cpp" line="51"/>
+        <source>MainMenu Rights</source>
+        <translation>MainMenu Rights</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmObjectRights</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="59"/>
+        <source>Práva přístupu ke skladům</source>
+        <translation>Access rights to stores</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="60"/>
+        <source>Práva přístupu k pracovníkům</source>
+        <translation>Access rights to workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="70"/>
+        <source>Objekty uživatele</source>
+        <translation>User&apos;s objects</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
+        <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
+        <translation>Show the stores the current user has a right to</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="74"/>
+        <source>Zobrazit pracovníky s právem pro aktuálního uživatele</source>
+        <translation>Show the workers the current user has a right to</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="79"/>
+        <source>použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)</source>
+        <translation>use rights to workers (if not, all users see all workers)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="87"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
+        <source>Sklady</source>
+        <translation>Stores</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="124"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="200"/>
+        <source>Os.č.</source>
+        <translation>Pers.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="201"/>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="126"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="202"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="145"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="150"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="169"/>
+        <source>Uživatelé s právem přístupu</source>
+        <translation>Users with access right</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="181"/>
+        <source>Přidat uživatele</source>
+        <translation>Add user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="184"/>
+        <source>Odebrat uživatele</source>
+        <translation>Remove user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="214"/>
+        <source>Seznam uživatelů</source>
+        <translation>User list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="229"/>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="241"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="340"/>
+        <source>Označit všechny uživatele skupiny : </source>
+        <translation>Select all users of the group : </translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmPrava</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="33"/>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="34"/>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="35"/>
+        <source>Umístění</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="36"/>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="37"/>
+        <source>Plánovaní</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="38"/>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="39"/>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="40"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="41"/>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="42"/>
+        <source>Servis</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="43"/>
+        <source>Partneři zápis</source>
+        <translation>Partners write</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="44"/>
+        <source>Sklad</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="45"/>
+        <source>Objednávky</source>
+        <translation>Purchase orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="46"/>
+        <source>Zakázky</source>
+        <translation>Jobs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="47"/>
+        <source>Pošta</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="48"/>
+        <source>Tisky</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="49"/>
+        <source>Vyřizovat hlášení</source>
+        <translation>Resolve reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="50"/>
+        <source>Přebírat hlášení</source>
+        <translation>Take over reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="51"/>
+        <source>Zápis opravy z hlášení</source>
+        <translation>Repair entry from report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="52"/>
+        <source>Archivace</source>
+        <translation>Archiving</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="53"/>
+        <source>Měnit BRC</source>
+        <translation>Change BRC</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="54"/>
+        <source>Zamykat/odemykat QVX</source>
+        <translation>Lock/unlock QVX</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="55"/>
+        <source>Spouštět plán</source>
+        <translation>Run plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="56"/>
+        <source>Filtrovat plán</source>
+        <translation>Filter plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="57"/>
+        <source>Export objednávek</source>
+        <translation>Export of purchase orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="58"/>
+        <source>Změna plánu odstávek linek</source>
+        <translation>Change of line shutdown plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="59"/>
+        <source>Změna kalendáře plánu</source>
+        <translation>Change of plan calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="60"/>
+        <source>Seznam přihl.uživatelů</source>
+        <translation>List of logged users</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="61"/>
+        <source>Vkládat opravu jen do plánu</source>
+        <translation>Enter repairs only into plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="62"/>
+        <source>Plánování na lidi</source>
+        <translation>Planning for people</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="63"/>
+        <source>Plán nasazování nástrojů</source>
+        <translation>Tool deployment plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="64"/>
+        <source>Inventura</source>
+        <translation>Stock-taking</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="65"/>
+        <source>Inventura start a konec</source>
+        <translation>Stock-taking start and end</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="66"/>
+        <source>Editace EWO/Požadavky/Poptávky</source>
+        <translation>Edit EWO/Requests/Enquiries</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="67"/>
+        <source>Editace Hlášení</source>
+        <translation>Edit reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="68"/>
+        <source>Editace evidence údržby mat</source>
+        <translation>Edit maintenance material</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="70"/>
+        <source>Plán nasazování nástrojů (Zodp.pracovník)</source>
+        <translation>Tool deployment plan (resp. worker)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="71"/>
+        <source>Editace INFO tabule dne</source>
+        <translation>Edit INFO board of the day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="73"/>
+        <source>Založit skladovou položku jen uvnitř skupin</source>
+        <translation>Create stock items only within groups</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="74"/>
+        <source>INFO tabule dne</source>
+        <translation>INFO board of the day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="75"/>
+        <source>Měsíční uzávěrka</source>
+        <translation>Monthly closing</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="76"/>
+        <source>Zamykat provedenou údržbu</source>
+        <translation>Lock performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="77"/>
+        <source>Odemykat provedenou údržbu</source>
+        <translation>Unlock performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="78"/>
+        <source>Editace Číselníku materiálu</source>
+        <translation>Edit material catalogue</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
+        <source>EWO checkbox</source>
+        <translation>EWO checkbox</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="80"/>
+        <source>Přesouvání strojů v hierarchii</source>
+        <translation>Move machines in hierarchy</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="81"/>
+        <source>Mazání dokumentů</source>
+        <translation>Delete documents</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="82"/>
+        <source>Vystavovat skl.doklady</source>
+        <translation>Issue stock documents</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="83"/>
+        <source>Editace tiskových šablon</source>
+        <translation>Edit print templates</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="84"/>
+        <source>Skrýt náklady</source>
+        <translation>Hide costs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="98"/>
+        <source>Práva dle typu uživatele</source>
+        <translation>Rights by user type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="102"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="103"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="122"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="145"/>
+        <source>Typ uživatele</source>
+        <translation>User type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="149"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="183"/>
+        <source>Vlastní název</source>
+        <translation>Own name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="182"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmZalozkyRights</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="56"/>
+        <source>Právo na záložky</source>
+        <translation>Tab rights</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="67"/>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="68"/>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="130"/>
+        <source>Skrýt záložku</source>
+        <translation>Hide Tab</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="142"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="58"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="59"/>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="149"/>
+        <source>Zápis provedené údržby</source>
+        <translation>Performed maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="40"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="41"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="42"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="43"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="44"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="45"/>
+        <source>Doplňky</source>
+        <translation>Supplements</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="46"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="47"/>
+        <source>Ext</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="48"/>
+        <source>Nest.údržby</source>
+        <translation>Non-level maint.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="49"/>
+        <source>Nestupň. údržby</source>
+        <translation>Non-level maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="50"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="51"/>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="52"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="53"/>
+        <source>Diag</source>
+        <translation>Diag</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="54"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="55"/>
+        <source>Hlášení</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="56"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="57"/>
+        <source>Plán údržeb</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="60"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="61"/>
+        <source>MTBF</source>
+        <translation>MTBF</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="62"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="63"/>
+        <source>Díly</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="64"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="65"/>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="66"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="67"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="83"/>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="68"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="69"/>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="70"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="71"/>
+        <source>BOZP</source>
+        <translation>OHS</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="79"/>
+        <source>Hlavní</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="80"/>
+        <source>Profese/Prac</source>
+        <translation>Professions/Work</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="81"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="82"/>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="84"/>
+        <source>Externí faktury</source>
+        <translation>External invoices</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="85"/>
+        <source>Úkony</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="86"/>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="166"/>
+        <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
+        <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TickMarks</name>
+    <message>
+        <location filename="../src/admin/users/forms/TickMarks.cpp" line="18"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TickMarks.cpp" line="22"/>
+        <source>Odznačit vše</source>
+        <translation>Deselect all</translation>
     </message>
 </context>
 </TS>

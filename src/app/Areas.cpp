@@ -1,5 +1,6 @@
 #include "app/Areas.h"
 
+#include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
 #include "core/modules/CoreModules.h"
 #include "machines/forms/MachineScreens.h"
@@ -25,6 +26,7 @@ void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);
+    admin::users::registerParameterScreens(screens, context);
     ui::forms::TfrmAbout::registerScreen(screens, context);
 }
 

@@ -36,6 +36,13 @@ void ScreenTest::SetUp()
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();
     }
+    // The settings screens' tables.
+    for (const QString &name : {u"TypHlas"_s, u"PovUdaje"_s, u"PovUdajeTypHlas"_s,
+                                u"PovUdajeDrUdr"_s, u"Eparam"_s, u"FormEditor"_s, u"SklDokH"_s,
+                                u"DokumentySklDok"_s, u"UISFiltr"_s, u"CisUisGroup"_s})
+        core::schema::TableDesigner(db(), *core::schema::findTable(name),
+                                    core::schema::allTables(), log)
+            .makeTable();
     db().exec(
         u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Jana Správcová', 1)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (1)"_s);

@@ -177,6 +177,23 @@ TEST_P(MainWindowLifecycleTest, TheUsersIdleMinutesStartTheWatchAndItsCountdown)
     EXPECT_TRUE(window->lAutoMinimTime()->isVisible());
 }
 
+TEST_P(MainWindowLifecycleTest, NewIdleMinutesOfTheUsersParametersApplyAtOnce)
+{
+    const auto lifecycle = makeLifecycle();
+    window->show();
+    ASSERT_TRUE(lifecycle->watcher().Active());
+
+    window->shell().screens.open(u"AutoMinim"_s, u"0"_s);
+    EXPECT_FALSE(lifecycle->watcher().Active());
+    EXPECT_FALSE(window->lAutoMinimTime()->isVisible());
+
+    window->shell().screens.open(u"AutoMinim"_s, u"1440"_s);
+    EXPECT_TRUE(lifecycle->watcher().Active());
+    EXPECT_EQ(lifecycle->watcher().InactivityMin(), 1440);
+    EXPECT_EQ(lifecycle->user().AutoMinim, 1440);
+    EXPECT_TRUE(window->lAutoMinimTime()->isVisible());
+}
+
 TEST_P(MainWindowLifecycleTest, TheLogOutAndInItemAsksFirstAndADeclineChangesNothing)
 {
     int stops = 0;

@@ -76,6 +76,13 @@ MainWindowLifecycle::MainWindowLifecycle(core::AppContext &context, TfrmMain &wi
     window.setCloseQuery([this] { return closeQuery(); });
     window.shell().screens.addCommand(u"Odhlenpihlennovhouivatele1"_s,
                                       [this] { m_relogin.menuItemClicked(); });
+    // The user's own parameters change the idle minutes of the running session.
+    window.shell().screens.add(
+        {u"AutoMinim"_s, core::ScreenKind::Command, {}, {}, [this](const QString &minutes) {
+             m_user.AutoMinim = minutes.toInt();
+             m_minimiseRestore.startForUser();
+             return true;
+         }});
     window.shell().screens.addCommand(u"Zamenaplikace1"_s, [this] {
         m_passwordLock.Zamenaplikace1Click(m_user, m_session.LoggedUser);
     });

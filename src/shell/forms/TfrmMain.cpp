@@ -104,6 +104,25 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     setObjectName(u"frmMain"_s);
 
     m_shell.screens.addCommand(u"KonecP"_s, [this] { close(); });
+    // The progress panel for work of other areas: a percentage shows it at that
+    // point, an empty argument hides it.
+    m_shell.screens.add(
+        {u"ProgressPanel"_s, core::ScreenKind::Command, {}, {}, [this](const QString &percent) {
+             if (percent.isEmpty()) {
+                 m_shell.progress.ProgressPanelHide();
+             } else {
+                 if (!m_shell.progress.isShown())
+                     m_shell.progress.ProgressPanelShow();
+                 m_shell.progress.setPosition(percent.toInt());
+             }
+             return true;
+         }});
+    // Stores the window's toolbar into the user's row (before his parameters are copied).
+    m_shell.screens.add(
+        {u"UlozToolBar"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
+             m_shell.UlozToolBar();
+             return true;
+         }});
     m_shell.screens.addCommand(u"Upgradelog1"_s, [this] {
         core::services::DesktopServicesOpener opener;
         const int openFile = m_context.connection.isOpen()

@@ -1,0 +1,68 @@
+#include "admin/users/RequiredFields.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/Dataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/modules/tdm/RequiredField.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace admin::users {
+
+RequiredFields::RequiredFields(const core::db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+std::optional<QString> RequiredFields::missing(const QString &table,
+                                               const core::data::Dataset &record) const
+{
+    if (table != u"Udrzby" && !m_connection.scalar(u"SELECT PovUdaje FROM Param"_s).toBool())
+        return std::nullopt;
+    return firstEmpty(
+        u"SELECT Field, Caption, DataType FROM PovUdaje WHERE %1 = ? ORDER BY Field"_s.arg(
+            m_connection.dialect().identifier(u"Table"_s)),
+        table, record);
+}
+
+std::optional<QString>
+RequiredFields::missingForFailureType(const QString &type, const core::data::Dataset &record) const
+{
+    return firstEmpty(
+        u"SELECT Field, Caption, DataType FROM PovUdajeTypHlas WHERE TypHlas = ? ORDER BY Field"_s,
+        type, record);
+}
+
+std::optional<QString>
+RequiredFields::missingForMaintenanceKind(const QString &kind,
+                                          const core::data::Dataset &record) const
+{
+    return firstEmpty(
+        u"SELECT Field, Caption, DataType FROM PovUdajeDrUdr WHERE DrUdr = ? ORDER BY Field"_s,
+        kind, record);
+}
+
+std::optional<QString> RequiredFields::firstEmpty(const QString &sql, const QVariant &key,
+                                                  const core::data::Dataset &record) const
+{
+    QSqlQuery rows = m_connection.exec(sql, {key});
+    while (rows.next()) {
+        const core::data::Field *field = record.findField(rows.value(0).toString());
+        if (field && core::modules::tdm::requiredFieldMissing(*field, rows.value(2).toString()))
+            return rows.value(1).toString();
+    }
+    return std::nullopt;
+}
+
+bool RequiredFields::confirm(const std::optional<QString> &missingCaption, core::Prompt &prompt)
+{
+    if (!missingCaption)
+        return true;
+    prompt.warning(tr("Není vyplněn povinný údaj \"%1\"!").arg(*missingCaption));
+    return false;
+}
+
+} // namespace admin::users

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace core {
+class Prompt;
+}
+namespace core::db {
+class Connection;
+}
+namespace core::data {
+class Dataset;
+}
+
+namespace admin::users {
+
+// The saving check of the required fields: the rows of `PovUdaje` (per table),
+// `PovUdajeTypHlas` (per failure-report type) and `PovUdajeDrUdr` (per
+// maintenance kind) name fields that must not be empty before a record is
+// saved. What counts as empty follows the row's `DataType` as the machine
+// rules judge it (`tdm::requiredFieldMissing`); rows of other types and the
+// built-in rows (empty `DataType`) impose nothing.
+class RequiredFields
+{
+    Q_DECLARE_TR_FUNCTIONS(admin::users::RequiredFields)
+
+public:
+    explicit RequiredFields(const core::db::Connection &connection);
+
+    // The caption of the first field the record leaves empty, for the general
+    // list of a table ("Stroje", "Udrzby", "Hlaseni", "ZkrOprava"). The lists
+    // of machines, failure reports and short repairs count only while
+    // `Param.PovUdaje` is on.
+    std::optional<QString> missing(const QString &table, const core::data::Dataset &record) const;
+    std::optional<QString> missingForFailureType(const QString &type,
+                                                 const core::data::Dataset &record) const;
+    std::optional<QString> missingForMaintenanceKind(const QString &kind,
+                                                     const core::data::Dataset &record) const;
+
+    // Warns about the missing field; true when the record may be saved.
+    static bool confirm(const std::optional<QString> &missingCaption, core::Prompt &prompt);
+
+private:
+    std::optional<QString> firstEmpty(const QString &sql, const QVariant &key,
+                                      const core::data::Dataset &record) const;
+
+    const core::db::Connection &m_connection;
+};
+
+} // namespace admin::users

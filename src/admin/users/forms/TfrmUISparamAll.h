@@ -1,0 +1,97 @@
+#pragma once
+
+#include "admin/users/AllUsersParameters.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace core {
+struct AppContext;
+class Prompt;
+class ScreenRegistry;
+} // namespace core
+
+namespace core::data {
+class DataModules;
+}
+namespace ui::filters {
+struct FilterResult;
+}
+
+namespace ui::forms {
+class DatasetGrid;
+class TDBFinderEdit;
+class TnxFilterDialog;
+} // namespace ui::forms
+
+namespace admin::users {
+
+class UserParamTabs;
+
+// "Uživatelské parametry" of the administrator: the users on the left, the
+// parameters of the user under the cursor on the right; copies and marking.
+// Whichever button closes it, a pending edit is posted.
+class TfrmUISparamAll : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The parameters are open. The filter dialog needs the program's filter
+    // services (`context.filters`); without them "Filtr" only switches the
+    // entry filter off.
+    TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
+                    core::data::DataModules &modules, const core::ScreenRegistry &screens,
+                    core::AppContext &context, QWidget *parent = nullptr);
+    ~TfrmUISparamAll() override;
+
+    AllUsersParameters &parameters() const { return *m_parameters; }
+    ui::forms::DatasetGrid *usersGrid() const { return m_grid; }
+    UserParamTabs &tabs() const { return *m_tabs; }
+    QPushButton *filterButton() const { return m_filter; }
+    QPushButton *storedFiltersButton() const { return m_stored; }
+    ui::forms::TnxFilterDialog *filterDialog() const { return m_filterDialog; }
+    ui::forms::TDBFinderEdit *finder() const { return m_finder; }
+
+    // The users ticked in the grid, by code.
+    QList<int> selectedUsers() const;
+    // The grid's menu items.
+    void copyToSelected();
+    void markLikeCurrent(const QString &field);
+
+protected:
+    void done(int result) override;
+
+private:
+    void usersMenu(QPoint at);
+    // The locate edit works on the clicked column; a title click also sorts.
+    void columnChosen(int position, bool sort);
+    void applyEntryFilter();
+    void filterToggled(bool on);
+    void openStoredFilters();
+    void showProgress(const QString &percent);
+    // Shows the filter state on the button without running it again.
+    void showFiltered(bool on);
+    void copyToAllMenu(QWidget *source, const QString &field, QPoint at);
+    void run(const std::function<void()> &operation);
+
+    std::unique_ptr<AllUsersParameters> m_parameters;
+    const core::ScreenRegistry &m_screens;
+    core::Prompt &m_prompt;
+    QWidget *m_body = nullptr;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    UserParamTabs *m_tabs = nullptr;
+    QPushButton *m_filter = nullptr;
+    QPushButton *m_stored = nullptr;
+    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
+    std::function<bool(const ui::filters::FilterResult &)> m_listFilter;
+    QLabel *m_finderLabel = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
+};
+
+} // namespace admin::users
