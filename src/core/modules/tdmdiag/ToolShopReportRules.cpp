@@ -91,12 +91,12 @@ void ToolShopReportRules::attach(data::TableDataset &rows)
                   TDMdiag::tr("Jiný kód nástroje není v číselníku."));
     };
     for (const QString &time : {u"CasStart"_s, u"CasKon"_s, u"DatKon"_s}) {
-        rows[time].onValidate = [this](Field &changed, const QVariant &value) {
-            validateTimes(changed, value);
-        };
         rows[time].onChange = [this](Field &changed) { updateWorkingTime(changed.dataset()); };
     }
     rows.events.beforePost = [this](Dataset &row) {
+        if (const auto time = workingTimeOf(row); time && *time >= 1)
+            data::refuse(m_dm.context().prompt,
+                         TDMdiag::tr("Doba práce musí být kratší než 24 hodin."));
         // A row started through the whole-table cursor gets its number once
         // its report is known.
         if (row[u"PorVyk"_s].isNull())
@@ -173,28 +173,18 @@ std::optional<double> ToolShopReportRules::workingTime(const QDateTime &reportDa
     return std::nullopt;
 }
 
-void ToolShopReportRules::validateTimes(Field &changed, const QVariant &value)
+std::optional<double> ToolShopReportRules::workingTimeOf(const Dataset &row)
 {
-    const Dataset &row = changed.dataset();
-    const auto valueOf = [&](const QString &name) {
-        return changed.name().compare(name, Qt::CaseInsensitive) == 0 ? changed.convert(value)
-                                                                     : row[name].value();
-    };
-    const std::optional<double> time =
-        workingTime(row[u"Datum"_s].asDateTime(), valueOf(u"CasStart"_s), valueOf(u"CasKon"_s),
-                    valueOf(u"DatKon"_s).toDateTime());
-    // The working time is held as a time of day.
-    if (time && *time >= 1)
-        data::refuse(m_dm.context().prompt,
-                     TDMdiag::tr("Doba práce musí být kratší než 24 hodin."));
+    return workingTime(row[u"Datum"_s].asDateTime(), row[u"CasStart"_s].value(),
+                       row[u"CasKon"_s].value(), row[u"DatKon"_s].asDateTime());
 }
 
 void ToolShopReportRules::updateWorkingTime(Dataset &row)
 {
-    const std::optional<double> time =
-        workingTime(row[u"Datum"_s].asDateTime(), row[u"CasStart"_s].value(),
-                    row[u"CasKon"_s].value(), row[u"DatKon"_s].asDateTime());
-    if (time)
+    // A day or more does not fit the time of day it is held in; the post
+    // refuses it.
+    const std::optional<double> time = workingTimeOf(row);
+    if (time && *time < 1)
         row[u"DobaPrace"_s] = services::timeOfFraction(*time);
 }
 

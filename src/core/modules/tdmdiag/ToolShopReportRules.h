@@ -37,7 +37,7 @@ private:
     void attach(data::TableDataset &rows);
     void newRow(data::Dataset &row);
     void checkTool(data::Field &number, const QString &index, const QString &refusal);
-    void validateTimes(data::Field &changed, const QVariant &value);
+    static std::optional<double> workingTimeOf(const data::Dataset &row);
     void updateWorkingTime(data::Dataset &row);
     void sumReport(const QVariantList &report);
     static QVariantList reportOf(const data::Dataset &row);
