@@ -212,12 +212,12 @@
 <context>
     <name>StartupRepairs</name>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="76"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="66"/>
         <source>Nepodařilo se opravit strukturu tabulky, pravděpodobně je nyní používána.</source>
         <translation>The table structure could not be repaired; the table is probably in use now.</translation>
     </message>
     <message>
-        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="220"/>
+        <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
     </message>
@@ -238,12 +238,12 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="216"/>
+        <location filename="../src/core/modules/TDM.cpp" line="214"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="227"/>
+        <location filename="../src/core/modules/TDM.cpp" line="225"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
@@ -317,22 +317,22 @@
         <translation>Do you want to assign yourself as an administrator of this maintenance kind?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="97"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="95"/>
         <source>Skupina není v číselníku.</source>
         <translation>The group is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="110"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="108"/>
         <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
         <translation>Do you want to replace the code entered by hand with the generated code %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="119"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="117"/>
         <source>Evidenční číslo a název stroje musí být zadány!</source>
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="200"/>
+        <location filename="../src/core/modules/tdm/MachineRules.cpp" line="198"/>
         <source>Zadejte &apos;%1&apos; !</source>
         <translation>Enter &apos;%1&apos; !</translation>
     </message>
@@ -366,6 +366,132 @@
         <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="57"/>
         <source>Kód stavu není v číselníku!</source>
         <translation>The state code is not in the code list!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="127"/>
+        <source>Přestavba</source>
+        <translation>Rebuild</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="133"/>
+        <source>Zkontroluj</source>
+        <translation>Check it</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="136"/>
+        <source>Překalibruj</source>
+        <translation>Recalibrate</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="154"/>
+        <source>Je již zapsaná údržba. Nelze měnit!</source>
+        <translation>Maintenance is already recorded. Cannot change!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="173"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="205"/>
+        <source>Nasazení je již v hlavním plánu.</source>
+        <translation>The fixing is already in the main plan.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="174"/>
+        <source>Chcete-li měnit, odstraňte z hlavního plánu!</source>
+        <translation>To change it, remove it from the main plan!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="194"/>
+        <source>Na tento stroj [%1] je již %2 naplánováno nasazení formy!</source>
+        <translation>A mould fixing is already planned on this machine [%1] on %2!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="206"/>
+        <source>Chcete opravdu změnit datum v plánu na %1?</source>
+        <translation>Do you really want to change the date in the plan to %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="229"/>
+        <source>Datum v plánu bylo změněno z %1 na %2</source>
+        <translation>The date in the plan was changed from %1 to %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="272"/>
+        <source>Je již zapsaná údržba. Nelze odstranit!</source>
+        <translation>Maintenance is already recorded. Cannot delete!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="277"/>
+        <source>Stroj nenalezen. Nelze odstranit!</source>
+        <translation>Machine not found. Cannot delete!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="320"/>
+        <source>Nasazování z plánu odstraněno!</source>
+        <translation>The fixing was removed from the plan!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="118"/>
+        <source>PM karta je již dokončena! Nelze změnit.</source>
+        <translation>The PM card is finished already! Cannot change.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="124"/>
+        <source>Nemáte právo PM kartu měnit!</source>
+        <translation>You have no right to change the PM card!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="136"/>
+        <source>Vyplňte, zda byla splněna kritéria pro hloubkovou analýzu</source>
+        <translation>State whether the criteria for a deep analysis were met</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="143"/>
+        <source>Vyplňte konečné datum hloub.analýzy</source>
+        <translation>Fill in the final date of the deep analysis</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="149"/>
+        <source>Opravdu je PM karta dokončena?</source>
+        <translation>Is the PM card really finished?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="151"/>
+        <source>PM kartu již nepůjde po dokončení změnit. Opravdu provést?</source>
+        <translation>The PM card cannot be changed once finished. Really do it?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="232"/>
+        <source>Vyberte z nabízených možností!</source>
+        <translation>Choose one of the offered options!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="97"/>
+        <source>Vyplňte alespoň jeden údaj z : č.pageru, mail, mobil!</source>
+        <translation>Fill in at least one of: pager number, mail, mobile!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="164"/>
+        <source>Číslo %1 již má pravidlo deníku diagnostik. Zvolte jiné číslo.</source>
+        <translation>Number %1 already belongs to a diagnostic-log rule. Choose another number.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="168"/>
+        <source>Číslo %1 má i pravidlo deníku diagnostik; jeho příjemce nelze přečíslovat.</source>
+        <translation>Number %1 also belongs to a diagnostic-log rule; its recipients cannot be renumbered.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="87"/>
+        <source>Kód nástroje není v číselníku.</source>
+        <translation>The tool code is not in the register.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
+        <source>Jiný kód nástroje není v číselníku.</source>
+        <translation>The other tool code is not in the register.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="99"/>
+        <source>Doba práce musí být kratší než 24 hodin.</source>
+        <translation>The working time must be shorter than 24 hours.</translation>
     </message>
 </context>
 <context>
@@ -455,7 +581,7 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="312"/>
+        <location filename="../src/core/modules/TDM.cpp" line="310"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
@@ -850,6 +976,7 @@
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="269"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -885,6 +1012,7 @@
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmdiag/FailureReportRules.cpp" line="49"/>
         <location filename="../src/shell/SharedTexts.cpp" line="17"/>
         <source>Evidenční číslo musí být zadáno !</source>
         <translation>The machine number must be entered!</translation>
@@ -2259,12 +2387,12 @@
 <context>
     <name>core::data::Field</name>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="57"/>
+        <location filename="../src/core/data/Field.cpp" line="81"/>
         <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
         <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Field.cpp" line="156"/>
+        <location filename="../src/core/data/Field.cpp" line="179"/>
         <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
         <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
@@ -2316,22 +2444,22 @@
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="65"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="115"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="389"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="388"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="401"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>

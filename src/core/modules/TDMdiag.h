@@ -56,13 +56,22 @@ public:
     // MaintenanceSideRules; docs/modules.md lists what each holds.
 
     // What the rules ask of screens; unplugged, each reads empty or false.
-    void setDeploymentScreen(const tdmdiag::DeploymentScreen *screen) { m_deploymentScreen = screen; }
+    void setDeploymentScreen(const tdmdiag::DeploymentScreen *screen)
+    {
+        m_deploymentScreen = screen;
+    }
     const tdmdiag::DeploymentScreen *deploymentScreen() const { return m_deploymentScreen; }
-    void setMachineRegisterView(const tdmdiag::MachineRegisterView *view) { m_machineRegister = view; }
+    void setMachineRegisterView(const tdmdiag::MachineRegisterView *view)
+    {
+        m_machineRegister = view;
+    }
     const tdmdiag::MachineRegisterView *machineRegisterView() const { return m_machineRegister; }
     void setMaintenanceEntryForm(const tdmdiag::MaintenanceEntryForm *form) { m_entryForm = form; }
     bool maintenanceEntryOpen() const;
-    void setMaintenanceRegisterMarks(tdmdiag::MaintenanceRegisterMarks *marks) { m_registerMarks = marks; }
+    void setMaintenanceRegisterMarks(tdmdiag::MaintenanceRegisterMarks *marks)
+    {
+        m_registerMarks = marks;
+    }
     tdmdiag::MaintenanceRegisterMarks *maintenanceRegisterMarks() const { return m_registerMarks; }
 
     // Failure reports (Tag 1: read-only users still write reports).

@@ -37,8 +37,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Param"_s, u"Stroje"_s, u"NasazPlan"_s, u"Plan"_s,
-                      u"PlanProfs"_s, u"PlanPrac"_s, u"Vyrobky"_s, u"PohNastr"_s});
+        createTables({u"Uis"_s, u"Param"_s, u"Stroje"_s, u"NasazPlan"_s, u"Plan"_s, u"PlanProfs"_s,
+                      u"PlanPrac"_s, u"Vyrobky"_s, u"PohNastr"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Param"_s, {{u"NasazPlanDruhUdr"_s, u"NAS"_s}});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"F-1"_s}, {u"Nazev"_s, u"Forma"_s}});
@@ -52,14 +52,15 @@ protected:
     // A fixing of tool F-1 on machine L-1 on the fixing day, stored by SQL.
     void storeFixing(bool inPlan, bool recorded = false)
     {
-        insertRow(u"NasazPlan"_s, {{u"Datum"_s, fixingDay},
-                                   {u"KodVyr"_s, u"V-1"_s},
-                                   {u"EvcNastroj"_s, u"F-1"_s},
-                                   {u"EvcStroj"_s, u"L-1"_s},
-                                   {u"IDprof"_s, u"NAS"_s},
-                                   {u"ProfPC"_s, 3},
-                                   {u"JePlan"_s, inPlan},
-                                   {u"JeUdrzba"_s, recorded}});
+        insertRow(u"NasazPlan"_s,
+                  {{u"Datum"_s, fixingDay},
+                   {u"KodVyr"_s, u"V-1"_s},
+                   {u"EvcNastroj"_s, u"F-1"_s},
+                   {u"EvcStroj"_s, u"L-1"_s},
+                   {u"IDprof"_s, u"NAS"_s},
+                   {u"ProfPC"_s, 3},
+                   {u"JePlan"_s, inPlan},
+                   {u"JeUdrzba"_s, recorded}});
         diag->nxNasazPlan.refresh();
         diag->nxNasazPlan.first();
     }
@@ -67,14 +68,15 @@ protected:
     void storePlanItem()
     {
         const QDateTime day(fixingDay, QTime(0, 0));
-        insertRow(u"Plan"_s, {{u"EvidCisloStroje"_s, u"F-1"_s},
-                              {u"Nazev"_s, u"Forma"_s},
-                              {u"DruhUdrzby"_s, u"NAS"_s},
-                              {u"PC"_s, 3},
-                              {u"Datum"_s, day},
-                              {u"DatumP"_s, day},
-                              {u"DatumZmena"_s, day},
-                              {u"DniPred"_s, 2}});
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"F-1"_s},
+                   {u"Nazev"_s, u"Forma"_s},
+                   {u"DruhUdrzby"_s, u"NAS"_s},
+                   {u"PC"_s, 3},
+                   {u"Datum"_s, day},
+                   {u"DatumP"_s, day},
+                   {u"DatumZmena"_s, day},
+                   {u"DniPred"_s, 2}});
         const QVariantMap key{{u"IDstroje"_s, u"F-1"_s},
                               {u"IDprof"_s, u"NAS"_s},
                               {u"ProfPC"_s, 3},
@@ -152,17 +154,19 @@ TEST_P(DeploymentPlanRulesTest, AFixingInThePlanRefusesMachineToolWorkerAndDurat
 TEST_P(DeploymentPlanRulesTest, AnotherFixingOnTheMachineThatDayWarnsAndTheChangeStays)
 {
     storeFixing(false);
-    insertRow(u"NasazPlan"_s, {{u"Datum"_s, fixingDay},
-                               {u"KodVyr"_s, u"V-5"_s},
-                               {u"EvcNastroj"_s, u"F-5"_s},
-                               {u"EvcStroj"_s, u"L-5"_s}});
+    insertRow(u"NasazPlan"_s,
+              {{u"Datum"_s, fixingDay},
+               {u"KodVyr"_s, u"V-5"_s},
+               {u"EvcNastroj"_s, u"F-5"_s},
+               {u"EvcStroj"_s, u"L-5"_s}});
     auto &plan = diag->nxNasazPlan;
     plan.refresh();
     ASSERT_TRUE(plan.locate(u"EvcNastroj"_s, {u"F-1"_s}));
     plan.edit();
     plan[u"EvcStroj"_s] = u"L-5"_s;
-    EXPECT_EQ(prompt.lastText(), u"Na tento stroj [L-5] je již %1 naplánováno nasazení formy!"_s.arg(
-                                     QLocale().toString(fixingDay, QLocale::ShortFormat)));
+    EXPECT_EQ(prompt.lastText(),
+              u"Na tento stroj [L-5] je již %1 naplánováno nasazení formy!"_s.arg(
+                  QLocale().toString(fixingDay, QLocale::ShortFormat)));
     plan.post();
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM NasazPlan WHERE EvcStroj = 'L-5'"_s).toInt(), 2);
 }
@@ -186,11 +190,13 @@ TEST_P(DeploymentPlanRulesTest, MovingThePlannedDayMovesThePlanItemWithItsProfes
     EXPECT_EQ(plan.state(), Dataset::State::Browse);
     const auto shortDate = [](QDate day) { return QLocale().toString(day, QLocale::ShortFormat); };
     ASSERT_EQ(prompt.shown().size(), 2);
-    EXPECT_EQ(prompt.shown().first().text,
-              u"Nasazení je již v hlavním plánu.\n\rChcete opravdu změnit datum v plánu na %1?"_s
-                  .arg(shortDate(movedDay)));
-    EXPECT_EQ(prompt.lastText(), u"Datum v plánu bylo změněno z %1 na %2"_s.arg(
-                                     shortDate(fixingDay), shortDate(movedDay)));
+    EXPECT_EQ(
+        prompt.shown().first().text,
+        u"Nasazení je již v hlavním plánu.\n\rChcete opravdu změnit datum v plánu na %1?"_s.arg(
+            shortDate(movedDay)));
+    EXPECT_EQ(
+        prompt.lastText(),
+        u"Datum v plánu bylo změněno z %1 na %2"_s.arg(shortDate(fixingDay), shortDate(movedDay)));
     EXPECT_EQ(scalar(u"SELECT Datum FROM NasazPlan"_s).toDate(), movedDay);
     EXPECT_EQ(stored(u"SELECT DatumP FROM Plan"_s), movedDay);
     EXPECT_EQ(stored(u"SELECT Datum FROM Plan"_s), movedDay);
@@ -241,8 +247,9 @@ TEST_P(DeploymentPlanRulesTest, DeletingAPlannedFixingRemovesItsPlanItemWithIt)
     prompt.clear();
     prompt.queueAnswer(Prompt::Answer::Yes);
     plan.remove();
-    EXPECT_EQ(prompt.texts(), (QStringList{u"Opravdu chcete smazat vybranou větu souboru  ?"_s,
-                                           u"Nasazování z plánu odstraněno!"_s}));
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{u"Opravdu chcete smazat vybranou větu souboru  ?"_s,
+                           u"Nasazování z plánu odstraněno!"_s}));
     for (const QString &table : {u"NasazPlan"_s, u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s})
         EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM "_s + table).toInt(), 0) << table.toStdString();
 }
@@ -271,9 +278,12 @@ TEST(DeploymentChecks, ProductMatchAndCalibrationStateReadAsTheyShould)
         QString expected;
     };
     const Match matches[] = {
-        {u"A"_s, u"A"_s, false, u"OK"_s},         {u"A"_s, u"A"_s, true, u"OK"_s},
-        {u"A"_s, u"B"_s, true, u"Přestavba"_s},   {u"A"_s, u"B"_s, false, QString()},
-        {QString(), QString(), true, u"Přestavba"_s}, {QString(), QString(), false, QString()},
+        {u"A"_s, u"A"_s, false, u"OK"_s},
+        {u"A"_s, u"A"_s, true, u"OK"_s},
+        {u"A"_s, u"B"_s, true, u"Přestavba"_s},
+        {u"A"_s, u"B"_s, false, QString()},
+        {QString(), QString(), true, u"Přestavba"_s},
+        {QString(), QString(), false, QString()},
     };
     for (const Match &m : matches)
         EXPECT_EQ(DeploymentPlanRules::productMatch(m.type, m.previous, m.rebuild), m.expected)
@@ -285,10 +295,8 @@ TEST(DeploymentChecks, ProductMatchAndCalibrationStateReadAsTheyShould)
         QString expected;
     };
     const Calibration calibrations[] = {
-        {QString(), QDate(2024, 3, 5), u"Zkontroluj"_s},
-        {u"3"_s, QDate(2024, 3, 5), u"OK"_s},
-        {u"03"_s, QDate(2024, 3, 5), u"Překalibruj"_s},
-        {u"11"_s, QDate(2024, 11, 5), u"OK"_s},
+        {QString(), QDate(2024, 3, 5), u"Zkontroluj"_s}, {u"3"_s, QDate(2024, 3, 5), u"OK"_s},
+        {u"03"_s, QDate(2024, 3, 5), u"Překalibruj"_s},  {u"11"_s, QDate(2024, 11, 5), u"OK"_s},
         {u"4"_s, QDate(2024, 3, 5), u"Překalibruj"_s},
     };
     for (const Calibration &c : calibrations)

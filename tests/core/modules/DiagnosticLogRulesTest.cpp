@@ -42,12 +42,10 @@ TEST_P(DiagnosticLogRulesTest, StateAndIncrementFollowEachOtherOnlyForTheirExact
         {"state below the previous", u"Stav"_s, 1200.0, Typed::State, 1150, -50.0, 1150.0},
         {"no previous state", u"Stav"_s, QVariant(), Typed::State, 40, 40.0, 40.0},
         {"increment reading", u"Napocet"_s, 1200.0, Typed::Increment, 30, 30.0, 1230.0},
-        {"increment without previous", u"Napocet"_s, QVariant(), Typed::Increment, 30, 30.0,
-         30.0},
+        {"increment without previous", u"Napocet"_s, QVariant(), Typed::Increment, 30, 30.0, 30.0},
         // An increment typed on a state reading changes nothing else, and the
         // other way round.
-        {"increment on a state reading", u"Stav"_s, 1200.0, Typed::Increment, 30, 30.0,
-         QVariant()},
+        {"increment on a state reading", u"Stav"_s, 1200.0, Typed::Increment, 30, 30.0, QVariant()},
         {"state on an increment reading", u"Napocet"_s, 1200.0, Typed::State, 1250, QVariant(),
          1250.0},
         {"other kind", u"Odhad"_s, 1200.0, Typed::State, 1250, QVariant(), 1250.0},

@@ -106,20 +106,23 @@ TEST_P(DowntimeRulesTest, ANewStopTakesTheMachinesRiskAndWithinASubtreeTheMachin
 
 TEST_P(DowntimeRulesTest, DaysWeeksNotesAndTeamHoursAreShownAsUsersReadThem)
 {
-    insertRow(u"StrSledPro"_s, {{u"EvidCisStroje"_s, u"L-1"_s},
-                                {u"VyrDat"_s, QDate(2021, 1, 3)},
-                                {u"CasProstOd"_s, QTime(6, 0)},
-                                {u"CasProstDo"_s, QTime(7, 0)},
-                                {u"TypProstoje"_s, u"P"_s},
-                                {u"Popis"_s, u"řádek 1\r\nřádek 2\nkonec"_s}});
-    insertRow(u"StrDispCas"_s, {{u"EvidCisStroje"_s, u"L-1"_s},
-                                {u"VyrDat"_s, QDate(2021, 1, 3)},
-                                {u"DispCas"_s, QTime(8, 0)}});
+    insertRow(u"StrSledPro"_s,
+              {{u"EvidCisStroje"_s, u"L-1"_s},
+               {u"VyrDat"_s, QDate(2021, 1, 3)},
+               {u"CasProstOd"_s, QTime(6, 0)},
+               {u"CasProstDo"_s, QTime(7, 0)},
+               {u"TypProstoje"_s, u"P"_s},
+               {u"Popis"_s, u"řádek 1\r\nřádek 2\nkonec"_s}});
+    insertRow(u"StrDispCas"_s,
+              {{u"EvidCisStroje"_s, u"L-1"_s},
+               {u"VyrDat"_s, QDate(2021, 1, 3)},
+               {u"DispCas"_s, QTime(8, 0)}});
     auto &stops = diag->fftStrSledPro;
     stops.refresh();
     stops.first();
     EXPECT_EQ(stops[u"MemoCalc"_s].asString(), u"řádek 1řádek 2konec"_s);
-    EXPECT_EQ(stops[u"DenCalc"_s].asString(), QLocale().toString(QDate(2021, 1, 3), u"ddd"_s).left(2));
+    EXPECT_EQ(stops[u"DenCalc"_s].asString(),
+              QLocale().toString(QDate(2021, 1, 3), u"ddd"_s).left(2));
     auto &available = diag->fftStrDispCas;
     available.open();
     EXPECT_EQ(available[u"TydenCalc"_s].asInt(), 53);
@@ -131,14 +134,16 @@ TEST_P(DowntimeRulesTest, DaysWeeksNotesAndTeamHoursAreShownAsUsersReadThem)
         QVariant to;
         double hours;
     };
-    const Shift shifts[] = {
-        {QTime(22, 0), QTime(0, 0), 2}, {QTime(6, 0), QTime(14, 0), 8}, {QTime(14, 0), QVariant(), 10}};
+    const Shift shifts[] = {{QTime(22, 0), QTime(0, 0), 2},
+                            {QTime(6, 0), QTime(14, 0), 8},
+                            {QTime(14, 0), QVariant(), 10}};
     int day = 1;
     for (const Shift &shift : shifts)
-        insertRow(u"TeamDispCas"_s, {{u"Team"_s, u"A"_s},
-                                     {u"Datum"_s, QDate(2024, 3, day++)},
-                                     {u"CasOd"_s, shift.from},
-                                     {u"CasDo"_s, shift.to}});
+        insertRow(u"TeamDispCas"_s,
+                  {{u"Team"_s, u"A"_s},
+                   {u"Datum"_s, QDate(2024, 3, day++)},
+                   {u"CasOd"_s, shift.from},
+                   {u"CasDo"_s, shift.to}});
     auto &teams = diag->tblTeamDispCas;
     teams.open();
     for (const Shift &shift : shifts) {

@@ -2,6 +2,7 @@
 
 #include "core/data/Abort.h"
 #include "core/data/ReadOnlyMode.h"
+#include "core/modules/CoreModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdmdiag/FailureReportRules.h"
@@ -22,19 +23,24 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Stroje"_s, u"Hlaseni"_s, u"TypHlas"_s, u"CisTypRes"_s,
-                      u"PovUdajeTypHlas"_s, u"DokumentyHla"_s, u"HlaseniMat"_s, u"Typ1"_s,
-                      u"NaklStrediska"_s, u"Pracovnici"_s, u"RozbTyp2"_s, u"CisTeam"_s,
-                      u"MatCis"_s, u"Plan"_s, u"SkMod"_s, u"BodyOdstavky"_s, u"Umisteni"_s,
-                      u"Rizika"_s, u"Typ2"_s, u"Typ3"_s, u"Typ4"_s, u"CisDrPnastr"_s});
-        insertRow(u"Uis"_s, {{u"KODUIS"_s, 5},
-                             {u"JMENOUIS"_s, u"NOVAK"_s},
-                             {u"CELEJMENO"_s, u"Jan Novák"_s},
-                             {u"TypUIS"_s, 2}});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-1"_s},
-                                {u"Nazev"_s, u"Lis"_s},
-                                {u"Str01"_s, u"hala A"_s},
-                                {u"KodStav"_s, u"PROV"_s}});
+        createTables({u"Uis"_s,           u"Stroje"_s,       u"Hlaseni"_s,
+                      u"TypHlas"_s,       u"CisTypRes"_s,    u"PovUdajeTypHlas"_s,
+                      u"DokumentyHla"_s,  u"HlaseniMat"_s,   u"Typ1"_s,
+                      u"NaklStrediska"_s, u"Pracovnici"_s,   u"RozbTyp2"_s,
+                      u"CisTeam"_s,       u"MatCis"_s,       u"Plan"_s,
+                      u"SkMod"_s,         u"BodyOdstavky"_s, u"Umisteni"_s,
+                      u"Rizika"_s,        u"Typ2"_s,         u"Typ3"_s,
+                      u"Typ4"_s,          u"CisDrPnastr"_s});
+        insertRow(u"Uis"_s,
+                  {{u"KODUIS"_s, 5},
+                   {u"JMENOUIS"_s, u"NOVAK"_s},
+                   {u"CELEJMENO"_s, u"Jan Novák"_s},
+                   {u"TypUIS"_s, 2}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"L-1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"Str01"_s, u"hala A"_s},
+                   {u"KodStav"_s, u"PROV"_s}});
         dm = &modules->create<TDM>();
         dm->copyLoggedUser(5);
         diag = &modules->create<TDMdiag>();
@@ -72,8 +78,7 @@ TEST_P(FailureReportRulesTest, ANewReportIsWrittenByTheLoggedUserAndNeedsAMachin
     reports.append();
     reports[u"EvidCislo"_s] = u"L-1"_s;
     reports.post();
-    EXPECT_EQ(scalar(u"SELECT Kdo FROM Hlaseni WHERE EvidCislo = 'L-1'"_s).toString(),
-              u"NOVAK"_s);
+    EXPECT_EQ(scalar(u"SELECT Kdo FROM Hlaseni WHERE EvidCislo = 'L-1'"_s).toString(), u"NOVAK"_s);
     EXPECT_GT(scalar(u"SELECT PorHlas FROM Hlaseni"_s).toInt(), 0);
 }
 
@@ -81,16 +86,17 @@ TEST_P(FailureReportRulesTest, TypeAndResolutionColoursFollowTheCodeListsWithThe
 {
     insertRow(u"TypHlas"_s, {{u"Typ"_s, u"BLK"_s}, {u"Color"_s, 0}, {u"ColorF"_s, 0x0000FF}});
     insertRow(u"TypHlas"_s, {{u"Typ"_s, u"NOC"_s}, {u"Nazev"_s, u"Bez barvy"_s}});
-    insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"R1"_s},
-                               {u"Nazev"_s, u"Řešeno"_s},
-                               {u"Color"_s, 0x00FF00},
-                               {u"ColorF"_s, 0x00FFFF}});
+    insertRow(u"CisTypRes"_s,
+              {{u"Typ"_s, u"R1"_s},
+               {u"Nazev"_s, u"Řešeno"_s},
+               {u"Color"_s, 0x00FF00},
+               {u"ColorF"_s, 0x00FFFF}});
     struct Case
     {
         QString type;
         QString resolution;
-        QVariant typeColour;     // fftHlaseniAll
-        QVariant machineColour;  // fftHlaseni
+        QVariant typeColour;    // fftHlaseniAll
+        QVariant machineColour; // fftHlaseni
         QVariant typeText;
         QVariant resolutionColour;
         QVariant afterCheckColour;
@@ -199,6 +205,40 @@ TEST_P(FailureReportRulesTest, AReadOnlyUserStillWritesReportsDocumentsAndMateri
     EXPECT_EQ(scalar(u"SELECT PorHlas FROM HlaseniMat"_s).toInt(), number);
 }
 
+// The modules as the program creates them: the rules hold there too.
+class ProgramDiagnosticsTest : public modulestest::ModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        if (IsSkipped())
+            return;
+        createTables({u"Uis"_s, u"Stroje"_s, u"Hlaseni"_s, u"SznPager"_s, u"FiltrPager"_s,
+                      u"FiltrDenikDg"_s});
+        registerCoreModules(*modules);
+    }
+};
+
+TEST_P(ProgramDiagnosticsTest, TheProgramsModulesRefuseAReportWithoutMachineAndNumberRulesFreely)
+{
+    auto &diag = modules->get<TDMdiag>();
+    auto &reports = diag.fftHlaseniAll;
+    reports.open();
+    reports.append();
+    EXPECT_THROW(reports.post(), core::data::Abort);
+    EXPECT_EQ(prompt.lastText(), u"Evidenční číslo musí být zadáno !"_s);
+    reports.cancel();
+
+    insertRow(u"FiltrDenikDg"_s, {{u"Por"_s, 4}, {u"Filtr"_s, 0}});
+    auto &rules = diag.nxFiltrPager;
+    rules.open();
+    rules.append();
+    EXPECT_EQ(rules[u"PorFP"_s].asInt(), 5);
+    rules.cancel();
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(FailureReportRulesTest);
+VELMARIS_INSTANTIATE_BACKENDS(ProgramDiagnosticsTest);

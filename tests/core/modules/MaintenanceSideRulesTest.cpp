@@ -38,24 +38,27 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Rights"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Param"_s,
-                      u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s, u"NaklStrediska"_s,
-                      u"Hlaseni"_s, u"Pracovnici"_s, u"Moduly"_s, u"DokProvUdr"_s,
-                      u"DrUdrRights"_s, u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
-                      u"UdrzbyMat"_s, u"UkonyUdrzby"_s, u"CisProstoj"_s, u"PMcard"_s,
-                      u"DotazBRC"_s, u"ZkrOprava"_s, u"StrExCiUd"_s, u"StrExUd"_s});
-        insertRow(u"Uis"_s, {{u"KODUIS"_s, 5},
-                             {u"JMENOUIS"_s, u"NOVAK"_s},
-                             {u"CELEJMENO"_s, u"Jan Novák"_s},
-                             {u"TypUIS"_s, 2}});
+        createTables({u"Uis"_s,           u"Rights"_s,      u"Stroje"_s,      u"StupneUdrzby"_s,
+                      u"Param"_s,         u"TypOpr1"_s,     u"TypOpr2"_s,     u"TypOpr3"_s,
+                      u"NaklStrediska"_s, u"Hlaseni"_s,     u"Pracovnici"_s,  u"Moduly"_s,
+                      u"DokProvUdr"_s,    u"DrUdrRights"_s, u"Udrzby"_s,      u"UdrzbyProfs"_s,
+                      u"UdrzbyPrac"_s,    u"UdrzbyMat"_s,   u"UkonyUdrzby"_s, u"CisProstoj"_s,
+                      u"PMcard"_s,        u"DotazBRC"_s,    u"ZkrOprava"_s,   u"StrExCiUd"_s,
+                      u"StrExUd"_s});
+        insertRow(u"Uis"_s,
+                  {{u"KODUIS"_s, 5},
+                   {u"JMENOUIS"_s, u"NOVAK"_s},
+                   {u"CELEJMENO"_s, u"Jan Novák"_s},
+                   {u"TypUIS"_s, 2}});
         insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Mistr"_s}, {u"EditEWO"_s, true}});
         insertRow(u"Param"_s, {{u"JouStroje"_s, false}});
         for (int pc : {1, 2})
-            insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, u"L-1"_s},
-                                    {u"NazevStroje"_s, u"Lis"_s},
-                                    {u"DruhUdrzby"_s, u"OPR"_s},
-                                    {u"ProfPC"_s, pc},
-                                    {u"Datum"_s, QDateTime(QDate(2024, 3, pc), QTime())}});
+            insertRow(u"Udrzby"_s,
+                      {{u"EvidCisloStroje"_s, u"L-1"_s},
+                       {u"NazevStroje"_s, u"Lis"_s},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"ProfPC"_s, pc},
+                       {u"Datum"_s, QDateTime(QDate(2024, 3, pc), QTime())}});
         dm = &modules->create<TDM>();
         dm->copyLoggedUser(5);
         diag = &modules->create<TDMdiag>();
@@ -80,10 +83,7 @@ protected:
         EXPECT_FALSE(card.isEmpty());
         return card;
     }
-    void setEditRight(bool granted)
-    {
-        db().exec(u"UPDATE Rights SET EditEWO = ?"_s, {granted});
-    }
+    void setEditRight(bool granted) { db().exec(u"UPDATE Rights SET EditEWO = ?"_s, {granted}); }
 
     EntryForm entry;
     RegisterMarks marks;
@@ -159,17 +159,41 @@ TEST_P(MaintenanceSideRulesTest, FinishingNeedsTheAnalysisAnswerAndBothConfirmat
         bool finished;
     };
     const Case cases[] = {
-        {"no answer", QVariant(), QVariant(), {},
-         u"Vyplňte, zda byla splněna kritéria pro hloubkovou analýzu"_s, {u"answer"_s}, false},
-        {"yes without an end date", true, QVariant(), {},
-         u"Vyplňte konečné datum hloub.analýzy"_s, {u"end date"_s}, false},
-        {"no to the first question", false, QVariant(), {Prompt::Answer::No},
-         u"Opravdu je PM karta dokončena?"_s, {}, false},
-        {"no to the second question", true, QDate(2024, 4, 1),
+        {"no answer",
+         QVariant(),
+         QVariant(),
+         {},
+         u"Vyplňte, zda byla splněna kritéria pro hloubkovou analýzu"_s,
+         {u"answer"_s},
+         false},
+        {"yes without an end date",
+         true,
+         QVariant(),
+         {},
+         u"Vyplňte konečné datum hloub.analýzy"_s,
+         {u"end date"_s},
+         false},
+        {"no to the first question",
+         false,
+         QVariant(),
+         {Prompt::Answer::No},
+         u"Opravdu je PM karta dokončena?"_s,
+         {},
+         false},
+        {"no to the second question",
+         true,
+         QDate(2024, 4, 1),
          {Prompt::Answer::Yes, Prompt::Answer::No},
-         u"PM kartu již nepůjde po dokončení změnit. Opravdu provést?"_s, {}, false},
-        {"both confirmed", false, QVariant(), {Prompt::Answer::Yes, Prompt::Answer::Yes},
-         u"PM kartu již nepůjde po dokončení změnit. Opravdu provést?"_s, {}, true},
+         u"PM kartu již nepůjde po dokončení změnit. Opravdu provést?"_s,
+         {},
+         false},
+        {"both confirmed",
+         false,
+         QVariant(),
+         {Prompt::Answer::Yes, Prompt::Answer::Yes},
+         u"PM kartu již nepůjde po dokončení změnit. Opravdu provést?"_s,
+         {},
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,8 +257,9 @@ TEST_P(MaintenanceSideRulesTest, RepairTimesReadInMinutesAndHours)
         EXPECT_EQ(MaintenanceSideRules::repairMinutes(c.start, c.end), c.minutes);
         EXPECT_EQ(MaintenanceSideRules::shortRepairHours(c.start, c.end), c.hours);
     }
-    insertRow(u"ZkrOprava"_s, {{u"Datum"_s, QDateTime(day, QTime(10, 0))},
-                               {u"DatKonec"_s, QDateTime(day, QTime(11, 20))}});
+    insertRow(u"ZkrOprava"_s,
+              {{u"Datum"_s, QDateTime(day, QTime(10, 0))},
+               {u"DatKonec"_s, QDateTime(day, QTime(11, 20))}});
     diag->nxZkrOprava.open();
     EXPECT_DOUBLE_EQ(diag->nxZkrOprava[u"TrvaniCalc"_s].asFloat(), 1.33);
 }
@@ -249,24 +274,27 @@ TEST_P(MaintenanceSideRulesTest, TheCheckingPersonIsTheReportsAuthorForTheFixedN
     for (const auto &[checker, expected] :
          {std::pair{MaintenanceSideRules::reportAuthor, u"KRAL"_s},
           std::pair{42, u"Dvořák Petr"_s}})
-        insertRow(u"DotazBRC"_s, {{u"IDstroje"_s, u"L-1"_s},
-                                  {u"IDprof"_s, u"OPR"_s},
-                                  {u"ProfPC"_s, 1},
-                                  {u"KodProfs"_s, u"ZAM"_s},
-                                  {u"OsobniCislo"_s, checker},
-                                  {u"KontrOsCis"_s, checker}});
+        insertRow(u"DotazBRC"_s,
+                  {{u"IDstroje"_s, u"L-1"_s},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, checker},
+                   {u"KontrOsCis"_s, checker}});
     // The questionnaire rows of each worker row.
     auto &workerRows = diag->fftDotazBRC;
-    insertRow(u"UdrzbyPrac"_s, {{u"IDstroje"_s, u"L-1"_s},
-                                {u"IDprof"_s, u"OPR"_s},
-                                {u"ProfPC"_s, 1},
-                                {u"KodProfs"_s, u"ZAM"_s},
-                                {u"OsobniCislo"_s, MaintenanceSideRules::reportAuthor}});
-    insertRow(u"UdrzbyPrac"_s, {{u"IDstroje"_s, u"L-1"_s},
-                                {u"IDprof"_s, u"OPR"_s},
-                                {u"ProfPC"_s, 1},
-                                {u"KodProfs"_s, u"ZAM"_s},
-                                {u"OsobniCislo"_s, 42}});
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"L-1"_s},
+               {u"IDprof"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"OsobniCislo"_s, MaintenanceSideRules::reportAuthor}});
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"L-1"_s},
+               {u"IDprof"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"OsobniCislo"_s, 42}});
     auto &workers = diag->fftUdrzbyPrac;
     workers.open();
     workerRows.open();

@@ -26,21 +26,21 @@ protected:
 
     void storeRule(int number)
     {
-        insertRow(u"FiltrPager"_s, {{u"PorFP"_s, number},
-                                    {u"Nazev"_s, u"Pravidlo %1"_s.arg(number)},
-                                    {u"FiltrHlas"_s, 0},
-                                    {u"JeAkt"_s, true}});
+        insertRow(u"FiltrPager"_s,
+                  {{u"PorFP"_s, number},
+                   {u"Nazev"_s, u"Pravidlo %1"_s.arg(number)},
+                   {u"FiltrHlas"_s, 0},
+                   {u"JeAkt"_s, true}});
     }
     void storeRecipient(int rule, const QString &pager)
     {
-        insertRow(u"SznPager"_s,
-                  {{u"PorFP"_s, rule}, {u"CisPager"_s, pager}, {u"JeAkt"_s, true}});
+        insertRow(u"SznPager"_s, {{u"PorFP"_s, rule}, {u"CisPager"_s, pager}, {u"JeAkt"_s, true}});
     }
     QStringList pagersOf(int rule)
     {
         QStringList pagers;
-        auto rows = db().select(u"SELECT CisPager FROM SznPager WHERE PorFP = ? ORDER BY CisPager"_s,
-                                {rule});
+        auto rows = db().select(
+            u"SELECT CisPager FROM SznPager WHERE PorFP = ? ORDER BY CisPager"_s, {rule});
         while (rows->next())
             pagers.append(rows->value(0).toString());
         return pagers;
@@ -149,9 +149,9 @@ TEST_P(NotificationRulesTest, SwitchingARuleSwitchesItsRecipientsWithOneMessageE
     auto &rules = editRule(5);
     rules[u"JeAkt"_s] = false;
     rules.post();
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SznPager WHERE PorFP = 5 AND JeAkt = ?"_s, {false})
-                  .toInt(),
-              3);
+    EXPECT_EQ(
+        scalar(u"SELECT COUNT(*) FROM SznPager WHERE PorFP = 5 AND JeAkt = ?"_s, {false}).toInt(),
+        3);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SznPager WHERE JeAkt = ?"_s, {true}).toInt(), 1);
     EXPECT_EQ(prompt.texts(), (QStringList{u"5"_s, u"5"_s, u"5"_s}));
     for (const auto &shown : prompt.shown())
@@ -211,8 +211,7 @@ TEST_P(NotificationRulesTest, APositionsNewHolderOrMailReachesOnlyItsMembersWith
         insertRow(u"UISgroupR"_s, member);
     const auto holders = [this] {
         QStringList seen;
-        auto rows = db().select(
-            u"SELECT UISgr, KodUIS, Mail FROM UISgroupR ORDER BY UISgr"_s);
+        auto rows = db().select(u"SELECT UISgr, KodUIS, Mail FROM UISgroupR ORDER BY UISgr"_s);
         while (rows->next())
             seen.append(u"%1:%2:%3"_s.arg(rows->value(0).toString(), rows->value(1).toString(),
                                           rows->value(2).toString()));
@@ -224,14 +223,16 @@ TEST_P(NotificationRulesTest, APositionsNewHolderOrMailReachesOnlyItsMembersWith
     positions.edit();
     positions[u"KodUIS"_s] = 15;
     positions.post();
-    EXPECT_EQ(holders(), (QStringList{u"G1:15:m@x.cz"_s, u"G2:15:m@x.cz"_s, u"G3:13:"_s,
-                                      u"G4:12:"_s, u"G5:12:"_s}));
+    EXPECT_EQ(
+        holders(),
+        (QStringList{u"G1:15:m@x.cz"_s, u"G2:15:m@x.cz"_s, u"G3:13:"_s, u"G4:12:"_s, u"G5:12:"_s}));
     ASSERT_TRUE(positions.findKey({u"O'NEIL"_s}));
     positions.edit();
     positions[u"Mail"_s] = u"novy@x.cz"_s;
     positions.post();
-    EXPECT_EQ(holders(), (QStringList{u"G1:15:m@x.cz"_s, u"G2:15:m@x.cz"_s, u"G3:13:"_s,
-                                      u"G4:12:novy@x.cz"_s, u"G5:12:"_s}));
+    EXPECT_EQ(holders(),
+              (QStringList{u"G1:15:m@x.cz"_s, u"G2:15:m@x.cz"_s, u"G3:13:"_s, u"G4:12:novy@x.cz"_s,
+                           u"G5:12:"_s}));
 }
 
 } // namespace

@@ -22,9 +22,10 @@ protected:
             return;
         createTables({u"Stroje"_s, u"DenVykH"_s, u"DenVykR"_s, u"NapojDenVyk"_s, u"Plan"_s,
                       u"Pracovnici"_s});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"F-1"_s},
-                                {u"Nazev"_s, u"Forma"_s},
-                                {u"JineEvidCislo"_s, u"OLD-1"_s}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"F-1"_s},
+                   {u"Nazev"_s, u"Forma"_s},
+                   {u"JineEvidCislo"_s, u"OLD-1"_s}});
         insertRow(u"DenVykH"_s,
                   {{u"OsobniCislo"_s, 7}, {u"Datum"_s, reportDay}, {u"Smena"_s, u"R"_s}});
         modules->create<TDM>();
@@ -101,8 +102,7 @@ TEST_P(ToolShopReportRulesTest, WorkingTimeOnOneDayAndAcrossMidnight)
     };
     const Case cases[] = {
         {"one day", QTime(6, 0), QTime(9, 30), reportDay, QVariant(), QTime(3, 30)},
-        {"over midnight", QTime(22, 0), QTime(2, 0), reportDay.addDays(1), QVariant(),
-         QTime(4, 0)},
+        {"over midnight", QTime(22, 0), QTime(2, 0), reportDay.addDays(1), QVariant(), QTime(4, 0)},
         // An end before the start on the same day gives no time: the row keeps its own.
         {"end before start, same day", QTime(22, 0), QTime(2, 0), reportDay, QTime(1, 0),
          QTime(1, 0)},

@@ -79,8 +79,7 @@ DeploymentPlanRules::DeploymentPlanRules(TDMdiag &dm)
          u"Nazev"_s},
         {u"NazevDemNastrCalc"_s, text, 50, u"Stroje"_s, u"byEvidCisloAsc"_s, u"DemNastr"_s,
          u"Nazev"_s},
-        {u"NazevVyrLookUp"_s, text, 100, u"Vyrobky"_s, u"byDefault"_s, u"KodVyr"_s,
-         u"NazVyr"_s},
+        {u"NazevVyrLookUp"_s, text, 100, u"Vyrobky"_s, u"byDefault"_s, u"KodVyr"_s, u"NazVyr"_s},
     };
     for (const Spec &spec : lookUps)
         m_sources.addLookup(plan, spec);
@@ -202,9 +201,9 @@ void DeploymentPlanRules::dayChanged(Field &dayField)
         return;
     const QDate day = dayField.asDate();
     Prompt &prompt = m_dm.context().prompt;
-    if (!prompt.confirm(TDMdiag::tr("Nasazení je již v hlavním plánu.") + u"\n\r"_s
-                        + TDMdiag::tr("Chcete opravdu změnit datum v plánu na %1?")
-                              .arg(shortDate(day)))) {
+    if (!prompt.confirm(
+            TDMdiag::tr("Nasazení je již v hlavním plánu.") + u"\n\r"_s
+            + TDMdiag::tr("Chcete opravdu změnit datum v plánu na %1?").arg(shortDate(day)))) {
         row.cancel();
         throw data::Abort();
     }
@@ -266,7 +265,9 @@ std::optional<QDate> DeploymentPlanRules::movePlanItem(Dataset &row, QDate day)
 void DeploymentPlanRules::beforeDelete(Dataset &row)
 {
     Prompt &prompt = m_dm.context().prompt;
-    data::requireYes(prompt, TDMdiag::tr("Opravdu chcete smazat vybranou větu souboru  ?"));
+    data::requireYes(
+        prompt,
+        QCoreApplication::translate("TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     if (row[u"JeUdrzba"_s].asBool())
         data::refuse(prompt, TDMdiag::tr("Je již zapsaná údržba. Nelze odstranit!"));
     if (!row[u"JePlan"_s].asBool())

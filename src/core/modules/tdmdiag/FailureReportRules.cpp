@@ -33,20 +33,20 @@ void FailureReportRules::setUpReports(TDMdiag &dm)
     TDM &main = dm.modules().get<TDM>();
     // Tag 1: read-only users still write and resolve reports, their documents
     // and their material.
-    for (data::TableDataset *rows : {&dm.fftHlaseniAll, &dm.fftHlaseni, &dm.fftHlaseniTimer,
-                                     &dm.fftHlasPP, &dm.nxDokumentyHla, &dm.nxDokumentyHlaAll,
-                                     &dm.nxHlaseniMat})
+    for (data::TableDataset *rows :
+         {&dm.fftHlaseniAll, &dm.fftHlaseni, &dm.fftHlaseniTimer, &dm.fftHlasPP, &dm.nxDokumentyHla,
+          &dm.nxDokumentyHlaAll, &dm.nxHlaseniMat})
         rows->setTag(1);
 
     data::TableDataset &all = dm.fftHlaseniAll;
     all.setIndexName(u"byPorHlas"_s);
     all.setIdentificationFields(u"PorHlas"_s);
-    all.events.onNewRecord = [&main](Dataset &report) {
-        report[u"Kdo"_s] = main.loggedUserName();
-    };
+    all.events.onNewRecord = [&main](Dataset &report) { report[u"Kdo"_s] = main.loggedUserName(); };
     all.events.beforePost = [&dm](Dataset &report) {
         if (report[u"EvidCislo"_s].asString().trimmed().isEmpty())
-            data::refuse(dm.context().prompt, TDMdiag::tr("Evidenční číslo musí být zadáno !"));
+            data::refuse(
+                dm.context().prompt,
+                QCoreApplication::translate("TfrmMain", "Evidenční číslo musí být zadáno !"));
     };
 
     dm.fftHlaseni.setIndexName(u"byDefault"_s);
@@ -73,16 +73,14 @@ void FailureReportRules::setUpReports(TDMdiag &dm)
         {u"KodStavLookUp"_s, text, 4, machines, byMachine, u"EvidCislo"_s, u"KodStav"_s},
         {u"SkModLookUp"_s, text, 15, machines, byMachine, u"EvidCislo"_s, u"SkMod"_s},
         {u"SKPlookUp"_s, text, 20, machines, byMachine, u"EvidCislo"_s, u"SKP"_s},
-        {u"AutomotiveTypCalc"_s, text, 20, machines, byMachine, u"EvidCislo"_s,
-         u"AutomotiveTyp"_s},
+        {u"AutomotiveTypCalc"_s, text, 20, machines, byMachine, u"EvidCislo"_s, u"AutomotiveTyp"_s},
         {u"KdoVyrFullLookUp"_s, text, 30, u"Uis"_s, u"ByJmeno"_s, u"KdoVyr"_s, u"CELEJMENO"_s},
         {u"SMSLookUp"_s, FieldType::Boolean, 0, u"TypHlas"_s, u"byTyp"_s, u"TypHlas"_s, u"SMS"_s},
         {u"PagerLookUp"_s, FieldType::Boolean, 0, u"TypHlas"_s, u"byTyp"_s, u"TypHlas"_s,
          u"Pager"_s},
         {u"JeEwoTypHlasLookUp"_s, FieldType::Boolean, 0, u"TypHlas"_s, u"byTyp"_s, u"TypHlas"_s,
          u"JeEWO"_s},
-        {u"MailLookUp"_s, FieldType::Boolean, 0, u"TypHlas"_s, u"byTyp"_s, u"TypHlas"_s,
-         u"Mail"_s},
+        {u"MailLookUp"_s, FieldType::Boolean, 0, u"TypHlas"_s, u"byTyp"_s, u"TypHlas"_s, u"Mail"_s},
         {u"RozbTyp2Calc"_s, FieldType::Boolean, 0, u"TypHlas"_s, u"byTyp"_s, u"TypHlas"_s,
          u"RozbTyp2"_s},
         {u"VyrHlasJenOprCalc"_s, FieldType::Boolean, 0, u"TypHlas"_s, u"byTyp"_s, u"TypHlas"_s,
@@ -116,14 +114,14 @@ void FailureReportRules::setUpReports(TDMdiag &dm)
     all.addCalculatedField(u"HlTeamCalc"_s, text, 1);
     all.addCalculatedField(u"TeamPopisRozbTyp2Calc"_s, text, 50);
     all.events.onCalcFields = [this](Dataset &report) { calculateReport(report, true); };
-    dm.fftHlaseni.events.onCalcFields = [this](Dataset &report) {
-        calculateReport(report, false);
-    };
+    dm.fftHlaseni.events.onCalcFields = [this](Dataset &report) { calculateReport(report, false); };
 
-    m_sources.addLookup(dm.nxHlaseniMat, {u"NazevCalc"_s, text, 100, u"MatCis"_s, u"byKodMat"_s,
-                                          u"KodMat"_s, u"NazevMat"_s});
-    m_sources.addLookup(dm.nxHlaseniMat, {u"MJcalc"_s, text, 10, u"MatCis"_s, u"byKodMat"_s,
-                                          u"KodMat"_s, u"Jednotka"_s});
+    m_sources.addLookup(
+        dm.nxHlaseniMat,
+        {u"NazevCalc"_s, text, 100, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s});
+    m_sources.addLookup(
+        dm.nxHlaseniMat,
+        {u"MJcalc"_s, text, 10, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"Jednotka"_s});
     dm.nxHlaseniMat.addCalculatedField(u"Rozdil"_s, FieldType::Float);
     dm.nxHlaseniMat.events.onCalcFields = [](Dataset &material) {
         material[u"Rozdil"_s] =
@@ -135,8 +133,8 @@ void FailureReportRules::setUpCodeLists(TDMdiag &dm)
 {
     dm.fftTypHlas.setIndexName(u"byTyp"_s);
     dm.fftCisTypRes.setIndexName(u"byTyp"_s);
-    for (data::TableDataset *types : {&dm.fftRozbTyp1, &dm.fftRozbTyp2, &dm.fftRozbTyp3,
-                                      &dm.fftRozbTyp4})
+    for (data::TableDataset *types :
+         {&dm.fftRozbTyp1, &dm.fftRozbTyp2, &dm.fftRozbTyp3, &dm.fftRozbTyp4})
         types->setIndexName(u"byTyp"_s);
     dm.nxCisEwoKdy.setIndexName(u"byDefault"_s);
     dm.nxPovUdajeTypHlas.setIndexName(u"byDefault"_s);

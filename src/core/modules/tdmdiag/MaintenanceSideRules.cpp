@@ -81,15 +81,15 @@ void MaintenanceSideRules::setUpPmCard()
 
     card.addCalculatedField(u"DobaOpravyCalc"_s, FieldType::Integer).setDisplayFormat(u"0 min"_s);
     card.events.onCalcFields = [](Dataset &row) {
-        row[u"DobaOpravyCalc"_s] = repairMinutes(row[u"ZacatekOpravy"_s].asDateTime(),
-                                                 row[u"KonecOpravy"_s].asDateTime());
+        row[u"DobaOpravyCalc"_s] =
+            repairMinutes(row[u"ZacatekOpravy"_s].asDateTime(), row[u"KonecOpravy"_s].asDateTime());
     };
 
     data::TableDataset &repairs = m_dm.nxZkrOprava;
     repairs.addCalculatedField(u"TrvaniCalc"_s, FieldType::Float).setDisplayFormat(u"0.00 h"_s);
     repairs.events.onCalcFields = [](Dataset &row) {
-        if (const auto hours = shortRepairHours(row[u"Datum"_s].asDateTime(),
-                                                row[u"DatKonec"_s].asDateTime()))
+        if (const auto hours =
+                shortRepairHours(row[u"Datum"_s].asDateTime(), row[u"DatKonec"_s].asDateTime()))
             row[u"TrvaniCalc"_s] = *hours;
     };
 }
@@ -153,10 +153,9 @@ void MaintenanceSideRules::cardFinished(Field &finished)
         return;
     }
     const TDM &main = m_dm.modules().get<TDM>();
-    card[u"DokoncenoKdo"_s] =
-        main.fftUISall.isActive() && !main.fftUISall.eof()
-            ? main.fftUISall[u"CELEJMENO"_s].asString()
-            : QString();
+    card[u"DokoncenoKdo"_s] = main.fftUISall.isActive() && !main.fftUISall.eof()
+        ? main.fftUISall[u"CELEJMENO"_s].asString()
+        : QString();
     card[u"DokoncenoKdy"_s] = m_dm.context().now();
     if (card[u"CisloPM"_s].isNull())
         numberCard(card);
@@ -171,12 +170,11 @@ void MaintenanceSideRules::numberCard(Dataset &card)
     const QVariant number = card[u"CisloPM"_s].value();
     if (!number.isNull()
         && connection
-                   .scalar(u"SELECT COUNT(*) FROM PMcard WHERE EvidCisloStroje = ? AND CisloPM = ? "
-                           "AND NOT (DruhUdrzby = ? AND ProfPC = ?)"_s,
-                           {machine, number, card[u"DruhUdrzby"_s].value(),
-                            card[u"ProfPC"_s].value()})
-                   .toInt()
-               == 0)
+                .scalar(u"SELECT COUNT(*) FROM PMcard WHERE EvidCisloStroje = ? AND CisloPM = ? "
+                        "AND NOT (DruhUdrzby = ? AND ProfPC = ?)"_s,
+                        {machine, number, card[u"DruhUdrzby"_s].value(), card[u"ProfPC"_s].value()})
+                .toInt()
+            == 0)
         return;
     const int highest =
         connection.scalar(u"SELECT MAX(CisloPM) FROM PMcard WHERE EvidCisloStroje = ?"_s, {machine})
@@ -202,24 +200,22 @@ void MaintenanceSideRules::setUpQuestionnaires()
     rows.addCalculatedField(u"PorHlasCalc"_s, FieldType::Integer);
     rows.addCalculatedField(u"KontrOsLookUp"_s, FieldType::String, 36);
     rows.events.onCalcFields = [this](Dataset &row) {
-        const QVariant report =
-            m_sources.value(u"Udrzby"_s, u"byMDplan"_s,
-                            {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(),
-                             row[u"ProfPC"_s].value()},
-                            u"PorHlas"_s);
+        const QVariant report = m_sources.value(
+            u"Udrzby"_s, u"byMDplan"_s,
+            {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()},
+            u"PorHlas"_s);
         row[u"PorHlasCalc"_s] = report;
         const QVariant checker = row[u"KontrOsCis"_s].value();
-        row[u"KontrOsLookUp"_s] =
-            checker.toLongLong() == reportAuthor
-                ? m_sources.value(u"Hlaseni"_s, u"byPorHlas"_s, {report}, u"Kdo"_s).toString()
-                : m_sources.workerName(checker);
+        row[u"KontrOsLookUp"_s] = checker.toLongLong() == reportAuthor
+            ? m_sources.value(u"Hlaseni"_s, u"byPorHlas"_s, {report}, u"Kdo"_s).toString()
+            : m_sources.workerName(checker);
     };
 }
 
 bool MaintenanceSideRules::isDataFormat(const QString &format)
 {
-    static const std::array formats{u"Num"_s,  u"Boolean"_s, u"Date"_s,
-                                    u"String40"_s, u"Memo"_s, u"Link"_s};
+    static const std::array formats{u"Num"_s,      u"Boolean"_s, u"Date"_s,
+                                    u"String40"_s, u"Memo"_s,    u"Link"_s};
     return std::find(formats.begin(), formats.end(), format) != formats.end();
 }
 

@@ -99,16 +99,16 @@ void NotificationRules::setUpRecipients()
     }
 
     using Spec = tdm::LookupSources::Spec;
-    const Spec mail{u"MailCalc"_s,      FieldType::String, 80, u"UisParam"_s, u"byDefault"_s,
-                    u"KodUIS"_s,        u"Mail"_s};
+    const Spec mail{u"MailCalc"_s,  FieldType::String, 80,       u"UisParam"_s,
+                    u"byDefault"_s, u"KodUIS"_s,       u"Mail"_s};
     const Spec fullName{u"CeleJmenoCalc"_s, FieldType::String, 30, u"Uis"_s, u"FF$PRIMARY"_s,
                         u"KodUIS"_s,        u"CELEJMENO"_s};
     for (data::TableDataset *rows : {&dm.nxSznPager, &dm.nxUISposition, &dm.nxUISgroupR}) {
         m_sources.addLookup(*rows, mail);
         m_sources.addLookup(*rows, fullName);
     }
-    for (data::TableDataset *rows : {&dm.nxSznPagerPlan, &dm.nxUISpositionProc,
-                                     &dm.nxUISgroupRproc})
+    for (data::TableDataset *rows :
+         {&dm.nxSznPagerPlan, &dm.nxUISpositionProc, &dm.nxUISgroupRproc})
         m_sources.addLookup(*rows, mail);
     // Declared for the screens, never filled.
     dm.tblSznPager.addCalculatedField(u"CeleJmenoCalc"_s, FieldType::String, 30);

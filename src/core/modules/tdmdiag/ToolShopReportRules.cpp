@@ -49,10 +49,12 @@ ToolShopReportRules::ToolShopReportRules(TDMdiag &dm)
 
     using Spec = tdm::LookupSources::Spec;
     const FieldType text = FieldType::String;
-    m_sources.addLookup(headers, {u"JmenoLookUp"_s, text, 20, u"Pracovnici"_s,
-                                  u"byOsobniCislo"_s, u"OsobniCislo"_s, u"Jmeno"_s});
-    m_sources.addLookup(headers, {u"PrijmeniLookUp"_s, text, 30, u"Pracovnici"_s,
-                                  u"byOsobniCislo"_s, u"OsobniCislo"_s, u"Prijmeni"_s});
+    m_sources.addLookup(headers,
+                        {u"JmenoLookUp"_s, text, 20, u"Pracovnici"_s, u"byOsobniCislo"_s,
+                         u"OsobniCislo"_s, u"Jmeno"_s});
+    m_sources.addLookup(headers,
+                        {u"PrijmeniLookUp"_s, text, 30, u"Pracovnici"_s, u"byOsobniCislo"_s,
+                         u"OsobniCislo"_s, u"Prijmeni"_s});
     headers.addCalculatedField(u"JmenoCalc"_s, text, 51);
     headers.addCalculatedField(u"DenCalc"_s, text, 10);
     headers.addCalculatedField(u"SumDobaPraceCalc"_s, FieldType::Time);
@@ -65,10 +67,9 @@ ToolShopReportRules::ToolShopReportRules(TDMdiag &dm)
     };
     for (data::TableDataset *cursor : {&rows, &dm.fftDenVykRAll}) {
         const Spec lookUps[] = {
-            {u"KodProfsLookUp"_s, text, 5, u"Pracovnici"_s, u"byOsobniCislo"_s,
-             u"OsobniCislo"_s, u"KodProfs"_s},
-            {u"NazevLookUp"_s, text, 50, machines, u"byEvidCisloAsc"_s, u"EvidCislo"_s,
-             u"Nazev"_s},
+            {u"KodProfsLookUp"_s, text, 5, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
+             u"KodProfs"_s},
+            {u"NazevLookUp"_s, text, 50, machines, u"byEvidCisloAsc"_s, u"EvidCislo"_s, u"Nazev"_s},
         };
         for (const Spec &spec : lookUps)
             m_sources.addLookup(*cursor, spec);
@@ -87,8 +88,7 @@ void ToolShopReportRules::attach(data::TableDataset &rows)
         checkTool(number, u"byEvidCisloAsc"_s, TDMdiag::tr("Kód nástroje není v číselníku."));
     };
     rows[u"JineEvCis"_s].onChange = [this](Field &number) {
-        checkTool(number, u"byJineEvidCislo"_s,
-                  TDMdiag::tr("Jiný kód nástroje není v číselníku."));
+        checkTool(number, u"byJineEvidCislo"_s, TDMdiag::tr("Jiný kód nástroje není v číselníku."));
     };
     for (const QString &time : {u"CasStart"_s, u"CasKon"_s, u"DatKon"_s}) {
         rows[time].onChange = [this](Field &changed) { updateWorkingTime(changed.dataset()); };
