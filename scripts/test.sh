@@ -49,17 +49,27 @@ export VELMARIS_TEST_PG="host=127.0.0.1 port=$port user=postgres"
 # A private SMTP server with STARTTLS (a certificate made here) and a test
 # login; the mail tests read what it stored.
 smtp_port=$((port + 1))
-while (exec 3<>"/dev/tcp/127.0.0.1/$smtp_port") 2>/dev/null; do smtp_port=$((smtp_port + 1)); done
+mkdir -p "$smtpdir/store"
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=localhost" \
   -addext "subjectAltName=DNS:localhost,IP:127.0.0.1" \
   -keyout "$smtpdir/key.pem" -out "$smtpdir/cert.pem" >/dev/null 2>&1
-mkdir -p "$smtpdir/store"
-/usr/bin/python3 "$root/tests/smtp/smtp_server.py" "$smtp_port" "$smtpdir/cert.pem" "$smtpdir/key.pem" \
-  "$smtpdir/store" velmaris test-secret >"$smtpdir/server.log" 2>&1 &
-smtp_pid=$!
-for _ in $(seq 50); do
-  (exec 3<>"/dev/tcp/127.0.0.1/$smtp_port") 2>/dev/null && break
-  sleep 0.1
+# The server says when it listens; a port another process took in the
+# meantime makes it end, and the next port is tried.
+for attempt in $(seq 20); do
+  while (exec 3<>"/dev/tcp/127.0.0.1/$smtp_port") 2>/dev/null; do smtp_port=$((smtp_port + 1)); done
+  /usr/bin/python3 "$root/tests/smtp/smtp_server.py" "$smtp_port" "$smtpdir/cert.pem" "$smtpdir/key.pem" \
+    "$smtpdir/store" velmaris test-secret "$smtpdir/ready" >"$smtpdir/server.log" 2>&1 &
+  smtp_pid=$!
+  for _ in $(seq 100); do
+    [ -e "$smtpdir/ready" ] && break
+    kill -0 "$smtp_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -e "$smtpdir/ready" ] && break
+  kill "$smtp_pid" 2>/dev/null || true
+  smtp_pid=""
+  [ "$attempt" -lt 20 ] || { tail -n 5 "$smtpdir/server.log"; exit 1; }
+  smtp_port=$((smtp_port + 1))
 done
 export VELMARIS_TEST_SMTP="127.0.0.1 $smtp_port velmaris test-secret $smtpdir/cert.pem $smtpdir/store"
 set +e

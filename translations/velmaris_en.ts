@@ -151,6 +151,52 @@
     </message>
 </context>
 <context>
+    <name>NewReportsNotice</name>
+    <message>
+        <location filename="../src/shell/jobs/NewReportsNotice.cpp" line="87"/>
+        <source>Nová hlášení: %1. Zobrazit?</source>
+        <translation>New failure reports: %1. Show them?</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicNotices</name>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="57"/>
+        <source>Máte nepřečtené zprávy (%1).</source>
+        <translation>You have unread messages (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="76"/>
+        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
+        <translation>Velmaris is now locked against logins of new users</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="77"/>
+        <source>Zamkl ho uživatel: </source>
+        <translation>Locked by user: </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="94"/>
+        <source>Přepočet plánu byl dokončen.</source>
+        <translation>The plan recalculation has finished.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="108"/>
+        <source>Máte nové objednávky ke schválení.</source>
+        <translation>You have new orders to approve.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="112"/>
+        <source>Žádné objednávky ke schválení.</source>
+        <translation>No orders to approve.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/jobs/PeriodicNotices.cpp" line="126"/>
+        <source>Máte nové objednávky na odeslání.</source>
+        <translation>You have new orders to send.</translation>
+    </message>
+</context>
+<context>
     <name>PictogramImport</name>
     <message>
         <source>Soubor %1 nelze otevřít.</source>
@@ -2257,12 +2303,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="422"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="428"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="424"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="430"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2274,6 +2320,50 @@
     <message>
         <source>Přihlášeno uživatelů : </source>
         <translation type="vanished">Logged-in users : </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZpravy</name>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="142"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="213"/>
+        <source>Zpráva již neexistuje.</source>
+        <translation>The message no longer exists.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="162"/>
+        <source>Zpráva vám není určena.</source>
+        <translation>The message is not addressed to you.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="188"/>
+        <source>Zadejte alespoň jednoho příjemce.</source>
+        <translation>Enter at least one recipient.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="190"/>
+        <source>Předmět smí mít nejvýše %1 znaků.</source>
+        <translation>The subject may have at most %1 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="193"/>
+        <source>Zprávě lze přiložit nejvýše %1 souborů.</source>
+        <translation>At most %1 files can be attached to a message.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="198"/>
+        <source>Název přílohy musí mít 1 až %1 znaků: %2</source>
+        <translation>An attachment name must have 1 to %1 characters: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="249"/>
+        <source>Zprávu se nepodařilo uložit.</source>
+        <translation>The message could not be stored.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="301"/>
+        <source>Název skupiny musí mít 1 až %1 znaků.</source>
+        <translation>A group name must have 1 to %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -3272,6 +3362,263 @@
     </message>
 </context>
 <context>
+    <name>shell::TfrmMain</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="218"/>
+        <source>Nové hlášení</source>
+        <translation>New failure report</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmMsgGroup</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="28"/>
+        <source>Skupiny příjemců</source>
+        <translation>Recipient groups</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="37"/>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="38"/>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="39"/>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="45"/>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="46"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="47"/>
+        <source>Členové</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="55"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmMsgGroup.cpp" line="85"/>
+        <source>Smazat skupinu %1?</source>
+        <translation>Delete group %1?</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmNovaZprava</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="39"/>
+        <source>Odpovědět do</source>
+        <translation>Answer by</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="41"/>
+        <source>Soukromá zpráva</source>
+        <translation>Private message</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="43"/>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="97"/>
+        <source>Přidat přílohu</source>
+        <translation>Add attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="46"/>
+        <source>Nová zpráva</source>
+        <translation>New message</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="56"/>
+        <source>Skupina %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="68"/>
+        <source>Odebrat přílohu</source>
+        <translation>Remove attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="80"/>
+        <source>Předmět</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="81"/>
+        <source>Příjemci</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="82"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="84"/>
+        <source>Přílohy</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="87"/>
+        <source>Odeslat</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="88"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="99"/>
+        <source>Soubor nelze přečíst: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfrmZpravy</name>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="53"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="61"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="146"/>
+        <source>Vytvořeno</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="54"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="145"/>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="55"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="62"/>
+        <source>Předmět</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="56"/>
+        <source>Odpovědět do</source>
+        <translation>Answer by</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="57"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="68"/>
+        <source>Přečteno</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="63"/>
+        <source>Příjemci</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>Přečetli</source>
+        <translation type="vanished">Read by</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="101"/>
+        <source>Nová zpráva</source>
+        <translation>New message</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="72"/>
+        <source>Odpovědět</source>
+        <translation>Reply</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="103"/>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="73"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="198"/>
+        <source>Uložit přílohu</source>
+        <translation>Save attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="67"/>
+        <source>Příjemce</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="77"/>
+        <source>Pošta</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="98"/>
+        <source>Přijaté</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="99"/>
+        <source>Odeslané</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="102"/>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="104"/>
+        <source>Skupiny</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="105"/>
+        <source>Obnovit</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="106"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation type="vanished">Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation type="vanished">No</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="154"/>
+        <source>Přílohy: </source>
+        <translation>Attachments: </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="170"/>
+        <source>Smazat zprávu?</source>
+        <translation>Delete the message?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
+        <source>Příloha</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="203"/>
+        <source>Soubor nelze uložit: %1</source>
+        <translation>The file cannot be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::CodeListDialog</name>
     <message>
         <location filename="../src/ui/forms/CodeListDialog.cpp" line="38"/>
@@ -3737,6 +4084,320 @@
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TFilterDlg</name>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>=</source>
+        <translation>Equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&lt;&gt;</source>
+        <translation>Not equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&gt;</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&gt;=</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&lt;</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
+        <source>&lt;=</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="78"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="174"/>
+        <source>Nebylo zadáno jméno tabulky</source>
+        <translation>No table name was given</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="165"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="199"/>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="442"/>
+        <location filename="../src/ui/filters/ListFilter.cpp" line="36"/>
+        <source>Filtr nelze použít:</source>
+        <translation>The filter cannot be used:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FilterDialog.cpp" line="268"/>
+        <source>Chcete opravdu uložit tento filtr?</source>
+        <translation>Do you really want to save this filter?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="63"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="71"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="76"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="80"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="65"/>
+        <source>Uživatelská</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="66"/>
+        <source>Pro pokročilé</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="74"/>
+        <source>Uložit filtr</source>
+        <translation>Save filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="79"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="81"/>
+        <source>Zapnout filtr</source>
+        <translation>Apply filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="83"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="112"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="170"/>
+        <source>Výběrová podmínka</source>
+        <translation>Selection condition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="115"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="185"/>
+        <source>&amp;Nerozlišovat velká a malá písmena</source>
+        <translation>&amp;Ignore letter case</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="116"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="186"/>
+        <source>&amp;Pouze celá slova</source>
+        <translation>&amp;Whole words only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="117"/>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="188"/>
+        <source>Smazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="120"/>
+        <source>Definice podmínky</source>
+        <translation>Condition definition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="121"/>
+        <source>a  (AND)</source>
+        <translation>and  (AND)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="122"/>
+        <source>nebo (OR)</source>
+        <translation>or (OR)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="127"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="131"/>
+        <source>Položka tabulky</source>
+        <translation>Table field</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="133"/>
+        <source>Podmínka</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="135"/>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="187"/>
+        <source>&amp;SQL filter</source>
+        <translation>&amp;SQL filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="191"/>
+        <source>Dostupné položky tabulky</source>
+        <translation>Available table fields</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
+        <source>PLÁN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
+        <source>STROJE</source>
+        <translation>MACHINES</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TFilterDlg.cpp" line="226"/>
+        <source>DRUHY ÚDRŽBY</source>
+        <translation>MAINTENANCE KINDS</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmUISfiltr</name>
+    <message>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="27"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="53"/>
+        <source>Předdefinované uložené filtry</source>
+        <translation>Predefined stored filters</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="70"/>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="78"/>
+        <source>Empty Filter!</source>
+        <translation>Empty Filter!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="59"/>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="60"/>
+        <source>Název filtru</source>
+        <translation>Filter name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="63"/>
+        <source>Vstupní?</source>
+        <translation>Input?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="64"/>
+        <source>Osobní pořadí</source>
+        <translation>Personal order</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="75"/>
+        <source>&amp;Nerozlišovat velká a malá písmena</source>
+        <translation>&amp;Ignore letter case</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="76"/>
+        <source>&amp;Pouze celá slova</source>
+        <translation>&amp;Whole words only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="77"/>
+        <source>SQL filter</source>
+        <translation>SQL filter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="91"/>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
+        <source>První</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="117"/>
+        <source>Předchozí</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
+        <source>Další</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="118"/>
+        <source>Poslední</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
+        <source>Vymazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="119"/>
+        <source>Editovat</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="120"/>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="120"/>
+        <source>Zrušit změny</source>
+        <translation>Cancel changes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="121"/>
+        <source>Obnovit</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="131"/>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="132"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="133"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="145"/>
+        <source>Podmínka</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
     </message>
 </context>
 </TS>

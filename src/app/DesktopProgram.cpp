@@ -63,11 +63,13 @@
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/PrintState.h"
 #include "shell/DateServices.h"
+#include "shell/forms/MailScreens.h"
 #include "shell/forms/MainWindowLifecycle.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
+#include "ui/filters/FilterServices.h"
 #include "ui/forms/GridContextSource.h"
 
 #include <QCoreApplication>
@@ -274,6 +276,11 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
+    // The lists' filter dialogs share the main window's stored-filter names.
+    ui::filters::FilterServices filterServices;
+    filterServices.names = &frmMain.shell().storedFilterNames;
+    filterServices.openedFromMenu = [&frmMain] { return frmMain.shell().state.OtevrenoZMenu; };
+    context.filters = &filterServices;
     core::log::TfrmVypis frmVypis(vypis, registry, &frmMain);
     frmMain.setListing(&vypis);
     // Every list under the main window takes its grid's layouts, filter bar
@@ -285,7 +292,16 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     reporting::FilterCaptions filterCaptions;
     std::unique_ptr<reporting::ReportingServices> prints;
     registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
-    shell::jobs::startBackgroundJobs(*frmMain.TimerMail(), context);
+    shell::registerMailScreens(frmMain.shell());
+    // The background jobs follow the main window's timers.
+    shell::jobs::BackgroundJobs jobs(context, frmMain.shell());
+    jobs.attach(*frmMain.TimerHlas(), *frmMain.TimerMail());
+    jobs.log().showLine = [&vypis](const QString &line) { vypis.append(line); };
+    jobs.owners.playSound = [] { QApplication::beep(); };
+    QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &jobs,
+                     &shell::jobs::BackgroundJobs::start);
+    QObject::connect(&frmMain, &shell::TfrmMain::timersStopped, &jobs,
+                     &shell::jobs::BackgroundJobs::stop);
     const auto createPrints = [&] {
         prints = std::make_unique<reporting::ReportingServices>(
             data->modules.get<core::modules::TDM>(), printState, filterCaptions, clock, &frmMain);

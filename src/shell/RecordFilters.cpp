@@ -111,7 +111,8 @@ void RecordFilters::bind(core::data::Dataset &list, const QString &text,
 {
     const bool sameBinding = m_bindings.contains(&list) && m_bindings.value(&list) == binding;
     const bool sameOptions = list.filterOptions().caseInsensitive == options.caseInsensitive
-        && list.filterOptions().noPartialCompare == options.noPartialCompare;
+        && list.filterOptions().noPartialCompare == options.noPartialCompare
+        && list.filterOptions().sqlWhere == options.sqlWhere;
     if (sameBinding && sameOptions && list.filterText() == text)
         return;
     m_bindings.insert(&list, binding);

@@ -13,6 +13,7 @@
 #include "shell/ServiceGates.h"
 #include "shell/SharedTexts.h"
 #include "shell/ShellState.h"
+#include "shell/StoredFilterNames.h"
 #include "shell/ToolbarLayout.h"
 #include "shell/TrayNotices.h"
 
@@ -41,6 +42,7 @@ public:
     core::AppContext &context() const { return m_context; }
 
     ShellState state;
+    StoredFilterNames storedFilterNames;
     SharedTexts texts;
     core::ScreenRegistry screens;
     ProgressPanel progress;

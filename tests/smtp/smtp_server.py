@@ -6,7 +6,10 @@ requires it before AUTH; accepts the login user/secret only. Every accepted
 message is stored as a numbered .eml file in <store>. The recipient
 refused@example.test is refused.
 
-Usage: smtp_server.py <port> <cert> <key> <store> <user> <password>
+Once it listens it creates <ready> (when given), so the caller knows the
+port is its own and not another server's.
+
+Usage: smtp_server.py <port> <cert> <key> <store> <user> <password> [<ready>]
 """
 import asyncio
 import itertools
@@ -56,6 +59,8 @@ def main():
                             authenticator=authenticate, auth_required=False,
                             auth_require_tls=True)
     controller.start()
+    if len(sys.argv) > 7:
+        open(sys.argv[7], "w").close()
     try:
         asyncio.get_event_loop().run_forever()
     except KeyboardInterrupt:

@@ -23,6 +23,9 @@ class Texts;
 namespace reporting {
 class ReportingServices;
 }
+namespace ui::filters {
+struct FilterServices;
+}
 
 namespace core {
 
@@ -52,6 +55,9 @@ struct AppContext
     // Printing: the print dialog, stored layouts, preview (docs/reporting.md);
     // made again with the data modules, null while they are rebuilt.
     reporting::ReportingServices *prints = nullptr;
+    // What the lists' filter dialogs share (stored-filter names, the dialogs'
+    // shared flags); made once with the main window.
+    ui::filters::FilterServices *filters = nullptr;
 };
 
 } // namespace core

@@ -1043,11 +1043,23 @@ void Dataset::compileFilter()
             throw DatasetError(tr("%1: chybí překladač filtru pro '%2'").arg(m_name, m_filterText));
         text = m_filterCompiler(m_filterText, *this, m_filterOptions);
     }
-    if (text && m_addedFilter)
-        m_filter = std::make_shared<const AllOfFilter>(
-            std::vector<std::shared_ptr<const FilterExpression>>{std::move(text), m_addedFilter});
-    else
-        m_filter = text ? std::move(text) : m_addedFilter;
+    std::vector<std::shared_ptr<const FilterExpression>> parts;
+    for (auto *part : {&text, &m_addedFilter, &m_requiredCondition})
+        if (*part)
+            parts.push_back(*part);
+    if (parts.size() > 1)
+        m_filter = std::make_shared<const AllOfFilter>(std::move(parts));
+    else if (!parts.empty())
+        m_filter = parts.front();
+}
+
+void Dataset::setRequiredCondition(std::shared_ptr<const FilterExpression> condition)
+{
+    if (condition == m_requiredCondition)
+        return;
+    m_requiredCondition = std::move(condition);
+    if (m_filtered)
+        refilter();
 }
 
 void Dataset::setAddedFilter(std::shared_ptr<const FilterExpression> condition)

@@ -147,6 +147,14 @@ public:
     // text stays what the form set; null removes it.
     void setAddedFilter(std::shared_ptr<const FilterExpression> condition);
     const std::shared_ptr<const FilterExpression> &addedFilter() const { return m_addedFilter; }
+    // A compiled condition a data module requires besides the text and the
+    // added filter while the dataset is filtered (the combined plan filter's
+    // machine and kind selections); null removes it.
+    void setRequiredCondition(std::shared_ptr<const FilterExpression> condition);
+    const std::shared_ptr<const FilterExpression> &requiredCondition() const
+    {
+        return m_requiredCondition;
+    }
 
     // Follows the current record of master: masterFields (";"-separated, in
     // the order of this dataset's leading order fields) select the records
@@ -337,6 +345,7 @@ private:
     FilterCompiler m_filterCompiler;
     std::shared_ptr<const FilterExpression> m_filter;
     std::shared_ptr<const FilterExpression> m_addedFilter;
+    std::shared_ptr<const FilterExpression> m_requiredCondition;
 
     Dataset *m_master = nullptr;
     QStringList m_masterFields;

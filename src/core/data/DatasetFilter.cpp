@@ -62,6 +62,8 @@ DatasetFilter::DatasetFilter(const QString &text, const Dataset &dataset,
     filter::FilterOptions parseOptions;
     parseOptions.caseInsensitive = options.caseInsensitive;
     parseOptions.noPartialCompare = options.noPartialCompare;
+    if (options.sqlWhere)
+        parseOptions.syntax = filter::Syntax::SqlWhere;
     const QString resolved = filter::TodayMacros::contains(text)
         ? filter::TodayMacros::resolve(text, clock.today())
         : text;

@@ -15,6 +15,7 @@ struct FilterOptions
 {
     bool caseInsensitive = false;
     bool noPartialCompare = false;
+    bool sqlWhere = false; // the text is an SQL WHERE condition (its null logic, no "*" patterns)
 };
 
 // A compiled filter text: a condition for the SQL WHERE clause with bound

@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -86,6 +87,9 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     const QByteArray password = settings.password.toUtf8();
     const QByteArray caFile = settings.caFile.toUtf8();
     const QByteArray from = address(message.from);
+    const QByteArray fromHeader = message.fromName.trimmed().isEmpty()
+        ? from
+        : encodedWord(message.fromName.trimmed()) + ' ' + from;
 
     check(curl_easy_setopt(c, CURLOPT_URL, urlText.constData()));
     check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
@@ -107,12 +111,18 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     }
     check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
     check(curl_easy_setopt(c, CURLOPT_TIMEOUT, transferTimeoutSeconds));
+    if (settings.readTimeoutMs > 0) {
+        // The server silent that long ends the transfer.
+        check(curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L));
+        check(curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME,
+                               std::max(1L, long((settings.readTimeoutMs + 999) / 1000))));
+    }
     check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
     check(curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData()));
 
     std::vector<QByteArray> texts; // keeps the list's strings alive
     std::unique_ptr<curl_slist, ListDeleter> recipients;
-    for (const QString &recipient : message.recipients) {
+    for (const QString &recipient : message.recipients + message.blindCopies) {
         texts.push_back(address(recipient));
         recipients.reset(curl_slist_append(recipients.release(), texts.back().constData()));
     }
@@ -122,8 +132,8 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     for (const QString &recipient : message.recipients)
         to += (to.isEmpty() ? "" : ", ") + address(recipient);
     std::unique_ptr<curl_slist, ListDeleter> headers;
-    for (const QByteArray &header :
-         QByteArrayList{"From: " + from, "To: " + to, "Subject: " + encodedWord(message.subject)}) {
+    for (const QByteArray &header : QByteArrayList{"From: " + fromHeader, "To: " + to,
+                                                   "Subject: " + encodedWord(message.subject)}) {
         texts.push_back(header);
         headers.reset(curl_slist_append(headers.release(), texts.back().constData()));
     }

@@ -13,8 +13,9 @@ struct SmtpSettings
     QString host;
     int port = 25;
     QString user;
-    QString password; // empty: the one ~/.netrc keeps for the host and user
-    QString caFile;   // trusted certificates; empty: the system's
+    QString password;      // empty: the one ~/.netrc keeps for the host and user
+    QString caFile;        // trusted certificates; empty: the system's
+    int readTimeoutMs = 0; // longest wait for the server; 0: the sender's own limit
 };
 
 struct SmtpAttachment
@@ -26,8 +27,10 @@ struct SmtpAttachment
 struct SmtpMessage
 {
     QString from;
-    QString sender; // who queued it, when not the From address; may be empty
+    QString fromName; // shown beside the From address; may be empty
+    QString sender;   // who queued it, when not the From address; may be empty
     QStringList recipients;
+    QStringList blindCopies; // get the message without being named in it
     QString subject;
     QString body;
     QList<SmtpAttachment> attachments;

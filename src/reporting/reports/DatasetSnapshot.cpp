@@ -24,7 +24,8 @@ DatasetSnapshot::~DatasetSnapshot()
         const bool sameFilter = m_dataset.filterText() == m_text
             && m_dataset.isFiltered() == m_filtered
             && m_dataset.filterOptions().caseInsensitive == m_options.caseInsensitive
-            && m_dataset.filterOptions().noPartialCompare == m_options.noPartialCompare;
+            && m_dataset.filterOptions().noPartialCompare == m_options.noPartialCompare
+            && m_dataset.filterOptions().sqlWhere == m_options.sqlWhere;
         if (sameFilter)
             return; // untouched: its own compiler (a record filter's, say) stays
         m_dataset.setFiltered(false);

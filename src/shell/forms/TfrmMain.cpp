@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -209,9 +210,26 @@ void TfrmMain::login(int kodUis, int typUis)
     NastavVelikostMenu(m_shell.toolbar.menuFont());
     NastavVyskuOkna();
     if (m_shell.trayVisible() && QSystemTrayIcon::isSystemTrayAvailable()) {
-        if (!m_tray)
+        if (!m_tray) {
             m_tray = new QSystemTrayIcon(
                 windowIcon().isNull() ? buttonIcon(u"tbStroje"_s) : windowIcon(), this);
+            // The notice items the timers show; the icon blinks while one does.
+            auto *notices = new QMenu(this);
+            QAction *newReports = notices->addAction(tr("Nové hlášení"));
+            newReports->setObjectName(TrayNotices::TrayNewHlas);
+            newReports->setVisible(false);
+            connect(newReports, &QAction::triggered, &m_shell.tray,
+                    &TrayNotices::TrayNewHlasClick);
+            m_tray->setContextMenu(notices);
+            const QIcon still = m_tray->icon();
+            connect(&m_shell.tray, &TrayNotices::changed, m_tray, [this, newReports, still] {
+                newReports->setVisible(m_shell.tray.isShown(TrayNotices::TrayNewHlas));
+                m_tray->setIcon(m_shell.tray.blinkPhase()
+                                    ? QApplication::style()->standardIcon(
+                                          QStyle::SP_MessageBoxInformation)
+                                    : still);
+            });
+        }
         m_tray->setToolTip(m_shell.trayHint());
         m_tray->show();
     }
@@ -275,12 +293,14 @@ void TfrmMain::startTimers(int reportInterval, bool mail)
     }
     if (mail)
         m_timerMail->start();
+    Q_EMIT timersStarted();
 }
 
 void TfrmMain::stopTimers()
 {
     m_timerHlas->stop();
     m_timerMail->stop();
+    Q_EMIT timersStopped();
 }
 
 void TfrmMain::setHelpDeskVersion(bool helpDesk)

@@ -91,6 +91,11 @@ public:
     // below a top-level area at run time.
     void addMenuItem(const QString &parent, const QString &name, const char *caption);
 
+Q_SIGNALS:
+    // The timers went on (end of the start-up, after a re-login) or off.
+    void timersStarted();
+    void timersStopped();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -37,6 +37,7 @@ bool GeneralMail::ZaslatMailSMTPobecny(const QString &vMails, const QString &vSu
     }
     core::services::SmtpMessage message;
     message.from = settings->from;
+    message.fromName = settings->fromName;
     message.recipients = mailRecipients(recipients);
     message.subject = subject;
     message.body = vBody;

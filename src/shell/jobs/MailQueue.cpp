@@ -1,6 +1,8 @@
 #include "shell/jobs/MailQueue.h"
 
 #include "core/app/Clock.h"
+#include "shell/jobs/JobLog.h"
+#include "shell/mail/AttachmentName.h"
 #include "core/db/Connection.h"
 #include "shell/jobs/MailSettings.h"
 
@@ -19,26 +21,24 @@ namespace shell::jobs {
 
 namespace {
 
-// The name alone: a stored path never leads outside the row's folder.
 QString baseName(const QString &stored)
 {
-    QString name = stored.trimmed();
-    name.replace(u'\\', u'/');
-    name = name.mid(name.lastIndexOf(u'/') + 1);
-    if (name.isEmpty() || name == u"."_s || name == u".."_s)
+    const QString name = mail::attachmentName(stored);
+    if (name.isEmpty())
         throw std::runtime_error("invalid attachment name");
     return name;
 }
 
 } // namespace
 
-MailQueue::MailQueue(core::db::Connection &connection, const core::Clock &clock,
-                     core::services::SmtpSender &sender, QString baseFolder, QString caFile)
+MailQueue::MailQueue(core::db::Connection &connection, core::services::SmtpSender &sender,
+                     const JobLog &log, QString baseFolder, QString caFile, QString blindCopy)
     : m_connection(connection)
-    , m_clock(clock)
     , m_sender(sender)
+    , m_log(log)
     , m_baseFolder(std::move(baseFolder))
     , m_caFile(std::move(caFile))
+    , m_blindCopy(std::move(blindCopy))
 {
 }
 
@@ -70,23 +70,28 @@ int MailQueue::TimerMail()
     int sent = 0;
     for (const MailQueue::Row &row : rows) {
         try {
-            sendRow(row, settings->smtp, settings->from);
+            sendRow(row, *settings);
             m_connection.exec(u"UPDATE Mail SET Send = ? WHERE ID = ?"_s, {true, row.id});
             ++sent;
         } catch (const std::exception &error) {
-            logError(row.id, row.recipients, QString::fromUtf8(error.what()));
+            m_log.appendLine(
+                u"MailError.log"_s,
+                u"%1 %2 %3 %4"_s.arg(m_log.clock().now().toString(u"yyyy-MM-dd hh:mm:ss"_s))
+                    .arg(row.id)
+                    .arg(row.recipients, QString::fromUtf8(error.what())));
         }
     }
     return sent;
 }
 
-void MailQueue::sendRow(const Row &row, const core::services::SmtpSettings &settings,
-                        const QString &from)
+void MailQueue::sendRow(const Row &row, const MailSettings &settings)
 {
     core::services::SmtpMessage message;
-    message.from = from;
+    message.from = settings.from;
+    message.fromName = settings.fromName;
     message.sender = row.sender.trimmed();
     message.recipients = mailRecipients(row.recipients);
+    message.blindCopies = mailRecipients(m_blindCopy);
     message.subject = row.subject;
     message.body = row.body;
     if (!row.attachment.trimmed().isEmpty()) {
@@ -104,20 +109,7 @@ void MailQueue::sendRow(const Row &row, const core::services::SmtpSettings &sett
             throw std::runtime_error("attachment not found: " + name.toStdString());
         message.attachments.push_back({name, file.readAll()});
     }
-    m_sender.send(settings, message);
-}
-
-void MailQueue::logError(int id, const QString &recipients, const QString &error) const
-{
-    QDir(m_baseFolder).mkpath(u"Gridy"_s);
-    QFile log(QDir(m_baseFolder).filePath(u"Gridy/MailError.log"_s));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    QString line = u"%1 %2 %3 %4"_s.arg(m_clock.now().toString(u"yyyy-MM-dd hh:mm:ss"_s))
-                       .arg(id)
-                       .arg(recipients, error);
-    line.replace(u'\n', u' ');
-    log.write(line.toUtf8() + '\n');
+    m_sender.send(settings.smtp, message);
 }
 
 } // namespace shell::jobs

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/services/SmtpSender.h"
+#include "shell/jobs/MailSettings.h"
 
 #include <QString>
 
-namespace core {
-class Clock;
-}
 namespace core::db {
 class Connection;
 }
 
 namespace shell::jobs {
+
+class JobLog;
 
 // Sends the unsent rows of the mail queue ("Mail") in `ID` order over SMTP
 // with the server of "Eparam". A row is marked sent only once the server
@@ -21,8 +21,9 @@ namespace shell::jobs {
 class MailQueue
 {
 public:
-    MailQueue(core::db::Connection &connection, const core::Clock &clock,
-              core::services::SmtpSender &sender, QString baseFolder, QString caFile);
+    // blindCopy: a mailbox every queued mail also goes to, unnamed; may be empty.
+    MailQueue(core::db::Connection &connection, core::services::SmtpSender &sender,
+              const JobLog &log, QString baseFolder, QString caFile, QString blindCopy = {});
 
     // Sends what is waiting; a call while a run is going does nothing.
     // Returns the number of rows sent.
@@ -40,14 +41,13 @@ private:
         QByteArray file;
     };
 
-    void sendRow(const Row &row, const core::services::SmtpSettings &settings, const QString &from);
-    void logError(int id, const QString &recipients, const QString &error) const;
-
+    void sendRow(const Row &row, const MailSettings &settings);
     core::db::Connection &m_connection;
-    const core::Clock &m_clock;
     core::services::SmtpSender &m_sender;
+    const JobLog &m_log;
     QString m_baseFolder;
     QString m_caFile;
+    QString m_blindCopy;
     bool m_running = false;
 };
 

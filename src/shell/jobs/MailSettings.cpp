@@ -13,9 +13,9 @@ namespace shell::jobs {
 std::optional<MailSettings> MailSettings::read(const core::db::Connection &connection,
                                                const QString &caFile)
 {
-    QSqlQuery query =
-        connection.exec(u"SELECT SMTPtype, SMTPfrom1PC, SMTPbezDiakritiky, SMTPmail, SMTPhost, "
-                        u"SMTPport, SMTPuserID, SMTPpassword FROM Eparam"_s);
+    QSqlQuery query = connection.exec(
+        u"SELECT SMTPtype, SMTPfrom1PC, SMTPbezDiakritiky, SMTPmail, SMTPhost, "
+        u"SMTPport, SMTPuserID, SMTPpassword, SMTPname, SMTPreadTimeout FROM Eparam"_s);
     if (!query.next())
         return std::nullopt;
     MailSettings result;
@@ -27,6 +27,8 @@ std::optional<MailSettings> MailSettings::read(const core::db::Connection &conne
     result.smtp.port = query.value(5).toInt();
     result.smtp.user = query.value(6).toString().trimmed();
     result.smtp.password = query.value(7).toString();
+    result.fromName = query.value(8).toString().trimmed();
+    result.smtp.readTimeoutMs = query.value(9).toInt();
     result.smtp.caFile = caFile;
     return result;
 }

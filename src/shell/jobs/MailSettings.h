@@ -19,6 +19,7 @@ struct MailSettings
     bool queueOnly = false;         // SMTPfrom1PC: workstations queue, one sends
     bool withoutDiacritics = false; // SMTPbezDiakritiky: plain-letter subjects
     QString from;                   // SMTPmail
+    QString fromName;               // SMTPname
     core::services::SmtpSettings smtp;
 
     // None while the row is missing; caFile: extra trusted certificates.

@@ -3,6 +3,7 @@
 #include "core/services/CurlSmtpSender.h"
 #include "core/app/AppContext.h"
 #include "core/app/Texts.h"
+#include "shell/Shell.h"
 #include "shell/jobs/BackgroundJobs.h"
 #include "shell/jobs/GeneralMail.h"
 #include "shell/jobs/MailQueue.h"
@@ -109,6 +110,7 @@ protected:
 
     std::optional<TestServer> server;
     QTemporaryDir base;
+    shell::jobs::JobLog log{clock, base.path()};
     core::services::CurlSmtpSender sender;
     QString mark = QUuid::createUuid().toString(QUuid::WithoutBraces) + u' ';
 };
@@ -137,7 +139,7 @@ TEST_P(MailQueueTest, SendsInIdOrderAndMarksOnlyAcceptedRows)
     attach(3, u"x.pdf"_s);
     db().exec(u"UPDATE Mail SET File = ? WHERE ID = ?"_s, {QByteArray("stored"), 6});
 
-    shell::jobs::MailQueue mail(db(), clock, sender, base.path(), server->certificate);
+    shell::jobs::MailQueue mail(db(), sender, log, base.path(), server->certificate);
     EXPECT_EQ(mail.TimerMail(), 3);
 
     const std::map<int, bool> marks = sentMarks();
@@ -171,7 +173,7 @@ TEST_P(MailQueueTest, SendsInIdOrderAndMarksOnlyAcceptedRows)
 TEST_P(MailQueueTest, UntrustedCertificateSendsNothing)
 {
     queue(u"a@x.cz"_s, u"untrusted"_s);
-    shell::jobs::MailQueue mail(db(), clock, sender, base.path(), QString());
+    shell::jobs::MailQueue mail(db(), sender, log, base.path(), QString());
     EXPECT_EQ(mail.TimerMail(), 0);
     EXPECT_FALSE(sentMarks().at(1));
     EXPECT_TRUE(received().isEmpty());
@@ -190,22 +192,28 @@ TEST_P(MailQueueTest, WithoutAStoredPasswordTheNetrcOneLogsIn)
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", base.path().toUtf8());
     queue(u"a@x.cz"_s, u"netrc"_s);
-    shell::jobs::MailQueue mail(db(), clock, sender, base.path(), server->certificate);
+    shell::jobs::MailQueue mail(db(), sender, log, base.path(), server->certificate);
     const int sent = mail.TimerMail();
     qputenv("HOME", home);
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(received().size(), 1);
 }
 
-// The main window's mail timer sends the queue on each tick.
-TEST_P(MailQueueTest, TheMailTimerCommandSendsTheQueue)
+// The main window's mail timer sends the queue on each tick, with the
+// installation's blind copy as an unnamed recipient.
+TEST_P(MailQueueTest, TheMailTimerSendsTheQueue)
 {
     QSettings registry(QDir(base.path()).filePath(u"settings.ini"_s), QSettings::IniFormat);
     registry.setValue(u"SMTP/CAFile"_s, server->certificate);
+    registry.setValue(u"SMTP/BlindCopy"_s, u"objednavky@example.test"_s);
     core::Texts texts;
     core::AppContext context{db(), registry, texts, clock, prompt, base.path() + u'/', {}, true};
+    shell::Shell shell(context);
+    QTimer timerHlas;
     QTimer timerMail;
-    shell::jobs::startBackgroundJobs(timerMail, context);
+    db().exec(u"UPDATE Eparam SET SMTPname = ?"_s, {u"Údržba"_s});
+    shell::jobs::BackgroundJobs jobs(context, shell);
+    jobs.attach(timerHlas, timerMail);
     queue(u"a@x.cz"_s, u"timer"_s);
 
     timerMail.start(0);
@@ -214,7 +222,15 @@ TEST_P(MailQueueTest, TheMailTimerCommandSendsTheQueue)
     timerMail.stop();
 
     EXPECT_TRUE(sentMarks().at(1));
-    EXPECT_EQ(received().size(), 1);
+    const QStringList messages = received();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(u"X-Envelope-To: a@x.cz,objednavky@example.test\r\n"_s));
+    const QString headers = messages[0].section(u"\r\n"_s, 1).section(u"\r\n\r\n"_s, 0, 0);
+    EXPECT_FALSE(headers.contains(u"objednavky"_s));
+    // The sender's name stands beside the address.
+    EXPECT_TRUE(headers.contains(u"From: =?UTF-8?B?"_s
+                                 + QString::fromLatin1(u"Údržba"_s.toUtf8().toBase64())
+                                 + u"?= <udrzba@example.test>"_s));
 }
 
 TEST_P(MailQueueTest, GeneralMailFollowsTheMailSettings)

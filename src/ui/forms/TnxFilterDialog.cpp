@@ -1,0 +1,70 @@
+#include "ui/forms/TnxFilterDialog.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DatasetError.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TSMDBGrid.h"
+#include "ui/forms/TfrmUISfiltr.h"
+
+#include <QWidget>
+
+namespace ui::forms {
+
+namespace {
+
+filters::FilterServices &servicesOf(core::AppContext &context)
+{
+    if (!context.filters)
+        throw core::data::DatasetError(QStringLiteral("filter services are not set up"));
+    return *context.filters;
+}
+
+} // namespace
+
+TnxFilterDialog::TnxFilterDialog(core::AppContext &context, QWidget *owner, Kind kind)
+    : QObject(owner)
+    , m_context(context)
+    , m_dialog(context, servicesOf(context), kind)
+    , m_form(new TFilterDlg(m_dialog, owner))
+{
+    m_dialog.showStoredFilters = [this](bool showInputColumn) {
+        return showStoredFilters(showInputColumn);
+    };
+}
+
+TnxFilterDialog::~TnxFilterDialog()
+{
+    delete m_form.data();
+}
+
+void TnxFilterDialog::setThisGrid(TSMDBGrid *grid)
+{
+    m_grid = grid;
+    m_dialog.ThisGrid = [this] {
+        filters::GridTitles titles;
+        if (m_grid)
+            for (const grid::GridColumn &column : m_grid->columns())
+                titles.append({column.fieldName, column.title});
+        return titles;
+    };
+}
+
+bool TnxFilterDialog::Execute()
+{
+    m_dialog.prepare();
+    m_form->prepareToShow();
+    if (m_form->exec() != QDialog::Accepted)
+        return false;
+    m_dialog.accept();
+    return true;
+}
+
+bool TnxFilterDialog::showStoredFilters(bool showInputColumn)
+{
+    QWidget *parent = m_form && m_form->isVisible() ? static_cast<QWidget *>(m_form.data())
+                                                    : qobject_cast<QWidget *>(this->parent());
+    TfrmUISfiltr picker(m_context, showInputColumn, parent);
+    return picker.exec() == QDialog::Accepted;
+}
+
+} // namespace ui::forms
