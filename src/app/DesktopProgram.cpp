@@ -37,6 +37,7 @@
 #include "core/log/forms/TfrmVypis.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/modules/TDMdiag.h"
 #include "core/schema/SchemaCheck.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/schema/upgrade/ParamRow.h"
@@ -270,6 +271,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
                                     core::schema::findTable, &clock},
             &waitCursor);
         context.modules = &data->modules;
+        data->modules.get<core::modules::TDMdiag>().setInstallations(
+            core::modules::tdmdiag::DiagnosticsInstallations::read(context.registry));
     };
     createData();
     core::log::VypisLog vypis;

@@ -36,6 +36,17 @@ TDMdiag::TDMdiag(data::DataModules &modules)
     m_maintenanceSide = std::make_unique<tdmdiag::MaintenanceSideRules>(*this);
 }
 
+bool TDMdiag::isInstallation(const QStringList &codes) const
+{
+    if (codes.isEmpty())
+        return false;
+    data::TableDataset &settings = modules().get<TDM>().fftParam;
+    if (!settings.isActive())
+        settings.open();
+    return !settings.eof()
+        && tdmdiag::DiagnosticsInstallations::names(codes, settings[u"AdrKod"_s].asString());
+}
+
 bool TDMdiag::maintenanceEntryOpen() const
 {
     return m_entryForm && m_entryForm->isOpen();

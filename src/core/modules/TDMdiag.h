@@ -2,6 +2,7 @@
 
 #include "core/data/DataModule.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -73,6 +74,15 @@ public:
         m_registerMarks = marks;
     }
     tdmdiag::MaintenanceRegisterMarks *maintenanceRegisterMarks() const { return m_registerMarks; }
+
+    // The installations whose own rules apply, and this database's installation
+    // code (Param.AdrKod).
+    void setInstallations(tdmdiag::DiagnosticsInstallations installations)
+    {
+        m_installations = std::move(installations);
+    }
+    const tdmdiag::DiagnosticsInstallations &installations() const { return m_installations; }
+    bool isInstallation(const QStringList &codes) const;
 
     // Failure reports (Tag 1: read-only users still write reports).
     data::TableDataset &fftHlaseniAll = table(u"fftHlaseniAll"_s, u"Hlaseni"_s);
@@ -175,6 +185,7 @@ private:
     const tdmdiag::MachineRegisterView *m_machineRegister = nullptr;
     const tdmdiag::MaintenanceEntryForm *m_entryForm = nullptr;
     tdmdiag::MaintenanceRegisterMarks *m_registerMarks = nullptr;
+    tdmdiag::DiagnosticsInstallations m_installations;
     std::unique_ptr<tdmdiag::FailureReportRules> m_failureReports;
     std::unique_ptr<tdmdiag::DiagnosticLogRules> m_diagnosticLogs;
     std::unique_ptr<tdmdiag::DowntimeRules> m_downtime;

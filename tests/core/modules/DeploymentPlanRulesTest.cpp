@@ -267,6 +267,37 @@ TEST_P(DeploymentPlanRulesTest, APlannedFixingOfAnUnknownToolIsNotDeleted)
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Plan"_s).toInt(), 1);
 }
 
+TEST_P(DeploymentPlanRulesTest, NamedInstallationsTakeTheMonthOfTheToolsLastStoreMovement)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'K1'"_s);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"F-2"_s}, {u"Nazev"_s, u"Forma 2"_s}});
+    const QVariantMap moves[] = {
+        {{u"EvidCislo"_s, u"F-2"_s}, {u"Stav"_s, u"Sklad"_s}, {u"CDoklPoh"_s, u"3"_s}},
+        {{u"EvidCislo"_s, u"F-2"_s}, {u"Stav"_s, u"Sklad"_s}, {u"CDoklPoh"_s, u"11"_s}},
+        {{u"EvidCislo"_s, u"F-2"_s}, {u"Stav"_s, u"Vyroba"_s}, {u"CDoklPoh"_s, u"5"_s}},
+        {{u"EvidCislo"_s, u"F-2"_s}, {u"Stav"_s, u"Sklad"_s}},
+    };
+    for (QVariantMap move : moves) {
+        move.insert(u"DatPoh"_s, fixingDay);
+        insertRow(u"PohNastr"_s, move);
+    }
+    storeFixing(false);
+    auto &plan = diag->nxNasazPlan;
+    for (const auto &[installation, month] :
+         {std::pair{u"K2"_s, QVariant()}, std::pair{u"K1"_s, QVariant(u"11"_s)}}) {
+        SCOPED_TRACE(installation.toStdString());
+        {
+            tdmdiag::DiagnosticsInstallations installations;
+            installations.deploymentMonthFromStore = {installation};
+            diag->setInstallations(installations);
+        }
+        plan.edit();
+        plan[u"EvcNastroj"_s] = u"F-2"_s;
+        EXPECT_EQ(plan[u"Datum12"_s].value(), month);
+        plan.cancel();
+    }
+}
+
 TEST(DeploymentChecks, ProductMatchAndCalibrationStateReadAsTheyShould)
 {
     using tdmdiag::DeploymentPlanRules;

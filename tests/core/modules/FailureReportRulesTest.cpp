@@ -7,6 +7,9 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdmdiag/FailureReportRules.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 using namespace core::modules;
 using namespace Qt::StringLiterals;
 using core::data::Dataset;
@@ -205,6 +208,82 @@ TEST_P(FailureReportRulesTest, AReadOnlyUserStillWritesReportsDocumentsAndMateri
     EXPECT_EQ(scalar(u"SELECT PorHlas FROM HlaseniMat"_s).toInt(), number);
 }
 
+TEST_P(FailureReportRulesTest, InstallationsNamedInTheSettingsPresetReportsFromTheirWriter)
+{
+    createTables({u"Param"_s, u"Moduly"_s});
+    insertRow(u"Param"_s, {{u"AdrKod"_s, u"K1"_s}});
+    db().exec(u"UPDATE Uis SET %1 = ?, Tel = ?"_s.arg(column(u"Group"_s)), {u"G7"_s, u"555 123"_s});
+    dm->copyLoggedUser(5);
+    using Installations = tdmdiag::DiagnosticsInstallations;
+    struct Case
+    {
+        const char *what;
+        QStringList Installations::*rule;
+        QStringList codes;
+        QVariant repairType;
+        QVariant order;
+        QVariant source;
+    };
+    const Case cases[] = {
+        {"none", &Installations::reportRepairTypeFromGroup, {}, QVariant(), QVariant(), QVariant()},
+        {"group",
+         &Installations::reportRepairTypeFromGroup,
+         {u"K2"_s, u"k1"_s},
+         u"G7"_s,
+         QVariant(),
+         QVariant()},
+        {"writer",
+         &Installations::reportOrderFromWriter,
+         {u"K1"_s},
+         QVariant(),
+         u"Jan Novák"_s,
+         u"555 123"_s},
+        {"phone",
+         &Installations::reportSourceFromPhone,
+         {u"K1"_s},
+         QVariant(),
+         QVariant(),
+         u"555 123"_s},
+        {"another installation",
+         &Installations::reportRepairTypeFromGroup,
+         {u"K2"_s},
+         QVariant(),
+         QVariant(),
+         QVariant()},
+    };
+    auto &reports = diag->fftHlaseniAll;
+    reports.open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Installations installations;
+        installations.*c.rule = c.codes;
+        diag->setInstallations(installations);
+        reports.append();
+        EXPECT_EQ(reports[u"TypOpr7"_s].value(), c.repairType);
+        EXPECT_EQ(reports[u"Objednavka"_s].value(), c.order);
+        EXPECT_EQ(reports[u"Zdroj"_s].value(), c.source);
+        reports.cancel();
+    }
+
+    db().exec(u"UPDATE Stroje SET Str03 = 'S3', VyrCislo = 'V-77', SkMod = 'M'"_s);
+    insertRow(u"Moduly"_s,
+              {{u"KodModul"_s, u"HYD"_s}, {u"SkMod"_s, u"M"_s}, {u"RizikoMod"_s, u"B"_s}});
+    insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"L-1"_s}, {u"KodModul"_s, u"HYD"_s}});
+    for (bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        {
+            tdmdiag::DiagnosticsInstallations installations;
+            installations.reportMachineDetails = {named ? u"K1"_s : u"K2"_s};
+            diag->setInstallations(installations);
+        }
+        reports.close();
+        reports.open();
+        EXPECT_EQ(reports[u"Str03calc"_s].asString(), named ? u"S3"_s : QString());
+        EXPECT_EQ(reports[u"VyrCisloCalc"_s].asString(), named ? u"V-77"_s : QString());
+        EXPECT_EQ(reports[u"RizikoModCalc"_s].asString(), named ? u"B"_s : QString());
+    }
+}
+
 // The modules as the program creates them: the rules hold there too.
 class ProgramDiagnosticsTest : public modulestest::ModuleTest
 {
@@ -236,6 +315,22 @@ TEST_P(ProgramDiagnosticsTest, TheProgramsModulesRefuseAReportWithoutMachineAndN
     rules.append();
     EXPECT_EQ(rules[u"PorFP"_s].asInt(), 5);
     rules.cancel();
+}
+
+TEST(DiagnosticsInstallationsTest, TheSettingsNameInstallationsCommaSeparated)
+{
+    QTemporaryDir folder;
+    QSettings registry(folder.filePath(u"velmaris.ini"_s), QSettings::IniFormat);
+    registry.setValue(u"Diagnostics/ReportRepairTypeFromGroup"_s, u"K1, k2 ,,"_s);
+    registry.setValue(u"Diagnostics/DeploymentMonthFromStore"_s, u"K3"_s);
+    const auto installations = tdmdiag::DiagnosticsInstallations::read(registry);
+    EXPECT_EQ(installations.reportRepairTypeFromGroup, (QStringList{u"K1"_s, u"k2"_s}));
+    EXPECT_EQ(installations.deploymentMonthFromStore, QStringList{u"K3"_s});
+    EXPECT_TRUE(installations.reportOrderFromWriter.isEmpty());
+    using tdmdiag::DiagnosticsInstallations;
+    EXPECT_TRUE(DiagnosticsInstallations::names(installations.reportRepairTypeFromGroup, u"K2"_s));
+    EXPECT_FALSE(DiagnosticsInstallations::names(installations.reportRepairTypeFromGroup, u""_s));
+    EXPECT_FALSE(DiagnosticsInstallations::names(installations.deploymentMonthFromStore, u"K1"_s));
 }
 
 } // namespace

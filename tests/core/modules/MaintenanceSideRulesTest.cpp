@@ -304,6 +304,22 @@ TEST_P(MaintenanceSideRulesTest, TheCheckingPersonIsTheReportsAuthorForTheFixedN
         EXPECT_EQ(workerRows[u"KontrOsLookUp"_s].asString(), expected);
         workers.next();
     }
+    // Installations that keep the filler name it, except for the author's number.
+    db().exec(u"UPDATE Param SET AdrKod = 'K1'"_s);
+    db().exec(u"UPDATE DotazBRC SET KdoVypln2 = 'SVOBODA'"_s);
+    {
+        tdmdiag::DiagnosticsInstallations installations;
+        installations.questionnaireFiller = {u"K1"_s};
+        diag->setInstallations(installations);
+    }
+    workers.close();
+    workerRows.close();
+    workers.open();
+    workerRows.open();
+    for (const QString &expected : {u"SVOBODA"_s, u"KRAL"_s}) {
+        EXPECT_EQ(workerRows[u"KontrOsLookUp"_s].asString(), expected);
+        workers.next();
+    }
 }
 
 TEST_P(MaintenanceSideRulesTest, ExtendedDataTakeOnlyTheSixFormatsAndValuesNeedTheirDatum)

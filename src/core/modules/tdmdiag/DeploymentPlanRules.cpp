@@ -62,7 +62,8 @@ DeploymentPlanRules::DeploymentPlanRules(TDMdiag &dm)
     plan.events.beforePost = [this](Dataset &row) { beforePost(row); };
     plan.events.beforeDelete = [this](Dataset &row) { beforeDelete(row); };
     plan[u"EvcStroj"_s].onChange = [this](Field &machine) { machineChanged(machine); };
-    for (const QString &locked : {u"EvcNastroj"_s, u"ZodpOsoba"_s, u"PredbezneTrvani"_s}) {
+    plan[u"EvcNastroj"_s].onChange = [this](Field &tool) { toolChanged(tool); };
+    for (const QString &locked : {u"ZodpOsoba"_s, u"PredbezneTrvani"_s}) {
         plan[locked].onChange = [this](Field &field) {
             if (field.dataset()[u"JePlan"_s].asBool())
                 refuseLockedByPlan(field.dataset());
@@ -192,6 +193,30 @@ void DeploymentPlanRules::machineChanged(Field &machine)
         m_dm.context().prompt.warning(
             TDMdiag::tr("Na tento stroj [%1] je již %2 naplánováno nasazení formy!")
                 .arg(number, shortDate(day)));
+}
+
+// For the installations that keep it, a store movement's document number holds
+// the month the tool was calibrated for.
+void DeploymentPlanRules::toolChanged(Field &tool)
+{
+    Dataset &row = tool.dataset();
+    if (row[u"JePlan"_s].asBool())
+        refuseLockedByPlan(row);
+    const QString number = tool.asString();
+    if (number.isEmpty() || !m_dm.isInstallation(m_dm.installations().deploymentMonthFromStore))
+        return;
+    data::TableDataset &moves = m_sources.cursor(u"PohNastr"_s, u"byDefault"_s);
+    moves.setRange({number}, {number});
+    if (!moves.isActive())
+        moves.open();
+    moves.refresh();
+    for (moves.last(); !moves.bof() && !moves.isEmpty(); moves.prior()) {
+        if (moves[u"Stav"_s].asString() == u"Sklad"_s
+            && !moves[u"CDoklPoh"_s].asString().isEmpty()) {
+            row[u"Datum12"_s] = moves[u"CDoklPoh"_s].asString().left(2);
+            return;
+        }
+    }
 }
 
 void DeploymentPlanRules::dayChanged(Field &dayField)

@@ -40,6 +40,7 @@ private:
     void beforeDelete(data::Dataset &row);
     [[noreturn]] void refuseLockedByPlan(data::Dataset &row);
     void machineChanged(data::Field &machine);
+    void toolChanged(data::Field &tool);
     void dayChanged(data::Field &day);
     // Moves the row's plan item and its profession and worker dates to day;
     // the old day when the item was found.

@@ -41,7 +41,7 @@ void FailureReportRules::setUpReports(TDMdiag &dm)
     data::TableDataset &all = dm.fftHlaseniAll;
     all.setIndexName(u"byPorHlas"_s);
     all.setIdentificationFields(u"PorHlas"_s);
-    all.events.onNewRecord = [&main](Dataset &report) { report[u"Kdo"_s] = main.loggedUserName(); };
+    all.events.onNewRecord = [this](Dataset &report) { newReport(report); };
     all.events.beforePost = [&dm](Dataset &report) {
         if (report[u"EvidCislo"_s].asString().trimmed().isEmpty())
             data::refuse(
@@ -113,6 +113,10 @@ void FailureReportRules::setUpReports(TDMdiag &dm)
     all.addCalculatedField(u"ZodOsobaNazevStrojCalc"_s, text, 36);
     all.addCalculatedField(u"HlTeamCalc"_s, text, 1);
     all.addCalculatedField(u"TeamPopisRozbTyp2Calc"_s, text, 50);
+    all.addCalculatedField(u"Str03calc"_s, text, 40);
+    all.addCalculatedField(u"Str05calc"_s, text, 40);
+    all.addCalculatedField(u"VyrCisloCalc"_s, text, 20);
+    all.addCalculatedField(u"RizikoModCalc"_s, text, 10);
     all.events.onCalcFields = [this](Dataset &report) { calculateReport(report, true); };
     dm.fftHlaseni.events.onCalcFields = [this](Dataset &report) { calculateReport(report, false); };
 
@@ -144,6 +148,25 @@ void FailureReportRules::setUpCodeLists(TDMdiag &dm)
     dm.fftTypHlas.events.onCalcFields = [this](Dataset &type) {
         type[u"ReguiredFields"_s] = requiredFields(type[u"Typ"_s].asString()).left(255);
     };
+}
+
+void FailureReportRules::newReport(Dataset &report)
+{
+    const TDM &main = m_dm.modules().get<TDM>();
+    report[u"Kdo"_s] = main.loggedUserName();
+    const data::Dataset &user = main.fftUISall;
+    if (!user.isActive() || user.eof())
+        return;
+    const DiagnosticsInstallations &installations = m_dm.installations();
+    const QString group = user[u"Group"_s].asString();
+    if (!group.isEmpty() && m_dm.isInstallation(installations.reportRepairTypeFromGroup))
+        report[u"TypOpr7"_s] = group;
+    if (m_dm.isInstallation(installations.reportOrderFromWriter)) {
+        report[u"Objednavka"_s] = user[u"CELEJMENO"_s].value();
+        report[u"Zdroj"_s] = user[u"Tel"_s].value();
+    }
+    if (m_dm.isInstallation(installations.reportSourceFromPhone))
+        report[u"Zdroj"_s] = user[u"Tel"_s].value();
 }
 
 QString FailureReportRules::requiredFields(const QString &reportType)
@@ -183,6 +206,16 @@ void FailureReportRules::calculateReport(Dataset &report, bool allReports)
     const QVariant team = value(u"RozbTyp2"_s, u"byTyp"_s, analysis, u"Team"_s);
     report[u"TeamPopisRozbTyp2Calc"_s] =
         value(u"CisTeam"_s, u"byDefault"_s, team, u"Popis"_s).toString();
+    if (!m_dm.isInstallation(m_dm.installations().reportMachineDetails))
+        return;
+    for (const QString &detail : {u"Str03"_s, u"Str05"_s, u"VyrCislo"_s})
+        report[detail + u"calc"_s] = value(machines, byMachine, machine, detail).toString();
+    const QVariant module = report[u"KodModul"_s].value();
+    const QVariant group = value(machines, byMachine, machine, u"SkMod"_s);
+    if (!module.toString().isEmpty())
+        report[u"RizikoModCalc"_s] =
+            m_sources.value(u"Moduly"_s, u"byDefault"_s, {module, group}, u"RizikoMod"_s)
+                .toString();
 }
 
 void FailureReportRules::calculateColours(Dataset &report, bool allReports)

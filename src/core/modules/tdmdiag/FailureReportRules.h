@@ -30,6 +30,7 @@ public:
 private:
     void setUpReports(TDMdiag &dm);
     void setUpCodeLists(TDMdiag &dm);
+    void newReport(data::Dataset &report);
     void calculateReport(data::Dataset &report, bool allReports);
     void calculateColours(data::Dataset &report, bool allReports);
     QVariant value(const QString &table, const QString &index, const QVariant &key,

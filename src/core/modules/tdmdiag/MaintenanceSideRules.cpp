@@ -199,17 +199,33 @@ void MaintenanceSideRules::setUpQuestionnaires()
     data::TableDataset &rows = m_dm.fftDotazBRC;
     rows.addCalculatedField(u"PorHlasCalc"_s, FieldType::Integer);
     rows.addCalculatedField(u"KontrOsLookUp"_s, FieldType::String, 36);
+    rows.addCalculatedField(u"MazivoCalc"_s, FieldType::String, 50);
     rows.events.onCalcFields = [this](Dataset &row) {
         const QVariant report = m_sources.value(
             u"Udrzby"_s, u"byMDplan"_s,
             {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()},
             u"PorHlas"_s);
         row[u"PorHlasCalc"_s] = report;
-        const QVariant checker = row[u"KontrOsCis"_s].value();
-        row[u"KontrOsLookUp"_s] = checker.toLongLong() == reportAuthor
-            ? m_sources.value(u"Hlaseni"_s, u"byPorHlas"_s, {report}, u"Kdo"_s).toString()
-            : m_sources.workerName(checker);
+        row[u"KontrOsLookUp"_s] = checkingPerson(row, report);
+        if (m_dm.isInstallation(m_dm.installations().questionnaireLubricant))
+            row[u"MazivoCalc"_s] =
+                m_sources.value(u"CisDimenze"_s, u"byDim"_s, {row[u"Mazivo"_s].value()}, u"Popis"_s)
+                    .toString();
     };
+}
+
+// The number standing for the report's author wins over every other rule.
+QString MaintenanceSideRules::checkingPerson(const Dataset &row, const QVariant &report)
+{
+    const QVariant checker = row[u"KontrOsCis"_s].value();
+    const QVariant author = m_sources.value(u"Hlaseni"_s, u"byPorHlas"_s, {report}, u"Kdo"_s);
+    if (checker.toLongLong() == reportAuthor)
+        return author.toString();
+    const bool reportExists =
+        !m_sources.value(u"Hlaseni"_s, u"byPorHlas"_s, {report}, u"PorHlas"_s).isNull();
+    if (reportExists && m_dm.isInstallation(m_dm.installations().questionnaireFiller))
+        return row[u"KdoVypln2"_s].asString();
+    return m_sources.workerName(checker);
 }
 
 bool MaintenanceSideRules::isDataFormat(const QString &format)

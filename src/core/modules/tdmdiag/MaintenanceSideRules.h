@@ -42,6 +42,7 @@ private:
     void setUpPmCard();
     void setUpQuestionnaires();
     void setUpExtendedData();
+    QString checkingPerson(const data::Dataset &row, const QVariant &report);
     void beforeCardEdit(data::Dataset &card);
     void cardFinished(data::Field &finished);
     void numberCard(data::Dataset &card);
