@@ -2,6 +2,7 @@
 
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdmdiag/DeploymentPlanRules.h"
 #include "core/modules/tdmdiag/DiagnosticLogRules.h"
 #include "core/modules/tdmdiag/DowntimeRules.h"
@@ -9,6 +10,7 @@
 #include "core/modules/tdmdiag/MaintenanceEntryForm.h"
 #include "core/modules/tdmdiag/MaintenanceSideRules.h"
 #include "core/modules/tdmdiag/NotificationRules.h"
+#include "core/modules/tdmdiag/ToolMovementFields.h"
 #include "core/modules/tdmdiag/ToolMovementRules.h"
 #include "core/modules/tdmdiag/ToolShopReportRules.h"
 
@@ -25,7 +27,9 @@ TDMdiag::TDMdiag(data::DataModules &modules)
     fftPohNastr.setMaster(&this->modules().get<TDM>().fftStroje, u"EvidCislo"_s);
     fftPohNastrAll.setIndexName(u"byPorPoh"_s);
     fftPohNastrAll.setIdentificationFields(u"EvidCislo"_s);
+    m_lookUps = std::make_unique<tdm::LookupSources>(context());
     m_toolMovements = std::make_unique<tdmdiag::ToolMovementRules>(*this);
+    m_toolMovementFields = std::make_unique<tdmdiag::ToolMovementFields>(*this);
 
     m_failureReports = std::make_unique<tdmdiag::FailureReportRules>(*this);
     m_diagnosticLogs = std::make_unique<tdmdiag::DiagnosticLogRules>(*this);

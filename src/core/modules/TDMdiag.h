@@ -13,7 +13,11 @@ namespace core::modules {
 
 using namespace Qt::StringLiterals;
 
+namespace tdm {
+class LookupSources;
+}
 namespace tdmdiag {
+class ToolMovementFields;
 class ToolMovementRules;
 class FailureReportRules;
 class DiagnosticLogRules;
@@ -178,8 +182,13 @@ public:
     data::TableDataset &nxStrExVybSkup = table(u"nxStrExVybSkup"_s, u"StrExVybSkup"_s);
     data::TableDataset &nxStrExUd = table(u"nxStrExUd"_s, u"StrExUd"_s);
 
+    // The private cursors the module's look-up fields read.
+    tdm::LookupSources &lookUpSources() { return *m_lookUps; }
+
 private:
+    std::unique_ptr<tdm::LookupSources> m_lookUps;
     std::unique_ptr<tdmdiag::ToolMovementRules> m_toolMovements;
+    std::unique_ptr<tdmdiag::ToolMovementFields> m_toolMovementFields;
 
     const tdmdiag::DeploymentScreen *m_deploymentScreen = nullptr;
     const tdmdiag::MachineRegisterView *m_machineRegister = nullptr;
