@@ -38,7 +38,7 @@ protected:
         if (IsSkipped())
             return;
         createTables({u"Uis"_s, u"Param"_s, u"Stroje"_s, u"NasazPlan"_s, u"Plan"_s, u"PlanProfs"_s,
-                      u"PlanPrac"_s, u"Vyrobky"_s, u"PohNastr"_s});
+                      u"PlanPrac"_s, u"Vyrobky"_s, u"PohNastr"_s, u"StupneUdrzby"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Param"_s, {{u"NasazPlanDruhUdr"_s, u"NAS"_s}});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"F-1"_s}, {u"Nazev"_s, u"Forma"_s}});
