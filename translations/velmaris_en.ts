@@ -660,6 +660,132 @@
         <source>Zadejte hodnotu 1-12</source>
         <translation>Enter a value from 1 to 12</translation>
     </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="127"/>
+        <source>Přestavba</source>
+        <translation>Rebuild</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="133"/>
+        <source>Zkontroluj</source>
+        <translation>Check it</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="136"/>
+        <source>Překalibruj</source>
+        <translation>Recalibrate</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="154"/>
+        <source>Je již zapsaná údržba. Nelze měnit!</source>
+        <translation>Maintenance is already recorded. Cannot change!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="173"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="230"/>
+        <source>Nasazení je již v hlavním plánu.</source>
+        <translation>The fixing is already in the main plan.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="174"/>
+        <source>Chcete-li měnit, odstraňte z hlavního plánu!</source>
+        <translation>To change it, remove it from the main plan!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="194"/>
+        <source>Na tento stroj [%1] je již %2 naplánováno nasazení formy!</source>
+        <translation>A mould fixing is already planned on this machine [%1] on %2!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="231"/>
+        <source>Chcete opravdu změnit datum v plánu na %1?</source>
+        <translation>Do you really want to change the date in the plan to %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="253"/>
+        <source>Datum v plánu bylo změněno z %1 na %2</source>
+        <translation>The date in the plan was changed from %1 to %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="297"/>
+        <source>Je již zapsaná údržba. Nelze odstranit!</source>
+        <translation>Maintenance is already recorded. Cannot delete!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="302"/>
+        <source>Stroj nenalezen. Nelze odstranit!</source>
+        <translation>Machine not found. Cannot delete!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="345"/>
+        <source>Nasazování z plánu odstraněno!</source>
+        <translation>The fixing was removed from the plan!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="118"/>
+        <source>PM karta je již dokončena! Nelze změnit.</source>
+        <translation>The PM card is finished already! Cannot change.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="124"/>
+        <source>Nemáte právo PM kartu měnit!</source>
+        <translation>You have no right to change the PM card!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="136"/>
+        <source>Vyplňte, zda byla splněna kritéria pro hloubkovou analýzu</source>
+        <translation>State whether the criteria for a deep analysis were met</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="143"/>
+        <source>Vyplňte konečné datum hloub.analýzy</source>
+        <translation>Fill in the final date of the deep analysis</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="149"/>
+        <source>Opravdu je PM karta dokončena?</source>
+        <translation>Is the PM card really finished?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="151"/>
+        <source>PM kartu již nepůjde po dokončení změnit. Opravdu provést?</source>
+        <translation>The PM card cannot be changed once finished. Really do it?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="244"/>
+        <source>Vyberte z nabízených možností!</source>
+        <translation>Choose one of the offered options!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="97"/>
+        <source>Vyplňte alespoň jeden údaj z : č.pageru, mail, mobil!</source>
+        <translation>Fill in at least one of: pager number, mail, mobile!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="164"/>
+        <source>Číslo %1 již má pravidlo deníku diagnostik. Zvolte jiné číslo.</source>
+        <translation>Number %1 already belongs to a diagnostic-log rule. Choose another number.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="168"/>
+        <source>Číslo %1 má i pravidlo deníku diagnostik; jeho příjemce nelze přečíslovat.</source>
+        <translation>Number %1 also belongs to a diagnostic-log rule; its recipients cannot be renumbered.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="88"/>
+        <source>Kód nástroje není v číselníku.</source>
+        <translation>The tool code is not in the register.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
+        <source>Jiný kód nástroje není v číselníku.</source>
+        <translation>The other tool code is not in the register.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="99"/>
+        <source>Doba práce musí být kratší než 24 hodin.</source>
+        <translation>The working time must be shorter than 24 hours.</translation>
+    </message>
 </context>
 <context>
     <name>TDMobj</name>
@@ -1184,7 +1310,7 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -1220,6 +1346,7 @@ Save a new number formula in the series.</translation>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmdiag/FailureReportRules.cpp" line="49"/>
         <location filename="../src/shell/SharedTexts.cpp" line="17"/>
         <source>Evidenční číslo musí být zadáno !</source>
         <translation>The machine number must be entered!</translation>
@@ -2464,12 +2591,12 @@ Save a new number formula in the series.</translation>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="476"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="478"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="478"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="480"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>

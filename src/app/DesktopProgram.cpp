@@ -37,6 +37,7 @@
 #include "core/log/forms/TfrmVypis.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "core/schema/SchemaCheck.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -276,6 +277,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
                                     &texts, &registry, &waitCursor},
             &waitCursor);
         context.modules = &data->modules;
+        data->modules.get<core::modules::TDMdiag>().setInstallations(
+            core::modules::tdmdiag::DiagnosticsInstallations::read(context.registry));
     };
     createData();
 

@@ -3,8 +3,16 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm/LookupSources.h"
+#include "core/modules/tdmdiag/DeploymentPlanRules.h"
+#include "core/modules/tdmdiag/DiagnosticLogRules.h"
+#include "core/modules/tdmdiag/DowntimeRules.h"
+#include "core/modules/tdmdiag/FailureReportRules.h"
+#include "core/modules/tdmdiag/MaintenanceEntryForm.h"
+#include "core/modules/tdmdiag/MaintenanceSideRules.h"
+#include "core/modules/tdmdiag/NotificationRules.h"
 #include "core/modules/tdmdiag/ToolMovementFields.h"
 #include "core/modules/tdmdiag/ToolMovementRules.h"
+#include "core/modules/tdmdiag/ToolShopReportRules.h"
 
 namespace core::modules {
 
@@ -22,6 +30,30 @@ TDMdiag::TDMdiag(data::DataModules &modules)
     m_lookUps = std::make_unique<tdm::LookupSources>(context());
     m_toolMovements = std::make_unique<tdmdiag::ToolMovementRules>(*this);
     m_toolMovementFields = std::make_unique<tdmdiag::ToolMovementFields>(*this);
+
+    m_failureReports = std::make_unique<tdmdiag::FailureReportRules>(*this);
+    m_diagnosticLogs = std::make_unique<tdmdiag::DiagnosticLogRules>(*this);
+    m_downtime = std::make_unique<tdmdiag::DowntimeRules>(*this);
+    m_deployment = std::make_unique<tdmdiag::DeploymentPlanRules>(*this);
+    m_toolShop = std::make_unique<tdmdiag::ToolShopReportRules>(*this);
+    m_notifications = std::make_unique<tdmdiag::NotificationRules>(*this);
+    m_maintenanceSide = std::make_unique<tdmdiag::MaintenanceSideRules>(*this);
+}
+
+bool TDMdiag::isInstallation(const QStringList &codes) const
+{
+    if (codes.isEmpty())
+        return false;
+    data::TableDataset &settings = modules().get<TDM>().fftParam;
+    if (!settings.isActive())
+        settings.open();
+    return !settings.eof()
+        && tdmdiag::DiagnosticsInstallations::names(codes, settings[u"AdrKod"_s].asString());
+}
+
+bool TDMdiag::maintenanceEntryOpen() const
+{
+    return m_entryForm && m_entryForm->isOpen();
 }
 
 TDMdiag::~TDMdiag() = default;

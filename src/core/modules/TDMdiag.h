@@ -2,6 +2,7 @@
 
 #include "core/data/DataModule.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,6 +19,17 @@ class LookupSources;
 namespace tdmdiag {
 class ToolMovementFields;
 class ToolMovementRules;
+class FailureReportRules;
+class DiagnosticLogRules;
+class DowntimeRules;
+class DeploymentPlanRules;
+class ToolShopReportRules;
+class NotificationRules;
+class MaintenanceSideRules;
+class DeploymentScreen;
+class MachineRegisterView;
+class MaintenanceEntryForm;
+class MaintenanceRegisterMarks;
 } // namespace tdmdiag
 
 // The data module of failure reports, diagnostics, machine time and downtime,
@@ -42,6 +54,134 @@ public:
     // Every movement in the order written (PorPoh).
     data::TableDataset &fftPohNastrAll = table(u"fftPohNastrAll"_s, u"PohNastr"_s);
 
+    // ---- failure reports, readings, downtime, deployment, tool shop,
+    // ---- notification rules, maintenance side records -----------------------
+    // Rules: tdmdiag::FailureReportRules, DiagnosticLogRules, DowntimeRules,
+    // DeploymentPlanRules, ToolShopReportRules, NotificationRules and
+    // MaintenanceSideRules; docs/modules.md lists what each holds.
+
+    // What the rules ask of screens; unplugged, each reads empty or false.
+    void setDeploymentScreen(const tdmdiag::DeploymentScreen *screen)
+    {
+        m_deploymentScreen = screen;
+    }
+    const tdmdiag::DeploymentScreen *deploymentScreen() const { return m_deploymentScreen; }
+    void setMachineRegisterView(const tdmdiag::MachineRegisterView *view)
+    {
+        m_machineRegister = view;
+    }
+    const tdmdiag::MachineRegisterView *machineRegisterView() const { return m_machineRegister; }
+    void setMaintenanceEntryForm(const tdmdiag::MaintenanceEntryForm *form) { m_entryForm = form; }
+    bool maintenanceEntryOpen() const;
+    void setMaintenanceRegisterMarks(tdmdiag::MaintenanceRegisterMarks *marks)
+    {
+        m_registerMarks = marks;
+    }
+    tdmdiag::MaintenanceRegisterMarks *maintenanceRegisterMarks() const { return m_registerMarks; }
+
+    // The installations whose own rules apply, and this database's installation
+    // code (Param.AdrKod).
+    void setInstallations(tdmdiag::DiagnosticsInstallations installations)
+    {
+        m_installations = std::move(installations);
+    }
+    const tdmdiag::DiagnosticsInstallations &installations() const { return m_installations; }
+    bool isInstallation(const QStringList &codes) const;
+
+    // Failure reports (Tag 1: read-only users still write reports).
+    data::TableDataset &fftHlaseniAll = table(u"fftHlaseniAll"_s, u"Hlaseni"_s);
+    data::TableDataset &fftHlaseni = table(u"fftHlaseni"_s, u"Hlaseni"_s);
+    data::TableDataset &fftHlaseniTimer = table(u"fftHlaseniTimer"_s, u"Hlaseni"_s);
+    data::TableDataset &fftHlasPP = table(u"fftHlasPP"_s, u"Hlaseni"_s);
+    data::TableDataset &nxDokumentyHla = table(u"nxDokumentyHla"_s, u"DokumentyHla"_s);
+    data::TableDataset &nxDokumentyHlaAll = table(u"nxDokumentyHlaAll"_s, u"DokumentyHla"_s);
+    data::TableDataset &nxHlaseniMat = table(u"nxHlaseniMat"_s, u"HlaseniMat"_s);
+    data::TableDataset &tblPovUdajeTypHlas = table(u"tblPovUdajeTypHlas"_s, u"PovUdajeTypHlas"_s);
+    data::TableDataset &nxPovUdajeTypHlas = table(u"nxPovUdajeTypHlas"_s, u"PovUdajeTypHlas"_s);
+    data::TableDataset &fftTypHlas = table(u"fftTypHlas"_s, u"TypHlas"_s);
+    data::TableDataset &fftCisTypRes = table(u"fftCisTypRes"_s, u"CisTypRes"_s);
+    data::TableDataset &fftRozbTyp1 = table(u"fftRozbTyp1"_s, u"RozbTyp1"_s);
+    data::TableDataset &fftRozbTyp2 = table(u"fftRozbTyp2"_s, u"RozbTyp2"_s);
+    data::TableDataset &fftRozbTyp3 = table(u"fftRozbTyp3"_s, u"RozbTyp3"_s);
+    data::TableDataset &fftRozbTyp4 = table(u"fftRozbTyp4"_s, u"RozbTyp4"_s);
+    data::TableDataset &nxCisEwoKdy = table(u"nxCisEwoKdy"_s, u"CisEwoKdy"_s);
+
+    // Diagnostic logs.
+    data::TableDataset &fftCisDG = table(u"fftCisDG"_s, u"CisDG"_s);
+    data::TableDataset &fftDenikDg = table(u"fftDenikDg"_s, u"DenikDg"_s);
+    data::TableDataset &fftDenikDgAll = table(u"fftDenikDgAll"_s, u"DenikDg"_s);
+    data::TableDataset &fftDenikDgDav = table(u"fftDenikDgDav"_s, u"DenikDgDav"_s);
+    data::TableDataset &fftDenikDgDavH = table(u"fftDenikDgDavH"_s, u"DenikDgDavH"_s);
+    data::TableDataset &nxDGoStavy = table(u"nxDGoStavy"_s, u"DGoStavy"_s);
+    data::TableDataset &nxDGoOdecty = table(u"nxDGoOdecty"_s, u"DGoOdecty"_s);
+    data::TableDataset &nxDGoOdectyS = table(u"nxDGoOdectyS"_s, u"DGoOdecty"_s);
+    data::TableDataset &nxFiltrDenikDg = table(u"nxFiltrDenikDg"_s, u"FiltrDenikDg"_s);
+
+    // Downtime and available time.
+    data::TableDataset &fftStrSledPro = table(u"fftStrSledPro"_s, u"StrSledPro"_s);
+    data::TableDataset &tblStrSledProAll = table(u"tblStrSledProAll"_s, u"StrSledPro"_s);
+    data::TableDataset &fftCisProstoj = table(u"fftCisProstoj"_s, u"CisProstoj"_s);
+    data::TableDataset &fftStrDispCas = table(u"fftStrDispCas"_s, u"StrDispCas"_s);
+    data::TableDataset &tblTeamDispCas = table(u"tblTeamDispCas"_s, u"TeamDispCas"_s);
+
+    // The tool deployment plan.
+    data::TableDataset &nxVyrobky = table(u"nxVyrobky"_s, u"Vyrobky"_s);
+    data::TableDataset &nxVyrNastroj = table(u"nxVyrNastroj"_s, u"VyrNastroj"_s);
+    data::TableDataset &nxNastrStroj = table(u"nxNastrStroj"_s, u"NastrStroj"_s);
+    data::TableDataset &nxVyrNastrojStr = table(u"nxVyrNastrojStr"_s, u"VyrNastrojStr"_s);
+    data::TableDataset &nxNasazPlan = table(u"nxNasazPlan"_s, u"NasazPlan"_s);
+    data::TableDataset &tblNasazPlanKontr = table(u"tblNasazPlanKontr"_s, u"NasazPlan"_s);
+    data::TableDataset &tblPohNastrPodr = table(u"tblPohNastrPodr"_s, u"PohNastr"_s);
+    data::TableDataset &tblPlan = table(u"tblPlan"_s, u"Plan"_s);
+    data::TableDataset &tblPlanProfs = table(u"tblPlanProfs"_s, u"PlanProfs"_s);
+    data::TableDataset &tblPlanPrac = table(u"tblPlanPrac"_s, u"PlanPrac"_s);
+    data::TableDataset &nxSestavyNastroju = table(u"nxSestavyNastroju"_s, u"SestavyNastroju"_s);
+    data::TableDataset &nxSestavyNastrojuZmeny =
+        table(u"nxSestavyNastrojuZmeny"_s, u"SestavyNastrojuZmeny"_s);
+
+    // Tool-shop work reports.
+    data::TableDataset &fftDenVykH = table(u"fftDenVykH"_s, u"DenVykH"_s);
+    data::TableDataset &fftDenVykR = table(u"fftDenVykR"_s, u"DenVykR"_s);
+    data::TableDataset &fftDenVykRAll = table(u"fftDenVykRAll"_s, u"DenVykR"_s);
+    data::TableDataset &fftNapojDenVyk = table(u"fftNapojDenVyk"_s, u"NapojDenVyk"_s);
+    data::TableDataset &fftNapojDenVykH = table(u"fftNapojDenVykH"_s, u"NapojDenVyk"_s);
+    data::TableDataset &fftNapojDenVykAll = table(u"fftNapojDenVykAll"_s, u"NapojDenVyk"_s);
+    data::TableDataset &fftPlanStroj = table(u"fftPlanStroj"_s, u"Plan"_s);
+    // The total working time of the current report, a fraction of a day; the
+    // report screen sets it to 0 when it starts a report.
+    double SumDobaPrace = 0;
+
+    // Notification rules and mail settings.
+    data::TableDataset &fftEparam = table(u"fftEparam"_s, u"Eparam"_s);
+    data::TableDataset &nxFiltrPager = table(u"nxFiltrPager"_s, u"FiltrPager"_s);
+    data::TableDataset &tblFiltrPagerPor = table(u"tblFiltrPagerPor"_s, u"FiltrPager"_s);
+    data::TableDataset &nxFiltrPagerPlan = table(u"nxFiltrPagerPlan"_s, u"FiltrPager"_s);
+    data::TableDataset &nxSznPager = table(u"nxSznPager"_s, u"SznPager"_s);
+    data::TableDataset &tblSznPager = table(u"tblSznPager"_s, u"SznPager"_s);
+    data::TableDataset &tblSznPagerPor = table(u"tblSznPagerPor"_s, u"SznPager"_s);
+    data::TableDataset &nxSznPagerPlan = table(u"nxSznPagerPlan"_s, u"SznPager"_s);
+    data::TableDataset &nxUISposition = table(u"nxUISposition"_s, u"UISposition"_s);
+    data::TableDataset &nxUISpositionProc = table(u"nxUISpositionProc"_s, u"UISposition"_s);
+    data::TableDataset &nxUISgroupH = table(u"nxUISgroupH"_s, u"UISgroupH"_s);
+    data::TableDataset &nxUISgroupR = table(u"nxUISgroupR"_s, u"UISgroupR"_s);
+    data::TableDataset &nxUISgroupRproc = table(u"nxUISgroupRproc"_s, u"UISgroupR"_s);
+
+    // Maintenance side records: worker rows, questionnaires, PM cards, short
+    // repairs, TPM cards, surcharges, extended machine data.
+    data::TableDataset &fftUdrzbyPrac = table(u"fftUdrzbyPrac"_s, u"UdrzbyPrac"_s);
+    data::TableDataset &fftDotazBRC = table(u"fftDotazBRC"_s, u"DotazBRC"_s);
+    data::TableDataset &fftDotazBRCall = table(u"fftDotazBRCall"_s, u"DotazBRC"_s);
+    data::TableDataset &nxPMcard = table(u"nxPMcard"_s, u"PMcard"_s);
+    data::TableDataset &tblPMcard = table(u"tblPMcard"_s, u"PMcard"_s);
+    data::TableDataset &tblPovUdajeDrUdr = table(u"tblPovUdajeDrUdr"_s, u"PovUdajeDrUdr"_s);
+    data::TableDataset &nxZkrOprava = table(u"nxZkrOprava"_s, u"ZkrOprava"_s);
+    data::TableDataset &fftCisTPMobsluha = table(u"fftCisTPMobsluha"_s, u"CisTPMobsluha"_s);
+    data::TableDataset &nxPracPriplatky = table(u"nxPracPriplatky"_s, u"PracPriplatky"_s);
+    data::TableDataset &nxStrExCiSkup = table(u"nxStrExCiSkup"_s, u"StrExCiSkup"_s);
+    data::TableDataset &nxStrExCiUd = table(u"nxStrExCiUd"_s, u"StrExCiUd"_s);
+    data::TableDataset &nxStrExVybSkup = table(u"nxStrExVybSkup"_s, u"StrExVybSkup"_s);
+    data::TableDataset &nxStrExUd = table(u"nxStrExUd"_s, u"StrExUd"_s);
+
     // The private cursors the module's look-up fields read.
     tdm::LookupSources &lookUpSources() { return *m_lookUps; }
 
@@ -49,6 +189,19 @@ private:
     std::unique_ptr<tdm::LookupSources> m_lookUps;
     std::unique_ptr<tdmdiag::ToolMovementRules> m_toolMovements;
     std::unique_ptr<tdmdiag::ToolMovementFields> m_toolMovementFields;
+
+    const tdmdiag::DeploymentScreen *m_deploymentScreen = nullptr;
+    const tdmdiag::MachineRegisterView *m_machineRegister = nullptr;
+    const tdmdiag::MaintenanceEntryForm *m_entryForm = nullptr;
+    tdmdiag::MaintenanceRegisterMarks *m_registerMarks = nullptr;
+    tdmdiag::DiagnosticsInstallations m_installations;
+    std::unique_ptr<tdmdiag::FailureReportRules> m_failureReports;
+    std::unique_ptr<tdmdiag::DiagnosticLogRules> m_diagnosticLogs;
+    std::unique_ptr<tdmdiag::DowntimeRules> m_downtime;
+    std::unique_ptr<tdmdiag::DeploymentPlanRules> m_deployment;
+    std::unique_ptr<tdmdiag::ToolShopReportRules> m_toolShop;
+    std::unique_ptr<tdmdiag::NotificationRules> m_notifications;
+    std::unique_ptr<tdmdiag::MaintenanceSideRules> m_maintenanceSide;
 };
 
 } // namespace core::modules
