@@ -1782,12 +1782,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="449"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="469"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="447"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="467"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2175,12 +2175,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="428"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="459"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="430"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="461"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2192,6 +2192,95 @@
     <message>
         <source>Přihlášeno uživatelů : </source>
         <translation type="vanished">Logged-in users : </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrevodMeny</name>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="72"/>
+        <source>Přepočtená částka je mimo rozsah.</source>
+        <translation>The converted amount is out of range.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="80"/>
+        <source>Převod do platné měny nelze provést!</source>
+        <translation>Cannot convert into the currency in force!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="84"/>
+        <source>Chcete opravdu přepočítat všechny ceny v Velmarisu?</source>
+        <translation>Do you really want to recalculate all prices in Velmaris?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <source>Stávající měna: </source>
+        <translation>Current currency: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <source>Nová měna: </source>
+        <translation>New currency: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="86"/>
+        <source>Konverzní kurz: </source>
+        <translation>Conversion rate: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="87"/>
+        <source>Opravdu spustit?</source>
+        <translation>Really start?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="94"/>
+        <source>Neplatný kurz!!!</source>
+        <translation>Invalid rate!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="99"/>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="112"/>
+        <source>ERROR!!! Transaction Rollback.</source>
+        <translation>ERROR!!! Transaction Rollback.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="115"/>
+        <source>Převod proběhl OK!</source>
+        <translation>Conversion finished OK!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="116"/>
+        <source>Aktuální měna v Param změněna na: </source>
+        <translation>Current currency in Param changed to: </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrgServis</name>
+    <message>
+        <location filename="../src/admin/directory/ServiceCodeCheck.cpp" line="22"/>
+        <source>Nesprávné programátorské heslo. Kontaktujte servis.</source>
+        <translation>Incorrect programming password. Contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZaloha</name>
+    <message>
+        <location filename="../src/admin/directory/BackupCheck.cpp" line="82"/>
+        <source>Záloha ze dne </source>
+        <translation>Backup date </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/BackupCheck.cpp" line="83"/>
+        <source> nenalezena!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/BackupCheck.cpp" line="84"/>
+        <source>Požádejte správce sítě o zkontrolování nastavení zálohy (ZeRera.exe)</source>
+        <translation>Ask network administrator to check back-up setting (ZeRera.exe)</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2333,140 @@
         <location filename="../src/core/services/UpdateCheck.cpp" line="53"/>
         <source>Server s novými verzemi není nastaven.</source>
         <translation>The update server is not set.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmPrevodMeny</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="28"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="31"/>
+        <source>Převod základní měny Velmarisu</source>
+        <translation>Conversion of basic currency of Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="42"/>
+        <source>Stávající měna:</source>
+        <translation>Current currency:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="43"/>
+        <source>Nová měna:</source>
+        <translation>New currency:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="44"/>
+        <source>Konverzní kurz:</source>
+        <translation>Conversion rate:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="47"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmPrgServis</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="17"/>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="23"/>
+        <source>Zadejte programátorské heslo :</source>
+        <translation>Enter programmer password :</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmZaloha</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="26"/>
+        <source>nezálohováno!</source>
+        <translation>no backup!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="27"/>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="28"/>
+        <source>Kontrolovat zálohování při spuštění programu</source>
+        <translation>Check the backup when the program starts</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="29"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="32"/>
+        <source>Kontrola zálohování</source>
+        <translation>Backup check</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="35"/>
+        <source>Cesta k adresáři zálohy</source>
+        <translation>Path to the backup folder</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="43"/>
+        <source>záloha prováděná ve dnech</source>
+        <translation>backup made on days</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>Po</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>Út</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>St</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>Čt</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
+        <source>Pá</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
+        <source>So</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
+        <source>Ne</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="55"/>
+        <source>Soubory zálohy</source>
+        <translation>Backup files</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="67"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -3792,173 +4015,6 @@
     </message>
 </context>
 <context>
-    <name>ui::forms::TSMDBGrid</name>
-    <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="439"/>
-        <source>&lt;No data to display&gt;</source>
-        <translation>&lt;No data to display&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
-        <source>Delete a record?</source>
-        <translation>Delete a record?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="676"/>
-        <source>Do you really want to delete a selected records?</source>
-        <translation>Do you really want to delete a selected records?</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::TfrmBlobEditor</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
-        <source>Load</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
-        <source>Clear</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="107"/>
-        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
-        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
-        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::TfrmGridEditor</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
-        <source>Grid editor copy</source>
-        <translation>Grid editor copy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="44"/>
-        <source>Adresář</source>
-        <translation>Directory</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
-        <source>Označit vše</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="73"/>
-        <source>Odznačit vše</source>
-        <translation>Unselect all</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="84"/>
-        <source>Kopírovat</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="104"/>
-        <source>Uživatelé</source>
-        <translation>Users</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
-        <source>Žádný vybraný uživatel!</source>
-        <translation>No selected user!</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
-        <source>Žádný .grd soubor v adresáři!</source>
-        <translation>No .grd file in directory!</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
-        <source>Zkopírovat všechny .grd soubory (</source>
-        <translation>Copy all .grd files (</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
-        <source>) uživatele [</source>
-        <translation>) of user [</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="70"/>
-        <source>) vybraných uživatelů?</source>
-        <translation>) selected users?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="73"/>
-        <source>Smazat existující .grd soubory před zkopírováním?</source>
-        <translation>Delete all existing .grd files before copy?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="85"/>
-        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
-        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="92"/>
-        <source>Nelze vytvořit adresář %1.</source>
-        <translation>Cannot create directory %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="101"/>
-        <source>Nelze přepsat soubor %1.</source>
-        <translation>Cannot overwrite file %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="104"/>
-        <source>Nelze zkopírovat soubor %1.</source>
-        <translation>Cannot copy file %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ui::kit::NavigatorActions</name>
-    <message>
-        <location filename="../src/ui/kit/NavigatorActions.cpp" line="43"/>
-        <source>Smazat záznam?</source>
-        <translation>Delete record?</translation>
-    </message>
-</context>
-<context>
-    <name>ui::kit::PictogramImport</name>
-    <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
-        <source>Soubor %1 nelze otevřít.</source>
-        <translation>The file %1 cannot be opened.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
-        <source>Soubor %1 není čitelný obrázek.</source>
-        <translation>The file %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
     <name>ui::forms::TFilterDlg</name>
     <message>
         <location filename="../src/ui/filters/ConditionList.cpp" line="11"/>
@@ -4133,6 +4189,152 @@
     </message>
 </context>
 <context>
+    <name>ui::forms::TSMDBGrid</name>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="439"/>
+        <source>&lt;No data to display&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="675"/>
+        <source>Delete a record?</source>
+        <translation>Delete a record?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="676"/>
+        <source>Do you really want to delete a selected records?</source>
+        <translation>Do you really want to delete a selected records?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmBlobEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="54"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="107"/>
+        <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
+        <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
+        <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmGridEditor</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
+        <source>Grid editor copy</source>
+        <translation>Grid editor copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="37"/>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="44"/>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="72"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="73"/>
+        <source>Odznačit vše</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="84"/>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="104"/>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="59"/>
+        <source>Žádný vybraný uživatel!</source>
+        <translation>No selected user!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="64"/>
+        <source>Žádný .grd soubor v adresáři!</source>
+        <translation>No .grd file in directory!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="67"/>
+        <source>Zkopírovat všechny .grd soubory (</source>
+        <translation>Copy all .grd files (</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="68"/>
+        <source>) uživatele [</source>
+        <translation>) of user [</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="70"/>
+        <source>) vybraných uživatelů?</source>
+        <translation>) selected users?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="73"/>
+        <source>Smazat existující .grd soubory před zkopírováním?</source>
+        <translation>Delete all existing .grd files before copy?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="85"/>
+        <source>Uživatel [%1] nemá platný název složky, jeho rozvržení se nekopírují.</source>
+        <translation>User [%1] has no valid folder name; his layouts are not copied.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="92"/>
+        <source>Nelze vytvořit adresář %1.</source>
+        <translation>Cannot create directory %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="101"/>
+        <source>Nelze přepsat soubor %1.</source>
+        <translation>Cannot overwrite file %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/grid/GridLayoutCopier.cpp" line="104"/>
+        <source>Nelze zkopírovat soubor %1.</source>
+        <translation>Cannot copy file %1.</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::TfrmUISfiltr</name>
     <message>
         <location filename="../src/ui/filters/StoredFilterBrowser.cpp" line="27"/>
@@ -4270,6 +4472,27 @@
         <location filename="../src/ui/forms/TfrmUISfiltr.cpp" line="215"/>
         <source>Hledaný text:</source>
         <translation>Text to find:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::NavigatorActions</name>
+    <message>
+        <location filename="../src/ui/kit/NavigatorActions.cpp" line="43"/>
+        <source>Smazat záznam?</source>
+        <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::PictogramImport</name>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="19"/>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>The file %1 is not a readable picture.</translation>
     </message>
 </context>
 </TS>
