@@ -758,6 +758,19 @@
     </message>
 </context>
 <context>
+    <name>TfrmLDAP</name>
+    <message>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="102"/>
+        <source>Failed to Connect LDAP!</source>
+        <translation>Failed to Connect LDAP!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="129"/>
+        <source>Sorry Bad something</source>
+        <translation>Sorry Bad something</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <location filename="../src/core/db/TextChybyDB.cpp" line="12"/>
@@ -2175,12 +2188,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="459"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="472"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="461"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="474"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2333,6 +2346,74 @@
         <location filename="../src/core/services/UpdateCheck.cpp" line="53"/>
         <source>Server s novými verzemi není nastaven.</source>
         <translation>The update server is not set.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmLDAP</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="28"/>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="30"/>
+        <source>Use LDAP</source>
+        <translation>Use LDAP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="31"/>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="33"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="36"/>
+        <source>LDAP</source>
+        <translation>LDAP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="57"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="58"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="59"/>
+        <source>BaseDN</source>
+        <translation>BaseDN</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="60"/>
+        <source>BindUsername</source>
+        <translation>BindUsername</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="61"/>
+        <source>BindPassword</source>
+        <translation>BindPassword</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="62"/>
+        <source>SearchAtrribute</source>
+        <translation>SearchAtrribute</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
+        <source>Failed to Connect</source>
+        <translation>Failed to Connect</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "app/DesktopProgram.h"
 
 #include "admin/directory/InstallationSettings.h"
+#include "admin/directory/LdapDirectory.h"
+#include "admin/directory/LdapSettingsStore.h"
 #include "admin/directory/ServiceCode.h"
 #include "admin/directory/forms/DirectoryScreens.h"
 #include "core/app/AppContext.h"
@@ -243,6 +245,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         return connection;
     };
 
+    const admin::directory::InstallationSettings installationSettings(
+        admin::directory::InstallationSettings::besideStore(registry.fileName()));
     core::startup::MainWindowStart::Steps steps;
     steps.settingsTableKnown = [&schema] { return schema.settingsTableKnown(); };
     steps.prepareNewDatabase = [&schema] { return schema.createWhenNew(); };
@@ -256,6 +260,15 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
             service, loginEnvironment(connection));
         core::login::StartupLogin::Options loginOptions;
         loginOptions.account = &osAccount;
+        // The directory sign-on reads its settings now; a database without
+        // them has no directory.
+        std::optional<admin::directory::LdapDirectory> directory;
+        try {
+            directory.emplace(admin::directory::LdapSettingsStore(NxDbMain, installationSettings).load(),
+                              prompt);
+            loginOptions.directory = &*directory;
+        } catch (const core::db::DbError &) {
+        }
         loginOptions.commandLineName = options.login;
         loginOptions.skipAutoLogin = options.loginDialog;
         loginOptions.currentConnection = [&] { return identity(currentConnection()); };
@@ -312,8 +325,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     std::unique_ptr<reporting::ReportingServices> prints;
     registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
     shell::registerMailScreens(frmMain.shell());
-    admin::directory::registerDirectoryScreens(
-        frmMain.shell(), context, admin::directory::InstallationSettings::besideStore(registry.fileName()));
+    admin::directory::registerDirectoryScreens(frmMain.shell(), context,
+                                               installationSettings.fileName());
     // The background jobs follow the main window's timers.
     shell::jobs::BackgroundJobs jobs(context, frmMain.shell());
     jobs.attach(*frmMain.TimerHlas(), *frmMain.TimerMail());

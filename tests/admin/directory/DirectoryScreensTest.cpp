@@ -1,10 +1,13 @@
 #include "MakeTables.h"
 #include "ScreenFixture.h"
+#include "TestDirectory.h"
 
 #include "admin/directory/InstallationSettings.h"
+#include "admin/directory/LdapSettingsStore.h"
 #include "admin/directory/MoneyTables.h"
 #include "admin/directory/ServiceCode.h"
 #include "admin/directory/forms/DirectoryScreens.h"
+#include "admin/directory/forms/TfrmLDAP.h"
 #include "admin/directory/forms/TfrmPrevodMeny.h"
 #include "admin/directory/forms/TfrmPrgServis.h"
 #include "admin/directory/forms/TfrmZaloha.h"
@@ -15,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +142,46 @@ TEST_P(DirectoryScreensTest, CurrencyConversionFromTheMenuConvertsOnce)
     });
     EXPECT_EQ(db().scalar(u"SELECT CastkaMD FROM ExUctSkl"_s).toLongLong(), 100000LL);
     EXPECT_EQ(db().scalar(u"SELECT Currency FROM Param"_s).toString(), u"€"_s);
+}
+
+TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCountAfterReopening)
+{
+    const auto directory = admintest::TestDirectory::fromEnvironment();
+    if (!directory)
+        GTEST_SKIP() << "VELMARIS_TEST_LDAP is not set (scripts/test.sh starts the server)";
+    admintest::makeTables(db(), {u"LDAPauth"_s});
+    LdapSettingsStore(db(), InstallationSettings(installation)).save(directory->settings());
+
+    openFromMenu(u"LDAP1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmLDAP *>(&screen);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->bindPassword()->echoMode(), QLineEdit::Password);
+        form->testButton()->click();
+        EXPECT_EQ(form->memo()->toPlainText(), u"Connected"_s);
+        form->port()->setValue(directory->ldapsPort + 7);
+        form->testButton()->click();
+        EXPECT_EQ(form->memo()->toPlainText(), u"Connected"_s) << "the settings of the opening";
+        form->useLdap()->setChecked(true);
+        form->okButton()->click();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Port FROM LDAPauth"_s).toInt(), directory->ldapsPort + 7);
+    EXPECT_TRUE(db().scalar(u"SELECT LDAP FROM Param"_s).toBool());
+    openFromMenu(u"LDAP1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmLDAP *>(&screen);
+        ASSERT_TRUE(form);
+        form->testButton()->click();
+        EXPECT_EQ(form->memo()->toPlainText(), u"Failed to Connect"_s);
+        form->port()->setValue(directory->port);
+        form->bindPassword()->setText(u"wrong-secret"_s);
+        form->okButton()->click();
+    });
+    openFromMenu(u"LDAP1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmLDAP *>(&screen);
+        ASSERT_TRUE(form);
+        form->testButton()->click();
+        EXPECT_EQ(form->memo()->toPlainText(), u"Failed to Connect"_s) << "wrong bind password";
+    });
+    EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(DirectoryScreensTest);

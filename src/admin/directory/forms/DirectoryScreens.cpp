@@ -2,6 +2,7 @@
 
 #include "admin/directory/InstallationSettings.h"
 #include "admin/directory/ServiceCode.h"
+#include "admin/directory/forms/TfrmLDAP.h"
 #include "admin/directory/forms/TfrmPrevodMeny.h"
 #include "admin/directory/forms/TfrmPrgServis.h"
 #include "admin/directory/forms/TfrmZaloha.h"
@@ -53,6 +54,16 @@ void registerDirectoryScreens(shell::Shell &shell, core::AppContext &context,
                          form.exec();
                      return true;
                  }});
+
+    screens.add({u"TfrmLDAP"_s,
+                 core::ScreenKind::Dialog,
+                 u"LDAP1"_s,
+                 [&context, installationFile](const core::ScreenCall &call) {
+                     return new TfrmLDAP(LdapSettingsStore(context.connection,
+                                                           InstallationSettings(installationFile)),
+                                         context.prompt, call.owner);
+                 },
+                 {}});
 
     screens.add({u"TfrmPrevodMeny"_s,
                  core::ScreenKind::Dialog,
