@@ -771,6 +771,19 @@
     </message>
 </context>
 <context>
+    <name>TfrmLogin</name>
+    <message>
+        <location filename="../src/admin/directory/LoginOverview.cpp" line="59"/>
+        <source>Chcete opravdu archivovat?</source>
+        <translation>Do you really wish to archive?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/LoginOverview.cpp" line="60"/>
+        <source>Počet vět ve výběru : </source>
+        <translation>No. of lines in selection : </translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <location filename="../src/core/db/TextChybyDB.cpp" line="12"/>
@@ -2414,6 +2427,90 @@
         <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
         <source>Failed to Connect</source>
         <translation>Failed to Connect</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmLogin</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="45"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="46"/>
+        <source>Předdefinované filtry</source>
+        <translation>Predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="47"/>
+        <source>Archivace</source>
+        <translation>Archiving</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="48"/>
+        <source>Archiv</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="49"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="52"/>
+        <source>Přehled přihlášení</source>
+        <translation>Login overview</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="65"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="86"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="122"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="124"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="125"/>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="126"/>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="127"/>
+        <source>Doba (min)</source>
+        <translation>Duration (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="128"/>
+        <source>Zápis hlášení</source>
+        <translation>Report written</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="129"/>
+        <source>Zápis údržby</source>
+        <translation>Maintenance written</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="130"/>
+        <source>Spuštění celk.plánu</source>
+        <translation>Total plan started</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="131"/>
+        <source>Pozn</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

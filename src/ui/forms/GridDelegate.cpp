@@ -89,6 +89,12 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         background = requested;
         option->palette.setColor(QPalette::Text, text);
     }
+    if (m_grid.onGetRowCellParams) {
+        QColor requested = background;
+        m_grid.onGetRowCellParams(index.row(), *column, requested, text);
+        background = requested;
+        option->palette.setColor(QPalette::Text, text);
+    }
     if (background.isValid())
         option->backgroundBrush = background;
     if (m_grid.isRowSelected(index.row()))

@@ -3,11 +3,19 @@
 #include "admin/directory/InstallationSettings.h"
 #include "admin/directory/ServiceCode.h"
 #include "admin/directory/forms/TfrmLDAP.h"
+#include "admin/directory/forms/TfrmLogin.h"
 #include "admin/directory/forms/TfrmPrevodMeny.h"
 #include "admin/directory/forms/TfrmPrgServis.h"
 #include "admin/directory/forms/TfrmZaloha.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMarchiv.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QSqlQuery>
 #include "shell/Shell.h"
 
 using namespace Qt::StringLiterals;
@@ -64,6 +72,25 @@ void registerDirectoryScreens(shell::Shell &shell, core::AppContext &context,
                                          context.prompt, call.owner);
                  },
                  {}});
+
+    // The login log: the user's own, or every user's.
+    const auto loginLog = [&context, &shell](const core::ScreenCall &call, bool own) {
+        core::data::DataModules &modules = ui::forms::dataModules(context);
+        std::optional<TfrmLogin::OwnLog> ownLog;
+        if (own) {
+            QSqlQuery user = context.connection.exec(
+                u"SELECT CELEJMENO, JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {shell.userCode()});
+            ownLog = TfrmLogin::OwnLog{shell.userCode(), user.next() ? user.value(0).toString() : QString(),
+                                       user.value(1).toString()};
+        }
+        return new TfrmLogin(modules.get<core::modules::TDM>().tblLogin,
+                             modules.get<core::modules::TDMarchiv>().nxLoginA, context.connection,
+                             context.prompt, ownLog, call.owner);
+    };
+    screens.add({u"TfrmLogin"_s, core::ScreenKind::Dialog, u"Pehledpihlen1"_s,
+                 [loginLog](const core::ScreenCall &call) { return loginLog(call, true); }, {}});
+    screens.add({u"TfrmLoginAll"_s, core::ScreenKind::Dialog, u"Pehledpuhlen1"_s,
+                 [loginLog](const core::ScreenCall &call) { return loginLog(call, false); }, {}});
 
     screens.add({u"TfrmPrevodMeny"_s,
                  core::ScreenKind::Dialog,
