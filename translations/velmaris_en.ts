@@ -144,6 +144,140 @@
     </message>
 </context>
 <context>
+    <name>HandheldLogin</name>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="44"/>
+        <source>Verze Velmarisu není aktuální (%1) !!! </source>
+        <translation>The Velmaris version is out of date (%1) !!! </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="46"/>
+        <source>Některé funkce ve Pocketa nebudou správně fungovat!</source>
+        <translation>Some features in Pocketa will not work properly!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="47"/>
+        <source>Požádejte správce o aktualizaci verze Velmarisu.</source>
+        <translation>Ask your administrator to update your version of Velmaris.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldLogin.cpp" line="76"/>
+        <source>ZABLOKOVANÝ UŽIVATEL!!!</source>
+        <translation>BLOCKED USER!!!</translation>
+    </message>
+</context>
+<context>
+    <name>HandheldTexts</name>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="18"/>
+        <source>Nelze!</source>
+        <comment>IDS_0</comment>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="20"/>
+        <source>Velmaris je nyní uzamčen pro přihlašování nových uživatelů</source>
+        <comment>IDS_1</comment>
+        <translation>Velmaris is now locked for new user logins</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="22"/>
+        <source>Zamkl ho uživatel: </source>
+        <comment>IDS_2</comment>
+        <translation>Locked by user: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="23"/>
+        <source> v </source>
+        <comment>IDS_3</comment>
+        <translation> at </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="24"/>
+        <source>Předpokládaný čas odemknutí v </source>
+        <comment>IDS_4</comment>
+        <translation>Expected unlock time at </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="26"/>
+        <source>Nedostupná síť! Zkontrolujte připojení.</source>
+        <comment>IDS_7</comment>
+        <translation>Network not available! Check the connection.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="27"/>
+        <source>Rozlišení snímače: </source>
+        <comment>IDS_43</comment>
+        <translation>Sensor resolution: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="28"/>
+        <source>Adresář pro ukládání fotek</source>
+        <comment>IDS_45</comment>
+        <translation>Folder for storing photos</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="29"/>
+        <source>Opravdu ukončit?</source>
+        <comment>IDS_46</comment>
+        <translation>Really quit?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="30"/>
+        <source>Zadejte server URI.</source>
+        <comment>IDS_87</comment>
+        <translation>Enter the server URI.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="31"/>
+        <source>verze</source>
+        <comment>IDS_89</comment>
+        <translation>version</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="32"/>
+        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
+        <comment>IDS_143</comment>
+        <translation>The user is not marked as a handheld user in Velmaris!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="35"/>
+        <source>Chybné uživatelské jméno nebo heslo!</source>
+        <comment>IDS_144</comment>
+        <translation>Wrong user name or password!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="36"/>
+        <source>Probíhá testování...</source>
+        <comment>IDS_156</comment>
+        <translation>Testing...</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="37"/>
+        <source>Test spojení - OK</source>
+        <comment>IDS_157</comment>
+        <translation>Connection test - OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="39"/>
+        <source>Test spojení - spojení se serverem se nezdařilo!</source>
+        <comment>IDS_158</comment>
+        <translation>Connection test - connection to the server failed!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="40"/>
+        <source>Test spojení</source>
+        <comment>IDS_269</comment>
+        <translation>Connection test</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="42"/>
+        <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
+        <comment>IDS_488</comment>
+        <translation>(someone else is entering a stock document! Try again)</translation>
+    </message>
+</context>
+<context>
     <name>NavigatorActions</name>
     <message>
         <source>Smazat záznam?</source>
@@ -205,6 +339,27 @@
     <message>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation type="vanished">File %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PocketaShell</name>
+    <message>
+        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
+        <source>požadavek návštěvy seřizovače</source>
+        <translation>request for a setter&apos;s visit</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <location filename="../src/handheld/remote/RecordWriter.cpp" line="46"/>
+        <source>Neplatné číslo: %1</source>
+        <translation>Invalid number: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/remote/RecordWriter.cpp" line="93"/>
+        <source>Pole &apos;%1&apos; nenalezeno</source>
+        <translation>Field &apos;%1&apos; not found</translation>
     </message>
 </context>
 <context>
@@ -391,14 +546,89 @@
 <context>
     <name>TDM2</name>
     <message>
-        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="64"/>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="58"/>
         <source>Nemáte přiděleno právo : Změna plánu odstávek linek</source>
         <translation>You do not have the right: change of the line shutdown plan</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="65"/>
+        <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="59"/>
         <source>Požádejte správce programu o přidělení práva.</source>
         <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/BreakdownAnalysisRules.cpp" line="87"/>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Cannot be done!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="126"/>
+        <source>Na začátku a konci Kódu nelze vkládat mezery!</source>
+        <translation>The code cannot start or end with blanks!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="127"/>
+        <source>Mezery budou odstraněny.</source>
+        <translation>The blanks will be removed.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="138"/>
+        <source>Skupina není v číselníku.</source>
+        <translation>The group is not in the code list.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="151"/>
+        <source>Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?</source>
+        <translation>Do you want to replace the typed code by the generated code %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="160"/>
+        <source>Kód musí být zadán !</source>
+        <translation>The code must be given !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="164"/>
+        <source>Název musí být zadán !</source>
+        <translation>The name must be given !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="220"/>
+        <source>Aktuální položku nelze nyní odstranit! Obsahuje stavy.</source>
+        <translation>The current item cannot be deleted now! It has stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="222"/>
+        <source>Chcete opravdu odstranit aktuální položku?</source>
+        <translation>Do you really want to delete the current item?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="230"/>
+        <source>Položka skladu %1 %2</source>
+        <translation>Stock item %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="241"/>
+        <source>%1 na místním skladu %2 je se stavem %3 !</source>
+        <translation>%1 in the local store %2 has the quantity %3 !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="247"/>
+        <source>%1 je přiřazena jako materiál k druhu údržby %2 !</source>
+        <translation>%1 is assigned as material to the maintenance kind %2 !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="251"/>
+        <source>%1 je přiřazena jako materiál k provedené údržbě %2 !</source>
+        <translation>%1 is assigned as material to the performed maintenance %2 !</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="57"/>
+        <source>Chcete odstranit aktuální řádek importu!</source>
+        <translation>Do you want to delete the current import row!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="58"/>
+        <source>Opravdu odstranit?</source>
+        <translation>Really delete?</translation>
     </message>
 </context>
 <context>
@@ -412,6 +642,16 @@
         <location filename="../src/core/modules/tdmdiag/ToolMovementRules.cpp" line="57"/>
         <source>Kód stavu není v číselníku!</source>
         <translation>The state code is not in the code list!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolMovementFields.cpp" line="77"/>
+        <source>Nelze!</source>
+        <translation>Cannot!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolMovementFields.cpp" line="77"/>
+        <source>Zadejte hodnotu 1-12</source>
+        <translation>Enter a value from 1 to 12</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1162,8 @@
     </message>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
+        <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
+        <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2201,12 +2443,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="472"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="473"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="474"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="475"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2681,68 +2923,68 @@
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="115"/>
+        <location filename="../src/core/data/Dataset.cpp" line="113"/>
         <source>%1: pole &apos;%2&apos; neexistuje</source>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="176"/>
+        <location filename="../src/core/data/Dataset.cpp" line="174"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="181"/>
+        <location filename="../src/core/data/Dataset.cpp" line="179"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="187"/>
+        <location filename="../src/core/data/Dataset.cpp" line="185"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="264"/>
+        <location filename="../src/core/data/Dataset.cpp" line="262"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="270"/>
+        <location filename="../src/core/data/Dataset.cpp" line="268"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="277"/>
+        <location filename="../src/core/data/Dataset.cpp" line="275"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="718"/>
+        <location filename="../src/core/data/Dataset.cpp" line="716"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="731"/>
+        <location filename="../src/core/data/Dataset.cpp" line="729"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="770"/>
-        <location filename="../src/core/data/Dataset.cpp" line="776"/>
+        <location filename="../src/core/data/Dataset.cpp" line="768"/>
+        <location filename="../src/core/data/Dataset.cpp" line="774"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="940"/>
+        <location filename="../src/core/data/Dataset.cpp" line="938"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1013"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1011"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1043"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1041"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
@@ -2995,6 +3237,188 @@
         <location filename="../src/core/session/MessagingSession.cpp" line="64"/>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::LoginPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="32"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="34"/>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::MenuPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="31"/>
+        <source>STROJE</source>
+        <translation>MACHINES</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <source>NOVÉ HLÁŠENÍ</source>
+        <translation>NEW REPORT</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="33"/>
+        <source>HLÁŠENÍ</source>
+        <translation>REPORTS</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="34"/>
+        <source>OPRAVA / PREVENCE</source>
+        <translation>REPAIR / PREVENTION</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="35"/>
+        <source>MATERIÁL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="36"/>
+        <source>SKLAD</source>
+        <translation>STOCK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="37"/>
+        <source>PLÁN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="38"/>
+        <source>NASTAVENÍ</source>
+        <translation>SETTINGS</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::ParamPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="42"/>
+        <source>upozornění na nová hlášení</source>
+        <translation>notify of new reports</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="44"/>
+        <source>požadovat heslo při přihlášení</source>
+        <translation>require the password at login</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="49"/>
+        <source>kontinuální alarm</source>
+        <translation>continuous alarm</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
+        <source>ULOŽIT</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Čeština</source>
+        <translation>Czech</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Angličtina</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Polština</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <source>Slovenština</source>
+        <translation>Slovak</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="81"/>
+        <source>URI</source>
+        <translation>URI</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="83"/>
+        <source>Služba</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="84"/>
+        <source>Databáze</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
+        <source>Typ čárového kódu</source>
+        <translation>Barcode type</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <source>Fotky</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <source>Snímač</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::TfrmMain</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
+        <source>Čekejte...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="40"/>
+        <source>&lt;   Zpět</source>
+        <translation>&lt;   Back</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="71"/>
+        <source>KONEC</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="72"/>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="77"/>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
+        <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
+        <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,65 @@
+#include "core/app/HelpRequest.h"
+#include "core/app/Texts.h"
+#include "core/app/forms/MessageBoxPrompt.h"
+#include "handheld/shell/MediaSoundOutput.h"
+#include "handheld/shell/PocketaSettings.h"
+#include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/forms/TfrmMain.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// TfrmSplash: shown while the form is made.
+std::unique_ptr<QFrame> showSplash()
+{
+    auto splash = std::make_unique<QFrame>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    splash->setFrameStyle(QFrame::Box);
+    splash->setLineWidth(2);
+    auto *label = new QLabel(u"Pocketa"_s, splash.get());
+    QFont font = label->font();
+    font.setPointSize(24);
+    label->setFont(font);
+    (new QVBoxLayout(splash.get()))->addWidget(label);
+    splash->show();
+    QApplication::processEvents();
+    return splash;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // Nothing but --help and --version yet: no display needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    core::answerHelpWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("pocketa"));
+    QApplication::setApplicationName(u"pocketa"_s);
     QApplication::setApplicationVersion(QStringLiteral(VELMARIS_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Velmaris for handheld and tablet devices"));
+    parser.setApplicationDescription(u"Velmaris for handheld and tablet devices"_s);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(app);
-    return 0;
+
+    auto splash = showSplash();
+    const QString settingsFile = handheld::shell::PocketaSettings::defaultFile();
+    core::Texts texts;
+    // LANG 1 is English; Polish and Slovak have no translation and stay Czech.
+    if (handheld::shell::PocketaSettings::read(settingsFile).language == 1)
+        texts.setLanguage(core::Texts::English);
+
+    core::MessageBoxPrompt prompt;
+    handheld::shell::PocketaShell shell(settingsFile, prompt);
+    handheld::shell::MediaSoundOutput sound;
+    handheld::shell::TfrmMain window(shell, prompt, sound);
+    window.show();
+    splash.reset();
+    return QApplication::exec();
 }

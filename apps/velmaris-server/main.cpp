@@ -2,6 +2,7 @@
 #include "core/messaging/MessagingServer.h"
 #include "core/messaging/MessagingSettings.h"
 #include "core/messaging/ShutdownSignals.h"
+#include "handheld/remote/server/RemoteDbService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -94,6 +95,19 @@ int main(int argc, char *argv[])
                 + QString::number(settings.port)
                               << ":" << server.errorString();
         return 1;
+    }
+    // The handheld's remote database: HTTPS only, so it stays off without a
+    // certificate and key.
+    auto remoteDb = handheld::remote::RemoteDbSettings::load(*settingsFile);
+    std::unique_ptr<handheld::remote::RemoteDbService> remoteDbService;
+    if (remoteDb.enabled()) {
+        remoteDb.tokenSecret = handheld::remote::RemoteDbSettings::ensureTokenSecret(*settingsFile);
+        remoteDbService = std::make_unique<handheld::remote::RemoteDbService>(remoteDb, clock);
+        if (!remoteDbService->listen()) {
+            qCritical().noquote() << "remote database:" << remoteDbService->errorString();
+            return 1;
+        }
+        qInfo().noquote() << "remote database listening on port" << remoteDbService->serverPort();
     }
     core::messaging::ShutdownSignals shutdown;
     QObject::connect(&shutdown, &core::messaging::ShutdownSignals::requested, &app,

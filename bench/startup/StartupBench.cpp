@@ -13,8 +13,9 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/startup/ServerClockCheck.h"
-#include "core/startup/StartupSchema.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "core/startup/StartupSchema.h"
 #include "core/startup/StartupSequence.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,8 @@ void BM_StartupToReadyWindow(benchmark::State &state)
         database.clock.advance(1); // one login record per second and user
         core::data::DataModules modules(
             {database.connection, database.prompt,
-             core::data::DatasetFilter::compiler(database.connection.dialect(), database.clock)});
+             core::data::DatasetFilter::compiler(database.connection.dialect(), database.clock),
+             core::schema::findTable, &database.clock});
         modules.create<core::modules::TDM>();
         modules.create<core::modules::TDMLookUp>();
         core::startup::StartupSequence sequence(

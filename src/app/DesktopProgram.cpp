@@ -292,6 +292,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     const QString alias = database.AliasName;
 
     core::services::WaitCursor waitCursor;
+    core::log::VypisLog vypis;
     std::unique_ptr<DataLayer> data;
     const auto createData = [&] {
         context.modules = nullptr;
@@ -299,12 +300,12 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         data = std::make_unique<DataLayer>(
             core::data::DataContext{NxDbMain, prompt,
                                     core::data::DatasetFilter::compiler(NxDbMain.dialect(), clock),
-                                    core::schema::findTable, &clock},
+                                    core::schema::findTable, &clock, &context.shellValues, &vypis,
+                                    &texts, &registry, &waitCursor},
             &waitCursor);
         context.modules = &data->modules;
     };
     createData();
-    core::log::VypisLog vypis;
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);

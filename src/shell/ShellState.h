@@ -5,7 +5,8 @@
 namespace shell {
 
 // The program-wide values other screens leave for each other through the main
-// window. One instance, owned by the shell.
+// window. One instance, owned by the shell. The values the data rules read
+// too live in core::ShellValues (AppContext::shellValues).
 struct ShellState
 {
     QString shortDateFormat =
@@ -13,11 +14,6 @@ struct ShellState
     QString VybranySklad; // store chosen in advance; the store choice reads and clears it
     QString VydejSklad;   // store of the automatic issue form
     bool JeVydejSklad = false;
-    bool JePrijemkaSkupina = false; // single-group receipt running
-    QString PrijemkaSkupina;
-    bool JeOtevrenCisMat = false;    // the material catalogue exists
-    bool JeOtevrenPartneri = false;  // the partner register exists
-    QString PocetMatCis;             // catalogue rows after a material delete
     bool OsobniPrijemkaBezi = false; // personal receipt import writing stock rows
     QString PredvolenyStroj;         // machine the next new failure report is filled with
     QString PredvolenyTypUdr;        // kind type preset for kinds created in the kind picker

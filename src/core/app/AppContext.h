@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/ShellValues.h"
+
 #include <QString>
 
 class QSettings;
@@ -58,6 +60,8 @@ struct AppContext
     // What the lists' filter dialogs share (stored-filter names, the dialogs'
     // shared flags); made once with the main window.
     ui::filters::FilterServices *filters = nullptr;
+    // The screens' values the data rules read (the data context shares it).
+    ShellValues shellValues{};
 };
 
 } // namespace core

@@ -8,12 +8,22 @@
 
 #include <QDateTime>
 
+class QSettings;
+
 namespace core {
 class Clock;
 class Prompt;
+class Texts;
+struct ShellValues;
+namespace log {
+class VypisLog;
+}
 } // namespace core
 namespace core::db {
 class Connection;
+}
+namespace core::services {
+class BusyIndicator;
 }
 namespace core::schema {
 struct TableDef;
@@ -36,6 +46,14 @@ struct DataContext
     TableCatalogue tables;
     // "Now" of the rules; the system time when none is given.
     const Clock *clock = nullptr;
+    // The main window's values the rules read, the shared log listing, the
+    // user's language, the workstation's settings and the wait cursor; the
+    // program's own, absent in plain data tests.
+    ShellValues *shell = nullptr;
+    log::VypisLog *listing = nullptr;
+    const Texts *texts = nullptr;
+    const QSettings *registry = nullptr;
+    services::BusyIndicator *busy = nullptr;
 
     QDateTime now() const;
 

@@ -74,6 +74,7 @@ Field &Dataset::addField(const QString &name, FieldType type, int size, Field::K
     checkInactive();
     if (findField(name))
         throw DatasetError(tr("%1: pole %2 je uvedeno dvakrát").arg(m_name, name));
+    m_fieldIndex.insert(name.toCaseFolded(), int(m_fields.size()));
     m_fields.push_back(
         std::make_unique<Field>(*this, int(m_fields.size()), name, type, size, kind));
     if (kind != Field::Kind::Data)
@@ -102,10 +103,7 @@ Field &Dataset::addLookupField(const QString &name, FieldType type, int size, Da
 
 int Dataset::indexOfField(const QString &name) const
 {
-    for (const auto &f : m_fields)
-        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
-            return f->index();
-    return -1;
+    return m_fieldIndex.value(name.toCaseFolded(), -1);
 }
 
 int Dataset::checkedIndexOf(const QString &name) const

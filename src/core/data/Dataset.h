@@ -7,6 +7,7 @@
 #include "core/data/Row.h"
 #include "core/data/RowWindow.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -317,6 +318,9 @@ private:
     int m_tag = 0;
     bool m_readOnly = false;
     std::vector<std::unique_ptr<Field>> m_fields;
+    // Field numbers by case-folded name: rules and modules look fields up by
+    // name, and a module builds hundreds of fields at every login.
+    QHash<QString, int> m_fieldIndex;
     std::map<int, LookupSpec> m_lookups;
     bool m_hasCalculated = false;
 

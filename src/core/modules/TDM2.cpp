@@ -1,8 +1,13 @@
 #include "core/modules/TDM2.h"
 
+#include "core/modules/tdm2/BreakdownAnalysisRules.h"
+#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/MachineOperationRules.h"
+#include "core/modules/tdm2/MaterialRules.h"
 #include "core/modules/tdm2/PartnerRules.h"
 #include "core/modules/tdm2/RepairTypeRules.h"
+#include "core/modules/tdm2/StatisticsCursors.h"
+#include "core/modules/tdm2/UserSettingsRules.h"
 #include "core/modules/tdm2/WorkingTimeRules.h"
 
 namespace core::modules {
@@ -22,9 +27,14 @@ TDM2::TDM2(data::DataModules &modules)
     nxTypOpr1v2v3.setIndexName(u"byTypOpr1"_s);
     nxTypOpr1v2Find.setIndexName(u"byTypOpr2"_s);
     nxTypOpr1v2v3Find.setIndexName(u"byTypOpr3"_s);
-    m_operations = std::make_unique<tdm2::MachineOperationRules>(*this);
-    m_partners = std::make_unique<tdm2::PartnerRules>(*this);
-    m_repairTypes = std::make_unique<tdm2::RepairTypeRules>(*this);
+    m_lookUps = std::make_unique<tdm::LookupSources>(context());
+    m_materials = std::make_unique<tdm2::MaterialRules>(*this, *m_lookUps);
+    m_userSettings = std::make_unique<tdm2::UserSettingsRules>(*this, *m_lookUps);
+    m_analyses = std::make_unique<tdm2::BreakdownAnalysisRules>(*this, *m_lookUps);
+    m_statistics = std::make_unique<tdm2::StatisticsCursors>(*this, *m_lookUps);
+    m_operations = std::make_unique<tdm2::MachineOperationRules>(*this, *m_lookUps);
+    m_partners = std::make_unique<tdm2::PartnerRules>(*this, *m_lookUps);
+    m_repairTypes = std::make_unique<tdm2::RepairTypeRules>(*this, *m_lookUps);
 
     for (data::TableDataset *time :
          {&nxPracDispCas, &tblPracDispCasKontrola, &nxTeamDispCas, &nxTeamDispCasVzory, &nxCisTeam})
@@ -36,6 +46,16 @@ TDM2::TDM2(data::DataModules &modules)
 }
 
 TDM2::~TDM2() = default;
+
+void TDM2::setMaterialCodeSource(tdm2::MaterialCodeSource *source)
+{
+    m_materials->setCodeSource(source);
+}
+
+void TDM2::setSubMachinesShown(std::function<bool()> shown)
+{
+    m_partners->setSubMachinesShown(std::move(shown));
+}
 
 void TDM2::narrowLevel2(const QVariant &typ1)
 {

@@ -5,18 +5,28 @@
 #include "core/data/TableDataset.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace core::modules {
 
 using namespace Qt::StringLiterals;
 
+namespace tdm {
+class LookupSources;
+}
 namespace tdm2 {
+class BreakdownAnalysisRules;
 class MachineOperationRules;
+class MaterialCodeSource;
+class MaterialRules;
 class PartnerRules;
 class RepairTypeRules;
+class StatisticsCursors;
+class UserSettingsRules;
 class WorkingTimeRules;
 } // namespace tdm2
 
@@ -46,6 +56,19 @@ public:
     data::TableDataset &nxRizikaUkony = table(u"nxRizikaUkony"_s, u"RizikaUkony"_s);
     data::TableDataset &nxCisTypMod1 = table(u"nxCisTypMod1"_s, u"CisTypMod1"_s);
 
+    // ---- material catalogue (tdm2::MaterialRules) ------------------------------
+
+    // The catalogue; prepared filter "JeNeaktivni=False" (active materials).
+    data::TableDataset &fftMatCis = table(u"fftMatCis"_s, u"MatCis"_s);
+    // Machine parts, receipt batches and stock-document rows of the current material.
+    data::TableDataset &tblSoucasti = table(u"tblSoucasti"_s, u"Soucasti"_s);
+    data::TableDataset &tblSklPrijPolKontr = table(u"tblSklPrijPolKontr"_s, u"SklPrijPol"_s);
+    data::TableDataset &tblSklDokRkontr = table(u"tblSklDokRkontr"_s, u"SklDokR"_s);
+
+    // The catalogue screen plugs in the next code of an automatic group;
+    // unplugged, no code is proposed.
+    void setMaterialCodeSource(tdm2::MaterialCodeSource *source);
+
     // ---- partners (tdm2::PartnerRules) ----------------------------------------
 
     // Active partners only; a new one gets its creator and dates, a name
@@ -60,6 +83,10 @@ public:
     data::TableDataset &fftStrojePartneri = table(u"fftStrojePartneri"_s, u"StrojePartneri"_s);
     data::TableDataset &fftStrojePartneriAll =
         table(u"fftStrojePartneriAll"_s, u"StrojePartneri"_s);
+
+    // The machine register tells whether it shows a machine with its
+    // sub-machines; unplugged, it does not.
+    void setSubMachinesShown(std::function<bool()> shown);
 
     // ---- machine operations (tdm2::MachineOperationRules) ---------------------
 
@@ -115,7 +142,64 @@ public:
     data::TableDataset &nxPlanOdstavLin = table(u"nxPlanOdstavLin"_s, u"PlanOdstavLin"_s);
     data::TableDataset &nxPlanOdstavLinA = table(u"nxPlanOdstavLinA"_s, u"PlanOdstavLinA"_s);
 
+    // ---- user settings, rights and the manual report import (tdm2::UserSettingsRules)
+
+    // The logged user's settings row (detail of TDM::fftUISall); TvarEmailSMS.
+    data::TableDataset &fftUisParam = table(u"fftUisParam"_s, u"UisParam"_s);
+    // Every user's settings row; TvarEmailSMS, TypUisLookUp.
+    data::TableDataset &fftUisParamAll = table(u"fftUisParamAll"_s, u"UisParam"_s);
+    data::TableDataset &tblUiStRightFiltry = table(u"tblUiStRightFiltry"_s, u"UiStRightFiltry"_s);
+    data::TableDataset &nxMenuRights = table(u"nxMenuRights"_s, u"MenuRights"_s);
+    data::TableDataset &fftPracRightsAll = table(u"fftPracRightsAll"_s, u"PracRights"_s);
+    data::TableDataset &tblPracRights = table(u"tblPracRights"_s, u"PracRights"_s);
+    // The logged user's import rows; a delete asks twice unless the import runs.
+    data::TableDataset &nxHlasImpRuc = table(u"nxHlasImpRuc"_s, u"HlasImpRuc"_s);
+
+    // Raised by the import of alarm lines while it runs (a scoped guard).
+    bool ImportHlaseniBezi = false;
+    [[nodiscard]] QScopedValueRollback<bool> importRunning()
+    {
+        return QScopedValueRollback<bool>(ImportHlaseniBezi, true);
+    }
+
+    // ---- breakdown analyses (tdm2::BreakdownAnalysisRules) ---------------------
+
+    // The analysis of TDM::fftUdrzbyAll's record; the record's lock guards it.
+    data::TableDataset &nxEWO = table(u"nxEWO"_s, u"EWO"_s);
+    // The analysis of a failure report; the failure-report module links it.
+    data::TableDataset &nxEWOhlas = table(u"nxEWOhlas"_s, u"EWOhlas"_s);
+    // The documents of nxEWO's failure report: names "<PorHlas>.<extension>".
+    data::TableDataset &tblDokumentyHla = table(u"tblDokumentyHla"_s, u"DokumentyHla"_s);
+
+    // ---- statistics, register and check cursors (tdm2::StatisticsCursors) -----
+
+    data::TableDataset &PlanPracStat = table(u"PlanPracStat"_s, u"PlanPrac"_s);
+    data::TableDataset &PlanMatStat = table(u"PlanMatStat"_s, u"PlanMat"_s);
+    data::TableDataset &PlanProfsStat = table(u"PlanProfsStat"_s, u"PlanProfs"_s);
+    data::TableDataset &UdrzbyPracStat = table(u"UdrzbyPracStat"_s, u"UdrzbyPrac"_s);
+    // The record of UdrzbyPracStat's row.
+    data::TableDataset &PracUdzbyStat = table(u"PracUdzbyStat"_s, u"Udrzby"_s);
+    data::TableDataset &UdrzbyMatStat = table(u"UdrzbyMatStat"_s, u"UdrzbyMat"_s);
+    // The workers of TDM::fftUdrzbyAll's record, for printing.
+    data::TableDataset &repUdrzbyPrac = table(u"repUdrzbyPrac"_s, u"UdrzbyPrac"_s);
+    // A second record cursor in date order with its details.
+    data::TableDataset &tblUdrzbyPC = table(u"tblUdrzbyPC"_s, u"Udrzby"_s);
+    data::TableDataset &tblUdrzbyProfs = table(u"tblUdrzbyProfs"_s, u"UdrzbyProfs"_s);
+    data::TableDataset &tblUdrzbyPrac = table(u"tblUdrzbyPrac"_s, u"UdrzbyPrac"_s);
+    data::TableDataset &tblUdrzbyMat = table(u"tblUdrzbyMat"_s, u"UdrzbyMat"_s);
+    data::TableDataset &tblDokProvUdr = table(u"tblDokProvUdr"_s, u"DokProvUdr"_s);
+    data::TableDataset &tblUdrzbyAllKonz = table(u"tblUdrzbyAllKonz"_s, u"Udrzby"_s);
+    // Records not yet written up (prepared filter "Zapsal=null", on).
+    data::TableDataset &tblUdrzbyKontrola = table(u"tblUdrzbyKontrola"_s, u"Udrzby"_s);
+    data::TableDataset &tblUdrzbyPracKonz = table(u"tblUdrzbyPracKonz"_s, u"UdrzbyPrac"_s);
+    data::TableDataset &nxSrovProstoj = table(u"nxSrovProstoj"_s, u"SrovProstoj"_s);
+
 private:
+    std::unique_ptr<tdm::LookupSources> m_lookUps;
+    std::unique_ptr<tdm2::MaterialRules> m_materials;
+    std::unique_ptr<tdm2::UserSettingsRules> m_userSettings;
+    std::unique_ptr<tdm2::BreakdownAnalysisRules> m_analyses;
+    std::unique_ptr<tdm2::StatisticsCursors> m_statistics;
     std::unique_ptr<tdm2::MachineOperationRules> m_operations;
     std::unique_ptr<tdm2::PartnerRules> m_partners;
     std::unique_ptr<tdm2::RepairTypeRules> m_repairTypes;

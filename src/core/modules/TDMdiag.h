@@ -12,9 +12,13 @@ namespace core::modules {
 
 using namespace Qt::StringLiterals;
 
-namespace tdmdiag {
-class ToolMovementRules;
+namespace tdm {
+class LookupSources;
 }
+namespace tdmdiag {
+class ToolMovementFields;
+class ToolMovementRules;
+} // namespace tdmdiag
 
 // The data module of failure reports, diagnostics, machine time and downtime,
 // tool movements, and the code lists they share (work types, VAT rates).
@@ -38,8 +42,13 @@ public:
     // Every movement in the order written (PorPoh).
     data::TableDataset &fftPohNastrAll = table(u"fftPohNastrAll"_s, u"PohNastr"_s);
 
+    // The private cursors the module's look-up fields read.
+    tdm::LookupSources &lookUpSources() { return *m_lookUps; }
+
 private:
+    std::unique_ptr<tdm::LookupSources> m_lookUps;
     std::unique_ptr<tdmdiag::ToolMovementRules> m_toolMovements;
+    std::unique_ptr<tdmdiag::ToolMovementFields> m_toolMovementFields;
 };
 
 } // namespace core::modules

@@ -3,6 +3,7 @@
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/plan/MachineDiagnostics.h"
 
 namespace core::modules {
@@ -32,6 +33,8 @@ void TDMrep::setUpMachines()
         machine[u"QRurl"_s] = qrText(machine[u"EvidCislo"_s].asString());
     };
     m_documents->setIndexName(u"byEvidCisloStroje"_s);
+    // The users allowed on a machine follow this module's machine cursor.
+    modules().get<TDM2>().fftStrojeRights.setMaster(&fftStrojeAll, u"EvidCislo"_s);
 }
 
 QString TDMrep::qrText(const QString &machine)

@@ -1,7 +1,9 @@
 #include "ModuleFixture.h"
 
 #include "core/modules/TDM.h"
+#include "core/modules/CoreModules.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMrep.h"
 #include "core/services/Money.h"
 
 using namespace core::modules;
@@ -18,7 +20,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Stroje"_s, u"StrojeUkony"_s, u"StrojeDenikU"_s});
+        createTables(
+            {u"Stroje"_s, u"StrojeUkony"_s, u"StrojeDenikU"_s, u"StrojeRights"_s, u"Uis"_s});
         dm = &modules->create<TDM>();
         dm2 = &modules->create<TDM2>();
     }
@@ -66,6 +69,26 @@ TEST_P(MachineOperationRulesTest, NextRunFollowsLastAndPeriodAndRemainingFollows
                 .toInt(),
             c.next);
         EXPECT_EQ(operations[u"MotoHodZbyvaCalc"_s].value(), c.remaining);
+        EXPECT_EQ(operations[u"NazevSLookUp"_s].asString(), u"Lis"_s);
+    }
+}
+
+TEST_P(MachineOperationRulesTest, MachineRightsNameTheirUsers)
+{
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Jan Novák"_s}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S1"_s}, {u"KODUIS"_s, 5}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S1"_s}, {u"KODUIS"_s, 9}});
+    auto &rights = dm2->fftStrojeRights;
+    rights.open();
+    const std::tuple<int, QString, QString> cases[] = {
+        {5, u"NOVAK"_s, u"Jan Novák"_s}, {9, QString(), QString()}, // a user no longer there
+    };
+    for (const auto &[user, login, fullName] : cases) {
+        SCOPED_TRACE(user);
+        ASSERT_TRUE(rights.locate(u"KODUIS"_s, {user}));
+        EXPECT_EQ(rights[u"JmenoLookUp"_s].asString(), login);
+        EXPECT_EQ(rights[u"CeleJmenoLookUp"_s].asString(), fullName);
     }
 }
 
@@ -96,6 +119,40 @@ TEST_P(MachineOperationRulesTest, CostsSumTheDiaryOfTheCurrentOperationOnly)
     EXPECT_EQ(rows, 2);
 }
 
+// The modules as the program creates them.
+class ProgramMachineRightsTest : public modulestest::ModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        if (IsSkipped())
+            return;
+        createTables({u"Stroje"_s, u"StrojeRights"_s, u"Uis"_s, u"Dokumenty"_s});
+        core::modules::registerCoreModules(*modules);
+    }
+};
+
+TEST_P(ProgramMachineRightsTest, MachineRightsFollowTheReportModulesMachine)
+{
+    for (const QString &machine : {u"S1"_s, u"S2"_s})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S1"_s}, {u"KODUIS"_s, 5}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S2"_s}, {u"KODUIS"_s, 6}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"S2"_s}, {u"KODUIS"_s, 7}});
+    auto &machines = modules->get<TDMrep>().fftStrojeAll;
+    auto &rights = modules->get<TDM2>().fftStrojeRights;
+    machines.open();
+    rights.open();
+    for (const auto &[machine, users] : {std::pair{u"S1"_s, 1}, {u"S2"_s, 2}}) {
+        SCOPED_TRACE(machine.toStdString());
+        ASSERT_TRUE(machines.findKey({machine}));
+        EXPECT_EQ(rights.recordCount(), users);
+        EXPECT_EQ(rights[u"EvidCisloStroje"_s].asString(), machine);
+    }
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineOperationRulesTest);
+VELMARIS_INSTANTIATE_BACKENDS(ProgramMachineRightsTest);

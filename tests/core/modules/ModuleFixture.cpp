@@ -16,7 +16,7 @@ void ModuleTest::SetUp()
     m_backend = db().backend();
     modules = std::make_unique<core::data::DataModules>(core::data::DataContext{
         db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock),
-        core::schema::findTable, &clock});
+        core::schema::findTable, &clock, &shellValues, &listing});
 }
 
 void ModuleTest::TearDown()

@@ -4,7 +4,9 @@
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
+#include "core/app/ShellValues.h"
 #include "core/data/DataModules.h"
+#include "core/log/VypisLog.h"
 
 #include <QStringList>
 
@@ -29,6 +31,8 @@ protected:
 
     core::ScriptedPrompt prompt;
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    core::ShellValues shellValues;
+    core::log::VypisLog listing;
     std::unique_ptr<core::data::DataModules> modules;
 
 private:

@@ -3,6 +3,10 @@
 #include "core/data/Abort.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdmdiag/ToolMovementFields.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 using namespace core::modules;
 using namespace Qt::StringLiterals;
@@ -17,7 +21,9 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Stroje"_s, u"CisDrPnastr"_s, u"PohNastr"_s});
+        createTables({u"Stroje"_s, u"CisDrPnastr"_s, u"PohNastr"_s, u"Partneri"_s, u"Param"_s});
+        insertRow(u"Param"_s, {{u"AdrKod"_s, u"K42"_s}});
+        modules->context().registry = &settings;
         insertRow(
             u"CisDrPnastr"_s,
             {{u"KodStav"_s, u"SKL"_s}, {u"Stav"_s, u"Sklad"_s}, {u"Nazev"_s, u"Do skladu"_s}});
@@ -39,6 +45,8 @@ protected:
 
     int stored() { return scalar(u"SELECT COUNT(*) FROM PohNastr"_s).toInt(); }
 
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(u"velmaris.ini"_s), QSettings::IniFormat};
     TDMdiag *diag = nullptr;
 };
 
@@ -136,6 +144,70 @@ TEST_P(ToolMovementRulesTest, MovementsOfTheCurrentToolFollowTheMachineRegister)
     ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {u"N-2"_s}));
     moves.first();
     EXPECT_EQ(moves[u"Stav"_s].asString(), u"Sklad"_s);
+}
+
+TEST_P(ToolMovementRulesTest, MovementsShowTheNamesOfToolMachinesStatesAndPartner)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"N-1"_s},
+               {u"Nazev"_s, u"Forma víka"_s},
+               {u"Vyrobce"_s, u"Formy a.s."_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-7"_s}, {u"Nazev"_s, u"Lis 7"_s}});
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Opravna Zlín"_s}, {u"Mesto"_s, u"Zlín"_s}});
+    const int partner = scalar(u"SELECT Kod FROM Partneri"_s).toInt();
+    auto &moves = startMovement();
+    moves[u"Popis"_s] = u"výměna\r\ntěsnění "_s + QString(70, u'x');
+    moves[u"KodStav"_s] = u"SKL"_s;
+    moves[u"PripojenK"_s] = u"L-7"_s;
+    moves[u"MinPripojenK"_s] = u"L-9"_s; // not in the register
+    moves[u"Partner"_s] = partner;
+    moves.post();
+    const std::pair<QString, QString> shown[] = {
+        {u"NazevLookUp"_s, u"Forma víka"_s},
+        {u"VyrobceLookUp"_s, u"Formy a.s."_s},
+        {u"NazevStrPripojenK"_s, u"Lis 7"_s},
+        {u"NazevStrMinPripojenK"_s, QString()},
+        {u"KodStavNazevLookUp"_s, u"Do skladu"_s},
+        {u"NazevPohybuLookUp"_s, u"Do skladu"_s},
+        {u"MinKodStavNazevLookUp"_s, QString()},
+        {u"NazevPartnerLookUp"_s, u"Opravna Zlín"_s},
+        {u"MestoLookUp"_s, u"Zlín"_s},
+    };
+    for (const auto &[field, text] : shown)
+        EXPECT_EQ(moves[field].asString(), text) << field.toStdString();
+    const QString note = moves[u"ZkratkaPopisu"_s].asString();
+    EXPECT_EQ(note.size(), 64);
+    EXPECT_TRUE(note.startsWith(u"výměnatěsnění x"_s)) << note.toStdString();
+}
+
+TEST_P(ToolMovementRulesTest, OneInstallationTakesOnlyMonthsAsStoreDocumentNumbers)
+{
+    const std::tuple<QString, QString, bool> cases[] = {
+        {u"Sklad"_s, u"1"_s, true},   {u"Sklad"_s, u"12"_s, true}, {u"Sklad"_s, u"13"_s, false},
+        {u"Sklad"_s, u"01"_s, false}, {u"Sklad"_s, u"x"_s, false}, {u"Oprava"_s, u"13"_s, true},
+    };
+    for (const auto &[state, number, allowed] : cases) {
+        SCOPED_TRACE(QString(state + u' ' + number).toStdString());
+        EXPECT_EQ(tdmdiag::ToolMovementFields::documentNumberAllowed(state, number), allowed);
+    }
+
+    // Elsewhere any number passes; at the named installation "13" is refused
+    // and the field keeps its value.
+    auto &moves = startMovement();
+    moves[u"Stav"_s] = u"Sklad"_s;
+    moves[u"CDoklPoh"_s] = u"13"_s;
+    EXPECT_EQ(moves[u"CDoklPoh"_s].asString(), u"13"_s);
+    moves.cancel();
+    settings.setValue(u"ToolShop/StoreDocumentNumberInstallation"_s, u"K42"_s);
+    startMovement();
+    moves[u"Stav"_s] = u"Sklad"_s;
+    moves[u"CDoklPoh"_s] = u"3"_s;
+    prompt.clear();
+    EXPECT_THROW(moves[u"CDoklPoh"_s] = u"13"_s, core::data::Abort);
+    EXPECT_EQ(prompt.lastText(), u"Nelze!\r\nZadejte hodnotu 1-12"_s);
+    EXPECT_EQ(moves[u"CDoklPoh"_s].asString(), u"3"_s);
+    EXPECT_EQ(moves.state(), core::data::Dataset::State::Insert);
+    moves.cancel();
 }
 
 } // namespace

@@ -36,6 +36,22 @@ data::Field &LookupSources::addLookup(data::Dataset &target, const Spec &spec)
                                  spec.keyFields, spec.resultField);
 }
 
+data::Field &LookupSources::addLookup(data::Dataset &target, const QString &name,
+                                      const QString &table, const QString &index,
+                                      const QString &keyFields, const QString &resultField)
+{
+    data::TableDataset &source = cursor(table, index);
+    const data::Field &column = source[resultField];
+    return target.addLookupField(name, column.type(), column.size(), source, keyFields,
+                                 resultField);
+}
+
+void LookupSources::addLookups(data::Dataset &target, std::initializer_list<Named> fields)
+{
+    for (const Named &field : fields)
+        addLookup(target, field.name, field.table, field.index, field.keyFields, field.resultField);
+}
+
 QVariant LookupSources::value(const QString &table, const QString &index, const QVariantList &key,
                               const QString &field)
 {

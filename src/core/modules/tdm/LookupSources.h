@@ -2,6 +2,7 @@
 
 #include "core/data/TableDataset.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -36,6 +37,19 @@ public:
         QString resultField;
     };
     data::Field &addLookup(data::Dataset &target, const Spec &spec);
+    // The same, typed and sized like the result column.
+    data::Field &addLookup(data::Dataset &target, const QString &name, const QString &table,
+                           const QString &index, const QString &keyFields,
+                           const QString &resultField);
+    struct Named
+    {
+        QString name;
+        QString table;
+        QString index;
+        QString keyFields;
+        QString resultField;
+    };
+    void addLookups(data::Dataset &target, std::initializer_list<Named> fields);
 
     // The value of field in the row of table whose key in index holds key;
     // null for a null key or no such row. Moves only the private cursor.

@@ -7,6 +7,7 @@
 #include "core/db/Dialect.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm/LookupSources.h"
 
 namespace core::modules::tdm2 {
 
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 using data::Dataset;
 using data::Field;
 
-MachineOperationRules::MachineOperationRules(TDM2 &dm)
+MachineOperationRules::MachineOperationRules(TDM2 &dm, tdm::LookupSources &lookUps)
 {
     TDM &main = dm.modules().get<TDM>();
     data::TableDataset &operations = dm.fftStrojeUkony;
@@ -57,7 +58,14 @@ MachineOperationRules::MachineOperationRules(TDM2 &dm)
         dialect.identifier(u"EvidCislostroje"_s), dialect.identifier(u"Ukon"_s)));
     costs.setMaster(&operations, u"EvidCislostroje;Ukon"_s);
 
+    lookUps.addLookup(operations, u"NazevSLookUp"_s, u"Stroje"_s, u"byEvidCisloAsc"_s,
+                      u"EvidCislostroje"_s, u"Nazev"_s);
+
     dm.fftStrojeRights.setIndexFieldNames(u"EvidCisloStroje"_s);
+    lookUps.addLookup(dm.fftStrojeRights, u"JmenoLookUp"_s, u"Uis"_s, u"FF$PRIMARY"_s, u"KODUIS"_s,
+                      u"JMENOUIS"_s);
+    lookUps.addLookup(dm.fftStrojeRights, u"CeleJmenoLookUp"_s, u"Uis"_s, u"FF$PRIMARY"_s,
+                      u"KODUIS"_s, u"CELEJMENO"_s);
     dm.fftStrojeRightsAll.setIndexName(u"FF$PRIMARY"_s);
     dm.nxStrojeRightsProFiltr.setIndexName(u"byKodUIS"_s);
     dm.nxStrojeRightsProFiltr.setMaster(&main.fftUISall, u"KODUIS"_s);

@@ -5,28 +5,26 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm/LookupSources.h"
 
 namespace core::modules::tdm2 {
 
 using namespace Qt::StringLiterals;
 using data::Dataset;
 
-RepairTypeRules::RepairTypeRules(TDM2 &dm)
+RepairTypeRules::RepairTypeRules(TDM2 &dm, tdm::LookupSources &lookUps)
     : m_dm(dm)
 {
     data::TableDataset *levels[] = {&dm.fftTypOpr1, &dm.fftTypOpr2, &dm.fftTypOpr3,
                                     &dm.fftTypOpr4, &dm.fftTypOpr5, &dm.fftTypOpr6};
     for (int level = 1; level <= 6; ++level)
         levels[level - 1]->setIndexName(u"byTyp"_s);
-    // Parent names come from cursors of this rule's own, so no screen's
-    // position in the level above moves.
+    // Parent names come from private cursors, so no screen's position in the
+    // level above moves.
     for (int level = 2; level <= 6; ++level) {
         const QString parent = u"TypOpr%1"_s.arg(level - 1);
-        auto &source = *m_parents.emplace_back(std::make_unique<data::TableDataset>(
-            dm.context().connection, dm.context().table(parent), u"nx%1Nazev"_s.arg(parent)));
-        source.setIndexName(u"byTyp"_s);
-        levels[level - 1]->addLookupField(parent + u"calc"_s, data::FieldType::String, 100, source,
-                                          parent, u"Nazev"_s);
+        lookUps.addLookup(*levels[level - 1], parent + u"calc"_s, parent, u"byTyp"_s, parent,
+                          u"Nazev"_s);
     }
 
     dm.fftTypOpr2.events.onFilterRecord = [this](const Dataset &type) {

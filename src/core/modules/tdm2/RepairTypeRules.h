@@ -4,11 +4,12 @@
 
 #include <QVariant>
 
-#include <memory>
-#include <vector>
-
 namespace core::modules {
 class TDM2;
+}
+
+namespace core::modules::tdm {
+class LookupSources;
 }
 
 namespace core::modules::tdm2 {
@@ -20,7 +21,7 @@ namespace core::modules::tdm2 {
 class RepairTypeRules
 {
 public:
-    explicit RepairTypeRules(TDM2 &dm);
+    RepairTypeRules(TDM2 &dm, tdm::LookupSources &lookUps);
 
     // Offers the level-2 types linked to typ1 (opens the link cursor and
     // reads the switch as it is now).
@@ -35,7 +36,6 @@ private:
     bool linked(data::TableDataset &links, const QVariantList &key) const;
 
     TDM2 &m_dm;
-    std::vector<std::unique_ptr<data::TableDataset>> m_parents;
     QVariant m_typ1;
     QVariant m_typ2;
     bool m_linksOn = false;

@@ -7,9 +7,8 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/WeekDayField.h"
 #include "core/services/DayFraction.h"
-
-#include <QLocale>
 
 namespace core::modules::tdm2 {
 
@@ -35,12 +34,7 @@ WorkingTimeRules::WorkingTimeRules(TDM2 &dm)
             sliceHours(pattern[u"CasOd"_s].value(), pattern[u"CasDo"_s].value());
     };
 
-    data::TableDataset &exceptions = dm.fftKalVyj;
-    exceptions.addCalculatedField(u"calcDen"_s, data::FieldType::String, 10);
-    exceptions.events.onCalcFields = [](Dataset &day) {
-        const QDate date = day[u"Datum"_s].asDateTime().date();
-        day[u"calcDen"_s] = date.isValid() ? QLocale().toString(date, u"ddd"_s) : QString();
-    };
+    addWeekDayField(dm.fftKalVyj);
 
     // Deleting a row changes the plan as much as editing one, so the right
     // guards it too.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+
+// The values the main window's screens leave for the data modules' rules. One
+// instance, the program's: the shell writes it, the data context reads it, so
+// the data layer never reaches into the shell.
+struct ShellValues
+{
+    bool JeOtevrenCisMat = false;   // the material catalogue exists
+    bool JeOtevrenPartneri = false; // the partner register exists
+    bool JePrijemkaSkupina = false; // single-group receipt running
+    QString PrijemkaSkupina;        // its group
+    QString PocetMatCis;            // catalogue rows after a material delete
+};
+
+} // namespace core

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace core::data {
+class Dataset;
+}
+
+namespace core::modules::tdm2 {
+
+// Adds calcDen to rows: the short week-day name (format "ddd") of Datum in the
+// workstation's format settings; empty without a date. Sets onCalcFields.
+void addWeekDayField(data::Dataset &rows);
+
+} // namespace core::modules::tdm2

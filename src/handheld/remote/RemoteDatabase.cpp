@@ -1,0 +1,139 @@
+#include "handheld/remote/RemoteDatabase.h"
+
+#include "handheld/remote/RemoteError.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::remote {
+
+RemoteDatabase::RemoteDatabase()
+{
+    m_network.setAutoDeleteReplies(false);
+}
+
+void RemoteDatabase::setCaFile(const QString &file)
+{
+    m_extraCas = file.isEmpty() ? QList<QSslCertificate>()
+                                : QSslCertificate::fromPath(file, QSsl::Pem);
+}
+
+QString RemoteDatabase::serviceUrl(const QString &address)
+{
+    QString rest = address.trimmed();
+    for (const QString &scheme : {u"https://"_s, u"http://"_s}) {
+        if (rest.startsWith(scheme, Qt::CaseInsensitive)) {
+            rest = rest.mid(scheme.size());
+            break;
+        }
+    }
+    while (rest.endsWith(u'/'))
+        rest.chop(1);
+    return u"https://"_s + rest;
+}
+
+void RemoteDatabase::connectService()
+{
+    m_connected = false;
+    post(u"hello"_s, {});
+    m_connected = true;
+}
+
+void RemoteDatabase::disconnectService()
+{
+    if (!m_token.isEmpty()) {
+        try {
+            post(u"logout"_s, {});
+        } catch (const RemoteError &) {
+            // The server drops a session it no longer hears from.
+        }
+    }
+    m_token.clear();
+    m_connected = false;
+}
+
+RemoteDatabase::LoginReply RemoteDatabase::login(const QString &name, const QString &password,
+                                                 const QString &deviceToken)
+{
+    QJsonObject body{{u"name"_s, name}};
+    if (!password.isEmpty())
+        body.insert(u"password"_s, password);
+    if (!deviceToken.isEmpty())
+        body.insert(u"deviceToken"_s, deviceToken);
+    const QJsonObject reply = post(u"login"_s, body);
+    LoginReply result;
+    result.refused = reply.value(u"refused"_s).toString();
+    if (result.refused.isEmpty()) {
+        m_token = reply.value(u"token"_s).toString().toLatin1();
+        result.user = reply.value(u"user"_s).toObject();
+        result.deviceToken = reply.value(u"deviceToken"_s).toString();
+    }
+    return result;
+}
+
+RemoteRows RemoteDatabase::query(const QString &statement, const QJsonObject &parameters)
+{
+    return RemoteRows::fromJson(
+        post(u"query"_s, {{u"statement"_s, statement}, {u"params"_s, parameters}}));
+}
+
+int RemoteDatabase::write(const QJsonObject &write)
+{
+    return post(u"write"_s, write).value(u"rows"_s).toInt();
+}
+
+void RemoteDatabase::begin()
+{
+    post(u"begin"_s, {});
+}
+
+void RemoteDatabase::commit()
+{
+    post(u"commit"_s, {});
+}
+
+void RemoteDatabase::rollback()
+{
+    post(u"rollback"_s, {});
+}
+
+QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body)
+{
+    QNetworkRequest request(QUrl(serviceUrl(m_address) + u'/' + call));
+    request.setRawHeader("Content-Type", "application/json");
+    if (!m_token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + m_token);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    if (!m_extraCas.isEmpty())
+        ssl.addCaCertificates(m_extraCas);
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(ssl);
+    request.setTransferTimeout(m_timeoutMs);
+
+    std::unique_ptr<QNetworkReply> reply(
+        m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
+    const QJsonObject answer = QJsonDocument::fromJson(data).object();
+    if (answer.contains(u"error"_s)) {
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401)
+            m_token.clear();
+        throw RemoteError(answer.value(u"error"_s).toString());
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        if (reply->error() == QNetworkReply::OperationCanceledError)
+            throw RemoteError(u"Request timed out"_s);
+        throw RemoteError(reply->errorString());
+    }
+    return answer;
+}
+
+} // namespace handheld::remote

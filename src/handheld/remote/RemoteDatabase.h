@@ -1,0 +1,65 @@
+#pragma once
+
+#include "handheld/remote/RemoteRows.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QSslCertificate>
+#include <QString>
+
+namespace handheld::remote {
+
+// The device's connection to the remote-database service (RemoteDBDatabase):
+// HTTPS with the server's certificate verified against the system's trust or
+// a CA file of the app's settings. Calls wait for their answer; a failure
+// throws RemoteError with the text to show.
+class RemoteDatabase
+{
+public:
+    struct LoginReply
+    {
+        QString refused; // "wrongNameOrPassword", "notHandheldUser", "blocked"; empty on success
+        QJsonObject user;
+        QString deviceToken;
+    };
+
+    RemoteDatabase();
+
+    void setAddress(const QString &address) { m_address = address; }
+    const QString &address() const { return m_address; }
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
+    // Certificates (PEM) trusted besides the system's; an unreadable file trusts nothing more.
+    void setCaFile(const QString &file);
+
+    // Greets the service and its database; connected afterwards.
+    void connectService();
+    // Ends the session, if any; not connected afterwards.
+    void disconnectService();
+    bool isConnected() const { return m_connected; }
+    bool hasSession() const { return !m_token.isEmpty(); }
+
+    LoginReply login(const QString &name, const QString &password, const QString &deviceToken);
+    RemoteRows query(const QString &statement, const QJsonObject &parameters = {});
+    int write(const QJsonObject &write);
+    void begin();
+    void commit();
+    void rollback();
+
+    // The address the service is reached at: always HTTPS, also when the
+    // settings keep the older "http://".
+    static QString serviceUrl(const QString &address);
+
+private:
+    QJsonObject post(const QString &call, const QJsonObject &body);
+
+    QNetworkAccessManager m_network;
+    QList<QSslCertificate> m_extraCas;
+    QString m_address;
+    QByteArray m_token;
+    int m_timeoutMs = 30000;
+    bool m_connected = false;
+};
+
+} // namespace handheld::remote

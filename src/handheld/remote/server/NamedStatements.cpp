@@ -1,0 +1,105 @@
+#include "handheld/remote/server/NamedStatements.h"
+
+#include "handheld/remote/server/MachineRightsFilter.h"
+#include "handheld/remote/RemoteError.h"
+
+#include "core/db/Connection.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::remote {
+
+namespace {
+
+enum class Source { Device, UserCode, UserRole };
+
+struct Statement
+{
+    QString sql;
+    // One entry per '?': a device parameter's name, or a value of the session.
+    QList<std::pair<Source, QString>> parameters;
+};
+
+const QString machineColumns =
+    u"EvidCislo, Nazev, JineEvidCislo, Poznamka, JeStop, JeVystraha, NaklStredisko, BodOdstavky, "
+    "Umisteni, Utvar, JeNastroj, Riziko, Typ1, Typ2, Typ3, Typ4, ZodOsobaStroj, ZodOsobaSafety, "
+    "SkMod, CenaProstoje, Diagnostika, TypOdectu, StavDg, DatZapDg, DatCasOdectu, KodStav, Stav, "
+    "DatCasPoh, PripojenK, ID, ParentID"_s;
+
+const QHash<QString, Statement> &statements()
+{
+    static const QHash<QString, Statement> all{
+        {u"tblTestWifi"_s, {u"SELECT DPH FROM CisDPH"_s, {}}},
+        {u"tblZamekG"_s,
+         {u"SELECT KdoZamkKod, KdoZamkCeleJmeno, KdyZamknuto, DoKdy FROM ZamekG"_s, {}}},
+        {u"tblParam"_s,
+         {u"SELECT AdrKod, DocPath, AutoVydej, PodlimitMail, PodlimitMails, ColHlaVyr, ColHlaVyrF, "
+          "ColHlaNev, ColHlaNevF, ColHlaOds, ColHlaOdsF, ColOdsunPoKontrolaDne, "
+          "JeColDleKontrolaDne, ColPlanGrid1, ColPlanGrid2, ColPlanGrid3, ColPlanGridF1, "
+          "ColPlanGridF2, ColPlanGridF3, VarovatDniPred, JeFiltrPrac, AktDatPrevence, "
+          "ImplDruhPohybu, DatVer, OdstavenOdzHlas, JeKontrProstoj, KopieDoPozn, PovUkony, Nazev "
+          "FROM Param"_s,
+          {}}},
+        {u"tblEparam"_s, {u"SELECT SMTPmail FROM Eparam"_s, {}}},
+        {u"tblRights"_s,
+         {u"SELECT PrevzitHlas, mniSklad, Inventura, VystSklDokl, mniUdrzba, HlasZapOpr, "
+          "mniPlanovani FROM Rights WHERE TYPUIS = ?"_s,
+          {{Source::UserRole, {}}}}},
+        {u"tblUisParam"_s,
+         {u"SELECT ImplOsOpr, SkladKamPrijem, DrPprijem, DrPvydej, SkladOdPrevod, SkladKamPrevod, "
+          "DrPprevod, VyberViceHlavnichSkladu, OsSklad, Mail, LzeNulCenyPrij FROM UisParam "
+          "WHERE KodUIS = ?"_s,
+          {{Source::UserCode, {}}}}},
+        {u"tblUiStRightFiltry"_s,
+         {u"SELECT Cis FROM UiStRightFiltry WHERE KODUIS = ?"_s, {{Source::UserCode, {}}}}},
+        {u"tblUISFiltr"_s, {u"SELECT Popis FROM UISFiltr WHERE Cis = ?"_s, {{Source::Device, u"Cis"_s}}}},
+    };
+    return all;
+}
+
+QVariant deviceValue(const QJsonObject &parameters, const QString &name, const QString &statement)
+{
+    const auto it = parameters.constFind(name);
+    if (it == parameters.constEnd())
+        throw RemoteError(u"Missing parameter %1 of statement %2"_s.arg(name, statement));
+    return it->toVariant();
+}
+
+} // namespace
+
+NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObject &parameters,
+                                             const RemoteUser &user,
+                                             core::db::Connection &connection,
+                                             const core::Clock &clock)
+{
+    if (name == u"tblStroje") {
+        // The machine list: an administrator sees all of it, anyone else
+        // through his rights filter, compiled to bound SQL.
+        Call call{u"SELECT "_s + machineColumns + u" FROM Stroje WHERE JeMimoProvoz = ?"_s, {false}};
+        if (!user.isAdministrator()) {
+            const auto condition = MachineRightsFilter::condition(connection, user.kodUis, clock);
+            if (!condition.sql.isEmpty()) {
+                call.sql += u" AND ("_s + condition.sql + u')';
+                call.values += condition.values;
+            }
+        }
+        call.sql += u" ORDER BY EvidCislo"_s;
+        return call;
+    }
+    const auto it = statements().constFind(name);
+    if (it == statements().constEnd())
+        throw RemoteError(u"Unknown statement %1"_s.arg(name));
+    Call call{it->sql, {}};
+    for (const auto &[source, parameter] : it->parameters) {
+        switch (source) {
+        case Source::Device: call.values << deviceValue(parameters, parameter, name); break;
+        case Source::UserCode: call.values << user.kodUis; break;
+        case Source::UserRole: call.values << user.typUis; break;
+        }
+    }
+    return call;
+}
+
+} // namespace handheld::remote

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "handheld/remote/server/DeviceToken.h"
+#include "handheld/remote/server/RemoteDbSettings.h"
+#include "handheld/remote/server/RemoteSessions.h"
+
+#include "handheld/remote/server/JsonHttpServer.h"
+
+#include <QObject>
+
+namespace core {
+class Clock;
+}
+
+namespace handheld::remote {
+
+// The remote-database service of the handheld app: HTTPS and JSON, one POST
+// per call at "<address>/<call>", the address ending in the database alias.
+// hello and login are open; every other call needs the session token of the
+// login ("Authorization: Bearer <token>").
+class RemoteDbService : public QObject
+{
+public:
+    RemoteDbService(RemoteDbSettings settings, const core::Clock &clock, QObject *parent = nullptr);
+
+    // Loads the certificate and key and listens; false with errorString() when not.
+    bool listen();
+    quint16 serverPort() const { return m_port; }
+    QString errorString() const { return m_error; }
+    int sessionCount() const { return m_sessions.count(); }
+
+private:
+    using Responder = JsonHttpServer::Reply;
+    void handle(const QStringList &path, const QJsonObject &body, const QByteArray &token,
+                const Responder &responder);
+    void login(const QString &alias, const QJsonObject &body, const Responder &responder);
+    // A statement anyone may run, on a connection of its own.
+    void openQuery(const QString &alias, const QJsonObject &body, const Responder &responder);
+    static bool isOpenStatement(const QString &statement);
+    RemoteSession::Work queryWork(const QJsonObject &body, const RemoteUser &user) const;
+    void sessionCall(const std::shared_ptr<RemoteSession> &session, const QString &call,
+                     const QJsonObject &body, const Responder &responder);
+
+    RemoteDbSettings m_settings;
+    const core::Clock &m_clock;
+    DeviceToken m_tokens;
+    RemoteSessions m_sessions;
+    JsonHttpServer m_server;
+    quint16 m_port = 0;
+    QString m_error;
+};
+
+} // namespace handheld::remote

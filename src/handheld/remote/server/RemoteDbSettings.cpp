@@ -1,0 +1,68 @@
+#include "handheld/remote/server/RemoteDbSettings.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::remote {
+
+const core::db::ConnectionParams *RemoteDbSettings::database(const QString &alias) const
+{
+    const auto it = databases.constFind(alias.toUpper());
+    return it == databases.constEnd() ? nullptr : &*it;
+}
+
+RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
+{
+    RemoteDbSettings s;
+    settings.beginGroup(u"RemoteDb"_s);
+    s.certificateFile = settings.value(u"Certificate"_s).toString();
+    s.keyFile = settings.value(u"Key"_s).toString();
+    s.port = quint16(settings.value(u"Port"_s, 2001).toUInt());
+    const QString listen = settings.value(u"ListenAddress"_s).toString();
+    if (!listen.isEmpty())
+        s.listenAddress = QHostAddress(listen);
+    s.tokenSecret = QByteArray::fromBase64(settings.value(u"TokenSecret"_s).toByteArray());
+    s.lockWaitMs = settings.value(u"LockWaitMs"_s, s.lockWaitMs).toInt();
+    s.idleTransactionMs = settings.value(u"IdleTransactionMs"_s, s.idleTransactionMs).toInt();
+    settings.beginGroup(u"Databases"_s);
+    for (const QString &alias : settings.childGroups()) {
+        settings.beginGroup(alias);
+        core::db::ConnectionParams params;
+        const QString backend = settings.value(u"Backend"_s, u"SQLite"_s).toString();
+        params.backend = backend.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0
+            ? core::db::Backend::Postgres
+            : core::db::Backend::Sqlite;
+        params.database = settings.value(u"Database"_s).toString();
+        params.host = settings.value(u"Host"_s).toString();
+        params.port = settings.value(u"Port"_s, 0).toInt();
+        params.user = settings.value(u"User"_s).toString();
+        params.busyTimeoutMs = s.lockWaitMs;
+        s.databases.insert(alias.toUpper(), params);
+        settings.endGroup();
+    }
+    settings.endGroup();
+    settings.endGroup();
+    return s;
+}
+
+QByteArray RemoteDbSettings::ensureTokenSecret(QSettings &settings)
+{
+    const QString key = u"RemoteDb/TokenSecret"_s;
+    QByteArray secret = QByteArray::fromBase64(settings.value(key).toByteArray());
+    if (secret.size() >= 32)
+        return secret;
+    // The file is made readable by its owner only before the key goes in.
+    settings.sync();
+    QFile::setPermissions(settings.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    secret.resize(32);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(secret.data()),
+                                         reinterpret_cast<quint32 *>(secret.data() + 32));
+    settings.setValue(key, QString::fromLatin1(secret.toBase64()));
+    settings.sync();
+    return secret;
+}
+
+} // namespace handheld::remote

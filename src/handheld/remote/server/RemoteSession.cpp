@@ -1,0 +1,142 @@
+#include "handheld/remote/server/RemoteSession.h"
+
+#include "core/db/DbError.h"
+
+#include <QObject>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::remote {
+
+namespace {
+
+qint64 steadyNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+RemoteSession::RemoteSession(QByteArray token, QString alias, core::db::ConnectionParams params,
+                             int lockWaitMs)
+    : m_token(std::move(token))
+    , m_alias(std::move(alias))
+    , m_params(std::move(params))
+    , m_lockWaitMs(lockWaitMs)
+    , m_lastEnd(steadyNowMs())
+{
+    // One thread that never expires: the connection belongs to it.
+    m_pool.setMaxThreadCount(1);
+    m_pool.setExpiryTimeout(-1);
+}
+
+RemoteSession::~RemoteSession()
+{
+    // Not QFuture::waitForFinished: it would run a task not yet started on
+    // this thread, away from the connection's own.
+    m_pool.start([this] {
+        if (!m_connection)
+            return;
+        try {
+            m_connection->rollback();
+        } catch (const core::db::DbError &) {
+            // The connection closes below; the server drops the transaction.
+        }
+        m_connection.reset();
+    });
+    m_pool.waitForDone();
+}
+
+RemoteUser RemoteSession::user() const
+{
+    const QMutexLocker lock(&m_userLock);
+    return m_user;
+}
+
+void RemoteSession::setLoggedIn(const RemoteUser &user)
+{
+    const QMutexLocker lock(&m_userLock);
+    m_user = user;
+    m_loggedIn = true;
+}
+
+core::db::Connection &RemoteSession::connection()
+{
+    if (!m_connection) {
+        auto connection = std::make_unique<core::db::Connection>(
+            u"RemoteDb-"_s + QString::fromLatin1(m_token.left(12).toHex()));
+        connection->open(m_params);
+        // A write waiting on a lock ends in an error instead of hanging the device.
+        if (connection->backend() == core::db::Backend::Postgres)
+            connection->exec(u"SET lock_timeout = %1"_s.arg(m_lockWaitMs));
+        m_connection = std::move(connection);
+    }
+    return *m_connection;
+}
+
+QJsonObject RemoteSession::execute(const Work &work)
+{
+    QJsonObject reply;
+    try {
+        core::db::Connection &c = connection();
+        reply = work(c);
+        m_inTransaction = c.inTransaction();
+    } catch (const core::db::DbError &error) {
+        reply = {{u"error"_s, errorText(error)}};
+        if (m_connection && m_connection->inTransaction()) {
+            // A failed write ends its transaction whole; the device starts again.
+            try {
+                m_connection->rollback();
+            } catch (const core::db::DbError &) {
+            }
+        }
+        m_inTransaction = false;
+    } catch (const std::exception &error) {
+        // Nothing a request does may end the server for every device.
+        reply = {{u"error"_s, QString::fromUtf8(error.what())}};
+    }
+    m_lastEnd = steadyNowMs();
+    --m_running;
+    return reply;
+}
+
+void RemoteSession::post(Work work, QObject *context, Done done)
+{
+    ++m_running;
+    m_pool.start([this, work = std::move(work), context, done = std::move(done)] {
+        const QJsonObject reply = execute(work);
+        if (done)
+            QMetaObject::invokeMethod(context, [done, reply] { done(reply); }, Qt::QueuedConnection);
+    });
+}
+
+qint64 RemoteSession::idleMs() const
+{
+    if (m_running.load() > 0)
+        return 0;
+    return steadyNowMs() - m_lastEnd.load();
+}
+
+void RemoteSession::rollbackOpenTransaction()
+{
+    post([](core::db::Connection &c) {
+        c.rollback();
+        return QJsonObject{};
+    });
+}
+
+QString RemoteSession::errorText(const core::db::DbError &error)
+{
+    using Kind = core::db::DbError::Kind;
+    switch (error.kind()) {
+    case Kind::RecordLocked:
+    case Kind::TableLocked: return u"Lock time out: "_s + error.serverText();
+    case Kind::LockFailed: return u"deadlock: "_s + error.serverText();
+    default: return error.userText();
+    }
+}
+
+} // namespace handheld::remote

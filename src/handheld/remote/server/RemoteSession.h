@@ -1,0 +1,71 @@
+#pragma once
+
+#include "handheld/remote/server/RemoteUser.h"
+
+#include "core/db/Connection.h"
+
+#include <QJsonObject>
+#include <QMutex>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace handheld::remote {
+
+// One logged-in device: its own database connection on its own thread, so a
+// session waiting on a lock holds up no other device.
+class RemoteSession
+{
+public:
+    using Work = std::function<QJsonObject(core::db::Connection &)>;
+
+    RemoteSession(QByteArray token, QString alias, core::db::ConnectionParams params, int lockWaitMs);
+    ~RemoteSession();
+    RemoteSession(const RemoteSession &) = delete;
+    RemoteSession &operator=(const RemoteSession &) = delete;
+
+    const QByteArray &token() const { return m_token; }
+    const QString &alias() const { return m_alias; }
+    RemoteUser user() const;
+    // Called by the login on the session's thread.
+    void setLoggedIn(const RemoteUser &user);
+
+    using Done = std::function<void(const QJsonObject &reply)>;
+    // Runs the work on the session's thread; done gets what it returns (database
+    // errors as {"error": text}) on the thread of the context.
+    void post(Work work, QObject *context = nullptr, Done done = {});
+
+    // A session serves requests only once its login succeeded.
+    bool isLoggedIn() const { return m_loggedIn.load(); }
+
+    // Milliseconds since the last request ended; 0 while one runs.
+    qint64 idleMs() const;
+    bool inTransaction() const { return m_inTransaction.load(); }
+    // Rolls an open transaction back (on the session's thread).
+    void rollbackOpenTransaction();
+
+    // The text a device gets for a failed statement: lock waits say "Lock time
+    // out", deadlocks "deadlock".
+    static QString errorText(const core::db::DbError &error);
+
+private:
+    core::db::Connection &connection();
+    QJsonObject execute(const Work &work);
+
+    QByteArray m_token;
+    QString m_alias;
+    core::db::ConnectionParams m_params;
+    int m_lockWaitMs;
+    QThreadPool m_pool;
+    std::unique_ptr<core::db::Connection> m_connection; // used on the pool's thread only
+    mutable QMutex m_userLock;
+    RemoteUser m_user;
+    std::atomic<bool> m_loggedIn{false};
+    std::atomic<int> m_running{0};
+    std::atomic<qint64> m_lastEnd;
+    std::atomic<bool> m_inTransaction{false};
+};
+
+} // namespace handheld::remote

@@ -1,0 +1,253 @@
+#include "handheld/remote/server/RemoteWriter.h"
+
+#include "handheld/remote/RemoteError.h"
+
+#include "core/db/Connection.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "core/services/Money.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QSet>
+#include <QSqlQuery>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using core::schema::FieldDef;
+using core::schema::FieldType;
+using core::schema::TableDef;
+
+namespace handheld::remote {
+
+namespace {
+
+// The tables and key lists the handheld writes through.
+const QSet<QString> &allowedPairs()
+{
+    static const QSet<QString> pairs = [] {
+        const QStringList list{
+            u"Hlaseni|PorHlas"_s,
+            u"DokumentyHla|PorHlas"_s,
+            u"EWOhlas|PorHlas"_s,
+            u"Stroje|EvidCislo"_s,
+            u"StrojeProf|EvidCislostroje;IDstupneU"_s,
+            u"StrojeRadyStup|EvidCislo;Rada"_s,
+            u"Udrzby|EvidCisloStroje;DruhUdrzby;ProfPC"_s,
+            u"UdrzbyMat|IDstroje;IDprof;ProfPC;KodMat"_s,
+            u"UdrzbyProfs|IDstroje;IDprof;ProfPC;KodProfs"_s,
+            u"UdrzbyPrac|IDstroje;IDprof;ProfPC;KodProfs;OsobniCislo;Datum;CasOd"_s,
+            u"UkonyUdrzby|IDstroje;IDprof;ProfPC;KodUkon"_s,
+            u"DokProvUdr|IDstroje;IDprof;ProfPC;FileName"_s,
+            u"Plan|EvidCisloStroje;DruhUdrzby;PC"_s,
+            u"PlanMat|IDstroje;IDprof;ProfPC"_s,
+            u"PlanPrac|IDstroje;IDprof;ProfPC"_s,
+            u"PlanProfs|IDstroje;IDprof;ProfPC"_s,
+            u"StrSledPro|EvidCisStroje;VyrDat;CasProstOd"_s,
+            u"DenikDg|EvidCislo;PorOdectu;CisDavky"_s,
+            u"DGoStavy|EvidCislo;Diagnostika"_s,
+            u"DGoOdecty|EvidCislo;Diagnostika;PorOdectu"_s,
+            u"PohNastr|EvidCislo;PorPoh"_s,
+            u"Mail|ID"_s,
+            u"Param|AdrKod"_s,
+            u"MatCis|KodMat"_s,
+            u"InvRd|Sklad;KodMat"_s,
+            u"SklDokH|CDokl"_s,
+            u"SklDokR|CDokl;Zn;Sklad;Por;KodPol"_s,
+            u"SkladStav|KodMat;CisSklad"_s,
+            u"SkladStavUmist|KodMat;CisSklad;Umisteni"_s,
+        };
+        QSet<QString> set;
+        for (const QString &pair : list)
+            set.insert(pair.toUpper());
+        return set;
+    }();
+    return pairs;
+}
+
+// Memo fields an UPDATE writes; other memos are written by inserts only.
+bool memoWrittenByUpdate(const QString &table, const QString &field)
+{
+    static const QSet<QString> pairs{u"HLASENI.POPIS"_s, u"INVRD.POZN"_s, u"UDRZBY.POZNAMKA"_s,
+                                     u"UKONYUDRZBY.HMEMO"_s};
+    return pairs.contains((table + u'.' + field).toUpper());
+}
+
+bool isWrittenType(FieldType type)
+{
+    return type != FieldType::AutoInc && type != FieldType::Blob && type != FieldType::GraphicBlob;
+}
+
+bool isTextType(FieldType type)
+{
+    return type == FieldType::String || type == FieldType::WideString
+        || type == FieldType::NullString || type == FieldType::Memo;
+}
+
+// A typed NULL, so PostgreSQL learns the parameter's type.
+template<typename T>
+QVariant nullOf()
+{
+    return QVariant(QMetaType::fromType<T>(), nullptr);
+}
+
+[[noreturn]] void refuseValue(const FieldDef &field)
+{
+    throw RemoteError(u"Invalid value of column %1"_s.arg(field.name));
+}
+
+// A date sent as a number is a day count of the device; 0 or less is no date.
+bool isEmptyDayNumber(const QJsonValue &value)
+{
+    return value.isDouble() && value.toDouble() <= 0;
+}
+
+// The value bound for a field, by the field's type.
+QVariant boundValue(const FieldDef &field, const QJsonValue &value)
+{
+    switch (field.type) {
+    case FieldType::Boolean: return value.isNull() || value.isUndefined() ? false : value.toBool();
+    case FieldType::String:
+    case FieldType::WideString:
+    case FieldType::NullString:
+    case FieldType::Memo:
+        if (value.isNull())
+            return nullOf<QString>();
+        if (!value.isString())
+            refuseValue(field);
+        return value.toString();
+    case FieldType::Float:
+        if (value.isNull())
+            return nullOf<double>();
+        if (!value.isDouble() || !std::isfinite(value.toDouble()))
+            refuseValue(field);
+        return value.toDouble();
+    case FieldType::Currency:
+        if (value.isNull())
+            return nullOf<qlonglong>();
+        if (!value.isDouble())
+            refuseValue(field);
+        return core::services::Money::fromDouble(value.toDouble()).toSqlValue();
+    case FieldType::Date: {
+        if (value.isNull() || isEmptyDayNumber(value))
+            return nullOf<QDate>();
+        const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
+        if (!date.isValid())
+            refuseValue(field);
+        return date;
+    }
+    case FieldType::Time: {
+        if (value.isNull())
+            return nullOf<QTime>();
+        const QTime time = QTime::fromString(value.toString(), Qt::ISODateWithMs);
+        if (!time.isValid())
+            refuseValue(field);
+        return time;
+    }
+    case FieldType::DateTime: {
+        if (value.isNull() || isEmptyDayNumber(value))
+            return nullOf<QDateTime>();
+        const QDateTime dateTime = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        if (!dateTime.isValid())
+            refuseValue(field);
+        return dateTime;
+    }
+    default:
+        if (value.isNull())
+            return nullOf<qlonglong>();
+        if (!value.isDouble() || value.toDouble() != std::floor(value.toDouble()))
+            refuseValue(field);
+        return qlonglong(value.toDouble());
+    }
+}
+
+const FieldDef &fieldOf(const TableDef &table, const QString &name)
+{
+    const FieldDef *field = table.field(name);
+    if (!field)
+        throw RemoteError(u"Unknown column %1 of table %2"_s.arg(name, table.name));
+    return *field;
+}
+
+} // namespace
+
+RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
+                                            const core::db::Connection &connection)
+{
+    const QString tableName = write.value(u"table"_s).toString();
+    const QString keyList = write.value(u"key"_s).toString();
+    if (tableName.isEmpty() || keyList.isEmpty())
+        throw RemoteError(u"Primary Key and UpdateTableName Required for Live Updates"_s);
+    if (!allowedPairs().contains((tableName + u'|' + keyList).toUpper()))
+        throw RemoteError(u"Table %1 with key %2 is not written by the handheld"_s.arg(tableName, keyList));
+    const TableDef *table = core::schema::findTable(tableName);
+    if (!table)
+        throw RemoteError(u"Unknown table %1"_s.arg(tableName));
+
+    const auto &dialect = connection.dialect();
+    const QString op = write.value(u"op"_s).toString();
+    const QJsonArray fields = write.value(u"fields"_s).toArray();
+    const QJsonObject keyValues = write.value(u"keyValues"_s).toObject();
+    Statement statement;
+
+    QStringList columns;
+    QVariantList columnValues;
+    for (const QJsonValue &entry : fields) {
+        const QJsonObject f = entry.toObject();
+        const FieldDef &field = fieldOf(*table, f.value(u"name"_s).toString());
+        if (!isWrittenType(field.type))
+            continue;
+        if (op == u"update" && field.type == FieldType::Memo
+            && !memoWrittenByUpdate(table->name, field.name))
+            continue;
+        columns << dialect.identifier(field.name);
+        columnValues << boundValue(field, f.value(u"value"_s));
+    }
+
+    QString where;
+    QVariantList whereValues;
+    if (op != u"insert") {
+        for (const QString &keyName : keyList.split(u';', Qt::SkipEmptyParts)) {
+            const FieldDef &field = fieldOf(*table, keyName);
+            if (!keyValues.contains(keyName))
+                throw RemoteError(u"Missing value of key %1"_s.arg(keyName));
+            where += (where.isEmpty() ? u" WHERE "_s : u" AND "_s) + dialect.identifier(field.name)
+                + u" = ?"_s;
+            const QJsonValue value = keyValues.value(keyName);
+            whereValues << (isTextType(field.type) && !value.isString() && !value.isNull()
+                                ? QVariant(value.toVariant().toString())
+                                : boundValue(field, value));
+        }
+    }
+
+    const QString quotedTable = dialect.identifier(table->name);
+    if (op == u"insert") {
+        if (columns.isEmpty())
+            return statement;
+        statement.sql = u"INSERT INTO "_s + quotedTable + u" ("_s + columns.join(u", "_s)
+            + u") VALUES ("_s + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')';
+        statement.values = columnValues;
+    } else if (op == u"update") {
+        if (columns.isEmpty())
+            return statement;
+        statement.sql = u"UPDATE "_s + quotedTable + u" SET "_s + columns.join(u" = ?, "_s)
+            + u" = ?"_s + where;
+        statement.values = columnValues + whereValues;
+    } else if (op == u"delete") {
+        statement.sql = u"DELETE FROM "_s + quotedTable + where;
+        statement.values = whereValues;
+    } else {
+        throw RemoteError(u"Unknown write %1"_s.arg(op));
+    }
+    return statement;
+}
+
+int RemoteWriter::run(const QJsonObject &write, core::db::Connection &connection)
+{
+    const Statement statement = build(write, connection);
+    if (statement.sql.isEmpty())
+        return 0;
+    return connection.exec(statement.sql, statement.values).numRowsAffected();
+}
+
+} // namespace handheld::remote

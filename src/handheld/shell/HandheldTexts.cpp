@@ -1,0 +1,60 @@
+#include "handheld/shell/HandheldTexts.h"
+
+namespace handheld::shell {
+
+QString HandheldTexts::text(Id id)
+{
+    struct Source
+    {
+        const char *text;
+        const char *key;
+    };
+    struct Entry
+    {
+        int id;
+        Source source;
+    };
+    static const Entry sources[]{
+        {Nelze, QT_TRANSLATE_NOOP3("HandheldTexts", "Nelze!", "IDS_0")},
+        {ZamcenoProPrihlaseni,
+         QT_TRANSLATE_NOOP3("HandheldTexts",
+                           "Velmaris je nyní uzamčen pro přihlašování nových uživatelů", "IDS_1")},
+        {ZamklUzivatel, QT_TRANSLATE_NOOP3("HandheldTexts", "Zamkl ho uživatel: ", "IDS_2")},
+        {ZamklV, QT_TRANSLATE_NOOP3("HandheldTexts", " v ", "IDS_3")},
+        {CasOdemknuti, QT_TRANSLATE_NOOP3("HandheldTexts", "Předpokládaný čas odemknutí v ", "IDS_4")},
+        {NedostupnaSit,
+         QT_TRANSLATE_NOOP3("HandheldTexts", "Nedostupná síť! Zkontrolujte připojení.", "IDS_7")},
+        {RozliseniSnimace, QT_TRANSLATE_NOOP3("HandheldTexts", "Rozlišení snímače: ", "IDS_43")},
+        {AdresarFotek, QT_TRANSLATE_NOOP3("HandheldTexts", "Adresář pro ukládání fotek", "IDS_45")},
+        {OpravduUkoncit, QT_TRANSLATE_NOOP3("HandheldTexts", "Opravdu ukončit?", "IDS_46")},
+        {ZadejteServer, QT_TRANSLATE_NOOP3("HandheldTexts", "Zadejte server URI.", "IDS_87")},
+        {Verze, QT_TRANSLATE_NOOP3("HandheldTexts", "verze", "IDS_89")},
+        {NeniHandova, QT_TRANSLATE_NOOP3("HandheldTexts",
+                                        "Uživatel není v Velmarisu označen jako \"Handova\"!", "IDS_143")},
+        {ChybneJmenoHeslo,
+         QT_TRANSLATE_NOOP3("HandheldTexts", "Chybné uživatelské jméno nebo heslo!", "IDS_144")},
+        {ProbihaTestovani, QT_TRANSLATE_NOOP3("HandheldTexts", "Probíhá testování...", "IDS_156")},
+        {TestOk, QT_TRANSLATE_NOOP3("HandheldTexts", "Test spojení - OK", "IDS_157")},
+        {TestSelhal,
+         QT_TRANSLATE_NOOP3("HandheldTexts", "Test spojení - spojení se serverem se nezdařilo!", "IDS_158")},
+        {TestSpojeni, QT_TRANSLATE_NOOP3("HandheldTexts", "Test spojení", "IDS_269")},
+        {NekdoJinyPorizuje,
+         QT_TRANSLATE_NOOP3("HandheldTexts", "(někdo jiný pořizuje skladový doklad! Zkuste znovu)",
+                            "IDS_488")},
+    };
+    for (const Entry &entry : sources) {
+        if (entry.id == id)
+            return tr(entry.source.text, entry.source.key);
+    }
+    return {};
+}
+
+QString HandheldTexts::saveError(const QString &errorText)
+{
+    if (errorText.contains(QStringLiteral("Lock time out"))
+        || errorText.contains(QStringLiteral("deadlock")))
+        return text(NekdoJinyPorizuje);
+    return errorText;
+}
+
+} // namespace handheld::shell

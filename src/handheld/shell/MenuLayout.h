@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace handheld::shell {
+
+// The eight menu tiles' visibility and grid cells, kept as eight groups of
+// three characters: "A" visible (any other letter hidden, "N" written), row
+// digit, column digit.
+class MenuLayout
+{
+public:
+    enum Tile { Stroje, NewHlas, NevyrHlas, Oprava, Material, Sklad, Plan, Param, TileCount };
+
+    struct Cell
+    {
+        bool visible = true;
+        int row = 0;
+        int column = 0;
+    };
+
+    MenuLayout();
+    // Throws std::invalid_argument for a string that is too short or has a
+    // non-digit where a row or column belongs.
+    static MenuLayout parse(const QString &text);
+    QString text() const;
+
+    const Cell &cell(Tile tile) const { return m_cells.at(tile); }
+    void setVisible(Tile tile, bool visible) { m_cells.at(tile).visible = visible; }
+    // The tile edit mode's long tap: every tile but NASTAVENÍ toggles.
+    void toggle(Tile tile);
+
+private:
+    std::array<Cell, TileCount> m_cells;
+};
+
+} // namespace handheld::shell

@@ -1,0 +1,195 @@
+#include "handheld/shell/PocketaShell.h"
+
+#include "handheld/remote/RemoteError.h"
+#include "handheld/shell/BackKey.h"
+#include "handheld/shell/HandheldLogin.h"
+#include "handheld/shell/HandheldTexts.h"
+#include "handheld/shell/ServiceAddress.h"
+
+#include "core/app/Prompt.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::shell {
+
+namespace {
+
+constexpr quint32 grey = 0xFF808080;
+constexpr quint32 green = 0xFF008000;
+constexpr quint32 red = 0xFFFF0000;
+constexpr int requestTimeoutMs = 30000;
+
+} // namespace
+
+PocketaShell::PocketaShell(QString settingsFile, core::Prompt &prompt)
+    : m_settingsFile(std::move(settingsFile))
+    , m_prompt(prompt)
+    , m_connector(m_database, prompt)
+    , m_tokens(DeviceTokenStore::besideSettings(m_settingsFile))
+{
+}
+
+void PocketaShell::start()
+{
+    m_settings = PocketaSettings::read(m_settingsFile);
+    show(Screen::Login);
+    m_database.setAddress(m_settings.url);
+    m_database.setTimeoutMs(requestTimeoutMs);
+    m_database.setCaFile(m_settings.caFile);
+    if (ServiceAddress::isUnset(m_settings.url)) {
+        if (m_settings.url.trimmed().isEmpty())
+            m_settings.url = ServiceAddress::addressTemplate;
+        m_navigation.visible.insert(Screen::Param);
+        m_navigation.active = Screen::Param;
+        m_prompt.message(HandheldTexts::text(HandheldTexts::ZadejteServer));
+    }
+}
+
+QString PocketaShell::login(const QString &name, const QString &password)
+{
+    HandheldLogin login(m_database, m_connector, m_prompt, m_tokens);
+    m_database.setCaFile(m_settings.caFile);
+    auto result = login.login({m_settings.url, name, password, m_settings.requirePassword,
+                               m_settings.userName});
+    if (!result.user)
+        return result.errorLabel;
+    m_user = std::move(result.user);
+    m_settings.userName = m_user->loginName;
+    m_loggedDatabase = m_user->databaseName;
+    show(Screen::Menu);
+    m_menuLayout = MenuLayout();
+    if (m_settings.menu != PocketaSettings::defaultMenu) {
+        try {
+            m_menuLayout = MenuLayout::parse(m_settings.menu);
+        } catch (const std::invalid_argument &) {
+            // Only the layout panel writes this string; a damaged one keeps the default.
+            m_settings.menu = PocketaSettings::defaultMenu;
+        }
+    }
+    m_operatorMachines = {};
+    if (m_user->isOperator()) {
+        try {
+            m_operatorMachines = m_database.query(u"tblStroje"_s);
+        } catch (const remote::RemoteError &error) {
+            m_prompt.message(error.text(), core::Prompt::Icon::Error);
+        }
+    }
+    m_poll.setInterval(m_settings.pollIntervalMs());
+    m_poll.start();
+    return {};
+}
+
+QString PocketaShell::operatorTitle() const
+{
+    if (!m_user || !m_user->isOperator())
+        return {};
+    const QString title = tr("požadavek návštěvy seřizovače");
+    return m_user->operatorCaption.isEmpty() ? title : title + u'\n' + m_user->operatorCaption;
+}
+
+bool PocketaShell::tileEnabled(MenuLayout::Tile tile) const
+{
+    if (!m_user)
+        return false;
+    const HandheldRights &rights = m_user->rights;
+    switch (tile) {
+    case MenuLayout::Material:
+    case MenuLayout::Sklad: return rights.mniSklad;
+    case MenuLayout::Oprava: return rights.mniUdrzba;
+    case MenuLayout::Plan: return rights.mniPlanovani;
+    default: return true;
+    }
+}
+
+void PocketaShell::show(Screen screen)
+{
+    m_navigation.visible.clear();
+    m_navigation.visible.insert(screen);
+    m_navigation.active = screen;
+}
+
+bool PocketaShell::testConnection(const Caption &caption)
+{
+    m_database.disconnectService();
+    m_database.setAddress(m_settings.url);
+    m_database.setCaFile(m_settings.caFile);
+    caption(HandheldTexts::text(HandheldTexts::ProbihaTestovani), grey);
+    if (!m_connector.connect()) {
+        caption(HandheldTexts::text(HandheldTexts::TestSelhal), red);
+        return false;
+    }
+    caption(HandheldTexts::text(HandheldTexts::TestOk), green);
+    changeDatabase();
+    return true;
+}
+
+bool PocketaShell::changeDatabase()
+{
+    const QString database = ServiceAddress::databaseName(m_settings.url);
+    if (m_loggedDatabase.isEmpty() || database.compare(m_loggedDatabase, Qt::CaseInsensitive) == 0)
+        return false;
+    writeSettings();
+    m_loggedDatabase = database;
+    logout();
+    return true;
+}
+
+void PocketaShell::logout()
+{
+    m_poll.stop();
+    show(Screen::Login);
+    m_user.reset();
+    m_database.disconnectService();
+}
+
+BackStep PocketaShell::back()
+{
+    const BackStep step = BackKey::step(m_navigation);
+    if (!step.handled)
+        return step;
+    m_navigation.colorPanel = false;
+    m_navigation.menuLayoutPanel = false;
+    m_navigation.overflowMenu = false;
+    switch (step.hidePanel) {
+    case Panel::About: m_navigation.aboutPanel = false; break;
+    case Panel::StoreChoice: m_navigation.storeChoicePanel = false; break;
+    case Panel::Postponement: m_navigation.postponementPanel = false; break;
+    case Panel::TakeOver: m_navigation.takeOverPanel = false; break;
+    case Panel::Downtime: m_navigation.downtimePanel = false; break;
+    case Panel::None: break;
+    }
+    if (step.hideAll)
+        m_navigation.visible.clear();
+    for (Screen screen : step.hide)
+        m_navigation.visible.remove(screen);
+    for (Screen screen : step.keepVisible)
+        m_navigation.visible.insert(screen);
+    if (step.show != Screen::None) {
+        m_navigation.visible.insert(step.show);
+        m_navigation.active = step.show;
+    }
+    return step;
+}
+
+bool PocketaShell::writeSettings() const
+{
+    const bool loggedIn = !m_navigation.isVisible(Screen::Login) && m_user.has_value();
+    return m_settings.write(m_settingsFile, {m_database.isConnected(), loggedIn, m_user.has_value()});
+}
+
+bool PocketaShell::confirmEnd()
+{
+    writeSettings();
+    m_database.disconnectService();
+    return m_prompt.confirm(HandheldTexts::text(HandheldTexts::OpravduUkoncit));
+}
+
+QString PocketaShell::versionText()
+{
+    return u"Pocketa\n"_s + HandheldTexts::text(HandheldTexts::Verze) + u' ' + version + u' '
+        + QLocale().toString(versionDate, QLocale::ShortFormat);
+}
+
+} // namespace handheld::shell

@@ -1,0 +1,54 @@
+#include "handheld/shell/forms/LoginPage.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace handheld::shell {
+
+LoginPage::LoginPage(QWidget *parent)
+    : QWidget(parent)
+    , m_name(new QLineEdit(this))
+    , m_password(new QLineEdit(this))
+    , m_showPassword(new QToolButton(this))
+    , m_ok(new QPushButton(tr("OK"), this))
+    , m_error(new QLabel(this))
+{
+    setObjectName(QStringLiteral("TabLogin"));
+    m_name->setObjectName(QStringLiteral("eUSERNAME"));
+    m_password->setObjectName(QStringLiteral("ePASSWORD"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_ok->setObjectName(QStringLiteral("btnPrihlaseni"));
+    m_error->setObjectName(QStringLiteral("LabelPrihlaseni"));
+    m_error->setStyleSheet(QStringLiteral("color: red"));
+    m_error->setWordWrap(true);
+    m_error->hide();
+    m_showPassword->setText(QStringLiteral("👁"));
+    m_showPassword->setCheckable(true);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(tr("Uživatel"), this), 0, 0, 1, 2);
+    layout->addWidget(m_name, 1, 0, 1, 2);
+    layout->addWidget(new QLabel(tr("Heslo"), this), 2, 0, 1, 2);
+    layout->addWidget(m_password, 3, 0);
+    layout->addWidget(m_showPassword, 3, 1);
+    layout->addWidget(m_ok, 4, 0, 1, 2);
+    layout->addWidget(m_error, 5, 0, 1, 2);
+    layout->setRowStretch(6, 1);
+
+    connect(m_showPassword, &QToolButton::toggled, this, [this](bool shown) {
+        m_password->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    connect(m_ok, &QPushButton::clicked, this, &LoginPage::loginRequested);
+    connect(m_password, &QLineEdit::returnPressed, this, &LoginPage::loginRequested);
+}
+
+void LoginPage::showError(const QString &text)
+{
+    m_error->setText(text);
+    m_error->setVisible(!text.isEmpty());
+}
+
+} // namespace handheld::shell

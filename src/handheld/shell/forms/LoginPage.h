@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace handheld::shell {
+
+// TabLogin: name, password, OK and the error label.
+class LoginPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LoginPage(QWidget *parent = nullptr);
+
+    QLineEdit *eUSERNAME() const { return m_name; }
+    QLineEdit *ePASSWORD() const { return m_password; }
+    QPushButton *btnPrihlaseni() const { return m_ok; }
+    QLabel *LabelPrihlaseni() const { return m_error; }
+
+    void showError(const QString &text);
+
+Q_SIGNALS:
+    void loginRequested();
+
+private:
+    QLineEdit *m_name;
+    QLineEdit *m_password;
+    QToolButton *m_showPassword;
+    QPushButton *m_ok;
+    QLabel *m_error;
+};
+
+} // namespace handheld::shell

@@ -1,0 +1,187 @@
+#include "handheld/shell/forms/ParamPage.h"
+
+#include "handheld/shell/HandheldTexts.h"
+#include "handheld/shell/PocketaSettings.h"
+#include "handheld/shell/ServiceAddress.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::shell {
+
+namespace {
+
+// The code formats of the camera decoder, by item index.
+const QStringList barcodeFormats{
+    u"Auto"_s,     u"AZTEC"_s,        u"CODABAR"_s,  u"CODE_39"_s,  u"CODE_93"_s,
+    u"CODE_128"_s, u"DATA_MATRIX"_s,  u"EAN_8"_s,    u"EAN_13"_s,   u"ITF"_s,
+    u"MAXICODE"_s, u"PDF_417"_s,      u"QR_CODE"_s,  u"RSS_14"_s,   u"RSS_EXPANDED"_s,
+    u"UPC_A"_s,    u"UPC_E"_s,        u"UPC_EAN_EXTENSION"_s, u"MSI"_s, u"PLESSEY"_s,
+};
+
+} // namespace
+
+ParamPage::ParamPage(QWidget *parent)
+    : QWidget(parent)
+    , m_url(new QPlainTextEdit(this))
+    , m_server(new QLineEdit(this))
+    , m_service(new QLineEdit(this))
+    , m_database(new QLineEdit(this))
+    , m_test(new QPushButton(HandheldTexts::text(HandheldTexts::TestSpojeni), this))
+    , m_newReports(new QCheckBox(tr("upozornění na nová hlášení"), this))
+    , m_newReportMinutes(new QComboBox(this))
+    , m_requirePassword(new QCheckBox(tr("požadovat heslo při přihlášení"), this))
+    , m_barcode(new QComboBox(this))
+    , m_photoFolder(new QLineEdit(this))
+    , m_camera(new QComboBox(this))
+    , m_scanner(new QComboBox(this))
+    , m_alarmLoop(new QCheckBox(tr("kontinuální alarm"), this))
+    , m_alarmIndex(new QComboBox(this))
+    , m_alarmVolume(new QSlider(Qt::Horizontal, this))
+    , m_language(new QComboBox(this))
+    , m_save(new QPushButton(tr("ULOŽIT"), this))
+{
+    setObjectName(u"TabParam"_s);
+    m_url->setObjectName(u"eURL"_s);
+    m_url->setReadOnly(true);
+    m_url->setMaximumHeight(60);
+    m_server->setObjectName(u"Edit_IP"_s);
+    m_service->setObjectName(u"Edit_Name"_s);
+    m_database->setObjectName(u"Edit_DB"_s);
+    m_test->setObjectName(u"btnTestSpojeni"_s);
+    m_requirePassword->setObjectName(u"ParamReqPassword"_s);
+    m_barcode->setObjectName(u"ParamBarCode"_s);
+    m_alarmLoop->setObjectName(u"ParamAlarmLoop"_s);
+    m_alarmIndex->setObjectName(u"ParamAlarmIndex"_s);
+    m_save->setObjectName(u"btnUlozit"_s);
+
+    for (const int minutes : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 30, 45, 60})
+        m_newReportMinutes->addItem(QString::number(minutes));
+    for (const QString &format : barcodeFormats)
+        m_barcode->addItem(u"  "_s + format);
+    m_camera->addItems({u"#1"_s, u"#2"_s});
+    m_scanner->addItems({u"DEFAULT"_s, u"ZBAR"_s});
+    m_alarmIndex->addItems({QString(), u"ALARM 1"_s, u"ALARM 2"_s, u"ALARM 3"_s, u"ALARM 4"_s,
+                            u"ALARM 5"_s});
+    m_alarmVolume->setRange(1, 10);
+    m_language->addItems({tr("Čeština"), tr("Angličtina"), tr("Polština"), tr("Slovenština")});
+
+    auto *form = new QFormLayout(this);
+    form->addRow(tr("URI"), m_url);
+    form->addRow(tr("Server"), m_server);
+    form->addRow(tr("Služba"), m_service);
+    form->addRow(tr("Databáze"), m_database);
+    form->addRow(m_test);
+    form->addRow(m_newReports, m_newReportMinutes);
+    form->addRow(m_requirePassword);
+    form->addRow(tr("Typ čárového kódu"), m_barcode);
+    form->addRow(tr("Fotky"), m_photoFolder);
+    form->addRow(tr("Kamera"), m_camera);
+    form->addRow(tr("Snímač"), m_scanner);
+    form->addRow(m_alarmLoop, m_alarmIndex);
+    form->addRow(m_alarmVolume);
+    form->addRow(tr("Jazyk"), m_language);
+    form->addRow(m_save);
+
+    for (QLineEdit *part : {m_server, m_service, m_database})
+        connect(part, &QLineEdit::textEdited, this, &ParamPage::rebuildAddress);
+    connect(m_test, &QPushButton::clicked, this, &ParamPage::testRequested);
+    connect(m_save, &QPushButton::clicked, this, &ParamPage::saveRequested);
+    connect(m_alarmIndex, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_loading)
+            Q_EMIT alarmChosen(index);
+    });
+    connect(m_alarmLoop, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_loading)
+            Q_EMIT alarmLoopChanged(on);
+    });
+    // ParamFotkyClick: the platform's folder chooser.
+    auto *chooseFolder = m_photoFolder->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                                  QLineEdit::TrailingPosition);
+    connect(chooseFolder, &QAction::triggered, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(
+            this, HandheldTexts::text(HandheldTexts::AdresarFotek), m_photoFolder->text());
+        if (!folder.isEmpty())
+            m_photoFolder->setText(folder);
+    });
+}
+
+void ParamPage::rebuildAddress()
+{
+    ServiceAddress address = ServiceAddress::split(m_url->toPlainText());
+    address.server = m_server->text().trimmed();
+    address.service = m_service->text().trimmed();
+    address.database = m_database->text().trimmed();
+    m_url->setPlainText(address.compose());
+}
+
+void ParamPage::load(const PocketaSettings &settings)
+{
+    m_loading = true;
+    m_url->setPlainText(settings.url);
+    const ServiceAddress parts = ServiceAddress::split(settings.url);
+    m_server->setText(parts.server);
+    m_service->setText(parts.service);
+    m_database->setText(parts.database);
+    m_newReports->setChecked(settings.newReportNotice);
+    m_newReportMinutes->setCurrentText(settings.newReportMinutes);
+    m_requirePassword->setChecked(settings.requirePassword);
+    m_barcode->setCurrentIndex(settings.barcodeIndex);
+    m_photoFolder->setText(settings.photoFolder);
+    m_camera->setCurrentIndex(settings.cameraIndex);
+    m_scanner->setCurrentIndex(settings.scannerIndex);
+    m_alarmLoop->setChecked(settings.alarmLoop);
+    m_alarmIndex->setCurrentIndex(settings.alarmIndex);
+    m_alarmVolume->setValue(settings.alarmVolume);
+    m_language->setCurrentIndex(settings.language > 0 ? settings.language : 0);
+    m_loading = false;
+}
+
+void ParamPage::store(PocketaSettings &settings) const
+{
+    settings.url = m_url->toPlainText().trimmed();
+    settings.newReportNotice = m_newReports->isChecked();
+    settings.newReportMinutes = m_newReportMinutes->currentText();
+    settings.requirePassword = m_requirePassword->isChecked();
+    settings.barcodeIndex = m_barcode->currentIndex();
+    settings.photoFolder = m_photoFolder->text();
+    settings.cameraIndex = m_camera->currentIndex();
+    settings.scannerIndex = m_scanner->currentIndex();
+    settings.alarmLoop = m_alarmLoop->isChecked();
+    settings.alarmIndex = m_alarmIndex->currentIndex();
+    settings.alarmVolume = m_alarmVolume->value();
+    settings.language = m_language->currentIndex();
+}
+
+void ParamPage::prepare(bool beforeLogin)
+{
+    for (QWidget *option : std::initializer_list<QWidget *>{
+             m_newReports, m_newReportMinutes, m_requirePassword, m_scanner, m_barcode, m_camera,
+             m_photoFolder, m_alarmLoop, m_alarmIndex, m_alarmVolume})
+        option->setEnabled(!beforeLogin);
+    setTestCaption(HandheldTexts::text(HandheldTexts::TestSpojeni), 0xFF006400);
+    m_scanner->show();
+    m_photoFolder->show();
+    m_alarmLoop->hide();
+    m_alarmIndex->hide();
+    m_alarmVolume->hide();
+}
+
+void ParamPage::setTestCaption(const QString &text, quint32 argb)
+{
+    m_test->setText(text);
+    m_test->setStyleSheet(u"color: %1"_s.arg(QColor::fromRgba(argb).name()));
+}
+
+} // namespace handheld::shell

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+
+namespace handheld::shell {
+
+struct PocketaSettings;
+
+// TabParam "Nastavení": the device's settings.
+class ParamPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ParamPage(QWidget *parent = nullptr);
+
+    void load(const PocketaSettings &settings);
+    void store(PocketaSettings &settings) const;
+    // TabParamClick: before login only the address, the test and the language.
+    void prepare(bool beforeLogin);
+    void setTestCaption(const QString &text, quint32 argb);
+
+    QPlainTextEdit *eURL() const { return m_url; }
+    QLineEdit *Edit_IP() const { return m_server; }
+    QLineEdit *Edit_Name() const { return m_service; }
+    QLineEdit *Edit_DB() const { return m_database; }
+    QPushButton *btnTestSpojeni() const { return m_test; }
+    QPushButton *btnUlozit() const { return m_save; }
+    QCheckBox *ParamReqPassword() const { return m_requirePassword; }
+    QComboBox *ParamBarCode() const { return m_barcode; }
+    QComboBox *ParamAlarmIndex() const { return m_alarmIndex; }
+    QCheckBox *ParamAlarmLoop() const { return m_alarmLoop; }
+
+Q_SIGNALS:
+    void testRequested();
+    void saveRequested();
+    void alarmChosen(int index);
+    void alarmLoopChanged(bool on);
+
+private:
+    void rebuildAddress();
+
+    QPlainTextEdit *m_url;
+    QLineEdit *m_server;
+    QLineEdit *m_service;
+    QLineEdit *m_database;
+    QPushButton *m_test;
+    QCheckBox *m_newReports;
+    QComboBox *m_newReportMinutes;
+    QCheckBox *m_requirePassword;
+    QComboBox *m_barcode;
+    QLineEdit *m_photoFolder;
+    QComboBox *m_camera;
+    QComboBox *m_scanner;
+    QCheckBox *m_alarmLoop;
+    QComboBox *m_alarmIndex;
+    QSlider *m_alarmVolume;
+    QComboBox *m_language;
+    QPushButton *m_save;
+    bool m_loading = false;
+};
+
+} // namespace handheld::shell

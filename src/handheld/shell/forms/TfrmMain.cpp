@@ -1,0 +1,278 @@
+#include "handheld/shell/forms/TfrmMain.h"
+
+#include "handheld/shell/BackKey.h"
+#include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/ServiceAddress.h"
+#include "handheld/shell/forms/LoginPage.h"
+#include "handheld/shell/forms/MenuPage.h"
+#include "handheld/shell/forms/ParamPage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QInputMethod>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::shell {
+
+TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &output, QWidget *parent)
+    : QMainWindow(parent)
+    , m_shell(shell)
+    , m_prompt(prompt)
+    , m_sounds(output, prompt)
+    , m_alarms(output, prompt)
+    , m_alarmChoice(m_alarms, shell.settings())
+    , m_status(new QLabel(this))
+    , m_user(new QLabel(this))
+    , m_wait(new QLabel(tr("Čekejte..."), this))
+    , m_backButton(new QPushButton(tr("<   Zpět"), this))
+    , m_overflowButton(new QToolButton(this))
+    , m_overflow(new QMenu(this))
+    , m_pages(new QStackedWidget(this))
+    , m_about(new QFrame(this))
+    , m_login(new LoginPage(this))
+    , m_menu(new MenuPage(this))
+    , m_param(new ParamPage(this))
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(u"Pocketa"_s);
+    resize(480, 800);
+
+    const QString okSound =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(u"Ok.mp3"_s);
+    if (QFile::exists(okSound))
+        m_sounds.AddSound(okSound);
+    for (int i = 1; i <= 5; ++i)
+        m_alarms.AddSound(u":/handheld/sounds/Alarm%1.wav"_s.arg(i));
+
+    m_status->setObjectName(u"lStatus"_s);
+    m_user->setObjectName(u"lUIS"_s);
+    m_wait->setObjectName(u"Wait"_s);
+    m_wait->setAlignment(Qt::AlignCenter);
+    m_wait->hide();
+    m_backButton->setObjectName(u"ButtonWinZpet"_s);
+    m_overflowButton->setObjectName(u"OverFlowMenuButton"_s);
+    m_overflowButton->setText(u"⋮"_s);
+    m_overflowButton->setPopupMode(QToolButton::InstantPopup);
+    m_overflowButton->setMenu(m_overflow);
+    m_overflow->setObjectName(u"OverFlowMenu"_s);
+    m_overflow->addAction(tr("KONEC"), this, &TfrmMain::OverFlowMenuItemEndClick);
+    m_overflow->addAction(tr("Nastavení"), this, [this] {
+        m_param->prepare(m_shell.navigation().isVisible(Screen::Login));
+        m_shell.openSettings();
+        showActive();
+    });
+    m_overflow->addAction(tr("O aplikaci"), this, &TfrmMain::OverFlowMenuItemAboutClick);
+
+    m_about->setObjectName(u"AboutMemoPanel"_s);
+    m_about->setFrameShape(QFrame::StyledPanel);
+    auto *aboutLayout = new QVBoxLayout(m_about);
+    auto *version = new QLabel(PocketaShell::versionText(), m_about);
+    version->setObjectName(u"Verze"_s);
+    aboutLayout->addWidget(version);
+    aboutLayout->addWidget(new QLabel(
+        tr("Pocketa: hlášení poruch, údržba a sklad údržby na dílně."), m_about));
+    aboutLayout->addStretch();
+    m_about->hide();
+
+    m_pages->addWidget(m_login);
+    m_pages->addWidget(m_menu);
+    m_pages->addWidget(m_param);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    auto *header = new QHBoxLayout;
+    header->addWidget(m_backButton);
+    header->addWidget(m_status, 1);
+    header->addWidget(m_user, 1);
+    header->addWidget(m_overflowButton);
+    layout->addLayout(header);
+    layout->addWidget(m_wait);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_about, 1);
+    setCentralWidget(central);
+
+    connect(m_login, &LoginPage::loginRequested, this, &TfrmMain::btnPrihlaseniClick);
+    connect(m_menu, &MenuPage::tileClicked, this, &TfrmMain::menuTileClick);
+    connect(m_param, &ParamPage::testRequested, this, &TfrmMain::btnTestSpojeniClick);
+    connect(m_param, &ParamPage::saveRequested, this, &TfrmMain::btnUlozitClick);
+    connect(m_backButton, &QPushButton::clicked, this, &TfrmMain::backKey);
+    // The alarm controls answer only a logged-in user.
+    connect(m_param, &ParamPage::alarmChosen, this, [this](int index) {
+        if (!m_shell.navigation().isVisible(Screen::Login))
+            m_alarmChoice.choose(index);
+    });
+    connect(m_param, &ParamPage::alarmLoopChanged, this, [this](bool on) {
+        if (!m_shell.navigation().isVisible(Screen::Login))
+            m_alarmChoice.setLoop(on);
+    });
+
+    m_shell.start();
+    m_login->eUSERNAME()->setText(m_shell.settings().userName);
+    m_param->load(m_shell.settings());
+    m_param->prepare(true);
+    showHeader();
+    showActive();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+QWidget *TfrmMain::activePage() const
+{
+    return m_about->isVisible() ? static_cast<QWidget *>(m_about) : m_pages->currentWidget();
+}
+
+void TfrmMain::showActive()
+{
+    const NavigationState &navigation = m_shell.navigation();
+    m_about->setVisible(navigation.aboutPanel);
+    m_pages->setVisible(!navigation.aboutPanel);
+    switch (navigation.active) {
+    case Screen::Login: m_pages->setCurrentWidget(m_login); break;
+    case Screen::Param: m_pages->setCurrentWidget(m_param); break;
+    default: m_pages->setCurrentWidget(m_menu); break;
+    }
+}
+
+void TfrmMain::waitShow()
+{
+    m_wait->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmMain::waitHide()
+{
+    m_wait->hide();
+}
+
+void TfrmMain::showHeader()
+{
+    // After a change of database the header keeps naming the new one.
+    const auto &user = m_shell.user();
+    m_status->setVisible(!m_shell.currentDatabase().isEmpty());
+    m_status->setText(u"db:"_s + m_shell.currentDatabase());
+    m_user->setVisible(user.has_value());
+    if (user)
+        m_user->setText(user->label());
+}
+
+void TfrmMain::btnPrihlaseniClick()
+{
+    m_login->showError({});
+    waitShow();
+    const QString error = m_shell.login(m_login->eUSERNAME()->text(), m_login->ePASSWORD()->text());
+    waitHide();
+    m_login->ePASSWORD()->clear();
+    if (!m_shell.user()) {
+        m_login->showError(error);
+        return;
+    }
+    m_login->eUSERNAME()->setText(m_shell.user()->loginName);
+    m_menu->applyLook(m_shell.settings().colorMenu, m_shell.settings().menuFontSize);
+    m_menu->applyLayout(m_shell.menuLayout());
+    for (int i = 0; i < MenuLayout::TileCount; ++i)
+        m_menu->tile(MenuLayout::Tile(i))->setEnabled(m_shell.tileEnabled(MenuLayout::Tile(i)));
+    QStringList machines;
+    const auto &rows = m_shell.operatorMachines();
+    for (int i = 0; i < rows.count(); ++i)
+        machines << rows.value(i, u"EvidCislo"_s).toString() + u"  "_s + rows.value(i, u"Nazev"_s).toString();
+    m_menu->showOperator(m_shell.operatorTitle(), machines);
+    showHeader();
+    showActive();
+}
+
+void TfrmMain::menuTileClick(MenuLayout::Tile tile)
+{
+    switch (tile) {
+    case MenuLayout::Param:
+        m_param->load(m_shell.settings());
+        m_param->prepare(false);
+        m_shell.openSettings();
+        showActive();
+        break;
+    default:
+        // The other tiles' screens come with their own areas.
+        break;
+    }
+}
+
+void TfrmMain::btnTestSpojeniClick()
+{
+    m_param->store(m_shell.settings());
+    const bool wasLoggedIn = m_shell.user().has_value();
+    waitShow();
+    m_shell.testConnection([this](const QString &text, quint32 argb) {
+        m_param->setTestCaption(text, argb);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    waitHide();
+    if (wasLoggedIn && !m_shell.user()) {
+        showHeader();
+        showActive();
+    }
+}
+
+void TfrmMain::btnUlozitClick()
+{
+    m_param->store(m_shell.settings());
+    m_shell.writeSettings();
+    btnTestSpojeniClick();
+}
+
+void TfrmMain::OverFlowMenuItemAboutClick()
+{
+    m_shell.navigation().aboutPanel = true;
+    showActive();
+}
+
+void TfrmMain::OverFlowMenuItemEndClick()
+{
+    end();
+}
+
+void TfrmMain::end()
+{
+    if (m_shell.confirmEnd())
+        QCoreApplication::quit();
+}
+
+void TfrmMain::backKey()
+{
+    // While the on-screen keyboard shows, the key is the platform's.
+    m_shell.navigation().keyboardVisible = QGuiApplication::inputMethod()->isVisible();
+    m_shell.back();
+    if (m_shell.navigation().active == Screen::Param)
+        m_param->prepare(m_shell.navigation().isVisible(Screen::Login));
+    showActive();
+}
+
+void TfrmMain::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape || event->nativeVirtualKey() == BackKey::backKeyCode) {
+        backKey();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // The window never closes by itself; only the end of the app closes it.
+    event->ignore();
+    end();
+}
+
+} // namespace handheld::shell

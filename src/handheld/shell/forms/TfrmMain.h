@@ -1,0 +1,89 @@
+#pragma once
+
+#include "handheld/shell/AlarmChoice.h"
+#include "handheld/shell/MenuLayout.h"
+#include "handheld/shell/TAudioManager.h"
+
+#include <QMainWindow>
+
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace core {
+class Prompt;
+}
+
+namespace handheld::shell {
+
+class LoginPage;
+class MenuPage;
+class ParamPage;
+class PocketaShell;
+class SoundOutput;
+
+// The handheld app's one form: every screen is a page of it, one shown at a
+// time, moved between by the tiles, the buttons and the back key.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &output,
+             QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    LoginPage *loginPage() const { return m_login; }
+    MenuPage *menuPage() const { return m_menu; }
+    ParamPage *paramPage() const { return m_param; }
+    QLabel *lStatus() const { return m_status; }
+    QLabel *lUIS() const { return m_user; }
+    QLabel *Wait() const { return m_wait; }
+    QFrame *AboutMemoPanel() const { return m_about; }
+    QMenu *OverFlowMenu() const { return m_overflow; }
+    TAudioManager &alarms() { return m_alarms; }
+    // The page on show.
+    QWidget *activePage() const;
+
+    void btnPrihlaseniClick();
+    void menuTileClick(MenuLayout::Tile tile);
+    void btnTestSpojeniClick();
+    void btnUlozitClick();
+    void OverFlowMenuItemAboutClick();
+    void OverFlowMenuItemEndClick();
+    void backKey();
+
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // WaitShow / WaitHide around every remote call a button starts.
+    void waitShow();
+    void waitHide();
+    void showActive();
+    void showHeader();
+    void end();
+
+    PocketaShell &m_shell;
+    core::Prompt &m_prompt;
+    TAudioManager m_sounds; // FSounds: the confirmation of a read code
+    TAudioManager m_alarms; // FAlarms: "ALARM 1" to "ALARM 5"
+    AlarmChoice m_alarmChoice;
+    QLabel *m_status;
+    QLabel *m_user;
+    QLabel *m_wait;
+    QPushButton *m_backButton;
+    QToolButton *m_overflowButton;
+    QMenu *m_overflow;
+    QStackedWidget *m_pages;
+    QFrame *m_about;
+    LoginPage *m_login;
+    MenuPage *m_menu;
+    ParamPage *m_param;
+};
+
+} // namespace handheld::shell

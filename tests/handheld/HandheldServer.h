@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/db/Connection.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace handheldtest {
+
+// A throwaway certificate for 127.0.0.1 and localhost, made once per test program.
+struct Certificate
+{
+    QString certificateFile;
+    QString keyFile;
+};
+const Certificate &certificate();
+
+// A real velmaris-server serving one database to the handheld over HTTPS.
+class HandheldServer
+{
+public:
+    static inline const QString alias = QStringLiteral("PLANT");
+    static inline const QString secondAlias = QStringLiteral("PLANT2");
+
+    HandheldServer(const core::db::ConnectionParams &database, int idleTransactionMs = 30000,
+                   int lockWaitMs = 1000);
+    ~HandheldServer();
+
+    bool start();
+    quint16 port() const { return m_port; }
+    // "https://127.0.0.1:<port>/nexusdb/PLANT"
+    QString address(const QString &database = alias) const;
+    QString log() const;
+    QString configFile() const { return m_dir.filePath(QStringLiteral("server.conf")); }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+// The tables the handheld's login and writes use, with users, rights, a
+// parameter row and machines: Novak/Heslo1 (role 2, machine filter A*),
+// Svoboda/Heslo2 (not a handheld user), Blok/Heslo3 (blocked), Admin/Heslo4
+// (role 1), Bezprav/Heslo5 (role 7 without rights), Operator1/Heslo6 (group Operator).
+void seedHandheldDatabase(core::db::Connection &connection);
+
+} // namespace handheldtest

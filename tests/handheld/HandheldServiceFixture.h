@@ -1,0 +1,40 @@
+#pragma once
+
+#include "HandheldServer.h"
+
+#include "../support/DatabaseTest.h"
+
+#include "handheld/remote/RemoteDatabase.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace handheldtest {
+
+// A seeded database served by a running velmaris-server, and a device folder
+// for the settings file.
+class HandheldServiceFixture : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    virtual int idleTransactionMs() const { return 30000; }
+    virtual int lockWaitMs() const { return 1000; }
+
+    // A client that trusts the test certificate, not yet connected.
+    std::unique_ptr<handheld::remote::RemoteDatabase> client() const;
+    // A client logged in as the user.
+    std::unique_ptr<handheld::remote::RemoteDatabase> loggedIn(const QString &name,
+                                                                const QString &password) const;
+    QString settingsFile() const { return m_device.filePath(QStringLiteral("Pocketa.ini")); }
+    // Writes a settings file that points at the server and trusts its certificate.
+    void writeDeviceSettings(const QString &extraLines = {}) const;
+
+    std::unique_ptr<HandheldServer> server;
+
+private:
+    QTemporaryDir m_device;
+};
+
+} // namespace handheldtest

@@ -1,0 +1,286 @@
+#include "HandheldServiceFixture.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "handheld/remote/RemoteError.h"
+#include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/RemoteConnector.h"
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using handheld::remote::RemoteDatabase;
+using handheld::remote::RemoteError;
+
+namespace {
+
+QString errorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const RemoteError &error) {
+        return error.text();
+    }
+    return {};
+}
+
+QJsonObject mailInsert(const QString &subject)
+{
+    return {{u"op"_s, u"insert"_s},
+            {u"table"_s, u"Mail"_s},
+            {u"key"_s, u"ID"_s},
+            {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Subject"_s}, {u"value"_s, subject}}}}};
+}
+
+QJsonObject machineRename(const QString &machine, const QString &name)
+{
+    return {{u"op"_s, u"update"_s},
+            {u"table"_s, u"Stroje"_s},
+            {u"key"_s, u"EvidCislo"_s},
+            {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Nazev"_s}, {u"value"_s, name}}}},
+            {u"keyValues"_s, QJsonObject{{u"EvidCislo"_s, machine}}}};
+}
+
+class HandheldServiceTest : public handheldtest::HandheldServiceFixture
+{
+protected:
+    int mails() { return db().scalar(u"SELECT COUNT(*) FROM Mail"_s).toInt(); }
+    // A device in a transaction that holds the row of machine A1.
+    std::unique_ptr<RemoteDatabase> holdingA1()
+    {
+        auto device = loggedIn(u"Admin"_s, u"Heslo4"_s);
+        device->begin();
+        device->write(machineRename(u"A1"_s, u"První"_s));
+        return device;
+    }
+    QString machineName(const QString &machine)
+    {
+        return db().scalar(u"SELECT Nazev FROM Stroje WHERE EvidCislo = ?"_s, {machine}).toString();
+    }
+};
+
+TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothing)
+{
+    const auto device = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    struct Case
+    {
+        const char *what;
+        std::function<void(RemoteDatabase &)> call;
+        QString error;
+    };
+    QJsonObject unknownColumn = mailInsert(u"x"_s);
+    unknownColumn.insert(u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Heslo"_s}, {u"value"_s, u"x"_s}}});
+    QJsonObject unknownTable = mailInsert(u"x"_s);
+    unknownTable.insert(u"table"_s, u"Uis"_s);
+    QJsonObject foreignKeyList = mailInsert(u"x"_s);
+    foreignKeyList.insert(u"key"_s, u"Subject"_s);
+    const QList<Case> cases{
+        {"unknown statement", [](RemoteDatabase &d) { d.query(u"select * from Uis"_s); },
+         u"Unknown statement select * from Uis"_s},
+        {"unknown column", [&](RemoteDatabase &d) { d.write(unknownColumn); },
+         u"Unknown column Heslo of table Mail"_s},
+        {"table not written by the handheld", [&](RemoteDatabase &d) { d.write(unknownTable); },
+         u"Table Uis with key ID is not written by the handheld"_s},
+        {"key list not written by the handheld", [&](RemoteDatabase &d) { d.write(foreignKeyList); },
+         u"Table Mail with key Subject is not written by the handheld"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(errorOf([&] { c.call(*device); }), c.error);
+    }
+
+    // A session the server does not know: a forged one, and one logged out.
+    auto forged = client();
+    forged->connectService();
+    auto ended = loggedIn(u"Admin"_s, u"Heslo4"_s);
+    auto endedCopy = ended.get();
+    ended->disconnectService();
+    for (RemoteDatabase *d : {forged.get(), endedCopy}) {
+        EXPECT_EQ(errorOf([&] { d->write(mailInsert(u"x"_s)); }), u"Session not valid; log in again"_s);
+        EXPECT_EQ(errorOf([&] { d->query(u"tblParam"_s); }), u"Session not valid; log in again"_s);
+    }
+    EXPECT_EQ(mails(), 0);
+    // The one that is valid still writes.
+    device->write(mailInsert(u"ok"_s));
+    EXPECT_EQ(mails(), 1);
+}
+
+TEST_P(HandheldServiceTest, AnUntrustedServerOrNoServerIsReportedByTheConnectStep)
+{
+    core::ScriptedPrompt prompt;
+    RemoteDatabase untrusted;
+    untrusted.setAddress(server->address());
+    handheld::shell::RemoteConnector viaUntrusted(untrusted, prompt);
+    EXPECT_FALSE(viaUntrusted.connect());
+    EXPECT_FALSE(untrusted.isConnected());
+    EXPECT_TRUE(prompt.lastText().contains(u"SSL"_s)) << prompt.lastText().toStdString();
+
+    // A port nobody listens on.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 closed = probe.serverPort();
+    probe.close();
+    RemoteDatabase nobody;
+    nobody.setAddress(u"https://127.0.0.1:%1/nexusdb/PLANT"_s.arg(closed));
+    handheld::shell::RemoteConnector viaNobody(nobody, prompt);
+    EXPECT_FALSE(viaNobody.connect());
+    EXPECT_TRUE(prompt.lastText().contains(u"refused"_s)) << prompt.lastText().toStdString();
+
+    // An unknown database.
+    auto other = client();
+    other->setAddress(server->address(u"NIKDE"_s));
+    EXPECT_EQ(errorOf([&] { other->connectService(); }), u"Database NIKDE not found"_s);
+
+    // The trusted one, also with the older "http://" in the settings.
+    auto trusted = client();
+    trusted->setAddress(server->address().replace(u"https://"_s, u"http://"_s));
+    handheld::shell::RemoteConnector viaTrusted(*trusted, prompt);
+    EXPECT_TRUE(viaTrusted.connect());
+    EXPECT_FALSE(viaTrusted.testWifi()); // no session yet
+    EXPECT_TRUE(trusted->login(u"Novak"_s, u"Heslo1"_s, {}).refused.isEmpty());
+    EXPECT_TRUE(viaTrusted.testWifi());
+}
+
+TEST_P(HandheldServiceTest, AWriteOnALockedRowTimesOutAndRollsBackWhole)
+{
+    const auto second = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    const auto first = holdingA1();
+
+    const QString error = errorOf([&] {
+        second->begin();
+        second->write(mailInsert(u"z druhého"_s));
+        second->write(machineRename(u"A1"_s, u"Druhý"_s));
+        second->commit();
+    });
+    EXPECT_TRUE(error.contains(u"Lock time out"_s)) << error.toStdString();
+    first->commit();
+    EXPECT_EQ(machineName(u"A1"_s), u"První"_s);
+    EXPECT_EQ(mails(), 0);
+    // The failed session starts again cleanly.
+    second->begin();
+    second->write(mailInsert(u"znovu"_s));
+    second->commit();
+    EXPECT_EQ(mails(), 1);
+}
+
+class VanishedSessionTest : public HandheldServiceTest
+{
+protected:
+    int idleTransactionMs() const override { return 1500; }
+};
+
+TEST_P(VanishedSessionTest, AnIdleTransactionIsRolledBackAndItsLocksFreed)
+{
+    const auto vanished = loggedIn(u"Admin"_s, u"Heslo4"_s);
+    vanished->begin();
+    vanished->write(machineRename(u"A1"_s, u"Nedokončeno"_s));
+    QThread::msleep(3500);
+    // Another workstation writes the row without waiting.
+    auto other = openSecond();
+    other->exec(u"UPDATE Stroje SET Nazev = ? WHERE EvidCislo = ?"_s, {u"Jinde"_s, u"A1"_s});
+    EXPECT_EQ(machineName(u"A1"_s), u"Jinde"_s);
+    // The session itself lives on; its transaction is gone.
+    EXPECT_TRUE(errorOf([&] { vanished->commit(); }).isEmpty());
+    EXPECT_EQ(machineName(u"A1"_s), u"Jinde"_s);
+}
+
+TEST_P(HandheldServiceTest, AConnectionTestNamingAnotherDatabaseLogsOut)
+{
+    writeDeviceSettings();
+    core::ScriptedPrompt prompt;
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    shell.start();
+    QStringList captions;
+    const auto caption = [&](const QString &text, quint32) { captions << text; };
+
+    // Before any login nothing is logged out.
+    shell.settings().url = server->address(handheldtest::HandheldServer::secondAlias);
+    EXPECT_TRUE(shell.testConnection(caption));
+    EXPECT_EQ(shell.navigation().active, handheld::shell::Screen::Login);
+
+    shell.settings().url = server->address();
+    ASSERT_TRUE(shell.login(u"Novak"_s, u"Heslo1"_s).isEmpty());
+    captions.clear();
+    // The same database, letter case aside.
+    shell.settings().url = server->address(u"plant"_s);
+    EXPECT_TRUE(shell.testConnection(caption));
+    EXPECT_EQ(captions, (QStringList{u"Probíhá testování..."_s, u"Test spojení - OK"_s}));
+    EXPECT_TRUE(shell.user());
+    EXPECT_EQ(shell.navigation().active, handheld::shell::Screen::Menu);
+
+    shell.settings().url = server->address(handheldtest::HandheldServer::secondAlias);
+    EXPECT_TRUE(shell.testConnection(caption));
+    EXPECT_FALSE(shell.user());
+    EXPECT_EQ(shell.navigation().active, handheld::shell::Screen::Login);
+    EXPECT_FALSE(shell.database().hasSession());
+    EXPECT_EQ(shell.currentDatabase(), handheldtest::HandheldServer::secondAlias);
+
+    captions.clear();
+    shell.settings().url = server->address(u"NIKDE"_s);
+    EXPECT_FALSE(shell.testConnection(caption));
+    EXPECT_EQ(captions.last(), u"Test spojení - spojení se serverem se nezdařilo!"_s);
+}
+
+class LockWaitTest : public HandheldServiceTest
+{
+protected:
+    int lockWaitMs() const override { return 4000; }
+};
+
+TEST_P(LockWaitTest, ADeviceWaitingOnALockHoldsUpNoOther)
+{
+    const auto first = holdingA1();
+
+    std::atomic<bool> waited{false};
+    QString waitError;
+    std::unique_ptr<QThread> waiting(QThread::create([&] {
+        RemoteDatabase second;
+        second.setAddress(server->address());
+        second.setCaFile(handheldtest::certificate().certificateFile);
+        second.connectService();
+        second.login(u"Novak"_s, u"Heslo1"_s, {});
+        waitError = errorOf([&] {
+            second.begin();
+            second.write(machineRename(u"A1"_s, u"Druhý"_s));
+        });
+        waited = true;
+    }));
+    waiting->start();
+    QThread::msleep(500);
+    // A third device is answered while the second still waits for the lock.
+    const auto third = loggedIn(u"Bezprav"_s, u"Heslo5"_s);
+    EXPECT_FALSE(third->query(u"tblParam"_s).isEmpty());
+    EXPECT_FALSE(waited.load());
+    waiting->wait();
+    first->rollback();
+    EXPECT_TRUE(waitError.contains(u"Lock time out"_s)) << waitError.toStdString();
+}
+
+TEST_P(LockWaitTest, ADeviceThatLeavesBeforeItsAnswerCostsTheServerNothing)
+{
+    const auto first = holdingA1();
+    const auto impatient = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    impatient->setTimeoutMs(500);
+    EXPECT_EQ(errorOf([&] {
+                  impatient->begin();
+                  impatient->write(machineRename(u"A1"_s, u"Druhý"_s));
+              }),
+              u"Request timed out"_s);
+    // The server finishes the abandoned request and answers no one.
+    QThread::msleep(lockWaitMs() + 1000);
+    first->commit();
+    auto later = client();
+    later->connectService();
+    EXPECT_TRUE(later->isConnected());
+    EXPECT_EQ(machineName(u"A1"_s), u"První"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(HandheldServiceTest);
+VELMARIS_INSTANTIATE_BACKENDS(LockWaitTest);
+VELMARIS_INSTANTIATE_BACKENDS(VanishedSessionTest);
+
+} // namespace
