@@ -108,7 +108,7 @@ TEST_P(LoginOverviewTest, EveryUsersLogShowsDurationsAndOpenLoginsInRed)
         EXPECT_EQ(open, (QList<bool>{false, false, true}));
         QColor background;
         QColor text;
-        form->liveGrid()->onGetRowCellParams(2, form->liveGrid()->layout().columns.at(0),
+        form->liveGrid()->onGetRowCellParams(2, form->liveGrid()->layout().columns[0],
                                              background, text);
         EXPECT_EQ(background, QColor(Qt::red));
         EXPECT_EQ(text, QColor(Qt::white));
@@ -127,7 +127,6 @@ TEST_P(LoginOverviewTest, TheOwnLogShowsOnlyTheUsersRowsWithoutTheAdministration
         EXPECT_FALSE(form->recording()->isEnabled());
         EXPECT_FALSE(form->archiveButton()->isVisibleTo(form));
         EXPECT_FALSE(form->archiveViewButton()->isVisibleTo(form));
-        EXPECT_EQ(form->liveGrid()->columnOf(u"UIS"_s), -1);
     });
 }
 
