@@ -90,9 +90,7 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         option->palette.setColor(QPalette::Text, text);
     }
     if (m_grid.onGetRowCellParams) {
-        QColor requested = background;
-        m_grid.onGetRowCellParams(index.row(), *column, requested, text);
-        background = requested;
+        m_grid.onGetRowCellParams(*column, index.row(), background, text);
         option->palette.setColor(QPalette::Text, text);
     }
     if (background.isValid())

@@ -108,7 +108,7 @@ TEST_P(LoginOverviewTest, EveryUsersLogShowsDurationsAndOpenLoginsInRed)
         EXPECT_EQ(open, (QList<bool>{false, false, true}));
         QColor background;
         QColor text;
-        form->liveGrid()->onGetRowCellParams(2, form->liveGrid()->layout().columns[0],
+        form->liveGrid()->onGetRowCellParams(form->liveGrid()->layout().columns[0], 2,
                                              background, text);
         EXPECT_EQ(background, QColor(Qt::red));
         EXPECT_EQ(text, QColor(Qt::white));

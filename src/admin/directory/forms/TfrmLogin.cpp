@@ -130,7 +130,7 @@ ui::forms::DatasetGrid *TfrmLogin::makeGrid(core::data::TableDataset &log, bool 
                                    {u"Plan"_s, QT_TR_NOOP("Spuštění celk.plánu"), 8},
                                    {u"Pozn"_s, QT_TR_NOOP("Pozn"), 30}});
     grid->setColumns(columns, "admin::directory::TfrmLogin");
-    grid->onGetRowCellParams = [&log](int row, const ui::grid::GridColumn &, QColor &background,
+    grid->onGetRowCellParams = [&log](const ui::grid::GridColumn &, int row, QColor &background,
                                       QColor &text) {
         if (LoginOverview::isOpen(log, row)) {
             background = Qt::red;
