@@ -683,6 +683,44 @@
     </message>
 </context>
 <context>
+    <name>TDMobj</name>
+    <message>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <source>Akt.kurz </source>
+        <translation>Current rate </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <source> pro přepočet je </source>
+        <translation> for conversion is </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/MaterialChoice.cpp" line="36"/>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the code list.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="133"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="145"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="147"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="212"/>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="260"/>
+        <source>Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.</source>
+        <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="80"/>
+        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
+Uložte v řadě nový vzorec čísla.</source>
+        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
+Save a new number formula in the series.</translation>
+    </message>
+</context>
+<context>
     <name>TRxnxLoginForm</name>
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="26"/>
@@ -1344,6 +1382,7 @@
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2623,12 +2662,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="509"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="510"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="511"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="512"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -3073,6 +3112,913 @@
         <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="67"/>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::RowFinder</name>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
+        <source>Hledat</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="55"/>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>Text &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmEvidMenuRights</name>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="42"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="132"/>
+        <source>Evidence MenuRights</source>
+        <translation>MenuRights register</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="74"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="101"/>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="35"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="77"/>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
+        <source>Dvojklik = změna přístupu k položce menu</source>
+        <translation>Double click = change access to the menu item</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="110"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="116"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="129"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="135"/>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="137"/>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="154"/>
+        <source>přiřadit práva podle vzoru uživatele</source>
+        <translation>assign rights by template user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="160"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="176"/>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="99"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="173"/>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="60"/>
+        <source>Vyberte uživatele!</source>
+        <comment>IDS_37</comment>
+        <translation>Select user!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="63"/>
+        <source>Chcete opravdu přiřadit práva podle uživatele: </source>
+        <comment>IDS_38</comment>
+        <translation>Do you really wish to assign rights by user: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="64"/>
+        <source>pro vybrané uživatele (</source>
+        <comment>IDS_39</comment>
+        <translation>for the selected users (</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmFiltrHlas</name>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="27"/>
+        <source>na Vyřízení</source>
+        <translation>to Resolve</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="29"/>
+        <source>Právo na vyřízení hlášení - jen hl. z filtru lze Vyřídit</source>
+        <translation>Right to resolve reports - only reports of the filter can be resolved</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="31"/>
+        <source>na Převzetí</source>
+        <translation>to Take over</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="33"/>
+        <source>Právo na převzetí (úplné ukončení) hlášení (2)</source>
+        <translation>Right to take over (fully close) reports (2)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="35"/>
+        <source>na Upozornění</source>
+        <translation>to Warning</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="37"/>
+        <source>Právo na upozornění na hlášení (3)</source>
+        <translation>Right to warnings about reports (3)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="38"/>
+        <source>na Typ hlášení</source>
+        <translation>to Report type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="40"/>
+        <source>Právo, jaký typ hlášení smí zadat (4)</source>
+        <translation>Right to the report types the user may enter (4)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="41"/>
+        <source>na Typ řešení</source>
+        <translation>to Resolution type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="43"/>
+        <source>Právo, jaký typ hřešení smí zadat (5)</source>
+        <translation>Right to the resolution types the user may enter (5)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="44"/>
+        <source>na Nové hlášení</source>
+        <translation>to New report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="102"/>
+        <source>Vyberte uživatele!</source>
+        <comment>IDS_1</comment>
+        <translation>Select user!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="128"/>
+        <source>Chcete opravdu vymazat filtr?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really wish to delete filter?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="137"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
+        <source>Číslo uživatele</source>
+        <translation>User number</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="138"/>
+        <source>Přihl.jméno</source>
+        <translation>Login name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="139"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="140"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="141"/>
+        <source>Typ uživatele</source>
+        <translation>User type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="142"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="59"/>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="143"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="60"/>
+        <source>Skupina název</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="35"/>
+        <source>Práva pro práci s Hlášeními</source>
+        <translation>Rights to work with failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="39"/>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="53"/>
+        <source>Seznam uživatelů</source>
+        <translation>User list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="67"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="82"/>
+        <source>Označit všechny uživatele skupiny : </source>
+        <translation>Select all users of the group : </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="89"/>
+        <source>Uživatelský filtr práv</source>
+        <translation>User rights filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="98"/>
+        <source>Výběr filtru</source>
+        <translation>Choose filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="102"/>
+        <source>Výmaz filtru</source>
+        <translation>Delete filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="105"/>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="112"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmMainMenu</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmMainMenu.cpp" line="51"/>
+        <source>MainMenu Rights</source>
+        <translation>MainMenu Rights</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmObjectRights</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="59"/>
+        <source>Práva přístupu ke skladům</source>
+        <translation>Access rights to stores</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="60"/>
+        <source>Práva přístupu k pracovníkům</source>
+        <translation>Access rights to workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="70"/>
+        <source>Objekty uživatele</source>
+        <translation>User&apos;s objects</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
+        <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
+        <translation>Show the stores the current user has a right to</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="74"/>
+        <source>Zobrazit pracovníky s právem pro aktuálního uživatele</source>
+        <translation>Show the workers the current user has a right to</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="79"/>
+        <source>použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)</source>
+        <translation>use rights to workers (if not, all users see all workers)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="87"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
+        <source>Sklady</source>
+        <translation>Stores</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="124"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="200"/>
+        <source>Os.č.</source>
+        <translation>Pers.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="201"/>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="126"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="202"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="145"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="150"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="169"/>
+        <source>Uživatelé s právem přístupu</source>
+        <translation>Users with access right</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="181"/>
+        <source>Přidat uživatele</source>
+        <translation>Add user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="184"/>
+        <source>Odebrat uživatele</source>
+        <translation>Remove user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="214"/>
+        <source>Seznam uživatelů</source>
+        <translation>User list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="229"/>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="241"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="340"/>
+        <source>Označit všechny uživatele skupiny : </source>
+        <translation>Select all users of the group : </translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmPrava</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="33"/>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="34"/>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="35"/>
+        <source>Umístění</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="36"/>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="37"/>
+        <source>Plánovaní</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="38"/>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="39"/>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="40"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="41"/>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="42"/>
+        <source>Servis</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="43"/>
+        <source>Partneři zápis</source>
+        <translation>Partners write</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="44"/>
+        <source>Sklad</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="45"/>
+        <source>Objednávky</source>
+        <translation>Purchase orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="46"/>
+        <source>Zakázky</source>
+        <translation>Jobs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="47"/>
+        <source>Pošta</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="48"/>
+        <source>Tisky</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="49"/>
+        <source>Vyřizovat hlášení</source>
+        <translation>Resolve reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="50"/>
+        <source>Přebírat hlášení</source>
+        <translation>Take over reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="51"/>
+        <source>Zápis opravy z hlášení</source>
+        <translation>Repair entry from report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="52"/>
+        <source>Archivace</source>
+        <translation>Archiving</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="53"/>
+        <source>Měnit BRC</source>
+        <translation>Change BRC</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="54"/>
+        <source>Zamykat/odemykat QVX</source>
+        <translation>Lock/unlock QVX</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="55"/>
+        <source>Spouštět plán</source>
+        <translation>Run plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="56"/>
+        <source>Filtrovat plán</source>
+        <translation>Filter plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="57"/>
+        <source>Export objednávek</source>
+        <translation>Export of purchase orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="58"/>
+        <source>Změna plánu odstávek linek</source>
+        <translation>Change of line shutdown plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="59"/>
+        <source>Změna kalendáře plánu</source>
+        <translation>Change of plan calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="60"/>
+        <source>Seznam přihl.uživatelů</source>
+        <translation>List of logged users</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="61"/>
+        <source>Vkládat opravu jen do plánu</source>
+        <translation>Enter repairs only into plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="62"/>
+        <source>Plánování na lidi</source>
+        <translation>Planning for people</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="63"/>
+        <source>Plán nasazování nástrojů</source>
+        <translation>Tool deployment plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="64"/>
+        <source>Inventura</source>
+        <translation>Stock-taking</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="65"/>
+        <source>Inventura start a konec</source>
+        <translation>Stock-taking start and end</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="66"/>
+        <source>Editace EWO/Požadavky/Poptávky</source>
+        <translation>Edit EWO/Requests/Enquiries</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="67"/>
+        <source>Editace Hlášení</source>
+        <translation>Edit reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="68"/>
+        <source>Editace evidence údržby mat</source>
+        <translation>Edit maintenance material</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="70"/>
+        <source>Plán nasazování nástrojů (Zodp.pracovník)</source>
+        <translation>Tool deployment plan (resp. worker)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="71"/>
+        <source>Editace INFO tabule dne</source>
+        <translation>Edit INFO board of the day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="73"/>
+        <source>Založit skladovou položku jen uvnitř skupin</source>
+        <translation>Create stock items only within groups</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="74"/>
+        <source>INFO tabule dne</source>
+        <translation>INFO board of the day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="75"/>
+        <source>Měsíční uzávěrka</source>
+        <translation>Monthly closing</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="76"/>
+        <source>Zamykat provedenou údržbu</source>
+        <translation>Lock performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="77"/>
+        <source>Odemykat provedenou údržbu</source>
+        <translation>Unlock performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="78"/>
+        <source>Editace Číselníku materiálu</source>
+        <translation>Edit material catalogue</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
+        <source>EWO checkbox</source>
+        <translation>EWO checkbox</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="80"/>
+        <source>Přesouvání strojů v hierarchii</source>
+        <translation>Move machines in hierarchy</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="81"/>
+        <source>Mazání dokumentů</source>
+        <translation>Delete documents</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="82"/>
+        <source>Vystavovat skl.doklady</source>
+        <translation>Issue stock documents</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="83"/>
+        <source>Editace tiskových šablon</source>
+        <translation>Edit print templates</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="84"/>
+        <source>Skrýt náklady</source>
+        <translation>Hide costs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="98"/>
+        <source>Práva dle typu uživatele</source>
+        <translation>Rights by user type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="102"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="103"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="122"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="145"/>
+        <source>Typ uživatele</source>
+        <translation>User type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="149"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="183"/>
+        <source>Vlastní název</source>
+        <translation>Own name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="182"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmZalozkyRights</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="56"/>
+        <source>Právo na záložky</source>
+        <translation>Tab rights</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="67"/>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="68"/>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="130"/>
+        <source>Skrýt záložku</source>
+        <translation>Hide Tab</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="142"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="58"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="59"/>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="149"/>
+        <source>Zápis provedené údržby</source>
+        <translation>Performed maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="40"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="41"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="42"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="43"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="44"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="45"/>
+        <source>Doplňky</source>
+        <translation>Supplements</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="46"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="47"/>
+        <source>Ext</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="48"/>
+        <source>Nest.údržby</source>
+        <translation>Non-level maint.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="49"/>
+        <source>Nestupň. údržby</source>
+        <translation>Non-level maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="50"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="51"/>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="52"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="53"/>
+        <source>Diag</source>
+        <translation>Diag</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="54"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="55"/>
+        <source>Hlášení</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="56"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="57"/>
+        <source>Plán údržeb</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="60"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="61"/>
+        <source>MTBF</source>
+        <translation>MTBF</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="62"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="63"/>
+        <source>Díly</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="64"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="65"/>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="66"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="67"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="83"/>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="68"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="69"/>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="70"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="71"/>
+        <source>BOZP</source>
+        <translation>OHS</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="79"/>
+        <source>Hlavní</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="80"/>
+        <source>Profese/Prac</source>
+        <translation>Professions/Work</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="81"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="82"/>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="84"/>
+        <source>Externí faktury</source>
+        <translation>External invoices</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="85"/>
+        <source>Úkony</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="86"/>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="166"/>
+        <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
+        <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TickMarks</name>
+    <message>
+        <location filename="../src/admin/users/forms/TickMarks.cpp" line="18"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TickMarks.cpp" line="22"/>
+        <source>Odznačit vše</source>
+        <translation>Deselect all</translation>
     </message>
 </context>
 <context>

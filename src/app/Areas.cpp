@@ -1,5 +1,6 @@
 #include "app/Areas.h"
 
+#include "admin/users/forms/RightsScreens.h"
 #include "core/modules/CoreModules.h"
 #include "machines/forms/MachineScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
@@ -18,6 +19,7 @@ void registerDataModules(core::data::DataModules &modules)
 void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
                      std::function<reporting::ReportingServices *()> prints)
 {
+    admin::users::registerRightsScreens(screens, context, prints);
     machines::registerMachineScreens(screens, context, std::move(prints));
     maintenance::registerMaintenanceScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);

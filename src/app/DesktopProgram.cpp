@@ -42,6 +42,7 @@
 #include "core/log/forms/TfrmVypis.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/modules/TDMobj.h"
 #include "core/schema/SchemaCheck.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/schema/upgrade/ParamRow.h"
@@ -569,6 +570,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         const core::startup::StartupOutcome outcome = sequence.run();
         splash.reset();
         applyOutcome(frmMain, outcome);
+        data->modules.get<core::modules::TDMobj>().setUserFilesFolder(outcome.userFilesFolder);
         if (outcome.end == core::startup::StartupOutcome::End::Terminate) {
             lifecycle.endProgram();
             return;

@@ -14,6 +14,9 @@ struct ShellValues
     bool JePrijemkaSkupina = false; // single-group receipt running
     QString PrijemkaSkupina;        // its group
     QString PocetMatCis;            // catalogue rows after a material delete
+    int AktRadaObj = 0;             // the order series chosen in the series picker
+    QString AktStrediskoRadyObj;    // and its cost centre
+    bool PozadHEditZKodu = false;   // a screen edits a request header itself
 };
 
 } // namespace core

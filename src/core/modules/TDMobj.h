@@ -1,23 +1,155 @@
 #pragma once
 
+#include "core/app/ShellValues.h"
 #include "core/data/DataModule.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 
+#include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QString>
+
+#include <memory>
 
 namespace core::modules {
 
 using namespace Qt::StringLiterals;
 
-// The purchasing data module: requests, enquiries and orders, and the code
-// lists they share (order types, operation types).
+namespace tdmobj {
+class OrderHeaderRules;
+class OrderNumbering;
+class OrderRowRules;
+class OrderSeriesRules;
+} // namespace tdmobj
+
+// The purchasing data module: requests, enquiries and orders, the order
+// series with their numbering and approval chains, budgets, exchange rates,
+// supplier prices and the code lists they share.
 class TDMobj : public data::DataModule
 {
+    Q_DECLARE_TR_FUNCTIONS(TDMobj)
+
 public:
     explicit TDMobj(data::DataModules &modules);
+    ~TDMobj() override;
 
-    data::TableDataset &fftTypyObj = table(u"fftTypyObj"_s, u"TypyOBJ"_s);
+    // ---- requests (rules: tdmobj::RequestRules) -----------------------------
+
+    data::TableDataset &fftPozadH = table(u"fftPozadH"_s, u"PozadH"_s);
+    data::TableDataset &fftPozadR = table(u"fftPozadR"_s, u"PozadR"_s);
+    data::TableDataset &fftPozadRAll = table(u"fftPozadRAll"_s, u"PozadR"_s);
+    data::TableDataset &tblPozadRproc = table(u"tblPozadRproc"_s, u"PozadR"_s);
+    data::TableDataset &tblPozadHcln = table(u"tblPozadHcln"_s, u"PozadH"_s);
+    data::TableDataset &tblPozadRcln = table(u"tblPozadRcln"_s, u"PozadR"_s);
+    data::TableDataset &nxDokumentyPozad = table(u"nxDokumentyPozad"_s, u"DokumentyPozad"_s);
+    data::TableDataset &nxDokumentyPozadAll = table(u"nxDokumentyPozadAll"_s, u"DokumentyPozad"_s);
     data::TableDataset &nxCisTypOpePozad = table(u"nxCisTypOpePozad"_s, u"CisTypOpePozad"_s);
+    // The documents of the material the catalogue of TDM2 stands on, read
+    // here until the stock module owns them.
+    data::TableDataset &fftDokumentyMat = table(u"fftDokumentyMat"_s, u"DokumentyMat"_s);
+
+    // ---- enquiries (rules: tdmobj::EnquiryRules) ----------------------------
+
+    data::TableDataset &fftPoptH = table(u"fftPoptH"_s, u"PoptH"_s);
+    data::TableDataset &fftPoptR = table(u"fftPoptR"_s, u"PoptR"_s);
+    data::TableDataset &fftPoptRAll = table(u"fftPoptRAll"_s, u"PoptR"_s);
+    data::TableDataset &tblPoptHcln = table(u"tblPoptHcln"_s, u"PoptH"_s);
+    data::TableDataset &tblPoptRcln = table(u"tblPoptRcln"_s, u"PoptR"_s);
+    data::TableDataset &nxDokumentyPopt = table(u"nxDokumentyPopt"_s, u"DokumentyPopt"_s);
+    data::TableDataset &nxDokumentyPoptAll = table(u"nxDokumentyPoptAll"_s, u"DokumentyPopt"_s);
+
+    // ---- order headers and rows (rules: tdmobj::OrderHeaderRules, OrderRowRules)
+
+    data::TableDataset &fftObjH = table(u"fftObjH"_s, u"ObjH"_s);
+    data::TableDataset &fftDokumentyObj = table(u"fftDokumentyObj"_s, u"DokumentyObj"_s);
+    data::TableDataset &fftDokumentyObjAll = table(u"fftDokumentyObjAll"_s, u"DokumentyObj"_s);
+    data::TableDataset &fftObjHz = table(u"fftObjHz"_s, u"ObjHz"_s);
+    data::TableDataset &fftObjRz = table(u"fftObjRz"_s, u"ObjRz"_s);
+    data::TableDataset &fftObjRzAll = table(u"fftObjRzAll"_s, u"ObjRz"_s);
+    data::TableDataset &fftObjR = table(u"fftObjR"_s, u"ObjR"_s);
+    data::TableDataset &fftObjRAll = table(u"fftObjRAll"_s, u"ObjR"_s);
+    data::TableDataset &tblObjRproc = table(u"tblObjRproc"_s, u"ObjR"_s);
+
+    // ---- order series, users and approvals (rules: tdmobj::OrderSeriesRules)
+
+    // Only active series (JeNeaktivni false) while filtered, as it opens.
+    data::TableDataset &fftRadyObj = table(u"fftRadyObj"_s, u"RadyObj"_s);
+    data::TableDataset &fftUisRadyObj = table(u"fftUisRadyObj"_s, u"UisRadyObj"_s);
+    data::TableDataset &fftUisRadyObjAll = table(u"fftUisRadyObjAll"_s, u"UisRadyObj"_s);
+    data::TableDataset &fftPostSchObj = table(u"fftPostSchObj"_s, u"PostSchObj"_s);
+    data::TableDataset &fftPostSchObjAll = table(u"fftPostSchObjAll"_s, u"PostSchObj"_s);
+    data::TableDataset &fftSchvalObj = table(u"fftSchvalObj"_s, u"SchvalObj"_s);
+    data::TableDataset &fftSchvalObjF = table(u"fftSchvalObjF"_s, u"SchvalObj"_s);
+    data::TableDataset &fftSchvalObjAll = table(u"fftSchvalObjAll"_s, u"SchvalObj"_s);
+    data::TableDataset &fftCisTypRozh = table(u"fftCisTypRozh"_s, u"CisTypRozh"_s);
+
+    // ---- settings, rates, budgets, accounts, code lists (tdmobj::BudgetFilters)
+
+    data::TableDataset &fftObjParam = table(u"fftObjParam"_s, u"ObjParam"_s);
+    data::TableDataset &nxKurzy = table(u"nxKurzy"_s, u"Kurzy"_s);
+    data::TableDataset &nxObjBudget = table(u"nxObjBudget"_s, u"ObjBudget"_s);
+    // The budgets of the series of the current approval row.
+    data::TableDataset &tblObjBudget = table(u"tblObjBudget"_s, u"ObjBudget"_s);
+    // Per series the sum of KcNab of its orders not rejected, issued from
+    // :DatumOd to :DatumDo (both included); filtered like tblObjBudget.
+    data::QueryDataset &qBudget = query(u"qBudget"_s);
+    data::TableDataset &nxObjUcty = table(u"nxObjUcty"_s, u"ObjUcty"_s);
+    // The accounts of the cost centre of the current order series.
+    data::TableDataset &nxObjUctyRady = table(u"nxObjUctyRady"_s, u"ObjUcty"_s);
+    data::TableDataset &fftTypyObj = table(u"fftTypyObj"_s, u"TypyOBJ"_s);
+    data::TableDataset &nxCisDoprava = table(u"nxCisDoprava"_s, u"CisDoprava"_s);
+    data::TableDataset &nxFazeReseniObj = table(u"nxFazeReseniObj"_s, u"FazeReseniObj"_s);
+    data::TableDataset &nxCisObjPriority = table(u"nxCisObjPriority"_s, u"CisObjPriority"_s);
+    data::TableDataset &nxCisObjSkupiny = table(u"nxCisObjSkupiny"_s, u"CisObjSkupiny"_s);
+    data::TableDataset &nxCisObjProjekty = table(u"nxCisObjProjekty"_s, u"CisObjProjekty"_s);
+    data::TableDataset &tblUisParam = table(u"tblUisParam"_s, u"UisParam"_s);
+
+    // ---- supplier prices and evaluation (rules: tdmobj::SupplierPriceRules) --
+
+    // The suppliers of the material the catalogue of TDM2 stands on.
+    data::TableDataset &fftMatDod = table(u"fftMatDod"_s, u"MatDod"_s);
+    data::TableDataset &fftMatDodAll = table(u"fftMatDodAll"_s, u"MatDod"_s);
+    data::TableDataset &nxPartHod = table(u"nxPartHod"_s, u"PartHod"_s);
+    data::TableDataset &nxPartHodArch = table(u"nxPartHodArch"_s, u"PartHodArch"_s);
+    data::TableDataset &nxPartHodPrum = table(u"nxPartHodPrum"_s, u"PartHod"_s);
+    data::TableDataset &nxZnamkyDod = table(u"nxZnamkyDod"_s, u"ZnamkyDod"_s);
+    data::TableDataset &nxZnamkyDodCol = table(u"nxZnamkyDodCol"_s, u"ZnamkyDodCol"_s);
+    data::TableDataset &nxCisKritHDod = table(u"nxCisKritHDod"_s, u"CisKritHDod"_s);
+
+    // ---- services ------------------------------------------------------------
+
+    // The number the next order of the series gets now (nothing is written);
+    // empty when it cannot be built. Leaves fftRadyObj on the counter row.
+    QString PriradIntCisObj(int series);
+    // Copies the five state flags of the current order to all its rows.
+    void PrepocetObjR();
+
+    // The series picker's choice and the request bypass, shared with screens.
+    ShellValues &shared() { return context().shell ? *context().shell : m_ownShared; }
+    // While the guard lives a screen's own edit of a request header skips the
+    // header's edit guard (marking it processed or finished).
+    [[nodiscard]] QScopedValueRollback<bool> editRequestFromCode()
+    {
+        return QScopedValueRollback<bool>(shared().PozadHEditZKodu, true);
+    }
+
+    // Where the order deletion log "ObjDel.txt" is written (the user-files
+    // folder, ending with a separator).
+    void setUserFilesFolder(const QString &folder) { m_userFilesFolder = folder; }
+    const QString &userFilesFolder() const { return m_userFilesFolder; }
+
+    tdmobj::OrderNumbering &numbering() { return *m_numbering; }
+
+private:
+    void setUpOrder();
+    void setUpLinks();
+
+    ShellValues m_ownShared;
+    QString m_userFilesFolder;
+    std::unique_ptr<tdmobj::OrderNumbering> m_numbering;
+    std::unique_ptr<tdmobj::OrderSeriesRules> m_series;
+    std::unique_ptr<tdmobj::OrderHeaderRules> m_orderHeaders;
+    std::unique_ptr<tdmobj::OrderRowRules> m_orderRows;
 };
 
 } // namespace core::modules

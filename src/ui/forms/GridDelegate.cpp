@@ -93,6 +93,10 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         m_grid.onGetRowCellParams(*column, index.row(), background, text);
         option->palette.setColor(QPalette::Text, text);
     }
+    if (m_grid.onGetRowParams) {
+        m_grid.onGetRowParams(index.row(), option->font, text);
+        option->palette.setColor(QPalette::Text, text);
+    }
     if (background.isValid())
         option->backgroundBrush = background;
     if (m_grid.isRowSelected(index.row()))

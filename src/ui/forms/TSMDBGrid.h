@@ -199,6 +199,8 @@ public:
     // Cell colours per record: background and font colour may be changed.
     std::function<void(const grid::GridColumn &column, QColor &background, QColor &text)>
         onGetCellParams;
+    // Font and font colour of a whole row (the model's row of the record).
+    std::function<void(int row, QFont &font, QColor &text)> onGetRowParams;
     // The same with the row (of the dataset's held rows) being painted.
     std::function<void(const grid::GridColumn &column, int row, QColor &background, QColor &text)>
         onGetRowCellParams;

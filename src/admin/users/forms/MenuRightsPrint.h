@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core::data {
+class Dataset;
+}
+namespace reporting {
+class Report;
+class ReportingServices;
+} // namespace reporting
+
+namespace admin::users {
+
+// The print of the menu rights register under the report key "MenuRights":
+// the rows with the filter line when the register is filtered; the user's
+// layouts with their designer and the way back to the built-in one.
+class MenuRightsPrint
+{
+    Q_DECLARE_TR_FUNCTIONS(admin::users::TfrmEvidMenuRights)
+
+public:
+    static inline const QString key = QStringLiteral("MenuRights");
+
+    explicit MenuRightsPrint(reporting::ReportingServices &services);
+
+    // "Evidence MenuRights".
+    void print(core::data::Dataset &rows);
+    // "Editace vlastní šablony".
+    void editTemplate();
+    // "Nastavit zpět původní šablonu".
+    void resetTemplate();
+
+private:
+    reporting::Report &report();
+
+    reporting::ReportingServices &m_services;
+};
+
+} // namespace admin::users

@@ -1,0 +1,32 @@
+#include "core/modules/tdmobj/BoundWrite.h"
+
+#include "core/data/TableWrites.h"
+#include "core/db/Connection.h"
+
+#include <QRegularExpression>
+
+namespace core::modules::tdmobj {
+
+using namespace Qt::StringLiterals;
+
+QString quotedSql(const db::Connection &connection, const QString &sql)
+{
+    static const QRegularExpression name(u"\\{(\\w+)\\}"_s);
+    QString result;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &m : name.globalMatch(sql)) {
+        result += sql.mid(from, m.capturedStart() - from);
+        result += connection.dialect().identifier(m.captured(1));
+        from = m.capturedEnd();
+    }
+    return result + sql.mid(from);
+}
+
+void boundWrite(db::Connection &connection, const QString &table, const QString &sql,
+                const QVariantList &values)
+{
+    connection.exec(quotedSql(connection, sql), values);
+    data::TableWrites::of(connection).announce(table, nullptr);
+}
+
+} // namespace core::modules::tdmobj

@@ -1,0 +1,83 @@
+#include "core/modules/tdmobj/OrderRowRules.h"
+
+#include "core/app/Texts.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
+#include "core/modules/TDMobj.h"
+#include "core/modules/tdm/PostTransaction.h"
+#include "core/modules/tdmobj/BoundWrite.h"
+
+#include <optional>
+
+namespace core::modules::tdmobj {
+
+using namespace Qt::StringLiterals;
+
+OrderRowRules::OrderRowRules(TDMobj &dm)
+    : m_dm(dm)
+    , m_material(dm)
+{
+    data::TableDataset &rows = dm.fftObjR;
+    rows.events.onNewRecord = [this](data::Dataset &row) { newRow(row); };
+    rows.events.beforePost = [this](data::Dataset &row) { beforePost(row); };
+    rows.events.beforeDelete = [this](data::Dataset &row) { beforeDelete(row); };
+    rows[u"KodMat"_s].onChange = [this](data::Field &code) {
+        if (m_material.choose(code, true, true))
+            m_material.takeSupplier(code.dataset(), m_dm.fftObjH[u"Partner"_s].value(), true);
+    };
+    m_write = std::make_unique<tdm::PostTransaction>(rows, dm.context().connection);
+}
+
+OrderRowRules::~OrderRowRules() = default;
+
+void OrderRowRules::newRow(data::Dataset &row)
+{
+    db::Connection &connection = m_dm.context().connection;
+    const QVariant highest =
+        connection.scalar(quotedSql(connection, u"SELECT MAX({Por}) FROM {ObjR} WHERE {CisObj} = ?"_s),
+                          {m_dm.fftObjH[u"CisObj"_s].value()});
+    row[u"Por"_s] = highest.toInt() + 1;
+    if (!m_dm.fftObjH[u"Termin"_s].isNull())
+        row[u"Termin"_s] = m_dm.fftObjH[u"Termin"_s].value();
+    const Texts *texts = m_dm.context().texts;
+    if (!texts || texts->language() == Texts::Czech)
+        row[u"Jednotka"_s] = u"ks"_s;
+}
+
+void OrderRowRules::beforePost(data::Dataset &row)
+{
+    const data::Field &quantity = row[u"Mnozstvi"_s];
+    const double now = quantity.asFloat();
+    const QVariant before = row.state() == data::Dataset::State::Insert ? QVariant()
+                                                                         : quantity.oldValue();
+    if (!before.isNull() && before.toDouble() == now)
+        return;
+    const double change = before.toDouble() > 0 ? now - before.toDouble() : now;
+    db::Connection &connection = m_dm.context().connection;
+    m_write->run([&] {
+        boundWrite(connection, u"MatCis"_s,
+                   u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) + ?, "
+                   u"{CisObj} = COALESCE({CisObj}, ?) WHERE {KodMat} = ?"_s,
+                   {change, row[u"CisObj"_s].value(), row[u"KodMat"_s].value()});
+    });
+}
+
+void OrderRowRules::beforeDelete(data::Dataset &row)
+{
+    db::Connection &connection = m_dm.context().connection;
+    std::optional<db::Transaction> write;
+    if (!connection.inTransaction())
+        write.emplace(connection);
+    boundWrite(connection, u"MatCis"_s,
+               u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? WHERE {KodMat} = ?"_s,
+               {row[u"Mnozstvi"_s].asFloat(), row[u"KodMat"_s].value()});
+    // The row goes in the same transaction; the cursor's own delete then finds
+    // nothing left to remove.
+    boundWrite(connection, u"ObjR"_s, u"DELETE FROM {ObjR} WHERE {CisObj} = ? AND {Por} = ?"_s,
+               {row[u"CisObj"_s].value(), row[u"Por"_s].value()});
+    if (write)
+        write->commit();
+}
+
+} // namespace core::modules::tdmobj

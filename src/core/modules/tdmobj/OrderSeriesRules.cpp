@@ -1,0 +1,55 @@
+#include "core/modules/tdmobj/OrderSeriesRules.h"
+
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
+#include "core/modules/TDMobj.h"
+#include "core/modules/tdmobj/BoundWrite.h"
+
+#include <optional>
+
+namespace core::modules::tdmobj {
+
+using namespace Qt::StringLiterals;
+
+OrderSeriesRules::OrderSeriesRules(TDMobj &dm)
+    : m_dm(dm)
+{
+    data::TableDataset &series = dm.fftRadyObj;
+    // A series whose flag is empty is not shown either.
+    series.events.onFilterRecord = [](const data::Dataset &row) {
+        const data::Field &inactive = row[u"JeNeaktivni"_s];
+        return !inactive.isNull() && !inactive.asBool();
+    };
+    series.setFiltered(true);
+    series.events.beforeDelete = [this](data::Dataset &row) { deleteSeries(row); };
+    for (data::TableDataset *rows : {&dm.fftUisRadyObj, &dm.fftPostSchObj})
+        (*rows)[u"JeHlavni"_s].onChange = [](data::Field &main) { validFollowsMain(main); };
+}
+
+void OrderSeriesRules::deleteSeries(const data::Dataset &series)
+{
+    db::Connection &connection = m_dm.context().connection;
+    const QVariant id = series[u"ID"_s].value();
+    std::optional<db::Transaction> write;
+    if (!connection.inTransaction())
+        write.emplace(connection);
+    // The approval chain goes with the series also when it has no users left:
+    // steps of a deleted series could never be used again.
+    for (const QString &detail : {u"PostSchObj"_s, u"UisRadyObj"_s})
+        boundWrite(connection, detail, u"DELETE FROM {%1} WHERE {IDradyObj} = ?"_s.arg(detail), {id});
+    // The series goes in the same transaction; the cursor's own delete then
+    // finds nothing left to remove.
+    boundWrite(connection, u"RadyObj"_s, u"DELETE FROM {RadyObj} WHERE {ID} = ?"_s, {id});
+    if (write)
+        write->commit();
+}
+
+void OrderSeriesRules::validFollowsMain(data::Field &main)
+{
+    data::Dataset &row = main.dataset();
+    if (!row.isEditing())
+        row.edit();
+    row[u"JePlatny"_s] = main.value();
+}
+
+} // namespace core::modules::tdmobj
