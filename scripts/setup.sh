@@ -11,7 +11,7 @@ packages=(
   libsqlite3-dev libicu-dev libcurl4-openssl-dev libssl-dev
   libzxing-dev libxlsxwriter-dev libminizip-dev libshp-dev libldap2-dev
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core
-  postgresql python3-openpyxl python3-aiosmtpd openssl
+  postgresql python3-openpyxl python3-aiosmtpd openssl slapd ldap-utils
   xvfb xauth xdg-utils
 )
 

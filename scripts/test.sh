@@ -24,12 +24,15 @@ while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); d
 
 smtpdir=$(mktemp -d /tmp/velmaris-smtp.XXXXXX)
 smtp_pid=""
+ldapdir=$(mktemp -d /tmp/velmaris-ldap.XXXXXX)
 
 stop_cluster() {
   "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
   rm -rf "$pgdir"
   [ -z "$smtp_pid" ] || kill "$smtp_pid" 2>/dev/null || true
   rm -rf "$smtpdir"
+  [ ! -f "$ldapdir/slapd.pid" ] || kill "$(cat "$ldapdir/slapd.pid")" 2>/dev/null || true
+  rm -rf "$ldapdir"
 }
 trap stop_cluster EXIT
 
@@ -71,6 +74,11 @@ for attempt in $(seq 20); do
   [ "$attempt" -lt 20 ] || { tail -n 5 "$smtpdir/server.log"; exit 1; }
   smtp_port=$((smtp_port + 1))
 done
+# A private directory server (plain and LDAPS, a certificate made here) with
+# a bind account and a few users, on ports below 32768 (the range of
+# LDAPauth.Port); the system's own slapd stays unused.
+VELMARIS_TEST_LDAP=$(bash "$root/tests/admin/directory/slapd/start.sh" "$ldapdir" 30389)
+export VELMARIS_TEST_LDAP
 export VELMARIS_TEST_SMTP="127.0.0.1 $smtp_port velmaris test-secret $smtpdir/cert.pem $smtpdir/store"
 set +e
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

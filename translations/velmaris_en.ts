@@ -1310,7 +1310,7 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -1346,7 +1346,6 @@ Save a new number formula in the series.</translation>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/FailureReportRules.cpp" line="49"/>
         <location filename="../src/shell/SharedTexts.cpp" line="17"/>
         <source>Evidenční číslo musí být zadáno !</source>
         <translation>The machine number must be entered!</translation>
@@ -2591,12 +2590,12 @@ Save a new number formula in the series.</translation>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="478"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="510"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="480"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="512"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -7950,6 +7949,407 @@ Save a new number formula in the series.</translation>
         <location filename="../src/admin/users/forms/TickMarks.cpp" line="22"/>
         <source>Odznačit vše</source>
         <translation>Deselect all</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLDAP</name>
+    <message>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="102"/>
+        <source>Failed to Connect LDAP!</source>
+        <translation>Failed to Connect LDAP!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="129"/>
+        <source>Sorry Bad something</source>
+        <translation>Sorry Bad something</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLogin</name>
+    <message>
+        <location filename="../src/admin/directory/LoginOverview.cpp" line="59"/>
+        <source>Chcete opravdu archivovat?</source>
+        <translation>Do you really wish to archive?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/LoginOverview.cpp" line="60"/>
+        <source>Počet vět ve výběru : </source>
+        <translation>No. of lines in selection : </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrevodMeny</name>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="72"/>
+        <source>Přepočtená částka je mimo rozsah.</source>
+        <translation>The converted amount is out of range.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="80"/>
+        <source>Převod do platné měny nelze provést!</source>
+        <translation>Cannot convert into the currency in force!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="84"/>
+        <source>Chcete opravdu přepočítat všechny ceny v Velmarisu?</source>
+        <translation>Do you really want to recalculate all prices in Velmaris?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <source>Stávající měna: </source>
+        <translation>Current currency: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <source>Nová měna: </source>
+        <translation>New currency: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="86"/>
+        <source>Konverzní kurz: </source>
+        <translation>Conversion rate: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="87"/>
+        <source>Opravdu spustit?</source>
+        <translation>Really start?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="94"/>
+        <source>Neplatný kurz!!!</source>
+        <translation>Invalid rate!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="99"/>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="112"/>
+        <source>ERROR!!! Transaction Rollback.</source>
+        <translation>ERROR!!! Transaction Rollback.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="115"/>
+        <source>Převod proběhl OK!</source>
+        <translation>Conversion finished OK!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="116"/>
+        <source>Aktuální měna v Param změněna na: </source>
+        <translation>Current currency in Param changed to: </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrgServis</name>
+    <message>
+        <location filename="../src/admin/directory/ServiceCodeCheck.cpp" line="22"/>
+        <source>Nesprávné programátorské heslo. Kontaktujte servis.</source>
+        <translation>Incorrect programming password. Contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZaloha</name>
+    <message>
+        <location filename="../src/admin/directory/BackupCheck.cpp" line="82"/>
+        <source>Záloha ze dne </source>
+        <translation>Backup date </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/BackupCheck.cpp" line="83"/>
+        <source> nenalezena!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/BackupCheck.cpp" line="84"/>
+        <source>Požádejte správce sítě o zkontrolování nastavení zálohy (ZeRera.exe)</source>
+        <translation>Ask network administrator to check back-up setting (ZeRera.exe)</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmLDAP</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="28"/>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="30"/>
+        <source>Use LDAP</source>
+        <translation>Use LDAP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="31"/>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="33"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="36"/>
+        <source>LDAP</source>
+        <translation>LDAP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="57"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="58"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="59"/>
+        <source>BaseDN</source>
+        <translation>BaseDN</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="60"/>
+        <source>BindUsername</source>
+        <translation>BindUsername</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="61"/>
+        <source>BindPassword</source>
+        <translation>BindPassword</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="62"/>
+        <source>SearchAtrribute</source>
+        <translation>SearchAtrribute</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
+        <source>Failed to Connect</source>
+        <translation>Failed to Connect</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmLogin</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="45"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="46"/>
+        <source>Předdefinované filtry</source>
+        <translation>Predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="47"/>
+        <source>Archivace</source>
+        <translation>Archiving</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="48"/>
+        <source>Archiv</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="49"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="52"/>
+        <source>Přehled přihlášení</source>
+        <translation>Login overview</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="65"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="86"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="122"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="124"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="125"/>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="126"/>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="127"/>
+        <source>Doba (min)</source>
+        <translation>Duration (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="128"/>
+        <source>Zápis hlášení</source>
+        <translation>Report written</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="129"/>
+        <source>Zápis údržby</source>
+        <translation>Maintenance written</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="130"/>
+        <source>Spuštění celk.plánu</source>
+        <translation>Total plan started</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="131"/>
+        <source>Pozn</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmPrevodMeny</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="28"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="31"/>
+        <source>Převod základní měny Velmarisu</source>
+        <translation>Conversion of basic currency of Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="42"/>
+        <source>Stávající měna:</source>
+        <translation>Current currency:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="43"/>
+        <source>Nová měna:</source>
+        <translation>New currency:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="44"/>
+        <source>Konverzní kurz:</source>
+        <translation>Conversion rate:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="47"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmPrgServis</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="17"/>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="23"/>
+        <source>Zadejte programátorské heslo :</source>
+        <translation>Enter programmer password :</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmZaloha</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="26"/>
+        <source>nezálohováno!</source>
+        <translation>no backup!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="27"/>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="28"/>
+        <source>Kontrolovat zálohování při spuštění programu</source>
+        <translation>Check the backup when the program starts</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="29"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="32"/>
+        <source>Kontrola zálohování</source>
+        <translation>Backup check</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="35"/>
+        <source>Cesta k adresáři zálohy</source>
+        <translation>Path to the backup folder</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="43"/>
+        <source>záloha prováděná ve dnech</source>
+        <translation>backup made on days</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>Po</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>Út</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>St</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>Čt</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
+        <source>Pá</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
+        <source>So</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
+        <source>Ne</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="55"/>
+        <source>Soubory zálohy</source>
+        <translation>Backup files</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="67"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 </TS>

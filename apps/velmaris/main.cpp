@@ -6,7 +6,7 @@
 
 int main(int argc, char *argv[])
 {
-    core::answerHelpWithoutDisplay(argc, argv, {"--create-administrator"});
+    core::answerHelpWithoutDisplay(argc, argv, {"--create-administrator", "--service-code"});
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Maintenance management for production plants"));
@@ -33,6 +33,10 @@ int main(int argc, char *argv[])
         QStringLiteral("full-name"),
         QStringLiteral("The full name of the administrator to create."), QStringLiteral("name"));
     parser.addOption(fullName);
+    const QCommandLineOption serviceCode(
+        QStringLiteral("service-code"),
+        QStringLiteral("Print today's service code of this installation and end."));
+    parser.addOption(serviceCode);
     parser.addPositionalArgument(
         QStringLiteral("database"),
         QStringLiteral("An alias, or [ServerName=S;AliasName=A;Port=P;Protocol=N]."),
@@ -57,5 +61,6 @@ int main(int argc, char *argv[])
     if (parser.isSet(createAdministrator))
         options.createAdministrator = parser.value(createAdministrator);
     options.fullName = parser.value(fullName);
+    options.serviceCode = parser.isSet(serviceCode);
     return app::runDesktopProgram(app, options);
 }

@@ -1,5 +1,10 @@
 #include "app/DesktopProgram.h"
 
+#include "admin/directory/InstallationSettings.h"
+#include "admin/directory/LdapDirectory.h"
+#include "admin/directory/LdapSettingsStore.h"
+#include "admin/directory/ServiceCode.h"
+#include "admin/directory/forms/DirectoryScreens.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/HelpRequest.h"
@@ -104,6 +109,20 @@ void DetekceServeruF10(QSettings &registry, core::Prompt &prompt)
 
 // Installation scripts create the first administrator of a new database
 // without a window: the password and its confirmation come on standard input.
+// Today's service code on standard output, for the service staff.
+int printServiceCode(const QSettings &registry, const core::Clock &clock)
+{
+    const admin::directory::ServiceCode code = admin::directory::ServiceCode::fromSettings(
+        admin::directory::InstallationSettings(
+            admin::directory::InstallationSettings::besideStore(registry.fileName())));
+    if (!code.available()) {
+        std::fputs("No service secret is set in the installation settings.\n", stderr);
+        return 1;
+    }
+    std::fputs(qPrintable(code.forDate(clock.today()) + u'\n'), stdout);
+    return 0;
+}
+
 int createAdministrator(core::AppContext &context, const QString &argument,
                         const QString &loginName, const QString &fullName)
 {
@@ -185,6 +204,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     core::services::SystemCritical systemCritical(keepAwake);
     core::AppContext context{NxDbMain, registry, texts, clock, prompt, {}, {}, false};
     context.systemCritical = &systemCritical;
+    if (options.serviceCode)
+        return printServiceCode(registry, clock);
     if (options.createAdministrator)
         return createAdministrator(context, options.database, *options.createAdministrator,
                                    options.fullName);
@@ -229,6 +250,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         return connection;
     };
 
+    const admin::directory::InstallationSettings installationSettings(
+        admin::directory::InstallationSettings::besideStore(registry.fileName()));
     core::startup::MainWindowStart::Steps steps;
     steps.settingsTableKnown = [&schema] { return schema.settingsTableKnown(); };
     steps.prepareNewDatabase = [&schema] { return schema.createWhenNew(); };
@@ -242,6 +265,15 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
             service, loginEnvironment(connection));
         core::login::StartupLogin::Options loginOptions;
         loginOptions.account = &osAccount;
+        // The directory sign-on reads its settings now; a database without
+        // them has no directory.
+        std::optional<admin::directory::LdapDirectory> directory;
+        try {
+            directory.emplace(admin::directory::LdapSettingsStore(NxDbMain, installationSettings).load(),
+                              prompt);
+            loginOptions.directory = &*directory;
+        } catch (const core::db::DbError &) {
+        }
         loginOptions.commandLineName = options.login;
         loginOptions.skipAutoLogin = options.loginDialog;
         loginOptions.currentConnection = [&] { return identity(currentConnection()); };
@@ -301,6 +333,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     std::unique_ptr<reporting::ReportingServices> prints;
     registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
     shell::registerMailScreens(frmMain.shell());
+    admin::directory::registerDirectoryScreens(frmMain.shell(), context,
+                                               installationSettings.fileName());
     // The background jobs follow the main window's timers.
     shell::jobs::BackgroundJobs jobs(context, frmMain.shell());
     jobs.attach(*frmMain.TimerHlas(), *frmMain.TimerMail());
@@ -547,6 +581,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         // The logged user the close, the idle watch and the restore check work with.
         if (const auto row = core::login::UserAccounts(NxDbMain).findByName(session.vLoggedUser))
             lifecycle.startUser(*row);
+        frmMain.shell().screens.open(QStringLiteral("StartupBackupCheck"));
     });
     frmMain.show();
     const int code = QApplication::exec();

@@ -19,6 +19,7 @@ struct ProgramOptions
     bool loginDialog = false;    // no automatic login by the operating-system account
     std::optional<QString> createAdministrator; // create this first administrator and end
     QString fullName;                           // of the administrator to create
+    bool serviceCode = false;                   // print today's service code and end
 };
 
 // The composition root of the desktop program: connects, logs in, creates the

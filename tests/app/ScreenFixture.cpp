@@ -9,6 +9,7 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/GridContextSource.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -111,6 +112,15 @@ void ScreenTest::whenModalShows(std::function<void(QWidget &)> check)
         if (alive && alive->isVisible())
             alive->close();
     });
+}
+
+void ScreenTest::openFromMenu(const QString &item, std::function<void(QWidget &)> check)
+{
+    QAction *action = window->menuAction(item);
+    ASSERT_TRUE(action) << item.toStdString();
+    ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+    whenModalShows(std::move(check));
+    action->trigger();
 }
 
 } // namespace apptest

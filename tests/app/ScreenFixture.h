@@ -35,6 +35,9 @@ protected:
     // Runs check on the modal screen the next event loop shows, then closes it
     // (unless check closed it).
     static void whenModalShows(std::function<void(QWidget &)> check);
+    // Opens a main-menu item as a user does and runs check on the modal
+    // screen it shows.
+    void openFromMenu(const QString &item, std::function<void(QWidget &)> check);
     template<typename M>
     M &module() const
     {

@@ -36,15 +36,6 @@ using Button = ui::forms::DatasetNavigator::Button;
 class ScreensTest : public ScreenTest
 {
 protected:
-    void openFromMenu(const QString &item, std::function<void(QWidget &)> check)
-    {
-        QAction *action = window->menuAction(item);
-        ASSERT_TRUE(action) << item.toStdString();
-        ASSERT_TRUE(action->isEnabled()) << item.toStdString();
-        whenModalShows(std::move(check));
-        action->trigger();
-    }
-
     // Opens a list as a user does; the closed screen is gone afterwards, so
     // its grid has stored what it keeps.
     void openList(const QString &item, const std::function<void(ui::forms::DatasetGrid &)> &check)

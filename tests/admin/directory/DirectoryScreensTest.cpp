@@ -1,0 +1,189 @@
+#include "MakeTables.h"
+#include "ScreenFixture.h"
+#include "TestDirectory.h"
+
+#include "admin/directory/InstallationSettings.h"
+#include "admin/directory/LdapSettingsStore.h"
+#include "admin/directory/MoneyTables.h"
+#include "admin/directory/ServiceCode.h"
+#include "admin/directory/forms/DirectoryScreens.h"
+#include "admin/directory/forms/TfrmLDAP.h"
+#include "admin/directory/forms/TfrmPrevodMeny.h"
+#include "admin/directory/forms/TfrmPrgServis.h"
+#include "admin/directory/forms/TfrmZaloha.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace admin::directory;
+
+class DirectoryScreensTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        db().exec(u"INSERT INTO Param (Currency) VALUES ('Sk')"_s);
+        installation = folder.filePath(u"installation.ini"_s);
+        // As the program does: registered before the login enables the menu.
+        registerDirectoryScreens(window->shell(), *context, installation);
+        window->login(1, 1);
+    }
+
+    QString installation;
+};
+
+TEST_P(DirectoryScreensTest, BackupCheckFromTheMenuWarnsAndStoresTheWeekdays)
+{
+    QTemporaryDir backups;
+    QFile old(backups.filePath(u"db.zip"_s));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(old.setFileTime(QDateTime(QDate(2024, 12, 1), QTime(3, 0)),
+                                QFileDevice::FileModificationTime));
+    db().exec(u"UPDATE Param SET CestaZal = ?, ZalCt = ?"_s, {backups.path(), true});
+    openFromMenu(u"Kontrolazlohovn1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmZaloha *>(&screen);
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Záloha ze dne "_s));
+        EXPECT_TRUE(form->missingLabel()->isVisibleTo(form));
+        EXPECT_FALSE(form->okLabel()->isVisibleTo(form));
+        EXPECT_EQ(form->files()->count(), 1);
+        form->weekday(0)->setChecked(true);
+        form->checkAtStart()->setChecked(true);
+        form->okButton()->click();
+    });
+    EXPECT_TRUE(db().scalar(u"SELECT ZalPo FROM Param"_s).toBool());
+    EXPECT_TRUE(db().scalar(u"SELECT KontrZal FROM UisParam WHERE KodUIS = 1"_s).toBool());
+}
+
+TEST_P(DirectoryScreensTest, StartUpShowsTheCheckOnlyWhenItFoundNoBackup)
+{
+    db().exec(u"UPDATE UisParam SET KontrZal = ? WHERE KodUIS = 1"_s, {true});
+    bool shown = false;
+    whenModalShows([&](QWidget &screen) {
+        shown = true;
+        auto *form = qobject_cast<TfrmZaloha *>(&screen);
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->missingLabel()->isVisibleTo(form));
+    });
+    EXPECT_TRUE(window->shell().screens.open(u"StartupBackupCheck"_s));
+    EXPECT_TRUE(shown) << "an empty folder setting shows the form";
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "without a message";
+
+    // A backup of yesterday (every day set): nothing shows.
+    QTemporaryDir backups;
+    QFile zip(backups.filePath(u"db.ZIP"_s));
+    ASSERT_TRUE(zip.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(zip.setFileTime(clock.now().addDays(-1), QFileDevice::FileModificationTime));
+    db().exec(u"UPDATE Param SET CestaZal = ?, ZalPo = ?, ZalUt = ?, ZalSt = ?, ZalCt = ?, "
+              u"ZalPa = ?, ZalSo = ?, ZalNe = ?"_s,
+              {backups.path(), true, true, true, true, true, true, true});
+    EXPECT_TRUE(window->shell().screens.open(u"StartupBackupCheck"_s));
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_P(DirectoryScreensTest, ServiceActionsPassTheGateWithTodaysCodeOnly)
+{
+    InstallationSettings(installation).setValue(ServiceCode::secretKey, u"plant secret"_s);
+    const QString todays = ServiceCode("plant secret").forDate(clock.today());
+    const struct
+    {
+        const char *name;
+        QString typed;
+        bool passes;
+    } cases[] = {
+        {"today's code", todays, true},
+        {"tomorrow's code", ServiceCode("plant secret").forDate(clock.today().addDays(1)), false},
+        {"empty", QString(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        whenModalShows([&](QWidget &screen) {
+            auto *form = qobject_cast<TfrmPrgServis *>(&screen);
+            ASSERT_TRUE(form);
+            form->eHeslo()->setText(c.typed);
+            form->btnPlanAll()->click();
+        });
+        EXPECT_EQ(window->shell().gates.PrgServis(), c.passes);
+    }
+}
+
+TEST_P(DirectoryScreensTest, CurrencyConversionFromTheMenuConvertsOnce)
+{
+    QStringList tables;
+    for (const auto &table : moneyTables())
+        tables << table.name;
+    admintest::makeTables(db(), tables);
+    db().exec(u"INSERT INTO ExUctSkl (CastkaMD) VALUES (?)"_s, {3012600LL});
+    for (int i = 0; i < 3; ++i)
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+    openFromMenu(u"PEVODZKLADNMNYVVELMARISU1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmPrevodMeny *>(&screen);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->currentCurrency()->text(), u"Sk"_s);
+        EXPECT_EQ(form->rate()->text(), u"30.126"_s);
+        EXPECT_EQ(form->newCurrency()->currentText(), u"€"_s);
+        form->okButton()->click();
+        EXPECT_FALSE(form->okButton()->isEnabled()) << "one run per opening";
+        EXPECT_FALSE(window->shell().progress.isShown());
+    });
+    EXPECT_EQ(db().scalar(u"SELECT CastkaMD FROM ExUctSkl"_s).toLongLong(), 100000LL);
+    EXPECT_EQ(db().scalar(u"SELECT Currency FROM Param"_s).toString(), u"€"_s);
+}
+
+TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCountAfterReopening)
+{
+    const auto directory = admintest::TestDirectory::fromEnvironment();
+    if (!directory)
+        GTEST_SKIP() << "VELMARIS_TEST_LDAP is not set (scripts/test.sh starts the server)";
+    admintest::makeTables(db(), {u"LDAPauth"_s});
+    LdapSettingsStore(db(), InstallationSettings(installation)).save(directory->settings());
+
+    openFromMenu(u"LDAP1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmLDAP *>(&screen);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->bindPassword()->echoMode(), QLineEdit::Password);
+        form->testButton()->click();
+        EXPECT_EQ(form->memo()->toPlainText(), u"Connected"_s);
+        form->port()->setValue(directory->ldapsPort + 7);
+        form->testButton()->click();
+        EXPECT_EQ(form->memo()->toPlainText(), u"Connected"_s) << "the settings of the opening";
+        form->useLdap()->setChecked(true);
+        form->okButton()->click();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Port FROM LDAPauth"_s).toInt(), directory->ldapsPort + 7);
+    EXPECT_TRUE(db().scalar(u"SELECT LDAP FROM Param"_s).toBool());
+    openFromMenu(u"LDAP1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmLDAP *>(&screen);
+        ASSERT_TRUE(form);
+        form->testButton()->click();
+        EXPECT_EQ(form->memo()->toPlainText(), u"Failed to Connect"_s);
+        form->port()->setValue(directory->port);
+        form->bindPassword()->setText(u"wrong-secret"_s);
+        form->okButton()->click();
+    });
+    openFromMenu(u"LDAP1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmLDAP *>(&screen);
+        ASSERT_TRUE(form);
+        form->testButton()->click();
+        EXPECT_EQ(form->memo()->toPlainText(), u"Failed to Connect"_s) << "wrong bind password";
+    });
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(DirectoryScreensTest);
+
+} // namespace
