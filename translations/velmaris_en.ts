@@ -278,6 +278,14 @@
     </message>
 </context>
 <context>
+    <name>LinkOpening</name>
+    <message>
+        <location filename="../src/handheld/scanning/LinkOpening.cpp" line="24"/>
+        <source>Odkaz nelze otevřít:</source>
+        <translation>The link cannot be opened:</translation>
+    </message>
+</context>
+<context>
     <name>NavigatorActions</name>
     <message>
         <source>Smazat záznam?</source>
@@ -360,6 +368,30 @@
         <location filename="../src/handheld/remote/RecordWriter.cpp" line="93"/>
         <source>Pole &apos;%1&apos; nenalezeno</source>
         <translation>Field &apos;%1&apos; not found</translation>
+    </message>
+</context>
+<context>
+    <name>ScanMessages</name>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
+        <source>nenalezen!</source>
+        <translation>not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
+        <source>QR kód neobsahuje platnou URI</source>
+        <translation>The QR code holds no valid URI</translation>
     </message>
 </context>
 <context>
@@ -2489,6 +2521,14 @@
     </message>
 </context>
 <context>
+    <name>ZbarScanner</name>
+    <message>
+        <location filename="../src/handheld/scanning/ZbarScanner.cpp" line="37"/>
+        <source>Nenalezen soubor </source>
+        <translation>File not found </translation>
+    </message>
+</context>
+<context>
     <name>core::data::DataModule</name>
     <message>
         <location filename="../src/core/data/DataContext.cpp" line="14"/>
@@ -2522,68 +2562,68 @@
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="115"/>
+        <location filename="../src/core/data/Dataset.cpp" line="113"/>
         <source>%1: pole &apos;%2&apos; neexistuje</source>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="176"/>
+        <location filename="../src/core/data/Dataset.cpp" line="174"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="181"/>
+        <location filename="../src/core/data/Dataset.cpp" line="179"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="187"/>
+        <location filename="../src/core/data/Dataset.cpp" line="185"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="264"/>
+        <location filename="../src/core/data/Dataset.cpp" line="262"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="270"/>
+        <location filename="../src/core/data/Dataset.cpp" line="268"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="277"/>
+        <location filename="../src/core/data/Dataset.cpp" line="275"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="718"/>
+        <location filename="../src/core/data/Dataset.cpp" line="716"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="731"/>
+        <location filename="../src/core/data/Dataset.cpp" line="729"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="770"/>
-        <location filename="../src/core/data/Dataset.cpp" line="776"/>
+        <location filename="../src/core/data/Dataset.cpp" line="768"/>
+        <location filename="../src/core/data/Dataset.cpp" line="774"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="940"/>
+        <location filename="../src/core/data/Dataset.cpp" line="938"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1013"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1011"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1043"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1041"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
