@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>Anchors</name>
+    <message>
+        <location filename="../src/ui/overrides/Anchors.cpp" line="29"/>
+        <source>Neplatná hodnota ukotvení: %1</source>
+        <translation>Invalid anchors value: %1</translation>
+    </message>
+</context>
+<context>
     <name>Filter</name>
     <message>
         <location filename="../src/core/filter/BackendLimits.cpp" line="75"/>
@@ -286,6 +294,19 @@
     </message>
 </context>
 <context>
+    <name>MachineClassificationImport</name>
+    <message>
+        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="25"/>
+        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
+        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="66"/>
+        <source>Řádek %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NavigatorActions</name>
     <message>
         <source>Smazat záznam?</source>
@@ -471,12 +492,12 @@
 <context>
     <name>TDM</name>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="214"/>
+        <location filename="../src/core/modules/TDM.cpp" line="218"/>
         <source>Nelze změnit, tento filtr byl správcem uzamčen pro změny!</source>
         <translation>Cannot change, the administrator has locked this filter against changes!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="225"/>
+        <location filename="../src/core/modules/TDM.cpp" line="229"/>
         <source>Empty Filter!</source>
         <translation>Empty Filter!</translation>
     </message>
@@ -495,6 +516,8 @@
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="101"/>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="153"/>
         <location filename="../src/core/modules/tdm/PerformedMaintenanceRules.cpp" line="63"/>
+        <location filename="../src/core/modules/tdm/PlanItemRules.cpp" line="54"/>
+        <location filename="../src/core/modules/tdm/PlanItemRules.cpp" line="121"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
@@ -573,6 +596,11 @@
         <location filename="../src/core/modules/tdm/WorkerRules.cpp" line="49"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdm/PlanItemRules.cpp" line="84"/>
+        <source>Větu už označil uživatel č.%1[%2], nelze měnit!</source>
+        <translation>The record was already marked by user no.%1[%2], it cannot be changed!</translation>
     </message>
 </context>
 <context>
@@ -773,10 +801,113 @@
         <translation>User type %1 must have access to Service!!!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/TDM.cpp" line="310"/>
+        <location filename="../src/core/modules/TDM.cpp" line="314"/>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBenchmark</name>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
+        <source>Por</source>
+        <translation>Por</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="30"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="31"/>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="32"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="33"/>
+        <source>PocetUIS</source>
+        <translation>PocetUIS</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="34"/>
+        <source>PocetPC</source>
+        <translation>PocetPC</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="35"/>
+        <source>CasSum</source>
+        <translation>CasSum</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="36"/>
+        <source>Odchylka</source>
+        <translation>Odchylka</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="37"/>
+        <source>Odchylka2</source>
+        <translation>Odchylka2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="38"/>
+        <source>CasZalozeni</source>
+        <translation>CasZalozeni</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="39"/>
+        <source>MaxProdleva</source>
+        <translation>MaxProdleva</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="40"/>
+        <source>CasScitani</source>
+        <translation>CasScitani</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="41"/>
+        <source>CasCteni</source>
+        <translation>CasCteni</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="42"/>
+        <source>CasZruseni</source>
+        <translation>CasZruseni</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="43"/>
+        <source>CasCteniDB</source>
+        <translation>CasCteniDB</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="44"/>
+        <source>AvgLatency</source>
+        <translation>AvgLatency</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="45"/>
+        <source>PopisPC</source>
+        <translation>PopisPC</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="46"/>
+        <source>PopisTestu</source>
+        <translation>PopisTestu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/LatencyTest.cpp" line="11"/>
+        <source>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</source>
+        <translation>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/LatencyTest.cpp" line="39"/>
+        <source>ping timed out</source>
+        <translation>ping timed out</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1161,54 @@
     </message>
 </context>
 <context>
+    <name>TfrmFormCaption</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="139"/>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="140"/>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="141"/>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="142"/>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="148"/>
+        <source>Component Name</source>
+        <translation>Component Name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="149"/>
+        <source>Own Caption</source>
+        <translation>Own Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="150"/>
+        <source>Back Color</source>
+        <translation>Back Color</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <location filename="../src/core/db/TextChybyDB.cpp" line="12"/>
@@ -1170,6 +1349,7 @@
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
+        <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2056,12 +2236,12 @@
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="469"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="473"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="467"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="471"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2449,12 +2629,12 @@
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="439"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="475"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="441"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="477"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -2466,6 +2646,12 @@
     <message>
         <source>Přihlášeno uživatelů : </source>
         <translation type="vanished">Logged-in users : </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/overrides/FormCaptionPass.cpp" line="156"/>
+        <location filename="../src/ui/overrides/FormCaptionPass.cpp" line="161"/>
+        <source>Error!</source>
+        <translation>Error!</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2712,67 @@
         <location filename="../src/handheld/scanning/ZbarScanner.cpp" line="37"/>
         <source>Nenalezen soubor </source>
         <translation>File not found </translation>
+    </message>
+</context>
+<context>
+    <name>core::benchmark::DatabaseBenchmark</name>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="336"/>
+        <source>Test ukončen na %1 z %2 PC</source>
+        <translation>Test finished on %1 of %2 PCs</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
+        <source>Test ukončen!</source>
+        <translation>Test finished!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
+        <source>Čas celkem: </source>
+        <translation>Total time: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="408"/>
+        <source>Čtení aktuální DB: </source>
+        <translation>Reading the current DB: </translation>
+    </message>
+</context>
+<context>
+    <name>core::benchmark::TfrmBenchmark</name>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="70"/>
+        <source>BENCHMARK</source>
+        <translation>BENCHMARK</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="74"/>
+        <source>Spustit</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="78"/>
+        <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
+        <translation>Run the network test for all PCs with this form open at </translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="83"/>
+        <source>Aktivovat</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="95"/>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="116"/>
+        <source>PING Test (Average Latency)</source>
+        <translation>PING Test (Average Latency)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="150"/>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to run it?</translation>
     </message>
 </context>
 <context>
@@ -3700,7 +3947,7 @@
 <context>
     <name>shell::TfrmMain</name>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="218"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="222"/>
         <source>Nové hlášení</source>
         <translation>New failure report</translation>
     </message>
@@ -4448,6 +4695,24 @@
     </message>
 </context>
 <context>
+    <name>ui::forms::TfrmAbout</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="58"/>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="78"/>
+        <source>web</source>
+        <translation>web</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="82"/>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::TfrmBlobEditor</name>
     <message>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
@@ -4489,6 +4754,94 @@
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
         <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
         <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmFormCaption</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="222"/>
+        <source>Form Editor</source>
+        <translation>Form Editor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
+        <source>Auto select component on form</source>
+        <translation>Auto select component on form</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="242"/>
+        <source>set the degree of translucency</source>
+        <translation>set the degree of translucency</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
+        <source>Labels</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
+        <source>Edits</source>
+        <translation>Edits</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
+        <source>Buttons</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
+        <source>TabSheets</source>
+        <translation>TabSheets</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
+        <source>ObjectTree</source>
+        <translation>ObjectTree</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="257"/>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="260"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="262"/>
+        <source>By default</source>
+        <translation>By default</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="265"/>
+        <source>Save &amp;&amp; Load</source>
+        <translation>Save &amp;&amp; Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="370"/>
+        <source>Set All Font (Labels)</source>
+        <translation>Set All Font (Labels)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="371"/>
+        <source>Set All Font (Edits)</source>
+        <translation>Set All Font (Edits)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="372"/>
+        <source>Set All Font (Buttons)</source>
+        <translation>Set All Font (Buttons)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="619"/>
+        <source>Set default items for this form?</source>
+        <translation>Set default items for this form?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="623"/>
+        <source>Please restart Velmaris for the change to take effect!</source>
+        <translation>Please restart Velmaris for the change to take effect!</translation>
     </message>
 </context>
 <context>

@@ -256,7 +256,8 @@ bool logIn(Program &program, db::Connection &connection)
     modules.create<modules::TDM>();
     modules.create<modules::TDMLookUp>();
     startup::StartupSequence sequence(
-        {program.context, session, modules, screens, log, u"bench"_s, nullptr, nullptr, {}}, hooks);
+        {program.context, session, modules, screens, log, u"bench"_s, nullptr, nullptr, {}, {}},
+        hooks);
     return sequence.run().end == startup::StartupOutcome::End::Ready;
 }
 

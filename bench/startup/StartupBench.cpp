@@ -80,9 +80,17 @@ void BM_StartupToReadyWindow(benchmark::State &state)
              core::schema::findTable, &database.clock});
         modules.create<core::modules::TDM>();
         modules.create<core::modules::TDMLookUp>();
-        core::startup::StartupSequence sequence(
-            {database.context, session, modules, screens, log, u"bench"_s, nullptr, nullptr, {}},
-            hooks);
+        core::startup::StartupSequence sequence({database.context,
+                                                 session,
+                                                 modules,
+                                                 screens,
+                                                 log,
+                                                 u"bench"_s,
+                                                 nullptr,
+                                                 nullptr,
+                                                 {},
+                                                 {}},
+                                                hooks);
         if (sequence.run().end != core::startup::StartupOutcome::End::Ready)
             state.SkipWithError(database.prompt.texts().join(u" | "_s).toStdString().c_str());
     }

@@ -6,6 +6,7 @@
 #include "purchasing/forms/PurchasingScreens.h"
 #include "stock/forms/StockScreens.h"
 #include "ui/forms/GridScreens.h"
+#include "ui/forms/TfrmAbout.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);
+    ui::forms::TfrmAbout::registerScreen(screens, context);
 }
 
 } // namespace app

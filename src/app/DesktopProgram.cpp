@@ -50,6 +50,8 @@
 #include "core/messaging/MessagingClient.h"
 #include "core/messaging/RegisteredClientList.h"
 #include "core/session/MessagingSession.h"
+#include "core/benchmark/forms/BenchmarkScreen.h"
+#include "core/session/LoggedUsers.h"
 #include "core/session/SessionGuard.h"
 #include "core/session/WorkstationAddress.h"
 #include "core/startup/BaseFolder.h"
@@ -82,6 +84,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace app {
 
@@ -340,6 +343,39 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     QObject::connect(&guard, &core::session::SessionGuard::loggedUsersCounted, &frmMain.shell(),
                      &shell::Shell::setLoggedUserCount);
 
+    // The database benchmark pauses the main window's timers for a run and
+    // counts the clients of this database through the messaging session.
+    core::benchmark::BenchmarkHooks benchmarkHooks;
+    benchmarkHooks.pauseTimers = [&frmMain, &guard,
+                                  paused = std::make_shared<QList<QTimer *>>()](bool pause) {
+        if (pause) {
+            paused->clear();
+            for (QTimer *timer : {frmMain.TimerHlas(), frmMain.TimerMail()}) {
+                if (timer->isActive()) {
+                    timer->stop();
+                    paused->append(timer);
+                }
+            }
+            guard.stop();
+            return;
+        }
+        for (QTimer *timer : std::as_const(*paused))
+            timer->start();
+        guard.start();
+    };
+    benchmarkHooks.registeredClients = [&messaging, &alias] {
+        const auto clients = messaging->GetMessagingClients();
+        return clients ? core::session::LoggedUsers::countOnAlias(*clients, alias) : 0;
+    };
+    benchmarkHooks.ipAddress = [] { return core::session::WorkstationAddress::IP_adresa(); };
+    benchmarkHooks.serverName = [&database] {
+        return database.Protocol == core::connection::ConnectionSettings::Embedded
+            ? QString()
+            : database.ServerName;
+    };
+    benchmarkHooks.repaint = [] { QCoreApplication::processEvents(); };
+    core::benchmark::registerBenchmarkScreen(frmMain.shell().screens, context, benchmarkHooks);
+
     // The restore check and log out and in again keep the database the
     // program runs on: their login form cannot switch it.
     core::login::TRxnxLoginForm::Environment reloginEnvironment = loginEnvironment(database);
@@ -487,10 +523,14 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     const QStringList docPathInstallations = registry.value(QStringLiteral("DocPathInstallations"))
                                                  .toString()
                                                  .split(u',', Qt::SkipEmptyParts);
+    const QStringList readOnlyPlanInstallations =
+        registry.value(QStringLiteral("ReadOnlyPlanInstallations"))
+            .toString()
+            .split(u',', Qt::SkipEmptyParts);
     frmMain.setFirstShow([&] {
         core::startup::StartupSequence sequence(
             {context, session, data->modules, frmMain.shell().screens, vypis, alias,
-             &data->readOnly, &waitCursor, docPathInstallations},
+             &data->readOnly, &waitCursor, docPathInstallations, readOnlyPlanInstallations},
             hooks);
         const core::startup::StartupOutcome outcome = sequence.run();
         splash.reset();

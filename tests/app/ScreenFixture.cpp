@@ -29,7 +29,7 @@ void ScreenTest::SetUp()
           u"MenuRights"_s,     u"TypyPrace"_s, u"CisPrior"_s, u"CisBezpList"_s,     u"TypyOBJ"_s,
           u"CisTypOpePozad"_s, u"CisDPH"_s,    u"CisMJ"_s,    u"CisZavPrVyk"_s,     u"Typ1"_s,
           u"Typ2"_s,           u"Typ3"_s,      u"Typ4"_s,     u"TypOpr1"_s,         u"TypOpr2"_s,
-          u"Template"_s}) {
+          u"Template"_s,       u"FormEditor"_s}) {
         const core::schema::TableDef *def = core::schema::findTable(name);
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();

@@ -1,5 +1,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/plan/PlanRowRules.h"
+#include "core/modules/tdm/PlanItemFields.h"
+#include "core/modules/tdm/PlanItemRules.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
@@ -51,6 +53,8 @@ TDM::TDM(data::DataModules &modules)
     fftPlan.setIndexName(u"byDatum"_s);
     m_planRows = std::make_unique<plan::PlanRowRules>(
         fftPlan, modules, plan::PlanRowRules::Options{.machineByKey = true});
+    m_planItems = std::make_unique<tdm::PlanItemRules>(*this);
+    m_planItemFields = std::make_unique<tdm::PlanItemFields>(*this);
 }
 
 void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)

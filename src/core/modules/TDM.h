@@ -27,6 +27,8 @@ class MaintenanceKindFields;
 class MaintenanceKindRules;
 class ModuleTreeRules;
 class MtbfRegister;
+class PlanItemFields;
+class PlanItemRules;
 class MachineNumberSource;
 class PerformedMaintenanceRules;
 class ShiftCalendar;
@@ -146,6 +148,10 @@ public:
     // The maintenance entry is open (read by the maintenance and machine date
     // rules).
     bool ZapisUdrzbyOtevren = false;
+    // The plan screens treat the plan as read-only (one installation's
+    // read-only users, set by the start-up); the datasets' Tag keeps only the
+    // read-only mode's meaning.
+    bool PlanReadOnlyForScreens = false;
 
     // ---- machines ------------------------------------------------------------
 
@@ -276,6 +282,23 @@ public:
     // The plan in date order; filled by the plan-row rules like the plan
     // module's cursors (plan::PlanRowRules).
     data::TableDataset &fftPlan = table(u"fftPlan"_s, u"Plan"_s);
+    // Its resources: professions and material by EvidCisloStroje;DruhUdrzby;PC,
+    // the workers of the current profession row.
+    data::TableDataset &fftPlanProfs = table(u"fftPlanProfs"_s, u"PlanProfs"_s);
+    data::TableDataset &fftPlanPrac = table(u"fftPlanPrac"_s, u"PlanPrac"_s);
+    data::TableDataset &fftPlanMat = table(u"fftPlanMat"_s, u"PlanMat"_s);
+    // The plan of the current machine (fftStroje) without skipped rows; a
+    // changed date (DatumZmena) moves the row, a deleted row takes its
+    // resources with it (tdm::PlanItemRules).
+    data::TableDataset &fftPlanDetail = table(u"fftPlanDetail"_s, u"Plan"_s);
+    // The resources of fftPlanDetail's row as the plan item form edits them:
+    // storing or deleting a worker rolls its hours up into the item.
+    data::TableDataset &fftPlanProfsForm = table(u"fftPlanProfsForm"_s, u"PlanProfs"_s);
+    data::TableDataset &fftPlanPracForm = table(u"fftPlanPracForm"_s, u"PlanPrac"_s);
+    data::TableDataset &fftPlanMatForm = table(u"fftPlanMatForm"_s, u"PlanMat"_s);
+    data::TableDataset &fftPlanProfsAll = table(u"fftPlanProfsAll"_s, u"PlanProfs"_s);
+    data::TableDataset &fftPlanPracAll = table(u"fftPlanPracAll"_s, u"PlanPrac"_s);
+    data::TableDataset &fftPlanMatAll = table(u"fftPlanMatAll"_s, u"PlanMat"_s);
 
     // The logged user's login name ("" while nobody is logged in).
     QString loggedUserName() const;
@@ -315,6 +338,8 @@ private:
     std::unique_ptr<tdm::ModuleTreeRules> m_moduleTree;
     std::unique_ptr<tdm::ShiftCalendar> m_shiftCalendar;
     std::unique_ptr<plan::PlanRowRules> m_planRows;
+    std::unique_ptr<tdm::PlanItemRules> m_planItems;
+    std::unique_ptr<tdm::PlanItemFields> m_planItemFields;
 };
 
 } // namespace core::modules

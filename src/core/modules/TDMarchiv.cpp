@@ -1,5 +1,10 @@
 #include "core/modules/TDMarchiv.h"
 
+#include "core/data/Guards.h"
+#include "core/modules/archiv/ArchiveFields.h"
+
+#include <QCoreApplication>
+
 namespace core::modules {
 
 TDMarchiv::TDMarchiv(data::DataModules &modules)
@@ -9,7 +14,10 @@ TDMarchiv::TDMarchiv(data::DataModules &modules)
     setUpKindsAndReports();
     setUpOrdersAndJobs();
     setUpJournals();
+    m_fields = std::make_unique<archiv::ArchiveFields>(*this);
 }
+
+TDMarchiv::~TDMarchiv() = default;
 
 void TDMarchiv::setUpMaintenance()
 {
@@ -50,6 +58,12 @@ void TDMarchiv::setUpKindsAndReports()
         detail->setMaster(&nxHlaseniA, u"PorHlas"_s);
     }
     nxDokumentyHlaAall.setIndexFieldNames(u"PorHlas"_s);
+    // The main window's shared delete question; only Yes deletes.
+    nxHlaseniA.events.beforeDelete = [this](data::Dataset &) {
+        data::requireDeleteYes(context().prompt,
+                               QCoreApplication::translate(
+                                   "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
+    };
 }
 
 void TDMarchiv::setUpOrdersAndJobs()
@@ -77,6 +91,11 @@ void TDMarchiv::setUpJournals()
     tblTestZaznam.setFiltered(true);
     tblTestZaznam.addCalculatedField(u"PopisPC100"_s, data::FieldType::String, 100);
     tblTestZaznam.addCalculatedField(u"PopisTestu100"_s, data::FieldType::String, 100);
+    m_users = std::make_unique<data::TableDataset>(context().connection, context().table(u"Uis"_s),
+                                                   u"tblUisTest"_s);
+    m_users->setIndexFieldNames(u"KODUIS"_s);
+    tblTestZaznam.addLookupField(u"CeleJmenoLookUp"_s, data::FieldType::String, 30, *m_users,
+                                 u"KodUIS"_s, u"CELEJMENO"_s);
     tblTestZaznam.events.onCalcFields = [](data::Dataset &run) {
         run[u"PopisPC100"_s] = run[u"PopisPC"_s].asString().left(100);
         run[u"PopisTestu100"_s] = run[u"PopisTestu"_s].asString().left(100);

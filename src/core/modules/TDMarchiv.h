@@ -5,7 +5,13 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace core::modules {
+
+namespace archiv {
+class ArchiveFields;
+}
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +21,7 @@ class TDMarchiv : public data::DataModule
 {
 public:
     explicit TDMarchiv(data::DataModules &modules);
+    ~TDMarchiv() override;
 
     // Archived maintenance and its details.
     data::TableDataset &fftUdrzbyA = table(u"fftUdrzbyA"_s, u"UdrzbyA"_s);
@@ -66,7 +73,8 @@ public:
     data::TableDataset &nxJouPartneri = table(u"nxJouPartneri"_s, u"JouPartneri"_s);
     data::TableDataset &nxJouStroje = table(u"nxJouStroje"_s, u"JouStroje"_s);
 
-    // Database benchmark results; only finished runs show.
+    // Database benchmark results; only finished runs show, with the user's
+    // full name (CeleJmenoLookUp).
     data::TableDataset &tblTestZaznam = table(u"tblTestZaznam"_s, u"TestZaznam"_s);
     data::TableDataset &tblTestRus = table(u"tblTestRus"_s, u"TestRus"_s);
 
@@ -75,6 +83,11 @@ private:
     void setUpKindsAndReports();
     void setUpOrdersAndJobs();
     void setUpJournals();
+
+    // The users, for the benchmark results' names.
+    std::unique_ptr<data::TableDataset> m_users;
+    // The look-ups and calculated columns of the archive browsers.
+    std::unique_ptr<archiv::ArchiveFields> m_fields;
 };
 
 } // namespace core::modules

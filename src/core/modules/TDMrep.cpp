@@ -5,6 +5,9 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/plan/MachineDiagnostics.h"
+#include "core/modules/tdm/CostSum.h"
+
+#include <QLocale>
 
 namespace core::modules {
 
@@ -17,6 +20,8 @@ TDMrep::TDMrep(data::DataModules &modules)
     setUpMaintenance();
     setUpMachineDetails();
     setUpMemoryTables();
+    setUpMachineCalculations();
+    setUpMaintenanceCalculations();
 }
 
 TDMrep::~TDMrep() = default;
@@ -26,12 +31,6 @@ void TDMrep::setUpMachines()
     for (data::TableDataset *machines : {&fftStrojeAll, &fftStroje, &tblStroje})
         machines->setIndexName(u"byEvidCisloAsc"_s);
     fftStrojeLookUp.setIndexName(u"byEC&PripojenK"_s);
-    plan::addDiagnosticDueFields(fftStrojeAll);
-    fftStrojeAll.addCalculatedField(u"QRurl"_s, data::FieldType::String, 270);
-    fftStrojeAll.events.onCalcFields = [this](data::Dataset &machine) {
-        plan::calcDiagnosticDue(machine);
-        machine[u"QRurl"_s] = qrText(machine[u"EvidCislo"_s].asString());
-    };
     m_documents->setIndexName(u"byEvidCisloStroje"_s);
     // The users allowed on a machine follow this module's machine cursor.
     modules().get<TDM2>().fftStrojeRights.setMaster(&fftStrojeAll, u"EvidCislo"_s);
@@ -109,6 +108,16 @@ void TDMrep::setUpMachineDetails()
     }
 }
 
+void TDMrep::followSeries(data::Dataset &series)
+{
+    int slot = 1;
+    for (data::TableDataset *tasks :
+         {&nxUkonyP1r, &nxUkonyP2r, &nxUkonyP3r, &nxUkonyP4r, &nxUkonyP5r}) {
+        tasks->setIndexFieldNames(u"IDprof"_s);
+        tasks->setMaster(&series, u"NazevUdrzba%1"_s.arg(slot++));
+    }
+}
+
 void TDMrep::setUpMemoryTables()
 {
     memStroje.declareField(u"EvidCislo"_s, data::FieldType::String, 15).setRequired(true);
@@ -124,6 +133,138 @@ void TDMrep::setUpMemoryTables()
     memHlaseni.declareField(u"JeVystraha"_s, data::FieldType::Boolean);
     memHlaseni.declareField(u"JeStop"_s, data::FieldType::Boolean);
     memHlaseni.declareField(u"Vyrizeno"_s, data::FieldType::Boolean);
+}
+
+namespace {
+
+using data::FieldType;
+using Spec = tdm::LookupSources::Spec;
+
+Spec name(const QString &field, const QString &table, const QString &index, const QString &key,
+          const QString &source = u"Nazev"_s, int size = 50)
+{
+    return {field, FieldType::String, size, table, index, key, source};
+}
+
+QVariant shortDayName(const data::Field &date)
+{
+    if (date.isNull())
+        return {};
+    return QLocale().dayName(date.asDateTime().date().dayOfWeek(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+void TDMrep::addLookUps(data::Dataset &dataset,
+                        std::initializer_list<tdm::LookupSources::Spec> specs)
+{
+    for (const Spec &spec : specs)
+        m_lookUps.addLookup(dataset, spec);
+}
+
+void TDMrep::setUpMachineCalculations()
+{
+    const QString kinds = u"StupneUdrzby"_s;
+    const QString kindOrder = u"byNazevAsc"_s;
+    plan::addDiagnosticDueFields(fftStrojeAll);
+    fftStrojeAll.addCalculatedField(u"QRurl"_s, FieldType::String, 270);
+    fftStrojeAll.events.onCalcFields = [this](data::Dataset &machine) {
+        plan::calcDiagnosticDue(machine);
+        machine[u"QRurl"_s] = qrText(machine[u"EvidCislo"_s].asString());
+    };
+    addLookUps(
+        fftStrojeAll,
+        {name(u"PripojenKjine"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"PripojenK"_s,
+              u"JineEvidCislo"_s, 15),
+         name(u"BodOdstavkyNazevLookUp"_s, u"BodyOdstavky"_s, u"byKod"_s, u"BodOdstavky"_s),
+         name(u"NaklStredNazevLookup"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s),
+         name(u"NazevStavLookUp"_s, u"CisDrPnastr"_s, u"byDefault"_s, u"KodStav"_s),
+         name(u"KdoPohybLookUp"_s, u"PohNastr"_s, u"byPorPoh"_s, u"PorPohybu"_s, u"Kdo"_s, 30),
+         name(u"PopisPohybuLookUp"_s, u"PohNastr"_s, u"byPorPoh"_s, u"PorPohybu"_s, u"Popis"_s,
+              255)});
+
+    addLookUps(
+        fftStroje,
+        {name(u"TydObslPopislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"TydPlanOBSL"_s,
+              u"Popis"_s, 255),
+         name(u"TydObslNadpislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"TydPlanOBSL"_s,
+              u"Nadpis"_s, 100),
+         name(u"DenObslPopislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"DenPlanOBSL"_s,
+              u"Popis"_s, 255),
+         name(u"DenObslNadpislookUp"_s, u"CisTPMobsluha"_s, u"byIDprof"_s, u"DenPlanOBSL"_s,
+              u"Nadpis"_s, 100),
+         name(u"UmisteniNazevLookUp"_s, u"Umisteni"_s, u"byKod"_s, u"Umisteni"_s),
+         name(u"NaklStredNazevLookup"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStredisko"_s),
+         name(u"BodOdstavkyNazevLookUp"_s, u"BodyOdstavky"_s, u"byKod"_s, u"BodOdstavky"_s),
+         name(u"RizikoPopisLookUp"_s, u"Rizika"_s, u"byKod"_s, u"Riziko"_s, u"Popis"_s, 255)});
+    for (int i = 1; i <= 4; ++i) {
+        m_lookUps.addLookup(
+            fftStroje,
+            name(u"Typ%1NazevLookUp"_s.arg(i), u"Typ%1"_s.arg(i), u"byTyp"_s, u"Typ%1"_s.arg(i)));
+    }
+    for (int i = 1; i <= 5; ++i) {
+        const QString kind = u"NazevUdrzba%1"_s.arg(i);
+        addLookUps(
+            fftStroje,
+            {{u"TrvaniU%1LookUp"_s.arg(i), FieldType::Float, 0, kinds, kindOrder, kind,
+              u"ImplHodin"_s},
+             {u"HlasitU%1LookUp"_s.arg(i), FieldType::Integer, 0, kinds, kindOrder, kind,
+              u"DniPred"_s},
+             {u"PopisU%1LookUp"_s.arg(i), FieldType::Memo, 0, kinds, kindOrder, kind, u"Popis"_s},
+             {u"PopisPripU%1LookUp"_s.arg(i), FieldType::Memo, 0, kinds, kindOrder, kind,
+              u"PopisPriprava"_s}});
+    }
+    fftStroje.addCalculatedField(u"DalsiP1calc"_s, FieldType::DateTime);
+    fftStroje.addCalculatedField(u"ZodOsobaSafetyCalc"_s, FieldType::String, 61);
+    fftStroje.addCalculatedField(u"ZodOsobaStrojCalc"_s, FieldType::String, 61);
+    fftStroje.events.onCalcFields = [this](data::Dataset &machine) {
+        const QDateTime last = machine[u"DatumUdrzba1"_s].asDateTime();
+        machine[u"DalsiP1calc"_s] = last.isValid() && last.date() > QDate(1899, 12, 30)
+            ? QVariant(last.addDays(machine[u"Interval1"_s].asInt()))
+            : QVariant();
+        for (const QString &person : {u"ZodOsobaSafety"_s, u"ZodOsobaStroj"_s}) {
+            const QString fullName = m_lookUps.workerName(machine[person].value());
+            machine[person + u"Calc"_s] = fullName.isEmpty() ? QVariant() : QVariant(fullName);
+        }
+    };
+}
+
+void TDMrep::setUpMaintenanceCalculations()
+{
+    const QString kinds = u"StupneUdrzby"_s;
+    const QString kindOrder = u"byNazevAsc"_s;
+    for (data::TableDataset *records : {&fftUdrzbyAll, &fftUdrzbyAll2}) {
+        records->addCalculatedField(u"CelkNakladyCalc"_s, FieldType::Currency);
+        records->events.onCalcFields = [](data::Dataset &record) {
+            record[u"CelkNakladyCalc"_s].setValue(tdm::costSum(record, tdm::costFields()));
+        };
+    }
+    fftUdrzbyManazerU.addCalculatedField(u"DenCalc"_s, FieldType::String, 7);
+    m_lookUps.addLookup(
+        fftUdrzbyManazerU,
+        name(u"PopisUdrLookUp"_s, kinds, kindOrder, u"DruhUdrzby"_s, u"Popis"_s, 255));
+    fftUdrzbyManazerU.events.onCalcFields = [](data::Dataset &record) {
+        record[u"DenCalc"_s] = shortDayName(record[u"Datum"_s]);
+    };
+    // IDprofPopis is a column of the plan row itself.
+    fftPlanManazerU.addCalculatedField(u"calcDen"_s, FieldType::String, 7);
+    m_lookUps.addLookup(
+        fftPlanManazerU,
+        name(u"TypUdrLookUp"_s, kinds, kindOrder, u"DruhUdrzby"_s, u"TypUdr"_s, 12));
+    fftPlanManazerU.events.onCalcFields = [](data::Dataset &row) {
+        row[u"calcDen"_s] = shortDayName(row[u"DatumP"_s]);
+    };
+    m_lookUps.addLookup(
+        repUdrzbyProfsPodr,
+        name(u"ProfsNazevLookUp"_s, u"Profese"_s, u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s));
+    addLookUps(repUdrzbyPracPodr,
+               {name(u"JmenoLookUp"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
+                     u"Jmeno"_s, 30),
+                name(u"PrijmeniLookUp"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
+                     u"Prijmeni"_s, 30)});
+    m_lookUps.addLookup(
+        repUdrzbyMatPodr,
+        name(u"NazevMatLookUp"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s, 100));
 }
 
 } // namespace core::modules

@@ -414,6 +414,8 @@ StartupSequence::Flow StartupSequence::step14Register()
 
 StartupSequence::Flow StartupSequence::step15ReadOnly()
 {
+    tdm().PlanReadOnlyForScreens = tdm().loggedUserReadOnly()
+        && m_env.readOnlyPlanInstallations.contains(param(u"AdrKod"_s).toString());
     if (m_env.readOnly) {
         m_env.readOnly->setUserReadOnly(tdm().loggedUserReadOnly());
         m_env.readOnly->NastavReadOnly();

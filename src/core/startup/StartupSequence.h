@@ -94,6 +94,9 @@ public:
         services::BusyIndicator *busy = nullptr;
         // Installation codes whose user-files folder is Param.DocPath.
         QStringList docPathInstallations;
+        // Installation codes whose read-only users get the plan read-only on
+        // the plan screens (TDM::PlanReadOnlyForScreens).
+        QStringList readOnlyPlanInstallations;
     };
 
     enum class Flow { Next, Stop, Terminate };

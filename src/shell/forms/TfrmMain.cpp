@@ -8,6 +8,7 @@
 #include "shell/AccessKeys.h"
 #include "shell/WindowHeight.h"
 #include "shell/forms/ProgramIcon.h"
+#include "ui/forms/TfrmFormCaption.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -88,6 +89,8 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     , m_timerMail(new QTimer(this))
 {
     m_shell.screens.setHost(&m_host);
+    m_formEditorHost = std::make_unique<ui::forms::TfrmFormCaption::Host>(context, this);
+    m_shell.formEditor.setHost(m_formEditorHost.get());
     for (QTimer *timer : {m_timerHlas, m_timerMail}) {
         timer->setObjectName(timer == m_timerHlas ? u"TimerHlas"_s : u"TimerMail"_s);
         connect(timer, &QTimer::timeout, this, [this, timer] {
@@ -188,6 +191,7 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
 TfrmMain::~TfrmMain()
 {
     m_shell.screens.setHost(nullptr);
+    m_shell.formEditor.setHost(nullptr);
 }
 
 void TfrmMain::restoreGeometryOfWorkstation()

@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -114,6 +115,8 @@ private:
     core::AppContext &m_context;
     Shell m_shell;
     WindowHost m_host;
+    // The form editor, made on its first opening.
+    std::unique_ptr<FormEditorHost> m_formEditorHost;
     QHash<QString, QAction *> m_menuActions;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_buttons;

@@ -89,6 +89,10 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         background = requested;
         option->palette.setColor(QPalette::Text, text);
     }
+    if (m_grid.onGetRowCellParams) {
+        m_grid.onGetRowCellParams(*column, index.row(), background, text);
+        option->palette.setColor(QPalette::Text, text);
+    }
     if (background.isValid())
         option->backgroundBrush = background;
     if (m_grid.isRowSelected(index.row()))

@@ -199,6 +199,9 @@ public:
     // Cell colours per record: background and font colour may be changed.
     std::function<void(const grid::GridColumn &column, QColor &background, QColor &text)>
         onGetCellParams;
+    // The same with the row (of the dataset's held rows) being painted.
+    std::function<void(const grid::GridColumn &column, int row, QColor &background, QColor &text)>
+        onGetRowCellParams;
 
 Q_SIGNALS:
     void filterChanged();

@@ -33,8 +33,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables(
-            {u"Uis"_s, u"Param"_s, u"Plan"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Hlaseni"_s});
+        createTables({u"Uis"_s, u"Param"_s, u"Plan"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Hlaseni"_s,
+                      u"Pracovnici"_s});
         insertRow(u"Param"_s, {{u"JePlanDleCIP"_s, false}, {u"IsPlanNazev"_s, false}});
         insertRow(u"StupneUdrzby"_s,
                   {{u"Nazev"_s, u"Mazání"_s},

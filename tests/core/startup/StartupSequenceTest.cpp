@@ -67,7 +67,8 @@ protected:
     StartupSequence sequence()
     {
         return StartupSequence(
-            {*context, session, *modules, screens, log, alias, nullptr, nullptr, {}}, hooks);
+            {*context, session, *modules, screens, log, alias, nullptr, nullptr, {}, {u"INST7"_s}},
+            hooks);
     }
 
     // Runs the steps in order as the whole sequence does; the flow of the last.
@@ -364,6 +365,32 @@ TEST_P(StartupSequenceTest, WholeSequenceReachesTheReadyWindowAndSkipsScreensNot
               (QStringList{u"JazMutUpg 0/2"_s, u"JazMutUpg2 1/2"_s, u"JazMutUpg2 2/2"_s}))
         << "the progress window follows the one-off conversions";
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 1"_s).toInt(), 1);
+}
+
+TEST_P(StartupSequenceTest, ReadOnlyUsersOfTheNamedInstallationGetTheirPlanReadOnly)
+{
+    struct Case
+    {
+        const char *installation;
+        bool readOnly;
+        bool planReadOnly;
+    };
+    const Case cases[] = {
+        {"INST7", true, true},
+        {"INST7", false, false},
+        {"INST8", true, false},
+    };
+    auto &dm = modules->get<core::modules::TDM>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.installation << (c.readOnly ? " read-only" : ""));
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {QString::fromLatin1(c.installation)});
+        db().exec(u"UPDATE Uis SET ReadOnly = ? WHERE KODUIS = 1"_s, {c.readOnly});
+        dm.copyLoggedUser(1);
+        StartupSequence s = sequence();
+        ASSERT_EQ(s.step(15), Flow::Next);
+        EXPECT_EQ(dm.PlanReadOnlyForScreens, c.planReadOnly);
+        EXPECT_EQ(dm.fftPlan.tag(), 0) << "the tag keeps its read-only-mode meaning";
+    }
 }
 
 TEST_P(StartupSequenceTest, AnErrorFromStep7OnNamesTheStepAndStops)

@@ -1,0 +1,62 @@
+#include "core/modules/plan/PlanRollUp.h"
+
+#include "core/db/Collation.h"
+#include "core/db/Dialect.h"
+#include "core/schema/TableDef.h"
+
+#include <QStringList>
+
+namespace core::modules::plan {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Worker rows (alias w) of the plan row whose three key values the caller
+// names; the text keys compare by the worker key's collation.
+QString workerCondition(const db::Dialect &dialect, const schema::TableDef &workers,
+                        const QString &machine, const QString &kind, const QString &number)
+{
+    const schema::IndexDef *key = workers.index(u"byDefault"_s);
+    const auto collationOf = [key](int position) {
+        return db::collationName(key && int(key->fields.size()) > position
+                                     ? key->fields[size_t(position)].collation
+                                     : db::Collation::CzechAccentInsensitive);
+    };
+    return u"w.%1 COLLATE %2 = %3 AND w.%4 COLLATE %5 = %6 AND w.%7 = %8"_s.arg(
+        dialect.identifier(u"IDstroje"_s), collationOf(0), machine, dialect.identifier(u"IDprof"_s),
+        collationOf(1), kind, dialect.identifier(u"ProfPC"_s), number);
+}
+
+} // namespace
+
+QString workerRollUpSql(const db::Dialect &dialect, const schema::TableDef &workers,
+                        RollUpScope scope)
+{
+    const auto id = [&dialect](const QString &name) { return dialect.identifier(name); };
+    const QString plan = id(u"Plan"_s);
+    const QString from = u" FROM "_s + id(workers.name) + u" w WHERE "_s
+        + workerCondition(dialect, workers, plan + u'.' + id(u"EvidCisloStroje"_s),
+                          plan + u'.' + id(u"DruhUdrzby"_s), plan + u'.' + id(u"PC"_s));
+    QString sql =
+        u"UPDATE %1 SET %2 = COALESCE((SELECT SUM(w.%3)%4), 0), %5 = (SELECT COUNT(*)%4)"_s.arg(
+            plan, id(u"SumaClovHod"_s), id(u"Hodiny"_s), from, id(u"PocPrac"_s));
+    switch (scope) {
+    case RollUpScope::AllRows: break;
+    case RollUpScope::OneMachine: sql += u" WHERE %1 = ?"_s.arg(id(u"EvidCisloStroje"_s)); break;
+    case RollUpScope::OneRow:
+        sql += u" WHERE %1 = ? AND %2 = ? AND %3 = ?"_s.arg(id(u"EvidCisloStroje"_s),
+                                                            id(u"DruhUdrzby"_s), id(u"PC"_s));
+        break;
+    }
+    return sql;
+}
+
+QString workerTotalsSql(const db::Dialect &dialect, const schema::TableDef &workers)
+{
+    return u"SELECT COALESCE(SUM(w.%1), 0), COUNT(*) FROM %2 w WHERE "_s.arg(
+               dialect.identifier(u"Hodiny"_s), dialect.identifier(workers.name))
+        + workerCondition(dialect, workers, u"?"_s, u"?"_s, u"?"_s);
+}
+
+} // namespace core::modules::plan

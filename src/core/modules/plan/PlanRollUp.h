@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace core::db {
+class Dialect;
+}
+namespace core::schema {
+struct TableDef;
+}
+
+namespace core::modules::plan {
+
+// Which plan rows a worker roll-up writes.
+enum class RollUpScope {
+    AllRows,    // no parameter
+    OneMachine, // one parameter: the machine (EvidCisloStroje)
+    OneRow,     // three parameters: machine, maintenance kind, PC
+};
+
+// The one statement that writes SumaClovHod (the sum of the worker rows'
+// Hodiny, 0 without workers) and PocPrac (their number) into plan rows, run
+// by the server. Worker rows belong to a plan row by IDstroje, IDprof and
+// ProfPC, compared as the worker table's key compares them, so the key's
+// index serves the look-up.
+QString workerRollUpSql(const db::Dialect &dialect, const schema::TableDef &workers,
+                        RollUpScope scope);
+
+// SELECT of the hours (0 without workers) and the number of the worker rows
+// of one plan row; three parameters: machine, maintenance kind, PC.
+QString workerTotalsSql(const db::Dialect &dialect, const schema::TableDef &workers);
+
+} // namespace core::modules::plan

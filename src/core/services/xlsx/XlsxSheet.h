@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <stdexcept>
+
+namespace core::services {
+
+// A workbook that cannot be read (missing, not a workbook, damaged).
+class XlsxError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The cells of a workbook's first worksheet as the workbook stores them, as
+// text: shared and inline strings resolved, numbers as written, booleans
+// "True" / "False". Rows and columns count from 1 ("E8" is row 8, column 5).
+class XlsxSheet
+{
+public:
+    // Reads the first worksheet of the .xlsx file; throws XlsxError.
+    static XlsxSheet readFirst(const QString &path);
+
+    QString cell(int row, int column) const { return m_cells.value(key(row, column)); }
+    // The last row holding a cell.
+    int lastRow() const { return m_lastRow; }
+
+    // "E" → 5, "AA" → 27; 0 for no letters.
+    static int columnNumber(QStringView reference);
+
+private:
+    static qint64 key(int row, int column) { return qint64(row) << 20 | column; }
+
+    QHash<qint64, QString> m_cells;
+    int m_lastRow = 0;
+};
+
+} // namespace core::services
