@@ -1310,7 +1310,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2590,12 +2589,12 @@ Save a new number formula in the series.</translation>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="510"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="475"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="512"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="477"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -8350,6 +8349,46 @@ Save a new number formula in the series.</translation>
         <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="67"/>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOpening</name>
+    <message>
+        <location filename="../src/handheld/scanning/LinkOpening.cpp" line="24"/>
+        <source>Odkaz nelze otevřít:</source>
+        <translation>The link cannot be opened:</translation>
+    </message>
+</context>
+<context>
+    <name>ScanMessages</name>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
+        <source>nenalezen!</source>
+        <translation>not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
+        <source>QR kód neobsahuje platnou URI</source>
+        <translation>The QR code holds no valid URI</translation>
+    </message>
+</context>
+<context>
+    <name>ZbarScanner</name>
+    <message>
+        <location filename="../src/handheld/scanning/ZbarScanner.cpp" line="37"/>
+        <source>Nenalezen soubor </source>
+        <translation>File not found </translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ namespace handheld::remote {
 
 namespace {
 
-enum class Source { Device, UserCode, UserRole };
+enum class Source { Device, UserCode, UserRole, False };
 
 struct Statement
 {
@@ -55,6 +55,16 @@ const QHash<QString, Statement> &statements()
         {u"tblUiStRightFiltry"_s,
          {u"SELECT Cis FROM UiStRightFiltry WHERE KODUIS = ?"_s, {{Source::UserCode, {}}}}},
         {u"tblUISFiltr"_s, {u"SELECT Popis FROM UISFiltr WHERE Cis = ?"_s, {{Source::Device, u"Cis"_s}}}},
+        // A scanned material: active ones, whatever the letter case.
+        {u"tblMatCisKod"_s,
+         {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? "
+          "AND UPPER(KodMat) = UPPER(?)"_s,
+          {{Source::False, {}}, {Source::Device, u"KodMat"_s}}}},
+        {u"tblInvHl"_s, {u"SELECT PorInv, DatumKonce, KdoKon FROM InvHl ORDER BY PorInv"_s, {}}},
+        {u"tblInvRd"_s,
+         {u"SELECT PorInv, Sklad, KodMat, Umisteni, InvStav, Pozn, ZmenaKdo, ZmenaKdy FROM InvRd "
+          "WHERE PorInv = ? ORDER BY Sklad, KodMat"_s,
+          {{Source::Device, u"PorInv"_s}}}},
     };
     return all;
 }
@@ -74,7 +84,7 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
                                              core::db::Connection &connection,
                                              const core::Clock &clock)
 {
-    if (name == u"tblStroje") {
+    if (name == u"tblStroje" || name == u"tblStrojeKod") {
         // The machine list: an administrator sees all of it, anyone else
         // through his rights filter, compiled to bound SQL.
         Call call{u"SELECT "_s + machineColumns + u" FROM Stroje WHERE JeMimoProvoz = ?"_s, {false}};
@@ -84,6 +94,11 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
                 call.sql += u" AND ("_s + condition.sql + u')';
                 call.values += condition.values;
             }
+        }
+        // A scanned machine: one of the list, whatever the letter case.
+        if (name == u"tblStrojeKod"_s) {
+            call.sql += u" AND UPPER(EvidCislo) = UPPER(?)"_s;
+            call.values << deviceValue(parameters, u"EvidCislo"_s, name);
         }
         call.sql += u" ORDER BY EvidCislo"_s;
         return call;
@@ -97,6 +112,7 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         case Source::Device: call.values << deviceValue(parameters, parameter, name); break;
         case Source::UserCode: call.values << user.kodUis; break;
         case Source::UserRole: call.values << user.typUis; break;
+        case Source::False: call.values << false; break;
         }
     }
     return call;

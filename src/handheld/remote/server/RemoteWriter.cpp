@@ -52,6 +52,7 @@ const QSet<QString> &allowedPairs()
             u"Param|AdrKod"_s,
             u"MatCis|KodMat"_s,
             u"InvRd|Sklad;KodMat"_s,
+            u"InvRd|PorInv;Sklad;KodMat"_s,
             u"SklDokH|CDokl"_s,
             u"SklDokR|CDokl;Zn;Sklad;Por;KodPol"_s,
             u"SkladStav|KodMat;CisSklad"_s,

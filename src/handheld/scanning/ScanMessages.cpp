@@ -1,0 +1,31 @@
+#include "handheld/scanning/ScanMessages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::scanning {
+
+namespace {
+
+QString notFound(const QString &word, const QString &code, const QString &trailing)
+{
+    return word + u" \""_s + code + u"\" "_s + trailing;
+}
+
+} // namespace
+
+QString ScanMessages::machineNotFound(const QString &code)
+{
+    return notFound(tr("Stroj"), code, tr("nenalezen!"));
+}
+
+QString ScanMessages::materialNotFound(const QString &code)
+{
+    return notFound(tr("Materiál"), code, tr("nenalezen!"));
+}
+
+QString ScanMessages::invalidUri(const QString &code)
+{
+    return tr("QR kód neobsahuje platnou URI") + u"\r\n \""_s + code + u'"';
+}
+
+} // namespace handheld::scanning
