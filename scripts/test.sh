@@ -41,7 +41,7 @@ trap stop_cluster EXIT
 # next free one is tried.
 for attempt in $(seq 20); do
   "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w -o \
-    "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null && break
+    "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200 -c max_locks_per_transaction=256" start >/dev/null && break
   [ "$attempt" -lt 20 ] || { tail -n 5 "$pgdir/server.log"; exit 1; }
   port=$((port + 1))
   while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done

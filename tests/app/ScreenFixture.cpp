@@ -40,7 +40,8 @@ void ScreenTest::SetUp()
     // The settings screens' tables.
     for (const QString &name : {u"TypHlas"_s, u"PovUdaje"_s, u"PovUdajeTypHlas"_s,
                                 u"PovUdajeDrUdr"_s, u"Eparam"_s, u"FormEditor"_s, u"SklDokH"_s,
-                                u"DokumentySklDok"_s, u"UISFiltr"_s, u"CisUisGroup"_s})
+                                u"DokumentySklDok"_s, u"UISFiltr"_s, u"CisUisGroup"_s,
+                                u"RadyObj"_s})
         core::schema::TableDesigner(db(), *core::schema::findTable(name),
                                     core::schema::allTables(), log)
             .makeTable();
