@@ -1,6 +1,6 @@
 #include "admin/users/RequiredFieldsEditor.h"
 
-#include "admin/users/FieldTypeNames.h"
+#include "ui/filters/FieldTypeNames.h"
 #include "core/data/DataContext.h"
 #include "core/data/TableDataset.h"
 #include "core/schema/TableDef.h"
@@ -173,7 +173,8 @@ QStringList RequiredFieldsEditor::fieldItems(Page page) const
                 label = tr(row.caption);
         if (label.isEmpty() || label == field.name)
             label = field.description.isEmpty() ? field.name : field.description;
-        items.append(field.name + u"  ("_s + label + u")  "_s + legacyTypeName(field.type));
+        items.append(field.name + u"  ("_s + label + u")  "_s
+                     + ui::filters::FieldTypeNames::displayName(field.type));
     }
     return items;
 }
