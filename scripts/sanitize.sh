@@ -15,6 +15,7 @@ cmake --build "$build"
 # An 8 MiB quarantine of freed blocks (instead of 256) still catches a use
 # after free close to the free, and keeps the tests' memory ceilings meaningful.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:quarantine_size_mb=8${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 # The leak checker's tracer thread now and then crashes while it stops a busy
 # process ("Tracer caught signal 11") after the test itself passed: a fault of

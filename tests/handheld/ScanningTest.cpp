@@ -32,10 +32,11 @@ using namespace handheld::scanning;
 namespace {
 
 // An image of a code as a label printer would give it.
-QImage codeImage(ZXing::BarcodeFormat format, const QString &text, int width = 300, int height = 300)
+QImage codeImage(ZXing::BarcodeFormat format, const QString &text, int width = 300,
+                 int height = 300)
 {
-    const auto matrix = ZXing::MultiFormatWriter(format).setMargin(10).encode(text.toStdString(),
-                                                                            width, height);
+    const auto matrix =
+        ZXing::MultiFormatWriter(format).setMargin(10).encode(text.toStdString(), width, height);
     QImage image(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < matrix.height(); ++y)
         for (int x = 0; x < matrix.width(); ++x)
@@ -164,6 +165,7 @@ TEST(BarcodeDecoderTest, ReadsTheChosenFormatOnly)
 {
     const QImage qr = codeImage(ZXing::BarcodeFormat::QRCode, u"A1\r\nhttps://example.com/a1"_s);
     const QImage code128 = codeImage(ZXing::BarcodeFormat::Code128, u"MAT-0042"_s, 400, 120);
+    const QImage none;
     struct Case
     {
         const char *what;
@@ -179,7 +181,7 @@ TEST(BarcodeDecoderTest, ReadsTheChosenFormatOnly)
         {"QR with PLESSEY, read as Auto", 19, qr, u"A1\r\nhttps://example.com/a1"_s},
         {"QR when Code128 is chosen", 5, qr, {}},
         {"Code128 when QR is chosen", 12, code128, {}},
-        {"no image", 12, QImage(), {}},
+        {"no image", 12, none, {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(BarcodeDecoder(c.choice).decode(c.image), c.text) << c.what;
@@ -198,7 +200,8 @@ public:
     QList<QUrl> opened;
 };
 
-class RecordingSelection final : public MachineSelection, public CredentialsEntry,
+class RecordingSelection final : public MachineSelection,
+                                 public CredentialsEntry,
                                  public ServiceAddressEntry
 {
 public:
@@ -290,16 +293,54 @@ TEST_P(ScanDispatchTest, CameraCodesReachTheMachineScreen)
         bool flagAfter;
     };
     const QList<Case> cases{
-        {"QR, lower case", codeImage(ZXing::BarcodeFormat::QRCode, u"a1"_s), 12, false, {u"A1"_s}, {}, {}, false},
-        {"Code128", codeImage(ZXing::BarcodeFormat::Code128, u"B1"_s, 300, 100), 5, false, {u"B1"_s}, {}, {}, false},
-        {"unknown", codeImage(ZXing::BarcodeFormat::QRCode, u"x"_s), 12, false, {}, {}, u"Stroj \"x\" nenalezen!"_s, false},
+        {"QR, lower case",
+         codeImage(ZXing::BarcodeFormat::QRCode, u"a1"_s),
+         12,
+         false,
+         {u"A1"_s},
+         {},
+         {},
+         false},
+        {"Code128",
+         codeImage(ZXing::BarcodeFormat::Code128, u"B1"_s, 300, 100),
+         5,
+         false,
+         {u"B1"_s},
+         {},
+         {},
+         false},
+        {"unknown",
+         codeImage(ZXing::BarcodeFormat::QRCode, u"x"_s),
+         12,
+         false,
+         {},
+         {},
+         u"Stroj \"x\" nenalezen!"_s,
+         false},
         {"web address with the long tap",
-         codeImage(ZXing::BarcodeFormat::QRCode, u"A2\r\nhttps://example.com/a2"_s), 12, true, {},
-         {QUrl(u"https://example.com/a2"_s)}, {}, false},
-        {"web address without it", codeImage(ZXing::BarcodeFormat::QRCode, u"A2\r\nhttps://example.com/a2"_s),
-         12, false, {u"A2"_s}, {}, {}, false},
-        {"another scheme is only shown", codeImage(ZXing::BarcodeFormat::QRCode, u"A2\r\nfile:///bin/sh"_s),
-         12, true, {}, {}, u"Odkaz nelze otevřít:\r\nfile:///bin/sh"_s, false},
+         codeImage(ZXing::BarcodeFormat::QRCode, u"A2\r\nhttps://example.com/a2"_s),
+         12,
+         true,
+         {},
+         {QUrl(u"https://example.com/a2"_s)},
+         {},
+         false},
+        {"web address without it",
+         codeImage(ZXing::BarcodeFormat::QRCode, u"A2\r\nhttps://example.com/a2"_s),
+         12,
+         false,
+         {u"A2"_s},
+         {},
+         {},
+         false},
+        {"another scheme is only shown",
+         codeImage(ZXing::BarcodeFormat::QRCode, u"A2\r\nfile:///bin/sh"_s),
+         12,
+         true,
+         {},
+         {},
+         u"Odkaz nelze otevřít:\r\nfile:///bin/sh"_s,
+         false},
     };
     for (const Case &c : cases) {
         screens->selected.clear();
@@ -333,7 +374,8 @@ TEST_P(ScanDispatchTest, SettingsCodeNeedsTheServicePort)
 {
     dispatcher.setTarget(ScanTargets::settings);
     dispatcher.dispatchCamera(u"http://10.0.0.5/nexusdb/PLANT"_s);
-    EXPECT_EQ(prompt.lastText(), u"QR kód neobsahuje platnou URI\r\n \"http://10.0.0.5/nexusdb/PLANT\""_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"QR kód neobsahuje platnou URI\r\n \"http://10.0.0.5/nexusdb/PLANT\""_s);
     EXPECT_FALSE(screens->address.has_value());
 
     dispatcher.setTarget(ScanTargets::settings);

@@ -77,6 +77,7 @@ QWidget *TfrmPovUdaje::buildPage(Page page, const QString &heading)
     list->setObjectName(u"fieldList"_s);
     (new QVBoxLayout(available))->addWidget(list);
     m_lists[size_t(page)] = list;
+    m_listViewports[size_t(page)] = list->viewport();
     connect(list, &QListWidget::itemDoubleClicked, this,
             [this, page](QListWidgetItem *item) { addItem(page, item->text()); });
 
@@ -87,6 +88,7 @@ QWidget *TfrmPovUdaje::buildPage(Page page, const QString &heading)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     (new QVBoxLayout(required))->addWidget(grid);
     m_grids[size_t(page)] = grid;
+    m_gridViewports[size_t(page)] = grid->viewport();
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this, page] { removeRow(page, false); });
 
@@ -157,9 +159,9 @@ void TfrmPovUdaje::removeRow(Page page, bool dragged)
 std::optional<std::pair<TfrmPovUdaje::Page, bool>> TfrmPovUdaje::locate(QObject *watched) const
 {
     for (size_t i = 0; i < m_lists.size(); ++i) {
-        if (m_lists[i] && watched == m_lists[i]->viewport())
+        if (watched == m_listViewports[i])
             return std::pair{Page(i), false};
-        if (m_grids[i] && (watched == m_grids[i]->viewport() || watched == m_grids[i]))
+        if (watched == m_gridViewports[i] || watched == m_grids[i])
             return std::pair{Page(i), true};
     }
     return std::nullopt;

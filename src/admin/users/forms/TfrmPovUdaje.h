@@ -62,6 +62,9 @@ private:
     QTabWidget *m_tabs = nullptr;
     std::array<QListWidget *, 6> m_lists{};
     std::array<ui::forms::DatasetGrid *, 6> m_grids{};
+    // Compared, never called: events reach the filter while the children die.
+    std::array<const QObject *, 6> m_listViewports{};
+    std::array<const QObject *, 6> m_gridViewports{};
     std::array<QWidget *, 6> m_pages{};
     QPoint m_pressAt;
     bool m_closed = false;
