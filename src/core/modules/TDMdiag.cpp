@@ -2,6 +2,7 @@
 
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdmdiag/DeploymentPlanRules.h"
 #include "core/modules/tdmdiag/DiagnosticLogRules.h"
@@ -38,6 +39,10 @@ TDMdiag::TDMdiag(data::DataModules &modules)
     m_toolShop = std::make_unique<tdmdiag::ToolShopReportRules>(*this);
     m_notifications = std::make_unique<tdmdiag::NotificationRules>(*this);
     m_maintenanceSide = std::make_unique<tdmdiag::MaintenanceSideRules>(*this);
+
+    // The breakdown analysis of the current failure report.
+    if (TDM2 *shared = this->modules().find<TDM2>())
+        shared->nxEWOhlas.setMaster(&fftHlaseniAll, u"PorHlas"_s);
 }
 
 bool TDMdiag::isInstallation(const QStringList &codes) const

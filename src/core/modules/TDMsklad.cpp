@@ -5,7 +5,8 @@ namespace core::modules {
 TDMsklad::TDMsklad(data::DataModules &modules)
     : DataModule(modules)
 {
-    nxCisMJ.setIndexName(u"byDefault"_s);
+    for (data::TableDataset *list : {&nxCisMJ, &nxKategorie1, &nxKategorie2, &nxKategorie3})
+        list->setIndexName(u"byDefault"_s);
 }
 
 } // namespace core::modules

@@ -17,6 +17,10 @@ public:
     explicit TDMsklad(data::DataModules &modules);
 
     data::TableDataset &nxCisMJ = table(u"nxCisMJ"_s, u"CisMJ"_s);
+    // The material category lists, the choices of the catalogue's category fields.
+    data::TableDataset &nxKategorie1 = table(u"nxKategorie1"_s, u"Kategorie1"_s);
+    data::TableDataset &nxKategorie2 = table(u"nxKategorie2"_s, u"Kategorie2"_s);
+    data::TableDataset &nxKategorie3 = table(u"nxKategorie3"_s, u"Kategorie3"_s);
 };
 
 } // namespace core::modules

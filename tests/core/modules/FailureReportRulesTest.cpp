@@ -4,6 +4,7 @@
 #include "core/data/ReadOnlyMode.h"
 #include "core/modules/CoreModules.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdmdiag/FailureReportRules.h"
 
@@ -315,6 +316,26 @@ TEST_P(ProgramDiagnosticsTest, TheProgramsModulesRefuseAReportWithoutMachineAndN
     rules.append();
     EXPECT_EQ(rules[u"PorFP"_s].asInt(), 5);
     rules.cancel();
+}
+
+TEST_P(ProgramDiagnosticsTest, TheSharedBreakdownAnalysisFollowsTheCurrentReport)
+{
+    createTables({u"EWOhlas"_s});
+    for (int report : {7, 8})
+        insertRow(u"EWOhlas"_s, {{u"PorHlas"_s, report}, {u"EvidCisloStroje"_s, u"L1"_s}});
+    for (int report : {7, 8, 9})
+        insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, report}, {u"EvidCislo"_s, u"L1"_s}});
+    auto &reports = modules->get<TDMdiag>().fftHlaseniAll;
+    auto &analysis = modules->get<TDM2>().nxEWOhlas;
+    reports.open();
+    analysis.open();
+    for (int report : {8, 9, 7}) {
+        ASSERT_TRUE(reports.locate(u"PorHlas"_s, {report}));
+        EXPECT_EQ(analysis.recordCount(), report == 9 ? 0 : 1) << report;
+        if (report != 9) {
+            EXPECT_EQ(analysis[u"PorHlas"_s].asInt(), report);
+        }
+    }
 }
 
 TEST(DiagnosticsInstallationsTest, TheSettingsNameInstallationsCommaSeparated)
