@@ -1,10 +1,8 @@
 #include "HandheldServiceFixture.h"
+#include "ToolSeed.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
-#include "core/log/VypisLog.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
 #include "handheld/remote/RecordWriter.h"
 #include "handheld/shell/ToolConnection.h"
 
@@ -25,24 +23,7 @@ protected:
         HandheldServiceFixture::SetUp();
         if (IsSkipped())
             return;
-        core::log::VypisLog log;
-        for (const QString &table : {u"PohNastr"_s, u"CisDrPnastr"_s})
-            core::schema::TableDesigner(db(), *core::schema::findTable(table),
-                                        core::schema::allTables(), log)
-                .makeTable();
-        db().exec(u"INSERT INTO CisDrPnastr (Stav, KodStav) VALUES (?, ?)"_s, {u"Sklad"_s, u"S"_s});
-        db().exec(u"INSERT INTO CisDrPnastr (Stav, KodStav) VALUES (?, ?)"_s, {u"Vyroba"_s, u"V2"_s});
-        db().exec(u"INSERT INTO CisDrPnastr (Stav, KodStav) VALUES (?, ?)"_s, {u"Vyroba"_s, u"V1"_s});
-        // The tool's earlier movement keeps its number; the next one follows it.
-        db().exec(u"INSERT INTO PohNastr (EvidCislo, PorPoh, Stav, DatPoh) VALUES (?, ?, ?, ?)"_s,
-                  {u"T1"_s, 41, u"Sklad"_s, QDate(2024, 2, 1)});
-        for (const auto &[number, state, moved] : QList<std::tuple<QString, QString, QDateTime>>{
-                 {u"T1"_s, u"Sklad"_s, QDateTime(QDate(2024, 3, 1), QTime(8, 15))},
-                 {u"T2"_s, u"Sklad"_s, QDateTime()},
-                 {u"T3"_s, u"Vyroba"_s, QDateTime(QDate(2024, 3, 1), QTime(8, 15))}})
-            db().exec(u"INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj, Stav, KodStav, PripojenK, "
-                      "DatCasPoh) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                      {number, QString(u"Nástroj "_s + number), true, state, u"S"_s, u"B1"_s, moved});
+        handheldtest::seedTools(db());
         device = loggedIn(u"Admin"_s, u"Heslo4"_s);
         connection = std::make_unique<ToolConnection>(*device, prompt, clock);
     }

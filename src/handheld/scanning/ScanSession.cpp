@@ -11,18 +11,25 @@
 
 namespace handheld::scanning {
 
-ScanSession::ScanSession(ScanDispatcher &dispatcher, FrameScanner &scanner, FrameSource &camera,
-                         ZbarScanner &zbar, core::Prompt &prompt, QObject *parent)
+ScanSession::ScanSession(ScanDispatcher &dispatcher, FrameScanner &scanner, ZbarScanner &zbar,
+                         core::Prompt &prompt, QObject *parent)
     : QObject(parent)
     , m_dispatcher(dispatcher)
     , m_scanner(scanner)
-    , m_camera(camera)
     , m_zbar(zbar)
     , m_prompt(prompt)
 {
-    connect(&m_camera, &FrameSource::frameReady, this, &ScanSession::frame);
     connect(&m_scanner, &FrameScanner::frameShown, this, &ScanSession::frameShown);
     connect(&m_scanner, &FrameScanner::decoded, this, &ScanSession::decoded);
+}
+
+void ScanSession::setFrameSource(FrameSource *camera)
+{
+    if (m_camera)
+        disconnect(m_camera, nullptr, this, nullptr);
+    m_camera = camera;
+    if (m_camera)
+        connect(m_camera, &FrameSource::frameReady, this, &ScanSession::frame);
 }
 
 void ScanSession::scan(const QString &target)
@@ -48,7 +55,8 @@ void ScanSession::startCamera()
     m_fps.restart();
     m_stopwatch.start();
     m_scanner.setActive(true);
-    m_camera.start();
+    if (m_camera)
+        m_camera->start();
     Q_EMIT started();
 }
 
@@ -58,8 +66,15 @@ void ScanSession::stop()
         return;
     m_live = false;
     m_scanner.setActive(false);
-    m_camera.stop();
+    if (m_camera)
+        m_camera->stop();
     Q_EMIT stopped();
+}
+
+void ScanSession::close()
+{
+    m_dispatcher.setTarget({});
+    stop();
 }
 
 void ScanSession::frame(const QImage &image)

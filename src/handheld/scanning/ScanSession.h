@@ -30,8 +30,13 @@ public:
     static constexpr int foundAnimationMs = 160;
     static constexpr int restartDelayMs = 1000;
 
-    ScanSession(ScanDispatcher &dispatcher, FrameScanner &scanner, FrameSource &camera,
-                ZbarScanner &zbar, core::Prompt &prompt, QObject *parent = nullptr);
+    ScanSession(ScanDispatcher &dispatcher, FrameScanner &scanner, ZbarScanner &zbar,
+                core::Prompt &prompt, QObject *parent = nullptr);
+
+    // The camera; made when the first scan needs it, as looking for cameras
+    // takes a while.
+    void setFrameSource(FrameSource *camera);
+    bool hasFrameSource() const { return m_camera != nullptr; }
 
     // The settings' scanner (0 camera, 1 the outside program) and camera (0, 1).
     void setScanner(int scanner) { m_useZbar = scanner == 1; }
@@ -40,8 +45,10 @@ public:
 
     // Starts a scan for the target (vSkenTab); the scan button's handler.
     void scan(const QString &target);
-    // StopCamera: also the close button and the back key.
+    // StopCamera: also the back key.
     void stop();
+    // The close button of the counting modes: the series ends.
+    void close();
     bool isLive() const { return m_live; }
 
 Q_SIGNALS:
@@ -64,7 +71,7 @@ private:
 
     ScanDispatcher &m_dispatcher;
     FrameScanner &m_scanner;
-    FrameSource &m_camera;
+    FrameSource *m_camera = nullptr;
     ZbarScanner &m_zbar;
     core::Prompt &m_prompt;
     FpsMeasure m_fps;

@@ -29,27 +29,18 @@ void ToolScanTarget::receive(const QString &code, const QString &, Path)
         }
         return;
     }
-    const QString notATool = tr("Tento nástroj není v QVX evidován jako nástroj");
-    switch (m_step) {
-    case Step::ToolToConnect:
-        m_fields.setToolToConnect(found->evidCislo);
-        if (!found->pripojenK.isEmpty())
-            m_prompt.message(tr("Tento nástroj je již připojen ke stroji") + u" \""_s
-                             + found->pripojenK + u'"');
-        if (!found->jeNastroj)
-            m_prompt.message(notATool);
-        break;
-    case Step::MachineToConnect:
+    if (m_step == Step::MachineToConnect) {
         m_fields.setMachineToConnect(found->evidCislo, found->pripojenK);
         if (found->jeNastroj)
             m_prompt.message(tr("Tento stroj je v QVX evidován jako nástroj"));
-        break;
-    case Step::ToolToDisconnect:
-        m_fields.setToolToDisconnect(found->evidCislo);
-        if (!found->jeNastroj)
-            m_prompt.message(notATool);
-        break;
+        return;
     }
+    m_fields.setToolToConnect(found->evidCislo);
+    if (!found->pripojenK.isEmpty())
+        m_prompt.message(tr("Tento nástroj je již připojen ke stroji") + u" \""_s + found->pripojenK
+                         + u'"');
+    if (!found->jeNastroj)
+        m_prompt.message(tr("Tento nástroj není v QVX evidován jako nástroj"));
 }
 
 } // namespace handheld::scanning

@@ -6,6 +6,10 @@
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/ParamPage.h"
+#include "handheld/scanning/ScanTargets.h"
+#include "handheld/scanning/forms/ScannerPage.h"
+#include "handheld/shell/forms/HarnikPage.h"
+#include "handheld/shell/forms/ScanningWiring.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +49,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_login(new LoginPage(this))
     , m_menu(new MenuPage(this))
     , m_param(new ParamPage(this))
+    , m_scanner(new scanning::ScannerPage(this))
+    , m_harnik(new HarnikPage(this))
+    , m_scanning(std::make_unique<ScanningWiring>(shell, prompt, *m_login, *m_param, *m_scanner,
+                                                  *m_harnik))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -90,6 +98,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     m_pages->addWidget(m_login);
     m_pages->addWidget(m_menu);
     m_pages->addWidget(m_param);
+    m_pages->addWidget(m_scanner);
+    m_pages->addWidget(m_harnik);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -109,6 +119,19 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_param, &ParamPage::testRequested, this, &TfrmMain::btnTestSpojeniClick);
     connect(m_param, &ParamPage::saveRequested, this, &TfrmMain::btnUlozitClick);
     connect(m_backButton, &QPushButton::clicked, this, &TfrmMain::backKey);
+    // Scanning: the scan buttons, the screens the codes go to.
+    m_scanning->setSound([this] {
+        if (m_sounds.GetSoundsCount() > 0)
+            m_sounds.PlaySound(0);
+    });
+    connect(m_login, &LoginPage::scanRequested, m_scanning.get(), &ScanningWiring::scanLogin);
+    connect(m_param, &ParamPage::scanRequested, m_scanning.get(),
+            [this] { m_scanning->scan(scanning::ScanTargets::settings); });
+    connect(m_scanning.get(), &ScanningWiring::screenChanged, this, &TfrmMain::showActive);
+    connect(m_scanning.get(), &ScanningWiring::signInRequested, this,
+            &TfrmMain::btnPrihlaseniClick, Qt::QueuedConnection);
+    connect(m_scanning.get(), &ScanningWiring::connectionTestRequested, this,
+            &TfrmMain::btnTestSpojeniClick);
     // The alarm controls answer only a logged-in user.
     connect(m_param, &ParamPage::alarmChosen, this, [this](int index) {
         if (!m_shell.navigation().isVisible(Screen::Login))
@@ -142,6 +165,11 @@ void TfrmMain::showActive()
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;
+    case Screen::Scanner: m_pages->setCurrentWidget(m_scanner); break;
+    case Screen::Harnik:
+        m_harnik->showMenuPage(navigation.toolMenuPage);
+        m_pages->setCurrentWidget(m_harnik);
+        break;
     default: m_pages->setCurrentWidget(m_menu); break;
     }
 }
@@ -196,6 +224,10 @@ void TfrmMain::btnPrihlaseniClick()
 void TfrmMain::menuTileClick(MenuLayout::Tile tile)
 {
     switch (tile) {
+    case MenuLayout::Material:
+        if (m_scanning->opensToolScreen())
+            m_scanning->openToolScreen();
+        break;
     case MenuLayout::Param:
         m_param->load(m_shell.settings());
         m_param->prepare(false);
@@ -252,6 +284,8 @@ void TfrmMain::backKey()
 {
     // While the on-screen keyboard shows, the key is the platform's.
     m_shell.navigation().keyboardVisible = QGuiApplication::inputMethod()->isVisible();
+    if (m_shell.navigation().active == Screen::Scanner)
+        m_scanning->leaveScanner();
     m_shell.back();
     if (m_shell.navigation().active == Screen::Param)
         m_param->prepare(m_shell.navigation().isVisible(Screen::Login));

@@ -17,12 +17,18 @@ namespace core {
 class Prompt;
 }
 
+namespace handheld::scanning {
+class ScannerPage;
+}
+
 namespace handheld::shell {
 
+class HarnikPage;
 class LoginPage;
 class MenuPage;
 class ParamPage;
 class PocketaShell;
+class ScanningWiring;
 class SoundOutput;
 
 // The handheld app's one form: every screen is a page of it, one shown at a
@@ -39,6 +45,9 @@ public:
     LoginPage *loginPage() const { return m_login; }
     MenuPage *menuPage() const { return m_menu; }
     ParamPage *paramPage() const { return m_param; }
+    scanning::ScannerPage *scannerPage() const { return m_scanner; }
+    HarnikPage *harnikPage() const { return m_harnik; }
+    ScanningWiring &scanning() { return *m_scanning; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -84,6 +93,9 @@ private:
     LoginPage *m_login;
     MenuPage *m_menu;
     ParamPage *m_param;
+    scanning::ScannerPage *m_scanner;
+    HarnikPage *m_harnik;
+    std::unique_ptr<ScanningWiring> m_scanning;
 };
 
 } // namespace handheld::shell

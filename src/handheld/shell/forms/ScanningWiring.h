@@ -1,0 +1,121 @@
+#pragma once
+
+#include "handheld/scanning/FolderMonitor.h"
+#include "handheld/scanning/FrameScanner.h"
+#include "handheld/scanning/CameraApplication.h"
+#include "handheld/scanning/LoginScanTarget.h"
+#include "handheld/scanning/PhotoHandler.h"
+#include "handheld/scanning/ScanDispatcher.h"
+#include "handheld/scanning/ScanLookup.h"
+#include "handheld/scanning/ScanSession.h"
+#include "handheld/scanning/ServiceAddressScanTarget.h"
+#include "handheld/scanning/ToolScanTarget.h"
+#include "handheld/scanning/ZbarScanner.h"
+#include "handheld/shell/NavigationState.h"
+
+#include "core/app/Clock.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace core {
+class Prompt;
+}
+namespace core::services {
+class DesktopOpener;
+}
+
+namespace handheld::scanning {
+class FrameSource;
+class ScannerPage;
+}
+
+namespace handheld::shell {
+
+class HarnikPage;
+class LoginPage;
+class ParamPage;
+class PocketaShell;
+
+// What the form holds for scanning, photos and the tool screen: the scan
+// session with its targets, the photo folder's monitor and the camera
+// program. The form shows the pages; this moves between them.
+class ScanningWiring : public QObject,
+                       private scanning::CredentialsEntry,
+                       private scanning::ServiceAddressEntry
+{
+    Q_OBJECT
+
+public:
+    // The name of the tool screen's installation (Param.AdrKod) in
+    // "Pocketa.ini"; without it MATERIÁL opens the material list.
+    static inline const QString toolInstallationKey = QStringLiteral("TOOL_ADRKOD");
+    // The camera program's command in "Pocketa.ini"; none by default.
+    static inline const QString cameraCommandKey = QStringLiteral("CAMERA_APP");
+
+    ScanningWiring(PocketaShell &shell, core::Prompt &prompt, LoginPage &login, ParamPage &param,
+                   scanning::ScannerPage &scanner, HarnikPage &harnik, QObject *parent = nullptr);
+    ~ScanningWiring() override;
+
+    scanning::ScanSession &session() { return m_session; }
+    scanning::ScanDispatcher &dispatcher() { return m_dispatcher; }
+    scanning::PhotoHandler &photos() { return m_photos; }
+    // The camera; tests give one that shows images.
+    void setFrameSource(scanning::FrameSource *camera);
+    void setSound(std::function<void()> sound) { m_dispatcher.setSound(std::move(sound)); }
+
+    // Skenovat for a scan button's target.
+    void scan(const QString &target);
+    // The login screen's scan button: only with a service address.
+    void scanLogin();
+    // The back key leaves the scanner: the camera stops.
+    void leaveScanner();
+
+    // MATERIÁL opens the tool screen in the tool installation, for every
+    // role but 5.
+    bool opensToolScreen() const;
+    void openToolScreen();
+    void openConnectPage();
+    void connectTool();
+
+    // A photo button: watches the photo folder and opens the camera program.
+    void takePhoto();
+
+Q_SIGNALS:
+    // The navigation changed: the form shows the active screen.
+    void screenChanged();
+    // A login code filled the fields: the form signs in (TimerLogin).
+    void signInRequested();
+    void connectionTestRequested();
+
+private:
+    void signIn(const QString &user, const QString &password) override;
+    void enterServiceAddress(const scanning::ServiceUriCode &uri) override;
+    void dispatched(const QString &target);
+    void showScreen(Screen screen);
+    QString activeScreenName() const;
+
+    PocketaShell &m_shell;
+    core::Prompt &m_prompt;
+    LoginPage &m_login;
+    ParamPage &m_param;
+    scanning::ScannerPage &m_scannerPage;
+    HarnikPage &m_harnik;
+    core::SystemClock m_clock;
+    scanning::ScanLookup m_lookup;
+    scanning::ScanDispatcher m_dispatcher;
+    scanning::FrameScanner m_frames;
+    scanning::ZbarScanner m_zbar;
+    scanning::ScanSession m_session;
+    std::unique_ptr<scanning::FrameSource> m_camera;
+    scanning::LoginScanTarget m_loginTarget;
+    scanning::ServiceAddressScanTarget m_addressTarget;
+    scanning::ToolScanTarget m_toolTarget;
+    scanning::ToolScanTarget m_toolMachineTarget;
+    scanning::FolderMonitor m_monitor;
+    scanning::CameraApplication m_cameraProgram;
+    scanning::PhotoHandler m_photos;
+};
+
+} // namespace handheld::shell
