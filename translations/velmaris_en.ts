@@ -447,9 +447,6 @@
     <message>
         <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
         <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="33"/>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="38"/>
         <source>nenalezen!</source>
         <translation>not found!</translation>
     </message>
@@ -484,7 +481,7 @@
         <translation>not found!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="48"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
         <source>QR kód neobsahuje platnou URI</source>
         <translation>The QR code holds no valid URI</translation>
     </message>
@@ -1627,8 +1624,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -1664,7 +1659,6 @@ Save a new number formula in the series.</translation>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/FailureReportRules.cpp" line="49"/>
         <location filename="../src/shell/SharedTexts.cpp" line="17"/>
         <source>Evidenční číslo musí být zadáno !</source>
         <translation>The machine number must be entered!</translation>
@@ -2516,12 +2510,12 @@ Save a new number formula in the series.</translation>
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="492"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="473"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="490"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="471"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2909,12 +2903,12 @@ Save a new number formula in the series.</translation>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="513"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="475"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="515"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="477"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -4966,17 +4960,17 @@ Save a new number formula in the series.</translation>
         <translation>Available fields of the table</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="84"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="83"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="87"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="86"/>
         <source>Caption</source>
         <translation>Caption</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="95"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="93"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -6655,12 +6649,12 @@ Save a new number formula in the series.</translation>
         <translation>Log in with a QR code</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="33"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="32"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="35"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="34"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
@@ -6761,42 +6755,42 @@ Save a new number formula in the series.</translation>
         <translation>Scan URI</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="86"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="83"/>
         <source>Služba</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="87"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="84"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
         <source>Typ čárového kódu</source>
         <translation>Barcode type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="92"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
         <source>Fotky</source>
         <translation>Photos</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="93"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
         <source>Kamera</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="97"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
@@ -6812,32 +6806,32 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::TfrmMain</name>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="43"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
         <source>Čekejte...</source>
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="44"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="40"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="79"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="71"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="80"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="72"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="85"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="77"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="94"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
@@ -7482,7 +7476,7 @@ Save a new number formula in the series.</translation>
 <context>
     <name>shell::TfrmMain</name>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="241"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="222"/>
         <source>Nové hlášení</source>
         <translation>New failure report</translation>
     </message>
@@ -8622,6 +8616,14 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::StoredColourCombo</name>
+    <message>
+        <location filename="../src/ui/forms/StoredColourCombo.cpp" line="40"/>
+        <source>Další barva</source>
+        <translation>Other colour</translation>
     </message>
 </context>
 </TS>
