@@ -16,7 +16,7 @@
 
 #include "core/app/Prompt.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,6 +101,14 @@ ScanningWiring::ScanningWiring(PocketaShell &shell, core::Prompt &prompt, LoginP
     connect(&m_monitor, &scanning::FolderMonitor::folderChanged, this,
             [this](const scanning::FolderItem &item) { m_photos.folderChanged(item); });
 
+    // In the background the camera stops; back on the scanner screen it scans again.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    m_session.stop();
+                else if (m_shell.navigation().active == Screen::Scanner && !m_session.isLive())
+                    m_session.scan(m_dispatcher.target());
+            });
     connect(&m_harnik, &HarnikPage::scanRequested, this, &ScanningWiring::scan);
     connect(&m_harnik, &HarnikPage::connectPageRequested, this, &ScanningWiring::openConnectPage);
     connect(&m_harnik, &HarnikPage::connectRequested, this, &ScanningWiring::connectTool);
