@@ -447,6 +447,9 @@
     <message>
         <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
         <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="33"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="38"/>
         <source>nenalezen!</source>
         <translation>not found!</translation>
     </message>
@@ -481,7 +484,7 @@
         <translation>not found!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="48"/>
         <source>QR kód neobsahuje platnou URI</source>
         <translation>The QR code holds no valid URI</translation>
     </message>
@@ -1411,47 +1414,47 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="139"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="143"/>
         <source>Left</source>
         <translation>Left</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="140"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="144"/>
         <source>Top</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="141"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="145"/>
         <source>Right</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="142"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="146"/>
         <source>Bottom</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="148"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
         <source>Component Name</source>
         <translation>Component Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="149"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="153"/>
         <source>Own Caption</source>
         <translation>Own Caption</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="150"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="154"/>
         <source>Back Color</source>
         <translation>Back Color</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="155"/>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="156"/>
         <source>Field</source>
         <translation>Field</translation>
     </message>
@@ -1624,6 +1627,8 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -1659,6 +1664,7 @@ Save a new number formula in the series.</translation>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmdiag/FailureReportRules.cpp" line="49"/>
         <location filename="../src/shell/SharedTexts.cpp" line="17"/>
         <source>Evidenční číslo musí být zadáno !</source>
         <translation>The machine number must be entered!</translation>
@@ -2510,12 +2516,12 @@ Save a new number formula in the series.</translation>
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="473"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="492"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="471"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="490"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2903,12 +2909,12 @@ Save a new number formula in the series.</translation>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="475"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="513"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="477"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="515"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -4960,17 +4966,17 @@ Save a new number formula in the series.</translation>
         <translation>Available fields of the table</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="83"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="84"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="86"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="87"/>
         <source>Caption</source>
         <translation>Caption</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="93"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="95"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -6649,12 +6655,12 @@ Save a new number formula in the series.</translation>
         <translation>Log in with a QR code</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="32"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="33"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="34"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="35"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
@@ -6755,44 +6761,52 @@ Save a new number formula in the series.</translation>
         <translation>Scan URI</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="83"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="86"/>
         <source>Služba</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="84"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="87"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
         <source>Typ čárového kódu</source>
         <translation>Barcode type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="92"/>
         <source>Fotky</source>
         <translation>Photos</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="93"/>
         <source>Kamera</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="97"/>
         <source>Jazyk</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::ScanningWiring</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ScanningWiring.cpp" line="140"/>
+        <source>Kamera nenalezena.</source>
+        <translation>Camera not found.</translation>
     </message>
 </context>
 <context>
@@ -6806,32 +6820,32 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::TfrmMain</name>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="43"/>
         <source>Čekejte...</source>
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="40"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="44"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="71"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="79"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="72"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="80"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="77"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="85"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="94"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
@@ -7476,7 +7490,7 @@ Save a new number formula in the series.</translation>
 <context>
     <name>shell::TfrmMain</name>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="222"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="241"/>
         <source>Nové hlášení</source>
         <translation>New failure report</translation>
     </message>
@@ -7918,6 +7932,14 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>ui::forms::StoredColourCombo</name>
+    <message>
+        <location filename="../src/ui/forms/StoredColourCombo.cpp" line="40"/>
+        <source>Další barva</source>
+        <translation>Other colour</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::TColEditForm</name>
     <message>
         <location filename="../src/ui/forms/TColEditForm.cpp" line="50"/>
@@ -8288,87 +8310,87 @@ Save a new number formula in the series.</translation>
 <context>
     <name>ui::forms::TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="222"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="211"/>
         <source>Form Editor</source>
         <translation>Form Editor</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="219"/>
         <source>Auto select component on form</source>
         <translation>Auto select component on form</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="242"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="231"/>
         <source>set the degree of translucency</source>
         <translation>set the degree of translucency</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
         <source>Labels</source>
         <translation>Labels</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
         <source>Edits</source>
         <translation>Edits</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="236"/>
         <source>Buttons</source>
         <translation>Buttons</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="237"/>
         <source>TabSheets</source>
         <translation>TabSheets</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="241"/>
         <source>ObjectTree</source>
         <translation>ObjectTree</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="257"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="260"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="249"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="262"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="251"/>
         <source>By default</source>
         <translation>By default</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="265"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="254"/>
         <source>Save &amp;&amp; Load</source>
         <translation>Save &amp;&amp; Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="370"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
         <source>Set All Font (Labels)</source>
         <translation>Set All Font (Labels)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="371"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="358"/>
         <source>Set All Font (Edits)</source>
         <translation>Set All Font (Edits)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="372"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="359"/>
         <source>Set All Font (Buttons)</source>
         <translation>Set All Font (Buttons)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="619"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="614"/>
         <source>Set default items for this form?</source>
         <translation>Set default items for this form?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="623"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="618"/>
         <source>Please restart Velmaris for the change to take effect!</source>
         <translation>Please restart Velmaris for the change to take effect!</translation>
     </message>
@@ -8616,14 +8638,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::StoredColourCombo</name>
-    <message>
-        <location filename="../src/ui/forms/StoredColourCombo.cpp" line="40"/>
-        <source>Další barva</source>
-        <translation>Other colour</translation>
     </message>
 </context>
 </TS>

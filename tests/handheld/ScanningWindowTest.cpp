@@ -114,6 +114,25 @@ TEST_P(ScanningWindowTest, TheToolScreenConnectsAScannedTool)
     EXPECT_EQ(window.activePage(), window.menuPage());
 }
 
+TEST_P(ScanningWindowTest, ASettingsCodeFillsTheAddressAndTestsIt)
+{
+    writeDeviceSettings();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    window.show();
+    auto *param = window.paramPage();
+    QTest::mouseClick(param->btnURIscan(), Qt::LeftButton);
+    // Nothing listens on the loopback's port 2001: the test fails at once.
+    ASSERT_TRUE(holdToCamera(
+        window, codeImage(ZXing::BarcodeFormat::QRCode, u"http://127.0.0.1:2001/svc/DB2"_s)));
+    ASSERT_EQ(window.activePage(), param);
+    EXPECT_EQ(param->Edit_IP()->text(), u"127.0.0.1"_s);
+    EXPECT_EQ(param->Edit_Name()->text(), u"svc"_s);
+    EXPECT_EQ(param->Edit_DB()->text(), u"DB2"_s);
+    EXPECT_EQ(param->btnTestSpojeni()->text(), u"Test spojení - spojení se serverem se nezdařilo!"_s);
+}
+
 TEST_P(ScanningWindowTest, BackFromTheScannerStopsTheCamera)
 {
     writeDeviceSettings();

@@ -6,6 +6,7 @@
 #include "core/db/Connection.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -85,7 +86,7 @@ const QHash<QString, Statement> &statements()
         // The plan of one machine: rows to record, the user's own, open multi-day work.
         {u"tblPlanStroje"_s,
          {u"SELECT A.EvidCisloStroje, A.Nazev, A.DatumP, A.PC, A.DruhUdrzby, A.NaklStredisko, "
-          "A.BodOdstavky, A.Umisteni, A.\"To\", A.PorHlas, A.DatumStart, B.Popis FROM Plan A "
+          "A.BodOdstavky, A.Umisteni, A.{To}, A.PorHlas, A.DatumStart, B.Popis FROM Plan A "
           "INNER JOIN StupneUdrzby B ON (A.DruhUdrzby = B.Nazev) "
           "WHERE (A.JeKzapisu = ? OR A.TypUdr = 'Oprava') AND A.JeVynech = ? "
           "AND A.EvidCisloStroje = ? ORDER BY A.DatumP, A.DatumStart, A.EvidCisloStroje, "
@@ -115,7 +116,7 @@ const QHash<QString, Statement> &statements()
            {Source::Device, u"PC"_s}}}},
         {u"tblTypProstoje"_s, {u"SELECT Typ, Nazev FROM CisProstoj ORDER BY Typ"_s, {}}},
         // The signers: the four columns only, never a password.
-        {u"tblUisPodpis"_s, {u"SELECT KODUIS, CELEJMENO, Blokace, \"Group\" FROM Uis"_s, {}}},
+        {u"tblUisPodpis"_s, {u"SELECT KODUIS, CELEJMENO, Blokace, {Group} FROM Uis"_s, {}}},
         {u"tblInvHl"_s, {u"SELECT PorInv, DatumKonce, KdoKon FROM InvHl ORDER BY PorInv"_s, {}}},
         {u"tblInvRd"_s,
          {u"SELECT PorInv, Sklad, KodMat, Umisteni, InvStav, Pozn, ZmenaKdo, ZmenaKdy FROM InvRd "
@@ -162,7 +163,13 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
     const auto it = statements().constFind(name);
     if (it == statements().constEnd())
         throw RemoteError(u"Unknown statement %1"_s.arg(name));
-    Call call{it->sql, {}};
+    // Column names that are SQL words stand as {Name}, quoted as the backend quotes them.
+    static const QRegularExpression reserved(u"\\{(\\w+)\\}"_s);
+    QString sql = it->sql;
+    for (auto match = reserved.match(sql); match.hasMatch(); match = reserved.match(sql))
+        sql.replace(match.capturedStart(), match.capturedLength(),
+                    connection.dialect().identifier(match.captured(1)));
+    Call call{sql, {}};
     for (const auto &[source, parameter] : it->parameters) {
         switch (source) {
         case Source::Device: call.values << deviceValue(parameters, parameter, name); break;

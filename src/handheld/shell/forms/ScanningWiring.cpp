@@ -133,9 +133,16 @@ void ScanningWiring::scan(const QString &target)
     m_frames.setFormatChoice(settings.barcodeIndex);
     const auto &user = m_shell.user();
     m_dispatcher.setCompanyName(user ? user->param(u"Nazev"_s).toString() : QString());
-    if (!m_session.hasFrameSource() && settings.scannerIndex != 1) {
-        m_camera = std::make_unique<scanning::CameraFrameSource>(settings.cameraIndex);
-        m_session.setFrameSource(m_camera.get());
+    if (settings.scannerIndex != 1
+        && (!m_session.hasFrameSource() || (m_camera && m_cameraIndex != settings.cameraIndex))) {
+        auto camera = std::make_unique<scanning::CameraFrameSource>(settings.cameraIndex);
+        if (!camera->hasCamera()) {
+            m_prompt.message(tr("Kamera nenalezena."));
+            return;
+        }
+        m_session.setFrameSource(camera.get());
+        m_camera = std::move(camera);
+        m_cameraIndex = settings.cameraIndex;
     }
     m_shell.navigation().scanTarget = target;
     m_scannerPage.btnZavriScanner()->hide();
@@ -188,7 +195,8 @@ void ScanningWiring::enterServiceAddress(const scanning::ServiceUriCode &uri)
     m_param.Edit_IP()->setText(uri.ip);
     m_param.Edit_Name()->setText(uri.name);
     m_param.Edit_DB()->setText(uri.database);
-    if (m_param.btnTestSpojeni()->isVisible())
+    // The settings screen is still behind the scanner: the button's own state counts.
+    if (!m_param.btnTestSpojeni()->isHidden())
         Q_EMIT connectionTestRequested();
 }
 

@@ -109,6 +109,7 @@ private:
     scanning::ZbarScanner m_zbar;
     scanning::ScanSession m_session;
     std::unique_ptr<scanning::FrameSource> m_camera;
+    int m_cameraIndex = 0; // the settings' camera m_camera was made for
     scanning::LoginScanTarget m_loginTarget;
     scanning::ServiceAddressScanTarget m_addressTarget;
     scanning::ToolScanTarget m_toolTarget;
