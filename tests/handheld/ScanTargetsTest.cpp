@@ -16,7 +16,10 @@
 #include "handheld/scanning/ToolScanTarget.h"
 #include "handheld/scanning/ZbarScanner.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -185,6 +188,44 @@ TEST_P(ScanTargetsTest, CountingGoesOnUntilTheSeriesIsClosed)
     QTest::qWait(ScanSession::restartDelayMs + 200);
     EXPECT_FALSE(session.isLive());
     EXPECT_TRUE(dispatcher.target().isEmpty());
+}
+
+// The outside program: no screen change, a counting target goes on, the tool
+// targets take nothing from it.
+TEST_P(ScanTargetsTest, TheOutsideProgramCountsButLeavesTheToolsAlone)
+{
+    QTemporaryDir appDir;
+    ASSERT_TRUE(QDir(appDir.path()).mkpath(u"ZBar/bin"_s));
+    QFile program(appDir.filePath(u"ZBar/bin/zbarcam"_s));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nprintf 'CODE-128:m-1\\n'\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+
+    core::FixedClock clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
+    ScanDispatcher dispatcher(clock);
+    MaterialScanTarget counting(*lookup, screens, prompt, MaterialScanTarget::Mode::Counting);
+    ToolScanTarget tool(ToolScanTarget::Step::ToolToConnect, *lookup, screens, prompt);
+    dispatcher.registerTarget(ScanTargets::stockDocument, &counting);
+    dispatcher.registerTarget(ScanTargets::toolConnect, &tool);
+    FrameScanner frames;
+    ZbarScanner zbar(appDir.path());
+    ScanSession session(dispatcher, frames, zbar, prompt);
+    session.setScanner(1);
+    QSignalSpy dispatched(&session, &ScanSession::dispatched);
+    QSignalSpy started(&session, &ScanSession::started);
+
+    session.scan(ScanTargets::stockDocument);
+    ASSERT_EQ(dispatched.count(), 1);
+    EXPECT_TRUE(dispatched.last().at(1).toBool());
+    EXPECT_EQ(screens.got, QStringList{u"material M-1 ks"_s});
+    EXPECT_EQ(dispatcher.target(), ScanTargets::stockDocument);
+
+    session.scan(ScanTargets::toolConnect);
+    EXPECT_EQ(dispatched.count(), 1);
+    EXPECT_EQ(screens.got.size(), 1);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_TRUE(dispatcher.log().isEmpty());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ScanTargetsTest);

@@ -44,8 +44,9 @@ void ScanSession::scan(const QString &target)
         m_prompt.message(result.error);
         return;
     }
+    const bool continuing = m_dispatcher.isContinuous();
     if (m_dispatcher.dispatchZbar(result.code))
-        Q_EMIT dispatched(target, false);
+        Q_EMIT dispatched(target, continuing);
 }
 
 void ScanSession::startCamera()

@@ -59,8 +59,9 @@ Q_SIGNALS:
     void fpsChanged(const QString &text);
     // A code was read: the found-animation plays before it is handed on.
     void found();
-    // The read code went to its target: the log line is new, and the target's
-    // screen shows (counting targets show the close button and go on).
+    // The read code went to its target: the target's screen shows; counting
+    // targets go on (the camera by itself, the outside program through the
+    // scan button's handler again).
     void dispatched(const QString &target, bool continuing);
     void logChanged(const QStringList &log);
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -82,7 +83,7 @@ ScanningWiring::ScanningWiring(PocketaShell &shell, core::Prompt &prompt, LoginP
     connect(&m_session, &scanning::ScanSession::dispatched, this,
             [this](const QString &target, bool continuing) {
                 m_scannerPage.btnZavriScanner()->setVisible(continuing);
-                dispatched(target);
+                dispatched(target, continuing);
             });
     connect(&m_session, &scanning::ScanSession::started, this, [this] {
         if (m_shell.navigation().active != Screen::Scanner) {
@@ -164,11 +165,15 @@ void ScanningWiring::leaveScanner()
     m_session.stop();
 }
 
-void ScanningWiring::dispatched(const QString &target)
+void ScanningWiring::dispatched(const QString &target, bool continuing)
 {
-    // The outside program's path keeps the screen that asked.
-    if (m_shell.navigation().active != Screen::Scanner)
+    // The outside program's path keeps the screen that asked; a counting
+    // target runs the program again until it reads nothing.
+    if (m_shell.navigation().active != Screen::Scanner) {
+        if (continuing)
+            QTimer::singleShot(0, this, [this, target] { scan(target); });
         return;
+    }
     const Screen screen = BackKey::scanReturn(target);
     m_shell.navigation().visible.remove(Screen::Scanner);
     showScreen(screen == Screen::None ? Screen::Menu : screen);

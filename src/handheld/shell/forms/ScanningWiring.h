@@ -92,7 +92,7 @@ Q_SIGNALS:
 private:
     void signIn(const QString &user, const QString &password) override;
     void enterServiceAddress(const scanning::ServiceUriCode &uri) override;
-    void dispatched(const QString &target);
+    void dispatched(const QString &target, bool continuing);
     void showScreen(Screen screen);
     QString activeScreenName() const;
 
