@@ -18,4 +18,9 @@ void boundWrite(db::Connection &connection, const QString &table, const QString 
 // The statement with its `{Name}` identifiers quoted for the backend.
 QString quotedSql(const db::Connection &connection, const QString &sql);
 
+// The number a new row of a document gets: the highest Por of the stored rows
+// of table whose documentField holds document, plus 1 (1 for the first row).
+int nextRowNumber(db::Connection &connection, const QString &table, const QString &documentField,
+                  const QVariant &document);
+
 } // namespace core::modules::tdmobj

@@ -33,11 +33,8 @@ OrderRowRules::~OrderRowRules() = default;
 
 void OrderRowRules::newRow(data::Dataset &row)
 {
-    db::Connection &connection = m_dm.context().connection;
-    const QVariant highest =
-        connection.scalar(quotedSql(connection, u"SELECT MAX({Por}) FROM {ObjR} WHERE {CisObj} = ?"_s),
-                          {m_dm.fftObjH[u"CisObj"_s].value()});
-    row[u"Por"_s] = highest.toInt() + 1;
+    row[u"Por"_s] = nextRowNumber(m_dm.context().connection, u"ObjR"_s, u"CisObj"_s,
+                                  m_dm.fftObjH[u"CisObj"_s].value());
     if (!m_dm.fftObjH[u"Termin"_s].isNull())
         row[u"Termin"_s] = m_dm.fftObjH[u"Termin"_s].value();
     const Texts *texts = m_dm.context().texts;

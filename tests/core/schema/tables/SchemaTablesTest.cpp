@@ -71,7 +71,7 @@ constexpr DomainCounts expectedDomains[] = {
     {"workPermits", 6, 394, 6, 0},
     {"stock", 26, 442, 74, 2},
     {"stockClosing", 15, 233, 36, 0},
-    {"purchasing", 25, 445, 62, 2},
+    {"purchasing", 25, 446, 62, 2},
     {"partners", 14, 159, 61, 0},
     {"jobs", 39, 395, 81, 0},
     {"workers", 18, 188, 32, 1},

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/modules/tdm/LookupSources.h"
+
+#include <optional>
+
+namespace core::data {
+class Dataset;
+}
+
+namespace core::modules {
+class TDMobj;
+}
+
+namespace core::modules::tdmobj {
+
+// The look-up and calculated fields of the purchasing datasets: names of
+// materials, partners, users, operation types and code-list entries, the
+// row values (quantity × price) and the order data shown beside order rows
+// and approval decisions. Read through cursors of their own (the look-up
+// module is created later); a key not found leaves its fields empty.
+class PurchasingFields
+{
+public:
+    explicit PurchasingFields(TDMobj &dm);
+
+
+private:
+    void setUpRequests();
+    void setUpEnquiries();
+    void setUpOrders();
+    void setUpOrderRowsAll();
+    void setUpApprovals();
+    void setUpSuppliers();
+    void calcOrder(data::Dataset &order);
+    void calcOrderRow(data::Dataset &row);
+
+    bool notePreviewWanted();
+
+    TDMobj &m_dm;
+    tdm::LookupSources m_lookUps;
+    // Whether order rows show NahledPopis here; asked once.
+    std::optional<bool> m_notePreview;
+};
+
+} // namespace core::modules::tdmobj
