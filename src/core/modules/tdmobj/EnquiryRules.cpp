@@ -1,35 +1,15 @@
 #include "core/modules/tdmobj/EnquiryRules.h"
 
 #include "core/data/Guards.h"
-#include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 
 #include <QSqlQuery>
 
-#include <optional>
-
 namespace core::modules::tdmobj {
 
 using namespace Qt::StringLiterals;
 using services::Money;
-
-namespace {
-
-// Runs writes in a transaction of their own unless the caller has one.
-template<typename Writes>
-void inTransaction(db::Connection &connection, Writes writes)
-{
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
-    writes();
-    if (write)
-        write->commit();
-}
-
-} // namespace
 
 EnquiryRules::EnquiryRules(TDMobj &dm)
     : m_dm(dm)

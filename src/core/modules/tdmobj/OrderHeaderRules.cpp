@@ -34,11 +34,6 @@ const QString fixedCostCentre = u"Purchasing/FixedCostCentre"_s;
 // The installation without the delivery-period checks.
 const QString noPeriodChecksInstallation = u"Purchasing/NoDeliveryPeriodChecksInstallation"_s;
 
-void openFresh(data::TableDataset &cursor)
-{
-    cursor.isActive() ? cursor.refresh() : cursor.open();
-}
-
 } // namespace
 
 OrderHeaderRules::OrderHeaderRules(TDMobj &dm)

@@ -2,8 +2,6 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
-#include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
@@ -11,8 +9,6 @@
 
 #include <QLocale>
 #include <QScopeGuard>
-
-#include <optional>
 
 namespace core::modules::tdmobj {
 
@@ -33,11 +29,6 @@ const RequestRules::State *states()
     return list;
 }
 constexpr int stateCount = 3;
-
-void openFresh(data::TableDataset &cursor)
-{
-    cursor.isActive() ? cursor.refresh() : cursor.open();
-}
 
 } // namespace
 
@@ -168,22 +159,18 @@ void RequestRules::appendMaterialDocuments()
     QStringList present;
     for (target.first(); !target.eof(); target.next())
         present << target[u"FileName"_s].asString();
-    db::Connection &connection = m_dm.context().connection;
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
-    for (source.first(); !source.eof(); source.next()) {
-        const QString name = source[u"FileName"_s].asString();
-        if (present.contains(name))
-            continue;
-        target.append();
-        for (const QString &field : {u"FileName"_s, u"FilePopis"_s, u"FilePath"_s})
-            target[field] = source[field].value();
-        target.post();
-        present << name;
-    }
-    if (write)
-        write->commit();
+    inTransaction(m_dm.context().connection, [&] {
+        for (source.first(); !source.eof(); source.next()) {
+            const QString name = source[u"FileName"_s].asString();
+            if (present.contains(name))
+                continue;
+            target.append();
+            for (const QString &field : {u"FileName"_s, u"FilePopis"_s, u"FilePath"_s})
+                target[field] = source[field].value();
+            target.post();
+            present << name;
+        }
+    });
 }
 
 void RequestRules::rowStateChanged(data::Field &flag, const State &state)

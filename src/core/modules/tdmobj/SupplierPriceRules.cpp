@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/tdmobj/BoundWrite.h"
 
 namespace core::modules::tdmobj {
 
@@ -26,7 +27,7 @@ void SupplierPriceRules::partnerChosen(data::Field &partner)
     if (partner.isNull() || partner.asString().isEmpty())
         return;
     data::TableDataset &partners = m_dm.modules().get<TDM2>().fftPartneri;
-    partners.isActive() ? partners.refresh() : partners.open();
+    openFresh(partners);
     if (partners.locate(u"Kod"_s, {partner.value()}))
         return;
     m_dm.context().prompt.warning(tr("Není v číselníku!"));

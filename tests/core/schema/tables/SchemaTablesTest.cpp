@@ -117,7 +117,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
         }
     }
     EXPECT_EQ(allTables().size(), 309u);
-    EXPECT_EQ(fields, 5574);
+    EXPECT_EQ(fields, 5575);
     EXPECT_EQ(indices, 849);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
@@ -131,7 +131,7 @@ TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
     const std::map<FieldType, int> expected{
         {FieldType::String, 2308},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 207},     {FieldType::Int8, 1},
-        {FieldType::Int16, 109},      {FieldType::Word16, 133},   {FieldType::Integer, 152},
+        {FieldType::Int16, 110},      {FieldType::Word16, 133},   {FieldType::Integer, 152},
         {FieldType::Word32, 301},     {FieldType::AutoInc, 43},   {FieldType::Float, 408},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
         {FieldType::DateTime, 386},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
