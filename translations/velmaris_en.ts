@@ -858,15 +858,15 @@
         <translation>The material code is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="128"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="140"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="142"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="207"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="129"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="141"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="143"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="209"/>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="255"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="257"/>
         <source>Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.</source>
         <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
     </message>
@@ -976,6 +976,11 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdmobj/SupplierPriceRules.cpp" line="33"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/DeliveryDates.cpp" line="145"/>
+        <source>Změna &quot;Předpokládaný termín&quot; v hlavičce požadavku č.</source>
+        <translation>Change of &quot;Expected date&quot; in the header of request no.</translation>
     </message>
 </context>
 <context>
@@ -1642,7 +1647,7 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
         <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
         <location filename="../src/core/modules/tdmobj/EnquiryRules.cpp" line="26"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="205"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="207"/>
         <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="50"/>
         <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="62"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>

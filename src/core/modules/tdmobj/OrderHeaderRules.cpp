@@ -40,6 +40,7 @@ OrderHeaderRules::OrderHeaderRules(TDMobj &dm)
     : m_dm(dm)
     , m_issuer(dm)
     , m_currency(dm, dm.fftObjH, dm.fftObjR)
+    , m_dates(dm)
 {
     data::TableDataset &orders = dm.fftObjH;
     orders.events.beforePost = [this](data::Dataset &d) { beforePost(d); };
@@ -161,6 +162,7 @@ void OrderHeaderRules::deliveryDateChanged()
             rows[u"Termin"_s] = date;
             rows.post();
         }
+        m_dates.orderDateChanged();
     } catch (...) {
         write.reset();
         tdm::PostTransaction::release({&rows});

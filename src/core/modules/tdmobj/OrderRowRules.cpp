@@ -9,6 +9,7 @@
 #include "core/modules/tdmobj/BoundWrite.h"
 
 #include <optional>
+#include <utility>
 
 namespace core::modules::tdmobj {
 
@@ -17,6 +18,7 @@ using namespace Qt::StringLiterals;
 OrderRowRules::OrderRowRules(TDMobj &dm)
     : m_dm(dm)
     , m_material(dm)
+    , m_dates(dm)
 {
     data::TableDataset &rows = dm.fftObjR;
     rows.events.onNewRecord = [this](data::Dataset &row) { newRow(row); };
@@ -26,7 +28,24 @@ OrderRowRules::OrderRowRules(TDMobj &dm)
         if (m_material.choose(code, true, true))
             m_material.takeSupplier(code.dataset(), m_dm.fftObjH[u"Partner"_s].value(), true);
     };
+    followDeliveryDate(rows, m_rowDateChanged);
+    followDeliveryDate(dm.tblObjRproc, m_copiedDateChanged);
     m_write = std::make_unique<tdm::PostTransaction>(rows, dm.context().connection);
+}
+
+void OrderRowRules::followDeliveryDate(data::Dataset &cursor, bool &changed)
+{
+    cursor.events.beforePost = [&changed, next = cursor.events.beforePost](data::Dataset &row) {
+        const data::Field &date = row[u"Termin"_s];
+        changed = row.state() == data::Dataset::State::Insert ? !date.isNull()
+                                                              : date.value() != date.oldValue();
+        if (next)
+            next(row);
+    };
+    cursor.events.afterPost = [this, &changed](data::Dataset &row) {
+        if (std::exchange(changed, false))
+            m_dates.rowDateStored(row);
+    };
 }
 
 OrderRowRules::~OrderRowRules() = default;
