@@ -9,6 +9,7 @@
 #include "core/schema/tables/SchemaTables.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 using namespace core::modules;
@@ -274,6 +275,78 @@ TEST_P(PurchaseOrderTest, InactiveSeriesAreHiddenAndASeriesGoesWithItsUsersAndCh
         EXPECT_EQ(users[u"JePlatny"_s].asBool(), main);
     }
     users.post();
+}
+
+TEST_P(PurchaseOrderTest, NewOrderDefaultsDateChecksAndFollowUps)
+{
+    db().exec(u"UPDATE Param SET Currency = ?"_s, {u"Kč"_s});
+    insertRow(u"Kurzy"_s, {{u"Mena"_s, u"CZK"_s}, {u"Od"_s, QDate(2024, 1, 1)},
+                           {u"Do"_s, QDate(2024, 12, 31)}, {u"Kurz"_s, 1.0}});
+    insertRow(u"PohNastr"_s, {{u"EvidCislo"_s, u"N-1"_s}, {u"Stav"_s, u"oprava"_s},
+                              {u"DatPoh"_s, QDate(2024, 3, 20)}});
+    const QVariant movement = scalar(u"SELECT MAX(PorPoh) FROM PohNastr"_s);
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"M1"_s}, {u"NazevMat"_s, u"Ložisko"_s}});
+    insertRow(u"MatDod"_s, {{u"KodMat"_s, u"M1"_s}, {u"Partner"_s, 1}, {u"DodKod"_s, u"6204-2RS"_s},
+                            {u"DodNazev"_s, u"Ložisko kryté"_s}, {u"Pozn"_s, u"balení po 10"_s}});
+    dm->shared().AktRadaObj = addSeries({});
+    auto &order = dm->fftObjH;
+    order.open();
+    order.append();
+    EXPECT_EQ(order[u"Mena"_s].asString(), u"CZK"_s);
+    EXPECT_EQ(prompt.lastText(), u"Akt.kurz CZK pro přepočet je 1"_s);
+    EXPECT_DOUBLE_EQ(order[u"NabKurz"_s].asFloat(), 1.0);
+    EXPECT_EQ(order[u"PlnitOd"_s].asDate(), QDate(2024, 3, 26));
+
+    // A refused date keeps the old one.
+    struct Check
+    {
+        QString field;
+        QDate date;
+        QString message;
+    };
+    const Check checks[] = {
+        {u"PlnitOd"_s, QDate(2024, 3, 25), u"Nelze!\r\nPlnitOd < DatVyst"_s},
+        {u"PlnitDo"_s, QDate(2024, 3, 20), u"Nelze!\r\nPlnitDo < PlnitOd"_s},
+        {u"Termin"_s, QDate(2024, 3, 1),
+         u"Nelze!\r\nTermin < DatVyst\r\n"_s + QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat)
+             + u" < "_s + QLocale().toString(QDate(2024, 3, 26), QLocale::ShortFormat)},
+    };
+    for (const Check &c : checks) {
+        SCOPED_TRACE(c.field.toStdString());
+        const QVariant before = order[c.field].value();
+        EXPECT_THROW(order[c.field] = c.date, core::data::Abort);
+        EXPECT_EQ(prompt.lastText(), c.message);
+        EXPECT_EQ(order[c.field].value(), before);
+    }
+    order[u"Partner"_s] = 1;
+    order[u"PlnitDo"_s] = QDate(2024, 5, 31);
+    order[u"PorPoh"_s] = movement;
+    order.post();
+    EXPECT_EQ(order[u"Termin"_s].asDate(), QDate(2024, 5, 31));
+    EXPECT_EQ(scalar(u"SELECT CisObj FROM PohNastr"_s), order[u"CisObj"_s].value());
+
+    // Rows take the supplier's data and note; a new delivery date and state
+    // reach every row.
+    auto &rows = dm->fftObjR;
+    rows.open();
+    for (int i = 0; i < 2; ++i) {
+        rows.append();
+        EXPECT_EQ(rows[u"Termin"_s].asDate(), QDate(2024, 5, 31));
+        rows[u"KodMat"_s] = u"M1"_s;
+        EXPECT_EQ(rows[u"DodKod"_s].asString(), u"6204-2RS"_s);
+        EXPECT_EQ(rows[u"DodNazev"_s].asString(), u"Ložisko kryté"_s);
+        EXPECT_EQ(rows[u"Popis"_s].asString(), u"balení po 10"_s);
+        rows[u"Mnozstvi"_s] = 1.0;
+        rows.post();
+    }
+    order.edit();
+    order[u"Termin"_s] = QDate(2024, 6, 10);
+    order[u"JeStorno"_s] = true;
+    order.post();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM ObjR WHERE Termin = ? AND JeStorno = ?"_s,
+                     {QDate(2024, 6, 10), true})
+                  .toInt(),
+              2);
 }
 
 } // namespace
