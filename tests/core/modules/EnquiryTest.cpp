@@ -1,6 +1,7 @@
 #include "PurchasingFixture.h"
 
 #include "core/data/Abort.h"
+#include "core/services/BusyIndicator.h"
 #include "core/services/Money.h"
 
 using namespace core::modules;
@@ -13,6 +14,13 @@ QVariant money(double value)
 {
     return Money::fromDouble(value).toSqlValue();
 }
+
+// Records what the program showed: busy on, busy off.
+struct BusyLog : core::services::BusyIndicator
+{
+    void setBusy(bool busy) override { states.push_back(busy); }
+    std::vector<bool> states;
+};
 
 class EnquiryTest : public modulestest::PurchasingTest
 {
@@ -100,7 +108,11 @@ TEST_P(EnquiryTest, TheCatalogueFlagFollowsTheRowsOfOpenEnquiries)
     auto &header = newEnquiry();
     auto &rows = dm->fftPoptR;
 
+    // The program shows itself busy while the flag is checked.
+    BusyLog busy;
+    modules->context().busy = &busy;
     addRow(u"A"_s, 0);
+    EXPECT_EQ(busy.states, (std::vector<bool>{true, false}));
     EXPECT_FALSE(flagged(u"A"_s)); // no quantity, no flag
     rows.edit();
     rows[u"KodMat"_s] = u"B"_s;

@@ -3,6 +3,7 @@
 #include "core/data/Guards.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmobj/BoundWrite.h"
+#include "core/services/BusyScope.h"
 
 #include <QSqlQuery>
 
@@ -27,6 +28,7 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     };
     headers[u"JeKon"_s].onChange = [this](data::Field &finished) {
+        const services::BusyScope busy(m_dm.context().busy);
         if (finished.asBool())
             inTransaction(m_dm.context().connection, [&] {
                 m_flag.releaseFinished(finished.dataset()[u"CisPopt"_s].value());
@@ -41,6 +43,7 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
             m_material.takeSupplier(code.dataset(), m_dm.fftPoptH[u"Partner"_s].value(), false);
     };
     rows.events.beforeDelete = [this](data::Dataset &row) {
+        const services::BusyScope busy(m_dm.context().busy);
         db::Connection &connection = m_dm.context().connection;
         inTransaction(connection, [&] {
             const QString material = row[u"KodMat"_s].asString();
@@ -73,6 +76,7 @@ void EnquiryRules::newRow(data::Dataset &row)
 
 void EnquiryRules::beforeRowPost(data::Dataset &row)
 {
+    const services::BusyScope busy(m_dm.context().busy);
     if (row[u"Mnozstvi"_s].asFloat() <= 0)
         return;
     const QString material = row[u"KodMat"_s].asString();
