@@ -76,6 +76,19 @@ TEST_P(EnquiryTest, NewEnquiryDefaultsAndTheLockOfFinishedOnes)
     addRow(u"A"_s, 1);
     addRow(u"A"_s, 2);
     EXPECT_EQ(dm->fftPoptR[u"Por"_s].asInt(), 2);
+
+    // A row names the first of the header's partners that is its partner.
+    header.edit();
+    header[u"Partner2"_s] = 7;
+    header[u"NazevPartner2"_s] = u"Druhý"_s;
+    header[u"Partner3"_s] = 7;
+    header[u"NazevPartner3"_s] = u"Třetí"_s;
+    header.post();
+    auto &rows = dm->fftPoptR;
+    rows.edit();
+    rows[u"Partner"_s] = 7;
+    rows.post();
+    EXPECT_EQ(rows[u"NazevPartnerCalc"_s].asString(), u"Druhý"_s);
     header.edit();
     header[u"JeKon"_s] = true;
     header.post();

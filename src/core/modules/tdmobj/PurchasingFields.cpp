@@ -172,24 +172,26 @@ void PurchasingFields::calcOrderRow(data::Dataset &row)
         row[u"NahledPopis"_s] = row[u"Popis"_s].asString().left(notePreviewLength);
 }
 
+void PurchasingFields::addOrderData(data::Dataset &target, const QString &orderKey,
+                                    std::initializer_list<std::pair<QString, QString>> fields)
+{
+    for (const auto &[name, source] : fields)
+        m_lookUps.addLookup(target, name, orders, orderOrder, orderKey, source);
+}
+
 void PurchasingFields::setUpOrderRowsAll()
 {
     data::TableDataset &rows = m_dm.fftObjRAll;
     m_lookUps.addLookups(
         rows, {{u"SpecifikaceCalc"_s, materials, materialOrder, u"KodMat"_s, u"Specifikace"_s},
-               {u"NazevMat2"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s},
-               {u"PartnerNazevLookUp"_s, orders, orderOrder, u"CisObj"_s, u"Nazev"_s},
-               {u"PartnerLookUp"_s, orders, orderOrder, u"CisObj"_s, u"Partner"_s},
-               {u"PCisObj"_s, orders, orderOrder, u"CisObj"_s, u"PCisObj"_s},
-               {u"DatVyst"_s, orders, orderOrder, u"CisObj"_s, u"DatVyst"_s},
-               {u"PlnitDo"_s, orders, orderOrder, u"CisObj"_s, u"PlnitDo"_s},
-               {u"SeznamICF"_s, orders, orderOrder, u"CisObj"_s, u"SeznamICF"_s},
-               {u"KdoVyst"_s, orders, orderOrder, u"CisObj"_s, u"KdoVyst"_s},
-               {u"SchvalenoKc"_s, orders, orderOrder, u"CisObj"_s, u"SchvalenoKc"_s},
-               {u"JeFakt"_s, orders, orderOrder, u"CisObj"_s, u"JeFakt"_s},
-               {u"JeCastFakt"_s, orders, orderOrder, u"CisObj"_s, u"JeCastFakt"_s},
-               {u"KcDohad"_s, orders, orderOrder, u"CisObj"_s, u"KcDohad"_s},
-               {u"IDradyObjCalc"_s, orders, orderOrder, u"CisObj"_s, u"IDradyObj"_s}});
+               {u"NazevMat2"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s}});
+    addOrderData(rows, u"CisObj"_s,
+                 {{u"PartnerNazevLookUp"_s, u"Nazev"_s}, {u"PartnerLookUp"_s, u"Partner"_s},
+                  {u"PCisObj"_s, u"PCisObj"_s}, {u"DatVyst"_s, u"DatVyst"_s},
+                  {u"PlnitDo"_s, u"PlnitDo"_s}, {u"SeznamICF"_s, u"SeznamICF"_s},
+                  {u"KdoVyst"_s, u"KdoVyst"_s}, {u"SchvalenoKc"_s, u"SchvalenoKc"_s},
+                  {u"JeFakt"_s, u"JeFakt"_s}, {u"JeCastFakt"_s, u"JeCastFakt"_s},
+                  {u"KcDohad"_s, u"KcDohad"_s}, {u"IDradyObjCalc"_s, u"IDradyObj"_s}});
     rows.addCalculatedField(u"ZbyvaDodatCalc"_s, FieldType::Float);
     for (const QString &sum : {u"SumCenaKcCalc"_s, u"SumCenaCMCalc"_s})
         rows.addCalculatedField(sum, FieldType::Currency);
@@ -215,16 +217,12 @@ void PurchasingFields::setUpApprovals()
         m_lookUps.addLookup(*decisions, u"UISceleJmenoLookUp"_s, users, userOrder, u"SchUis"_s,
                             u"CELEJMENO"_s);
     data::TableDataset &all = m_dm.fftSchvalObjAll;
-    m_lookUps.addLookups(
-        all, {{u"IDradyObj"_s, orders, orderOrder, u"IDobj"_s, u"IDradyObj"_s},
-              {u"TerminCalc"_s, orders, orderOrder, u"IDobj"_s, u"Termin"_s},
-              {u"ZkratkaLookUp"_s, orders, orderOrder, u"IDobj"_s, u"Zkratka"_s},
-              {u"KcNabLookUp"_s, orders, orderOrder, u"IDobj"_s, u"KcNab"_s},
-              {u"PCisObjLookUp"_s, orders, orderOrder, u"IDobj"_s, u"PCisObj"_s},
-              {u"PartnerLookUp"_s, orders, orderOrder, u"IDobj"_s, u"Partner"_s},
-              {u"NazevPartnerLookUp"_s, orders, orderOrder, u"IDobj"_s, u"Nazev"_s},
-              {u"NazevMatCalc"_s, orders, orderOrder, u"IDobj"_s, u"NazevMat"_s},
-              {u"KdoVystLookUp"_s, users, userOrder, u"KdoVyst"_s, u"CELEJMENO"_s}});
+    addOrderData(all, u"IDobj"_s,
+                 {{u"IDradyObj"_s, u"IDradyObj"_s}, {u"TerminCalc"_s, u"Termin"_s},
+                  {u"ZkratkaLookUp"_s, u"Zkratka"_s}, {u"KcNabLookUp"_s, u"KcNab"_s},
+                  {u"PCisObjLookUp"_s, u"PCisObj"_s}, {u"PartnerLookUp"_s, u"Partner"_s},
+                  {u"NazevPartnerLookUp"_s, u"Nazev"_s}, {u"NazevMatCalc"_s, u"NazevMat"_s}});
+    m_lookUps.addLookup(all, u"KdoVystLookUp"_s, users, userOrder, u"KdoVyst"_s, u"CELEJMENO"_s);
     all.addCalculatedField(u"TypRozhLookUp"_s, FieldType::String, 50);
     all.events.onCalcFields = [this](data::Dataset &decision) {
         const QVariant type = decision[u"TypRozh"_s].value();

@@ -2,7 +2,9 @@
 
 #include "core/modules/tdm/LookupSources.h"
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace core::data {
 class Dataset;
@@ -32,6 +34,10 @@ private:
     void setUpOrderRowsAll();
     void setUpApprovals();
     void setUpSuppliers();
+    // Look-ups of the order whose CisObj the target's orderKey holds: pairs
+    // of the target field and the order's field.
+    void addOrderData(data::Dataset &target, const QString &orderKey,
+                      std::initializer_list<std::pair<QString, QString>> fields);
     void calcOrder(data::Dataset &order);
     void calcOrderRow(data::Dataset &row);
 
