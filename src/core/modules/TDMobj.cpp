@@ -38,10 +38,11 @@ TDMobj::~TDMobj() = default;
 void TDMobj::setUpOrder()
 {
     for (data::TableDataset *t :
-         {&fftPozadH, &tblPozadHcln, &fftPoptH, &tblPoptHcln, &fftObjH, &fftObjHz, &fftRadyObj,
-          &fftObjParam, &nxKurzy, &nxObjBudget, &nxObjUcty, &nxObjUctyRady, &fftTypyObj,
-          &nxFazeReseniObj, &nxCisObjProjekty, &tblUisParam, &nxZnamkyDod, &nxZnamkyDodCol,
-          &nxCisKritHDod, &fftPoptR, &nxObjHdat})
+         {&fftPozadH,   &tblPozadHcln,  &fftPoptH,       &tblPoptHcln,     &fftObjH,
+          &fftObjHz,    &fftRadyObj,    &fftObjParam,    &nxKurzy,         &nxObjBudget,
+          &nxObjUcty,   &nxObjUctyRady, &fftTypyObj,     &nxFazeReseniObj, &nxCisObjProjekty,
+          &tblUisParam, &nxZnamkyDod,   &nxZnamkyDodCol, &nxCisKritHDod,   &fftPoptR,
+          &nxObjHdat})
         if (!t->table().indices.empty())
             t->setIndexName(t->table().indices.front().name);
     nxCisTypOpePozad.setIndexName(u"byTyp"_s);
@@ -52,20 +53,31 @@ void TDMobj::setUpOrder()
     nxCisDoprava.setIndexName(u"byTyp"_s);
     nxCisObjPriority.setIndexName(u"byPrior"_s);
     nxCisObjSkupiny.setIndexName(u"bySkup"_s);
-    for (auto &[cursor, fields] :
-         std::initializer_list<std::pair<data::TableDataset *, QString>>{
-             {&fftPozadR, u"CisPozad"_s},       {&fftPozadRAll, u"CisPozad;Por"_s},
-             {&tblPozadRproc, u"CisPozad"_s},   {&tblPozadRcln, u"CisPozad"_s},
-             {&nxDokumentyPozad, u"CisPozad"_s}, {&tblPoptRcln, u"CisPopt"_s},
-             {&nxDokumentyPopt, u"CisPopt"_s},  {&fftObjR, u"CisObj;Por"_s},
-             {&fftObjRAll, u"CisObj;Por"_s},    {&tblObjRproc, u"CisObj;Por"_s},
-             {&fftObjRz, u"CisObj"_s},          {&fftObjRzAll, u"CisObj"_s},
-             {&fftUisRadyObj, u"IDradyObj"_s},  {&fftPostSchObj, u"IDradyObj"_s},
-             {&fftPostSchObjAll, u"IDradyObj"_s}, {&fftSchvalObj, u"IDobj"_s},
-             {&fftSchvalObjF, u"IDobj;PoradiRozh;SchUis"_s}, {&fftMatDod, u"KodMat"_s},
-             {&fftMatDodAll, u"KodMat"_s},      {&nxPartHod, u"IdPartnera"_s},
-             {&nxPartHodArch, u"IdPartnera"_s}, {&nxPartHodPrum, u"IdPartnera"_s},
-             {&fftDokumentyMat, u"KodMat"_s}, {&nxPoptRdat, u"CisPopt"_s},
+    for (auto &[cursor, fields] : std::initializer_list<std::pair<data::TableDataset *, QString>>{
+             {&fftPozadR, u"CisPozad"_s},
+             {&fftPozadRAll, u"CisPozad;Por"_s},
+             {&tblPozadRproc, u"CisPozad"_s},
+             {&tblPozadRcln, u"CisPozad"_s},
+             {&nxDokumentyPozad, u"CisPozad"_s},
+             {&tblPoptRcln, u"CisPopt"_s},
+             {&nxDokumentyPopt, u"CisPopt"_s},
+             {&fftObjR, u"CisObj;Por"_s},
+             {&fftObjRAll, u"CisObj;Por"_s},
+             {&tblObjRproc, u"CisObj;Por"_s},
+             {&fftObjRz, u"CisObj"_s},
+             {&fftObjRzAll, u"CisObj"_s},
+             {&fftUisRadyObj, u"IDradyObj"_s},
+             {&fftPostSchObj, u"IDradyObj"_s},
+             {&fftPostSchObjAll, u"IDradyObj"_s},
+             {&fftSchvalObj, u"IDobj"_s},
+             {&fftSchvalObjF, u"IDobj;PoradiRozh;SchUis"_s},
+             {&fftMatDod, u"KodMat"_s},
+             {&fftMatDodAll, u"KodMat"_s},
+             {&nxPartHod, u"IdPartnera"_s},
+             {&nxPartHodArch, u"IdPartnera"_s},
+             {&nxPartHodPrum, u"IdPartnera"_s},
+             {&fftDokumentyMat, u"KodMat"_s},
+             {&nxPoptRdat, u"CisPopt"_s},
              {&nxObjRdat, u"CisObj"_s}})
         cursor->setIndexFieldNames(fields);
     // Requests and enquiries stay writable in the read-only mode.
@@ -92,7 +104,8 @@ void TDMobj::setUpLinks()
     nxMatCisDat.setIndexName(u"byKodMat"_s);
     qMatCisPoptavka.setSql(tdmobj::quotedSql(
         context().connection,
-        u"SELECT R.{KodMat}, R.{CisPopt} FROM {PoptR} R JOIN {PoptH} H ON H.{CisPopt} = R.{CisPopt} "
+        u"SELECT R.{KodMat}, R.{CisPopt} FROM {PoptR} R JOIN {PoptH} H ON H.{CisPopt} = "
+        u"R.{CisPopt} "
         u"WHERE (H.{JeKon} IS NULL OR NOT H.{JeKon}) AND R.{CisPopt} <> :vCisPopt"_s));
     fftUisRadyObj.setMaster(&fftRadyObj, u"ID"_s);
     fftPostSchObj.setMaster(&fftRadyObj, u"ID"_s);

@@ -27,10 +27,11 @@ class EnquiryTest : public modulestest::PurchasingTest
 protected:
     void addMaterial(const QString &code, double price = 0)
     {
-        insertRow(u"MatCis"_s, {{u"KodMat"_s, code},
-                                {u"NazevMat"_s, QString(u"Materiál "_s + code)},
-                                {u"Cena"_s, money(price)},
-                                {u"JePoptavka"_s, false}});
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, code},
+                   {u"NazevMat"_s, QString(u"Materiál "_s + code)},
+                   {u"Cena"_s, money(price)},
+                   {u"JePoptavka"_s, false}});
     }
 
     // A new stored enquiry of partner 1, current in fftPoptH.
@@ -145,10 +146,9 @@ TEST_P(EnquiryTest, TheCatalogueFlagFollowsTheRowsOfOpenEnquiries)
     EXPECT_FALSE(flagged(u"A"_s));
 
     // B stands in the other open enquiry too: it keeps its flag.
-    insertRow(u"PoptR"_s, {{u"CisPopt"_s, otherNumber},
-                           {u"Por"_s, 1},
-                           {u"KodMat"_s, u"B"_s},
-                           {u"Mnozstvi"_s, 1.0}});
+    insertRow(
+        u"PoptR"_s,
+        {{u"CisPopt"_s, otherNumber}, {u"Por"_s, 1}, {u"KodMat"_s, u"B"_s}, {u"Mnozstvi"_s, 1.0}});
     rows.edit();
     rows[u"KodMat"_s] = u"C"_s;
     rows.post();
@@ -220,19 +220,21 @@ TEST_P(EnquiryTest, PricesConvertBetweenTheTwoCurrencies)
 TEST_P(EnquiryTest, ANewRateOrCurrencyConvertsEveryRow)
 {
     addMaterial(u"A"_s);
-    insertRow(u"MatDod"_s, {{u"KodMat"_s, u"A"_s},
-                            {u"Partner"_s, 1},
-                            {u"DodKod"_s, u"D-A"_s},
-                            {u"DodNazev"_s, u"Ložisko dodavatele"_s},
-                            {u"NabCenaKc"_s, money(50)},
-                            {u"NabCenaCM"_s, money(2)}});
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"A"_s},
+               {u"Partner"_s, 1},
+               {u"DodKod"_s, u"D-A"_s},
+               {u"DodNazev"_s, u"Ložisko dodavatele"_s},
+               {u"NabCenaKc"_s, money(50)},
+               {u"NabCenaCM"_s, money(2)}});
     const QDate issued(2024, 3, 26);
     for (const auto &[currency, from, to, rate] :
          {std::tuple{u"EUR"_s, QDate(2024, 1, 1), QDate(2024, 12, 31), 25.0},
           {u"eur"_s, QDate(2024, 3, 1), issued, 24.5},
           {u"EUR"_s, QDate(2023, 1, 1), QDate(2023, 12, 31), 26.0},
           {u"USD"_s, QDate(2024, 1, 1), QDate(2024, 12, 31), 23.0}})
-        insertRow(u"Kurzy"_s, {{u"Mena"_s, currency}, {u"Od"_s, from}, {u"Do"_s, to}, {u"Kurz"_s, rate}});
+        insertRow(u"Kurzy"_s,
+                  {{u"Mena"_s, currency}, {u"Od"_s, from}, {u"Do"_s, to}, {u"Kurz"_s, rate}});
     auto &header = newEnquiry();
     auto &rows = dm->fftPoptR;
     rows.append();

@@ -20,19 +20,29 @@ protected:
         insertRow(u"PoptH"_s, {{u"Partner"_s, 1}});
         enquiry = scalar(u"SELECT MAX(CisPopt) FROM PoptH"_s).toInt();
         for (const auto &[por, material] : {std::pair{1, u"A"_s}, {2, u"B"_s}}) {
-            insertRow(u"PozadR"_s, {{u"CisPozad"_s, request}, {u"Por"_s, por},
-                                    {u"KodMat"_s, material}, {u"Mnozstvi"_s, 1.0}});
-            insertRow(u"PoptR"_s, {{u"CisPopt"_s, enquiry}, {u"Por"_s, por},
-                                   {u"KodMat"_s, material}, {u"Mnozstvi"_s, 1.0}});
+            insertRow(u"PozadR"_s,
+                      {{u"CisPozad"_s, request},
+                       {u"Por"_s, por},
+                       {u"KodMat"_s, material},
+                       {u"Mnozstvi"_s, 1.0}});
+            insertRow(u"PoptR"_s,
+                      {{u"CisPopt"_s, enquiry},
+                       {u"Por"_s, por},
+                       {u"KodMat"_s, material},
+                       {u"Mnozstvi"_s, 1.0}});
         }
-        insertRow(u"ObjH"_s, {{u"Partner"_s, 1},
-                              {u"CisPozad"_s, request},
-                              {u"CisPopt"_s, enquiry},
-                              {u"DatVyst"_s, QDateTime(QDate(2024, 3, 26), QTime(0, 0))}});
+        insertRow(u"ObjH"_s,
+                  {{u"Partner"_s, 1},
+                   {u"CisPozad"_s, request},
+                   {u"CisPopt"_s, enquiry},
+                   {u"DatVyst"_s, QDateTime(QDate(2024, 3, 26), QTime(0, 0))}});
         order = scalar(u"SELECT MAX(CisObj) FROM ObjH"_s).toInt();
         for (const auto &[por, material] : {std::pair{1, u"A"_s}, {2, u"B"_s}})
-            insertRow(u"ObjR"_s, {{u"CisObj"_s, order}, {u"Por"_s, por},
-                                  {u"KodMat"_s, material}, {u"Mnozstvi"_s, 2.0}});
+            insertRow(u"ObjR"_s,
+                      {{u"CisObj"_s, order},
+                       {u"Por"_s, por},
+                       {u"KodMat"_s, material},
+                       {u"Mnozstvi"_s, 2.0}});
         dm->fftObjH.open();
         dm->fftObjR.open();
     }
@@ -46,10 +56,7 @@ protected:
         rows.post();
     }
 
-    QDate stored(const QString &sql, const QVariant &key)
-    {
-        return scalar(sql, {key}).toDate();
-    }
+    QDate stored(const QString &sql, const QVariant &key) { return scalar(sql, {key}).toDate(); }
 
     int request = 0;
     int enquiry = 0;
@@ -66,13 +73,15 @@ TEST_P(OrderDeliveryDatesTest, AnOrderDateReachesItsRequestAndEnquiry)
     };
     setOrderDate(QDate(2024, 4, 10));
     EXPECT_EQ(stored(u"SELECT Termin FROM ObjR WHERE Por = ?"_s, 2), QDate(2024, 4, 10));
-    EXPECT_FALSE(stored(u"SELECT PredpokladTermin FROM PozadH WHERE CisPozad = ?"_s, request).isValid());
+    EXPECT_FALSE(
+        stored(u"SELECT PredpokladTermin FROM PozadH WHERE CisPozad = ?"_s, request).isValid());
 
     settings.setValue(u"Purchasing/OrderDatesToDocumentsInstallation"_s, u"K1"_s);
     const QDate date(2024, 4, 15);
     setOrderDate(date);
     EXPECT_EQ(stored(u"SELECT PredpokladTermin FROM PozadH WHERE CisPozad = ?"_s, request), date);
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PozadR WHERE PredpokladTermin = ?"_s, {date}).toInt(), 2);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PozadR WHERE PredpokladTermin = ?"_s, {date}).toInt(),
+              2);
     EXPECT_EQ(stored(u"SELECT Termin FROM PoptH WHERE CisPopt = ?"_s, enquiry), date);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PoptR WHERE Termin = ?"_s, {date}).toInt(), 2);
 }
@@ -100,11 +109,14 @@ TEST_P(OrderDeliveryDatesTest, RowDatesSetTheExpectedDatesOfTheRequest)
 {
     settings.setValue(u"Purchasing/RequestDeliveryDateInstallation"_s, u"K1"_s);
     setRowDate(1, QDate(2024, 4, 20));
-    EXPECT_EQ(stored(u"SELECT PredpokladTermin FROM PozadR WHERE Por = ?"_s, 1), QDate(2024, 4, 20));
-    EXPECT_FALSE(stored(u"SELECT PredpokladTermin FROM PozadH WHERE CisPozad = ?"_s, request).isValid());
+    EXPECT_EQ(stored(u"SELECT PredpokladTermin FROM PozadR WHERE Por = ?"_s, 1),
+              QDate(2024, 4, 20));
+    EXPECT_FALSE(
+        stored(u"SELECT PredpokladTermin FROM PozadH WHERE CisPozad = ?"_s, request).isValid());
     EXPECT_TRUE(prompt.texts().isEmpty());
     setRowDate(2, QDate(2024, 4, 22));
-    EXPECT_EQ(scalar(u"SELECT PredpokladTermin FROM PozadH"_s).toDateTime().date(), QDate(2024, 4, 22));
+    EXPECT_EQ(scalar(u"SELECT PredpokladTermin FROM PozadH"_s).toDateTime().date(),
+              QDate(2024, 4, 22));
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_TRUE(prompt.lastText().startsWith(
         u"Změna \"Předpokládaný termín\" v hlavičce požadavku č.%1 - "_s.arg(request)));
@@ -116,7 +128,8 @@ TEST_P(OrderDeliveryDatesTest, RowDatesSetTheExpectedDatesOfTheRequest)
     setRowDate(2, QDate(2024, 4, 25));
     EXPECT_EQ(prompt.lastText(), u"Nelze! Požadavek je ukončen."_s);
     EXPECT_EQ(stored(u"SELECT Termin FROM ObjR WHERE Por = ?"_s, 2), QDate(2024, 4, 25));
-    EXPECT_EQ(stored(u"SELECT PredpokladTermin FROM PozadR WHERE Por = ?"_s, 2), QDate(2024, 4, 22));
+    EXPECT_EQ(stored(u"SELECT PredpokladTermin FROM PozadR WHERE Por = ?"_s, 2),
+              QDate(2024, 4, 22));
 }
 
 } // namespace

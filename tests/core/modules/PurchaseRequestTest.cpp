@@ -22,12 +22,13 @@ protected:
 
     void addMaterial(const QString &code, double maximum, double minimum, double stock)
     {
-        insertRow(u"MatCis"_s, {{u"KodMat"_s, code},
-                                {u"NazevMat"_s, QString(u"Materiál "_s + code)},
-                                {u"Jednotka"_s, u"kg"_s},
-                                {u"MaxLimit"_s, maximum},
-                                {u"MinLimit"_s, minimum},
-                                {u"Mnozstvi"_s, stock}});
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, code},
+                   {u"NazevMat"_s, QString(u"Materiál "_s + code)},
+                   {u"Jednotka"_s, u"kg"_s},
+                   {u"MaxLimit"_s, maximum},
+                   {u"MinLimit"_s, minimum},
+                   {u"Mnozstvi"_s, stock}});
     }
 
     core::data::TableDataset &openRequest(int request)
@@ -58,7 +59,9 @@ TEST_P(PurchaseRequestTest, WhoMayChangeARequestInWhichState)
         {"author found by name in an older request", {{u"KdoVystKodUis"_s, QVariant()}}, 5, {}},
         {"older request, another user", {{u"KdoVystKodUis"_s, QVariant()}}, 6, notAuthor},
         {"author without a full name, by code",
-         {{u"KdoVyst"_s, u"PAVEL"_s}, {u"KdoVystKodUis"_s, 7}}, 7, {}},
+         {{u"KdoVyst"_s, u"PAVEL"_s}, {u"KdoVystKodUis"_s, 7}},
+         7,
+         {}},
         {"processed, right", {{u"Zpracovano"_s, true}}, 6, {}},
         {"processed, no right", {{u"Zpracovano"_s, true}}, 7, noRight},
         {"ordered in part, no right", {{u"Objednano"_s, true}}, 7, noRight},
@@ -142,7 +145,8 @@ TEST_P(PurchaseRequestTest, NewRequestDefaultsMachineCheckAndNotice)
     EXPECT_TRUE(scalar(u"SELECT MsgText FROM Message"_s)
                     .toString()
                     .startsWith(u"Nový požadavek\r\nVystavil: Jan Novák\r\nKdy: "_s));
-    EXPECT_TRUE(scalar(u"SELECT MsgText FROM Message"_s).toString().endsWith(u"Zkratka popisu: Ložiska"_s));
+    EXPECT_TRUE(
+        scalar(u"SELECT MsgText FROM Message"_s).toString().endsWith(u"Zkratka popisu: Ložiska"_s));
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM MsgTarget"_s).toInt(), 1);
     EXPECT_EQ(scalar(u"SELECT MsgRcp FROM MsgTarget"_s).toInt(), 51);
     EXPECT_EQ(scalar(u"SELECT MsgAut FROM MsgTarget"_s).toString(), u"QVX"_s);
@@ -163,14 +167,14 @@ TEST_P(PurchaseRequestTest, RowsNumberTakeHeaderStatesAndChooseMaterial)
 {
     addMaterial(u"M1"_s, 10, 2, 3);
     addMaterial(u"M2"_s, 0, 0, 3);
-    insertRow(u"DokumentyMat"_s, {{u"KodMat"_s, u"M1"_s},
-                                  {u"FileName"_s, u"vykres.pdf"_s},
-                                  {u"FilePopis"_s, u"Výkres"_s},
-                                  {u"FilePath"_s, u"/dok/"_s}});
+    insertRow(u"DokumentyMat"_s,
+              {{u"KodMat"_s, u"M1"_s},
+               {u"FileName"_s, u"vykres.pdf"_s},
+               {u"FilePopis"_s, u"Výkres"_s},
+               {u"FilePath"_s, u"/dok/"_s}});
     const QDateTime ordered(QDate(2024, 3, 20), QTime(0, 0));
-    const int request = addRequest({{u"Termin"_s, QDate(2024, 4, 30)},
-                                    {u"Objednano"_s, true},
-                                    {u"ObjednanoDate"_s, ordered}});
+    const int request = addRequest(
+        {{u"Termin"_s, QDate(2024, 4, 30)}, {u"Objednano"_s, true}, {u"ObjednanoDate"_s, ordered}});
     openRequest(request);
     auto &rows = dm->fftPozadR;
     for (int i = 0; i < 3; ++i) {
@@ -203,7 +207,8 @@ TEST_P(PurchaseRequestTest, RowsNumberTakeHeaderStatesAndChooseMaterial)
     rows.append();
     rows[u"KodMat"_s] = u"M1"_s;
     rows.post();
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DokumentyPozad WHERE CisPozad = ?"_s, {request}).toInt(), 1);
+    EXPECT_EQ(
+        scalar(u"SELECT COUNT(*) FROM DokumentyPozad WHERE CisPozad = ?"_s, {request}).toInt(), 1);
     EXPECT_EQ(scalar(u"SELECT FilePopis FROM DokumentyPozad"_s).toString(), u"Výkres"_s);
 
     prompt.clear();
@@ -220,10 +225,11 @@ TEST_P(PurchaseRequestTest, RowStatesRollUpIntoTheHeader)
     addMaterial(u"B"_s, 0, 0, 0);
     const int request = addRequest();
     for (const auto &[por, material] : {std::pair{1, u"A"_s}, {2, u"B"_s}})
-        insertRow(u"PozadR"_s, {{u"CisPozad"_s, request},
-                                {u"Por"_s, por},
-                                {u"KodMat"_s, material},
-                                {u"Mnozstvi"_s, 1.0}});
+        insertRow(u"PozadR"_s,
+                  {{u"CisPozad"_s, request},
+                   {u"Por"_s, por},
+                   {u"KodMat"_s, material},
+                   {u"Mnozstvi"_s, 1.0}});
     auto &header = openRequest(request);
     auto &rows = dm->fftPozadR;
     const auto setOrdered = [&](int por, bool on) {
@@ -259,7 +265,8 @@ TEST_P(PurchaseRequestTest, RowStatesRollUpIntoTheHeader)
     // Switching a row off clears its date and leaves the header.
     prompt.clear();
     setOrdered(2, false);
-    EXPECT_TRUE(stored(u"SELECT ObjednanoDate FROM PozadR WHERE CisPozad = ? AND Por = 2"_s).isNull());
+    EXPECT_TRUE(
+        stored(u"SELECT ObjednanoDate FROM PozadR WHERE CisPozad = ? AND Por = 2"_s).isNull());
     EXPECT_TRUE(stored(u"SELECT Objednano FROM PozadH WHERE CisPozad = ?"_s).toBool());
     EXPECT_TRUE(prompt.texts().isEmpty());
 }

@@ -13,7 +13,8 @@ namespace {
 class PurchasingCodeListsTest : public modulestest::PurchasingTest
 {
 protected:
-    int addOrder(int series, const QDateTime &issued, double offered, const QVariantMap &values = {})
+    int addOrder(int series, const QDateTime &issued, double offered,
+                 const QVariantMap &values = {})
     {
         QVariantMap row{{u"IDradyObj"_s, series},
                         {u"Partner"_s, 1},
@@ -34,15 +35,16 @@ TEST_P(PurchasingCodeListsTest, BudgetsAndSumsFollowTheSeriesOfTheCurrentDecisio
     addOrder(1, march.addDays(9), 1000, {{u"JeZamitnuto"_s, true}});
     addOrder(1, march.addDays(14), 7, {{u"JeStorno"_s, true}, {u"JeKon"_s, true}});
     const int first = addOrder(1, march.addMonths(1), 3); // after the period
-    insertRow(u"ObjBudget"_s, {{u"IDradyObj"_s, 1},
-                               {u"Od"_s, march},
-                               {u"Budget"_s, Money::fromWhole(500).toSqlValue()}});
+    insertRow(
+        u"ObjBudget"_s,
+        {{u"IDradyObj"_s, 1}, {u"Od"_s, march}, {u"Budget"_s, Money::fromWhole(500).toSqlValue()}});
     const auto decideOn = [&](int order) {
-        insertRow(u"SchvalObj"_s, {{u"IDobj"_s, order},
-                                   {u"KdoVyst"_s, 5},
-                                   {u"KdyVyst"_s, march},
-                                   {u"DoKdySchv"_s, march},
-                                   {u"SchUis"_s, 6}});
+        insertRow(u"SchvalObj"_s,
+                  {{u"IDobj"_s, order},
+                   {u"KdoVyst"_s, 5},
+                   {u"KdyVyst"_s, march},
+                   {u"DoKdySchv"_s, march},
+                   {u"SchUis"_s, 6}});
         auto &decisions = dm->fftSchvalObjAll;
         decisions.isActive() ? decisions.refresh() : decisions.open();
         ASSERT_TRUE(decisions.locate(u"IDobj"_s, {order}));
@@ -78,14 +80,15 @@ TEST_P(PurchasingCodeListsTest, BudgetsAndSumsFollowTheSeriesOfTheCurrentDecisio
 
 TEST_P(PurchasingCodeListsTest, AccountsFollowTheCostCentreOfTheChosenSeries)
 {
-    for (const auto &[account, centre] :
-         {std::pair{u"501"_s, QVariant(u"S1"_s)}, {u"502"_s, QVariant(u"S1"_s)},
-          {u"503"_s, QVariant(u"S2"_s)}, {u"504"_s, QVariant()}})
+    for (const auto &[account, centre] : {std::pair{u"501"_s, QVariant(u"S1"_s)},
+                                          {u"502"_s, QVariant(u"S1"_s)},
+                                          {u"503"_s, QVariant(u"S2"_s)},
+                                          {u"504"_s, QVariant()}})
         insertRow(u"ObjUcty"_s, {{u"Ucet"_s, account}, {u"Stredisko"_s, centre}});
     auto &accounts = dm->nxObjUctyRady;
-    for (const auto &[centre, shown] :
-         {std::pair{QString(), QStringList{u"504"_s}}, {u"S1"_s, QStringList{u"501"_s, u"502"_s}},
-          {u"s1"_s, QStringList{}}}) {
+    for (const auto &[centre, shown] : {std::pair{QString(), QStringList{u"504"_s}},
+                                        {u"S1"_s, QStringList{u"501"_s, u"502"_s}},
+                                        {u"s1"_s, QStringList{}}}) {
         shellValues.AktStrediskoRadyObj = centre;
         accounts.isActive() ? accounts.refresh() : accounts.open();
         QStringList seen;
@@ -97,8 +100,11 @@ TEST_P(PurchasingCodeListsTest, AccountsFollowTheCostCentreOfTheChosenSeries)
 
 TEST_P(PurchasingCodeListsTest, SupplierRowsNameKnownPartners)
 {
-    insertRow(u"Partneri"_s, {{u"Kod"_s, 1}, {u"Nazev"_s, u"Ložiska s.r.o."_s},
-                              {u"KodABRA"_s, u"LOZ"_s}, {u"JeNeaktivni"_s, false}});
+    insertRow(u"Partneri"_s,
+              {{u"Kod"_s, 1},
+               {u"Nazev"_s, u"Ložiska s.r.o."_s},
+               {u"KodABRA"_s, u"LOZ"_s},
+               {u"JeNeaktivni"_s, false}});
     insertRow(u"MatCis"_s, {{u"KodMat"_s, u"M1"_s}, {u"NazevMat"_s, u"Ložisko"_s}});
     auto &dm2 = modules->get<TDM2>();
     dm2.fftMatCis.open();
@@ -136,19 +142,30 @@ TEST_P(PurchasingCodeListsTest, SupplierRowsNameKnownPartners)
 
 TEST_P(PurchasingCodeListsTest, OrderFieldsShowInvoiceDatesAndRowValues)
 {
-    insertRow(u"Partneri"_s, {{u"Kod"_s, 1}, {u"Nazev"_s, u"Ložiska s.r.o."_s},
-                              {u"DnuFakturaPoDodavce"_s, 14}, {u"JeNeaktivni"_s, false}});
-    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"M1"_s}, {u"NazevMat"_s, u"Ložisko"_s},
-                            {u"Cena"_s, Money::fromWhole(9).toSqlValue()}});
+    insertRow(u"Partneri"_s,
+              {{u"Kod"_s, 1},
+               {u"Nazev"_s, u"Ložiska s.r.o."_s},
+               {u"DnuFakturaPoDodavce"_s, 14},
+               {u"JeNeaktivni"_s, false}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"M1"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"Cena"_s, Money::fromWhole(9).toSqlValue()}});
     const QDateTime issued(QDate(2024, 3, 1), QTime(0, 0));
-    addOrder(1, issued, 0, {{u"DatumPrij"_s, QDate(2024, 4, 10)}, {u"PlanDatumDodani"_s, QDate(2024, 5, 1)}});
-    const int planned = addOrder(1, issued, 0, {{u"PlanDatumDodani"_s, QDate(2024, 5, 1)},
-                                                {u"SchvalenoKc"_s, Money::fromWhole(100).toSqlValue()},
-                                                {u"KcFakt"_s, Money::fromWhole(30).toSqlValue()}});
+    addOrder(1, issued, 0,
+             {{u"DatumPrij"_s, QDate(2024, 4, 10)}, {u"PlanDatumDodani"_s, QDate(2024, 5, 1)}});
+    const int planned = addOrder(1, issued, 0,
+                                 {{u"PlanDatumDodani"_s, QDate(2024, 5, 1)},
+                                  {u"SchvalenoKc"_s, Money::fromWhole(100).toSqlValue()},
+                                  {u"KcFakt"_s, Money::fromWhole(30).toSqlValue()}});
     for (const auto &[material, por] : {std::pair{u"M1"_s, 1}, {u"TXT"_s, 2}})
-        insertRow(u"ObjR"_s, {{u"CisObj"_s, planned}, {u"Por"_s, por}, {u"KodMat"_s, material},
-                              {u"Mnozstvi"_s, 2.5}, {u"MnozPrij"_s, 1.0},
-                              {u"NabCenaKc"_s, Money::fromWhole(10).toSqlValue()}});
+        insertRow(u"ObjR"_s,
+                  {{u"CisObj"_s, planned},
+                   {u"Por"_s, por},
+                   {u"KodMat"_s, material},
+                   {u"Mnozstvi"_s, 2.5},
+                   {u"MnozPrij"_s, 1.0},
+                   {u"NabCenaKc"_s, Money::fromWhole(10).toSqlValue()}});
     auto &orders = dm->fftObjH;
     orders.open();
     EXPECT_EQ(orders[u"PlanDatumFaktCalc"_s].asDate(), QDate(2024, 4, 24));

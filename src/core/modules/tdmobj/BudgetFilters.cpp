@@ -14,11 +14,11 @@ namespace {
 // such orders.
 QString budgetSql(const db::Connection &connection, const QString &dateField)
 {
-    return quotedSql(connection,
-                     u"SELECT {IDradyObj}, CAST(SUM(CASE WHEN {%1} >= :DatumOd AND {%1} <= :DatumDo "
-                     u"AND ({JeZamitnuto} IS NULL OR NOT {JeZamitnuto}) THEN {KcNab} ELSE 0 END) AS BIGINT) "
-                     u"AS {KcNab} FROM {ObjH} GROUP BY {IDradyObj} ORDER BY {IDradyObj}"_s.arg(
-                         dateField));
+    return quotedSql(
+        connection,
+        u"SELECT {IDradyObj}, CAST(SUM(CASE WHEN {%1} >= :DatumOd AND {%1} <= :DatumDo "
+        u"AND ({JeZamitnuto} IS NULL OR NOT {JeZamitnuto}) THEN {KcNab} ELSE 0 END) AS BIGINT) "
+        u"AS {KcNab} FROM {ObjH} GROUP BY {IDradyObj} ORDER BY {IDradyObj}"_s.arg(dateField));
 }
 
 } // namespace
@@ -36,9 +36,9 @@ BudgetFilters::BudgetFilters(TDMobj &dm)
         const data::Field &series = decisions[u"IDradyObj"_s];
         return !series.isNull() && row[u"IDradyObj"_s].asLargeInt() == series.asLargeInt();
     };
-    for (data::Dataset *budgets : {static_cast<data::Dataset *>(&dm.tblObjBudget),
-                                   static_cast<data::Dataset *>(&dm.qBudget),
-                                   static_cast<data::Dataset *>(&dm.qBudgetKorvel)}) {
+    for (data::Dataset *budgets :
+         {static_cast<data::Dataset *>(&dm.tblObjBudget), static_cast<data::Dataset *>(&dm.qBudget),
+          static_cast<data::Dataset *>(&dm.qBudgetKorvel)}) {
         budgets->events.onFilterRecord = ofCurrentDecision;
         budgets->setFiltered(true);
     }

@@ -55,7 +55,8 @@ void DeliveryDates::orderDateChanged()
 {
     const data::TableDataset &order = m_dm.fftObjH;
     const QDate date = order[u"Termin"_s].asDate();
-    if (!date.isValid() || !tdm2::installationRule(m_dm.modules().get<TDM>(), toDocumentsInstallation))
+    if (!date.isValid()
+        || !tdm2::installationRule(m_dm.modules().get<TDM>(), toDocumentsInstallation))
         return;
     // Found by key with the number bound, never by a filter text built from it.
     if (const QVariant request = order[u"CisPozad"_s].value(); request.toLongLong() != 0)
@@ -141,10 +142,9 @@ void DeliveryDates::requestHeaderFollowsRows()
     header.edit();
     header[u"PredpokladTermin"_s] = QDateTime(latest, QTime(0, 0));
     header.post();
-    m_dm.context().prompt.message(
-        tr("Změna \"Předpokládaný termín\" v hlavičce požadavku č.")
-        + header[u"CisPozad"_s].asString() + u" - "_s
-        + QLocale().toString(latest, QLocale::ShortFormat));
+    m_dm.context().prompt.message(tr("Změna \"Předpokládaný termín\" v hlavičce požadavku č.")
+                                  + header[u"CisPozad"_s].asString() + u" - "_s
+                                  + QLocale().toString(latest, QLocale::ShortFormat));
 }
 
 } // namespace core::modules::tdmobj

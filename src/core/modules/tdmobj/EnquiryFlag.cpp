@@ -42,8 +42,9 @@ void EnquiryFlag::release(const QString &material, const QVariant &enquiry, cons
 {
     db::Connection &connection = m_dm.context().connection;
     const QVariant others = connection.scalar(
-        quotedSql(connection, u"SELECT COUNT(*) FROM {PoptR} WHERE {CisPopt} = ? AND {KodMat} = ? "
-                              u"AND {Por} <> ?"_s),
+        quotedSql(connection,
+                  u"SELECT COUNT(*) FROM {PoptR} WHERE {CisPopt} = ? AND {KodMat} = ? "
+                  u"AND {Por} <> ?"_s),
         {enquiry, material, row});
     if (others.toInt() > 0 || inOtherOpenEnquiry(material, enquiry))
         return;

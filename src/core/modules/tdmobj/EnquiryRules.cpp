@@ -103,9 +103,10 @@ void EnquiryRules::PrepocetSum()
     Money catalogue;
     {
         QSqlQuery rows = connection.exec(
-            quotedSql(connection, u"SELECT R.{Mnozstvi}, R.{NabCenaKc}, M.{Cena} FROM {PoptR} R "
-                                  u"LEFT JOIN {MatCis} M ON M.{KodMat} = R.{KodMat} "
-                                  u"WHERE R.{CisPopt} = ?"_s),
+            quotedSql(connection,
+                      u"SELECT R.{Mnozstvi}, R.{NabCenaKc}, M.{Cena} FROM {PoptR} R "
+                      u"LEFT JOIN {MatCis} M ON M.{KodMat} = R.{KodMat} "
+                      u"WHERE R.{CisPopt} = ?"_s),
             {enquiry});
         while (rows.next()) {
             const double quantity = rows.value(0).toDouble();

@@ -126,9 +126,10 @@ void OrderHeaderRules::checkDate(data::Field &field, const QVariant &value)
     if (field.name() == u"Termin"_s) {
         if (date.isValid() && issued.isValid() && issued > date) {
             const QLocale locale;
-            data::refuse(prompt, tr("Nelze!") + u"\r\n"_s + u"Termin < DatVyst"_s + u"\r\n"_s
-                                     + locale.toString(date, QLocale::ShortFormat) + u" < "_s
-                                     + locale.toString(issued, QLocale::ShortFormat));
+            data::refuse(prompt,
+                         tr("Nelze!") + u"\r\n"_s + u"Termin < DatVyst"_s + u"\r\n"_s
+                             + locale.toString(date, QLocale::ShortFormat) + u" < "_s
+                             + locale.toString(issued, QLocale::ShortFormat));
         }
         return;
     }
@@ -250,8 +251,7 @@ void OrderHeaderRules::logDeletion(int order)
     const QString line =
         deletionLine(m_dm.context().now(), order, m_dm.context().connection.params().database,
                      m_issuer.code(), m_issuer.fullName());
-    if (folder.isEmpty() || !QDir().mkpath(folder)
-        || !log.open(QIODevice::Append | QIODevice::Text)
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !log.open(QIODevice::Append | QIODevice::Text)
         || log.write((line + u'\n').toUtf8()) < 0) {
         m_dm.context().prompt.warning(
             tr("Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.")

@@ -65,8 +65,8 @@ void OrderRowRules::beforePost(data::Dataset &row)
 {
     const data::Field &quantity = row[u"Mnozstvi"_s];
     const double now = quantity.asFloat();
-    const QVariant before = row.state() == data::Dataset::State::Insert ? QVariant()
-                                                                         : quantity.oldValue();
+    const QVariant before =
+        row.state() == data::Dataset::State::Insert ? QVariant() : quantity.oldValue();
     if (!before.isNull() && before.toDouble() == now)
         return;
     const double change = before.toDouble() > 0 ? now - before.toDouble() : now;

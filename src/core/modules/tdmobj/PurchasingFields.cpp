@@ -52,8 +52,9 @@ void PurchasingFields::setUpRequests()
                                   static_cast<data::Dataset *>(&m_dm.fftPoptH),
                                   static_cast<data::Dataset *>(&m_dm.fftObjH)})
         m_lookUps.addLookups(
-            *header, {{u"NazevOperaceLookUp"_s, operations, u"byTyp"_s, u"TypOperace"_s, u"Nazev"_s},
-                      {u"OddeleniLookUp"_s, operations, u"byTyp"_s, u"TypOperace"_s, u"Oddeleni"_s}});
+            *header,
+            {{u"NazevOperaceLookUp"_s, operations, u"byTyp"_s, u"TypOperace"_s, u"Nazev"_s},
+             {u"OddeleniLookUp"_s, operations, u"byTyp"_s, u"TypOperace"_s, u"Oddeleni"_s}});
     m_lookUps.addLookups(
         m_dm.fftPozadR,
         {{u"NazevMatLookUp"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat"_s},
@@ -66,23 +67,29 @@ void PurchasingFields::setUpRequests()
 void PurchasingFields::setUpEnquiries()
 {
     data::TableDataset &header = m_dm.fftPoptH;
-    const std::pair<QString, QString> partnerFields[] = {
-        {u"NazevPartnerLookUp"_s, u"Nazev"_s}, {u"ZkratkaPartnerLookUp"_s, u"Zkratka"_s},
-        {u"MailLookUp"_s, u"Mail"_s},          {u"TelLookUp"_s, u"Tel"_s},
-        {u"ICOLookUp"_s, u"ICO"_s},            {u"ZemeLookUp"_s, u"Zeme"_s},
-        {u"PSCLookUp"_s, u"PSC"_s},            {u"MestoLookUp"_s, u"Mesto"_s},
-        {u"UliceLookUp"_s, u"Ulice"_s},        {u"FaxLookUp"_s, u"Fax"_s},
-        {u"WWWLookUp"_s, u"www"_s},            {u"KontOsobaLookUp"_s, u"KontOsoba"_s}};
+    const std::pair<QString, QString> partnerFields[] = {{u"NazevPartnerLookUp"_s, u"Nazev"_s},
+                                                         {u"ZkratkaPartnerLookUp"_s, u"Zkratka"_s},
+                                                         {u"MailLookUp"_s, u"Mail"_s},
+                                                         {u"TelLookUp"_s, u"Tel"_s},
+                                                         {u"ICOLookUp"_s, u"ICO"_s},
+                                                         {u"ZemeLookUp"_s, u"Zeme"_s},
+                                                         {u"PSCLookUp"_s, u"PSC"_s},
+                                                         {u"MestoLookUp"_s, u"Mesto"_s},
+                                                         {u"UliceLookUp"_s, u"Ulice"_s},
+                                                         {u"FaxLookUp"_s, u"Fax"_s},
+                                                         {u"WWWLookUp"_s, u"www"_s},
+                                                         {u"KontOsobaLookUp"_s, u"KontOsoba"_s}};
     for (const auto &[name, source] : partnerFields)
         m_lookUps.addLookup(header, name, partners, partnerOrder, u"Partner"_s, source);
 
     data::TableDataset &rows = m_dm.fftPoptR;
     m_lookUps.addLookups(
-        rows, {{u"CenaMatLookUp"_s, materials, materialOrder, u"KodMat"_s, u"Cena"_s},
-               {u"NazevMat2Calc"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s},
-               {u"JinyKodMatCalc"_s, materials, materialOrder, u"KodMat"_s, u"JinyKodMat"_s},
-               {u"MnozstviCalc"_s, materials, materialOrder, u"KodMat"_s, u"Mnozstvi"_s},
-               {u"MaxLimitCalc"_s, materials, materialOrder, u"KodMat"_s, u"MaxLimit"_s}});
+        rows,
+        {{u"CenaMatLookUp"_s, materials, materialOrder, u"KodMat"_s, u"Cena"_s},
+         {u"NazevMat2Calc"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s},
+         {u"JinyKodMatCalc"_s, materials, materialOrder, u"KodMat"_s, u"JinyKodMat"_s},
+         {u"MnozstviCalc"_s, materials, materialOrder, u"KodMat"_s, u"Mnozstvi"_s},
+         {u"MaxLimitCalc"_s, materials, materialOrder, u"KodMat"_s, u"MaxLimit"_s}});
     rows.addCalculatedField(u"SumCenaKcCalc"_s, FieldType::Currency);
     rows.addCalculatedField(u"SumCenaMatKcCalc"_s, FieldType::Currency);
     rows.addCalculatedField(u"NazevPartnerCalc"_s, FieldType::String, 80);
@@ -127,13 +134,14 @@ void PurchasingFields::setUpOrders()
 
     data::TableDataset &rows = m_dm.fftObjR;
     m_lookUps.addLookups(
-        rows, {{u"CenaMatLookUp"_s, materials, materialOrder, u"KodMat"_s, u"Cena"_s},
-               {u"PlanCenaCalc"_s, materials, materialOrder, u"KodMat"_s, u"CenaPlan"_s},
-               {u"JinyKodMatCalc"_s, materials, materialOrder, u"KodMat"_s, u"JinyKodMat"_s},
-               {u"SpecifikaceCalc"_s, materials, materialOrder, u"KodMat"_s, u"Specifikace"_s},
-               {u"NazevMat2"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s},
-               // The catalogue's own code: set exactly when the material exists.
-               {u"KodMatLookUp"_s, materials, materialOrder, u"KodMat"_s, u"KodMat"_s}});
+        rows,
+        {{u"CenaMatLookUp"_s, materials, materialOrder, u"KodMat"_s, u"Cena"_s},
+         {u"PlanCenaCalc"_s, materials, materialOrder, u"KodMat"_s, u"CenaPlan"_s},
+         {u"JinyKodMatCalc"_s, materials, materialOrder, u"KodMat"_s, u"JinyKodMat"_s},
+         {u"SpecifikaceCalc"_s, materials, materialOrder, u"KodMat"_s, u"Specifikace"_s},
+         {u"NazevMat2"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s},
+         // The catalogue's own code: set exactly when the material exists.
+         {u"KodMatLookUp"_s, materials, materialOrder, u"KodMat"_s, u"KodMat"_s}});
     for (const QString &sum : {u"SumCenaKcCalc"_s, u"SumCenaCMCalc"_s, u"SumCenaMatKcCalc"_s})
         rows.addCalculatedField(sum, FieldType::Currency);
     rows.addCalculatedField(u"JeZMatCis"_s, FieldType::Boolean);
@@ -183,15 +191,22 @@ void PurchasingFields::setUpOrderRowsAll()
 {
     data::TableDataset &rows = m_dm.fftObjRAll;
     m_lookUps.addLookups(
-        rows, {{u"SpecifikaceCalc"_s, materials, materialOrder, u"KodMat"_s, u"Specifikace"_s},
-               {u"NazevMat2"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s}});
+        rows,
+        {{u"SpecifikaceCalc"_s, materials, materialOrder, u"KodMat"_s, u"Specifikace"_s},
+         {u"NazevMat2"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s}});
     addOrderData(rows, u"CisObj"_s,
-                 {{u"PartnerNazevLookUp"_s, u"Nazev"_s}, {u"PartnerLookUp"_s, u"Partner"_s},
-                  {u"PCisObj"_s, u"PCisObj"_s}, {u"DatVyst"_s, u"DatVyst"_s},
-                  {u"PlnitDo"_s, u"PlnitDo"_s}, {u"SeznamICF"_s, u"SeznamICF"_s},
-                  {u"KdoVyst"_s, u"KdoVyst"_s}, {u"SchvalenoKc"_s, u"SchvalenoKc"_s},
-                  {u"JeFakt"_s, u"JeFakt"_s}, {u"JeCastFakt"_s, u"JeCastFakt"_s},
-                  {u"KcDohad"_s, u"KcDohad"_s}, {u"IDradyObjCalc"_s, u"IDradyObj"_s}});
+                 {{u"PartnerNazevLookUp"_s, u"Nazev"_s},
+                  {u"PartnerLookUp"_s, u"Partner"_s},
+                  {u"PCisObj"_s, u"PCisObj"_s},
+                  {u"DatVyst"_s, u"DatVyst"_s},
+                  {u"PlnitDo"_s, u"PlnitDo"_s},
+                  {u"SeznamICF"_s, u"SeznamICF"_s},
+                  {u"KdoVyst"_s, u"KdoVyst"_s},
+                  {u"SchvalenoKc"_s, u"SchvalenoKc"_s},
+                  {u"JeFakt"_s, u"JeFakt"_s},
+                  {u"JeCastFakt"_s, u"JeCastFakt"_s},
+                  {u"KcDohad"_s, u"KcDohad"_s},
+                  {u"IDradyObjCalc"_s, u"IDradyObj"_s}});
     rows.addCalculatedField(u"ZbyvaDodatCalc"_s, FieldType::Float);
     for (const QString &sum : {u"SumCenaKcCalc"_s, u"SumCenaCMCalc"_s})
         rows.addCalculatedField(sum, FieldType::Currency);
@@ -218,10 +233,14 @@ void PurchasingFields::setUpApprovals()
                             u"CELEJMENO"_s);
     data::TableDataset &all = m_dm.fftSchvalObjAll;
     addOrderData(all, u"IDobj"_s,
-                 {{u"IDradyObj"_s, u"IDradyObj"_s}, {u"TerminCalc"_s, u"Termin"_s},
-                  {u"ZkratkaLookUp"_s, u"Zkratka"_s}, {u"KcNabLookUp"_s, u"KcNab"_s},
-                  {u"PCisObjLookUp"_s, u"PCisObj"_s}, {u"PartnerLookUp"_s, u"Partner"_s},
-                  {u"NazevPartnerLookUp"_s, u"Nazev"_s}, {u"NazevMatCalc"_s, u"NazevMat"_s}});
+                 {{u"IDradyObj"_s, u"IDradyObj"_s},
+                  {u"TerminCalc"_s, u"Termin"_s},
+                  {u"ZkratkaLookUp"_s, u"Zkratka"_s},
+                  {u"KcNabLookUp"_s, u"KcNab"_s},
+                  {u"PCisObjLookUp"_s, u"PCisObj"_s},
+                  {u"PartnerLookUp"_s, u"Partner"_s},
+                  {u"NazevPartnerLookUp"_s, u"Nazev"_s},
+                  {u"NazevMatCalc"_s, u"NazevMat"_s}});
     m_lookUps.addLookup(all, u"KdoVystLookUp"_s, users, userOrder, u"KdoVyst"_s, u"CELEJMENO"_s);
     all.addCalculatedField(u"TypRozhLookUp"_s, FieldType::String, 50);
     all.events.onCalcFields = [this](data::Dataset &decision) {

@@ -26,7 +26,6 @@ class PurchasingFields
 public:
     explicit PurchasingFields(TDMobj &dm);
 
-
 private:
     void setUpRequests();
     void setUpEnquiries();
@@ -40,7 +39,6 @@ private:
                       std::initializer_list<std::pair<QString, QString>> fields);
     void calcOrder(data::Dataset &order);
     void calcOrderRow(data::Dataset &row);
-
     bool notePreviewWanted();
 
     TDMobj &m_dm;

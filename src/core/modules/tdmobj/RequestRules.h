@@ -38,7 +38,6 @@ public:
         QString rowDate;
         QString headerDate;
         const char *message; // "Změna … v hlavičce - ", followed by the date
-
     };
 
 private:
