@@ -176,6 +176,15 @@ TEST_P(EnquiryTest, TheCatalogueFlagFollowsTheRowsOfOpenEnquiries)
     header[u"JeKon"_s] = true;
     header.post();
     EXPECT_FALSE(flagged(u"B"_s));
+
+    // A deleted open enquiry takes its rows and their flags with it.
+    newEnquiry();
+    addRow(u"C"_s, 1);
+    EXPECT_TRUE(flagged(u"C"_s));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    header.remove();
+    EXPECT_FALSE(flagged(u"C"_s));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PoptR WHERE KodMat = 'C'"_s).toInt(), 0);
 }
 
 TEST_P(EnquiryTest, PricesConvertBetweenTheTwoCurrencies)

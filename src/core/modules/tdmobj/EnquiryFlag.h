@@ -23,8 +23,8 @@ public:
     // Clears the flag unless another row of the enquiry (other than row) or a
     // row of another open enquiry names the material.
     void release(const QString &material, const QVariant &enquiry, const QVariant &row);
-    // The enquiry was finished: its materials not in another open enquiry
-    // lose the flag.
+    // The enquiry was finished or is being deleted: its materials not in
+    // another open enquiry lose the flag.
     void releaseFinished(const QVariant &enquiry);
 
 private:

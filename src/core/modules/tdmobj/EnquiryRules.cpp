@@ -22,10 +22,11 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
     data::TableDataset &headers = dm.fftPoptH;
     headers.events.onNewRecord = [this](data::Dataset &h) { m_issuer.fillNewDocument(h); };
     headers.events.beforeEdit = [this](data::Dataset &) { lockFinished(); };
-    headers.events.beforeDelete = [this](data::Dataset &) {
+    headers.events.beforeDelete = [this](data::Dataset &header) {
         data::requireDeleteYes(m_dm.context().prompt,
                                QCoreApplication::translate(
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
+        deleteEnquiry(header);
     };
     headers[u"JeKon"_s].onChange = [this](data::Field &finished) {
         const services::BusyScope busy(m_dm.context().busy);
@@ -60,6 +61,21 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
     rows.events.beforePost = [this](data::Dataset &r) { beforeRowPost(r); };
     rows.events.afterPost = [this](data::Dataset &) { PrepocetSum(); };
     m_rowWrite = std::make_unique<tdm::PostTransaction>(rows, dm.context().connection);
+}
+
+void EnquiryRules::deleteEnquiry(const data::Dataset &header)
+{
+    const services::BusyScope busy(m_dm.context().busy);
+    db::Connection &connection = m_dm.context().connection;
+    const QVariant enquiry = header[u"CisPopt"_s].value();
+    inTransaction(connection, [&] {
+        // Its rows go with it: their materials are released as if deleted
+        // one by one.
+        m_flag.releaseFinished(enquiry);
+        // The enquiry goes in the same transaction (its rows by the table's
+        // cascade); the cursor's own delete then finds nothing left to remove.
+        boundWrite(connection, u"PoptH"_s, u"DELETE FROM {PoptH} WHERE {CisPopt} = ?"_s, {enquiry});
+    });
 }
 
 void EnquiryRules::lockFinished()

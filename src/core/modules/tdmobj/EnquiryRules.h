@@ -37,6 +37,7 @@ public:
     void PrepocetSum();
 
 private:
+    void deleteEnquiry(const data::Dataset &header);
     void lockFinished();
     void newRow(data::Dataset &row);
     void beforeRowPost(data::Dataset &row);
