@@ -226,6 +226,24 @@ TEST_P(PurchaseOrderTest, RowsKeepTheQuantityOnOrderAndAnOrderGoesWhole)
     rows[u"Mnozstvi"_s] = 8.0;
     rows.post();
     EXPECT_DOUBLE_EQ(onOrder(), 8.0);
+    // Another material on the stored row takes the row's quantity with it.
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"M2"_s}, {u"NazevMat"_s, u"Těsnění"_s}});
+    const auto onOrderOf = [&](const QString &code) {
+        return scalar(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = ?"_s, {code}).toDouble();
+    };
+    rows.edit();
+    rows[u"KodMat"_s] = u"M2"_s;
+    rows[u"Mnozstvi"_s] = 8.0;
+    rows.post();
+    EXPECT_DOUBLE_EQ(onOrderOf(u"M1"_s), 0.0);
+    EXPECT_DOUBLE_EQ(onOrderOf(u"M2"_s), 8.0);
+    rows.edit();
+    rows[u"KodMat"_s] = u"M1"_s;
+    rows[u"Mnozstvi"_s] = 8.0;
+    rows.post();
+    EXPECT_DOUBLE_EQ(onOrderOf(u"M2"_s), 0.0);
+    EXPECT_DOUBLE_EQ(onOrder(), 8.0);
+
     rows.append();
     EXPECT_EQ(rows[u"Por"_s].asInt(), 2);
     EXPECT_THROW(rows[u"KodMat"_s] = u"NONE"_s, core::data::Abort);

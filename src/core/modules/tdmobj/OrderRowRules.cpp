@@ -8,6 +8,7 @@
 #include "core/modules/tdm/PostTransaction.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -65,17 +66,28 @@ void OrderRowRules::beforePost(data::Dataset &row)
 {
     const data::Field &quantity = row[u"Mnozstvi"_s];
     const double now = quantity.asFloat();
-    const QVariant before =
-        row.state() == data::Dataset::State::Insert ? QVariant() : quantity.oldValue();
-    if (!before.isNull() && before.toDouble() == now)
+    const bool stored = row.state() != data::Dataset::State::Insert;
+    const QVariant before = stored ? quantity.oldValue() : QVariant();
+    const QVariant material = row[u"KodMat"_s].value();
+    const QVariant previousMaterial = stored ? row[u"KodMat"_s].oldValue() : material;
+    const bool moved = previousMaterial != material;
+    if (!moved && !before.isNull() && before.toDouble() == now)
         return;
-    const double change = before.toDouble() > 0 ? now - before.toDouble() : now;
     db::Connection &connection = m_dm.context().connection;
     m_write->run([&] {
+        double change = before.toDouble() > 0 ? now - before.toDouble() : now;
+        if (moved) {
+            // The row's quantity moves to its new material as a whole.
+            boundWrite(connection, u"MatCis"_s,
+                       u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? "
+                       u"WHERE {KodMat} = ?"_s,
+                       {std::max(before.toDouble(), 0.0), previousMaterial});
+            change = now;
+        }
         boundWrite(connection, u"MatCis"_s,
                    u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) + ?, "
                    u"{CisObj} = COALESCE({CisObj}, ?) WHERE {KodMat} = ?"_s,
-                   {change, row[u"CisObj"_s].value(), row[u"KodMat"_s].value()});
+                   {change, row[u"CisObj"_s].value(), material});
     });
 }
 
