@@ -83,6 +83,38 @@ TEST_P(DiagnosticLogRulesTest, AComputedReadingIsStored)
     EXPECT_DOUBLE_EQ(scalar(u"SELECT DavkaDg FROM DGoOdecty"_s).toDouble(), 50.0);
 }
 
+TEST_P(DiagnosticLogRulesTest, ReadingsAndStatesNameTheirMachine)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    for (const QString &machine : {u"L-1"_s, u"GONE"_s}) {
+        const QVariantMap reading{{u"EvidCislo"_s, machine},    {u"TypOdectu"_s, u"Stav"_s},
+                                  {u"DavkaDg"_s, 0.0},          {u"StavDg"_s, 10.0},
+                                  {u"DatOdectu"_s, QDate(2024, 3, 26)}, {u"CasOdectu"_s, QTime(8, 0)}};
+        insertRow(u"DenikDg"_s, reading);
+        QVariantMap perDiagnostic = reading;
+        perDiagnostic.insert(u"Diagnostika"_s, u"MTH"_s);
+        insertRow(u"DGoOdecty"_s, perDiagnostic);
+        insertRow(u"DGoStavy"_s,
+                  {{u"EvidCislo"_s, machine}, {u"Diagnostika"_s, u"MTH"_s}, {u"TypOdectu"_s, u"Stav"_s}});
+    }
+    for (core::data::TableDataset *rows : {&diag->fftDenikDgAll, &diag->nxDGoOdecty}) {
+        SCOPED_TRACE(rows->name().toStdString());
+        rows->open();
+        QStringList names;
+        for (rows->first(); !rows->eof(); rows->next())
+            names.append((*rows)[u"EvidCislo"_s].asString() + u'=' + (*rows)[u"NazevLookUp"_s].asString());
+        names.sort();
+        EXPECT_EQ(names, (QStringList{u"GONE="_s, u"L-1=Lis"_s}));
+    }
+    // The states follow the current machine.
+    auto &machines = modules->get<TDM>().fftStroje;
+    machines.open();
+    ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {u"L-1"_s}));
+    diag->nxDGoStavy.open();
+    EXPECT_EQ(diag->nxDGoStavy.recordCount(), 1);
+    EXPECT_EQ(diag->nxDGoStavy[u"NazevLookUp"_s].asString(), u"Lis"_s);
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(DiagnosticLogRulesTest);

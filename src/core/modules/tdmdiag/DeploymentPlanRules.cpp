@@ -71,19 +71,7 @@ DeploymentPlanRules::DeploymentPlanRules(TDMdiag &dm)
     }
     plan[u"Datum"_s].onChange = [this](Field &day) { dayChanged(day); };
 
-    using Spec = tdm::LookupSources::Spec;
     const FieldType text = FieldType::String;
-    const Spec lookUps[] = {
-        {u"NazevNastrojeCalc"_s, text, 50, u"Stroje"_s, u"byEvidCisloAsc"_s, u"EvcNastroj"_s,
-         u"Nazev"_s},
-        {u"NazevStrojeCalc"_s, text, 50, u"Stroje"_s, u"byEvidCisloAsc"_s, u"EvcStroj"_s,
-         u"Nazev"_s},
-        {u"NazevDemNastrCalc"_s, text, 50, u"Stroje"_s, u"byEvidCisloAsc"_s, u"DemNastr"_s,
-         u"Nazev"_s},
-        {u"NazevVyrLookUp"_s, text, 100, u"Vyrobky"_s, u"byDefault"_s, u"KodVyr"_s, u"NazVyr"_s},
-    };
-    for (const Spec &spec : lookUps)
-        m_sources.addLookup(plan, spec);
     plan.addCalculatedField(u"ShodaVyrobku"_s, text, 10);
     plan.addCalculatedField(u"StavDleDatumu"_s, text, 12);
     plan.events.onCalcFields = [](Dataset &row) {
