@@ -8391,4 +8391,12 @@ Save a new number formula in the series.</translation>
         <translation>File not found </translation>
     </message>
 </context>
+<context>
+    <name>ui::forms::StoredColourCombo</name>
+    <message>
+        <location filename="../src/ui/forms/StoredColourCombo.cpp" line="40"/>
+        <source>Další barva</source>
+        <translation>Other colour</translation>
+    </message>
+</context>
 </TS>
