@@ -39,7 +39,8 @@ protected:
             return;
         createTables({u"Uis"_s, u"Param"_s, u"Stroje"_s, u"NasazPlan"_s, u"Plan"_s, u"PlanProfs"_s,
                       u"PlanPrac"_s, u"Vyrobky"_s, u"PohNastr"_s, u"StupneUdrzby"_s,
-                      u"Pracovnici"_s, u"VyrNastrojStr"_s, u"NastrStroj"_s, u"VyrNastroj"_s});
+                      u"Pracovnici"_s, u"VyrNastrojStr"_s, u"NastrStroj"_s, u"VyrNastroj"_s,
+                      u"PlanMat"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Param"_s, {{u"NasazPlanDruhUdr"_s, u"NAS"_s}});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"F-1"_s}, {u"Nazev"_s, u"Forma"_s}});
@@ -239,6 +240,13 @@ TEST_P(DeploymentPlanRulesTest, DeletingAPlannedFixingRemovesItsPlanItemWithIt)
 {
     storeFixing(true);
     storePlanItem();
+    insertRow(u"PlanMat"_s,
+              {{u"IDstroje"_s, u"F-1"_s}, {u"IDprof"_s, u"NAS"_s}, {u"ProfPC"_s, 3},
+               {u"KodMat"_s, u"M-1"_s}});
+    // Another item's material stays.
+    insertRow(u"PlanMat"_s,
+              {{u"IDstroje"_s, u"F-1"_s}, {u"IDprof"_s, u"NAS"_s}, {u"ProfPC"_s, 4},
+               {u"KodMat"_s, u"M-1"_s}});
     auto &plan = diag->nxNasazPlan;
     // No to the question keeps everything.
     prompt.queueAnswer(Prompt::Answer::No);
@@ -253,6 +261,7 @@ TEST_P(DeploymentPlanRulesTest, DeletingAPlannedFixingRemovesItsPlanItemWithIt)
                            u"Nasazování z plánu odstraněno!"_s}));
     for (const QString &table : {u"NasazPlan"_s, u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s})
         EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM "_s + table).toInt(), 0) << table.toStdString();
+    EXPECT_EQ(scalar(u"SELECT ProfPC FROM PlanMat"_s).toInt(), 4);
 }
 
 TEST_P(DeploymentPlanRulesTest, APlannedFixingOfAnUnknownToolIsNotDeleted)
