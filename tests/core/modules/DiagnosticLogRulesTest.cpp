@@ -1,5 +1,7 @@
 #include "ModuleFixture.h"
 
+#include "core/data/Abort.h"
+#include "core/db/DbError.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 
@@ -81,6 +83,41 @@ TEST_P(DiagnosticLogRulesTest, AComputedReadingIsStored)
     log[u"StavDg"_s] = 1250.0;
     log.post();
     EXPECT_DOUBLE_EQ(scalar(u"SELECT DavkaDg FROM DGoOdecty"_s).toDouble(), 50.0);
+}
+
+TEST_P(DiagnosticLogRulesTest, PerDiagnosticReadingsLeaveStoreErrorsToTheirWriter)
+{
+    // The store refuses every reading.
+    for (const QString &table : {u"DenikDg"_s, u"DGoOdecty"_s}) {
+        if (GetParam() == core::db::Backend::Postgres) {
+            db().exec(u"CREATE OR REPLACE FUNCTION refuse_reading() RETURNS trigger AS $$ BEGIN "
+                      u"RAISE EXCEPTION 'refused'; END $$ LANGUAGE plpgsql"_s);
+            db().exec(u"CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 FOR EACH ROW "
+                      u"EXECUTE FUNCTION refuse_reading()"_s.arg(table));
+        } else {
+            db().exec(u"CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 "
+                      u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(table));
+        }
+    }
+    const auto write = [](core::data::TableDataset &log) {
+        log.open();
+        log.append();
+        log[u"EvidCislo"_s] = u"L-1"_s;
+        if (core::data::Field *diagnostic = log.findField(u"Diagnostika"_s))
+            *diagnostic = u"MTH"_s;
+        log[u"DatOdectu"_s] = QDate(2024, 3, 26);
+        log[u"TypOdectu"_s] = u"Stav"_s;
+        log[u"DavkaDg"_s] = 0.0;
+        log[u"StavDg"_s] = 10.0;
+        log.post();
+    };
+    EXPECT_THROW(write(diag->nxDGoOdecty), core::db::DbError);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(diag->nxDGoOdecty.state(), core::data::Dataset::State::Insert);
+    // The whole log shows the error itself, naming the machine.
+    EXPECT_THROW(write(diag->fftDenikDgAll), core::data::Abort);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_TRUE(prompt.lastText().contains(u"L-1"_s)) << prompt.lastText().toStdString();
 }
 
 TEST_P(DiagnosticLogRulesTest, ReadingsAndStatesNameTheirMachine)

@@ -34,6 +34,9 @@ DiagnosticLogRules::DiagnosticLogRules(TDMdiag &dm)
     dm.nxDGoOdecty.setIndexName(u"byDefault"_s);
     dm.nxDGoOdectyS.setIndexName(u"byDefault"_s);
     dm.nxDGoOdectyS.setMaster(&dm.nxDGoStavy, u"EvidCislo;Diagnostika"_s);
+    // Its writers (the screens and the reading imports) handle its store
+    // errors themselves.
+    dm.nxDGoOdecty.events.onPostError = nullptr;
 
     for (data::TableDataset *machine : {&dm.fftDenikDgAll, &dm.nxDGoStavy, &dm.nxDGoOdecty})
         dm.lookUpSources().addLookup(*machine, u"NazevLookUp"_s, u"Stroje"_s, u"byEvidCisloAsc"_s,
