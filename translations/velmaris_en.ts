@@ -4906,6 +4906,21 @@ Save a new number formula in the series.</translation>
         <source>NASTAVENÍ</source>
         <translation>SETTINGS</translation>
     </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="1"/>
+        <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
+        <translation>A long tap hides or shows a tile.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="1"/>
+        <source>Velikost písma</source>
+        <translation>Font size</translation>
+    </message>
 </context>
 <context>
     <name>handheld::shell::ParamPage</name>
@@ -4993,6 +5008,16 @@ Save a new number formula in the series.</translation>
         <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
         <source>Jazyk</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="1"/>
+        <source>Barva hlavního menu</source>
+        <translation>Main menu colour</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="1"/>
+        <source>Rozvržení hlavního menu</source>
+        <translation>Main menu layout</translation>
     </message>
 </context>
 <context>
@@ -8389,6 +8414,14 @@ Save a new number formula in the series.</translation>
         <location filename="../src/handheld/scanning/ZbarScanner.cpp" line="37"/>
         <source>Nenalezen soubor </source>
         <translation>File not found </translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::ColorPanel</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="1"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

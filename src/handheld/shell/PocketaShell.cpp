@@ -8,6 +8,7 @@
 
 #include "core/app/Prompt.h"
 
+#include <QColor>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -110,6 +111,34 @@ void PocketaShell::show(Screen screen)
     m_navigation.active = screen;
 }
 
+void PocketaShell::openColorPanel()
+{
+    m_navigation.colorPanel = true;
+}
+
+void PocketaShell::setMenuColor(const QColor &color)
+{
+    if (color.isValid())
+        m_settings.colorMenu = color.name(QColor::HexArgb).toUpper();
+}
+
+bool PocketaShell::openMenuLayout()
+{
+    if (!m_user)
+        return false;
+    show(Screen::Menu);
+    m_navigation.menuLayoutPanel = true;
+    return true;
+}
+
+bool PocketaShell::toggleTile(MenuLayout::Tile tile)
+{
+    if (!tileEditMode() || !m_menuLayout.toggle(tile))
+        return false;
+    m_settings.menu = m_menuLayout.text();
+    return true;
+}
+
 bool PocketaShell::testConnection(const Caption &caption)
 {
     m_database.disconnectService();
@@ -140,6 +169,8 @@ void PocketaShell::logout()
 {
     m_poll.stop();
     show(Screen::Login);
+    m_navigation.colorPanel = false;
+    m_navigation.menuLayoutPanel = false;
     m_user.reset();
     m_database.disconnectService();
 }
