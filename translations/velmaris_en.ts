@@ -4921,6 +4921,11 @@ Save a new number formula in the series.</translation>
         <source>Velikost písma</source>
         <translation>Font size</translation>
     </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="1"/>
+        <source>PŘIPOJENÍ / ODPOJENÍ NÁSTROJE</source>
+        <translation>TOOL CONNECT / DISCONNECT</translation>
+    </message>
 </context>
 <context>
     <name>handheld::shell::ParamPage</name>

@@ -145,6 +145,20 @@ TEST_P(PocketaWindowTest, AnOperatorSeesHisMachinesInsteadOfTheTiles)
     }
 }
 
+TEST_P(PocketaWindowTest, TheToolInstallationCaptionsTheMaterialTileAndWaitsLonger)
+{
+    writeDeviceSettings(u"INST_NASTROJE=MAIN\nINST_TIMEOUT60=MAIN\n"_s);
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    EXPECT_EQ(shell.database().timeoutMs(), 30000);
+    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
+    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
+    window.btnPrihlaseniClick();
+    ASSERT_EQ(window.activePage(), window.menuPage());
+    EXPECT_EQ(window.menuPage()->tile(MenuLayout::Material)->text(), u"PŘIPOJENÍ / ODPOJENÍ NÁSTROJE"_s);
+    EXPECT_EQ(shell.database().timeoutMs(), 60000);
+}
+
 // A press held on a tile's cell, as a finger's long tap.
 void longTap(handheld::shell::MenuPage *menu, MenuLayout::Tile tile)
 {

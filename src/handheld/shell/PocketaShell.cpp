@@ -20,7 +20,6 @@ namespace {
 constexpr quint32 grey = 0xFF808080;
 constexpr quint32 green = 0xFF008000;
 constexpr quint32 red = 0xFFFF0000;
-constexpr int requestTimeoutMs = 30000;
 
 } // namespace
 
@@ -37,7 +36,7 @@ void PocketaShell::start()
     m_settings = PocketaSettings::read(m_settingsFile);
     show(Screen::Login);
     m_database.setAddress(m_settings.url);
-    m_database.setTimeoutMs(requestTimeoutMs);
+    m_database.setTimeoutMs(HandheldInstallations::requestTimeoutMs);
     m_database.setCaFile(m_settings.caFile);
     if (ServiceAddress::isUnset(m_settings.url)) {
         if (m_settings.url.trimmed().isEmpty())
@@ -59,6 +58,7 @@ QString PocketaShell::login(const QString &name, const QString &password)
     m_user = std::move(result.user);
     m_settings.userName = m_user->loginName;
     m_loggedDatabase = m_user->databaseName;
+    m_database.setTimeoutMs(m_settings.installations.timeoutMs(*m_user));
     show(Screen::Menu);
     m_menuLayout = MenuLayout();
     if (m_settings.menu != PocketaSettings::defaultMenu) {
@@ -88,6 +88,11 @@ QString PocketaShell::operatorTitle() const
         return {};
     const QString title = tr("požadavek návštěvy seřizovače");
     return m_user->operatorCaption.isEmpty() ? title : title + u'\n' + m_user->operatorCaption;
+}
+
+bool PocketaShell::toolTile() const
+{
+    return m_user && m_settings.installations.toolTile(*m_user);
 }
 
 bool PocketaShell::tileEnabled(MenuLayout::Tile tile) const

@@ -57,6 +57,8 @@ public:
     // The login button; the error label's text on refusal, empty otherwise.
     QString login(const QString &name, const QString &password);
     bool tileEnabled(MenuLayout::Tile tile) const;
+    // The MATERIÁL tile is the tool connection in this installation.
+    bool toolTile() const;
 
     // Shows a screen alone (every tab hidden first).
     void show(Screen screen);

@@ -167,6 +167,11 @@ void MenuPage::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void MenuPage::setToolTile(bool on)
+{
+    m_tiles.at(MenuLayout::Material)->setText(on ? tr("PŘIPOJENÍ / ODPOJENÍ NÁSTROJE") : tr("MATERIÁL"));
+}
+
 void MenuPage::applyLook(const QString &color, int fontSize)
 {
     const QColor background = QColor::fromString(color);

@@ -26,6 +26,8 @@ public:
 
     QPushButton *tile(MenuLayout::Tile tile) const { return m_tiles.at(tile); }
     void applyLayout(const MenuLayout &layout);
+    // In the tool installation the MATERIÁL tile is the tool connection.
+    void setToolTile(bool on);
     // NastavBarvuMenu: the tiles' colour (ARGB text) and caption size.
     void applyLook(const QString &color, int fontSize);
     // An operator sees his machines (GridKarsit) under a title instead of the

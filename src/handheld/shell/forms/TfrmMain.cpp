@@ -226,6 +226,7 @@ void TfrmMain::btnPrihlaseniClick()
     m_menu->applyLayout(m_shell.menuLayout());
     for (int i = 0; i < MenuLayout::TileCount; ++i)
         m_menu->tile(MenuLayout::Tile(i))->setEnabled(m_shell.tileEnabled(MenuLayout::Tile(i)));
+    m_menu->setToolTile(m_shell.toolTile());
     QStringList machines;
     const auto &rows = m_shell.operatorMachines();
     for (int i = 0; i < rows.count(); ++i)
