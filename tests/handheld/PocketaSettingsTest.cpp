@@ -17,6 +17,13 @@ using handheld::shell::ServiceAddress;
 
 namespace {
 
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
 QString fileText(const QString &path)
 {
     QFile file(path);
@@ -51,10 +58,7 @@ TEST(PocketaSettingsTest, InstallationsAreNamedByTheirCodeInTheSettingsFile)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(u"Pocketa.ini"_s);
-    QFile ini(file);
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Main]\r\nINST_TIMEOUT60=SLOW\r\nINST_NASTROJE= TOOLS \r\n");
-    ini.close();
+    writeFile(file, "[Main]\r\nINST_TIMEOUT60=SLOW\r\nINST_NASTROJE= TOOLS \r\n");
     const auto installations = PocketaSettings::read(file).installations;
     struct Case
     {
@@ -108,11 +112,7 @@ TEST(PocketaSettingsTest, WritingKeepsWhatTheStateDoesNotAllow)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(u"Pocketa.ini"_s);
-    {
-        QFile seed(file);
-        ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
-        seed.write("[Main]\nUSERNAME=NOVAK\nURL=http://10.0.0.5:2001/nexusdb/PLANT\nCA_FILE=/etc/ca.pem\n[Other]\nX=1\n");
-    }
+    writeFile(file, "[Main]\nUSERNAME=NOVAK\nURL=http://10.0.0.5:2001/nexusdb/PLANT\nCA_FILE=/etc/ca.pem\n[Other]\nX=1\n");
     PocketaSettings s = PocketaSettings::read(file);
     EXPECT_EQ(s.userName, u"NOVAK"_s);
     s.userName = u"SVOBODA"_s;
