@@ -8429,4 +8429,12 @@ Save a new number formula in the series.</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>ui::forms::StoredColourCombo</name>
+    <message>
+        <location filename="../src/ui/forms/StoredColourCombo.cpp" line="40"/>
+        <source>Další barva</source>
+        <translation>Other colour</translation>
+    </message>
+</context>
 </TS>
