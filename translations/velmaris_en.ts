@@ -767,6 +767,11 @@
         <translation>Number %1 already belongs to a diagnostic-log rule. Choose another number.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="187"/>
+        <source>Číslo %1 již má pravidlo hlášení. Zvolte jiné číslo.</source>
+        <translation>Number %1 already belongs to a notification rule. Choose another number.</translation>
+    </message>
+    <message>
         <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="168"/>
         <source>Číslo %1 má i pravidlo deníku diagnostik; jeho příjemce nelze přečíslovat.</source>
         <translation>Number %1 also belongs to a diagnostic-log rule; its recipients cannot be renumbered.</translation>
