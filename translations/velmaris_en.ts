@@ -714,63 +714,63 @@
         <translation>Enter a value from 1 to 12</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="120"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="127"/>
         <source>Přestavba</source>
         <translation>Rebuild</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="126"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="133"/>
         <source>Zkontroluj</source>
         <translation>Check it</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="129"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="136"/>
         <source>Překalibruj</source>
         <translation>Recalibrate</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="147"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="154"/>
         <source>Je již zapsaná údržba. Nelze měnit!</source>
         <translation>Maintenance is already recorded. Cannot change!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="166"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="223"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="173"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="230"/>
         <source>Nasazení je již v hlavním plánu.</source>
         <translation>The fixing is already in the main plan.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="167"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="174"/>
         <source>Chcete-li měnit, odstraňte z hlavního plánu!</source>
         <translation>To change it, remove it from the main plan!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="187"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="194"/>
         <source>Na tento stroj [%1] je již %2 naplánováno nasazení formy!</source>
         <translation>A mould fixing is already planned on this machine [%1] on %2!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="224"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="231"/>
         <source>Chcete opravdu změnit datum v plánu na %1?</source>
         <translation>Do you really want to change the date in the plan to %1?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="246"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="253"/>
         <source>Datum v plánu bylo změněno z %1 na %2</source>
         <translation>The date in the plan was changed from %1 to %2</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="290"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="297"/>
         <source>Je již zapsaná údržba. Nelze odstranit!</source>
         <translation>Maintenance is already recorded. Cannot delete!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="302"/>
         <source>Stroj nenalezen. Nelze odstranit!</source>
         <translation>Machine not found. Cannot delete!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="337"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="345"/>
         <source>Nasazování z plánu odstraněno!</source>
         <translation>The fixing was removed from the plan!</translation>
     </message>
@@ -805,17 +805,17 @@
         <translation>The PM card cannot be changed once finished. Really do it?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="254"/>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="244"/>
         <source>Vyberte z nabízených možností!</source>
         <translation>Choose one of the offered options!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="100"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="97"/>
         <source>Vyplňte alespoň jeden údaj z : č.pageru, mail, mobil!</source>
         <translation>Fill in at least one of: pager number, mail, mobile!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="169"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="164"/>
         <source>Číslo %1 již má pravidlo deníku diagnostik. Zvolte jiné číslo.</source>
         <translation>Number %1 already belongs to a diagnostic-log rule. Choose another number.</translation>
     </message>
@@ -825,22 +825,22 @@
         <translation>Number %1 already belongs to a notification rule. Choose another number.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="173"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="168"/>
         <source>Číslo %1 má i pravidlo deníku diagnostik; jeho příjemce nelze přečíslovat.</source>
         <translation>Number %1 also belongs to a diagnostic-log rule; its recipients cannot be renumbered.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="88"/>
         <source>Kód nástroje není v číselníku.</source>
         <translation>The tool code is not in the register.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="94"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
         <source>Jiný kód nástroje není v číselníku.</source>
         <translation>The other tool code is not in the register.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="102"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="99"/>
         <source>Doba práce musí být kratší než 24 hodin.</source>
         <translation>The working time must be shorter than 24 hours.</translation>
     </message>
@@ -848,12 +848,12 @@
 <context>
     <name>TDMobj</name>
     <message>
-        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="107"/>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
         <source>Akt.kurz </source>
         <translation>Current rate </translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="107"/>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
         <source> pro přepočet je </source>
         <translation> for conversion is </translation>
     </message>
@@ -863,20 +863,20 @@
         <translation>The material code is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="130"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="142"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="144"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="133"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="145"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="147"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="212"/>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="257"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="260"/>
         <source>Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.</source>
         <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="79"/>
+        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="80"/>
         <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
 Uložte v řadě nový vzorec čísla.</source>
         <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
@@ -1437,47 +1437,47 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="143"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="139"/>
         <source>Left</source>
         <translation>Left</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="144"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="140"/>
         <source>Top</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="145"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="141"/>
         <source>Right</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="146"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="142"/>
         <source>Bottom</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="148"/>
         <source>Component Name</source>
         <translation>Component Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="153"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="149"/>
         <source>Own Caption</source>
         <translation>Own Caption</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="154"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="150"/>
         <source>Back Color</source>
         <translation>Back Color</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="155"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="156"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
         <source>Field</source>
         <translation>Field</translation>
     </message>
@@ -1650,11 +1650,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="288"/>
-        <location filename="../src/core/modules/tdmobj/EnquiryRules.cpp" line="27"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="208"/>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="50"/>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="62"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -1690,7 +1685,6 @@ Save a new number formula in the series.</translation>
         <translation>The user was not found in the table of users!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/FailureReportRules.cpp" line="49"/>
         <location filename="../src/shell/SharedTexts.cpp" line="17"/>
         <source>Evidenční číslo musí být zadáno !</source>
         <translation>The machine number must be entered!</translation>
@@ -2542,12 +2536,12 @@ Save a new number formula in the series.</translation>
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="492"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="473"/>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="490"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="471"/>
         <source>Nástrojová lišta</source>
         <translation>Toolbar</translation>
     </message>
@@ -2935,12 +2929,12 @@ Save a new number formula in the series.</translation>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="513"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="475"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="515"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="477"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -4921,17 +4915,17 @@ Save a new number formula in the series.</translation>
         <translation>Available fields of the table</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="84"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="83"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="87"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="86"/>
         <source>Caption</source>
         <translation>Caption</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="95"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="93"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -6564,6 +6558,26 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::MenuPage</name>
     <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="1"/>
+        <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
+        <translation>A long tap hides or shows a tile.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="1"/>
+        <source>Velikost písma</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="1"/>
+        <source>PŘIPOJENÍ / ODPOJENÍ NÁSTROJE</source>
+        <translation>TOOL CONNECT / DISCONNECT</translation>
+    </message>
+    <message>
         <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="31"/>
         <source>STROJE</source>
         <translation>MACHINES</translation>
@@ -6606,6 +6620,16 @@ Save a new number formula in the series.</translation>
 </context>
 <context>
     <name>handheld::shell::ParamPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="1"/>
+        <source>Barva hlavního menu</source>
+        <translation>Main menu colour</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="1"/>
+        <source>Rozvržení hlavního menu</source>
+        <translation>Main menu layout</translation>
+    </message>
     <message>
         <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="42"/>
         <source>upozornění na nová hlášení</source>
@@ -7365,7 +7389,7 @@ Save a new number formula in the series.</translation>
 <context>
     <name>shell::TfrmMain</name>
     <message>
-        <location filename="../src/shell/forms/TfrmMain.cpp" line="241"/>
+        <location filename="../src/shell/forms/TfrmMain.cpp" line="222"/>
         <source>Nové hlášení</source>
         <translation>New failure report</translation>
     </message>
@@ -8185,87 +8209,87 @@ Save a new number formula in the series.</translation>
 <context>
     <name>ui::forms::TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="211"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="222"/>
         <source>Form Editor</source>
         <translation>Form Editor</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="219"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
         <source>Auto select component on form</source>
         <translation>Auto select component on form</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="231"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="242"/>
         <source>set the degree of translucency</source>
         <translation>set the degree of translucency</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
         <source>Labels</source>
         <translation>Labels</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
         <source>Edits</source>
         <translation>Edits</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="236"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
         <source>Buttons</source>
         <translation>Buttons</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="237"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
         <source>TabSheets</source>
         <translation>TabSheets</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="241"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
         <source>ObjectTree</source>
         <translation>ObjectTree</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="257"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="249"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="260"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="251"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="262"/>
         <source>By default</source>
         <translation>By default</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="254"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="265"/>
         <source>Save &amp;&amp; Load</source>
         <translation>Save &amp;&amp; Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="370"/>
         <source>Set All Font (Labels)</source>
         <translation>Set All Font (Labels)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="358"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="371"/>
         <source>Set All Font (Edits)</source>
         <translation>Set All Font (Edits)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="359"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="372"/>
         <source>Set All Font (Buttons)</source>
         <translation>Set All Font (Buttons)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="614"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="619"/>
         <source>Set default items for this form?</source>
         <translation>Set default items for this form?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="618"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="623"/>
         <source>Please restart Velmaris for the change to take effect!</source>
         <translation>Please restart Velmaris for the change to take effect!</translation>
     </message>
@@ -8513,6 +8537,14 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::ColorPanel</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="1"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
