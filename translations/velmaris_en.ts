@@ -411,7 +411,7 @@
 <context>
     <name>PocketaShell</name>
     <message>
-        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
+        <location filename="../src/handheld/shell/PocketaShell.cpp" line="89"/>
         <source>požadavek návštěvy seřizovače</source>
         <translation>request for a setter&apos;s visit</translation>
     </message>
@@ -801,63 +801,63 @@
         <translation>Enter a value from 1 to 12</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="127"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="120"/>
         <source>Přestavba</source>
         <translation>Rebuild</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="133"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="126"/>
         <source>Zkontroluj</source>
         <translation>Check it</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="136"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="129"/>
         <source>Překalibruj</source>
         <translation>Recalibrate</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="154"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="147"/>
         <source>Je již zapsaná údržba. Nelze měnit!</source>
         <translation>Maintenance is already recorded. Cannot change!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="173"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="230"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="166"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="223"/>
         <source>Nasazení je již v hlavním plánu.</source>
         <translation>The fixing is already in the main plan.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="174"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="167"/>
         <source>Chcete-li měnit, odstraňte z hlavního plánu!</source>
         <translation>To change it, remove it from the main plan!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="194"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="187"/>
         <source>Na tento stroj [%1] je již %2 naplánováno nasazení formy!</source>
         <translation>A mould fixing is already planned on this machine [%1] on %2!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="231"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="224"/>
         <source>Chcete opravdu změnit datum v plánu na %1?</source>
         <translation>Do you really want to change the date in the plan to %1?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="253"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="246"/>
         <source>Datum v plánu bylo změněno z %1 na %2</source>
         <translation>The date in the plan was changed from %1 to %2</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="297"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="290"/>
         <source>Je již zapsaná údržba. Nelze odstranit!</source>
         <translation>Maintenance is already recorded. Cannot delete!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="302"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
         <source>Stroj nenalezen. Nelze odstranit!</source>
         <translation>Machine not found. Cannot delete!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="345"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="337"/>
         <source>Nasazování z plánu odstraněno!</source>
         <translation>The fixing was removed from the plan!</translation>
     </message>
@@ -892,37 +892,42 @@
         <translation>The PM card cannot be changed once finished. Really do it?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="244"/>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="254"/>
         <source>Vyberte z nabízených možností!</source>
         <translation>Choose one of the offered options!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="97"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="100"/>
         <source>Vyplňte alespoň jeden údaj z : č.pageru, mail, mobil!</source>
         <translation>Fill in at least one of: pager number, mail, mobile!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="164"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="169"/>
         <source>Číslo %1 již má pravidlo deníku diagnostik. Zvolte jiné číslo.</source>
         <translation>Number %1 already belongs to a diagnostic-log rule. Choose another number.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="168"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="173"/>
         <source>Číslo %1 má i pravidlo deníku diagnostik; jeho příjemce nelze přečíslovat.</source>
         <translation>Number %1 also belongs to a diagnostic-log rule; its recipients cannot be renumbered.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="88"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="187"/>
+        <source>Číslo %1 již má pravidlo hlášení. Zvolte jiné číslo.</source>
+        <translation>Number %1 already belongs to a notification rule. Choose another number.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
         <source>Kód nástroje není v číselníku.</source>
         <translation>The tool code is not in the register.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="94"/>
         <source>Jiný kód nástroje není v číselníku.</source>
         <translation>The other tool code is not in the register.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="99"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="102"/>
         <source>Doba práce musí být kratší než 24 hodin.</source>
         <translation>The working time must be shorter than 24 hours.</translation>
     </message>
@@ -930,12 +935,12 @@
 <context>
     <name>TDMobj</name>
     <message>
-        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="107"/>
         <source>Akt.kurz </source>
         <translation>Current rate </translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="107"/>
         <source> pro přepočet je </source>
         <translation> for conversion is </translation>
     </message>
@@ -945,24 +950,129 @@
         <translation>The material code is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="133"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="145"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="147"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="212"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="130"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="142"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="144"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="260"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="257"/>
         <source>Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.</source>
         <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="80"/>
+        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="79"/>
         <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
 Uložte v řadě nový vzorec čísla.</source>
         <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
 Save a new number formula in the series.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/EnquiryRules.cpp" line="84"/>
+        <source>Nelze! Poptávka je ukončena.</source>
+        <translation>Not possible! The enquiry is finished.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="46"/>
+        <source>Nová požiadavka</source>
+        <translation>New request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="46"/>
+        <source>Nový požadavek</source>
+        <translation>New request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="47"/>
+        <source>Kto: </source>
+        <translation>Who: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="47"/>
+        <source>Vystavil: </source>
+        <translation>Issued by: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="48"/>
+        <source>Kedy: </source>
+        <translation>When: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="48"/>
+        <source>Kdy: </source>
+        <translation>When: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="49"/>
+        <source>Skratka popisu: </source>
+        <translation>Short description: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="49"/>
+        <source>Zkratka popisu: </source>
+        <translation>Short description: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="51"/>
+        <source>upozornenie na novú požiadavku</source>
+        <translation>notice of a new request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="51"/>
+        <source>upozornění na nový požadavek</source>
+        <translation>notice of a new request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="23"/>
+        <source>Změna &quot;POBJvystaveno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Order issued&quot; in the header - </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="25"/>
+        <source>Změna &quot;Objednáno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Ordered&quot; in the header - </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="27"/>
+        <source>Změna &quot;Ukončeno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Finished&quot; in the header - </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="89"/>
+        <source>Nelze! Požadavek jste nevystavil.</source>
+        <translation>Not possible! You did not issue this request.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="93"/>
+        <source>Nelze! Požadavek je ukončen.</source>
+        <translation>Not possible! The request is finished.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="97"/>
+        <source>Nelze! Nemáte právo editace Požadavku.</source>
+        <translation>Not possible! You have no right to edit requests.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="112"/>
+        <source>Zadejte Stroj!</source>
+        <translation>Enter the machine!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="114"/>
+        <source>Zadejte Typ operace!</source>
+        <translation>Enter the operation type!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/SupplierPriceRules.cpp" line="33"/>
+        <source>Není v číselníku!</source>
+        <translation>Not in the code list!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/DeliveryDates.cpp" line="145"/>
+        <source>Změna &quot;Předpokládaný termín&quot; v hlavičce požadavku č.</source>
+        <translation>Change of &quot;Expected date&quot; in the header of request no.</translation>
     </message>
 </context>
 <context>
@@ -1627,8 +1737,11 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="288"/>
+        <location filename="../src/core/modules/tdmobj/EnquiryRules.cpp" line="27"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="208"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="50"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="62"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -6607,6 +6720,14 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>handheld::shell::ColorPanel</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="25"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>handheld::shell::HarnikPage</name>
     <message>
         <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="24"/>
@@ -6668,42 +6789,63 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::MenuPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="31"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="75"/>
+        <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
+        <translation>A long tap hides or shows a tile.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="78"/>
+        <source>Velikost písma</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
+        <source>PŘIPOJENÍ / ODPOJENÍ NÁSTROJE</source>
+        <translation>TOOL CONNECT / DISCONNECT</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="49"/>
         <source>STROJE</source>
         <translation>MACHINES</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="50"/>
         <source>NOVÉ HLÁŠENÍ</source>
         <translation>NEW REPORT</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="33"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="51"/>
         <source>HLÁŠENÍ</source>
         <translation>REPORTS</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="34"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="52"/>
         <source>OPRAVA / PREVENCE</source>
         <translation>REPAIR / PREVENTION</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="35"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="53"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="36"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="54"/>
         <source>SKLAD</source>
         <translation>STOCK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="37"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="55"/>
         <source>PLÁN</source>
         <translation>PLAN</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="38"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="56"/>
         <source>NASTAVENÍ</source>
         <translation>SETTINGS</translation>
     </message>
@@ -6711,92 +6853,102 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::ParamPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="42"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="43"/>
+        <source>Barva hlavního menu</source>
+        <translation>Main menu colour</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="45"/>
+        <source>Rozvržení hlavního menu</source>
+        <translation>Main menu layout</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="46"/>
         <source>upozornění na nová hlášení</source>
         <translation>notify of new reports</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="44"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="48"/>
         <source>požadovat heslo při přihlášení</source>
         <translation>require the password at login</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="49"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
         <source>kontinuální alarm</source>
         <translation>continuous alarm</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="57"/>
         <source>ULOŽIT</source>
         <translation>SAVE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="81"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
         <source>URI</source>
         <translation>URI</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
         <source>Skenovat URI</source>
         <translation>Scan URI</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="92"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="86"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="93"/>
         <source>Služba</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="87"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="100"/>
         <source>Typ čárového kódu</source>
         <translation>Barcode type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="92"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="102"/>
         <source>Fotky</source>
         <translation>Photos</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="93"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="103"/>
         <source>Kamera</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="104"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="97"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="107"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
@@ -6804,7 +6956,7 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::ScanningWiring</name>
     <message>
-        <location filename="../src/handheld/shell/forms/ScanningWiring.cpp" line="140"/>
+        <location filename="../src/handheld/shell/forms/ScanningWiring.cpp" line="141"/>
         <source>Kamera nenalezena.</source>
         <translation>Camera not found.</translation>
     </message>
@@ -6820,32 +6972,32 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::TfrmMain</name>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="43"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="44"/>
         <source>Čekejte...</source>
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="44"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="45"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="79"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="80"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="80"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="81"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="85"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="94"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="95"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>

@@ -76,7 +76,7 @@ TEST_P(ScanningWindowTest, ALoginCodeReadByTheCameraSignsIn)
 TEST_P(ScanningWindowTest, TheToolScreenConnectsAScannedTool)
 {
     handheldtest::seedTools(db());
-    writeDeviceSettings(u"USERNAME=Admin\nTOOL_ADRKOD=main\n"_s);
+    writeDeviceSettings(u"USERNAME=Admin\nINST_NASTROJE=MAIN\n"_s);
     PocketaShell shell(settingsFile(), prompt);
     TfrmMain window(shell, prompt, output);
     window.scanning().setFrameSource(&camera);

@@ -207,11 +207,7 @@ void ScanningWiring::enterServiceAddress(const scanning::ServiceUriCode &uri)
 
 bool ScanningWiring::opensToolScreen() const
 {
-    const auto &user = m_shell.user();
-    const QString installation = iniValue(m_shell.settingsFile(), toolInstallationKey);
-    return user && !installation.isEmpty() && user->typUis != 5
-        && user->param(u"AdrKod"_s).toString().trimmed().compare(installation, Qt::CaseInsensitive)
-        == 0;
+    return m_shell.toolTile();
 }
 
 void ScanningWiring::openToolScreen()

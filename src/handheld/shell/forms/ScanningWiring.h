@@ -48,9 +48,6 @@ class ScanningWiring : public QObject,
     Q_OBJECT
 
 public:
-    // The name of the tool screen's installation (Param.AdrKod) in
-    // "Pocketa.ini"; without it MATERIÁL opens the material list.
-    static inline const QString toolInstallationKey = QStringLiteral("TOOL_ADRKOD");
     // The camera program's command in "Pocketa.ini"; none by default.
     static inline const QString cameraCommandKey = QStringLiteral("CAMERA_APP");
 
@@ -72,8 +69,7 @@ public:
     // The back key leaves the scanner: the camera stops.
     void leaveScanner();
 
-    // MATERIÁL opens the tool screen in the tool installation, for every
-    // role but 5.
+    // MATERIÁL opens the tool screen in the tool installation.
     bool opensToolScreen() const;
     void openToolScreen();
     void openConnectPage();

@@ -61,6 +61,8 @@ public:
     void menuTileClick(MenuLayout::Tile tile);
     void btnTestSpojeniClick();
     void btnUlozitClick();
+    void btnColorMenuClick();
+    void btnNastavMenuClick();
     void OverFlowMenuItemAboutClick();
     void OverFlowMenuItemEndClick();
     void backKey();
@@ -74,6 +76,7 @@ private:
     void waitShow();
     void waitHide();
     void showActive();
+    void applyMenuLook();
     void showHeader();
     void end();
 
