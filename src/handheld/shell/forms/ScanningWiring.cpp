@@ -125,8 +125,29 @@ void ScanningWiring::setFrameSource(scanning::FrameSource *camera)
     m_session.setFrameSource(camera);
 }
 
+void ScanningWiring::offer(Screen screen, const Offer &offer)
+{
+    m_offers[screen].append(offer);
+}
+
+QList<ScanningWiring::Offer> ScanningWiring::readyOffers(Screen screen) const
+{
+    QList<Offer> ready;
+    for (const Offer &offer : m_offers.value(screen)) {
+        if (!offer.ready || offer.ready())
+            ready << offer;
+    }
+    return ready;
+}
+
 void ScanningWiring::scan(const QString &target)
 {
+    for (const QList<Offer> &offers : std::as_const(m_offers)) {
+        for (const Offer &offer : offers) {
+            if (offer.target == target && offer.ready && !offer.ready())
+                return;
+        }
+    }
     const PocketaSettings &settings = m_shell.settings();
     m_session.setScanner(settings.scannerIndex);
     m_session.setCamera(settings.cameraIndex);

@@ -15,6 +15,7 @@
 
 #include "core/app/Clock.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <memory>
@@ -62,7 +63,21 @@ public:
     void setFrameSource(scanning::FrameSource *camera);
     void setSound(std::function<void()> sound) { m_dispatcher.setSound(std::move(sound)); }
 
-    // Skenovat for a scan button's target.
+    // A scan a screen offers through the form's scan button: its label, the
+    // target, and what the screen needs first (its store chosen, say).
+    struct Offer
+    {
+        QString label;
+        QString target;
+        std::function<bool()> ready;
+    };
+    void offer(Screen screen, const Offer &offer);
+    bool offersScans(Screen screen) const { return m_offers.contains(screen); }
+    // The offers of the screen that it is ready for.
+    QList<Offer> readyOffers(Screen screen) const;
+
+    // Skenovat for a scan button's target; nothing while its screen is not
+    // ready for it.
     void scan(const QString &target);
     // The login screen's scan button: only with a service address.
     void scanLogin();
@@ -113,6 +128,7 @@ private:
     scanning::FolderMonitor m_monitor;
     scanning::CameraApplication m_cameraProgram;
     scanning::PhotoHandler m_photos;
+    QHash<Screen, QList<Offer>> m_offers;
 };
 
 } // namespace handheld::shell

@@ -54,6 +54,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_harnik(new HarnikPage(this))
     , m_scanning(std::make_unique<ScanningWiring>(shell, prompt, *m_login, *m_param, *m_scanner,
                                                   *m_harnik))
+    , m_scanButton(new QToolButton(this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -108,6 +109,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     header->addWidget(m_backButton);
     header->addWidget(m_status, 1);
     header->addWidget(m_user, 1);
+    header->addWidget(m_scanButton);
     header->addWidget(m_overflowButton);
     layout->addLayout(header);
     layout->addWidget(m_wait);
@@ -129,6 +131,20 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_param, &ParamPage::scanRequested, m_scanning.get(),
             [this] { m_scanning->scan(scanning::ScanTargets::settings); });
     connect(m_scanning.get(), &ScanningWiring::screenChanged, this, &TfrmMain::showActive);
+    m_scanButton->setObjectName(u"btnScan"_s);
+    m_scanButton->setText(tr("SKEN"));
+    connect(m_scanButton, &QToolButton::clicked, this, [this] {
+        const auto offers = m_scanning->readyOffers(m_shell.navigation().active);
+        if (offers.size() == 1) {
+            m_scanning->scan(offers.first().target);
+            return;
+        }
+        QMenu choice(this);
+        for (const auto &offer : offers)
+            choice.addAction(offer.label, this, [this, target = offer.target] { m_scanning->scan(target); });
+        if (!offers.isEmpty())
+            choice.exec(m_scanButton->mapToGlobal(QPoint(0, m_scanButton->height())));
+    });
     connect(m_scanning.get(), &ScanningWiring::signInRequested, this,
             &TfrmMain::btnPrihlaseniClick, Qt::QueuedConnection);
     connect(m_scanning.get(), &ScanningWiring::connectionTestRequested, this,
@@ -187,6 +203,7 @@ void TfrmMain::showActive()
     m_menu->setEditing(navigation.menuLayoutPanel, m_shell.settings().menuFontSize);
     m_about->setVisible(navigation.aboutPanel);
     m_pages->setVisible(!navigation.aboutPanel);
+    m_scanButton->setVisible(m_scanning->offersScans(navigation.active));
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;

@@ -48,6 +48,7 @@ public:
     scanning::ScannerPage *scannerPage() const { return m_scanner; }
     HarnikPage *harnikPage() const { return m_harnik; }
     ScanningWiring &scanning() { return *m_scanning; }
+    QToolButton *btnScan() const { return m_scanButton; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -99,6 +100,7 @@ private:
     scanning::ScannerPage *m_scanner;
     HarnikPage *m_harnik;
     std::unique_ptr<ScanningWiring> m_scanning;
+    QToolButton *m_scanButton; // the scans the screen on show offers
 };
 
 } // namespace handheld::shell
