@@ -58,6 +58,7 @@ public:
 
     scanning::ScanSession &session() { return m_session; }
     scanning::ScanDispatcher &dispatcher() { return m_dispatcher; }
+    scanning::ScanLookup &lookup() { return m_lookup; }
     scanning::PhotoHandler &photos() { return m_photos; }
     // The camera; tests give one that shows images.
     void setFrameSource(scanning::FrameSource *camera);
