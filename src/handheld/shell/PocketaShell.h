@@ -40,6 +40,7 @@ public:
     void start();
 
     PocketaSettings &settings() { return m_settings; }
+    const QString &settingsFile() const { return m_settingsFile; }
     remote::RemoteDatabase &database() { return m_database; }
     const std::optional<HandheldUser> &user() const { return m_user; }
     NavigationState &navigation() { return m_navigation; }

@@ -191,12 +191,20 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     const QJsonObject keyValues = write.value(u"keyValues"_s).toObject();
     Statement statement;
 
+    // An auto-increment key the device numbers itself (a document row's
+    // number) is written as given; any other is left to the database.
+    const QStringList keyNames = keyList.split(u';', Qt::SkipEmptyParts);
+    const auto isAssignedKey = [&keyNames](const FieldDef &field, const QJsonValue &value) {
+        return field.type == FieldType::AutoInc && !value.isNull()
+            && keyNames.contains(field.name, Qt::CaseInsensitive);
+    };
+
     QStringList columns;
     QVariantList columnValues;
     for (const QJsonValue &entry : fields) {
         const QJsonObject f = entry.toObject();
         const FieldDef &field = fieldOf(*table, f.value(u"name"_s).toString());
-        if (!isWrittenType(field.type))
+        if (!isWrittenType(field.type) && !isAssignedKey(field, f.value(u"value"_s)))
             continue;
         if (op == u"update" && field.type == FieldType::Memo
             && !memoWrittenByUpdate(table->name, field.name))
@@ -208,7 +216,7 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     QString where;
     QVariantList whereValues;
     if (op != u"insert") {
-        for (const QString &keyName : keyList.split(u';', Qt::SkipEmptyParts)) {
+        for (const QString &keyName : keyNames) {
             const FieldDef &field = fieldOf(*table, keyName);
             if (!keyValues.contains(keyName))
                 throw RemoteError(u"Missing value of key %1"_s.arg(keyName));

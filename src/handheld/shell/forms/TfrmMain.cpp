@@ -6,6 +6,7 @@
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/ParamPage.h"
+#include "handheld/stock/forms/StockScreens.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +46,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_login(new LoginPage(this))
     , m_menu(new MenuPage(this))
     , m_param(new ParamPage(this))
+    , m_stock(new stock::StockScreens(shell, prompt, *m_pages, *m_wait, this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -104,6 +106,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     layout->addWidget(m_about, 1);
     setCentralWidget(central);
 
+    connect(m_stock, &stock::StockScreens::screenChanged, this, &TfrmMain::showActive);
     connect(m_login, &LoginPage::loginRequested, this, &TfrmMain::btnPrihlaseniClick);
     connect(m_menu, &MenuPage::tileClicked, this, &TfrmMain::menuTileClick);
     connect(m_param, &ParamPage::testRequested, this, &TfrmMain::btnTestSpojeniClick);
@@ -142,7 +145,11 @@ void TfrmMain::showActive()
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;
-    default: m_pages->setCurrentWidget(m_menu); break;
+    default: {
+        QWidget *page = m_stock->pageFor(navigation);
+        m_pages->setCurrentWidget(page ? page : static_cast<QWidget *>(m_menu));
+        break;
+    }
     }
 }
 
@@ -202,6 +209,8 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
         m_shell.openSettings();
         showActive();
         break;
+    case MenuLayout::Material: m_stock->openMaterial(); break;
+    case MenuLayout::Sklad: m_stock->openSklad(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;
