@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -29,6 +30,17 @@ W *named(W *widget, const QString &name)
     widget->setObjectName(name);
     return widget;
 }
+
+// Columns the user reads but does not type into.
+class ReadOnlyColumn : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return nullptr;
+    }
+};
 
 void colour(QLabel *label, bool red)
 {
@@ -60,6 +72,7 @@ SklDokPage::SklDokPage(TDMsklad &dm, QWidget *parent)
     , m_plus(named(new QPushButton(u"+"_s, this), u"Button11"_s))
     , m_save(named(new QPushButton(tr("ULOŽIT"), this), u"btnUlozSklDok"_s))
     , m_progress(named(new QProgressBar(this), u"ProgressBar"_s))
+    , m_readOnly(new ReadOnlyColumn(this))
 {
     setObjectName(u"TabSklDok"_s);
     m_kind->hide();
@@ -133,10 +146,11 @@ void SklDokPage::applyColumns()
         m_grid->setColumnHidden(i, width == 0);
         if (width > 0)
             m_grid->setColumnWidth(i, width);
-        // The price is typed only into a receipt.
-        rows.fieldAt(i).setReadOnly(field.name() == u"CenaMJ" ? !layout.priceEditable
-                                                               : field.name() != u"Mnozstvi"
-                                                                   && !field.name().startsWith(u"Umisteni"));
+        // Quantities and locations are typed; the price only into a receipt.
+        const bool editable = field.name() == u"CenaMJ" ? layout.priceEditable
+                                                        : field.name() == u"Mnozstvi"
+                                                            || field.name().startsWith(u"Umisteni");
+        m_grid->setItemDelegateForColumn(i, editable ? nullptr : m_readOnly);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QAbstractItemDelegate;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -75,6 +76,7 @@ private:
     QPushButton *m_plus;
     QPushButton *m_save;
     QProgressBar *m_progress;
+    QAbstractItemDelegate *m_readOnly;
 };
 
 } // namespace handheld::stock

@@ -1,0 +1,99 @@
+#include "HeardOutput.h"
+#include "StockFixture.h"
+
+#include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/forms/LoginPage.h"
+#include "handheld/shell/forms/MenuPage.h"
+#include "handheld/shell/forms/TfrmMain.h"
+#include "handheld/stock/forms/MaterialPage.h"
+#include "handheld/stock/forms/SklDokPage.h"
+#include "handheld/stock/forms/SkladPage.h"
+#include "handheld/stock/forms/StockScreens.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+using handheld::shell::MenuLayout;
+
+namespace {
+
+class StockWindowTest : public handheldtest::StockFixture
+{
+protected:
+    handheldtest::HeardOutput output;
+};
+
+TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
+{
+    writeDeviceSettings();
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
+    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.menuPage());
+
+    auto &stock = *window.stockScreens();
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Sklad), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), stock.skladPage());
+
+    // Novak's receipt store S1 is preset: straight to the document.
+    QTest::mouseClick(stock.skladPage()->btnPrijemka(), Qt::LeftButton);
+    auto *document = stock.sklDokPage();
+    ASSERT_EQ(window.activePage(), document) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(document->caption()->text(), u"Příjemka"_s);
+    EXPECT_EQ(document->eSklad()->text(), u"S1"_s);
+    EXPECT_TRUE(document->eVS()->isVisibleTo(document));
+    EXPECT_FALSE(document->eSkladKam()->isVisibleTo(document));
+
+    // "+" picks a material from the list.
+    QTest::mouseClick(document->Button11(), Qt::LeftButton);
+    auto *materials = stock.materialPage();
+    ASSERT_EQ(window.activePage(), materials);
+    materials->GridMaterial()->setCurrentCell(0, 0);
+    QTest::mouseClick(materials->btnVyberMat(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), document);
+
+    auto *model = document->GridSklDokR()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const auto column = [model](const QString &name) {
+        for (int i = 0; i < model->columnCount(); ++i) {
+            if (model->headerData(i, Qt::Horizontal).toString() == name)
+                return i;
+        }
+        return -1;
+    };
+    EXPECT_EQ(model->index(0, column(u"Kód"_s)).data().toString(), u"M1"_s);
+    ASSERT_TRUE(model->setData(model->index(0, column(u"Množství"_s)), 2.0));
+    ASSERT_TRUE(model->setData(model->index(0, column(u"Cena/MJ"_s)), u"7.25"_s));
+    model->submit();
+    document->eDruhPohybu()->setCurrentIndex(0);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(document->btnUlozSklDok(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Příjemka v QVX byla v pořádku vystavena."_s)
+        << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(window.activePage(), stock.skladPage());
+    EXPECT_EQ(stockOf(u"M1"_s, u"S1"_s), 2);
+    EXPECT_EQ(Money::fromSqlValue(value(u"SELECT PrijemKc FROM SkladStav WHERE KodMat = 'M1'"_s)),
+              Money::fromString(u"14.5"));
+    EXPECT_EQ(value(u"SELECT DrP FROM SklDokH WHERE CDokl = 500"_s).toString(), u"PR"_s);
+
+    // The back key leads to the menu.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.activePage(), window.menuPage());
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(StockWindowTest);
