@@ -9,9 +9,7 @@
 
 namespace handheldtest {
 
-// A served database with the stock tables: stores S1 and S2 of Novak, the
-// movement kinds PR, VY and PV, materials M1 "Ložisko" and M2 "Těsnění",
-// the next document number 500 and no issue below zero.
+// A served database with the stock tables (seedStockDatabase).
 class StockFixture : public HandheldServiceFixture
 {
 protected:

@@ -191,11 +191,12 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     const QJsonObject keyValues = write.value(u"keyValues"_s).toObject();
     Statement statement;
 
-    // An auto-increment key the device numbers itself (a document row's
-    // number) is written as given; any other is left to the database.
+    // An auto-increment field that is one part of a longer key (a stock
+    // document row's number) is numbered by the device and written as given;
+    // an auto-increment key of its own is left to the database.
     const QStringList keyNames = keyList.split(u';', Qt::SkipEmptyParts);
     const auto isAssignedKey = [&keyNames](const FieldDef &field, const QJsonValue &value) {
-        return field.type == FieldType::AutoInc && !value.isNull()
+        return field.type == FieldType::AutoInc && !value.isNull() && keyNames.size() > 1
             && keyNames.contains(field.name, Qt::CaseInsensitive);
     };
 
