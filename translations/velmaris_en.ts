@@ -1654,47 +1654,47 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="139"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="143"/>
         <source>Left</source>
         <translation>Left</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="140"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="144"/>
         <source>Top</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="141"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="145"/>
         <source>Right</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="142"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="146"/>
         <source>Bottom</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="148"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
         <source>Component Name</source>
         <translation>Component Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="149"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="153"/>
         <source>Own Caption</source>
         <translation>Own Caption</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="150"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="154"/>
         <source>Back Color</source>
         <translation>Back Color</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="155"/>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="156"/>
         <source>Field</source>
         <translation>Field</translation>
     </message>
@@ -8172,6 +8172,14 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>ui::forms::StoredColourCombo</name>
+    <message>
+        <location filename="../src/ui/forms/StoredColourCombo.cpp" line="40"/>
+        <source>Další barva</source>
+        <translation>Other colour</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::TColEditForm</name>
     <message>
         <location filename="../src/ui/forms/TColEditForm.cpp" line="50"/>
@@ -8542,87 +8550,87 @@ Save a new number formula in the series.</translation>
 <context>
     <name>ui::forms::TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="222"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="211"/>
         <source>Form Editor</source>
         <translation>Form Editor</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="219"/>
         <source>Auto select component on form</source>
         <translation>Auto select component on form</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="242"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="231"/>
         <source>set the degree of translucency</source>
         <translation>set the degree of translucency</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
         <source>Labels</source>
         <translation>Labels</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
         <source>Edits</source>
         <translation>Edits</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="236"/>
         <source>Buttons</source>
         <translation>Buttons</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="237"/>
         <source>TabSheets</source>
         <translation>TabSheets</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="241"/>
         <source>ObjectTree</source>
         <translation>ObjectTree</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="257"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="260"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="249"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="262"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="251"/>
         <source>By default</source>
         <translation>By default</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="265"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="254"/>
         <source>Save &amp;&amp; Load</source>
         <translation>Save &amp;&amp; Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="370"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
         <source>Set All Font (Labels)</source>
         <translation>Set All Font (Labels)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="371"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="358"/>
         <source>Set All Font (Edits)</source>
         <translation>Set All Font (Edits)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="372"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="359"/>
         <source>Set All Font (Buttons)</source>
         <translation>Set All Font (Buttons)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="619"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="614"/>
         <source>Set default items for this form?</source>
         <translation>Set default items for this form?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="623"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="618"/>
         <source>Please restart Velmaris for the change to take effect!</source>
         <translation>Please restart Velmaris for the change to take effect!</translation>
     </message>
