@@ -315,6 +315,14 @@ TEST_P(StoreChoiceTest, TheStoreButtonsLeadToTheirDocuments)
     EXPECT_EQ(prompt.lastText(), u"Z tohoto skladu nemůžete vydávat!"_s);
     EXPECT_EQ(choice.choose(0, own), Opened::Document);
 
+    // A picker left open (the back key closes it) is not shown over a document under way.
+    EXPECT_EQ(choice.vydejka(), Opened::Nothing);
+    EXPECT_TRUE(choice.pickerVisible());
+    dm.addPiece(u"M1"_s, u"Ložisko"_s, u"ks"_s);
+    EXPECT_EQ(choice.vydejka(), Opened::Document);
+    EXPECT_FALSE(choice.pickerVisible());
+    dm.finish();
+
     // Counts waiting open the stock-taking of their store at once.
     EXPECT_EQ(choice.inventura(), Opened::Nothing);
     EXPECT_EQ(choice.ok(), handheld::stock::StoreChoice::Ok::Inventura);

@@ -227,11 +227,10 @@ void StockDocumentWriter::insertRow(const DocumentHeader &header, const Document
         .set(u"Sklad"_s, header.sklad)
         .set(u"KodPol"_s, row.kodPol)
         .set(u"Por"_s, row.por);
-    // What a new row takes over from its header.
-    const QString dim1 = header.zn == u"P" ? header.vs : header.dim1;
-    if (!dim1.isEmpty())
-        write.set(u"Dim1"_s, dim1);
-    if (header.zn != u"M" && !header.naklStred.isEmpty())
+    // What a new row takes over from the header as it was inserted.
+    if (header.zn == u"P" && !header.vs.isEmpty())
+        write.set(u"Dim1"_s, header.vs);
+    if (header.zn == u"P" && !header.naklStred.isEmpty())
         write.set(u"NaklStred"_s, header.naklStred);
     if (header.zn == u"V" && !header.idStroje.isEmpty())
         write.set(u"IDstroje"_s, header.idStroje)

@@ -82,6 +82,7 @@ void StoreChoice::close()
 
 StoreChoice::Opened StoreChoice::prijemka(const shell::HandheldUser &user)
 {
+    m_pickerVisible = false;
     Opened opened = Opened::Nothing;
     if (!connected() || underWay(u"P"_s, opened) || !loadStores(false))
         return opened;
@@ -100,6 +101,7 @@ StoreChoice::Opened StoreChoice::prijemka(const shell::HandheldUser &user)
 
 StoreChoice::Opened StoreChoice::prevodka(const shell::HandheldUser &user)
 {
+    m_pickerVisible = false;
     Opened opened = Opened::Nothing;
     if (!connected() || underWay(u"M"_s, opened) || !loadStores(false))
         return opened;
@@ -126,6 +128,7 @@ StoreChoice::Opened StoreChoice::prevodka(const shell::HandheldUser &user)
 
 StoreChoice::Opened StoreChoice::vydejka()
 {
+    m_pickerVisible = false;
     Opened opened = Opened::Nothing;
     if (!connected() || underWay(u"V"_s, opened) || !loadStores(false))
         return opened;
@@ -135,6 +138,7 @@ StoreChoice::Opened StoreChoice::vydejka()
 
 StoreChoice::Opened StoreChoice::inventura()
 {
+    m_pickerVisible = false;
     const QString counted = m_counts.firstStore();
     if (!counted.isEmpty()) {
         m_sklad = counted;
