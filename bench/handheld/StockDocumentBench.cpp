@@ -47,7 +47,8 @@ struct Backend
             return;
         auto params = database.params();
         params.busyTimeoutMs = 5000;
-        connection = std::make_unique<core::db::Connection>(u"bench"_s);
+        connection = std::make_unique<core::db::Connection>(
+            backend == core::db::Backend::Sqlite ? u"benchSqlite"_s : u"benchPostgres"_s);
         connection->open(params);
         handheldtest::seedHandheldDatabase(*connection);
         handheldtest::seedStockDatabase(*connection);
