@@ -89,6 +89,24 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
               Money::fromString(u"14.5"));
     EXPECT_EQ(value(u"SELECT DrP FROM SklDokH WHERE CDokl = 500"_s).toString(), u"PR"_s);
 
+    // The next receipt starts empty and takes rows again.
+    QTest::mouseClick(stock.skladPage()->btnPrijemka(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), document);
+    EXPECT_EQ(model->rowCount(), 0);
+    QTest::mouseClick(document->Button11(), Qt::LeftButton);
+    materials->GridMaterial()->setCurrentCell(1, 0);
+    QTest::mouseClick(materials->btnVyberMat(), Qt::LeftButton);
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, column(u"Kód"_s)).data().toString(), u"M2"_s);
+    // "-" asks, then drops the row.
+    document->GridSklDokR()->selectRow(0);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(document->Button10(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Opravdu vymazat?"_s);
+    EXPECT_EQ(model->rowCount(), 0);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.activePage(), stock.skladPage());
+
     // The back key leads to the menu.
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.activePage(), window.menuPage());
