@@ -492,7 +492,7 @@
 <context>
     <name>StockDocumentWriter</name>
     <message>
-        <location filename="../src/handheld/stock/StockDocumentWriter.cpp" line="545"/>
+        <location filename="../src/handheld/stock/StockDocumentWriter.cpp" line="544"/>
         <source>Podlimitní množství výdejka č.</source>
         <translation>Below-minimum quantity, issue no.</translation>
     </message>
@@ -6994,24 +6994,42 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>handheld::stock::MaterialCardPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialCardPage.cpp" line="21"/>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialCardPage.cpp" line="21"/>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+</context>
+<context>
     <name>handheld::stock::MaterialPage</name>
     <message>
-        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="17"/>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="18"/>
         <source>VYBRAT</source>
         <translation>CHOOSE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="21"/>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="19"/>
+        <source>KARTA</source>
+        <translation>CARD</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="23"/>
         <source>Hledat</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="26"/>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="29"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="26"/>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="29"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
+#include "handheld/stock/forms/MaterialCardPage.h"
 #include "handheld/stock/forms/MaterialPage.h"
 #include "handheld/stock/forms/SklDokPage.h"
 #include "handheld/stock/forms/SkladPage.h"
@@ -94,6 +95,17 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
     ASSERT_EQ(window.activePage(), document);
     EXPECT_EQ(model->rowCount(), 0);
     QTest::mouseClick(document->Button11(), Qt::LeftButton);
+    // The card of M1 shows what the receipt put into S1; back returns to the list.
+    materials->GridMaterial()->setCurrentCell(0, 0);
+    QTest::mouseClick(materials->btnKartaMat(), Qt::LeftButton);
+    auto *card = stock.materialCardPage();
+    ASSERT_EQ(window.activePage(), card);
+    EXPECT_TRUE(card->title()->text().startsWith(u"M1\nLožisko"_s));
+    ASSERT_EQ(card->GridSkladStav()->rowCount(), 1);
+    EXPECT_EQ(card->GridSkladStav()->item(0, 0)->text(), u"S1"_s);
+    EXPECT_EQ(card->GridSkladStav()->item(0, 1)->text(), u"2"_s);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_EQ(window.activePage(), materials);
     materials->GridMaterial()->setCurrentCell(1, 0);
     QTest::mouseClick(materials->btnVyberMat(), Qt::LeftButton);
     ASSERT_EQ(model->rowCount(), 1);

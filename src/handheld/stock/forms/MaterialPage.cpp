@@ -1,5 +1,6 @@
 #include "handheld/stock/forms/MaterialPage.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@ MaterialPage::MaterialPage(QWidget *parent)
     , m_filter(new QLineEdit(this))
     , m_grid(new QTableWidget(this))
     , m_pick(new QPushButton(tr("VYBRAT"), this))
+    , m_card(new QPushButton(tr("KARTA"), this))
 {
     setObjectName(u"TabMaterial"_s);
     m_filter->setObjectName(u"eFiltrMat"_s);
@@ -22,6 +24,7 @@ MaterialPage::MaterialPage(QWidget *parent)
     m_grid->setObjectName(u"GridMaterial"_s);
     m_pick->setObjectName(u"btnVyberMat"_s);
     m_pick->hide();
+    m_card->setObjectName(u"btnKartaMat"_s);
     m_grid->setColumnCount(3);
     m_grid->setHorizontalHeaderLabels({tr("Kód"), tr("Název"), u"MJ"_s});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -32,12 +35,16 @@ MaterialPage::MaterialPage(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_filter);
     layout->addWidget(m_grid, 1);
-    layout->addWidget(m_pick);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_card);
+    buttons->addWidget(m_pick);
+    layout->addLayout(buttons);
     connect(m_filter, &QLineEdit::textChanged, this, &MaterialPage::filter);
-    connect(m_pick, &QPushButton::clicked, this, &MaterialPage::pickCurrent);
+    connect(m_pick, &QPushButton::clicked, this, [this] { emitCurrent(&MaterialPage::picked); });
+    connect(m_card, &QPushButton::clicked, this, [this] { emitCurrent(&MaterialPage::cardRequested); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (m_pick->isVisible())
-            pickCurrent();
+            emitCurrent(&MaterialPage::picked);
     });
 }
 
@@ -70,13 +77,14 @@ void MaterialPage::filter()
     }
 }
 
-void MaterialPage::pickCurrent()
+void MaterialPage::emitCurrent(void (MaterialPage::*signal)(const QString &, const QString &,
+                                                             const QString &))
 {
     const int row = m_grid->currentRow();
     if (row < 0 || m_grid->isRowHidden(row))
         return;
-    Q_EMIT picked(m_grid->item(row, 0)->text(), m_grid->item(row, 1)->text(),
-                  m_grid->item(row, 2)->text());
+    Q_EMIT(this->*signal)(m_grid->item(row, 0)->text(), m_grid->item(row, 1)->text(),
+                          m_grid->item(row, 2)->text());
 }
 
 } // namespace handheld::stock

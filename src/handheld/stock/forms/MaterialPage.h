@@ -25,17 +25,21 @@ public:
     QLineEdit *eFiltrMat() const { return m_filter; }
     QTableWidget *GridMaterial() const { return m_grid; }
     QPushButton *btnVyberMat() const { return m_pick; }
+    QPushButton *btnKartaMat() const { return m_card; }
 
 Q_SIGNALS:
     void picked(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
+    void cardRequested(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
 
 private:
     void filter();
-    void pickCurrent();
+    // The current row's material to a signal, when there is one.
+    void emitCurrent(void (MaterialPage::*signal)(const QString &, const QString &, const QString &));
 
     QLineEdit *m_filter;
     QTableWidget *m_grid;
     QPushButton *m_pick;
+    QPushButton *m_card;
 };
 
 } // namespace handheld::stock

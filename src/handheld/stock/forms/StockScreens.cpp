@@ -7,6 +7,7 @@
 #include "handheld/stock/CountSync.h"
 #include "handheld/stock/StockDocumentSave.h"
 #include "handheld/stock/StockTexts.h"
+#include "handheld/stock/forms/MaterialCardPage.h"
 #include "handheld/stock/forms/MaterialPage.h"
 #include "handheld/stock/forms/SklDokPage.h"
 #include "handheld/stock/forms/SkladPage.h"
@@ -58,8 +59,10 @@ StockScreens::StockScreens(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     , m_document(new SklDokPage(m_dm, &pages))
     , m_inventura(new InventuraPage(&pages))
     , m_material(new MaterialPage(&pages))
+    , m_card(new MaterialCardPage(&pages))
 {
-    for (QWidget *page : std::initializer_list<QWidget *>{m_sklad, m_picker, m_document, m_inventura, m_material})
+    for (QWidget *page :
+         std::initializer_list<QWidget *>{m_sklad, m_picker, m_document, m_inventura, m_material, m_card})
         m_pages.addWidget(page);
 
     const auto run = [this](auto handler) {
@@ -97,6 +100,7 @@ StockScreens::StockScreens(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     connect(m_inventura->Button4(), &QPushButton::clicked, this, &StockScreens::removeCount);
     connect(m_inventura->btnUlozInventuru(), &QPushButton::clicked, this, &StockScreens::synchronise);
     connect(m_material, &MaterialPage::picked, this, &StockScreens::materialPicked);
+    connect(m_material, &MaterialPage::cardRequested, this, &StockScreens::openMaterialCard);
 }
 
 StockScreens::~StockScreens() = default;
@@ -110,6 +114,7 @@ QWidget *StockScreens::pageFor(const shell::NavigationState &navigation) const
     case Screen::SklDok: return m_document;
     case Screen::Inventura: return m_inventura;
     case Screen::Material: return m_material;
+    case Screen::KartaMat: return m_card;
     default: return nullptr;
     }
 }
@@ -251,6 +256,27 @@ void StockScreens::materialPicked(const QString &kodMat, const QString &nazevMat
         navigation.active = Screen::Inventura;
     }
     Q_EMIT screenChanged();
+}
+
+void StockScreens::openMaterialCard(const QString &kodMat, const QString &nazevMat,
+                                    const QString &jednotka)
+{
+    // The back key returns to the list, and to the screen that asked for it.
+    auto &navigation = m_shell.navigation();
+    navigation.materialCardFrom = navigation.isVisible(Screen::SklDok) ? Screen::SklDok
+        : navigation.isVisible(Screen::Oprava)                         ? Screen::Oprava
+                                                                        : Screen::None;
+    waitShow();
+    try {
+        m_card->showMaterial(kodMat, nazevMat, jednotka,
+                             m_shell.database().query(u"SkladStavLU"_s, {{u"KodMat"_s, kodMat}}));
+    } catch (const remote::RemoteError &error) {
+        waitHide();
+        m_prompt.message(error.text(), core::Prompt::Icon::Error);
+        return;
+    }
+    waitHide();
+    showScreen(Screen::KartaMat);
 }
 
 void StockScreens::removeRow()

@@ -21,6 +21,7 @@ class PocketaShell;
 
 namespace handheld::stock {
 
+class MaterialCardPage;
 class MaterialPage;
 class SklDokPage;
 class SkladPage;
@@ -52,6 +53,7 @@ public:
     SklDokPage *sklDokPage() const { return m_document; }
     InventuraPage *inventuraPage() const { return m_inventura; }
     MaterialPage *materialPage() const { return m_material; }
+    MaterialCardPage *materialCardPage() const { return m_card; }
 
 Q_SIGNALS:
     // The navigation changed; the form shows the page again.
@@ -63,6 +65,7 @@ private:
     void openStockTaking();
     void pickMaterial(shell::Screen from);
     void materialPicked(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
+    void openMaterialCard(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
     void removeRow();
     void saveDocument();
     void removeCount();
@@ -87,6 +90,7 @@ private:
     SklDokPage *m_document;
     InventuraPage *m_inventura;
     MaterialPage *m_material;
+    MaterialCardPage *m_card;
 };
 
 } // namespace handheld::stock
