@@ -159,6 +159,60 @@ TEST_P(StockWriterTest, ATransferMovesStockAtTheSourcesAveragePriceIntoANewRow)
     EXPECT_EQ(value(u"SELECT SklKam FROM SklDokH WHERE CDokl = 500"_s).toString(), u"S2"_s);
 }
 
+TEST_P(StockWriterTest, WithLocationsStockIsKeptPerLocationToo)
+{
+    setParam(u"SledSkladLokace"_s, true);
+    for (const auto &[store, code] :
+         QList<std::pair<QString, QString>>{{u"S1"_s, u"A-1"_s}, {u"S2"_s, u"B-1"_s}})
+        db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod) VALUES (?, ?)"_s, {store, code});
+    const auto locationStock = [this](const QString &store, const QString &location) {
+        return value(u"SELECT Mnozstvi FROM SkladStavUmist WHERE KodMat = 'M1' AND CisSklad = ? "
+                     "AND Umisteni = ?"_s,
+                     {store, location});
+    };
+
+    // A receipt row needs a location of its store.
+    TDMsklad unplaced;
+    unplaced.kind = u"P"_s;
+    addRow(unplaced, u"M1"_s, 3, Money::fromWhole(2));
+    EXPECT_FALSE(save(unplaced, receipt));
+    EXPECT_EQ(prompt.lastText().toStdString(),
+              "Příjemka ze skladu se nezdařila!\r\nUmístění neexistuje. []");
+
+    unplaced.memSklDokR.first();
+    unplaced.memSklDokR.edit();
+    unplaced.memSklDokR[u"Umisteni"_s] = u"A-1"_s;
+    unplaced.memSklDokR.post();
+    ASSERT_TRUE(save(unplaced, receipt)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(locationStock(u"S1"_s, u"A-1"_s).toDouble(), 3);
+    EXPECT_EQ(value(u"SELECT Umisteni FROM SkladStav WHERE KodMat = 'M1'"_s).toString(), u"A-1"_s);
+
+    // A transfer moves it between locations, creating the target's row.
+    TDMsklad moved;
+    moved.kind = u"M"_s;
+    addRow(moved, u"M1"_s, 2);
+    moved.memSklDokR.edit();
+    moved.memSklDokR[u"Umisteni"_s] = u"A-1"_s;
+    moved.memSklDokR[u"UmisteniKam"_s] = u"B-1"_s;
+    moved.memSklDokR.post();
+    ASSERT_TRUE(save(moved, transfer)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(locationStock(u"S1"_s, u"A-1"_s).toDouble(), 1);
+    EXPECT_EQ(locationStock(u"S2"_s, u"B-1"_s).toDouble(), 2);
+    EXPECT_EQ(value(u"SELECT StavPred FROM SklDokR WHERE CDokl = 501"_s).toDouble(), 3);
+    EXPECT_EQ(value(u"SELECT StavPredKam FROM SklDokR WHERE CDokl = 501"_s).toDouble(), 0);
+
+    // An issue from a location that does not hold it is short.
+    TDMsklad issued;
+    issued.kind = u"V"_s;
+    addRow(issued, u"M1"_s, 2);
+    issued.memSklDokR.edit();
+    issued.memSklDokR[u"Umisteni"_s] = u"A-1"_s;
+    issued.memSklDokR.post();
+    EXPECT_FALSE(save(issued, issue));
+    EXPECT_EQ(prompt.lastText().toStdString(),
+              "Výdejka ze skladu se nezdařila!\r\nNestačí množství pro výdej. [M1 : 2]");
+}
+
 TEST_P(StockWriterTest, WithLotsAReceiptRowGetsTheCataloguesNextLot)
 {
     setParam(u"JeFIFO"_s, true);
