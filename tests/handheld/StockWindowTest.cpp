@@ -5,15 +5,18 @@
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
+#include "handheld/stock/forms/InventuraPage.h"
 #include "handheld/stock/forms/MaterialCardPage.h"
 #include "handheld/stock/forms/MaterialPage.h"
 #include "handheld/stock/forms/SklDokPage.h"
 #include "handheld/stock/forms/SkladPage.h"
 #include "handheld/stock/forms/StockScreens.h"
+#include "handheld/stock/forms/StorePickerPanel.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -122,6 +125,47 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
     // The back key leads to the menu.
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.activePage(), window.menuPage());
+}
+
+TEST_P(StockWindowTest, CountsAreTakenAndSynchronisedFromTheStockTile)
+{
+    db().exec(u"INSERT INTO InvHl (PorInv) VALUES (4)"_s);
+    db().exec(u"INSERT INTO InvRd (PorInv, Sklad, KodMat, InvStav) VALUES (4, 'S2', 'M1', 0)"_s);
+    writeDeviceSettings();
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
+    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    auto &stock = *window.stockScreens();
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Sklad), Qt::LeftButton);
+
+    // Two stores: the picker asks which one is counted.
+    QTest::mouseClick(stock.skladPage()->btnInventura(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), stock.picker()) << prompt.texts().join(u'\n').toStdString();
+    stock.picker()->GridCisSklad()->setCurrentRow(1);
+    stock.picker()->btnVyberSklad()->click(); // before the event loop has laid the panel out
+    auto *counting = stock.inventuraPage();
+    ASSERT_EQ(window.activePage(), counting) << prompt.texts().join(u"\n"_s).toStdString();
+    EXPECT_EQ(counting->eInvSklad()->text(), u"S2"_s);
+
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(counting->Button7(), Qt::LeftButton);
+        ASSERT_EQ(window.activePage(), stock.materialPage());
+        stock.materialPage()->GridMaterial()->setCurrentCell(0, 0);
+        QTest::mouseClick(stock.materialPage()->btnVyberMat(), Qt::LeftButton);
+        ASSERT_EQ(window.activePage(), counting);
+    }
+    ASSERT_EQ(counting->GridInventura()->rowCount(), 1);
+    EXPECT_EQ(counting->GridInventura()->item(0, 1)->text(), u"2"_s);
+    EXPECT_EQ(counting->GridInventura()->item(0, 4)->text(), u"Ložisko"_s);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(counting->btnUlozInventuru(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Inventura v pořádku synchronizována."_s);
+    EXPECT_EQ(value(u"SELECT InvStav FROM InvRd WHERE PorInv = 4"_s).toDouble(), 2);
+    EXPECT_EQ(counting->GridInventura()->rowCount(), 0);
 }
 
 } // namespace

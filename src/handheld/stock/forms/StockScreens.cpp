@@ -180,7 +180,7 @@ void StockScreens::handle(StoreChoice::Opened opened, bool wasUnderWay)
 {
     m_document->ProgressBar()->hide();
     m_shell.navigation().storeChoicePanel = m_choice.pickerVisible();
-    m_picker->show(m_choice);
+    m_picker->showChoice(m_choice);
     switch (opened) {
     case StoreChoice::Opened::Document:
         // A document under way comes back as it was left.
@@ -236,25 +236,35 @@ void StockScreens::pickMaterial(Screen from)
     Q_EMIT screenChanged();
 }
 
+void StockScreens::addPiece(const QString &kodMat, const QString &nazevMat, const QString &jednotka)
+{
+    m_dm.addPiece(kodMat, nazevMat, jednotka);
+    m_document->applyColumns();
+}
+
+void StockScreens::countPiece(const QString &kodMat)
+{
+    if (!m_shell.user())
+        return;
+    try {
+        m_counts.countPiece(m_inventura->eInvSklad()->text(), kodMat, m_inventura->location(),
+                            m_shell.user()->loginName, m_clock.now(), m_prompt);
+    } catch (const core::db::DbError &error) {
+        m_prompt.message(error.userText(), core::Prompt::Icon::Error);
+    }
+    refreshCounts();
+}
+
 void StockScreens::materialPicked(const QString &kodMat, const QString &nazevMat, const QString &jednotka)
 {
     auto &navigation = m_shell.navigation();
-    if (navigation.isVisible(Screen::SklDok)) {
-        m_dm.addPiece(kodMat, nazevMat, jednotka);
-        m_document->applyColumns();
-        navigation.visible.remove(Screen::Material);
-        navigation.active = Screen::SklDok;
-    } else if (navigation.isVisible(Screen::Inventura) && m_shell.user()) {
-        try {
-            m_counts.countPiece(m_inventura->eInvSklad()->text(), kodMat, m_inventura->location(),
-                                m_shell.user()->loginName, m_clock.now(), m_prompt);
-        } catch (const core::db::DbError &error) {
-            m_prompt.message(error.userText(), core::Prompt::Icon::Error);
-        }
-        refreshCounts();
-        navigation.visible.remove(Screen::Material);
-        navigation.active = Screen::Inventura;
-    }
+    const Screen back = navigation.isVisible(Screen::SklDok) ? Screen::SklDok : Screen::Inventura;
+    if (back == Screen::SklDok)
+        addPiece(kodMat, nazevMat, jednotka);
+    else
+        countPiece(kodMat);
+    navigation.visible.remove(Screen::Material);
+    navigation.active = back;
     Q_EMIT screenChanged();
 }
 

@@ -46,6 +46,11 @@ public:
     void openMaterial();
     void openSklad();
 
+    // One more piece of a material in the document, or counted in the
+    // stock-taking of the store on its screen (a pick or a scan).
+    void addPiece(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
+    void countPiece(const QString &kodMat);
+
     TDMsklad &dm() { return m_dm; }
     LocalCountTable &counts() { return m_counts; }
     SkladPage *skladPage() const { return m_sklad; }

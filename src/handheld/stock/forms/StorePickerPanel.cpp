@@ -39,7 +39,7 @@ StorePickerPanel::StorePickerPanel(QWidget *parent)
     hide();
 }
 
-void StorePickerPanel::show(const StoreChoice &choice)
+void StorePickerPanel::showChoice(const StoreChoice &choice)
 {
     setVisible(choice.pickerVisible());
     if (!choice.pickerVisible())

@@ -20,7 +20,7 @@ public:
     explicit StorePickerPanel(QWidget *parent = nullptr);
 
     // Shows what the store choice holds (hidden when its picker is closed).
-    void show(const StoreChoice &choice);
+    void showChoice(const StoreChoice &choice);
 
     QLabel *LabelVyberSklad() const { return m_label; }
     QListWidget *GridCisSklad() const { return m_stores; }
