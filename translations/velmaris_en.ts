@@ -1003,63 +1003,63 @@
         <translation>Enter a value from 1 to 12</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="127"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="120"/>
         <source>Přestavba</source>
         <translation>Rebuild</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="133"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="126"/>
         <source>Zkontroluj</source>
         <translation>Check it</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="136"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="129"/>
         <source>Překalibruj</source>
         <translation>Recalibrate</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="154"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="147"/>
         <source>Je již zapsaná údržba. Nelze měnit!</source>
         <translation>Maintenance is already recorded. Cannot change!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="173"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="230"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="166"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="223"/>
         <source>Nasazení je již v hlavním plánu.</source>
         <translation>The fixing is already in the main plan.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="174"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="167"/>
         <source>Chcete-li měnit, odstraňte z hlavního plánu!</source>
         <translation>To change it, remove it from the main plan!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="194"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="187"/>
         <source>Na tento stroj [%1] je již %2 naplánováno nasazení formy!</source>
         <translation>A mould fixing is already planned on this machine [%1] on %2!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="231"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="224"/>
         <source>Chcete opravdu změnit datum v plánu na %1?</source>
         <translation>Do you really want to change the date in the plan to %1?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="253"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="246"/>
         <source>Datum v plánu bylo změněno z %1 na %2</source>
         <translation>The date in the plan was changed from %1 to %2</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="297"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="290"/>
         <source>Je již zapsaná údržba. Nelze odstranit!</source>
         <translation>Maintenance is already recorded. Cannot delete!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="302"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
         <source>Stroj nenalezen. Nelze odstranit!</source>
         <translation>Machine not found. Cannot delete!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="345"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="337"/>
         <source>Nasazování z plánu odstraněno!</source>
         <translation>The fixing was removed from the plan!</translation>
     </message>
@@ -1094,37 +1094,42 @@
         <translation>The PM card cannot be changed once finished. Really do it?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="244"/>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="254"/>
         <source>Vyberte z nabízených možností!</source>
         <translation>Choose one of the offered options!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="97"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="100"/>
         <source>Vyplňte alespoň jeden údaj z : č.pageru, mail, mobil!</source>
         <translation>Fill in at least one of: pager number, mail, mobile!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="164"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="169"/>
         <source>Číslo %1 již má pravidlo deníku diagnostik. Zvolte jiné číslo.</source>
         <translation>Number %1 already belongs to a diagnostic-log rule. Choose another number.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="168"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="187"/>
+        <source>Číslo %1 již má pravidlo hlášení. Zvolte jiné číslo.</source>
+        <translation>Number %1 already belongs to a notification rule. Choose another number.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="173"/>
         <source>Číslo %1 má i pravidlo deníku diagnostik; jeho příjemce nelze přečíslovat.</source>
         <translation>Number %1 also belongs to a diagnostic-log rule; its recipients cannot be renumbered.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="88"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
         <source>Kód nástroje není v číselníku.</source>
         <translation>The tool code is not in the register.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="94"/>
         <source>Jiný kód nástroje není v číselníku.</source>
         <translation>The other tool code is not in the register.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="99"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="102"/>
         <source>Doba práce musí být kratší než 24 hodin.</source>
         <translation>The working time must be shorter than 24 hours.</translation>
     </message>
@@ -1132,12 +1137,12 @@
 <context>
     <name>TDMobj</name>
     <message>
-        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="107"/>
         <source>Akt.kurz </source>
         <translation>Current rate </translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="107"/>
         <source> pro přepočet je </source>
         <translation> for conversion is </translation>
     </message>
@@ -1147,24 +1152,129 @@
         <translation>The material code is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="133"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="145"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="147"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="212"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="130"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="142"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="144"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="260"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="257"/>
         <source>Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.</source>
         <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="80"/>
+        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="79"/>
         <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
 Uložte v řadě nový vzorec čísla.</source>
         <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
 Save a new number formula in the series.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/EnquiryRules.cpp" line="84"/>
+        <source>Nelze! Poptávka je ukončena.</source>
+        <translation>Not possible! The enquiry is finished.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="46"/>
+        <source>Nová požiadavka</source>
+        <translation>New request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="46"/>
+        <source>Nový požadavek</source>
+        <translation>New request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="47"/>
+        <source>Kto: </source>
+        <translation>Who: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="47"/>
+        <source>Vystavil: </source>
+        <translation>Issued by: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="48"/>
+        <source>Kedy: </source>
+        <translation>When: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="48"/>
+        <source>Kdy: </source>
+        <translation>When: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="49"/>
+        <source>Skratka popisu: </source>
+        <translation>Short description: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="49"/>
+        <source>Zkratka popisu: </source>
+        <translation>Short description: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="51"/>
+        <source>upozornenie na novú požiadavku</source>
+        <translation>notice of a new request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="51"/>
+        <source>upozornění na nový požadavek</source>
+        <translation>notice of a new request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="23"/>
+        <source>Změna &quot;POBJvystaveno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Order issued&quot; in the header - </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="25"/>
+        <source>Změna &quot;Objednáno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Ordered&quot; in the header - </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="27"/>
+        <source>Změna &quot;Ukončeno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Finished&quot; in the header - </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="89"/>
+        <source>Nelze! Požadavek jste nevystavil.</source>
+        <translation>Not possible! You did not issue this request.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="93"/>
+        <source>Nelze! Požadavek je ukončen.</source>
+        <translation>Not possible! The request is finished.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="97"/>
+        <source>Nelze! Nemáte právo editace Požadavku.</source>
+        <translation>Not possible! You have no right to edit requests.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="112"/>
+        <source>Zadejte Stroj!</source>
+        <translation>Enter the machine!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="114"/>
+        <source>Zadejte Typ operace!</source>
+        <translation>Enter the operation type!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/SupplierPriceRules.cpp" line="33"/>
+        <source>Není v číselníku!</source>
+        <translation>Not in the code list!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/DeliveryDates.cpp" line="145"/>
+        <source>Změna &quot;Předpokládaný termín&quot; v hlavičce požadavku č.</source>
+        <translation>Change of &quot;Expected date&quot; in the header of request no.</translation>
     </message>
 </context>
 <context>
@@ -1867,8 +1977,11 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="288"/>
+        <location filename="../src/core/modules/tdmobj/EnquiryRules.cpp" line="27"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="208"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="50"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="62"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
