@@ -74,6 +74,8 @@ StockScreens::StockScreens(shell::PocketaShell &shell, core::Prompt &prompt, QSt
                 handle(handler(*m_shell.user()), underWay);
             } catch (const remote::RemoteError &error) {
                 m_prompt.message(error.text(), core::Prompt::Icon::Error);
+            } catch (const core::db::DbError &error) {
+                m_prompt.message(error.userText(), core::Prompt::Icon::Error);
             }
         };
     };
