@@ -386,7 +386,7 @@
 <context>
     <name>PocketaShell</name>
     <message>
-        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
+        <location filename="../src/handheld/shell/PocketaShell.cpp" line="89"/>
         <source>požadavek návštěvy seřizovače</source>
         <translation>request for a setter&apos;s visit</translation>
     </message>
@@ -6871,6 +6871,14 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>handheld::shell::ColorPanel</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="25"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>handheld::shell::LoginPage</name>
     <message>
         <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="16"/>
@@ -6891,42 +6899,63 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::MenuPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="31"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="75"/>
+        <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
+        <translation>A long tap hides or shows a tile.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="78"/>
+        <source>Velikost písma</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
+        <source>PŘIPOJENÍ / ODPOJENÍ NÁSTROJE</source>
+        <translation>TOOL CONNECT / DISCONNECT</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="49"/>
         <source>STROJE</source>
         <translation>MACHINES</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="50"/>
         <source>NOVÉ HLÁŠENÍ</source>
         <translation>NEW REPORT</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="33"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="51"/>
         <source>HLÁŠENÍ</source>
         <translation>REPORTS</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="34"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="52"/>
         <source>OPRAVA / PREVENCE</source>
         <translation>REPAIR / PREVENTION</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="35"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="53"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="36"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="54"/>
         <source>SKLAD</source>
         <translation>STOCK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="37"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="55"/>
         <source>PLÁN</source>
         <translation>PLAN</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="38"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="56"/>
         <source>NASTAVENÍ</source>
         <translation>SETTINGS</translation>
     </message>
@@ -6934,87 +6963,97 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::ParamPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="42"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="43"/>
+        <source>Barva hlavního menu</source>
+        <translation>Main menu colour</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="45"/>
+        <source>Rozvržení hlavního menu</source>
+        <translation>Main menu layout</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="46"/>
         <source>upozornění na nová hlášení</source>
         <translation>notify of new reports</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="44"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="48"/>
         <source>požadovat heslo při přihlášení</source>
         <translation>require the password at login</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="49"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
         <source>kontinuální alarm</source>
         <translation>continuous alarm</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="57"/>
         <source>ULOŽIT</source>
         <translation>SAVE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="81"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
         <source>URI</source>
         <translation>URI</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="83"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
         <source>Služba</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="84"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="97"/>
         <source>Typ čárového kódu</source>
         <translation>Barcode type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="99"/>
         <source>Fotky</source>
         <translation>Photos</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="100"/>
         <source>Kamera</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="101"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="104"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
@@ -7022,32 +7061,32 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::TfrmMain</name>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="40"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="41"/>
         <source>Čekejte...</source>
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="41"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="42"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="73"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="74"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="74"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="75"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="79"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="80"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="88"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="89"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>

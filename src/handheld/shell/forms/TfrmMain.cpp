@@ -3,6 +3,7 @@
 #include "handheld/shell/BackKey.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/ServiceAddress.h"
+#include "handheld/shell/forms/ColorPanel.h"
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/ParamPage.h"
@@ -112,6 +113,28 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_param, &ParamPage::testRequested, this, &TfrmMain::btnTestSpojeniClick);
     connect(m_param, &ParamPage::saveRequested, this, &TfrmMain::btnUlozitClick);
     connect(m_backButton, &QPushButton::clicked, this, &TfrmMain::backKey);
+    connect(m_param, &ParamPage::colorMenuRequested, this, &TfrmMain::btnColorMenuClick);
+    connect(m_param->colorPanel(), &ColorPanel::colorChosen, this, [this](const QColor &color) {
+        m_shell.setMenuColor(color);
+        applyMenuLook();
+    });
+    connect(m_param->colorPanel(), &ColorPanel::closed, this, [this] {
+        m_shell.navigation().colorPanel = false;
+        showActive();
+    });
+    connect(m_param, &ParamPage::menuLayoutRequested, this, &TfrmMain::btnNastavMenuClick);
+    connect(m_menu, &MenuPage::tileLongTapped, this, [this](MenuLayout::Tile tile) {
+        if (m_shell.toggleTile(tile))
+            m_menu->applyLayout(m_shell.menuLayout());
+    });
+    connect(m_menu, &MenuPage::fontSizeChosen, this, [this](int size) {
+        m_shell.setMenuFontSize(size);
+        applyMenuLook();
+    });
+    connect(m_menu, &MenuPage::layoutPanelClosed, this, [this] {
+        m_shell.closeMenuLayout();
+        showActive();
+    });
     // The alarm controls answer only a logged-in user.
     connect(m_param, &ParamPage::alarmChosen, this, [this](int index) {
         if (!m_shell.navigation().isVisible(Screen::Login))
@@ -140,6 +163,8 @@ QWidget *TfrmMain::activePage() const
 void TfrmMain::showActive()
 {
     const NavigationState &navigation = m_shell.navigation();
+    m_param->colorPanel()->setVisible(navigation.colorPanel);
+    m_menu->setEditing(navigation.menuLayoutPanel, m_shell.settings().menuFontSize);
     m_about->setVisible(navigation.aboutPanel);
     m_pages->setVisible(!navigation.aboutPanel);
     switch (navigation.active) {
@@ -151,6 +176,23 @@ void TfrmMain::showActive()
         break;
     }
     }
+}
+
+void TfrmMain::applyMenuLook()
+{
+    m_menu->applyLook(m_shell.settings().colorMenu, m_shell.settings().menuFontSize);
+}
+
+void TfrmMain::btnColorMenuClick()
+{
+    m_shell.openColorPanel();
+    showActive();
+}
+
+void TfrmMain::btnNastavMenuClick()
+{
+    if (m_shell.openMenuLayout())
+        showActive();
 }
 
 void TfrmMain::waitShow()
@@ -187,10 +229,11 @@ void TfrmMain::btnPrihlaseniClick()
         return;
     }
     m_login->eUSERNAME()->setText(m_shell.user()->loginName);
-    m_menu->applyLook(m_shell.settings().colorMenu, m_shell.settings().menuFontSize);
+    applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
     for (int i = 0; i < MenuLayout::TileCount; ++i)
         m_menu->tile(MenuLayout::Tile(i))->setEnabled(m_shell.tileEnabled(MenuLayout::Tile(i)));
+    m_menu->setToolTile(m_shell.toolTile());
     QStringList machines;
     const auto &rows = m_shell.operatorMachines();
     for (int i = 0; i < rows.count(); ++i)

@@ -57,6 +57,8 @@ public:
     void menuTileClick(MenuLayout::Tile tile);
     void btnTestSpojeniClick();
     void btnUlozitClick();
+    void btnColorMenuClick();
+    void btnNastavMenuClick();
     void OverFlowMenuItemAboutClick();
     void OverFlowMenuItemEndClick();
     void backKey();
@@ -70,6 +72,7 @@ private:
     void waitShow();
     void waitHide();
     void showActive();
+    void applyMenuLook();
     void showHeader();
     void end();
 
