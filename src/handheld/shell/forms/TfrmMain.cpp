@@ -11,6 +11,8 @@
 #include "handheld/scanning/forms/ScannerPage.h"
 #include "handheld/shell/forms/HarnikPage.h"
 #include "handheld/shell/forms/ScanningWiring.h"
+#include "handheld/shell/forms/StockScanning.h"
+#include "handheld/stock/forms/StockScreens.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,6 +57,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_scanning(std::make_unique<ScanningWiring>(shell, prompt, *m_login, *m_param, *m_scanner,
                                                   *m_harnik))
     , m_scanButton(new QToolButton(this))
+    , m_stock(new stock::StockScreens(shell, prompt, *m_pages, *m_wait, this))
+    , m_stockScanning(std::make_unique<StockScanning>(*m_scanning, *m_stock, prompt))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -117,6 +121,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     layout->addWidget(m_about, 1);
     setCentralWidget(central);
 
+    connect(m_stock, &stock::StockScreens::screenChanged, this, &TfrmMain::showActive);
     connect(m_login, &LoginPage::loginRequested, this, &TfrmMain::btnPrihlaseniClick);
     connect(m_menu, &MenuPage::tileClicked, this, &TfrmMain::menuTileClick);
     connect(m_param, &ParamPage::testRequested, this, &TfrmMain::btnTestSpojeniClick);
@@ -212,7 +217,11 @@ void TfrmMain::showActive()
         m_harnik->showMenuPage(navigation.toolMenuPage);
         m_pages->setCurrentWidget(m_harnik);
         break;
-    default: m_pages->setCurrentWidget(m_menu); break;
+    default: {
+        QWidget *page = m_stock->pageFor(navigation);
+        m_pages->setCurrentWidget(page ? page : static_cast<QWidget *>(m_menu));
+        break;
+    }
     }
 }
 
@@ -287,6 +296,8 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
     case MenuLayout::Material:
         if (m_scanning->opensToolScreen())
             m_scanning->openToolScreen();
+        else
+            m_stock->openMaterial();
         break;
     case MenuLayout::Param:
         m_param->load(m_shell.settings());
@@ -294,6 +305,7 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
         m_shell.openSettings();
         showActive();
         break;
+    case MenuLayout::Sklad: m_stock->openSklad(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;

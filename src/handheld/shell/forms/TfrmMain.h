@@ -21,6 +21,10 @@ namespace handheld::scanning {
 class ScannerPage;
 }
 
+namespace handheld::stock {
+class StockScreens;
+}
+
 namespace handheld::shell {
 
 class HarnikPage;
@@ -30,6 +34,7 @@ class ParamPage;
 class PocketaShell;
 class ScanningWiring;
 class SoundOutput;
+class StockScanning;
 
 // The handheld app's one form: every screen is a page of it, one shown at a
 // time, moved between by the tiles, the buttons and the back key.
@@ -49,6 +54,7 @@ public:
     HarnikPage *harnikPage() const { return m_harnik; }
     ScanningWiring &scanning() { return *m_scanning; }
     QToolButton *btnScan() const { return m_scanButton; }
+    stock::StockScreens *stockScreens() const { return m_stock; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -101,6 +107,8 @@ private:
     HarnikPage *m_harnik;
     std::unique_ptr<ScanningWiring> m_scanning;
     QToolButton *m_scanButton; // the scans the screen on show offers
+    stock::StockScreens *m_stock;
+    std::unique_ptr<StockScanning> m_stockScanning;
 };
 
 } // namespace handheld::shell
