@@ -2,12 +2,14 @@
 #include "HeardOutput.h"
 #include "StockFixture.h"
 
+#include "handheld/scanning/PhotoHandler.h"
 #include "handheld/scanning/forms/ScannerPage.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/TfrmMain.h"
+#include "handheld/stock/forms/MaterialPage.h"
 #include "handheld/stock/forms/SklDokPage.h"
 #include "handheld/stock/forms/SkladPage.h"
 #include "handheld/stock/forms/StockScreens.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -85,6 +88,41 @@ TEST_P(StockScanningWindowTest, ScannedPiecesFillTheDocument)
     EXPECT_EQ(window.activePage(), document);
     EXPECT_EQ(rows->rowCount(), 1);
     EXPECT_EQ(quantity(), 3);
+}
+
+// The photo folder's monitor hands a new photo to the screen on show.
+TEST_P(StockScanningWindowTest, ANewPhotoReachesTheScreenOnShow)
+{
+    QTemporaryDir photos;
+    writeDeviceSettings(u"PARAM_FOTKY="_s + photos.path() + u'\n');
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
+    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.stockScreens()->materialPage());
+
+    struct Taken final : handheld::scanning::PhotoTarget
+    {
+        void takePhoto(const QString &path) override { paths << path; }
+        QStringList paths;
+    } taken;
+    window.scanning().photos().registerTarget(u"TabMaterial"_s, &taken);
+    window.scanning().takePhoto();
+    QImage photo(20, 20, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    ASSERT_TRUE(photo.save(photos.filePath(u"IMG_1.png"_s)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !taken.paths.isEmpty(); }, 5000));
+    EXPECT_EQ(taken.paths, QStringList{photos.filePath(u"IMG_1.png"_s)});
+
+    // Without the folder the photo button says so.
+    window.scanning().photos().registerTarget(u"TabMaterial"_s, nullptr);
+    shell.settings().photoFolder = photos.filePath(u"missing"_s);
+    prompt.clear();
+    window.scanning().takePhoto();
+    EXPECT_EQ(prompt.lastText(), u"Please supply valid/existing folder"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(StockScanningWindowTest);
