@@ -10,6 +10,7 @@
 #include "handheld/scanning/PhotoHandler.h"
 #include "handheld/scanning/PictureGestures.h"
 #include "handheld/scanning/StoredPhotoTarget.h"
+#include "handheld/scanning/forms/PhotoView.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -112,6 +113,26 @@ TEST(PictureGesturesTest, PinchKeepsTheCentreAndStopsAtTen)
     EXPECT_EQ(turned.size(), QSize(20, 40));
     // Clockwise: the top left corner goes to the top right.
     EXPECT_EQ(turned.pixel(19, 0), qRgb(255, 0, 0));
+}
+
+TEST(PhotoViewTest, DoubleClickTurnsAndPinchSizes)
+{
+    PhotoView view;
+    view.resize(200, 200);
+    view.show();
+    QImage wide(100, 50, QImage::Format_RGB32);
+    wide.fill(Qt::white);
+    view.setPhoto(wide);
+    EXPECT_EQ(view.place().size(), QSize(200, 100));
+    QTest::mouseDClick(&view, Qt::LeftButton);
+    EXPECT_EQ(view.photo().size(), QSize(50, 100));
+    EXPECT_EQ(view.place().size(), QSize(100, 200));
+    // The first event only remembers the distance; then the picture follows it.
+    view.pinch(300, false);
+    view.pinch(250, true);
+    EXPECT_EQ(view.place().size(), QSize(50, 150));
+    view.pinch(0, true);
+    EXPECT_EQ(view.place().size(), QSize(10, 10));
 }
 
 TEST(FpsMeasureTest, TheRateComesEveryThreeSeconds)
