@@ -574,19 +574,19 @@
 <context>
     <name>StockScanning</name>
     <message>
-        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="59"/>
-        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="63"/>
-        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="65"/>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="60"/>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="64"/>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="66"/>
         <source>Materiál</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="60"/>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="61"/>
         <source>Stroj</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="64"/>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="65"/>
         <source>Umístění</source>
         <translation>Location</translation>
     </message>
@@ -7303,7 +7303,7 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::ScanningWiring</name>
     <message>
-        <location filename="../src/handheld/shell/forms/ScanningWiring.cpp" line="162"/>
+        <location filename="../src/handheld/shell/forms/ScanningWiring.cpp" line="163"/>
         <source>Kamera nenalezena.</source>
         <translation>Camera not found.</translation>
     </message>
@@ -7319,37 +7319,42 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::TfrmMain</name>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="46"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="47"/>
         <source>Čekejte...</source>
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="47"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="48"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="85"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="89"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="90"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="91"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="95"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="100"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="104"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="140"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="145"/>
+        <source>FOTO</source>
+        <translation>PHOTO</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="149"/>
         <source>SKEN</source>
         <translation>SCAN</translation>
     </message>

@@ -104,7 +104,8 @@ TEST(PictureGesturesTest, PinchKeepsTheCentreAndStopsAtTen)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(PictureGestures::zoomed(c.place, c.change), c.result) << c.change;
-        EXPECT_EQ(PictureGestures::zoomed(c.place, c.change).center(), c.place.center()) << c.change;
+        EXPECT_EQ(PictureGestures::zoomed(c.place, c.change).center(), c.place.center())
+            << c.change;
     }
     QImage wide(40, 20, QImage::Format_RGB32);
     wide.fill(Qt::white);
@@ -148,8 +149,7 @@ TEST(FpsMeasureTest, TheRateComesEveryThreeSeconds)
     EXPECT_EQ(fps.frame(3000, capture), u"0.3 fps (1280 x 720)"_s);
 }
 
-class StoredPhotoTest : public handheldtest::HandheldServiceFixture,
-                        public StoredPhotoView
+class StoredPhotoTest : public handheldtest::HandheldServiceFixture, public StoredPhotoView
 {
 protected:
     void SetUp() override
@@ -170,7 +170,9 @@ protected:
     void showPhoto(const QImage &photo) override { shown << photo; }
     QByteArray stored()
     {
-        return db().scalar(u"SELECT Foto FROM Stroje WHERE EvidCislo = ?"_s, {u"A1"_s}).toByteArray();
+        return db()
+            .scalar(u"SELECT Foto FROM Stroje WHERE EvidCislo = ?"_s, {u"A1"_s})
+            .toByteArray();
     }
 
     core::ScriptedPrompt prompt;

@@ -46,7 +46,10 @@ public:
         got << u"material "_s + material.kodMat + u' ' + material.jednotka;
     }
     QString store() const override { return u"S1"_s; }
-    bool chooseTask(const QString &code) override { return code.compare(u"U1"_s, Qt::CaseInsensitive) == 0; }
+    bool chooseTask(const QString &code) override
+    {
+        return code.compare(u"U1"_s, Qt::CaseInsensitive) == 0;
+    }
     void choose(const ScanLookup::Named &named) override
     {
         got << u"["_s + named.code + u"] "_s + named.name;
@@ -75,10 +78,12 @@ protected:
             core::schema::TableDesigner(db(), *core::schema::findTable(table),
                                         core::schema::allTables(), log)
                 .makeTable();
-        db().exec(u"INSERT INTO MatCis (KodMat, NazevMat, Jednotka, JeNeaktivni) VALUES (?, ?, ?, ?)"_s,
-                  {u"M-1"_s, u"Ložisko"_s, u"ks"_s, false});
-        db().exec(u"INSERT INTO MatCis (KodMat, NazevMat, Jednotka, JeNeaktivni) VALUES (?, ?, ?, ?)"_s,
-                  {u"M-OLD"_s, u"Staré"_s, u"ks"_s, true});
+        db().exec(
+            u"INSERT INTO MatCis (KodMat, NazevMat, Jednotka, JeNeaktivni) VALUES (?, ?, ?, ?)"_s,
+            {u"M-1"_s, u"Ložisko"_s, u"ks"_s, false});
+        db().exec(
+            u"INSERT INTO MatCis (KodMat, NazevMat, Jednotka, JeNeaktivni) VALUES (?, ?, ?, ?)"_s,
+            {u"M-OLD"_s, u"Staré"_s, u"ks"_s, true});
         db().exec(u"INSERT INTO TypHlas (Typ, Nazev) VALUES (?, ?)"_s, {u"EL"_s, u"Elektro"_s});
         db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod, Nazev) VALUES (?, ?, ?)"_s,
                   {u"S1"_s, u"R1"_s, u"Regál 1"_s});
@@ -133,7 +138,10 @@ TEST_P(ScanTargetsTest, EachTargetFillsItsScreenOrSaysWhatWasNotFound)
         {tool, u"a2"_s, {u"tool A2"_s}, {u"Tento nástroj je již připojen ke stroji \"A1\""_s}},
         {tool, u"B1"_s, {u"tool B1"_s}, {u"Tento nástroj není v QVX evidován jako nástroj"_s}},
         {tool, u"X"_s, {}, {u"Nástroj \"X\" nenalezen!"_s}},
-        {toolMachine, u"a2"_s, {u"to A2 at A1"_s}, {u"Tento stroj je v QVX evidován jako nástroj"_s}},
+        {toolMachine,
+         u"a2"_s,
+         {u"to A2 at A1"_s},
+         {u"Tento stroj je v QVX evidován jako nástroj"_s}},
         {toolMachine, u"X"_s, {u"cleared"_s}, {u"Stroj \"X\" nenalezen!"_s}},
     };
     for (const Case &c : cases) {

@@ -106,8 +106,9 @@ TEST_P(ScanningWindowTest, TheToolScreenConnectsAScannedTool)
     QTest::mouseClick(harnik->btnPripojNastroj(), Qt::LeftButton);
     EXPECT_EQ(prompt.lastText(), u"OK"_s);
     EXPECT_TRUE(harnik->isMenuPage());
-    EXPECT_EQ(db().scalar(u"SELECT PripojenK FROM Stroje WHERE EvidCislo = ?"_s, {u"T1"_s}).toString(),
-              u"A1"_s);
+    EXPECT_EQ(
+        db().scalar(u"SELECT PripojenK FROM Stroje WHERE EvidCislo = ?"_s, {u"T1"_s}).toString(),
+        u"A1"_s);
 
     // Back from the menu page: the app's menu.
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -130,7 +131,8 @@ TEST_P(ScanningWindowTest, ASettingsCodeFillsTheAddressAndTestsIt)
     EXPECT_EQ(param->Edit_IP()->text(), u"127.0.0.1"_s);
     EXPECT_EQ(param->Edit_Name()->text(), u"svc"_s);
     EXPECT_EQ(param->Edit_DB()->text(), u"DB2"_s);
-    EXPECT_EQ(param->btnTestSpojeni()->text(), u"Test spojení - spojení se serverem se nezdařilo!"_s);
+    EXPECT_EQ(param->btnTestSpojeni()->text(),
+              u"Test spojení - spojení se serverem se nezdařilo!"_s);
 }
 
 TEST_P(ScanningWindowTest, BackFromTheScannerStopsTheCamera)

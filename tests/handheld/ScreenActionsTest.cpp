@@ -48,10 +48,11 @@ protected:
                                        {u"A1"_s, 2, true, false, QDate(2024, 3, 2)},
                                        {u"A1"_s, 3, true, true, QDate(2024, 3, 1)},
                                        {u"B1"_s, 1, true, false, QDate(2024, 3, 1)}})
-            db().exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, JeKzapisu, JeVynech, "
-                      "DatumP) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                      {r.machine, QString(u"Stroj "_s + r.machine), r.pc, u"Mazání"_s, r.record,
-                       r.skipped, r.date});
+            db().exec(
+                u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, JeKzapisu, JeVynech, "
+                "DatumP) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                {r.machine, QString(u"Stroj "_s + r.machine), r.pc, u"Mazání"_s, r.record,
+                 r.skipped, r.date});
         db().exec(u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno) VALUES (?, ?, ?)"_s,
                   {104, u"Dvořák"_s, u"Karel"_s});
         db().exec(u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno) VALUES (?, ?, ?)"_s,
@@ -122,8 +123,9 @@ TEST_P(ScreenActionsTest, DowntimeTypesSignersAndTakeOver)
 {
     EXPECT_EQ(RepairScreenLists::downtimeTypes(*device),
               (QStringList{u"[T1] Porucha"_s, u"[T2] Seřízení"_s}));
-    db().exec(u"UPDATE Uis SET %1 = ? WHERE KODUIS = ?"_s.arg(db().dialect().identifier(u"Group"_s)),
-              {u"Schvalovac"_s, 2});
+    db().exec(
+        u"UPDATE Uis SET %1 = ? WHERE KODUIS = ?"_s.arg(db().dialect().identifier(u"Group"_s)),
+        {u"Schvalovac"_s, 2});
     // Blok is blocked, Svoboda approves.
     const QStringList signers = RepairScreenLists::signers(*device);
     EXPECT_TRUE(signers.contains(u"[1] Jan Novák"_s));

@@ -2,7 +2,6 @@
 #include "HeardOutput.h"
 #include "StockFixture.h"
 
-#include "handheld/scanning/PhotoHandler.h"
 #include "handheld/scanning/forms/ScannerPage.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/forms/LoginPage.h"
@@ -17,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -90,8 +90,9 @@ TEST_P(StockScanningWindowTest, ScannedPiecesFillTheDocument)
     EXPECT_EQ(quantity(), 3);
 }
 
-// The photo folder's monitor hands a new photo to the screen on show.
-TEST_P(StockScanningWindowTest, ANewPhotoReachesTheScreenOnShow)
+// The material list's photo button: the camera's new photo shown over the
+// list and stored as the material's after the question.
+TEST_P(StockScanningWindowTest, APhotoTakenOnTheMaterialListIsStored)
 {
     QTemporaryDir photos;
     writeDeviceSettings(u"PARAM_FOTKY="_s + photos.path() + u'\n');
@@ -101,27 +102,35 @@ TEST_P(StockScanningWindowTest, ANewPhotoReachesTheScreenOnShow)
     window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
     window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
     QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    EXPECT_FALSE(window.btnFoto()->isVisibleTo(&window));
     QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
-    ASSERT_EQ(window.activePage(), window.stockScreens()->materialPage());
+    auto *materials = window.stockScreens()->materialPage();
+    ASSERT_EQ(window.activePage(), materials);
+    ASSERT_TRUE(window.btnFoto()->isVisibleTo(&window));
+    materials->GridMaterial()->setCurrentCell(0, 0);
+    const QString kodMat = materials->GridMaterial()->item(0, 0)->text();
 
-    struct Taken final : handheld::scanning::PhotoTarget
-    {
-        void takePhoto(const QString &path) override { paths << path; }
-        QStringList paths;
-    } taken;
-    window.scanning().photos().registerTarget(u"TabMaterial"_s, &taken);
-    window.scanning().takePhoto();
-    QImage photo(20, 20, QImage::Format_RGB32);
+    QTest::mouseClick(window.btnFoto(), Qt::LeftButton);
+    QImage photo(30, 20, QImage::Format_RGB32);
     photo.fill(Qt::blue);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
     ASSERT_TRUE(photo.save(photos.filePath(u"IMG_1.png"_s)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !taken.paths.isEmpty(); }, 5000));
-    EXPECT_EQ(taken.paths, QStringList{photos.filePath(u"IMG_1.png"_s)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompt.lastText() == u"OK"_s; }, 5000))
+        << prompt.texts().join(u'\n').toStdString();
+    const QImage stored = QImage::fromData(
+        value(u"SELECT Foto FROM MatCis WHERE KodMat = ?"_s, {kodMat}).toByteArray());
+    EXPECT_EQ(stored.size(), QSize(30, 20));
+    auto *view = materials->findChild<QWidget *>(u"FotoMaterial"_s);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    // A tap puts it away.
+    QTest::mouseClick(view, Qt::LeftButton);
+    EXPECT_FALSE(view->isVisible());
 
     // Without the folder the photo button says so.
-    window.scanning().photos().registerTarget(u"TabMaterial"_s, nullptr);
     shell.settings().photoFolder = photos.filePath(u"missing"_s);
     prompt.clear();
-    window.scanning().takePhoto();
+    QTest::mouseClick(window.btnFoto(), Qt::LeftButton);
     EXPECT_EQ(prompt.lastText(), u"Please supply valid/existing folder"_s);
 }
 

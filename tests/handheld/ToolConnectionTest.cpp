@@ -81,14 +81,15 @@ TEST_P(ToolConnectionTest, RefusalsWriteNothing)
 TEST_P(ToolConnectionTest, TheMovementAndTheToolGoTogetherWithTheGivenNumber)
 {
     prompt.queueAnswer(core::Prompt::Answer::Yes);
-    ASSERT_TRUE(connection->connect(u"t1"_s, u"A1"_s, u"Admin"_s)) << prompt.lastText().toStdString();
+    ASSERT_TRUE(connection->connect(u"t1"_s, u"A1"_s, u"Admin"_s))
+        << prompt.lastText().toStdString();
     EXPECT_EQ(prompt.lastText(), u"OK"_s);
     EXPECT_EQ(connection->lastMovement().toInt(), 42);
 
-    QSqlQuery movement = db().exec(
-        u"SELECT EvidCislo, KdoPoh, DatPoh, CasPoh, MinStav, MinKodStav, Stav, KodStav, "
-        "MinPripojenK, PripojenK, MinDatCasPoh, Trvani FROM PohNastr WHERE PorPoh = ?"_s,
-        {42});
+    QSqlQuery movement =
+        db().exec(u"SELECT EvidCislo, KdoPoh, DatPoh, CasPoh, MinStav, MinKodStav, Stav, KodStav, "
+                  "MinPripojenK, PripojenK, MinDatCasPoh, Trvani FROM PohNastr WHERE PorPoh = ?"_s,
+                  {42});
     ASSERT_TRUE(movement.next());
     EXPECT_EQ(movement.value(0).toString(), u"T1"_s);
     EXPECT_EQ(movement.value(1).toString(), u"Admin"_s);
@@ -120,8 +121,8 @@ TEST_P(ToolConnectionTest, AToolWithoutAnEarlierMovementHasNoDuration)
 {
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     ASSERT_TRUE(connection->connect(u"T2"_s, u"A1"_s, u"Admin"_s));
-    QSqlQuery movement = db().exec(
-        u"SELECT MinDatCasPoh, Trvani FROM PohNastr WHERE EvidCislo = ?"_s, {u"T2"_s});
+    QSqlQuery movement =
+        db().exec(u"SELECT MinDatCasPoh, Trvani FROM PohNastr WHERE EvidCislo = ?"_s, {u"T2"_s});
     ASSERT_TRUE(movement.next());
     EXPECT_TRUE(movement.value(0).isNull());
     EXPECT_TRUE(movement.value(1).isNull());
@@ -136,8 +137,9 @@ TEST_P(ToolConnectionTest, AFailedWriteLeavesNeitherRow)
     writer.updateTableName = u"Stroje"_s;
     writer.primaryKey = u"EvidCislo"_s;
     using Kind = handheld::remote::RemoteField::Kind;
-    writer.postUpdate(*other, {{u"EvidCislo"_s, Kind::Text, u"T1"_s, u"T1"_s, false},
-                               {u"Nazev"_s, Kind::Text, u"jinde"_s, {}, true}});
+    writer.postUpdate(*other,
+                      {{u"EvidCislo"_s, Kind::Text, u"T1"_s, u"T1"_s, false},
+                       {u"Nazev"_s, Kind::Text, u"jinde"_s, {}, true}});
 
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_FALSE(connection->connect(u"T1"_s, u"A1"_s, u"Admin"_s));
@@ -148,7 +150,8 @@ TEST_P(ToolConnectionTest, AFailedWriteLeavesNeitherRow)
     EXPECT_EQ(value(u"SELECT PorPohybu FROM Stroje WHERE EvidCislo = ?"_s, {u"T1"_s}).toInt(), 0);
     // The device goes on: the next try writes both.
     prompt.queueAnswer(core::Prompt::Answer::Yes);
-    EXPECT_TRUE(connection->connect(u"T1"_s, u"A1"_s, u"Admin"_s)) << prompt.lastText().toStdString();
+    EXPECT_TRUE(connection->connect(u"T1"_s, u"A1"_s, u"Admin"_s))
+        << prompt.lastText().toStdString();
     EXPECT_EQ(movements(), 2);
 }
 

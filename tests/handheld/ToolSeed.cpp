@@ -15,7 +15,8 @@ void seedTools(core::db::Connection &c)
 {
     core::log::VypisLog log;
     for (const QString &table : {u"PohNastr"_s, u"CisDrPnastr"_s})
-        core::schema::TableDesigner(c, *core::schema::findTable(table), core::schema::allTables(), log)
+        core::schema::TableDesigner(c, *core::schema::findTable(table), core::schema::allTables(),
+                                    log)
             .makeTable();
     for (const auto &[state, code] : QList<std::pair<QString, QString>>{
              {u"Sklad"_s, u"S"_s}, {u"Vyroba"_s, u"V2"_s}, {u"Vyroba"_s, u"V1"_s}})

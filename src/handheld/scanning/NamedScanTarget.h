@@ -19,9 +19,9 @@ public:
     virtual QString store() const { return {}; }
     // A task is looked up in the screen's own list; false when it is not there.
     virtual bool chooseTask(const QString &) { return false; }
-    virtual void choose(const ScanLookup::Named &) {}
+    virtual void choose(const ScanLookup::Named &) { }
     // A task that is not found hides the task's photo.
-    virtual void taskNotFound() {}
+    virtual void taskNotFound() { }
 };
 
 // "TabNewHlas_2", "TabInventura_Umisteni", "TabOprava_Ukony".

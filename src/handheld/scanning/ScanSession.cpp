@@ -82,9 +82,8 @@ void ScanSession::frame(const QImage &image)
 {
     if (!m_live)
         return;
-    if (const auto text = m_fps.frame(m_stopwatch.elapsed(), m_captureSize.isValid()
-                                                                 ? m_captureSize
-                                                                 : image.size())) {
+    if (const auto text = m_fps.frame(m_stopwatch.elapsed(),
+                                      m_captureSize.isValid() ? m_captureSize : image.size())) {
         m_stopwatch.restart();
         Q_EMIT fpsChanged(*text);
     }

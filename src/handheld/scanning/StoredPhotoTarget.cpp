@@ -53,9 +53,9 @@ void StoredPhotoTarget::showStored()
 {
     const bool machine = m_kind == Kind::Machine;
     try {
-        const auto rows = m_database.query(machine ? u"tblStrojeFoto"_s : u"tblMaterialFoto"_s,
-                                           {{machine ? u"EvidCislo"_s : u"KodMat"_s,
-                                             m_view.currentKey()}});
+        const auto rows =
+            m_database.query(machine ? u"tblStrojeFoto"_s : u"tblMaterialFoto"_s,
+                             {{machine ? u"EvidCislo"_s : u"KodMat"_s, m_view.currentKey()}});
         const QByteArray stored =
             QByteArray::fromBase64(rows.value(0, u"Foto"_s).toString().toLatin1());
         m_view.showPhoto(QImage::fromData(stored));

@@ -25,7 +25,7 @@ MachinePlan::MachinePlan(remote::RemoteDatabase &database, core::Prompt &prompt)
 }
 
 std::optional<MachinePlan::Lists> MachinePlan::open(const QString &evidCislo,
-                                                     const HandheldUser &user) const
+                                                    const HandheldUser &user) const
 {
     if (!user.rights.mniPlanovani) {
         m_prompt.message(tr("Nemáte přiděleno právo : Plánování"));
@@ -54,16 +54,17 @@ std::optional<MachinePlan::Lists> MachinePlan::open(const QString &evidCislo,
 QString MachinePlan::workers(const QString &evidCisloStroje, const QString &druhUdrzby,
                              const QVariant &pc) const
 {
-    const auto rows = m_database.query(
-        u"tblPlanPrac2"_s, {{u"EvidCisloStroje"_s, evidCisloStroje},
-                            {u"DruhUdrzby"_s, druhUdrzby},
-                            {u"PC"_s, QJsonValue::fromVariant(pc)}});
+    const auto rows = m_database.query(u"tblPlanPrac2"_s,
+                                       {{u"EvidCisloStroje"_s, evidCisloStroje},
+                                        {u"DruhUdrzby"_s, druhUdrzby},
+                                        {u"PC"_s, QJsonValue::fromVariant(pc)}});
     if (rows.isEmpty())
         return tr("Žádný pracovník");
     QStringList lines{tr("PRACOVNÍCI :")};
     for (int i = 0; i < rows.count(); ++i)
         lines << u"["_s + rows.value(i, u"KodProfs"_s).toString() + u"] "_s
-                + rows.value(i, u"Jmeno"_s).toString() + u' ' + rows.value(i, u"Prijmeni"_s).toString();
+                + rows.value(i, u"Jmeno"_s).toString() + u' '
+                + rows.value(i, u"Prijmeni"_s).toString();
     return lines.join(u'\n');
 }
 

@@ -44,7 +44,8 @@ public:
     // work (both said); the remote errors are thrown.
     std::optional<Lists> open(const QString &evidCislo, const HandheldUser &user) const;
     // btnPlanPracClick: the message listing the row's workers.
-    QString workers(const QString &evidCisloStroje, const QString &druhUdrzby, const QVariant &pc) const;
+    QString workers(const QString &evidCisloStroje, const QString &druhUdrzby,
+                    const QVariant &pc) const;
 
 private:
     remote::RemoteDatabase &m_database;

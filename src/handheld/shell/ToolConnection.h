@@ -7,7 +7,7 @@
 namespace core {
 class Clock;
 class Prompt;
-}
+} // namespace core
 namespace handheld::remote {
 class RemoteDatabase;
 }
@@ -24,7 +24,8 @@ class ToolConnection
 public:
     static inline const QString production = QStringLiteral("Vyroba");
 
-    ToolConnection(remote::RemoteDatabase &database, core::Prompt &prompt, const core::Clock &clock);
+    ToolConnection(remote::RemoteDatabase &database, core::Prompt &prompt,
+                   const core::Clock &clock);
 
     // btnPripojNastrojClick: true when the movement is written ("OK" shown).
     // Every refusal is a message and writes nothing.

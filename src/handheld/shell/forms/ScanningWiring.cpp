@@ -42,8 +42,8 @@ QString iniValue(const QString &file, const QString &key)
 } // namespace
 
 ScanningWiring::ScanningWiring(PocketaShell &shell, core::Prompt &prompt, LoginPage &login,
-                               ParamPage &param, scanning::ScannerPage &scanner,
-                               HarnikPage &harnik, QObject *parent)
+                               ParamPage &param, scanning::ScannerPage &scanner, HarnikPage &harnik,
+                               QObject *parent)
     : QObject(parent)
     , m_shell(shell)
     , m_prompt(prompt)
@@ -58,7 +58,8 @@ ScanningWiring::ScanningWiring(PocketaShell &shell, core::Prompt &prompt, LoginP
     , m_loginTarget(*this)
     , m_addressTarget(*this, prompt)
     , m_toolTarget(scanning::ToolScanTarget::Step::ToolToConnect, m_lookup, harnik, prompt)
-    , m_toolMachineTarget(scanning::ToolScanTarget::Step::MachineToConnect, m_lookup, harnik, prompt)
+    , m_toolMachineTarget(scanning::ToolScanTarget::Step::MachineToConnect, m_lookup, harnik,
+                          prompt)
     , m_photos(m_monitor, m_cameraProgram)
 {
     m_dispatcher.registerTarget(scanning::ScanTargets::login, &m_loginTarget);
@@ -265,6 +266,12 @@ void ScanningWiring::takePhoto()
     } catch (const std::runtime_error &error) {
         m_prompt.error(QString::fromStdString(error.what()));
     }
+}
+
+void ScanningWiring::photoButton(Screen screen) const
+{
+    if (const auto photo = m_photoButtons.value(screen))
+        photo();
 }
 
 QString ScanningWiring::activeScreenName() const

@@ -30,7 +30,7 @@ class DesktopOpener;
 namespace handheld::scanning {
 class FrameSource;
 class ScannerPage;
-}
+} // namespace handheld::scanning
 
 namespace handheld::shell {
 
@@ -93,6 +93,13 @@ public:
 
     // A photo button: watches the photo folder and opens the camera program.
     void takePhoto();
+    // The form's photo button on a screen that takes photos.
+    void offerPhoto(Screen screen, std::function<void()> photo)
+    {
+        m_photoButtons.insert(screen, std::move(photo));
+    }
+    bool offersPhoto(Screen screen) const { return m_photoButtons.contains(screen); }
+    void photoButton(Screen screen) const;
 
 Q_SIGNALS:
     // The navigation changed: the form shows the active screen.
@@ -130,6 +137,7 @@ private:
     scanning::CameraApplication m_cameraProgram;
     scanning::PhotoHandler m_photos;
     QHash<Screen, QList<Offer>> m_offers;
+    QHash<Screen, std::function<void()>> m_photoButtons;
 };
 
 } // namespace handheld::shell

@@ -38,7 +38,8 @@ StockScanning::StockScanning(ScanningWiring &wiring, stock::StockScreens &stock,
     })
     , m_location(stock)
     , m_issueMachine(stock)
-    , m_documentTarget(wiring.lookup(), m_documentPieces, prompt, MaterialScanTarget::Mode::Counting)
+    , m_documentTarget(wiring.lookup(), m_documentPieces, prompt,
+                       MaterialScanTarget::Mode::Counting)
     , m_countTarget(wiring.lookup(), m_countedPieces, prompt, MaterialScanTarget::Mode::Counting)
     , m_listTarget(wiring.lookup(), m_listed, prompt)
     , m_locationTarget(NamedScanTarget::Kind::Location, wiring.lookup(), m_location, prompt)
@@ -75,7 +76,8 @@ QString StockScanning::Location::store() const
 void StockScanning::Location::choose(const scanning::ScanLookup::Named &location)
 {
     QComboBox *locations = m_stock.inventuraPage()->eInvUmisteni();
-    locations->setCurrentIndex(locations->findText(u"["_s + location.code + u"] "_s + location.name));
+    locations->setCurrentIndex(
+        locations->findText(u"["_s + location.code + u"] "_s + location.name));
 }
 
 void StockScanning::IssueMachine::enterMachine(const scanning::ScanLookup::Machine &machine)

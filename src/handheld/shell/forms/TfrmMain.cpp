@@ -10,6 +10,7 @@
 #include "handheld/scanning/ScanTargets.h"
 #include "handheld/scanning/forms/ScannerPage.h"
 #include "handheld/shell/forms/HarnikPage.h"
+#include "handheld/shell/forms/MaterialPhoto.h"
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/StockScanning.h"
 #include "handheld/stock/forms/StockScreens.h"
@@ -59,6 +60,9 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_scanButton(new QToolButton(this))
     , m_stock(new stock::StockScreens(shell, prompt, *m_pages, *m_wait, this))
     , m_stockScanning(std::make_unique<StockScanning>(*m_scanning, *m_stock, prompt))
+    , m_photoButton(new QToolButton(this))
+    , m_materialPhoto(std::make_unique<MaterialPhoto>(*m_scanning, *m_stock->materialPage(),
+                                                      shell.database(), prompt))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -114,6 +118,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     header->addWidget(m_status, 1);
     header->addWidget(m_user, 1);
     header->addWidget(m_scanButton);
+    header->addWidget(m_photoButton);
     header->addWidget(m_overflowButton);
     layout->addLayout(header);
     layout->addWidget(m_wait);
@@ -136,6 +141,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_param, &ParamPage::scanRequested, m_scanning.get(),
             [this] { m_scanning->scan(scanning::ScanTargets::settings); });
     connect(m_scanning.get(), &ScanningWiring::screenChanged, this, &TfrmMain::showActive);
+    m_photoButton->setObjectName(u"btnFoto"_s);
+    m_photoButton->setText(tr("FOTO"));
+    connect(m_photoButton, &QToolButton::clicked, this,
+            [this] { m_scanning->photoButton(m_shell.navigation().active); });
     m_scanButton->setObjectName(u"btnScan"_s);
     m_scanButton->setText(tr("SKEN"));
     connect(m_scanButton, &QToolButton::clicked, this, [this] {
@@ -209,6 +218,7 @@ void TfrmMain::showActive()
     m_about->setVisible(navigation.aboutPanel);
     m_pages->setVisible(!navigation.aboutPanel);
     m_scanButton->setVisible(m_scanning->offersScans(navigation.active));
+    m_photoButton->setVisible(m_scanning->offersPhoto(navigation.active));
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;

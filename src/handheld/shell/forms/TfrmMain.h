@@ -29,6 +29,7 @@ namespace handheld::shell {
 
 class HarnikPage;
 class LoginPage;
+class MaterialPhoto;
 class MenuPage;
 class ParamPage;
 class PocketaShell;
@@ -54,6 +55,7 @@ public:
     HarnikPage *harnikPage() const { return m_harnik; }
     ScanningWiring &scanning() { return *m_scanning; }
     QToolButton *btnScan() const { return m_scanButton; }
+    QToolButton *btnFoto() const { return m_photoButton; }
     stock::StockScreens *stockScreens() const { return m_stock; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
@@ -109,6 +111,8 @@ private:
     QToolButton *m_scanButton; // the scans the screen on show offers
     stock::StockScreens *m_stock;
     std::unique_ptr<StockScanning> m_stockScanning;
+    QToolButton *m_photoButton; // the photo of the screen on show
+    std::unique_ptr<MaterialPhoto> m_materialPhoto;
 };
 
 } // namespace handheld::shell
