@@ -110,7 +110,8 @@ void RowLock::acquireSqlite()
             QStringLiteral("CREATE TABLE IF NOT EXISTS SysRowLock (TableName TEXT NOT NULL, "
                            "RowKey TEXT NOT NULL, Owner TEXT NOT NULL, "
                            "PRIMARY KEY (TableName, RowKey))"));
-        m_lockTableReady = true;
+        // Made inside a transaction, the table goes again with its rollback.
+        m_lockTableReady = !m_connection.inTransaction();
     }
     const QString me = owner();
     const QString holder =

@@ -7,6 +7,7 @@
 #include "core/modules/tdmdiag/DeploymentPlanRules.h"
 #include "core/modules/tdmdiag/DiagnosticLogRules.h"
 #include "core/modules/tdmdiag/DowntimeRules.h"
+#include "core/modules/tdmdiag/ExternalInvoiceRules.h"
 #include "core/modules/tdmdiag/FailureReportRules.h"
 #include "core/modules/tdmdiag/MaintenanceEntryForm.h"
 #include "core/modules/tdmdiag/MaintenanceSideRules.h"
@@ -39,6 +40,7 @@ TDMdiag::TDMdiag(data::DataModules &modules)
     m_toolShop = std::make_unique<tdmdiag::ToolShopReportRules>(*this);
     m_notifications = std::make_unique<tdmdiag::NotificationRules>(*this);
     m_maintenanceSide = std::make_unique<tdmdiag::MaintenanceSideRules>(*this);
+    m_invoices = std::make_unique<tdmdiag::ExternalInvoiceRules>(*this, *m_lookUps);
 
     // The breakdown analysis of the current failure report.
     if (TDM2 *shared = this->modules().find<TDM2>())

@@ -26,6 +26,7 @@ class DeploymentPlanRules;
 class ToolShopReportRules;
 class NotificationRules;
 class MaintenanceSideRules;
+class ExternalInvoiceRules;
 class DeploymentScreen;
 class MachineRegisterView;
 class MaintenanceEntryForm;
@@ -182,6 +183,20 @@ public:
     data::TableDataset &nxStrExVybSkup = table(u"nxStrExVybSkup"_s, u"StrExVybSkup"_s);
     data::TableDataset &nxStrExUd = table(u"nxStrExUd"_s, u"StrExUd"_s);
 
+    // ---- external invoices (rules: tdmdiag::ExternalInvoiceRules) ---------------
+
+    // Invoice headers (key ICF); RozCastka = MimoUdrzbuKc + the rows' Castka,
+    // ZbyvaRoz = Castka - RozCastka.
+    data::TableDataset &nxFEXTNH = table(u"nxFEXTNH"_s, u"FEXTNH"_s);
+    // The breakdown rows of nxFEXTNH's invoice.
+    data::TableDataset &nxFEXTNR = table(u"nxFEXTNR"_s, u"FEXTNR"_s);
+    // The breakdown rows assigned to DM.fftUdrzbyAll's record; its ExtNaklady follows them.
+    data::TableDataset &nxFEXTNRudr = table(u"nxFEXTNRudr"_s, u"FEXTNR"_s);
+    // The record an invoice row names, and that record's rows.
+    data::TableDataset &tblUdrzby = table(u"tblUdrzby"_s, u"Udrzby"_s);
+    data::TableDataset &tblFEXTNR = table(u"tblFEXTNR"_s, u"FEXTNR"_s);
+    data::TableDataset &nxDokumentyFEX = table(u"nxDokumentyFEX"_s, u"DokumentyFEX"_s);
+
     // The private cursors the module's look-up fields read.
     tdm::LookupSources &lookUpSources() { return *m_lookUps; }
 
@@ -202,6 +217,7 @@ private:
     std::unique_ptr<tdmdiag::ToolShopReportRules> m_toolShop;
     std::unique_ptr<tdmdiag::NotificationRules> m_notifications;
     std::unique_ptr<tdmdiag::MaintenanceSideRules> m_maintenanceSide;
+    std::unique_ptr<tdmdiag::ExternalInvoiceRules> m_invoices;
 };
 
 } // namespace core::modules
