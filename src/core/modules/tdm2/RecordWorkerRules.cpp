@@ -315,9 +315,7 @@ void RecordWorkerRules::dateChanged(Field &date)
 void RecordWorkerRules::surchargeChanged(Field &surcharge)
 {
     Dataset &row = surcharge.dataset();
-    const QVariant ownRate = m_lookUps.value(u"Pracovnici"_s, u"byOsobniCislo"_s,
-                                             {row[u"OsobniCislo"_s].value()}, u"HodSazba"_s);
-    const services::Money rate = services::Money::fromSqlValue(ownRate);
+    const services::Money rate = row[u"HodSazbaLookUp"_s].asMoney();
     const QString code = surcharge.asString();
     if (code.isEmpty()) {
         row[u"HodSazba"_s].setValue(rate);
