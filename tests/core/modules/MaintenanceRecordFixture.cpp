@@ -24,7 +24,7 @@ void MaintenanceRecordTest::SetUp()
                   u"Profese"_s,      u"PracPriplatky"_s, u"CisDPH"_s,      u"PracDispCas"_s,
                   u"DotazBRC"_s,     u"PracRights"_s,    u"MatCis"_s,      u"Soucasti"_s,
                   u"FEXTNH"_s,       u"FEXTNR"_s,        u"UkonyDrUdr"_s,  u"CisUkony"_s,
-                  u"SkladStav"_s,    u"CisMJ"_s,         u"Partneri"_s});
+                  u"SkladStav"_s,    u"CisMJ"_s,         u"Partneri"_s,    u"ObjH"_s});
     insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
     insertRow(u"Param"_s, {{u"AdrKod"_s, u"K1"_s}});
     insertRow(u"UisParam"_s, {{u"KodUIS"_s, 5}});

@@ -17,6 +17,7 @@
 #include "core/modules/tdm2/WriteScope.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <set>
@@ -186,11 +187,14 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
     };
     rows.events.afterPost = [this](Dataset &row) {
         const QVariant icf = row[u"ICF"_s].value();
+        const QVariant por = row[u"Por"_s].value();
         finishRowWrite([&] {
             redistribute(m_headers, icf);
             updateCurrentRecord();
         });
         showStored(m_dm.nxFEXTNH);
+        // The stored record reads its rows again; the cursor stays on this one.
+        row.locate(u"ICF;Por"_s, {icf, por});
     };
     rows.events.beforeDelete = [this](Dataset &row) {
         checkRecordLock();
@@ -292,12 +296,15 @@ void ExternalInvoiceRules::moveFromOldInvoice(Dataset &row)
     if (old.toString().isEmpty() || old.toString() == row[u"ICF"_s].asString())
         return;
     ensureOpen(m_headers);
+    m_headers.refresh();
     if (!m_headers.findKey({old})) {
         m_dm.context().prompt.message(TDMdiag::tr("Faktura nenalezena!"), Prompt::Icon::None);
         return;
     }
-    const Money distributed = m_headers[u"RozCastka"_s].asMoney()
-                              - Money::fromSqlValue(row[u"Castka"_s].oldValue());
+    const QVariant oldAmount = row[u"Castka"_s].oldValue();
+    const Money distributed =
+        m_headers[u"RozCastka"_s].asMoney()
+        - (oldAmount.isNull() ? Money() : oldAmount.value<Money>());
     m_headers.edit();
     m_headers[u"RozCastka"_s].setValue(distributed);
     m_headers[u"ZbyvaRoz"_s].setValue(m_headers[u"Castka"_s].asMoney() - distributed);
@@ -407,7 +414,8 @@ bool ExternalInvoiceRules::confirmChange(Money current, Money sum, bool breakdow
         return true;
     return m_dm.context().prompt.confirm(
         TDMdiag::tr("Změnit externí náklady dané údržby na částku ")
-        + QString::number(sum.toDouble(), 'f', -1) + u" ?"_s);
+        + QLocale::c().toString(sum.toDouble(), 'f', QLocale::FloatingPointShortest)
+        + u" ?"_s);
 }
 
 Money ExternalInvoiceRules::rowsSum(const QString &condition, const QVariantList &values) const
