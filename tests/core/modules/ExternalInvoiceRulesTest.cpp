@@ -23,7 +23,7 @@ class BreakdownRunning : public tdm2::MaintenanceScreens
 {
 public:
     bool registerActive() const override { return false; }
-    QString registerTab() const override { return {}; }
+    Tab registerTab() const override { return Tab::Other; }
     bool registerMovingRecord() const override { return false; }
     void workerRowStored() override {}
     void setCostsChanged() override {}

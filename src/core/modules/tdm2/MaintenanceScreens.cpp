@@ -8,7 +8,7 @@ class NoScreens final : public MaintenanceScreens
 {
 public:
     bool registerActive() const override { return false; }
-    QString registerTab() const override { return {}; }
+    Tab registerTab() const override { return Tab::Other; }
     bool registerMovingRecord() const override { return false; }
     void workerRowStored() override {}
     void setCostsChanged() override {}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace core::modules::tdm2 {
 
 // What the rules of a maintenance record's rows and of external invoices ask
@@ -13,9 +11,13 @@ class MaintenanceScreens
 public:
     virtual ~MaintenanceScreens() = default;
 
-    // The register is the active form; the caption of its active tab.
+    // The register's tabs the worker rules ask about: "Profese/Prac" (the
+    // workers of a profession) and "Pracovníci" (all workers of the record).
+    enum class Tab { Other, ProfessionWorkers, Workers };
+
+    // The register is the active form, and its active tab.
     virtual bool registerActive() const = 0;
-    virtual QString registerTab() const = 0;
+    virtual Tab registerTab() const = 0;
     // The register is moving a record to another machine.
     virtual bool registerMovingRecord() const = 0;
     // A worker row was stored while the register shows workers: it checks

@@ -60,11 +60,11 @@ void ensureOpen(data::TableDataset &cursor)
 // and whether its date falls back to the profession's.
 struct RecordWorkerRules::Cursor
 {
-    Cursor(data::TableDataset &rows, data::TableDataset &questionnaire, QString tab,
-           bool underProfession, db::Connection &connection)
+    Cursor(data::TableDataset &rows, data::TableDataset &questionnaire,
+           MaintenanceScreens::Tab tab, bool underProfession, db::Connection &connection)
         : rows(rows)
         , questionnaire(questionnaire)
-        , tab(std::move(tab))
+        , tab(tab)
         , underProfession(underProfession)
         , save(rows, connection)
     {
@@ -72,7 +72,7 @@ struct RecordWorkerRules::Cursor
 
     data::TableDataset &rows;
     data::TableDataset &questionnaire;
-    QString tab;
+    MaintenanceScreens::Tab tab;
     bool underProfession;
     tdm::PostTransaction save;
 };
@@ -110,10 +110,11 @@ RecordWorkerRules::RecordWorkerRules(TDM2 &dm, tdm::LookupSources &lookUps)
     patterns.events.afterInsert = [](Dataset &pattern) { pattern.post(); };
 
     db::Connection &connection = dm.context().connection;
+    using Tab = MaintenanceScreens::Tab;
     m_cursors.push_back(std::make_unique<Cursor>(dm.fftUdrzbyPrac, dm.fftDotazBRC,
-                                                 TDM2::tr("Profese/Prac"), true, connection));
-    m_cursors.push_back(std::make_unique<Cursor>(dm.fftUdrzbyPrac2, dm.fftDotazBRC2,
-                                                 TDM2::tr("Pracovníci"), false, connection));
+                                                 Tab::ProfessionWorkers, true, connection));
+    m_cursors.push_back(std::make_unique<Cursor>(dm.fftUdrzbyPrac2, dm.fftDotazBRC2, Tab::Workers,
+                                                 false, connection));
     for (const auto &cursor : m_cursors)
         attach(*cursor);
 }
@@ -144,10 +145,10 @@ void RecordWorkerRules::attach(Cursor &cursor)
     rows.events.beforeDelete = [this, &cursor](Dataset &row) { beforeDelete(cursor, row); };
     rows.events.beforePost = [this, &cursor](Dataset &row) { beforePost(cursor, row); };
     const auto stored = rows.events.afterPost;
-    rows.events.afterPost = [this, &cursor, stored](Dataset &row) {
+    rows.events.afterPost = [this, stored](Dataset &row) {
         if (stored)
             stored(row);
-        afterPost(cursor);
+        afterPost();
     };
 
     rows[u"OsobniCislo"_s].onChange = [this](Field &worker) { workerChanged(worker); };
@@ -226,15 +227,11 @@ void RecordWorkerRules::beforePost(Cursor &cursor, Dataset &row)
         cursor.save.run([&] { clearOtherResponsible(row); }, {&m_rows});
 }
 
-void RecordWorkerRules::afterPost(const Cursor &cursor)
+void RecordWorkerRules::afterPost()
 {
     MaintenanceScreens &screens = m_dm.screens();
-    if (!screens.registerActive())
-        return;
-    const QString tab = screens.registerTab();
-    if (tab == m_cursors[0]->tab || tab == m_cursors[1]->tab)
+    if (screens.registerActive() && screens.registerTab() != MaintenanceScreens::Tab::Other)
         screens.workerRowStored();
-    Q_UNUSED(cursor);
 }
 
 void RecordWorkerRules::checkWorkerRight(const Dataset &row)

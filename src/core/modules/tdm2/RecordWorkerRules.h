@@ -43,7 +43,7 @@ private:
     void newRow(const Cursor &cursor, data::Dataset &row);
     void beforeDelete(const Cursor &cursor, data::Dataset &row);
     void beforePost(Cursor &cursor, data::Dataset &row);
-    void afterPost(const Cursor &cursor);
+    void afterPost();
     void checkWorkerRight(const data::Dataset &row);
     void checkFixed(data::Dataset &row);
     bool hasQuestionnaire(const Cursor &cursor);
