@@ -4,7 +4,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
-#include "core/modules/TDMsklad.h"
+#include "core/modules/CoreModules.h"
 #include "core/services/Money.h"
 
 using namespace Qt::StringLiterals;
@@ -33,11 +33,12 @@ void MaintenanceRecordTest::SetUp()
                             {u"DruhUdrzby"_s, u"Oprava"_s},
                             {u"ProfPC"_s, 1},
                             {u"Datum"_s, recordDate}});
-    dm = &modules->create<core::modules::TDM>();
+    // The program's own composition of the modules.
+    core::modules::registerCoreModules(*modules);
+    dm = &modules->get<core::modules::TDM>();
     dm->copyLoggedUser(5);
-    dm2 = &modules->create<core::modules::TDM2>();
-    modules->create<core::modules::TDMsklad>();
-    diag = &modules->create<core::modules::TDMdiag>();
+    dm2 = &modules->get<core::modules::TDM2>();
+    diag = &modules->get<core::modules::TDMdiag>();
     dm->fftUdrzbyAll.open();
 }
 

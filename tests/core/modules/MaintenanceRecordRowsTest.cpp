@@ -3,6 +3,7 @@
 #include "core/data/Abort.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdm2/RecordMaterialRules.h"
 #include "core/modules/tdm2/RecordWorkerRules.h"
 #include "core/services/Money.h"
@@ -42,6 +43,21 @@ TEST(RecordMaterialFiller, TheLowestFreeFillerModuleIsTaken)
         all.append(u"X%1"_s.arg(n));
     EXPECT_EQ(Rules::freeFillerModule(all), QString());
 }
+
+// The maintenance register, active on one of its tabs, counting what it hears.
+class ActiveRegister : public tdm2::MaintenanceScreens
+{
+public:
+    Tab tab = Tab::Workers;
+    int workerRows = 0;
+    int costsChanged = 0;
+    bool registerActive() const override { return true; }
+    Tab registerTab() const override { return tab; }
+    bool registerMovingRecord() const override { return false; }
+    void workerRowStored() override { ++workerRows; }
+    void setCostsChanged() override { ++costsChanged; }
+    bool invoiceBreakdownRunning() const override { return false; }
+};
 
 class MaintenanceRecordRowsTest : public modulestest::MaintenanceRecordTest
 {
@@ -118,6 +134,35 @@ TEST_P(MaintenanceRecordRowsTest, AWorkerRowCountsItsHoursFromItsTimes)
         EXPECT_EQ(row[u"Datum"_s].asDateTime(), recordDate);
         row.cancel();
     }
+}
+
+TEST_P(MaintenanceRecordRowsTest, TheRegistersTabDatesNewWorkersTodayAndHearsOfStoredRows)
+{
+    ActiveRegister screen;
+    dm2->setMaintenanceScreens(&screen);
+    const QDateTime today(clock.now().date(), QTime(0, 0));
+    Dataset &all = dm2->fftUdrzbyPrac2;
+    all.open();
+    all.append();
+    EXPECT_EQ(all[u"Datum"_s].asDateTime(), today);
+    all.cancel();
+    Dataset &row = newWorker(10, QTime(8, 0), QTime(9, 0));
+    EXPECT_EQ(row[u"Datum"_s].asDateTime(), recordDate);
+    row.post();
+    EXPECT_EQ(screen.workerRows, 1);
+
+    screen.tab = tdm2::MaintenanceScreens::Tab::Other;
+    newWorker(11, QTime(8, 0), QTime(9, 0)).post();
+    EXPECT_EQ(screen.workerRows, 1);
+
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"S1"_s}, {u"NazevMat"_s, u"Šroub"_s}});
+    Dataset &material = dm2->fftUdrzbyMat;
+    material.open();
+    material.append();
+    material[u"KodMat"_s] = u"S1"_s;
+    material.post();
+    EXPECT_EQ(screen.costsChanged, 1);
+    dm2->setMaintenanceScreens(nullptr);
 }
 
 TEST_P(MaintenanceRecordRowsTest, AWeekendDateTakesTheSurchargeAndItsRaisedRate)
