@@ -8,6 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/WriteScope.h"
 #include "core/services/Money.h"
 
@@ -23,11 +24,6 @@ namespace {
 
 constexpr int secondsPerDay = 24 * 3600;
 
-void ensureOpen(data::Dataset &cursor)
-{
-    if (!cursor.isActive())
-        cursor.open();
-}
 
 } // namespace
 
@@ -62,7 +58,7 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
     tdm2::WriteScope write(dm.context().connection);
     QString failure;
     try {
-        ensureOpen(dm.fftParam);
+        tdm2::ensureOpen(dm.fftParam);
         dm.fftParam.refresh();
         Totals totals;
         sumProfessions(totals);
@@ -117,8 +113,8 @@ void MaintenanceCosts::sumProfessions(Totals &totals)
     TDM2 &dm2 = m_modules.get<TDM2>();
     data::TableDataset &professions = dm2.fftUdrzbyProfs;
     data::TableDataset &workers = dm2.fftUdrzbyPrac;
-    ensureOpen(professions);
-    ensureOpen(workers);
+    tdm2::ensureOpen(professions);
+    tdm2::ensureOpen(workers);
     for (professions.first(); !professions.eof(); professions.next()) {
         double hours = 0;
         int count = 0;
@@ -146,7 +142,7 @@ void MaintenanceCosts::sumMaterial(Totals &totals)
 {
     TDM &dm = m_modules.get<TDM>();
     data::TableDataset &material = m_modules.get<TDM2>().fftUdrzbyMat;
-    ensureOpen(material);
+    tdm2::ensureOpen(material);
     const bool rowPrice = dm.fftParam[u"AutoVydej"_s].asBool()
                           || dm.fftParam[u"UdrzbyMatJenCenaMJ"_s].asBool();
     const QString priceField = rowPrice ? u"CenaMJ"_s : u"CenaMatLookUp"_s;
@@ -158,7 +154,7 @@ void MaintenanceCosts::sumMaterial(Totals &totals)
 void MaintenanceCosts::sumExternal(Totals &totals)
 {
     data::TableDataset &invoiceRows = m_modules.get<TDMdiag>().nxFEXTNRudr;
-    ensureOpen(invoiceRows);
+    tdm2::ensureOpen(invoiceRows);
     for (invoiceRows.first(); !invoiceRows.eof(); invoiceRows.next()) {
         totals.external += invoiceRows[u"Castka"_s].asMoney();
         totals.hasExternal = true;

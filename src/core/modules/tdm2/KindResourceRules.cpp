@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/RecordGuards.h"
 #include "core/modules/tdm2/WriteScope.h"
 
@@ -20,11 +21,6 @@ using data::Field;
 
 namespace {
 
-void ensureOpen(data::TableDataset &cursor)
-{
-    if (!cursor.isActive())
-        cursor.open();
-}
 
 bool sameText(const QVariant &a, const QVariant &b)
 {
@@ -102,8 +98,7 @@ KindResourceRules::KindResourceRules(TDM2 &dm, tdm::LookupSources &lookUps)
     workers.events.afterDelete = [this](Dataset &) { showStoredKind(); };
     professions.events.afterDelete = [this](Dataset &) {
         showStoredKind();
-        if (m_dm.fftStupneUdrzbyPrac.isActive())
-            m_dm.fftStupneUdrzbyPrac.refresh();
+        showStored(m_dm.fftStupneUdrzbyPrac);
     };
     material.events.beforeDelete = [this](Dataset &row) { checkRight(row[u"IDprof"_s].value()); };
     material[u"KodMat"_s].onChange = [this](Field &code) { materialChanged(code); };
@@ -322,9 +317,7 @@ void KindResourceRules::showStoredKind()
 {
     if (!std::exchange(m_kindWritten, false))
         return;
-    data::TableDataset &kind = m_main.fftStupneUdrzby;
-    if (kind.isActive() && !kind.isEditing())
-        kind.refresh();
+    showStored(m_main.fftStupneUdrzby);
 }
 
 } // namespace core::modules::tdm2

@@ -8,6 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/RecordGuards.h"
 
 #include <QCoreApplication>
@@ -139,8 +140,7 @@ void MachineKindRules::lastDateChanged(Field &date)
 bool MachineKindRules::locateNextRepair(const Dataset &kind)
 {
     data::TableDataset &plan = m_main.fftPlanDetail;
-    if (!plan.isActive())
-        plan.open();
+    ensureOpen(plan);
     return plan.locate(u"DruhUdrzby;PC"_s,
                        {kind[u"IDstupneU"_s].value(), kind[u"PoslPC"_s].asLargeInt() + 1});
 }

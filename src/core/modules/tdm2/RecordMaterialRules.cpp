@@ -6,12 +6,13 @@
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
 #include "core/modules/TDM.h"
-#include "core/modules/TDM2.h"
-#include "core/modules/TDMdiag.h"
 #include "core/modules/tdm/LookupSources.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/tdm2/CodeListCheck.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdm2/SettingsRows.h"
-#include "core/modules/tdm2/CodeListCheck.h"
+#include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
 #include "core/services/MoneyError.h"
 
@@ -32,11 +33,6 @@ bool filled(const Field &field)
     return !field.asString().isEmpty();
 }
 
-void ensureOpen(data::TableDataset &cursor)
-{
-    if (!cursor.isActive())
-        cursor.open();
-}
 
 } // namespace
 

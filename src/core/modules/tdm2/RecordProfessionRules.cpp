@@ -5,6 +5,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/tdm2/WriteScope.h"
 
@@ -96,8 +97,7 @@ void RecordProfessionRules::beforePost(Dataset &profession)
     const QString code = profession[u"KodProfs"_s].asString();
     m_save.run(
         [&] {
-            if (!m_rows.isActive())
-                m_rows.open();
+            ensureOpen(m_rows);
             m_rows.refresh();
             const QVariantList key = keyOf(profession);
             m_rows.setRange(key, key);
@@ -117,8 +117,7 @@ void RecordProfessionRules::deleteWithWorkers(Dataset &profession)
 {
     m_guards.checkRecord();
     data::TableDataset &workers = m_dm.fftUdrzbyPrac;
-    if (!workers.isActive())
-        workers.open();
+    ensureOpen(workers);
     // The workers go first, each through its own checks; a refused one keeps
     // every row, the profession too.
     WriteScope write(m_dm.context().connection);
@@ -127,8 +126,7 @@ void RecordProfessionRules::deleteWithWorkers(Dataset &profession)
             workers.first();
             workers.remove();
         }
-        if (!m_rows.isActive())
-            m_rows.open();
+        ensureOpen(m_rows);
         m_rows.cancelRange();
         if (m_rows.findKey({profession[u"IDstroje"_s].value(), profession[u"IDprof"_s].value(),
                             profession[u"ProfPC"_s].value(), profession[u"KodProfs"_s].value()}))

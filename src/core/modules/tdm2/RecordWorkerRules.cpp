@@ -5,12 +5,13 @@
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
 #include "core/modules/TDM.h"
-#include "core/modules/TDM2.h"
-#include "core/modules/TDMdiag.h"
 #include "core/modules/tdm/LookupSources.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/tdm2/CodeListCheck.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdm2/SettingsRows.h"
-#include "core/modules/tdm2/CodeListCheck.h"
+#include "core/modules/TDMdiag.h"
 #include "core/services/DayFraction.h"
 #include "core/services/Money.h"
 
@@ -48,11 +49,6 @@ QVariantList keyOf(const Dataset &row)
     return {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()};
 }
 
-void ensureOpen(data::TableDataset &cursor)
-{
-    if (!cursor.isActive())
-        cursor.open();
-}
 
 } // namespace
 

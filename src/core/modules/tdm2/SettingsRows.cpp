@@ -2,6 +2,7 @@
 
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/CursorUse.h"
 
 namespace core::modules::tdm2 {
 
@@ -9,8 +10,7 @@ namespace {
 
 QVariant columnOf(data::TableDataset &row, const QString &field)
 {
-    if (!row.isActive())
-        row.open();
+    ensureOpen(row);
     return row.isEmpty() ? QVariant() : row[field].value();
 }
 

@@ -1,6 +1,5 @@
 #include "core/modules/tdm2/WriteScope.h"
 
-#include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/Transaction.h"
@@ -64,17 +63,6 @@ void WriteScope::rollback()
     if (std::exchange(m_savepoint, false) && m_connection.inTransaction()) {
         m_connection.exec(u"ROLLBACK TO SAVEPOINT "_s + savepointName);
         m_connection.exec(u"RELEASE SAVEPOINT "_s + savepointName);
-    }
-}
-
-void rereadAfterRollback(std::initializer_list<data::Dataset *> cursors)
-{
-    for (data::Dataset *cursor : cursors) {
-        if (!cursor->isActive())
-            continue;
-        if (cursor->isEditing())
-            cursor->cancel();
-        cursor->refresh();
     }
 }
 

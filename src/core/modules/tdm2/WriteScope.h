@@ -2,17 +2,12 @@
 
 #include <QString>
 
-#include <initializer_list>
 #include <memory>
 
 namespace core::db {
 class Connection;
 class Transaction;
 } // namespace core::db
-
-namespace core::data {
-class Dataset;
-}
 
 namespace core::modules::tdm2 {
 
@@ -36,9 +31,5 @@ private:
     std::unique_ptr<db::Transaction> m_transaction;
     bool m_savepoint = false;
 };
-
-// After a rollback the open cursors among these read the store again, so
-// they stop showing rows and values that were undone.
-void rereadAfterRollback(std::initializer_list<data::Dataset *> cursors);
 
 } // namespace core::modules::tdm2

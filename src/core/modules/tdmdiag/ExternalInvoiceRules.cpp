@@ -12,6 +12,7 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/CodeListCheck.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/tdm2/WriteScope.h"
@@ -45,18 +46,7 @@ QVariantList storedRecordKeyOf(const Dataset &row)
             row[u"ProfPC"_s].oldValue()};
 }
 
-void ensureOpen(data::TableDataset &cursor)
-{
-    if (!cursor.isActive())
-        cursor.open();
-}
 
-// A screen's cursor shows what the rules wrote through their own cursors.
-void showStored(Dataset &cursor)
-{
-    if (cursor.isActive() && !cursor.isEditing())
-        cursor.refresh();
-}
 
 } // namespace
 
@@ -158,10 +148,10 @@ void ExternalInvoiceRules::setUpInvoiceRows(tdm::LookupSources &lookUps)
             if (!m_movedFrom.isEmpty())
                 updateNamedRecord(m_movedFrom);
         });
-        showStored(m_dm.nxFEXTNH);
+        tdm2::showStored(m_dm.nxFEXTNH);
     };
     rows.events.beforeDelete = [this](Dataset &row) { deleteInvoiceRow(row); };
-    rows.events.afterDelete = [this](Dataset &) { showStored(m_dm.nxFEXTNH); };
+    rows.events.afterDelete = [this](Dataset &) { tdm2::showStored(m_dm.nxFEXTNH); };
 }
 
 void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
@@ -192,7 +182,7 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
             redistribute(m_headers, icf);
             updateCurrentRecord();
         });
-        showStored(m_dm.nxFEXTNH);
+        tdm2::showStored(m_dm.nxFEXTNH);
         // The stored record reads its rows again; the cursor stays on this one.
         row.locate(u"ICF;Por"_s, {icf, por});
     };
@@ -202,7 +192,7 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
     };
     rows.events.afterDelete = [this](Dataset &) {
         finishRowWrite([&] { updateCurrentRecord(); });
-        showStored(m_dm.nxFEXTNH);
+        tdm2::showStored(m_dm.nxFEXTNH);
     };
 }
 
@@ -237,7 +227,7 @@ void ExternalInvoiceRules::deleteInvoice(const Dataset &header)
     const QVariant icf = header[u"ICF"_s].value();
     tdm2::WriteScope write(m_dm.context().connection);
     try {
-        ensureOpen(m_rows);
+        tdm2::ensureOpen(m_rows);
         m_rows.setRange({icf}, {icf});
         std::set<QStringList> seen;
         QList<QVariantList> records;
@@ -250,7 +240,7 @@ void ExternalInvoiceRules::deleteInvoice(const Dataset &header)
             m_rows.remove();
         }
         m_rows.cancelRange();
-        ensureOpen(m_headers);
+        tdm2::ensureOpen(m_headers);
         if (m_headers.findKey({icf}))
             m_headers.remove();
         for (const QVariantList &key : records)
@@ -295,7 +285,7 @@ void ExternalInvoiceRules::moveFromOldInvoice(Dataset &row)
     const QVariant old = row[u"ICF"_s].oldValue();
     if (old.toString().isEmpty() || old.toString() == row[u"ICF"_s].asString())
         return;
-    ensureOpen(m_headers);
+    tdm2::ensureOpen(m_headers);
     m_headers.refresh();
     if (!m_headers.findKey({old})) {
         m_dm.context().prompt.message(TDMdiag::tr("Faktura nenalezena!"), Prompt::Icon::None);
@@ -315,7 +305,7 @@ void ExternalInvoiceRules::deleteRecordRow(const Dataset &row)
 {
     beginRowWrite();
     try {
-        ensureOpen(m_headers);
+        tdm2::ensureOpen(m_headers);
         if (m_headers.findKey({row[u"ICF"_s].value()})) {
             const Money distributed =
                 m_headers[u"RozCastka"_s].asMoney() - row[u"Castka"_s].asMoney();
@@ -326,7 +316,7 @@ void ExternalInvoiceRules::deleteRecordRow(const Dataset &row)
         }
         // The row goes in this transaction; the cursor's own delete then finds
         // nothing, and the record's amount follows after it.
-        ensureOpen(m_rows);
+        tdm2::ensureOpen(m_rows);
         if (m_rows.findKey({row[u"ICF"_s].value(), row[u"Por"_s].value(), row[u"IDstroje"_s].value(),
                             row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()}))
             m_rows.remove();
@@ -342,7 +332,7 @@ void ExternalInvoiceRules::deleteInvoiceRow(const Dataset &row)
     const QVariantList record = recordKeyOf(row);
     beginRowWrite();
     try {
-        ensureOpen(m_rows);
+        tdm2::ensureOpen(m_rows);
         if (m_rows.findKey({icf, row[u"Por"_s].value(), record[0], record[1], record[2]}))
             m_rows.remove();
     } catch (...) {
@@ -357,7 +347,7 @@ void ExternalInvoiceRules::deleteInvoiceRow(const Dataset &row)
 
 bool ExternalInvoiceRules::redistribute(data::TableDataset &header, const QVariant &icf)
 {
-    ensureOpen(header);
+    tdm2::ensureOpen(header);
     if (icf.toString().isEmpty() || !header.findKey({icf}))
         return false;
     const Money distributed =
@@ -374,7 +364,7 @@ void ExternalInvoiceRules::updateNamedRecord(const QVariantList &key)
 {
     data::TableDataset &records = m_dm.tblUdrzby;
     const auto closeAfter = qScopeGuard([&records] { records.close(); });
-    ensureOpen(records);
+    tdm2::ensureOpen(records);
     if (!records.findKey(key))
         return;
     const Money sum = rowsSum(rowRecordKey, key);
