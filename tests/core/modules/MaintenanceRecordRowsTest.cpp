@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 using namespace core::modules;
 using namespace Qt::StringLiterals;
 using core::data::Abort;
@@ -373,6 +376,9 @@ protected:
         dm2->fftUdrzbyMat.open();
     }
 
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(u"velmaris.ini"_s), QSettings::IniFormat};
+
     Dataset &newMaterial(const QString &code)
     {
         Dataset &material = dm2->fftUdrzbyMat;
@@ -460,6 +466,31 @@ TEST_P(MaintenanceRecordMaterialTest, TheQuantityWarningTheVatListAndRequisition
     setParam(u"UdrzbyMatJenZadankami"_s, true);
     EXPECT_THROW(dm2->fftUdrzbyMat.append(), Abort);
     EXPECT_EQ(prompt.texts(), QStringList());
+}
+
+TEST_P(MaintenanceRecordMaterialTest, TheNamedInstallationsTakeTheWritersNameOneAndNow)
+{
+    db().exec(u"UPDATE Udrzby SET ZodOsoba = 10"_s);
+    db().exec(u"UPDATE Uis SET CELEJMENO = ?"_s, {u"Jan Novák"_s});
+    dm->copyLoggedUser(5);
+    dm->fftUdrzbyAll.refresh();
+    modules->context().registry = &settings;
+    for (const bool here : {false, true}) {
+        SCOPED_TRACE(here);
+        const QString code = here ? u"K1"_s : u"JINA"_s;
+        for (const char *name : {"MaintenanceMaterial/WriterAsModuleInstallation",
+                                 "MaintenanceMaterial/QuantityOneInstallation",
+                                 "MaintenanceMaterial/DateOfSaveInstallation"})
+            settings.setValue(QString::fromLatin1(name), code);
+        db().exec(u"DELETE FROM UdrzbyMat"_s);
+        dm2->fftUdrzbyMat.refresh();
+        Dataset &row = newMaterial(u"Sroub-M8"_s);
+        EXPECT_EQ(row[u"NazevModul"_s].asString(), here ? u"Jan Novák"_s : QString());
+        EXPECT_EQ(row[u"Dim4"_s].asString(), here ? QString() : u"NovákJ"_s);
+        EXPECT_EQ(row[u"Mnozstvi"_s].isNull(), !here);
+        row.post();
+        EXPECT_EQ(row[u"Datum"_s].asDateTime(), here ? clock.now() : recordDate);
+    }
 }
 
 TEST_P(MaintenanceRecordMaterialTest, ASecondRowOfTheSameMaterialTakesAFillerModule)

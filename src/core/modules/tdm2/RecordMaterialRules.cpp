@@ -10,6 +10,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/CodeListCheck.h"
 #include "core/modules/tdm2/CursorUse.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/TDMdiag.h"
@@ -25,6 +26,12 @@ using data::Field;
 namespace {
 
 const QString recordKey = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
+// Installations (workstation settings naming an installation code) whose
+// material rows take the writer's name as module, a quantity of 1 with a new
+// code, and the time of the save as date.
+const QString writerAsModule = u"MaintenanceMaterial/WriterAsModuleInstallation"_s;
+const QString quantityOne = u"MaintenanceMaterial/QuantityOneInstallation"_s;
+const QString dateOfSave = u"MaintenanceMaterial/DateOfSaveInstallation"_s;
 const QString rowKey = u"IDstroje;IDprof;ProfPC"_s;
 constexpr int fillerModules = 99;
 
@@ -125,10 +132,14 @@ void RecordMaterialRules::newRow(Dataset &row)
         row[u"DPH"_s] = vat;
     if (filled(record[u"NaklStredisko"_s]))
         row[u"NaklStredisko"_s] = record[u"NaklStredisko"_s].value();
-    if (record[u"ZodOsoba"_s].asLargeInt() != 0)
+    if (installationRule(m_main, writerAsModule)) {
+        const Dataset &user = m_main.fftUISall;
+        row[u"NazevModul"_s] = user.isEmpty() ? QString() : user[u"CELEJMENO"_s].asString().left(40);
+    } else if (record[u"ZodOsoba"_s].asLargeInt() != 0) {
         row[u"Dim4"_s] = QString(record[u"PrijmeniZodOsobyLookUp"_s].asString()
                                  + record[u"JmenoZodOsobyLookUp"_s].asString().left(1))
                              .left(10);
+    }
 }
 
 void RecordMaterialRules::codeChanged(Field &code)
@@ -148,6 +159,8 @@ void RecordMaterialRules::codeChanged(Field &code)
         code.setValue(stored);
         return;
     }
+    if (installationRule(m_main, quantityOne))
+        row[u"Mnozstvi"_s] = 1.0;
     checkNotTied(row, false);
     row[u"CenaMJ"_s].setValue(catalogue[u"Cena"_s].asMoney());
     data::TableDataset &parts = m_dm.tblSoucasti;
@@ -183,7 +196,8 @@ void RecordMaterialRules::checkNotTied(Dataset &row, bool deleting)
 void RecordMaterialRules::beforePost(Dataset &row)
 {
     const Dataset &record = m_main.fftUdrzbyAll;
-    row[u"Datum"_s] = record[u"Datum"_s].value();
+    row[u"Datum"_s] = installationRule(m_main, dateOfSave) ? QVariant(m_dm.context().now())
+                                                          : record[u"Datum"_s].value();
     if (filled(record[u"NaklStredisko"_s]))
         row[u"NaklStredisko"_s] = record[u"NaklStredisko"_s].value();
     if (userSetting(m_dm, u"NullUdrMat"_s).toBool() && row[u"Mnozstvi"_s].asString().isEmpty()
