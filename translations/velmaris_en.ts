@@ -10,6 +10,19 @@
     </message>
 </context>
 <context>
+    <name>BelowMinimumMail</name>
+    <message>
+        <location filename="../src/handheld/stock/BelowMinimumMail.cpp" line="21"/>
+        <source>Mail není zadán!</source>
+        <translation>Mail is not set!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/BelowMinimumMail.cpp" line="31"/>
+        <source>Mail na podlimitní množství zapsán do souboru Mail.</source>
+        <translation>Mail about below-minimum quantity written to the Mail table.</translation>
+    </message>
+</context>
+<context>
     <name>Filter</name>
     <message>
         <location filename="../src/core/filter/BackendLimits.cpp" line="75"/>
@@ -373,7 +386,7 @@
 <context>
     <name>PocketaShell</name>
     <message>
-        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
+        <location filename="../src/handheld/shell/PocketaShell.cpp" line="89"/>
         <source>požadavek návštěvy seřizovače</source>
         <translation>request for a setter&apos;s visit</translation>
     </message>
@@ -474,6 +487,282 @@
         <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
+    </message>
+</context>
+<context>
+    <name>StockDocumentWriter</name>
+    <message>
+        <location filename="../src/handheld/stock/StockDocumentWriter.cpp" line="544"/>
+        <source>Podlimitní množství výdejka č.</source>
+        <translation>Below-minimum quantity, issue no.</translation>
+    </message>
+</context>
+<context>
+    <name>StockTexts</name>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="8"/>
+        <source>Nelze! Není dokončen zápis příjemky</source>
+        <translation>Not possible! The receipt is not finished</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="9"/>
+        <source>Nelze! Není dokončen zápis výdejky</source>
+        <translation>Not possible! The issue is not finished</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="10"/>
+        <source>Výběr skladu ODKUD se převádí</source>
+        <translation>Choose the store to transfer FROM</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="11"/>
+        <source>Výběr skladu KAM se převádí</source>
+        <translation>Choose the store to transfer TO</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="12"/>
+        <source>Žádný sklad!</source>
+        <translation>No store!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="13"/>
+        <source>Nelze! Není dokončen zápis převodky</source>
+        <translation>Not possible! The transfer is not finished</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="14"/>
+        <source>Výběr skladu</source>
+        <translation>Choose a store</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="15"/>
+        <source>Materiál již v inventuře existuje na jiném umístění [</source>
+        <translation>The material is already counted at another location [</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="16"/>
+        <source>Chcete přičíst další kus do tohoto existujícího umístění?</source>
+        <translation>Add another piece to this existing location?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="17"/>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="18"/>
+        <source>Opravdu vymazat?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="19"/>
+        <source>Nejsou vyplněné všechny požadované údaje!</source>
+        <translation>Not all required data are filled in!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="20"/>
+        <source>Chcete opravdu uložit?</source>
+        <translation>Do you really want to save?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="21"/>
+        <source>Nelze! Shodné sklady.</source>
+        <translation>Not possible! The stores are the same.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="22"/>
+        <source>Převodka</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="23"/>
+        <source>Sklad odkud</source>
+        <translation>Store from</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="24"/>
+        <source>Příjemka</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="25"/>
+        <source>Z tohoto skladu nemůžete vydávat!</source>
+        <translation>You cannot issue from this store!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="26"/>
+        <source>Výdejka</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="27"/>
+        <source>Sklad musí být vybrán</source>
+        <translation>A store must be chosen</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="28"/>
+        <source>Nenašla se žádná inventura!</source>
+        <translation>No stock-taking found!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="30"/>
+        <source>Chcete opravdu synchronizovat pořízenou inventuru do otevřené inventury v QVX č.</source>
+        <translation>Do you really want to synchronise the counts into the open stock-taking in QVX no.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="31"/>
+        <source>Počet položek: </source>
+        <translation>Number of items: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="32"/>
+        <source>Nenašla se položka &quot;</source>
+        <translation>Item not found &quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="33"/>
+        <source>&quot; v inventuře č.</source>
+        <translation>&quot; in stock-taking no.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="34"/>
+        <source> na skladu &quot;</source>
+        <translation> in store &quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="35"/>
+        <source>Nepodařilo se sesynchronizovat všechny položky!</source>
+        <translation>Not all items could be synchronised!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="36"/>
+        <source>Počet nesesynchronizovaných položek: </source>
+        <translation>Number of items not synchronised: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="37"/>
+        <source>Inventura v pořádku synchronizována.</source>
+        <translation>Stock-taking synchronised successfully.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="38"/>
+        <source>Nenašla se otevřená inventura!</source>
+        <translation>No open stock-taking found!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="39"/>
+        <source>Výdejka v QVX byla v pořádku vystavena.</source>
+        <translation>The issue was created in QVX successfully.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="40"/>
+        <source>Výdejka ze skladu se nezdařila!</source>
+        <translation>The issue from the store failed!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="41"/>
+        <source>Množství &lt;= 0 !!!</source>
+        <translation>Quantity &lt;= 0 !!!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="42"/>
+        <source>Cena &lt;= 0 !!!</source>
+        <translation>Price &lt;= 0 !!!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="43"/>
+        <source>Příjemka v QVX byla v pořádku vystavena.</source>
+        <translation>The receipt was created in QVX successfully.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="44"/>
+        <source>Příjemka ze skladu se nezdařila!</source>
+        <translation>The receipt into the store failed!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="45"/>
+        <source>Převodka v QVX byla v pořádku vystavena.</source>
+        <translation>The transfer was created in QVX successfully.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="46"/>
+        <source>Převodka ze skladu se nezdařila!</source>
+        <translation>The transfer from the store failed!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="47"/>
+        <source>Probíhá inventura. Nelze!</source>
+        <translation>Stock-taking in progress. Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="48"/>
+        <source>Probíhá uzávěrka. Nelze!</source>
+        <translation>Stock closing in progress. Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="49"/>
+        <source>Sklad neexistuje.</source>
+        <translation>The store does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="50"/>
+        <source>Mínusové množství.</source>
+        <translation>Negative quantity.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="51"/>
+        <source>Umístění neexistuje.</source>
+        <translation>The location does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="52"/>
+        <source>SkladKam neexistuje.</source>
+        <translation>The target store does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="53"/>
+        <source>Nulové množství.</source>
+        <translation>Zero quantity.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="54"/>
+        <source>Položka není na tomto skladu.</source>
+        <translation>The item is not in this store.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="55"/>
+        <source>Položka převodky se po zafixování dostane do záporného stavu!</source>
+        <translation>The transfer item would go below zero after posting!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="56"/>
+        <source>Umisteni neexistuje.</source>
+        <translation>The location does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="57"/>
+        <source>UmisteniKam neexistuje.</source>
+        <translation>The target location does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="58"/>
+        <source>Nestačí množství pro výdej.</source>
+        <translation>Not enough quantity to issue.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="59"/>
+        <source>Množství na skladu:</source>
+        <translation>Quantity in store:</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="66"/>
+        <source>   probíhá fixace skladového dokladu</source>
+        <translation>   posting the stock document</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="71"/>
+        <source>   probíhá synchronizace inventury</source>
+        <translation>   synchronising the stock-taking</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1375,44 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdmobj/DeliveryDates.cpp" line="145"/>
         <source>Změna &quot;Předpokládaný termín&quot; v hlavičce požadavku č.</source>
         <translation>Change of &quot;Expected date&quot; in the header of request no.</translation>
+    </message>
+</context>
+<context>
+    <name>TDMsklad</name>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="14"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="15"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="16"/>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="17"/>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="23"/>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="25"/>
+        <source>UmístěníKam</source>
+        <translation>Target location</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="26"/>
+        <source>Celkem</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -6644,6 +6971,14 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>handheld::shell::ColorPanel</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="25"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>handheld::shell::LoginPage</name>
     <message>
         <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="16"/>
@@ -6664,42 +6999,63 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::MenuPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="31"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="75"/>
+        <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
+        <translation>A long tap hides or shows a tile.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="78"/>
+        <source>Velikost písma</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
+        <source>PŘIPOJENÍ / ODPOJENÍ NÁSTROJE</source>
+        <translation>TOOL CONNECT / DISCONNECT</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="49"/>
         <source>STROJE</source>
         <translation>MACHINES</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="50"/>
         <source>NOVÉ HLÁŠENÍ</source>
         <translation>NEW REPORT</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="33"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="51"/>
         <source>HLÁŠENÍ</source>
         <translation>REPORTS</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="34"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="52"/>
         <source>OPRAVA / PREVENCE</source>
         <translation>REPAIR / PREVENTION</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="35"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="53"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="36"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="54"/>
         <source>SKLAD</source>
         <translation>STOCK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="37"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="55"/>
         <source>PLÁN</source>
         <translation>PLAN</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="38"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="56"/>
         <source>NASTAVENÍ</source>
         <translation>SETTINGS</translation>
     </message>
@@ -6707,87 +7063,97 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::ParamPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="42"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="43"/>
+        <source>Barva hlavního menu</source>
+        <translation>Main menu colour</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="45"/>
+        <source>Rozvržení hlavního menu</source>
+        <translation>Main menu layout</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="46"/>
         <source>upozornění na nová hlášení</source>
         <translation>notify of new reports</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="44"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="48"/>
         <source>požadovat heslo při přihlášení</source>
         <translation>require the password at login</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="49"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
         <source>kontinuální alarm</source>
         <translation>continuous alarm</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="57"/>
         <source>ULOŽIT</source>
         <translation>SAVE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="81"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
         <source>URI</source>
         <translation>URI</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="83"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
         <source>Služba</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="84"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="97"/>
         <source>Typ čárového kódu</source>
         <translation>Barcode type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="99"/>
         <source>Fotky</source>
         <translation>Photos</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="100"/>
         <source>Kamera</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="101"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="104"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
@@ -6795,34 +7161,203 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::TfrmMain</name>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="41"/>
         <source>Čekejte...</source>
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="40"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="42"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="71"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="74"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="72"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="75"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="77"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="80"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="89"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::InventuraPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="26"/>
+        <source>SYNCHRONIZOVAT</source>
+        <translation>SYNCHRONISE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="40"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="40"/>
+        <source>Inv.stav</source>
+        <translation>Counted</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="40"/>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="50"/>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="40"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="41"/>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="41"/>
+        <source>Změna kdy</source>
+        <translation>Changed on</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="41"/>
+        <source>Změna kdo</source>
+        <translation>Changed by</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="42"/>
+        <source>Datum zápisu</source>
+        <translation>Written on</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="49"/>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::MaterialCardPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialCardPage.cpp" line="21"/>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialCardPage.cpp" line="21"/>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::MaterialPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="18"/>
+        <source>VYBRAT</source>
+        <translation>CHOOSE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="19"/>
+        <source>KARTA</source>
+        <translation>CARD</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="23"/>
+        <source>Hledat</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="29"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="29"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::SklDokPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="60"/>
+        <source>Sklad kam</source>
+        <translation>Store to</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="62"/>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="64"/>
+        <source>Evid.č.</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="66"/>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="68"/>
+        <source>Variab.symbol</source>
+        <translation>Variable symbol</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="73"/>
+        <source>ULOŽIT</source>
+        <translation>SAVE</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::SkladPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="13"/>
+        <source>PŘÍJEMKA</source>
+        <translation>RECEIPT</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="14"/>
+        <source>VÝDEJKA</source>
+        <translation>ISSUE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="15"/>
+        <source>PŘEVODKA</source>
+        <translation>TRANSFER</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="16"/>
+        <source>INVENTURA</source>
+        <translation>STOCK-TAKING</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="20"/>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::StorePickerPanel</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/StorePickerPanel.cpp" line="19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/StorePickerPanel.cpp" line="20"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
