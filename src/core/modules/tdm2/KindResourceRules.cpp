@@ -82,10 +82,13 @@ KindResourceRules::KindResourceRules(TDM2 &dm, tdm::LookupSources &lookUps)
         };
     }
     workers.events.beforePost = [this](Dataset &worker) {
-        m_workerSave.run([&] { moveWorkerFlag(worker); }, {&m_workers, &m_kinds});
+        if (raised(worker, u"ZodOsoba"_s) || dropped(worker, u"ZodOsoba"_s))
+            m_workerSave.run([&] { moveWorkerFlag(worker); }, {&m_workers, &m_kinds});
     };
     professions.events.beforePost = [this](Dataset &profession) {
-        m_professionSave.run([&] { moveProfessionFlag(profession); }, {&m_professions, &m_kinds});
+        if (raised(profession, u"ZodProfese"_s) || dropped(profession, u"ZodProfese"_s))
+            m_professionSave.run([&] { moveProfessionFlag(profession); },
+                                 {&m_professions, &m_kinds});
     };
     workers.events.beforeDelete = [this](Dataset &worker) {
         checkRight(worker[u"IDprof"_s].value());
