@@ -1086,6 +1086,90 @@
         <source>Opravdu odstranit?</source>
         <translation>Really delete?</translation>
     </message>
+    <message>
+        <source>Zadejte u nest.údržby interval větší jak 0!</source>
+        <translation>Enter an interval above 0 for a non-stepped maintenance!</translation>
+    </message>
+    <message>
+        <source>Zadejte u opravy interval 0!</source>
+        <translation>Enter interval 0 for a repair!</translation>
+    </message>
+    <message>
+        <source>Opraví se datum v plánu z : </source>
+        <translation>The plan date will be corrected from : </translation>
+    </message>
+    <message>
+        <source>na : </source>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <source>Hodnota není v číselníku.</source>
+        <translation>The value is not in the code list.</translation>
+    </message>
+    <message>
+        <source>Vyberte z nabízených možností!</source>
+        <translation>Choose one of the offered options!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You have no right to this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the catalogue.</translation>
+    </message>
+    <message>
+        <source>Nelze odstranit, navázáno na výdejku!</source>
+        <translation>Cannot delete, tied to a stock issue!</translation>
+    </message>
+    <message>
+        <source>Nelze změnit, navázáno na výdejku!</source>
+        <translation>Cannot change, tied to a stock issue!</translation>
+    </message>
+    <message>
+        <source>Nevyplnil jste množství použitého materiálu! Doplňte.</source>
+        <translation>You did not fill in the quantity of material used! Fill it in.</translation>
+    </message>
+    <message>
+        <source>Materiál je u údržby zapsán už se všemi moduly X0 až X98, další řádek nelze uložit.</source>
+        <translation>The material is already recorded on this maintenance with every module X0 to X98; no further row can be stored.</translation>
+    </message>
+    <message>
+        <source>Tento úkon nelze měnit!</source>
+        <translation>This task cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Tento úkon nelze vymazat!</source>
+        <translation>This task cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Není v číselníku!</source>
+        <translation>Not in the code list!</translation>
+    </message>
+    <message>
+        <source>K dané větě je vyplněn dotazník BRC. Nelze odstranit!</source>
+        <translation>A BRC questionnaire is filled in for this row. Cannot delete!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tohoto pracovníka!</source>
+        <translation>You have no right to this worker!</translation>
+    </message>
+    <message>
+        <source>K dané větě je vyplněn dotazník BRC. Nelze změnit!</source>
+        <translation>A BRC questionnaire is filled in for this row. Cannot change!</translation>
+    </message>
+    <message>
+        <source>POZOR! Chybný zápis od-do nebo chyba v plánované pracovní době.</source>
+        <translation>ATTENTION! Wrong from-to entry or an error in the planned working time.</translation>
+    </message>
+    <message>
+        <source>Opravte zápis nebo nahlašte změnu pracovní doby.</source>
+        <translation>Correct the entry or report a change of the working time.</translation>
+    </message>
+    <message>
+        <source>POZOR! V této době je již pracovník zapsán na jiné údržbě</source>
+        <translation>ATTENTION! At this time the worker is already recorded on another maintenance</translation>
+    </message>
 </context>
 <context>
     <name>TDMdiag</name>
@@ -1239,6 +1323,22 @@
         <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="102"/>
         <source>Doba práce musí být kratší než 24 hodin.</source>
         <translation>The working time must be shorter than 24 hours.</translation>
+    </message>
+    <message>
+        <source>Spusťte kontrolní přepočet!</source>
+        <translation>Run the check recalculation!</translation>
+    </message>
+    <message>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Cannot be done!</translation>
+    </message>
+    <message>
+        <source>Faktura nenalezena!</source>
+        <translation>Invoice not found!</translation>
+    </message>
+    <message>
+        <source>Změnit externí náklady dané údržby na částku </source>
+        <translation>Change the external costs of this maintenance to the amount </translation>
     </message>
 </context>
 <context>
@@ -9316,6 +9416,29 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceCosts</name>
+    <message>
+        <source>Chyba přepočtu nákladů!</source>
+        <translation>Error while recalculating costs!</translation>
+    </message>
+    <message>
+        <source>Datum : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Evid.č. : </source>
+        <translation>Reg.no. : </translation>
+    </message>
+    <message>
+        <source>Druh údržby : </source>
+        <translation>Maintenance kind : </translation>
+    </message>
+    <message>
+        <source>PC : </source>
+        <translation>No. : </translation>
     </message>
 </context>
 </TS>
