@@ -364,7 +364,9 @@ void Dataset::reread(bool keepPosition)
         Q_EMIT currentChanged();
         throw;
     }
-    if (keepPosition && !mark.isNull() && gotoBookmark(mark))
+    // The record is usually among those just read: no search of the store.
+    if (keepPosition && !mark.isNull()
+        && (moveToHeld(m_rows.find(mark.identity)) || gotoBookmark(mark)))
         return;
     if (keepPosition && previous >= 0) {
         fetchUntil(previous);

@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
+#include "core/data/Collator.h"
 #include "core/data/DataModules.h"
 #include "core/data/MemDataset.h"
 #include "core/db/DbError.h"
@@ -10,6 +11,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/WriteScope.h"
+#include "core/schema/TableDef.h"
 #include "core/services/Money.h"
 
 #include <algorithm>
@@ -27,6 +29,15 @@ constexpr int secondsPerDay = 24 * 3600;
 
 } // namespace
 
+struct MaintenanceCosts::WorkerRow
+{
+    qint64 id = 0; // the store's order of the rows within a profession
+    QString profession;
+    double hours = 0;
+    Money labour;
+    WorkInterval interval;
+};
+
 struct MaintenanceCosts::Totals
 {
     Money labour;
@@ -40,6 +51,8 @@ MaintenanceCosts::MaintenanceCosts(data::DataModules &modules)
     : m_modules(modules)
 {
 }
+
+MaintenanceCosts::~MaintenanceCosts() = default;
 
 void MaintenanceCosts::PrepocetNakladuUdrzby()
 {
@@ -60,12 +73,12 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
     try {
         tdm2::ensureOpen(dm.fftParam);
         dm.fftParam.refresh();
+        const std::vector<WorkerRow> workers = readWorkers();
         Totals totals;
-        sumProfessions(totals);
+        sumProfessions(workers, totals);
         sumMaterial(totals);
         sumExternal(totals);
-        bool noWorkers = false;
-        const double elapsed = mergedHours(noWorkers);
+        const double elapsed = mergedHours(workers);
         if (!record.isEditing())
             record.edit();
         record[u"IntNaklady"_s].setValue(totals.labour);
@@ -98,9 +111,9 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
 void MaintenanceCosts::MergeUdrzbyPracTimes()
 {
     data::TableDataset &record = m_modules.get<TDM>().fftUdrzbyAll;
-    bool noWorkers = false;
-    const double elapsed = mergedHours(noWorkers);
-    if (noWorkers && record[u"SumaClovHod2"_s].asFloat() <= 0)
+    const std::vector<WorkerRow> workers = readWorkers();
+    const double elapsed = mergedHours(workers);
+    if (workers.empty() && record[u"SumaClovHod2"_s].asFloat() <= 0)
         return;
     if (!record.isEditing())
         record.edit();
@@ -108,28 +121,70 @@ void MaintenanceCosts::MergeUdrzbyPracTimes()
     record.post();
 }
 
-void MaintenanceCosts::sumProfessions(Totals &totals)
+std::vector<MaintenanceCosts::WorkerRow> MaintenanceCosts::readWorkers()
 {
     TDM2 &dm2 = m_modules.get<TDM2>();
-    data::TableDataset &professions = dm2.fftUdrzbyProfs;
-    data::TableDataset &workers = dm2.fftUdrzbyPrac;
+    // A worker being typed in is stored first, as a move of its cursor would.
+    for (data::TableDataset *screen : {&dm2.fftUdrzbyPrac, &dm2.fftUdrzbyPrac2})
+        if (screen->isActive())
+            screen->checkBrowseMode();
+    data::TableDataset &rows = dm2.tblUdrzbyPrac2;
+    if (rows.isActive())
+        rows.refresh();
+    else
+        rows.open();
+    std::vector<WorkerRow> workers;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        WorkerRow &worker = workers.emplace_back();
+        worker.id = rows.bookmark().identity.value(0).toLongLong();
+        worker.profession = rows[u"KodProfs"_s].asString();
+        worker.hours = rows[u"Hodiny"_s].asFloat();
+        const Money ownRate = rows[u"HodSazba"_s].asMoney();
+        // A negative rate is no rate; a surcharge without a rate of its own
+        // adds hours but no cost.
+        if (ownRate > Money())
+            worker.labour = Money::product(worker.hours, ownRate);
+        else if (rows[u"Pripl"_s].asString().isEmpty())
+            worker.labour = Money::product(worker.hours, rows[u"HodSazbaLookUp"_s].asMoney());
+        worker.interval = {rows[u"Datum"_s].asDateTime(), rows[u"CasOd"_s].asTime(),
+                           rows[u"CasDo"_s].asTime()};
+    }
+    rows.close();
+    return workers;
+}
+
+bool MaintenanceCosts::sameProfession(const QString &a, const QString &b)
+{
+    if (!m_professionCodes) {
+        const data::TableDataset &workers = m_modules.get<TDM2>().fftUdrzbyPrac;
+        // The index the workers of a profession row are read by.
+        const schema::IndexDef *byProfession = workers.table().index(u"byDefault"_s);
+        m_professionCodes = std::make_unique<data::Collator>(byProfession->fields[3].collation);
+    }
+    return m_professionCodes->compare(a, b) == 0;
+}
+
+void MaintenanceCosts::sumProfessions(const std::vector<WorkerRow> &workers, Totals &totals)
+{
+    data::TableDataset &professions = m_modules.get<TDM2>().fftUdrzbyProfs;
     tdm2::ensureOpen(professions);
-    tdm2::ensureOpen(workers);
+    std::vector<const WorkerRow *> ofProfession;
     for (professions.first(); !professions.eof(); professions.next()) {
+        const QString code = professions[u"KodProfs"_s].asString();
+        ofProfession.clear();
+        for (const WorkerRow &worker : workers)
+            if (sameProfession(worker.profession, code))
+                ofProfession.push_back(&worker);
+        // Added in the order the profession's own cursor reads them, so the
+        // hours come out to the last digit as they always did.
+        std::sort(ofProfession.begin(), ofProfession.end(),
+                  [](const WorkerRow *a, const WorkerRow *b) { return a->id < b->id; });
         double hours = 0;
-        int count = 0;
-        for (workers.first(); !workers.eof(); workers.next()) {
-            const double worked = workers[u"Hodiny"_s].asFloat();
-            const Money ownRate = workers[u"HodSazba"_s].asMoney();
-            // A negative rate is no rate; a surcharge without a rate of its
-            // own adds hours but no cost.
-            if (ownRate > Money())
-                totals.labour += Money::product(worked, ownRate);
-            else if (workers[u"Pripl"_s].asString().isEmpty())
-                totals.labour += Money::product(worked, workers[u"HodSazbaLookUp"_s].asMoney());
-            hours += worked;
-            ++count;
+        for (const WorkerRow *worker : ofProfession) {
+            totals.labour += worker->labour;
+            hours += worker->hours;
         }
+        const int count = int(ofProfession.size());
         totals.personHours += hours;
         professions.edit();
         professions[u"Hodiny"_s] = hours;
@@ -161,24 +216,14 @@ void MaintenanceCosts::sumExternal(Totals &totals)
     }
 }
 
-double MaintenanceCosts::mergedHours(bool &noWorkers)
+double MaintenanceCosts::mergedHours(const std::vector<WorkerRow> &workers)
 {
-    data::TableDataset &workers = m_modules.get<TDM2>().tblUdrzbyPrac2;
-    // Read again: rows just stored through other cursors count.
-    if (workers.isActive())
-        workers.refresh();
-    else
-        workers.open();
-    std::vector<WorkInterval> intervals;
-    noWorkers = workers.isEmpty();
-    for (workers.first(); !workers.eof(); workers.next()) {
-        if (workers[u"Hodiny"_s].asFloat() > 0)
-            intervals.push_back({workers[u"Datum"_s].asDateTime(), workers[u"CasOd"_s].asTime(),
-                                 workers[u"CasDo"_s].asTime()});
-    }
-    workers.close();
-    if (noWorkers)
+    if (workers.empty())
         return 0;
+    std::vector<WorkInterval> intervals;
+    for (const WorkerRow &worker : workers)
+        if (worker.hours > 0)
+            intervals.push_back(worker.interval);
 
     data::MemDataset &times = m_modules.get<TDM>().rxUdrzbyPrac;
     times.close();

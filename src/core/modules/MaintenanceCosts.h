@@ -4,11 +4,13 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <memory>
 #include <vector>
 
 namespace core::data {
+class Collator;
 class DataModules;
-}
+} // namespace core::data
 
 namespace core::modules {
 
@@ -23,6 +25,9 @@ class MaintenanceCosts
 
 public:
     explicit MaintenanceCosts(data::DataModules &modules);
+    ~MaintenanceCosts();
+    MaintenanceCosts(const MaintenanceCosts &) = delete;
+    MaintenanceCosts &operator=(const MaintenanceCosts &) = delete;
 
     // Recomputes and stores every total and the hours and worker count of each
     // profession row, in one transaction (a savepoint inside the caller's). A
@@ -47,16 +52,23 @@ public:
 
 private:
     struct Totals;
+    struct WorkerRow;
 
-    void sumProfessions(Totals &totals);
+    // The record's worker rows, read once from the store: rows just stored
+    // through other cursors count.
+    std::vector<WorkerRow> readWorkers();
+    void sumProfessions(const std::vector<WorkerRow> &workers, Totals &totals);
     void sumMaterial(Totals &totals);
     void sumExternal(Totals &totals);
-    // Fills DM.rxUdrzbyPrac with the merged intervals of the record's workers
-    // and sums their hours there; noWorkers tells a record without worker rows.
-    double mergedHours(bool &noWorkers);
-    void showFailure(const QString &reason) const;
+    // Fills DM.rxUdrzbyPrac with the merged intervals of the workers and sums
+    // their hours there.
+    double mergedHours(const std::vector<WorkerRow> &workers);
+    // Whether a worker's profession code is a profession row's, compared as
+    // the workers of a profession row are selected.
+    bool sameProfession(const QString &a, const QString &b);
 
     data::DataModules &m_modules;
+    std::unique_ptr<data::Collator> m_professionCodes;
 };
 
 } // namespace core::modules

@@ -90,6 +90,10 @@ RecordWorkerRules::RecordWorkerRules(TDM2 &dm, tdm::LookupSources &lookUps)
     dm.tblUdrzbyPracFind.setMaster(&dm.fftUdrzbyProfs, professionKey);
     dm.tblUdrzbyPrac2.setIndexName(u"byCasOd"_s);
     dm.tblUdrzbyPrac2.setMaster(&m_main.fftUdrzbyAll, recordKey);
+    // The cost recalculation reads every worker of the record here once.
+    m_lookUps.addLookups(dm.tblUdrzbyPrac2, {{u"HodSazbaLookUp"_s, u"Pracovnici"_s,
+                                              u"byOsobniCislo"_s, u"OsobniCislo"_s,
+                                              u"HodSazba"_s}});
     dm.tblUdrzbyPracKontrola.setIndexName(u"byOC&Datum"_s);
     const QString questionnaireKey = professionKey + u";OsobniCislo"_s;
     dm.fftDotazBRC.setIndexFieldNames(questionnaireKey);
