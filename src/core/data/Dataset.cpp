@@ -1123,10 +1123,24 @@ void Dataset::setMaster(Dataset *master, const QString &masterFields)
         return;
     m_masterConnections.push_back(
         connect(master, &Dataset::currentChanged, this, [this] { masterMoved(false); }));
+    // After the master's post a table's detail reads again only when its link
+    // moved or another cursor wrote its table since it read it: otherwise it
+    // holds what is stored. Other stores do not tell of others' writes.
+    auto writtenElsewhere = std::make_shared<bool>(true);
     m_masterConnections.push_back(
-        connect(master, &Dataset::posted, this, [this] { masterMoved(true); }));
+        connect(this, &Dataset::resetDone, this, [writtenElsewhere] { *writtenElsewhere = false; }));
+    m_masterConnections.push_back(
+        connect(this, &Dataset::storeWritten, this, [writtenElsewhere](bool here) {
+            if (!here)
+                *writtenElsewhere = true;
+        }));
+    m_masterConnections.push_back(connect(master, &Dataset::posted, this, [this, writtenElsewhere] {
+        masterMoved(!seeks() || *writtenElsewhere);
+    }));
     m_masterConnections.push_back(connect(master, &QObject::destroyed, this, [this] {
         m_master = nullptr;
+        for (const auto &connection : m_masterConnections)
+            disconnect(connection);
         m_masterConnections.clear();
     }));
     if (isActive())

@@ -114,6 +114,29 @@ TEST_P(MasterDetailTest, PostingTheMasterRereadsTheDetail)
     EXPECT_EQ(detail->fftOprava[u"Stroj"_s].asString(), u"S9"_s);
 }
 
+TEST_P(MasterDetailTest, PostingTheMasterShowsDetailRowsAnotherCursorWrote)
+{
+    master->fftStroj.open();
+    detail->fftOprava.open();
+    detail->fftOprava.last();
+    // Posting the master again with nothing else written keeps the detail on its row.
+    master->fftStroj.edit();
+    master->fftStroj[u"Nazev"_s] = u"Lis"_s;
+    master->fftStroj.post();
+    EXPECT_EQ(detail->fftOprava[u"Por"_s].asInt(), 2);
+
+    TableDataset other(db(), datatest::opravaTable());
+    other.open();
+    other.append();
+    other[u"Stroj"_s] = u"S1"_s;
+    other[u"Por"_s] = 3;
+    other.post();
+    master->fftStroj.edit();
+    master->fftStroj[u"Nazev"_s] = u"Lis 2"_s;
+    master->fftStroj.post();
+    EXPECT_EQ(column(detail->fftOprava, u"Por"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MasterDetailTest);
 
 } // namespace

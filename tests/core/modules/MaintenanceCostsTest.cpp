@@ -158,6 +158,15 @@ TEST_P(MaintenanceCostsTest, EveryTotalFollowsTheRecordsRowsExactly)
     EXPECT_EQ(profession(u"SVAR"_s), std::pair(0.0, 0));
 }
 
+TEST_P(MaintenanceCostsTest, AWorkersProfessionCodeMatchesItsRowRegardlessOfCase)
+{
+    worker(u"zam"_s, 11, QTime(18, 0), QTime(19, 0), 1, {});
+    costs->PrepocetNakladuUdrzby();
+    EXPECT_EQ(profession(u"ZAM"_s), std::pair(4.0, 3));
+    EXPECT_EQ(record(u"IntNaklady"_s), u"1772.7060"_s);
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod"_s), 12);
+}
+
 TEST_P(MaintenanceCostsTest, MaterialTakesTheRowPriceWhenTheSettingsSaySo)
 {
     for (const char *setting : {"AutoVydej", "UdrzbyMatJenCenaMJ"}) {
