@@ -2,6 +2,7 @@
 
 #include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
 #include "core/schema/SqlNames.h"
 
 #include <QSqlQuery>
@@ -82,13 +83,15 @@ void TableWriter::remove(const QVariant &identity) const
 
 QVariantList TableWriter::read(const QVariant &identity) const
 {
-    QSqlQuery query = m_connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                            .arg(m_selectList, m_tableSql, schema::sqlnames::rowId),
-                                        {identity});
+    // Through the connection's kept statements: every edit and post reads here.
+    const std::unique_ptr<db::ResultRows> query =
+        m_connection.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                .arg(m_selectList, m_tableSql, schema::sqlnames::rowId),
+                            {identity});
     QVariantList row;
-    if (query.next())
+    if (query->next())
         for (int i = 0; i <= int(m_table.fields.size()); ++i)
-            row.append(query.value(i));
+            row.append(query->value(i));
     return row;
 }
 
