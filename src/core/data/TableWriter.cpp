@@ -5,7 +5,6 @@
 #include "core/db/ResultRows.h"
 #include "core/schema/SqlNames.h"
 
-#include <QSqlQuery>
 
 namespace core::data {
 
@@ -30,6 +29,8 @@ TableWriter::TableWriter(const db::Connection &connection, const schema::TableDe
     m_selectList = names.join(QStringLiteral(", "));
 }
 
+// Writes and reads go through the connection's kept statements: every edit
+// and post of a cursor passes here.
 QVariantList TableWriter::insert(const QStringList &columns, const QVariantList &values) const
 {
     QStringList quoted;
@@ -44,11 +45,11 @@ QVariantList TableWriter::insert(const QStringList &columns, const QVariantList 
                    schema::sqlnames::rowId);
     QVariant identity;
     {
-        QSqlQuery query = m_connection.exec(sql, values);
-        if (!query.next())
+        const std::unique_ptr<db::ResultRows> query = m_connection.select(sql, values);
+        if (!query->next())
             throw db::DbError(db::DbError::Kind::Other,
                               QStringLiteral("The insert returned no row"), {}, sql);
-        identity = query.value(0);
+        identity = query->value(0);
     }
     TableWrites::of(m_connection).announce(m_table.name, this);
     // Read back: triggers may have filled fields after the insert.
@@ -65,8 +66,9 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
             .arg(m_tableSql, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId);
     {
-        QSqlQuery query = m_connection.exec(sql, QVariantList(values) << identity);
-        if (!query.next())
+        const std::unique_ptr<db::ResultRows> query =
+            m_connection.select(sql, QVariantList(values) << identity);
+        if (!query->next())
             throw vanished(m_table.name);
     }
     TableWrites::of(m_connection).announce(m_table.name, this);
@@ -83,7 +85,6 @@ void TableWriter::remove(const QVariant &identity) const
 
 QVariantList TableWriter::read(const QVariant &identity) const
 {
-    // Through the connection's kept statements: every edit and post reads here.
     const std::unique_ptr<db::ResultRows> query =
         m_connection.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                 .arg(m_selectList, m_tableSql, schema::sqlnames::rowId),
