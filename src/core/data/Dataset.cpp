@@ -74,7 +74,11 @@ Field &Dataset::addField(const QString &name, FieldType type, int size, Field::K
     checkInactive();
     if (findField(name))
         throw DatasetError(tr("%1: pole %2 je uvedeno dvakrát").arg(m_name, name));
+    // Also under the name as declared: most look-ups spell it so and find it
+    // without folding. A folded key has no capitals, so no other field's
+    // declared name can collide with it.
     m_fieldIndex.insert(name.toCaseFolded(), int(m_fields.size()));
+    m_fieldIndex.insert(name, int(m_fields.size()));
     m_fields.push_back(
         std::make_unique<Field>(*this, int(m_fields.size()), name, type, size, kind));
     if (kind != Field::Kind::Data)
@@ -103,6 +107,8 @@ Field &Dataset::addLookupField(const QString &name, FieldType type, int size, Da
 
 int Dataset::indexOfField(const QString &name) const
 {
+    if (const auto found = m_fieldIndex.constFind(name); found != m_fieldIndex.constEnd())
+        return *found;
     return m_fieldIndex.value(name.toCaseFolded(), -1);
 }
 

@@ -318,8 +318,8 @@ private:
     int m_tag = 0;
     bool m_readOnly = false;
     std::vector<std::unique_ptr<Field>> m_fields;
-    // Field numbers by case-folded name: rules and modules look fields up by
-    // name, and a module builds hundreds of fields at every login.
+    // Field numbers by case-folded and by declared name: rules and modules look
+    // fields up by name, and a module builds hundreds of fields at every login.
     QHash<QString, int> m_fieldIndex;
     std::map<int, LookupSpec> m_lookups;
     bool m_hasCalculated = false;

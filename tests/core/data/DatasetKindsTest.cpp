@@ -40,6 +40,20 @@ TEST(MemDataset, OrdersInCzechAndFindsByKey)
     EXPECT_TRUE(mem.isEmpty());
 }
 
+TEST(Field, NamesCompareWithoutRegardToCase)
+{
+    MemDataset mem(u"memNames"_s);
+    mem.declareField(u"Hodiny"_s, FieldType::Float);
+    mem.declareField(u"pocet"_s, FieldType::Integer);
+    for (const QString &name : {u"Hodiny"_s, u"hodiny"_s, u"HODINY"_s})
+        EXPECT_EQ(mem.findField(name), &mem[u"Hodiny"_s]) << name.toStdString();
+    for (const QString &name : {u"pocet"_s, u"Pocet"_s, u"POCET"_s})
+        EXPECT_EQ(mem.findField(name), &mem[u"pocet"_s]) << name.toStdString();
+    EXPECT_EQ(mem.findField(u"Hodin"_s), nullptr);
+    EXPECT_THROW(mem.declareField(u"HODINY"_s, FieldType::Float), DatasetError);
+    EXPECT_THROW(mem.declareField(u"Pocet"_s, FieldType::Float), DatasetError);
+}
+
 TEST(MemDataset, DetailOfAMemoryMaster)
 {
     MemDataset master(u"memH"_s);
