@@ -1,6 +1,7 @@
 #include "core/data/RowLock.h"
 
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
 #include "core/services/Money.h"
 
 #include <QCoreApplication>
@@ -114,12 +115,12 @@ void RowLock::acquireSqlite()
     };
     if (!m_lockTableReady)
         createTable();
+    // Through the connection's kept statements: every edit asks.
     const auto holderNow = [this] {
-        return m_connection
-            .scalar(QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? "
-                                   "AND RowKey = ?"),
-                    {m_table.toLower(), m_key})
-            .toString();
+        const std::unique_ptr<db::ResultRows> holder = m_connection.select(
+            QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? AND RowKey = ?"),
+            {m_table.toLower(), m_key});
+        return holder->next() ? holder->value(0).toString() : QString();
     };
     const QString me = owner();
     QString holder;
