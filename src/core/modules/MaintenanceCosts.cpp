@@ -34,7 +34,9 @@ struct MaintenanceCosts::WorkerRow
     qint64 id = 0; // the store's order of the rows within a profession
     QString profession;
     double hours = 0;
-    Money labour;
+    Money ownRate;
+    Money registerRate;
+    bool surcharge = false;
     WorkInterval interval;
 };
 
@@ -73,6 +75,12 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
     try {
         tdm2::ensureOpen(dm.fftParam);
         dm.fftParam.refresh();
+        // A profession and a worker being typed in are stored first, as
+        // moving their cursors would.
+        tdm2::ensureOpen(dm2.fftUdrzbyProfs);
+        dm2.fftUdrzbyProfs.checkBrowseMode();
+        if (dm2.fftUdrzbyPrac.isActive())
+            dm2.fftUdrzbyPrac.checkBrowseMode();
         const std::vector<WorkerRow> workers = readWorkers();
         Totals totals;
         sumProfessions(workers, totals);
@@ -123,12 +131,7 @@ void MaintenanceCosts::MergeUdrzbyPracTimes()
 
 std::vector<MaintenanceCosts::WorkerRow> MaintenanceCosts::readWorkers()
 {
-    TDM2 &dm2 = m_modules.get<TDM2>();
-    // A worker being typed in is stored first, as a move of its cursor would.
-    for (data::TableDataset *screen : {&dm2.fftUdrzbyPrac, &dm2.fftUdrzbyPrac2})
-        if (screen->isActive())
-            screen->checkBrowseMode();
-    data::TableDataset &rows = dm2.tblUdrzbyPrac2;
+    data::TableDataset &rows = m_modules.get<TDM2>().tblUdrzbyPrac2;
     if (rows.isActive())
         rows.refresh();
     else
@@ -139,13 +142,9 @@ std::vector<MaintenanceCosts::WorkerRow> MaintenanceCosts::readWorkers()
         worker.id = rows.bookmark().identity.value(0).toLongLong();
         worker.profession = rows[u"KodProfs"_s].asString();
         worker.hours = rows[u"Hodiny"_s].asFloat();
-        const Money ownRate = rows[u"HodSazba"_s].asMoney();
-        // A negative rate is no rate; a surcharge without a rate of its own
-        // adds hours but no cost.
-        if (ownRate > Money())
-            worker.labour = Money::product(worker.hours, ownRate);
-        else if (rows[u"Pripl"_s].asString().isEmpty())
-            worker.labour = Money::product(worker.hours, rows[u"HodSazbaLookUp"_s].asMoney());
+        worker.ownRate = rows[u"HodSazba"_s].asMoney();
+        worker.registerRate = rows[u"HodSazbaLookUp"_s].asMoney();
+        worker.surcharge = !rows[u"Pripl"_s].asString().isEmpty();
         worker.interval = {rows[u"Datum"_s].asDateTime(), rows[u"CasOd"_s].asTime(),
                            rows[u"CasDo"_s].asTime()};
     }
@@ -181,7 +180,12 @@ void MaintenanceCosts::sumProfessions(const std::vector<WorkerRow> &workers, Tot
                   [](const WorkerRow *a, const WorkerRow *b) { return a->id < b->id; });
         double hours = 0;
         for (const WorkerRow *worker : ofProfession) {
-            totals.labour += worker->labour;
+            // A negative rate is no rate; a surcharge without a rate of its
+            // own adds hours but no cost.
+            if (worker->ownRate > Money())
+                totals.labour += Money::product(worker->hours, worker->ownRate);
+            else if (!worker->surcharge)
+                totals.labour += Money::product(worker->hours, worker->registerRate);
             hours += worker->hours;
         }
         const int count = int(ofProfession.size());

@@ -167,6 +167,25 @@ TEST_P(MaintenanceCostsTest, AWorkersProfessionCodeMatchesItsRowRegardlessOfCase
     EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod"_s), 12);
 }
 
+TEST_P(MaintenanceCostsTest, AWorkerBeingTypedInIsStoredAndCounted)
+{
+    dm2->fftUdrzbyProfs.open();
+    ASSERT_EQ(dm2->fftUdrzbyProfs[u"KodProfs"_s].asString(), u"EL"_s);
+    core::data::Dataset &workers = dm2->fftUdrzbyPrac;
+    workers.open();
+    workers.append();
+    workers[u"OsobniCislo"_s] = 12;
+    workers[u"CasOd"_s] = QTime(18, 0);
+    workers[u"CasDo"_s] = QTime(20, 0);
+    costs->PrepocetNakladuUdrzby();
+    EXPECT_EQ(prompt.texts(), QStringList());
+    EXPECT_FALSE(workers.isEditing());
+    EXPECT_EQ(profession(u"EL"_s), std::pair(10.0, 4));
+    // 1622.7060 + 2 × 99.99
+    EXPECT_EQ(record(u"IntNaklady"_s), u"1822.6860"_s);
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod2"_s), 12.5);
+}
+
 TEST_P(MaintenanceCostsTest, MaterialTakesTheRowPriceWhenTheSettingsSaySo)
 {
     for (const char *setting : {"AutoVydej", "UdrzbyMatJenCenaMJ"}) {
