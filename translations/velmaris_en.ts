@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>Anchors</name>
+    <message>
+        <location filename="../src/ui/overrides/Anchors.cpp" line="29"/>
+        <source>Neplatná hodnota ukotvení: %1</source>
+        <translation>Invalid anchors value: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BelowMinimumMail</name>
+    <message>
+        <location filename="../src/handheld/stock/BelowMinimumMail.cpp" line="21"/>
+        <source>Mail není zadán!</source>
+        <translation>Mail is not set!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/BelowMinimumMail.cpp" line="31"/>
+        <source>Mail na podlimitní množství zapsán do souboru Mail.</source>
+        <translation>Mail about below-minimum quantity written to the Mail table.</translation>
+    </message>
+</context>
+<context>
     <name>Filter</name>
     <message>
         <location filename="../src/core/filter/BackendLimits.cpp" line="75"/>
@@ -278,6 +299,27 @@
     </message>
 </context>
 <context>
+    <name>LinkOpening</name>
+    <message>
+        <location filename="../src/handheld/scanning/LinkOpening.cpp" line="24"/>
+        <source>Odkaz nelze otevřít:</source>
+        <translation>The link cannot be opened:</translation>
+    </message>
+</context>
+<context>
+    <name>MachineClassificationImport</name>
+    <message>
+        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="25"/>
+        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
+        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="66"/>
+        <source>Řádek %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NavigatorActions</name>
     <message>
         <source>Smazat záznam?</source>
@@ -344,7 +386,7 @@
 <context>
     <name>PocketaShell</name>
     <message>
-        <location filename="../src/handheld/shell/PocketaShell.cpp" line="88"/>
+        <location filename="../src/handheld/shell/PocketaShell.cpp" line="89"/>
         <source>požadavek návštěvy seřizovače</source>
         <translation>request for a setter&apos;s visit</translation>
     </message>
@@ -360,6 +402,30 @@
         <location filename="../src/handheld/remote/RecordWriter.cpp" line="93"/>
         <source>Pole &apos;%1&apos; nenalezeno</source>
         <translation>Field &apos;%1&apos; not found</translation>
+    </message>
+</context>
+<context>
+    <name>ScanMessages</name>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
+        <source>nenalezen!</source>
+        <translation>not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
+        <source>QR kód neobsahuje platnou URI</source>
+        <translation>The QR code holds no valid URI</translation>
     </message>
 </context>
 <context>
@@ -421,6 +487,282 @@
         <location filename="../src/core/schema/upgrade/StartupRepairs.cpp" line="193"/>
         <source>Věta ZakR CisZak: %1 Por: %2 má změněný CisVykr z: %3 na: %4 kvůli nyní hlídané duplicitě.</source>
         <translation>ZakR record CisZak: %1 Por: %2 has CisVykr changed from: %3 to: %4 because of the duplicate check now in force.</translation>
+    </message>
+</context>
+<context>
+    <name>StockDocumentWriter</name>
+    <message>
+        <location filename="../src/handheld/stock/StockDocumentWriter.cpp" line="544"/>
+        <source>Podlimitní množství výdejka č.</source>
+        <translation>Below-minimum quantity, issue no.</translation>
+    </message>
+</context>
+<context>
+    <name>StockTexts</name>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="8"/>
+        <source>Nelze! Není dokončen zápis příjemky</source>
+        <translation>Not possible! The receipt is not finished</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="9"/>
+        <source>Nelze! Není dokončen zápis výdejky</source>
+        <translation>Not possible! The issue is not finished</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="10"/>
+        <source>Výběr skladu ODKUD se převádí</source>
+        <translation>Choose the store to transfer FROM</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="11"/>
+        <source>Výběr skladu KAM se převádí</source>
+        <translation>Choose the store to transfer TO</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="12"/>
+        <source>Žádný sklad!</source>
+        <translation>No store!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="13"/>
+        <source>Nelze! Není dokončen zápis převodky</source>
+        <translation>Not possible! The transfer is not finished</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="14"/>
+        <source>Výběr skladu</source>
+        <translation>Choose a store</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="15"/>
+        <source>Materiál již v inventuře existuje na jiném umístění [</source>
+        <translation>The material is already counted at another location [</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="16"/>
+        <source>Chcete přičíst další kus do tohoto existujícího umístění?</source>
+        <translation>Add another piece to this existing location?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="17"/>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="18"/>
+        <source>Opravdu vymazat?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="19"/>
+        <source>Nejsou vyplněné všechny požadované údaje!</source>
+        <translation>Not all required data are filled in!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="20"/>
+        <source>Chcete opravdu uložit?</source>
+        <translation>Do you really want to save?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="21"/>
+        <source>Nelze! Shodné sklady.</source>
+        <translation>Not possible! The stores are the same.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="22"/>
+        <source>Převodka</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="23"/>
+        <source>Sklad odkud</source>
+        <translation>Store from</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="24"/>
+        <source>Příjemka</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="25"/>
+        <source>Z tohoto skladu nemůžete vydávat!</source>
+        <translation>You cannot issue from this store!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="26"/>
+        <source>Výdejka</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="27"/>
+        <source>Sklad musí být vybrán</source>
+        <translation>A store must be chosen</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="28"/>
+        <source>Nenašla se žádná inventura!</source>
+        <translation>No stock-taking found!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="30"/>
+        <source>Chcete opravdu synchronizovat pořízenou inventuru do otevřené inventury v QVX č.</source>
+        <translation>Do you really want to synchronise the counts into the open stock-taking in QVX no.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="31"/>
+        <source>Počet položek: </source>
+        <translation>Number of items: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="32"/>
+        <source>Nenašla se položka &quot;</source>
+        <translation>Item not found &quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="33"/>
+        <source>&quot; v inventuře č.</source>
+        <translation>&quot; in stock-taking no.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="34"/>
+        <source> na skladu &quot;</source>
+        <translation> in store &quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="35"/>
+        <source>Nepodařilo se sesynchronizovat všechny položky!</source>
+        <translation>Not all items could be synchronised!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="36"/>
+        <source>Počet nesesynchronizovaných položek: </source>
+        <translation>Number of items not synchronised: </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="37"/>
+        <source>Inventura v pořádku synchronizována.</source>
+        <translation>Stock-taking synchronised successfully.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="38"/>
+        <source>Nenašla se otevřená inventura!</source>
+        <translation>No open stock-taking found!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="39"/>
+        <source>Výdejka v QVX byla v pořádku vystavena.</source>
+        <translation>The issue was created in QVX successfully.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="40"/>
+        <source>Výdejka ze skladu se nezdařila!</source>
+        <translation>The issue from the store failed!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="41"/>
+        <source>Množství &lt;= 0 !!!</source>
+        <translation>Quantity &lt;= 0 !!!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="42"/>
+        <source>Cena &lt;= 0 !!!</source>
+        <translation>Price &lt;= 0 !!!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="43"/>
+        <source>Příjemka v QVX byla v pořádku vystavena.</source>
+        <translation>The receipt was created in QVX successfully.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="44"/>
+        <source>Příjemka ze skladu se nezdařila!</source>
+        <translation>The receipt into the store failed!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="45"/>
+        <source>Převodka v QVX byla v pořádku vystavena.</source>
+        <translation>The transfer was created in QVX successfully.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="46"/>
+        <source>Převodka ze skladu se nezdařila!</source>
+        <translation>The transfer from the store failed!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="47"/>
+        <source>Probíhá inventura. Nelze!</source>
+        <translation>Stock-taking in progress. Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="48"/>
+        <source>Probíhá uzávěrka. Nelze!</source>
+        <translation>Stock closing in progress. Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="49"/>
+        <source>Sklad neexistuje.</source>
+        <translation>The store does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="50"/>
+        <source>Mínusové množství.</source>
+        <translation>Negative quantity.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="51"/>
+        <source>Umístění neexistuje.</source>
+        <translation>The location does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="52"/>
+        <source>SkladKam neexistuje.</source>
+        <translation>The target store does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="53"/>
+        <source>Nulové množství.</source>
+        <translation>Zero quantity.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="54"/>
+        <source>Položka není na tomto skladu.</source>
+        <translation>The item is not in this store.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="55"/>
+        <source>Položka převodky se po zafixování dostane do záporného stavu!</source>
+        <translation>The transfer item would go below zero after posting!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="56"/>
+        <source>Umisteni neexistuje.</source>
+        <translation>The location does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="57"/>
+        <source>UmisteniKam neexistuje.</source>
+        <translation>The target location does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="58"/>
+        <source>Nestačí množství pro výdej.</source>
+        <translation>Not enough quantity to issue.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="59"/>
+        <source>Množství na skladu:</source>
+        <translation>Quantity in store:</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="66"/>
+        <source>   probíhá fixace skladového dokladu</source>
+        <translation>   posting the stock document</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="71"/>
+        <source>   probíhá synchronizace inventury</source>
+        <translation>   synchronising the stock-taking</translation>
     </message>
 </context>
 <context>
@@ -661,63 +1003,63 @@
         <translation>Enter a value from 1 to 12</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="127"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="120"/>
         <source>Přestavba</source>
         <translation>Rebuild</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="133"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="126"/>
         <source>Zkontroluj</source>
         <translation>Check it</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="136"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="129"/>
         <source>Překalibruj</source>
         <translation>Recalibrate</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="154"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="147"/>
         <source>Je již zapsaná údržba. Nelze měnit!</source>
         <translation>Maintenance is already recorded. Cannot change!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="173"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="230"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="166"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="223"/>
         <source>Nasazení je již v hlavním plánu.</source>
         <translation>The fixing is already in the main plan.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="174"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="167"/>
         <source>Chcete-li měnit, odstraňte z hlavního plánu!</source>
         <translation>To change it, remove it from the main plan!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="194"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="187"/>
         <source>Na tento stroj [%1] je již %2 naplánováno nasazení formy!</source>
         <translation>A mould fixing is already planned on this machine [%1] on %2!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="231"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="224"/>
         <source>Chcete opravdu změnit datum v plánu na %1?</source>
         <translation>Do you really want to change the date in the plan to %1?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="253"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="246"/>
         <source>Datum v plánu bylo změněno z %1 na %2</source>
         <translation>The date in the plan was changed from %1 to %2</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="297"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="290"/>
         <source>Je již zapsaná údržba. Nelze odstranit!</source>
         <translation>Maintenance is already recorded. Cannot delete!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="302"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
         <source>Stroj nenalezen. Nelze odstranit!</source>
         <translation>Machine not found. Cannot delete!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="345"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="337"/>
         <source>Nasazování z plánu odstraněno!</source>
         <translation>The fixing was removed from the plan!</translation>
     </message>
@@ -752,37 +1094,42 @@
         <translation>The PM card cannot be changed once finished. Really do it?</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="244"/>
+        <location filename="../src/core/modules/tdmdiag/MaintenanceSideRules.cpp" line="254"/>
         <source>Vyberte z nabízených možností!</source>
         <translation>Choose one of the offered options!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="97"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="100"/>
         <source>Vyplňte alespoň jeden údaj z : č.pageru, mail, mobil!</source>
         <translation>Fill in at least one of: pager number, mail, mobile!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="164"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="169"/>
         <source>Číslo %1 již má pravidlo deníku diagnostik. Zvolte jiné číslo.</source>
         <translation>Number %1 already belongs to a diagnostic-log rule. Choose another number.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="168"/>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="187"/>
+        <source>Číslo %1 již má pravidlo hlášení. Zvolte jiné číslo.</source>
+        <translation>Number %1 already belongs to a notification rule. Choose another number.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="173"/>
         <source>Číslo %1 má i pravidlo deníku diagnostik; jeho příjemce nelze přečíslovat.</source>
         <translation>Number %1 also belongs to a diagnostic-log rule; its recipients cannot be renumbered.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="88"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
         <source>Kód nástroje není v číselníku.</source>
         <translation>The tool code is not in the register.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="94"/>
         <source>Jiný kód nástroje není v číselníku.</source>
         <translation>The other tool code is not in the register.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="99"/>
+        <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="102"/>
         <source>Doba práce musí být kratší než 24 hodin.</source>
         <translation>The working time must be shorter than 24 hours.</translation>
     </message>
@@ -790,12 +1137,12 @@
 <context>
     <name>TDMobj</name>
     <message>
-        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="107"/>
         <source>Akt.kurz </source>
         <translation>Current rate </translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="105"/>
+        <location filename="../src/core/modules/tdmobj/CurrencyRule.cpp" line="107"/>
         <source> pro přepočet je </source>
         <translation> for conversion is </translation>
     </message>
@@ -805,24 +1152,167 @@
         <translation>The material code is not in the code list.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="133"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="145"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="147"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="212"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="130"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="142"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="144"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="260"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="257"/>
         <source>Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.</source>
         <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="80"/>
+        <location filename="../src/core/modules/tdmobj/OrderNumbering.cpp" line="79"/>
         <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
 Uložte v řadě nový vzorec čísla.</source>
         <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
 Save a new number formula in the series.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/EnquiryRules.cpp" line="84"/>
+        <source>Nelze! Poptávka je ukončena.</source>
+        <translation>Not possible! The enquiry is finished.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="46"/>
+        <source>Nová požiadavka</source>
+        <translation>New request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="46"/>
+        <source>Nový požadavek</source>
+        <translation>New request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="47"/>
+        <source>Kto: </source>
+        <translation>Who: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="47"/>
+        <source>Vystavil: </source>
+        <translation>Issued by: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="48"/>
+        <source>Kedy: </source>
+        <translation>When: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="48"/>
+        <source>Kdy: </source>
+        <translation>When: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="49"/>
+        <source>Skratka popisu: </source>
+        <translation>Short description: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="49"/>
+        <source>Zkratka popisu: </source>
+        <translation>Short description: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="51"/>
+        <source>upozornenie na novú požiadavku</source>
+        <translation>notice of a new request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestNotice.cpp" line="51"/>
+        <source>upozornění na nový požadavek</source>
+        <translation>notice of a new request</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="23"/>
+        <source>Změna &quot;POBJvystaveno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Order issued&quot; in the header - </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="25"/>
+        <source>Změna &quot;Objednáno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Ordered&quot; in the header - </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="27"/>
+        <source>Změna &quot;Ukončeno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Finished&quot; in the header - </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="89"/>
+        <source>Nelze! Požadavek jste nevystavil.</source>
+        <translation>Not possible! You did not issue this request.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="93"/>
+        <source>Nelze! Požadavek je ukončen.</source>
+        <translation>Not possible! The request is finished.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="97"/>
+        <source>Nelze! Nemáte právo editace Požadavku.</source>
+        <translation>Not possible! You have no right to edit requests.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="112"/>
+        <source>Zadejte Stroj!</source>
+        <translation>Enter the machine!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="114"/>
+        <source>Zadejte Typ operace!</source>
+        <translation>Enter the operation type!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/SupplierPriceRules.cpp" line="33"/>
+        <source>Není v číselníku!</source>
+        <translation>Not in the code list!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmobj/DeliveryDates.cpp" line="145"/>
+        <source>Změna &quot;Předpokládaný termín&quot; v hlavičce požadavku č.</source>
+        <translation>Change of &quot;Expected date&quot; in the header of request no.</translation>
+    </message>
+</context>
+<context>
+    <name>TDMsklad</name>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="14"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="15"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="16"/>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="17"/>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="23"/>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="25"/>
+        <source>UmístěníKam</source>
+        <translation>Target location</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/TDMsklad.cpp" line="26"/>
+        <source>Celkem</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1406,109 @@ Save a new number formula in the series.</translation>
         <location filename="../src/reporting/reports/TemplateStore.cpp" line="99"/>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBenchmark</name>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
+        <source>Por</source>
+        <translation>Por</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="30"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="31"/>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="32"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="33"/>
+        <source>PocetUIS</source>
+        <translation>PocetUIS</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="34"/>
+        <source>PocetPC</source>
+        <translation>PocetPC</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="35"/>
+        <source>CasSum</source>
+        <translation>CasSum</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="36"/>
+        <source>Odchylka</source>
+        <translation>Odchylka</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="37"/>
+        <source>Odchylka2</source>
+        <translation>Odchylka2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="38"/>
+        <source>CasZalozeni</source>
+        <translation>CasZalozeni</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="39"/>
+        <source>MaxProdleva</source>
+        <translation>MaxProdleva</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="40"/>
+        <source>CasScitani</source>
+        <translation>CasScitani</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="41"/>
+        <source>CasCteni</source>
+        <translation>CasCteni</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="42"/>
+        <source>CasZruseni</source>
+        <translation>CasZruseni</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="43"/>
+        <source>CasCteniDB</source>
+        <translation>CasCteniDB</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="44"/>
+        <source>AvgLatency</source>
+        <translation>AvgLatency</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="45"/>
+        <source>PopisPC</source>
+        <translation>PopisPC</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="46"/>
+        <source>PopisTestu</source>
+        <translation>PopisTestu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/LatencyTest.cpp" line="11"/>
+        <source>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</source>
+        <translation>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/LatencyTest.cpp" line="39"/>
+        <source>ping timed out</source>
+        <translation>ping timed out</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1762,152 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmDomena</name>
+    <message>
+        <location filename="../src/admin/directory/AccountDirectory.cpp" line="40"/>
+        <source>Doména %1 není v nastavení LDAP.</source>
+        <translation>The domain %1 is not in the LDAP settings.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/AccountDirectory.h" line="26"/>
+        <source>Lokální počítač</source>
+        <translation>Local computer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="61"/>
+        <source>Uživatel %1 je ve Velmarisu v doméně %2; účet jiné domény s ním nelze propojit.</source>
+        <translation>User %1 belongs to the domain %2 in Velmaris; an account of another domain cannot be linked to it.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="74"/>
+        <source>Uživatel %1 už ve Velmarisu je.</source>
+        <translation>User %1 is already in Velmaris.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="79"/>
+        <source>Uživatel %1 už ve Velmarisu je, bez domény. Propojit ho s účtem domény %2?</source>
+        <translation>User %1 is already in Velmaris, without a domain. Link it to the account of the domain %2?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="94"/>
+        <source>Uživatel %1 už ve Velmarisu je. S účtem ho může propojit správce v okně Uživatelé domény.</source>
+        <translation>User %1 is already in Velmaris. An administrator can link it to the account in the Domain users window.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="109"/>
+        <source>Uživatel nebyl nalezen.</source>
+        <translation>User not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="125"/>
+        <source>Pro nového uživatele už není volný kód.</source>
+        <translation>No user code is left for a new user.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="151"/>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="154"/>
+        <source>Uživatel nebyl přidán.</source>
+        <translation>The user was not added.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="157"/>
+        <source>Nový uživatel </source>
+        <translation>New user </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="157"/>
+        <source> byl přidán do Velmarisu.</source>
+        <translation> was added to Velmaris.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="158"/>
+        <source>První heslo: </source>
+        <translation>First password: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="159"/>
+        <source>Při prvním přihlášení si ho uživatel změní.</source>
+        <translation>The user changes it at the first login.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFormCaption</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="143"/>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="144"/>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="145"/>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="146"/>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
+        <source>Component Name</source>
+        <translation>Component Name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="153"/>
+        <source>Own Caption</source>
+        <translation>Own Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="154"/>
+        <source>Back Color</source>
+        <translation>Back Color</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="155"/>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="156"/>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLDAP</name>
+    <message>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="120"/>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="153"/>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="167"/>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="177"/>
+        <source>Failed to Connect LDAP!</source>
+        <translation>Failed to Connect LDAP!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="146"/>
+        <source>Sorry Bad something</source>
+        <translation>Sorry Bad something</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLogin</name>
+    <message>
+        <location filename="../src/admin/directory/LoginOverview.cpp" line="59"/>
+        <source>Chcete opravdu archivovat?</source>
+        <translation>Do you really wish to archive?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/LoginOverview.cpp" line="60"/>
+        <source>Počet vět ve výběru : </source>
+        <translation>No. of lines in selection : </translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <location filename="../src/core/db/TextChybyDB.cpp" line="12"/>
@@ -1310,8 +2049,11 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
-        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="295"/>
-        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="210"/>
+        <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="288"/>
+        <location filename="../src/core/modules/tdmobj/EnquiryRules.cpp" line="27"/>
+        <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="208"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="50"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="62"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2618,6 +3360,95 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmPrevodMeny</name>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="72"/>
+        <source>Přepočtená částka je mimo rozsah.</source>
+        <translation>The converted amount is out of range.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="80"/>
+        <source>Převod do platné měny nelze provést!</source>
+        <translation>Cannot convert into the currency in force!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="84"/>
+        <source>Chcete opravdu přepočítat všechny ceny v Velmarisu?</source>
+        <translation>Do you really want to recalculate all prices in Velmaris?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <source>Stávající měna: </source>
+        <translation>Current currency: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <source>Nová měna: </source>
+        <translation>New currency: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="86"/>
+        <source>Konverzní kurz: </source>
+        <translation>Conversion rate: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="87"/>
+        <source>Opravdu spustit?</source>
+        <translation>Really start?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="94"/>
+        <source>Neplatný kurz!!!</source>
+        <translation>Invalid rate!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="99"/>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="112"/>
+        <source>ERROR!!! Transaction Rollback.</source>
+        <translation>ERROR!!! Transaction Rollback.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="115"/>
+        <source>Převod proběhl OK!</source>
+        <translation>Conversion finished OK!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="116"/>
+        <source>Aktuální měna v Param změněna na: </source>
+        <translation>Current currency in Param changed to: </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrgServis</name>
+    <message>
+        <location filename="../src/admin/directory/ServiceCodeCheck.cpp" line="22"/>
+        <source>Nesprávné programátorské heslo. Kontaktujte servis.</source>
+        <translation>Incorrect programming password. Contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZaloha</name>
+    <message>
+        <location filename="../src/admin/directory/BackupCheck.cpp" line="82"/>
+        <source>Záloha ze dne </source>
+        <translation>Backup date </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/BackupCheck.cpp" line="83"/>
+        <source> nenalezena!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/BackupCheck.cpp" line="84"/>
+        <source>Požádejte správce sítě o zkontrolování nastavení zálohy (ZeRera.exe)</source>
+        <translation>Ask network administrator to check back-up setting (ZeRera.exe)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmZpravy</name>
     <message>
         <location filename="../src/shell/mail/InternalMail.cpp" line="142"/>
@@ -2670,11 +3501,823 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>ZbarScanner</name>
+    <message>
+        <location filename="../src/handheld/scanning/ZbarScanner.cpp" line="37"/>
+        <source>Nenalezen soubor </source>
+        <translation>File not found </translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmDomena</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="40"/>
+        <source>Načíst</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="41"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="42"/>
+        <source>Přidat přihlášeného</source>
+        <translation>Add logged-in user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="45"/>
+        <source>Povolit přihlašování a přidávání uživatelů  podle aktuálně přihlášeného uživatele do windows (vzorového uživatele pro kopírování práv zvolte přes popupmenu na seznamu uživatelů)</source>
+        <translation>Allow logging in and adding users by the user currently logged in to Windows (choose the template user for copying rights from the popup menu of the user list)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="53"/>
+        <source>Uživatelé domény</source>
+        <translation>Domain users</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="59"/>
+        <source>Načte seznam uživatelů ze zvolené domény</source>
+        <translation>Loads the list of users of the chosen domain</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="60"/>
+        <source>Přidat aktuálního uživatele domény do Velmarisu</source>
+        <translation>Add the current user of the domain to Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="61"/>
+        <source>Přidat uživatele právě přihlášeného do windows do Velmarisu</source>
+        <translation>Add the user logged in to Windows to Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="62"/>
+        <source>Vyhledávání</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="66"/>
+        <source>Uživatelské jméno</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="67"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="68"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="69"/>
+        <source>Zakázáno</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="85"/>
+        <source>Doména</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="96"/>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="173"/>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmLDAP</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="28"/>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="30"/>
+        <source>Use LDAP</source>
+        <translation>Use LDAP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="31"/>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="33"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="36"/>
+        <source>LDAP</source>
+        <translation>LDAP</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="57"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="58"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="59"/>
+        <source>BaseDN</source>
+        <translation>BaseDN</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="60"/>
+        <source>BindUsername</source>
+        <translation>BindUsername</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="61"/>
+        <source>BindPassword</source>
+        <translation>BindPassword</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="62"/>
+        <source>SearchAtrribute</source>
+        <translation>SearchAtrribute</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
+        <source>Failed to Connect</source>
+        <translation>Failed to Connect</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmLogin</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="49"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="50"/>
+        <source>Předdefinované filtry</source>
+        <translation>Predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="51"/>
+        <source>Archivace</source>
+        <translation>Archiving</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="52"/>
+        <source>Archiv</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="53"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="56"/>
+        <source>Přehled přihlášení</source>
+        <translation>Login overview</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="69"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="92"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="131"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="133"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="135"/>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="136"/>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="137"/>
+        <source>Doba (min)</source>
+        <translation>Duration (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="138"/>
+        <source>Zápis hlášení</source>
+        <translation>Report written</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="139"/>
+        <source>Zápis údržby</source>
+        <translation>Maintenance written</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="140"/>
+        <source>Spuštění celk.plánu</source>
+        <translation>Total plan started</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="141"/>
+        <source>Pozn</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmPrevodMeny</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="28"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="31"/>
+        <source>Převod základní měny Velmarisu</source>
+        <translation>Conversion of basic currency of Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="42"/>
+        <source>Stávající měna:</source>
+        <translation>Current currency:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="43"/>
+        <source>Nová měna:</source>
+        <translation>New currency:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="44"/>
+        <source>Konverzní kurz:</source>
+        <translation>Conversion rate:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="47"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmPrgServis</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="17"/>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="23"/>
+        <source>Zadejte programátorské heslo :</source>
+        <translation>Enter programmer password :</translation>
+    </message>
+</context>
+<context>
+    <name>admin::directory::TfrmZaloha</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="26"/>
+        <source>nezálohováno!</source>
+        <translation>no backup!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="27"/>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="28"/>
+        <source>Kontrolovat zálohování při spuštění programu</source>
+        <translation>Check the backup when the program starts</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="29"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="32"/>
+        <source>Kontrola zálohování</source>
+        <translation>Backup check</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="35"/>
+        <source>Cesta k adresáři zálohy</source>
+        <translation>Path to the backup folder</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="43"/>
+        <source>záloha prováděná ve dnech</source>
+        <translation>backup made on days</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>Po</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>Út</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>St</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
+        <source>Čt</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
+        <source>Pá</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
+        <source>So</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
+        <source>Ne</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="55"/>
+        <source>Soubory zálohy</source>
+        <translation>Backup files</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="67"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>admin::users::RequiredFields</name>
     <message>
         <location filename="../src/admin/users/RequiredFields.cpp" line="64"/>
         <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
         <translation>The required field &quot;%1&quot; is not filled in!</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::RowFinder</name>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
+        <source>Hledat</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/RowFinder.cpp" line="55"/>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>Text &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmEvidMenuRights</name>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="42"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="132"/>
+        <source>Evidence MenuRights</source>
+        <translation>MenuRights register</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="74"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="101"/>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="35"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="77"/>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
+        <source>Dvojklik = změna přístupu k položce menu</source>
+        <translation>Double click = change access to the menu item</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="110"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="116"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="129"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="135"/>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="137"/>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="154"/>
+        <source>přiřadit práva podle vzoru uživatele</source>
+        <translation>assign rights by template user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="160"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="176"/>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="99"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="173"/>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="60"/>
+        <source>Vyberte uživatele!</source>
+        <comment>IDS_37</comment>
+        <translation>Select user!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="63"/>
+        <source>Chcete opravdu přiřadit práva podle uživatele: </source>
+        <comment>IDS_38</comment>
+        <translation>Do you really wish to assign rights by user: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="64"/>
+        <source>pro vybrané uživatele (</source>
+        <comment>IDS_39</comment>
+        <translation>for the selected users (</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmFiltrHlas</name>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="27"/>
+        <source>na Vyřízení</source>
+        <translation>to Resolve</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="29"/>
+        <source>Právo na vyřízení hlášení - jen hl. z filtru lze Vyřídit</source>
+        <translation>Right to resolve reports - only reports of the filter can be resolved</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="31"/>
+        <source>na Převzetí</source>
+        <translation>to Take over</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="33"/>
+        <source>Právo na převzetí (úplné ukončení) hlášení (2)</source>
+        <translation>Right to take over (fully close) reports (2)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="35"/>
+        <source>na Upozornění</source>
+        <translation>to Warning</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="37"/>
+        <source>Právo na upozornění na hlášení (3)</source>
+        <translation>Right to warnings about reports (3)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="38"/>
+        <source>na Typ hlášení</source>
+        <translation>to Report type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="40"/>
+        <source>Právo, jaký typ hlášení smí zadat (4)</source>
+        <translation>Right to the report types the user may enter (4)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="41"/>
+        <source>na Typ řešení</source>
+        <translation>to Resolution type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="43"/>
+        <source>Právo, jaký typ hřešení smí zadat (5)</source>
+        <translation>Right to the resolution types the user may enter (5)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="44"/>
+        <source>na Nové hlášení</source>
+        <translation>to New report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="102"/>
+        <source>Vyberte uživatele!</source>
+        <comment>IDS_1</comment>
+        <translation>Select user!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="128"/>
+        <source>Chcete opravdu vymazat filtr?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really wish to delete filter?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="137"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
+        <source>Číslo uživatele</source>
+        <translation>User number</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="138"/>
+        <source>Přihl.jméno</source>
+        <translation>Login name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="139"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="140"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="141"/>
+        <source>Typ uživatele</source>
+        <translation>User type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="142"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="59"/>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/FailureReportRights.cpp" line="143"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="60"/>
+        <source>Skupina název</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="35"/>
+        <source>Práva pro práci s Hlášeními</source>
+        <translation>Rights to work with failure reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="39"/>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="53"/>
+        <source>Seznam uživatelů</source>
+        <translation>User list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="67"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="82"/>
+        <source>Označit všechny uživatele skupiny : </source>
+        <translation>Select all users of the group : </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="89"/>
+        <source>Uživatelský filtr práv</source>
+        <translation>User rights filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="98"/>
+        <source>Výběr filtru</source>
+        <translation>Choose filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="102"/>
+        <source>Výmaz filtru</source>
+        <translation>Delete filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="105"/>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="112"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmMainMenu</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmMainMenu.cpp" line="51"/>
+        <source>MainMenu Rights</source>
+        <translation>MainMenu Rights</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmObjectRights</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="59"/>
+        <source>Práva přístupu ke skladům</source>
+        <translation>Access rights to stores</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="60"/>
+        <source>Práva přístupu k pracovníkům</source>
+        <translation>Access rights to workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="70"/>
+        <source>Objekty uživatele</source>
+        <translation>User&apos;s objects</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
+        <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
+        <translation>Show the stores the current user has a right to</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="74"/>
+        <source>Zobrazit pracovníky s právem pro aktuálního uživatele</source>
+        <translation>Show the workers the current user has a right to</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="79"/>
+        <source>použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)</source>
+        <translation>use rights to workers (if not, all users see all workers)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="87"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
+        <source>Sklady</source>
+        <translation>Stores</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="124"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="200"/>
+        <source>Os.č.</source>
+        <translation>Pers.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="201"/>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="126"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="202"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="145"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="150"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="169"/>
+        <source>Uživatelé s právem přístupu</source>
+        <translation>Users with access right</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="181"/>
+        <source>Přidat uživatele</source>
+        <translation>Add user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="184"/>
+        <source>Odebrat uživatele</source>
+        <translation>Remove user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="214"/>
+        <source>Seznam uživatelů</source>
+        <translation>User list</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="229"/>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="241"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="340"/>
+        <source>Označit všechny uživatele skupiny : </source>
+        <translation>Select all users of the group : </translation>
     </message>
 </context>
 <context>
@@ -3819,6 +5462,295 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>admin::users::TfrmPrava</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="33"/>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="34"/>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="35"/>
+        <source>Umístění</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="36"/>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="37"/>
+        <source>Plánovaní</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="38"/>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="39"/>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="40"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="41"/>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="42"/>
+        <source>Servis</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="43"/>
+        <source>Partneři zápis</source>
+        <translation>Partners write</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="44"/>
+        <source>Sklad</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="45"/>
+        <source>Objednávky</source>
+        <translation>Purchase orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="46"/>
+        <source>Zakázky</source>
+        <translation>Jobs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="47"/>
+        <source>Pošta</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="48"/>
+        <source>Tisky</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="49"/>
+        <source>Vyřizovat hlášení</source>
+        <translation>Resolve reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="50"/>
+        <source>Přebírat hlášení</source>
+        <translation>Take over reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="51"/>
+        <source>Zápis opravy z hlášení</source>
+        <translation>Repair entry from report</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="52"/>
+        <source>Archivace</source>
+        <translation>Archiving</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="53"/>
+        <source>Měnit BRC</source>
+        <translation>Change BRC</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="54"/>
+        <source>Zamykat/odemykat QVX</source>
+        <translation>Lock/unlock QVX</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="55"/>
+        <source>Spouštět plán</source>
+        <translation>Run plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="56"/>
+        <source>Filtrovat plán</source>
+        <translation>Filter plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="57"/>
+        <source>Export objednávek</source>
+        <translation>Export of purchase orders</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="58"/>
+        <source>Změna plánu odstávek linek</source>
+        <translation>Change of line shutdown plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="59"/>
+        <source>Změna kalendáře plánu</source>
+        <translation>Change of plan calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="60"/>
+        <source>Seznam přihl.uživatelů</source>
+        <translation>List of logged users</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="61"/>
+        <source>Vkládat opravu jen do plánu</source>
+        <translation>Enter repairs only into plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="62"/>
+        <source>Plánování na lidi</source>
+        <translation>Planning for people</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="63"/>
+        <source>Plán nasazování nástrojů</source>
+        <translation>Tool deployment plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="64"/>
+        <source>Inventura</source>
+        <translation>Stock-taking</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="65"/>
+        <source>Inventura start a konec</source>
+        <translation>Stock-taking start and end</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="66"/>
+        <source>Editace EWO/Požadavky/Poptávky</source>
+        <translation>Edit EWO/Requests/Enquiries</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="67"/>
+        <source>Editace Hlášení</source>
+        <translation>Edit reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="68"/>
+        <source>Editace evidence údržby mat</source>
+        <translation>Edit maintenance material</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="70"/>
+        <source>Plán nasazování nástrojů (Zodp.pracovník)</source>
+        <translation>Tool deployment plan (resp. worker)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="71"/>
+        <source>Editace INFO tabule dne</source>
+        <translation>Edit INFO board of the day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="73"/>
+        <source>Založit skladovou položku jen uvnitř skupin</source>
+        <translation>Create stock items only within groups</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="74"/>
+        <source>INFO tabule dne</source>
+        <translation>INFO board of the day</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="75"/>
+        <source>Měsíční uzávěrka</source>
+        <translation>Monthly closing</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="76"/>
+        <source>Zamykat provedenou údržbu</source>
+        <translation>Lock performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="77"/>
+        <source>Odemykat provedenou údržbu</source>
+        <translation>Unlock performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="78"/>
+        <source>Editace Číselníku materiálu</source>
+        <translation>Edit material catalogue</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
+        <source>EWO checkbox</source>
+        <translation>EWO checkbox</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="80"/>
+        <source>Přesouvání strojů v hierarchii</source>
+        <translation>Move machines in hierarchy</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="81"/>
+        <source>Mazání dokumentů</source>
+        <translation>Delete documents</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="82"/>
+        <source>Vystavovat skl.doklady</source>
+        <translation>Issue stock documents</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="83"/>
+        <source>Editace tiskových šablon</source>
+        <translation>Edit print templates</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="84"/>
+        <source>Skrýt náklady</source>
+        <translation>Hide costs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="98"/>
+        <source>Práva dle typu uživatele</source>
+        <translation>Rights by user type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="102"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="103"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="122"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="145"/>
+        <source>Typ uživatele</source>
+        <translation>User type</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="149"/>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="183"/>
+        <source>Vlastní název</source>
+        <translation>Own name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="182"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
     <name>admin::users::TfrmUISparamAll</name>
     <message>
         <location filename="../src/admin/users/AllUsersParameters.cpp" line="146"/>
@@ -3900,6 +5832,189 @@ Save a new number formula in the series.</translation>
         <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="266"/>
         <source>Copy to all users</source>
         <translation>Copy to all users</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmZalozkyRights</name>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="56"/>
+        <source>Právo na záložky</source>
+        <translation>Tab rights</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="67"/>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="68"/>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="130"/>
+        <source>Skrýt záložku</source>
+        <translation>Hide Tab</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="142"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="58"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="59"/>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="149"/>
+        <source>Zápis provedené údržby</source>
+        <translation>Performed maintenance entry</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="40"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="41"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="42"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="43"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="44"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="45"/>
+        <source>Doplňky</source>
+        <translation>Supplements</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="46"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="47"/>
+        <source>Ext</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="48"/>
+        <source>Nest.údržby</source>
+        <translation>Non-level maint.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="49"/>
+        <source>Nestupň. údržby</source>
+        <translation>Non-level maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="50"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="51"/>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="52"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="53"/>
+        <source>Diag</source>
+        <translation>Diag</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="54"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="55"/>
+        <source>Hlášení</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="56"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="57"/>
+        <source>Plán údržeb</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="60"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="61"/>
+        <source>MTBF</source>
+        <translation>MTBF</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="62"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="63"/>
+        <source>Díly</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="64"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="65"/>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="66"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="67"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="83"/>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="68"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="69"/>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="70"/>
+        <location filename="../src/admin/users/TabRights.cpp" line="71"/>
+        <source>BOZP</source>
+        <translation>OHS</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="79"/>
+        <source>Hlavní</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="80"/>
+        <source>Profese/Prac</source>
+        <translation>Professions/Work</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="81"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="82"/>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="84"/>
+        <source>Externí faktury</source>
+        <translation>External invoices</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="85"/>
+        <source>Úkony</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="86"/>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/TabRights.cpp" line="166"/>
+        <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
+        <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TickMarks</name>
+    <message>
+        <location filename="../src/admin/users/forms/TickMarks.cpp" line="18"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TickMarks.cpp" line="22"/>
+        <source>Odznačit vše</source>
+        <translation>Deselect all</translation>
     </message>
 </context>
 <context>
@@ -4500,6 +6615,67 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>core::benchmark::DatabaseBenchmark</name>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="336"/>
+        <source>Test ukončen na %1 z %2 PC</source>
+        <translation>Test finished on %1 of %2 PCs</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
+        <source>Test ukončen!</source>
+        <translation>Test finished!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
+        <source>Čas celkem: </source>
+        <translation>Total time: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="408"/>
+        <source>Čtení aktuální DB: </source>
+        <translation>Reading the current DB: </translation>
+    </message>
+</context>
+<context>
+    <name>core::benchmark::TfrmBenchmark</name>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="70"/>
+        <source>BENCHMARK</source>
+        <translation>BENCHMARK</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="74"/>
+        <source>Spustit</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="78"/>
+        <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
+        <translation>Run the network test for all PCs with this form open at </translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="83"/>
+        <source>Aktivovat</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="95"/>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="116"/>
+        <source>PING Test (Average Latency)</source>
+        <translation>PING Test (Average Latency)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="150"/>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+</context>
+<context>
     <name>core::data::DataModule</name>
     <message>
         <location filename="../src/core/data/DataContext.cpp" line="14"/>
@@ -4850,6 +7026,14 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>handheld::shell::ColorPanel</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="25"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>handheld::shell::LoginPage</name>
     <message>
         <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="16"/>
@@ -4870,42 +7054,63 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::MenuPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="31"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="75"/>
+        <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
+        <translation>A long tap hides or shows a tile.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="78"/>
+        <source>Velikost písma</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
+        <source>PŘIPOJENÍ / ODPOJENÍ NÁSTROJE</source>
+        <translation>TOOL CONNECT / DISCONNECT</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="49"/>
         <source>STROJE</source>
         <translation>MACHINES</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="50"/>
         <source>NOVÉ HLÁŠENÍ</source>
         <translation>NEW REPORT</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="33"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="51"/>
         <source>HLÁŠENÍ</source>
         <translation>REPORTS</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="34"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="52"/>
         <source>OPRAVA / PREVENCE</source>
         <translation>REPAIR / PREVENTION</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="35"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="53"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="36"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="54"/>
         <source>SKLAD</source>
         <translation>STOCK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="37"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="55"/>
         <source>PLÁN</source>
         <translation>PLAN</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="38"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="56"/>
         <source>NASTAVENÍ</source>
         <translation>SETTINGS</translation>
     </message>
@@ -4913,87 +7118,97 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::ParamPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="42"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="43"/>
+        <source>Barva hlavního menu</source>
+        <translation>Main menu colour</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="45"/>
+        <source>Rozvržení hlavního menu</source>
+        <translation>Main menu layout</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="46"/>
         <source>upozornění na nová hlášení</source>
         <translation>notify of new reports</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="44"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="48"/>
         <source>požadovat heslo při přihlášení</source>
         <translation>require the password at login</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="49"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
         <source>kontinuální alarm</source>
         <translation>continuous alarm</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="57"/>
         <source>ULOŽIT</source>
         <translation>SAVE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="81"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
         <source>URI</source>
         <translation>URI</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="82"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="83"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
         <source>Služba</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="84"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="97"/>
         <source>Typ čárového kódu</source>
         <translation>Barcode type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="99"/>
         <source>Fotky</source>
         <translation>Photos</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="100"/>
         <source>Kamera</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="101"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="104"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
@@ -5001,34 +7216,203 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::TfrmMain</name>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="39"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="41"/>
         <source>Čekejte...</source>
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="40"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="42"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="71"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="74"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="72"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="75"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="77"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="80"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="86"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="89"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::InventuraPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="26"/>
+        <source>SYNCHRONIZOVAT</source>
+        <translation>SYNCHRONISE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="40"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="40"/>
+        <source>Inv.stav</source>
+        <translation>Counted</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="40"/>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="50"/>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="40"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="41"/>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="41"/>
+        <source>Změna kdy</source>
+        <translation>Changed on</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="41"/>
+        <source>Změna kdo</source>
+        <translation>Changed by</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="42"/>
+        <source>Datum zápisu</source>
+        <translation>Written on</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/InventuraPage.cpp" line="49"/>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::MaterialCardPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialCardPage.cpp" line="21"/>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialCardPage.cpp" line="21"/>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::MaterialPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="18"/>
+        <source>VYBRAT</source>
+        <translation>CHOOSE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="19"/>
+        <source>KARTA</source>
+        <translation>CARD</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="23"/>
+        <source>Hledat</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="29"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="29"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::SklDokPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="60"/>
+        <source>Sklad kam</source>
+        <translation>Store to</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="62"/>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="64"/>
+        <source>Evid.č.</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="66"/>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="68"/>
+        <source>Variab.symbol</source>
+        <translation>Variable symbol</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SklDokPage.cpp" line="73"/>
+        <source>ULOŽIT</source>
+        <translation>SAVE</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::SkladPage</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="13"/>
+        <source>PŘÍJEMKA</source>
+        <translation>RECEIPT</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="14"/>
+        <source>VÝDEJKA</source>
+        <translation>ISSUE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="15"/>
+        <source>PŘEVODKA</source>
+        <translation>TRANSFER</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="16"/>
+        <source>INVENTURA</source>
+        <translation>STOCK-TAKING</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/SkladPage.cpp" line="20"/>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::stock::StorePickerPanel</name>
+    <message>
+        <location filename="../src/handheld/stock/forms/StorePickerPanel.cpp" line="19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/stock/forms/StorePickerPanel.cpp" line="20"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -6113,6 +8497,14 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>ui::forms::StoredColourCombo</name>
+    <message>
+        <location filename="../src/ui/forms/StoredColourCombo.cpp" line="40"/>
+        <source>Další barva</source>
+        <translation>Other colour</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::TColEditForm</name>
     <message>
         <location filename="../src/ui/forms/TColEditForm.cpp" line="50"/>
@@ -6419,6 +8811,24 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>ui::forms::TfrmAbout</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="58"/>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="78"/>
+        <source>web</source>
+        <translation>web</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmAbout.cpp" line="82"/>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::TfrmBlobEditor</name>
     <message>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
@@ -6460,6 +8870,94 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="118"/>
         <source>Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)</source>
         <translation>Pictures (*.png *.bmp *.jpg *.jpeg *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmFormCaption</name>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="211"/>
+        <source>Form Editor</source>
+        <translation>Form Editor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="219"/>
+        <source>Auto select component on form</source>
+        <translation>Auto select component on form</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="231"/>
+        <source>set the degree of translucency</source>
+        <translation>set the degree of translucency</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
+        <source>Labels</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
+        <source>Edits</source>
+        <translation>Edits</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="236"/>
+        <source>Buttons</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="237"/>
+        <source>TabSheets</source>
+        <translation>TabSheets</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="241"/>
+        <source>ObjectTree</source>
+        <translation>ObjectTree</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="249"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="251"/>
+        <source>By default</source>
+        <translation>By default</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="254"/>
+        <source>Save &amp;&amp; Load</source>
+        <translation>Save &amp;&amp; Load</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
+        <source>Set All Font (Labels)</source>
+        <translation>Set All Font (Labels)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="358"/>
+        <source>Set All Font (Edits)</source>
+        <translation>Set All Font (Edits)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="359"/>
+        <source>Set All Font (Buttons)</source>
+        <translation>Set All Font (Buttons)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="614"/>
+        <source>Set default items for this form?</source>
+        <translation>Set default items for this form?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="618"/>
+        <source>Please restart Velmaris for the change to take effect!</source>
+        <translation>Please restart Velmaris for the change to take effect!</translation>
     </message>
 </context>
 <context>
@@ -6705,1848 +9203,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
-    <name>Anchors</name>
-    <message>
-        <location filename="../src/ui/overrides/Anchors.cpp" line="29"/>
-        <source>Neplatná hodnota ukotvení: %1</source>
-        <translation>Invalid anchors value: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MachineClassificationImport</name>
-    <message>
-        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="25"/>
-        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
-        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="66"/>
-        <source>Řádek %1: %2</source>
-        <translation>Row %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmBenchmark</name>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
-        <source>Por</source>
-        <translation>Por</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="30"/>
-        <source>Uživatel</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="31"/>
-        <source>Čas</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="32"/>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="33"/>
-        <source>PocetUIS</source>
-        <translation>PocetUIS</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="34"/>
-        <source>PocetPC</source>
-        <translation>PocetPC</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="35"/>
-        <source>CasSum</source>
-        <translation>CasSum</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="36"/>
-        <source>Odchylka</source>
-        <translation>Odchylka</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="37"/>
-        <source>Odchylka2</source>
-        <translation>Odchylka2</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="38"/>
-        <source>CasZalozeni</source>
-        <translation>CasZalozeni</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="39"/>
-        <source>MaxProdleva</source>
-        <translation>MaxProdleva</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="40"/>
-        <source>CasScitani</source>
-        <translation>CasScitani</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="41"/>
-        <source>CasCteni</source>
-        <translation>CasCteni</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="42"/>
-        <source>CasZruseni</source>
-        <translation>CasZruseni</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="43"/>
-        <source>CasCteniDB</source>
-        <translation>CasCteniDB</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="44"/>
-        <source>AvgLatency</source>
-        <translation>AvgLatency</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="45"/>
-        <source>PopisPC</source>
-        <translation>PopisPC</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="46"/>
-        <source>PopisTestu</source>
-        <translation>PopisTestu</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/LatencyTest.cpp" line="11"/>
-        <source>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</source>
-        <translation>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/LatencyTest.cpp" line="39"/>
-        <source>ping timed out</source>
-        <translation>ping timed out</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmFormCaption</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="139"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="140"/>
-        <source>Top</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="141"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="142"/>
-        <source>Bottom</source>
-        <translation>Bottom</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="148"/>
-        <source>Component Name</source>
-        <translation>Component Name</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="149"/>
-        <source>Own Caption</source>
-        <translation>Own Caption</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="150"/>
-        <source>Back Color</source>
-        <translation>Back Color</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
-        <source>Font</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
-        <source>Field</source>
-        <translation>Field</translation>
-    </message>
-</context>
-<context>
-    <name>core::benchmark::DatabaseBenchmark</name>
-    <message>
-        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="336"/>
-        <source>Test ukončen na %1 z %2 PC</source>
-        <translation>Test finished on %1 of %2 PCs</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
-        <source>Test ukončen!</source>
-        <translation>Test finished!</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="407"/>
-        <source>Čas celkem: </source>
-        <translation>Total time: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="408"/>
-        <source>Čtení aktuální DB: </source>
-        <translation>Reading the current DB: </translation>
-    </message>
-</context>
-<context>
-    <name>core::benchmark::TfrmBenchmark</name>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="70"/>
-        <source>BENCHMARK</source>
-        <translation>BENCHMARK</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="74"/>
-        <source>Spustit</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="78"/>
-        <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
-        <translation>Run the network test for all PCs with this form open at </translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="83"/>
-        <source>Aktivovat</source>
-        <translation>Activate</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="95"/>
-        <source>čekejte prosím...</source>
-        <translation>please wait...</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="116"/>
-        <source>PING Test (Average Latency)</source>
-        <translation>PING Test (Average Latency)</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="150"/>
-        <source>Chcete opravdu provést?</source>
-        <translation>Do you really want to run it?</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::TfrmAbout</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmAbout.cpp" line="58"/>
-        <source>O aplikaci</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmAbout.cpp" line="78"/>
-        <source>web</source>
-        <translation>web</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmAbout.cpp" line="82"/>
-        <source>e-mail</source>
-        <translation>e-mail</translation>
-    </message>
-</context>
-<context>
-    <name>ui::forms::TfrmFormCaption</name>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="222"/>
-        <source>Form Editor</source>
-        <translation>Form Editor</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
-        <source>Auto select component on form</source>
-        <translation>Auto select component on form</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="242"/>
-        <source>set the degree of translucency</source>
-        <translation>set the degree of translucency</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
-        <source>Labels</source>
-        <translation>Labels</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
-        <source>Edits</source>
-        <translation>Edits</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
-        <source>Buttons</source>
-        <translation>Buttons</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
-        <source>TabSheets</source>
-        <translation>TabSheets</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
-        <source>ObjectTree</source>
-        <translation>ObjectTree</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="257"/>
-        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
-        <translation>Enter a value to find in this column of the table</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="260"/>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="262"/>
-        <source>By default</source>
-        <translation>By default</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="265"/>
-        <source>Save &amp;&amp; Load</source>
-        <translation>Save &amp;&amp; Load</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="370"/>
-        <source>Set All Font (Labels)</source>
-        <translation>Set All Font (Labels)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="371"/>
-        <source>Set All Font (Edits)</source>
-        <translation>Set All Font (Edits)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="372"/>
-        <source>Set All Font (Buttons)</source>
-        <translation>Set All Font (Buttons)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="619"/>
-        <source>Set default items for this form?</source>
-        <translation>Set default items for this form?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="623"/>
-        <source>Please restart Velmaris for the change to take effect!</source>
-        <translation>Please restart Velmaris for the change to take effect!</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::RowFinder</name>
-    <message>
-        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
-        <source>Hledat</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/RowFinder.cpp" line="23"/>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/RowFinder.cpp" line="55"/>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>Text &quot;%1&quot; was not found.</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmEvidMenuRights</name>
-    <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="42"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="132"/>
-        <source>Evidence MenuRights</source>
-        <translation>MenuRights register</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="31"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="73"/>
-        <source>Uživatel</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="32"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="74"/>
-        <source>Jméno</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="33"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="101"/>
-        <source>Item</source>
-        <translation>Item</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="34"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
-        <source>Caption</source>
-        <translation>Caption</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="35"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="77"/>
-        <source>Enable</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
-        <source>Dvojklik = změna přístupu k položce menu</source>
-        <translation>Double click = change access to the menu item</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="110"/>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="116"/>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="121"/>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="129"/>
-        <source>Tisk</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="135"/>
-        <source>Editace vlastní šablony</source>
-        <translation>Edit own template</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="137"/>
-        <source>Nastavit zpět původní šablonu</source>
-        <translation>Restore original template</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="154"/>
-        <source>přiřadit práva podle vzoru uživatele</source>
-        <translation>assign rights by template user</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="160"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="176"/>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="99"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="173"/>
-        <source>&amp;Zavřít</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="60"/>
-        <source>Vyberte uživatele!</source>
-        <comment>IDS_37</comment>
-        <translation>Select user!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="63"/>
-        <source>Chcete opravdu přiřadit práva podle uživatele: </source>
-        <comment>IDS_38</comment>
-        <translation>Do you really wish to assign rights by user: </translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/MenuRightsRegister.cpp" line="64"/>
-        <source>pro vybrané uživatele (</source>
-        <comment>IDS_39</comment>
-        <translation>for the selected users (</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmFiltrHlas</name>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="27"/>
-        <source>na Vyřízení</source>
-        <translation>to Resolve</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="29"/>
-        <source>Právo na vyřízení hlášení - jen hl. z filtru lze Vyřídit</source>
-        <translation>Right to resolve reports - only reports of the filter can be resolved</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="31"/>
-        <source>na Převzetí</source>
-        <translation>to Take over</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="33"/>
-        <source>Právo na převzetí (úplné ukončení) hlášení (2)</source>
-        <translation>Right to take over (fully close) reports (2)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="35"/>
-        <source>na Upozornění</source>
-        <translation>to Warning</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="37"/>
-        <source>Právo na upozornění na hlášení (3)</source>
-        <translation>Right to warnings about reports (3)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="38"/>
-        <source>na Typ hlášení</source>
-        <translation>to Report type</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="40"/>
-        <source>Právo, jaký typ hlášení smí zadat (4)</source>
-        <translation>Right to the report types the user may enter (4)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="41"/>
-        <source>na Typ řešení</source>
-        <translation>to Resolution type</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="43"/>
-        <source>Právo, jaký typ hřešení smí zadat (5)</source>
-        <translation>Right to the resolution types the user may enter (5)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="44"/>
-        <source>na Nové hlášení</source>
-        <translation>to New report</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="102"/>
-        <source>Vyberte uživatele!</source>
-        <comment>IDS_1</comment>
-        <translation>Select user!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="128"/>
-        <source>Chcete opravdu vymazat filtr?</source>
-        <comment>IDS_0</comment>
-        <translation>Do you really wish to delete filter?</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="137"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="56"/>
-        <source>Číslo uživatele</source>
-        <translation>User number</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="138"/>
-        <source>Přihl.jméno</source>
-        <translation>Login name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="139"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="57"/>
-        <source>Celé jméno</source>
-        <translation>Full name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="140"/>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="141"/>
-        <source>Typ uživatele</source>
-        <translation>User type</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="142"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="59"/>
-        <source>Skupina</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/FailureReportRights.cpp" line="143"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="60"/>
-        <source>Skupina název</source>
-        <translation>Group name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="35"/>
-        <source>Práva pro práci s Hlášeními</source>
-        <translation>Rights to work with failure reports</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="39"/>
-        <source>Excel soubory (*.xlsx)</source>
-        <translation>Excel files (*.xlsx)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="53"/>
-        <source>Seznam uživatelů</source>
-        <translation>User list</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="58"/>
-        <source>Jméno</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="67"/>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="75"/>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="82"/>
-        <source>Označit všechny uživatele skupiny : </source>
-        <translation>Select all users of the group : </translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="89"/>
-        <source>Uživatelský filtr práv</source>
-        <translation>User rights filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="98"/>
-        <source>Výběr filtru</source>
-        <translation>Choose filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="102"/>
-        <source>Výmaz filtru</source>
-        <translation>Delete filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="105"/>
-        <source>Excel</source>
-        <translation>Excel</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmFiltrHlas.cpp" line="112"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmMainMenu</name>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmMainMenu.cpp" line="51"/>
-        <source>MainMenu Rights</source>
-        <translation>MainMenu Rights</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmObjectRights</name>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="59"/>
-        <source>Práva přístupu ke skladům</source>
-        <translation>Access rights to stores</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="60"/>
-        <source>Práva přístupu k pracovníkům</source>
-        <translation>Access rights to workers</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="70"/>
-        <source>Objekty uživatele</source>
-        <translation>User&apos;s objects</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="73"/>
-        <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
-        <translation>Show the stores the current user has a right to</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="74"/>
-        <source>Zobrazit pracovníky s právem pro aktuálního uživatele</source>
-        <translation>Show the workers the current user has a right to</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="79"/>
-        <source>použít práva k pracovníkům (pokud ne, všichni uživatelé vidí všechny pracovníky)</source>
-        <translation>use rights to workers (if not, all users see all workers)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="87"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
-        <source>Sklady</source>
-        <translation>Stores</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="103"/>
-        <source>Pracovníci</source>
-        <translation>Workers</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
-        <source>č.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="122"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="197"/>
-        <source>Název</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="124"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="132"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="200"/>
-        <source>Os.č.</source>
-        <translation>Pers.no.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="125"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="201"/>
-        <source>Příjmení</source>
-        <translation>Surname</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="126"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="202"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
-        <source>Jméno</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="145"/>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="150"/>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="169"/>
-        <source>Uživatelé s právem přístupu</source>
-        <translation>Users with access right</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="178"/>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="223"/>
-        <source>Celé jméno</source>
-        <translation>Full name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="181"/>
-        <source>Přidat uživatele</source>
-        <translation>Add user</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="184"/>
-        <source>Odebrat uživatele</source>
-        <translation>Remove user</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="214"/>
-        <source>Seznam uživatelů</source>
-        <translation>User list</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="229"/>
-        <source>Sort</source>
-        <translation>Sort</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="241"/>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmObjectRights.cpp" line="340"/>
-        <source>Označit všechny uživatele skupiny : </source>
-        <translation>Select all users of the group : </translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmPrava</name>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="33"/>
-        <source>Nákladová střediska</source>
-        <translation>Cost centres</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="34"/>
-        <source>Body odstávky</source>
-        <translation>Shutdown points</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="35"/>
-        <source>Umístění</source>
-        <translation>Locations</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="36"/>
-        <source>Stroje</source>
-        <translation>Machines</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="37"/>
-        <source>Plánovaní</source>
-        <translation>Planning</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="38"/>
-        <source>Údržba</source>
-        <translation>Maintenance</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="39"/>
-        <source>Diagnostika</source>
-        <translation>Diagnostics</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="40"/>
-        <source>Pracovníci</source>
-        <translation>Workers</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="41"/>
-        <source>Partneři</source>
-        <translation>Partners</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="42"/>
-        <source>Servis</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="43"/>
-        <source>Partneři zápis</source>
-        <translation>Partners write</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="44"/>
-        <source>Sklad</source>
-        <translation>Stock</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="45"/>
-        <source>Objednávky</source>
-        <translation>Purchase orders</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="46"/>
-        <source>Zakázky</source>
-        <translation>Jobs</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="47"/>
-        <source>Pošta</source>
-        <translation>Mail</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="48"/>
-        <source>Tisky</source>
-        <translation>Prints</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="49"/>
-        <source>Vyřizovat hlášení</source>
-        <translation>Resolve reports</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="50"/>
-        <source>Přebírat hlášení</source>
-        <translation>Take over reports</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="51"/>
-        <source>Zápis opravy z hlášení</source>
-        <translation>Repair entry from report</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="52"/>
-        <source>Archivace</source>
-        <translation>Archiving</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="53"/>
-        <source>Měnit BRC</source>
-        <translation>Change BRC</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="54"/>
-        <source>Zamykat/odemykat QVX</source>
-        <translation>Lock/unlock QVX</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="55"/>
-        <source>Spouštět plán</source>
-        <translation>Run plan</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="56"/>
-        <source>Filtrovat plán</source>
-        <translation>Filter plan</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="57"/>
-        <source>Export objednávek</source>
-        <translation>Export of purchase orders</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="58"/>
-        <source>Změna plánu odstávek linek</source>
-        <translation>Change of line shutdown plan</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="59"/>
-        <source>Změna kalendáře plánu</source>
-        <translation>Change of plan calendar</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="60"/>
-        <source>Seznam přihl.uživatelů</source>
-        <translation>List of logged users</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="61"/>
-        <source>Vkládat opravu jen do plánu</source>
-        <translation>Enter repairs only into plan</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="62"/>
-        <source>Plánování na lidi</source>
-        <translation>Planning for people</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="63"/>
-        <source>Plán nasazování nástrojů</source>
-        <translation>Tool deployment plan</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="64"/>
-        <source>Inventura</source>
-        <translation>Stock-taking</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="65"/>
-        <source>Inventura start a konec</source>
-        <translation>Stock-taking start and end</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="66"/>
-        <source>Editace EWO/Požadavky/Poptávky</source>
-        <translation>Edit EWO/Requests/Enquiries</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="67"/>
-        <source>Editace Hlášení</source>
-        <translation>Edit reports</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="68"/>
-        <source>Editace evidence údržby mat</source>
-        <translation>Edit maintenance material</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="70"/>
-        <source>Plán nasazování nástrojů (Zodp.pracovník)</source>
-        <translation>Tool deployment plan (resp. worker)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="71"/>
-        <source>Editace INFO tabule dne</source>
-        <translation>Edit INFO board of the day</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="73"/>
-        <source>Založit skladovou položku jen uvnitř skupin</source>
-        <translation>Create stock items only within groups</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="74"/>
-        <source>INFO tabule dne</source>
-        <translation>INFO board of the day</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="75"/>
-        <source>Měsíční uzávěrka</source>
-        <translation>Monthly closing</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="76"/>
-        <source>Zamykat provedenou údržbu</source>
-        <translation>Lock performed maintenance</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="77"/>
-        <source>Odemykat provedenou údržbu</source>
-        <translation>Unlock performed maintenance</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="78"/>
-        <source>Editace Číselníku materiálu</source>
-        <translation>Edit material catalogue</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
-        <source>EWO checkbox</source>
-        <translation>EWO checkbox</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="80"/>
-        <source>Přesouvání strojů v hierarchii</source>
-        <translation>Move machines in hierarchy</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="81"/>
-        <source>Mazání dokumentů</source>
-        <translation>Delete documents</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="82"/>
-        <source>Vystavovat skl.doklady</source>
-        <translation>Issue stock documents</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="83"/>
-        <source>Editace tiskových šablon</source>
-        <translation>Edit print templates</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="84"/>
-        <source>Skrýt náklady</source>
-        <translation>Hide costs</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="98"/>
-        <source>Práva dle typu uživatele</source>
-        <translation>Rights by user type</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="102"/>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="103"/>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="122"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="145"/>
-        <source>Typ uživatele</source>
-        <translation>User type</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="149"/>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="183"/>
-        <source>Vlastní název</source>
-        <translation>Own name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="182"/>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TfrmZalozkyRights</name>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="56"/>
-        <source>Právo na záložky</source>
-        <translation>Tab rights</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="67"/>
-        <source>Karta stroje</source>
-        <translation>Machine card</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="68"/>
-        <source>Údržba</source>
-        <translation>Maintenance</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="130"/>
-        <source>Skrýt záložku</source>
-        <translation>Hide Tab</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="142"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="58"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="59"/>
-        <source>Provedené údržby</source>
-        <translation>Performed maintenance</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmZalozkyRights.cpp" line="149"/>
-        <source>Zápis provedené údržby</source>
-        <translation>Performed maintenance entry</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="40"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="41"/>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="42"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="43"/>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="44"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="45"/>
-        <source>Doplňky</source>
-        <translation>Supplements</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="46"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="47"/>
-        <source>Ext</source>
-        <translation>Ext</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="48"/>
-        <source>Nest.údržby</source>
-        <translation>Non-level maint.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="49"/>
-        <source>Nestupň. údržby</source>
-        <translation>Non-level maintenance</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="50"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="51"/>
-        <source>Opravy</source>
-        <translation>Repairs</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="52"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="53"/>
-        <source>Diag</source>
-        <translation>Diag</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="54"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="55"/>
-        <source>Hlášení</source>
-        <translation>Reports</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="56"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="57"/>
-        <source>Plán údržeb</source>
-        <translation>Maintenance plan</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="60"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="61"/>
-        <source>MTBF</source>
-        <translation>MTBF</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="62"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="63"/>
-        <source>Díly</source>
-        <translation>Parts</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="64"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="65"/>
-        <source>Partneři</source>
-        <translation>Partners</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="66"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="67"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="83"/>
-        <source>Dokumenty</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="68"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="69"/>
-        <source>Foto</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="70"/>
-        <location filename="../src/admin/users/TabRights.cpp" line="71"/>
-        <source>BOZP</source>
-        <translation>OHS</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="79"/>
-        <source>Hlavní</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="80"/>
-        <source>Profese/Prac</source>
-        <translation>Professions/Work</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="81"/>
-        <source>Pracovníci</source>
-        <translation>Workers</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="82"/>
-        <source>Materiál</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="84"/>
-        <source>Externí faktury</source>
-        <translation>External invoices</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="85"/>
-        <source>Úkony</source>
-        <translation>Tasks</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="86"/>
-        <source>Partner</source>
-        <translation>Partner</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/TabRights.cpp" line="166"/>
-        <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
-        <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
-    </message>
-</context>
-<context>
-    <name>admin::users::TickMarks</name>
-    <message>
-        <location filename="../src/admin/users/forms/TickMarks.cpp" line="18"/>
-        <source>Označit vše</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TickMarks.cpp" line="22"/>
-        <source>Odznačit vše</source>
-        <translation>Deselect all</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmLDAP</name>
-    <message>
-        <location filename="../src/admin/directory/LdapDirectory.cpp" line="120"/>
-        <location filename="../src/admin/directory/LdapDirectory.cpp" line="154"/>
-        <location filename="../src/admin/directory/LdapDirectory.cpp" line="168"/>
-        <location filename="../src/admin/directory/LdapDirectory.cpp" line="178"/>
-        <source>Failed to Connect LDAP!</source>
-        <translation>Failed to Connect LDAP!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/LdapDirectory.cpp" line="147"/>
-        <source>Sorry Bad something</source>
-        <translation>Sorry Bad something</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmLogin</name>
-    <message>
-        <location filename="../src/admin/directory/LoginOverview.cpp" line="59"/>
-        <source>Chcete opravdu archivovat?</source>
-        <translation>Do you really wish to archive?</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/LoginOverview.cpp" line="60"/>
-        <source>Počet vět ve výběru : </source>
-        <translation>No. of lines in selection : </translation>
-    </message>
-</context>
-<context>
-    <name>TfrmPrevodMeny</name>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="72"/>
-        <source>Přepočtená částka je mimo rozsah.</source>
-        <translation>The converted amount is out of range.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="80"/>
-        <source>Převod do platné měny nelze provést!</source>
-        <translation>Cannot convert into the currency in force!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="84"/>
-        <source>Chcete opravdu přepočítat všechny ceny v Velmarisu?</source>
-        <translation>Do you really want to recalculate all prices in Velmaris?</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
-        <source>Stávající měna: </source>
-        <translation>Current currency: </translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
-        <source>Nová měna: </source>
-        <translation>New currency: </translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="86"/>
-        <source>Konverzní kurz: </source>
-        <translation>Conversion rate: </translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="87"/>
-        <source>Opravdu spustit?</source>
-        <translation>Really start?</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="94"/>
-        <source>Neplatný kurz!!!</source>
-        <translation>Invalid rate!!!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="99"/>
-        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
-        <translation>A transaction is already running! Try again.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="112"/>
-        <source>ERROR!!! Transaction Rollback.</source>
-        <translation>ERROR!!! Transaction Rollback.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="115"/>
-        <source>Převod proběhl OK!</source>
-        <translation>Conversion finished OK!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="116"/>
-        <source>Aktuální měna v Param změněna na: </source>
-        <translation>Current currency in Param changed to: </translation>
-    </message>
-</context>
-<context>
-    <name>TfrmPrgServis</name>
-    <message>
-        <location filename="../src/admin/directory/ServiceCodeCheck.cpp" line="22"/>
-        <source>Nesprávné programátorské heslo. Kontaktujte servis.</source>
-        <translation>Incorrect programming password. Contact service.</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmZaloha</name>
-    <message>
-        <location filename="../src/admin/directory/BackupCheck.cpp" line="82"/>
-        <source>Záloha ze dne </source>
-        <translation>Backup date </translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/BackupCheck.cpp" line="83"/>
-        <source> nenalezena!</source>
-        <translation> not found!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/BackupCheck.cpp" line="84"/>
-        <source>Požádejte správce sítě o zkontrolování nastavení zálohy (ZeRera.exe)</source>
-        <translation>Ask network administrator to check back-up setting (ZeRera.exe)</translation>
-    </message>
-</context>
-<context>
-    <name>admin::directory::TfrmLDAP</name>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="28"/>
-        <source>SSL</source>
-        <translation>SSL</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="30"/>
-        <source>Use LDAP</source>
-        <translation>Use LDAP</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="31"/>
-        <source>TEST</source>
-        <translation>TEST</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="33"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="36"/>
-        <source>LDAP</source>
-        <translation>LDAP</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="57"/>
-        <source>Server</source>
-        <translation>Server</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="58"/>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="59"/>
-        <source>BaseDN</source>
-        <translation>BaseDN</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="60"/>
-        <source>BindUsername</source>
-        <translation>BindUsername</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="61"/>
-        <source>BindPassword</source>
-        <translation>BindPassword</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="62"/>
-        <source>SearchAtrribute</source>
-        <translation>SearchAtrribute</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
-        <source>Connected</source>
-        <translation>Connected</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
-        <source>Failed to Connect</source>
-        <translation>Failed to Connect</translation>
-    </message>
-</context>
-<context>
-    <name>admin::directory::TfrmLogin</name>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="49"/>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="50"/>
-        <source>Předdefinované filtry</source>
-        <translation>Predefined filters</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="51"/>
-        <source>Archivace</source>
-        <translation>Archiving</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="52"/>
-        <source>Archiv</source>
-        <translation>Archive</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="53"/>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="56"/>
-        <source>Přehled přihlášení</source>
-        <translation>Login overview</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="69"/>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="92"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="131"/>
-        <source>Uživatel</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="133"/>
-        <source>Celé jméno</source>
-        <translation>Full name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="134"/>
-        <source>Od</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="135"/>
-        <source>Do</source>
-        <translation>To</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="136"/>
-        <source>Doba (min)</source>
-        <translation>Duration (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="137"/>
-        <source>Zápis hlášení</source>
-        <translation>Report written</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="138"/>
-        <source>Zápis údržby</source>
-        <translation>Maintenance written</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="139"/>
-        <source>Spuštění celk.plánu</source>
-        <translation>Total plan started</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="140"/>
-        <source>Pozn</source>
-        <translation>Note</translation>
-    </message>
-</context>
-<context>
-    <name>admin::directory::TfrmPrevodMeny</name>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="28"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="31"/>
-        <source>Převod základní měny Velmarisu</source>
-        <translation>Conversion of basic currency of Velmaris</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="42"/>
-        <source>Stávající měna:</source>
-        <translation>Current currency:</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="43"/>
-        <source>Nová měna:</source>
-        <translation>New currency:</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="44"/>
-        <source>Konverzní kurz:</source>
-        <translation>Conversion rate:</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmPrevodMeny.cpp" line="47"/>
-        <source>Zpět</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>admin::directory::TfrmPrgServis</name>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="15"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="17"/>
-        <source>Heslo</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmPrgServis.cpp" line="23"/>
-        <source>Zadejte programátorské heslo :</source>
-        <translation>Enter programmer password :</translation>
-    </message>
-</context>
-<context>
-    <name>admin::directory::TfrmZaloha</name>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="26"/>
-        <source>nezálohováno!</source>
-        <translation>no backup!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="27"/>
-        <source>OK!</source>
-        <translation>OK!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="28"/>
-        <source>Kontrolovat zálohování při spuštění programu</source>
-        <translation>Check the backup when the program starts</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="29"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="32"/>
-        <source>Kontrola zálohování</source>
-        <translation>Backup check</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="35"/>
-        <source>Cesta k adresáři zálohy</source>
-        <translation>Path to the backup folder</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="43"/>
-        <source>záloha prováděná ve dnech</source>
-        <translation>backup made on days</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
-        <source>Po</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
-        <source>Út</source>
-        <translation>Tu</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
-        <source>St</source>
-        <translation>We</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="46"/>
-        <source>Čt</source>
-        <translation>Th</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
-        <source>Pá</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
-        <source>So</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="47"/>
-        <source>Ne</source>
-        <translation>Su</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="55"/>
-        <source>Soubory zálohy</source>
-        <translation>Backup files</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmZaloha.cpp" line="67"/>
-        <source>Zpět</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>LinkOpening</name>
-    <message>
-        <location filename="../src/handheld/scanning/LinkOpening.cpp" line="24"/>
-        <source>Odkaz nelze otevřít:</source>
-        <translation>The link cannot be opened:</translation>
-    </message>
-</context>
-<context>
-    <name>ScanMessages</name>
-    <message>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
-        <source>Stroj</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
-        <source>nenalezen!</source>
-        <translation>not found!</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
-        <source>Materiál</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
-        <source>QR kód neobsahuje platnou URI</source>
-        <translation>The QR code holds no valid URI</translation>
-    </message>
-</context>
-<context>
-    <name>ZbarScanner</name>
-    <message>
-        <location filename="../src/handheld/scanning/ZbarScanner.cpp" line="37"/>
-        <source>Nenalezen soubor </source>
-        <translation>File not found </translation>
-    </message>
-</context>
-<context>
-    <name>TfrmDomena</name>
-    <message>
-        <location filename="../src/admin/directory/AccountDirectory.cpp" line="40"/>
-        <source>Doména %1 není v nastavení LDAP.</source>
-        <translation>The domain %1 is not in the LDAP settings.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/AccountDirectory.h" line="26"/>
-        <source>Lokální počítač</source>
-        <translation>Local computer</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="61"/>
-        <source>Uživatel %1 je ve Velmarisu v doméně %2; účet jiné domény s ním nelze propojit.</source>
-        <translation>User %1 belongs to the domain %2 in Velmaris; an account of another domain cannot be linked to it.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="74"/>
-        <source>Uživatel %1 už ve Velmarisu je.</source>
-        <translation>User %1 is already in Velmaris.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="79"/>
-        <source>Uživatel %1 už ve Velmarisu je, bez domény. Propojit ho s účtem domény %2?</source>
-        <translation>User %1 is already in Velmaris, without a domain. Link it to the account of the domain %2?</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="94"/>
-        <source>Uživatel %1 už ve Velmarisu je. S účtem ho může propojit správce v okně Uživatelé domény.</source>
-        <translation>User %1 is already in Velmaris. An administrator can link it to the account in the Domain users window.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="109"/>
-        <source>Uživatel nebyl nalezen.</source>
-        <translation>User not found!</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="125"/>
-        <source>Pro nového uživatele už není volný kód.</source>
-        <translation>No user code is left for a new user.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="151"/>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="154"/>
-        <source>Uživatel nebyl přidán.</source>
-        <translation>The user was not added.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="157"/>
-        <source>Nový uživatel </source>
-        <translation>New user </translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="157"/>
-        <source> byl přidán do Velmarisu.</source>
-        <translation> was added to Velmaris.</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="158"/>
-        <source>První heslo: </source>
-        <translation>First password: </translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/DomainUsers.cpp" line="159"/>
-        <source>Při prvním přihlášení si ho uživatel změní.</source>
-        <translation>The user changes it at the first login.</translation>
-    </message>
-</context>
-<context>
-    <name>admin::directory::TfrmDomena</name>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="40"/>
-        <source>Načíst</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="41"/>
-        <source>Přidat</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="42"/>
-        <source>Přidat přihlášeného</source>
-        <translation>Add logged-in user</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="45"/>
-        <source>Povolit přihlašování a přidávání uživatelů  podle aktuálně přihlášeného uživatele do windows (vzorového uživatele pro kopírování práv zvolte přes popupmenu na seznamu uživatelů)</source>
-        <translation>Allow logging in and adding users by the user currently logged in to Windows (choose the template user for copying rights from the popup menu of the user list)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="53"/>
-        <source>Uživatelé domény</source>
-        <translation>Domain users</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="59"/>
-        <source>Načte seznam uživatelů ze zvolené domény</source>
-        <translation>Loads the list of users of the chosen domain</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="60"/>
-        <source>Přidat aktuálního uživatele domény do Velmarisu</source>
-        <translation>Add the current user of the domain to Velmaris</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="61"/>
-        <source>Přidat uživatele právě přihlášeného do windows do Velmarisu</source>
-        <translation>Add the user logged in to Windows to Velmaris</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="62"/>
-        <source>Vyhledávání</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="67"/>
-        <source>Uživatelské jméno</source>
-        <translation>User name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="68"/>
-        <source>Celé jméno</source>
-        <translation>Full name</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="69"/>
-        <source>Popis</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="70"/>
-        <source>Zakázáno</source>
-        <translation>Disabled</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="86"/>
-        <source>Doména</source>
-        <translation>Domain</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="97"/>
-        <source>&amp;Zavřít</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="174"/>
-        <source>Uživatelé</source>
-        <translation>Users</translation>
     </message>
 </context>
 </TS>

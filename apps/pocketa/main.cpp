@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,13 @@ std::unique_ptr<QFrame> showSplash()
     font.setPointSize(24);
     label->setFont(font);
     (new QVBoxLayout(splash.get()))->addWidget(label);
+    splash->setCursor(Qt::BusyCursor);
+    splash->adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect place = splash->frameGeometry();
+        place.moveCenter(screen->availableGeometry().center());
+        splash->move(place.topLeft());
+    }
     splash->show();
     QApplication::processEvents();
     return splash;

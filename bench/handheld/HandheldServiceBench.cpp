@@ -1,5 +1,8 @@
 // Figures of the handheld's remote database over TLS, each beside its floor
 // from the same run: a login, the 10,000-machine list, and 50 devices at once.
+// Argument 0 serves a SQLite file; 1 a database on the PostgreSQL server of
+// VELMARIS_TEST_PG (skipped without it).
+#include "DatabaseTest.h"
 #include "HandheldServer.h"
 
 #include "core/db/Connection.h"
@@ -8,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -24,23 +26,24 @@ constexpr int machineCount = 10000;
 
 struct Setup
 {
-    QTemporaryDir dir;
-    core::db::ConnectionParams params;
+    testsupport::TestDatabase database;
     std::unique_ptr<core::db::Connection> connection;
     std::unique_ptr<handheldtest::HandheldServer> server;
 
-    Setup()
+    explicit Setup(core::db::Backend backend)
+        : database(backend)
     {
-        params.database = dir.filePath(u"bench.sqlite"_s);
-        connection = std::make_unique<core::db::Connection>(u"bench"_s);
-        connection->open(params);
+        if (!database.available())
+            return;
+        connection = std::make_unique<core::db::Connection>(u"bench%1"_s.arg(int(backend)));
+        connection->open(database.params());
         handheldtest::seedHandheldDatabase(*connection);
         connection->beginTransaction();
         for (int i = 0; i < machineCount; ++i)
             connection->exec(u"INSERT INTO Stroje (EvidCislo, Nazev, JeMimoProvoz) VALUES (?, ?, ?)"_s,
                              {u"M%1"_s.arg(i, 5, 10, QChar(u'0')), u"Stroj %1"_s.arg(i), false});
         connection->commit();
-        server = std::make_unique<handheldtest::HandheldServer>(params);
+        server = std::make_unique<handheldtest::HandheldServer>(database.params());
         if (!server->start())
             qFatal("the server did not start");
     }
@@ -54,40 +57,64 @@ struct Setup
     }
 };
 
-Setup &setup()
+Setup &setup(core::db::Backend backend)
 {
-    static Setup s;
-    return s;
+    if (backend == core::db::Backend::Postgres) {
+        static Setup postgres(core::db::Backend::Postgres);
+        return postgres;
+    }
+    static Setup sqlite(core::db::Backend::Sqlite);
+    return sqlite;
+}
+
+// The setup of the case's backend; null (the case skipped) without its server.
+Setup *setup(benchmark::State &state)
+{
+    Setup &s = setup(state.range(0) == 0 ? core::db::Backend::Sqlite : core::db::Backend::Postgres);
+    if (!s.server) {
+        state.SkipWithError("no PostgreSQL server (VELMARIS_TEST_PG)");
+        return nullptr;
+    }
+    return &s;
 }
 
 // Hello, login with the password check, logout: what a device does at start.
 void BM_LoginOverTls(benchmark::State &state)
 {
+    Setup *s = setup(state);
+    if (!s)
+        return;
     for (auto _ : state) {
-        auto device = setup().device();
+        auto device = s->device();
         device->connectService();
         if (!device->login(u"Admin"_s, u"Heslo4"_s, {}).refused.isEmpty())
             state.SkipWithError("refused");
         device->disconnectService();
     }
 }
-BENCHMARK(BM_LoginOverTls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginOverTls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Floor: the same user row read and its password checked on the database itself.
 void BM_LoginFloor(benchmark::State &state)
 {
+    Setup *s = setup(state);
+    if (!s)
+        return;
     for (auto _ : state) {
-        QSqlQuery row = setup().connection->exec(
+        QSqlQuery row = s->connection->exec(
             u"SELECT HESLO, JeMobi, Blokace FROM Uis WHERE JMENOUIS = ?"_s, {u"Admin"_s});
         row.next();
         benchmark::DoNotOptimize(core::login::PasswordHash::verify(u"Heslo4"_s, row.value(0).toString()));
     }
 }
-BENCHMARK(BM_LoginFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_MachineListOverTls(benchmark::State &state)
 {
-    auto device = setup().device();
+    Setup *s = setup(state);
+    if (!s)
+        return;
+    auto device = s->device();
     device->connectService();
     device->login(u"Admin"_s, u"Heslo4"_s, {});
     for (auto _ : state) {
@@ -96,13 +123,16 @@ void BM_MachineListOverTls(benchmark::State &state)
             state.SkipWithError("rows missing");
     }
 }
-BENCHMARK(BM_MachineListOverTls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MachineListOverTls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Floor: the list's query read whole on the database itself.
 void BM_MachineListFloor(benchmark::State &state)
 {
+    Setup *s = setup(state);
+    if (!s)
+        return;
     for (auto _ : state) {
-        QSqlQuery rows = setup().connection->exec(
+        QSqlQuery rows = s->connection->exec(
             u"SELECT EvidCislo, Nazev, JineEvidCislo, Poznamka, JeStop, JeVystraha, NaklStredisko, "
             "BodOdstavky, Umisteni, Utvar, JeNastroj, Riziko, Typ1, Typ2, Typ3, Typ4, ZodOsobaStroj, "
             "ZodOsobaSafety, SkMod, CenaProstoje, Diagnostika, TypOdectu, StavDg, DatZapDg, "
@@ -118,20 +148,23 @@ void BM_MachineListFloor(benchmark::State &state)
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(BM_MachineListFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MachineListFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 50 devices, each logged in on its own thread, read the installation's
 // parameters ten times at once.
 void BM_FiftySessions(benchmark::State &state)
 {
     constexpr int devices = 50;
+    Setup *s = setup(state);
+    if (!s)
+        return;
     for (auto _ : state) {
         std::vector<std::unique_ptr<QThread>> threads;
         std::atomic<int> failed{0};
         for (int i = 0; i < devices; ++i) {
-            threads.emplace_back(QThread::create([&failed] {
+            threads.emplace_back(QThread::create([&failed, s] {
                 try {
-                    auto device = setup().device();
+                    auto device = s->device();
                     device->connectService();
                     device->login(u"Novak"_s, u"Heslo1"_s, {});
                     for (int q = 0; q < 10; ++q)
@@ -149,7 +182,7 @@ void BM_FiftySessions(benchmark::State &state)
             state.SkipWithError("a device failed");
     }
 }
-BENCHMARK(BM_FiftySessions)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_FiftySessions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
@@ -157,7 +190,6 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    setup();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -33,7 +33,7 @@ const Certificate &certificate()
 }
 
 HandheldServer::HandheldServer(const core::db::ConnectionParams &database, int idleTransactionMs,
-                               int lockWaitMs)
+                               int lockWaitMs, int idleConnectionMs)
 {
     QSettings settings(m_dir.filePath(u"server.conf"_s), QSettings::IniFormat);
     settings.setValue(u"Messaging/Secret"_s, u"handheld test secret"_s);
@@ -44,6 +44,7 @@ HandheldServer::HandheldServer(const core::db::ConnectionParams &database, int i
     settings.setValue(u"RemoteDb/ListenAddress"_s, u"127.0.0.1"_s);
     settings.setValue(u"RemoteDb/LockWaitMs"_s, lockWaitMs);
     settings.setValue(u"RemoteDb/IdleTransactionMs"_s, idleTransactionMs);
+    settings.setValue(u"RemoteDb/IdleConnectionMs"_s, idleConnectionMs);
     // The second alias names the same database under another name.
     for (const QString &name : {alias, secondAlias}) {
         const QString group = u"RemoteDb/Databases/"_s + name + u'/';

@@ -24,7 +24,7 @@ public:
     static inline const QString secondAlias = QStringLiteral("PLANT2");
 
     HandheldServer(const core::db::ConnectionParams &database, int idleTransactionMs = 30000,
-                   int lockWaitMs = 1000);
+                   int lockWaitMs = 1000, int idleConnectionMs = 300000);
     ~HandheldServer();
 
     bool start();

@@ -15,7 +15,7 @@ void HandheldServiceFixture::SetUp()
         return;
     seedHandheldDatabase(db());
     server = std::make_unique<HandheldServer>(testDatabase().params(), idleTransactionMs(),
-                                              lockWaitMs());
+                                              lockWaitMs(), idleConnectionMs());
     ASSERT_TRUE(server->start()) << server->log().toStdString();
 }
 

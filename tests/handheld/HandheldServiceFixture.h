@@ -21,6 +21,7 @@ protected:
     void TearDown() override;
     virtual int idleTransactionMs() const { return 30000; }
     virtual int lockWaitMs() const { return 1000; }
+    virtual int idleConnectionMs() const { return 300000; }
 
     // A client that trusts the test certificate, not yet connected.
     std::unique_ptr<handheld::remote::RemoteDatabase> client() const;

@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QThread>
 
@@ -188,6 +189,42 @@ TEST_P(VanishedSessionTest, AnIdleTransactionIsRolledBackAndItsLocksFreed)
     EXPECT_EQ(machineName(u"A1"_s), u"Jinde"_s);
 }
 
+class IdleSessionTest : public HandheldServiceTest
+{
+protected:
+    int idleConnectionMs() const override { return 1000; }
+
+    // Connections of other programs to the test database (PostgreSQL only).
+    int serverConnections()
+    {
+        QSqlQuery count = db().exec(u"SELECT count(*) FROM pg_stat_activity "
+                                    "WHERE datname = current_database() AND pid <> pg_backend_pid()"_s);
+        count.next();
+        return count.value(0).toInt();
+    }
+};
+
+TEST_P(IdleSessionTest, AnIdleLoginGivesItsConnectionBackAndAnOpenTransactionKeepsIt)
+{
+    const bool postgres = GetParam() == core::db::Backend::Postgres;
+    const auto device = loggedIn(u"Admin"_s, u"Heslo4"_s);
+    device->query(u"tblParam"_s);
+    const int busy = postgres ? serverConnections() : 0;
+    QThread::msleep(2500);
+    if (postgres) {
+        EXPECT_EQ(serverConnections(), busy - 1);
+    }
+    // The login holds; the next request opens the connection again.
+    EXPECT_EQ(device->query(u"tblParam"_s).count(), 1);
+
+    // Idle inside a transaction (short of its own limit): nothing is lost.
+    device->begin();
+    device->write(machineRename(u"A1"_s, u"Po přestávce"_s));
+    QThread::msleep(2500);
+    EXPECT_TRUE(errorOf([&] { device->commit(); }).isEmpty());
+    EXPECT_EQ(machineName(u"A1"_s), u"Po přestávce"_s);
+}
+
 TEST_P(HandheldServiceTest, AConnectionTestNamingAnotherDatabaseLogsOut)
 {
     writeDeviceSettings();
@@ -282,5 +319,6 @@ TEST_P(LockWaitTest, ADeviceThatLeavesBeforeItsAnswerCostsTheServerNothing)
 VELMARIS_INSTANTIATE_BACKENDS(HandheldServiceTest);
 VELMARIS_INSTANTIATE_BACKENDS(LockWaitTest);
 VELMARIS_INSTANTIATE_BACKENDS(VanishedSessionTest);
+VELMARIS_INSTANTIATE_BACKENDS(IdleSessionTest);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/app/ScriptedPrompt.h"
+#include "handheld/shell/HandheldUser.h"
 #include "handheld/shell/PocketaSettings.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/ServiceAddress.h"
@@ -15,6 +16,13 @@ using handheld::shell::Screen;
 using handheld::shell::ServiceAddress;
 
 namespace {
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
 
 QString fileText(const QString &path)
 {
@@ -46,6 +54,37 @@ TEST(PocketaSettingsTest, TheFirstStartWithoutAFileAsksForTheServer)
     EXPECT_EQ(prompt.texts(), QStringList{u"Zadejte server URI."_s});
 }
 
+TEST(PocketaSettingsTest, InstallationsAreNamedByTheirCodeInTheSettingsFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"Pocketa.ini"_s);
+    writeFile(file, "[Main]\r\nINST_TIMEOUT60=SLOW\r\nINST_NASTROJE= TOOLS \r\n");
+    const auto installations = PocketaSettings::read(file).installations;
+    struct Case
+    {
+        QString code;
+        int role;
+        int timeoutMs;
+        bool toolTile;
+    };
+    for (const Case &c : QList<Case>{{u"SLOW"_s, 2, 60000, false},
+                                     {u"TOOLS"_s, 2, 30000, true},
+                                     {u"TOOLS"_s, 5, 30000, false}, // the storekeeper keeps MATERIÁL
+                                     {u"MAIN"_s, 2, 30000, false},
+                                     {QString(), 2, 30000, false}}) {
+        SCOPED_TRACE(c.code.toStdString());
+        handheld::shell::HandheldUser user;
+        user.typUis = c.role;
+        user.paramValues.insert(u"adrkod"_s, c.code);
+        EXPECT_EQ(installations.timeoutMs(user), c.timeoutMs);
+        EXPECT_EQ(installations.toolTile(user), c.toolTile);
+    }
+    // Without the keys no installation is meant, not even one without a code.
+    handheld::shell::HandheldUser noCode;
+    EXPECT_FALSE(PocketaSettings().installations.toolTile(noCode));
+    EXPECT_EQ(PocketaSettings().installations.timeoutMs(noCode), 30000);
+}
+
 TEST(PocketaSettingsTest, QuittingOnTheLoginScreenStoresNoUserAndNoUntestedAddress)
 {
     QTemporaryDir dir;
@@ -73,11 +112,7 @@ TEST(PocketaSettingsTest, WritingKeepsWhatTheStateDoesNotAllow)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(u"Pocketa.ini"_s);
-    {
-        QFile seed(file);
-        ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
-        seed.write("[Main]\nUSERNAME=NOVAK\nURL=http://10.0.0.5:2001/nexusdb/PLANT\nCA_FILE=/etc/ca.pem\n[Other]\nX=1\n");
-    }
+    writeFile(file, "[Main]\nUSERNAME=NOVAK\nURL=http://10.0.0.5:2001/nexusdb/PLANT\nCA_FILE=/etc/ca.pem\n[Other]\nX=1\n");
     PocketaSettings s = PocketaSettings::read(file);
     EXPECT_EQ(s.userName, u"NOVAK"_s);
     s.userName = u"SVOBODA"_s;

@@ -2,7 +2,9 @@
 #include "HeardOutput.h"
 
 #include "core/app/ScriptedPrompt.h"
+#include "handheld/shell/PocketaSettings.h"
 #include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/forms/ColorPanel.h"
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/ParamPage.h"
@@ -10,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,6 +99,8 @@ TEST_P(PocketaWindowTest, WithoutAnAddressTheSettingsOpenBeforeLogin)
     EXPECT_EQ(prompt.texts(), QStringList{u"Zadejte server URI."_s});
     EXPECT_FALSE(window.paramPage()->ParamReqPassword()->isEnabled());
     EXPECT_FALSE(window.paramPage()->ParamBarCode()->isEnabled());
+    EXPECT_FALSE(window.paramPage()->btnColorMenu()->isEnabled());
+    EXPECT_FALSE(window.paramPage()->btnNastavMenu()->isEnabled());
 
     // The address from its parts; the back key leads to the login.
     window.paramPage()->Edit_IP()->setText(u"127.0.0.1"_s);
@@ -137,6 +143,99 @@ TEST_P(PocketaWindowTest, AnOperatorSeesHisMachinesInsteadOfTheTiles)
         EXPECT_EQ(shown, c.machines);
         EXPECT_EQ(menu->tile(MenuLayout::Stroje)->isVisible(), c.title.isEmpty());
     }
+}
+
+TEST_P(PocketaWindowTest, TheToolInstallationCaptionsTheMaterialTileAndWaitsLonger)
+{
+    writeDeviceSettings(u"INST_NASTROJE=MAIN\nINST_TIMEOUT60=MAIN\n"_s);
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    EXPECT_EQ(shell.database().timeoutMs(), 30000);
+    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
+    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
+    window.btnPrihlaseniClick();
+    ASSERT_EQ(window.activePage(), window.menuPage());
+    EXPECT_EQ(window.menuPage()->tile(MenuLayout::Material)->text(), u"PŘIPOJENÍ / ODPOJENÍ NÁSTROJE"_s);
+    EXPECT_EQ(shell.database().timeoutMs(), 60000);
+}
+
+// A press held on a tile's cell, as a finger's long tap.
+void longTap(handheld::shell::MenuPage *menu, MenuLayout::Tile tile)
+{
+    const QPoint centre = menu->tile(tile)->geometry().center();
+    QTest::mousePress(menu, Qt::LeftButton, {}, centre);
+    QTest::qWait(handheld::shell::MenuPage::longTapMs + 200);
+    QTest::mouseRelease(menu, Qt::LeftButton, {}, centre);
+}
+
+TEST_P(PocketaWindowTest, TheMenusColourFontAndLayoutAreSetAndKept)
+{
+    writeDeviceSettings();
+    {
+        PocketaShell shell(settingsFile(), prompt);
+        TfrmMain window(shell, prompt, output);
+        window.show();
+        window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
+        window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
+        window.btnPrihlaseniClick();
+        auto *menu = window.menuPage();
+        ASSERT_EQ(window.activePage(), menu);
+        EXPECT_FALSE(menu->PanelMenu()->isVisible());
+
+        // The colour applies at once; the back key closes the panel.
+        QTest::mouseClick(menu->tile(MenuLayout::Param), Qt::LeftButton);
+        auto *param = window.paramPage();
+        ASSERT_EQ(window.activePage(), param);
+        QTest::mouseClick(param->btnColorMenu(), Qt::LeftButton);
+        ASSERT_TRUE(param->colorPanel()->isVisible());
+        QTest::mouseClick(param->colorPanel()->swatches().at(2), Qt::LeftButton);
+        EXPECT_EQ(shell.settings().colorMenu, u"#FFD6E4F0"_s);
+        EXPECT_TRUE(menu->tile(MenuLayout::Plan)->styleSheet().contains(u"#ffd6e4f0"_s));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(param->colorPanel()->isVisibleTo(param));
+
+        // The layout panel: tiles take no taps, a long tap toggles a tile,
+        // except the settings tile.
+        menu->tile(MenuLayout::Param)->click();
+        ASSERT_EQ(window.activePage(), param);
+        QTest::mouseClick(param->btnNastavMenu(), Qt::LeftButton);
+        ASSERT_EQ(window.activePage(), menu);
+        ASSERT_TRUE(menu->PanelMenu()->isVisible());
+        EXPECT_TRUE(menu->tile(MenuLayout::Param)->testAttribute(Qt::WA_TransparentForMouseEvents));
+        longTap(menu, MenuLayout::Stroje);
+        longTap(menu, MenuLayout::Param);
+        EXPECT_TRUE(menu->tile(MenuLayout::Stroje)->isVisible()); // faded while editing
+        EXPECT_NE(menu->tile(MenuLayout::Stroje)->graphicsEffect(), nullptr);
+        EXPECT_EQ(menu->tile(MenuLayout::Param)->graphicsEffect(), nullptr);
+        EXPECT_EQ(window.activePage(), menu);
+        menu->FontMenu()->setCurrentText(u"14"_s);
+        Q_EMIT menu->FontMenu()->activated(menu->FontMenu()->currentIndex());
+        EXPECT_EQ(menu->tile(MenuLayout::Sklad)->font().pointSize(), 14);
+        QTest::mouseClick(menu->btnPanelMenuOk(), Qt::LeftButton);
+        EXPECT_FALSE(menu->PanelMenu()->isVisible());
+        EXPECT_FALSE(menu->tile(MenuLayout::Stroje)->isVisible());
+        EXPECT_TRUE(menu->tile(MenuLayout::NewHlas)->isVisible());
+        EXPECT_FALSE(menu->tile(MenuLayout::Param)->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(shell.settings().menu, u"N00A01A10A11A20A21A30A31"_s);
+        // A long tap outside the edit mode changes nothing.
+        longTap(menu, MenuLayout::NewHlas);
+        EXPECT_TRUE(menu->tile(MenuLayout::NewHlas)->isVisible());
+        ASSERT_TRUE(shell.writeSettings());
+    }
+
+    // The next start and login show the menu as it was left.
+    const auto stored = handheld::shell::PocketaSettings::read(settingsFile());
+    EXPECT_EQ(stored.menu, u"N00A01A10A11A20A21A30A31"_s);
+    EXPECT_EQ(stored.menuFontSize, 14);
+    EXPECT_EQ(stored.colorMenu, u"#FFD6E4F0"_s);
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.show();
+    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
+    window.btnPrihlaseniClick();
+    ASSERT_EQ(window.activePage(), window.menuPage());
+    EXPECT_FALSE(window.menuPage()->tile(MenuLayout::Stroje)->isVisible());
+    EXPECT_EQ(window.menuPage()->tile(MenuLayout::Sklad)->font().pointSize(), 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, PocketaWindowTest, ::testing::Values(core::db::Backend::Sqlite),

@@ -4,16 +4,21 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
+#include "core/modules/tdmdiag/DeploymentPlanFields.h"
 #include "core/modules/tdmdiag/DeploymentPlanRules.h"
 #include "core/modules/tdmdiag/DiagnosticLogRules.h"
 #include "core/modules/tdmdiag/DowntimeRules.h"
 #include "core/modules/tdmdiag/FailureReportRules.h"
+#include "core/modules/tdmdiag/FurtherCursors.h"
+#include "core/modules/tdmdiag/InstallationLists.h"
 #include "core/modules/tdmdiag/MaintenanceEntryForm.h"
 #include "core/modules/tdmdiag/MaintenanceSideRules.h"
 #include "core/modules/tdmdiag/NotificationRules.h"
 #include "core/modules/tdmdiag/ToolMovementFields.h"
 #include "core/modules/tdmdiag/ToolMovementRules.h"
 #include "core/modules/tdmdiag/ToolShopReportRules.h"
+#include "core/modules/tdmdiag/WorkPermitCursors.h"
+#include "core/modules/tdmdiag/WorkerRowFields.h"
 
 namespace core::modules {
 
@@ -39,6 +44,11 @@ TDMdiag::TDMdiag(data::DataModules &modules)
     m_toolShop = std::make_unique<tdmdiag::ToolShopReportRules>(*this);
     m_notifications = std::make_unique<tdmdiag::NotificationRules>(*this);
     m_maintenanceSide = std::make_unique<tdmdiag::MaintenanceSideRules>(*this);
+    m_deploymentFields = std::make_unique<tdmdiag::DeploymentPlanFields>(*this);
+    m_workerRows = std::make_unique<tdmdiag::WorkerRowFields>(*this);
+    m_workPermits = std::make_unique<tdmdiag::WorkPermitCursors>(*this);
+    m_furtherCursors = std::make_unique<tdmdiag::FurtherCursors>(*this);
+    m_installationLists = std::make_unique<tdmdiag::InstallationLists>(*this);
 
     // The breakdown analysis of the current failure report.
     if (TDM2 *shared = this->modules().find<TDM2>())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/data/DataModule.h"
+#include "core/data/MemDataset.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 
@@ -26,6 +28,11 @@ class DeploymentPlanRules;
 class ToolShopReportRules;
 class NotificationRules;
 class MaintenanceSideRules;
+class DeploymentPlanFields;
+class WorkerRowFields;
+class WorkPermitCursors;
+class FurtherCursors;
+class InstallationLists;
 class DeploymentScreen;
 class MachineRegisterView;
 class MaintenanceEntryForm;
@@ -181,6 +188,55 @@ public:
     data::TableDataset &nxStrExCiUd = table(u"nxStrExCiUd"_s, u"StrExCiUd"_s);
     data::TableDataset &nxStrExVybSkup = table(u"nxStrExVybSkup"_s, u"StrExVybSkup"_s);
     data::TableDataset &nxStrExUd = table(u"nxStrExUd"_s, u"StrExUd"_s);
+    // The sum of the working times of one tool-shop report (parameters
+    // OsobniCislo, Datum, Smena).
+    data::QueryDataset &Query = query(u"Query"_s);
+
+    // Maintenance records with their professions and workers, of this module
+    // alone (tdmdiag::WorkerRowFields).
+    data::TableDataset &fftUdrzbyAll = table(u"fftUdrzbyAll"_s, u"Udrzby"_s);
+    data::TableDataset &fftUdrzbyProfs = table(u"fftUdrzbyProfs"_s, u"UdrzbyProfs"_s);
+    data::TableDataset &fftUdrzbyPra = table(u"fftUdrzbyPra"_s, u"UdrzbyPrac"_s);
+
+    // Work permits (tdmdiag::WorkPermitCursors).
+    data::TableDataset &nxPovolenkyHlas = table(u"nxPovolenkyHlas"_s, u"PovolenkyHlas"_s);
+    data::TableDataset &nxPovolenkyHlasJou = table(u"nxPovolenkyHlasJou"_s, u"PovolenkyHlasJou"_s);
+    data::TableDataset &nxPovolenkyHlasIntJou =
+        table(u"nxPovolenkyHlasIntJou"_s, u"PovolenkyHlasIntJou"_s);
+    data::TableDataset &nxPovolenkyHlasPrac =
+        table(u"nxPovolenkyHlasPrac"_s, u"PovolenkyHlasPrac"_s);
+    data::TableDataset &nxPovolenkyHlasPartneri =
+        table(u"nxPovolenkyHlasPartneri"_s, u"PovolenkyHlasPartneri"_s);
+    data::TableDataset &nxCisPovolenkyHlas = table(u"nxCisPovolenkyHlas"_s, u"CisPovolenkyHlas"_s);
+
+    // Consistency checks, free data fields, documents and smaller code lists
+    // (tdmdiag::FurtherCursors).
+    data::TableDataset &fftStrojeProfAll = table(u"fftStrojeProfAll"_s, u"StrojeProf"_s);
+    data::TableDataset &tblStrojeKontr = table(u"tblStrojeKontr"_s, u"Stroje"_s);
+    data::TableDataset &tblStrojeRadyStupKontr =
+        table(u"tblStrojeRadyStupKontr"_s, u"StrojeRadyStup"_s);
+    data::TableDataset &fftVolUdaje = table(u"fftVolUdaje"_s, u"VolUdaje"_s);
+    data::TableDataset &nxDoc = table(u"nxDoc"_s, u"Doc"_s);
+    data::TableDataset &nxDocTypy = table(u"nxDocTypy"_s, u"DocTyp"_s);
+    data::TableDataset &nxCisDimenze = table(u"nxCisDimenze"_s, u"CisDimenze"_s);
+    data::TableDataset &nxKomfortFiltr = table(u"nxKomfortFiltr"_s, u"KomfortFiltr"_s);
+    data::TableDataset &nxImpTerminal = table(u"nxImpTerminal"_s, u"ImpTerminal"_s);
+    data::TableDataset &nxKaizen = table(u"nxKaizen"_s, u"Kaizen"_s);
+    data::TableDataset &tblStrojeProc = table(u"tblStrojeProc"_s, u"Stroje"_s);
+    data::TableDataset &QvxAppServ = table(u"QvxAppServ"_s, u"QvxAppServ"_s);
+    data::TableDataset &nxCisZak = table(u"nxCisZak"_s, u"CisZak"_s);
+    data::TableDataset &nxCisCin = table(u"nxCisCin"_s, u"CisCin"_s);
+    data::TableDataset &nxCisZakCin = table(u"nxCisZakCin"_s, u"CisZakCin"_s);
+    data::TableDataset &nxLudrow = table(u"nxLudrow"_s, u"Ludrow"_s);
+    data::TableDataset &nxLudrowItem = table(u"nxLudrowItem"_s, u"LudrowItem"_s);
+
+    // Plan and machine lists of single installations (tdmdiag::InstallationLists).
+    data::TableDataset &tblStrojeKerrit = table(u"tblStrojeKerrit"_s, u"Stroje"_s);
+    data::TableDataset &tblStrojeKerritedit = table(u"tblStrojeKerritedit"_s, u"Stroje"_s);
+    data::MemDataset &memStrojeKerrit = memory(u"memStrojeKerrit"_s);
+    data::QueryDataset &qKerrit = query(u"qKerrit"_s);
+    data::TableDataset &tblStrojeTaskor = table(u"tblStrojeTaskor"_s, u"Stroje"_s);
+    data::QueryDataset &qStrojeTaskor = query(u"qStrojeTaskor"_s);
 
     // The private cursors the module's look-up fields read.
     tdm::LookupSources &lookUpSources() { return *m_lookUps; }
@@ -202,6 +258,11 @@ private:
     std::unique_ptr<tdmdiag::ToolShopReportRules> m_toolShop;
     std::unique_ptr<tdmdiag::NotificationRules> m_notifications;
     std::unique_ptr<tdmdiag::MaintenanceSideRules> m_maintenanceSide;
+    std::unique_ptr<tdmdiag::DeploymentPlanFields> m_deploymentFields;
+    std::unique_ptr<tdmdiag::WorkerRowFields> m_workerRows;
+    std::unique_ptr<tdmdiag::WorkPermitCursors> m_workPermits;
+    std::unique_ptr<tdmdiag::FurtherCursors> m_furtherCursors;
+    std::unique_ptr<tdmdiag::InstallationLists> m_installationLists;
 };
 
 } // namespace core::modules

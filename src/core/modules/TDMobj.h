@@ -16,10 +16,15 @@ namespace core::modules {
 using namespace Qt::StringLiterals;
 
 namespace tdmobj {
+class BudgetFilters;
+class EnquiryRules;
 class OrderHeaderRules;
 class OrderNumbering;
 class OrderRowRules;
 class OrderSeriesRules;
+class PurchasingFields;
+class RequestRules;
+class SupplierPriceRules;
 } // namespace tdmobj
 
 // The purchasing data module: requests, enquiries and orders, the order
@@ -57,6 +62,13 @@ public:
     data::TableDataset &tblPoptRcln = table(u"tblPoptRcln"_s, u"PoptR"_s);
     data::TableDataset &nxDokumentyPopt = table(u"nxDokumentyPopt"_s, u"DokumentyPopt"_s);
     data::TableDataset &nxDokumentyPoptAll = table(u"nxDokumentyPoptAll"_s, u"DokumentyPopt"_s);
+    // The material codes (KodMat, CisPopt) of the rows of the open enquiries
+    // other than :vCisPopt.
+    data::QueryDataset &qMatCisPoptavka = query(u"qMatCisPoptavka"_s);
+    // Read by the service that copies the dates of the last order and enquiry
+    // into the material catalogue; never written.
+    data::TableDataset &nxPoptHdat = table(u"nxPoptHdat"_s, u"PoptH"_s);
+    data::TableDataset &nxPoptRdat = table(u"nxPoptRdat"_s, u"PoptR"_s);
 
     // ---- order headers and rows (rules: tdmobj::OrderHeaderRules, OrderRowRules)
 
@@ -69,6 +81,9 @@ public:
     data::TableDataset &fftObjR = table(u"fftObjR"_s, u"ObjR"_s);
     data::TableDataset &fftObjRAll = table(u"fftObjRAll"_s, u"ObjR"_s);
     data::TableDataset &tblObjRproc = table(u"tblObjRproc"_s, u"ObjR"_s);
+    data::TableDataset &nxObjHdat = table(u"nxObjHdat"_s, u"ObjH"_s);
+    data::TableDataset &nxObjRdat = table(u"nxObjRdat"_s, u"ObjR"_s);
+    data::TableDataset &nxMatCisDat = table(u"nxMatCisDat"_s, u"MatCis"_s);
 
     // ---- order series, users and approvals (rules: tdmobj::OrderSeriesRules)
 
@@ -93,6 +108,8 @@ public:
     // Per series the sum of KcNab of its orders not rejected, issued from
     // :DatumOd to :DatumDo (both included); filtered like tblObjBudget.
     data::QueryDataset &qBudget = query(u"qBudget"_s);
+    // The same by the orders' delivery date Termin.
+    data::QueryDataset &qBudgetKorvel = query(u"qBudgetKorvel"_s);
     data::TableDataset &nxObjUcty = table(u"nxObjUcty"_s, u"ObjUcty"_s);
     // The accounts of the cost centre of the current order series.
     data::TableDataset &nxObjUctyRady = table(u"nxObjUctyRady"_s, u"ObjUcty"_s);
@@ -123,6 +140,12 @@ public:
     QString PriradIntCisObj(int series);
     // Copies the five state flags of the current order to all its rows.
     void PrepocetObjR();
+    // Writes the offered and catalogue totals of the current enquiry (KcNab,
+    // KcPrum); runs after every post and delete of its rows.
+    void PrepocetSum();
+    // The budget sums this installation uses: qBudgetKorvel where the setting
+    // Purchasing/BudgetByDeliveryDateInstallation names it, else qBudget.
+    data::QueryDataset &budgetQuery();
 
     // The series picker's choice and the request bypass, shared with screens.
     ShellValues &shared() { return context().shell ? *context().shell : m_ownShared; }
@@ -150,6 +173,11 @@ private:
     std::unique_ptr<tdmobj::OrderSeriesRules> m_series;
     std::unique_ptr<tdmobj::OrderHeaderRules> m_orderHeaders;
     std::unique_ptr<tdmobj::OrderRowRules> m_orderRows;
+    std::unique_ptr<tdmobj::RequestRules> m_requests;
+    std::unique_ptr<tdmobj::EnquiryRules> m_enquiries;
+    std::unique_ptr<tdmobj::BudgetFilters> m_budgets;
+    std::unique_ptr<tdmobj::SupplierPriceRules> m_suppliers;
+    std::unique_ptr<tdmobj::PurchasingFields> m_fields;
 };
 
 } // namespace core::modules

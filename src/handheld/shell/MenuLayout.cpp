@@ -34,10 +34,12 @@ QString MenuLayout::text() const
     return text;
 }
 
-void MenuLayout::toggle(Tile tile)
+bool MenuLayout::toggle(Tile tile)
 {
-    if (tile != Param)
-        m_cells.at(tile).visible = !m_cells.at(tile).visible;
+    if (tile == Param)
+        return false;
+    m_cells.at(tile).visible = !m_cells.at(tile).visible;
+    return true;
 }
 
 } // namespace handheld::shell

@@ -29,8 +29,9 @@ public:
 
     const Cell &cell(Tile tile) const { return m_cells.at(tile); }
     void setVisible(Tile tile, bool visible) { m_cells.at(tile).visible = visible; }
-    // The tile edit mode's long tap: every tile but NASTAVENÍ toggles.
-    void toggle(Tile tile);
+    // The tile edit mode's long tap: every tile but NASTAVENÍ toggles; false
+    // for NASTAVENÍ, so the gesture never hides the way back to the settings.
+    bool toggle(Tile tile);
 
 private:
     std::array<Cell, TileCount> m_cells;

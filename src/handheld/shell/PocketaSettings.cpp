@@ -40,6 +40,8 @@ PocketaSettings PocketaSettings::read(const QString &file)
     s.gridResolvedReports = ini.text(u"GridEditor_GridVyrHlasNew"_s, {});
     s.gridRepairTasks = ini.text(u"GridEditor_GridUkonyUdrzbyNew"_s, {});
     s.caFile = ini.text(u"CA_FILE"_s, {});
+    s.installations.longTimeout = ini.text(u"INST_TIMEOUT60"_s, {}).trimmed();
+    s.installations.toolScreen = ini.text(u"INST_NASTROJE"_s, {}).trimmed();
     if (s.photoFolder.isEmpty())
         s.photoFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
                             .filePath(u"Camera Roll"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handheld/shell/HandheldInstallations.h"
 #include "handheld/shell/ServiceAddress.h"
 
 #include <QString>
@@ -37,6 +38,7 @@ struct PocketaSettings
     QString gridRepairTasks;
     // Trusted certificates of the service besides the system's (PEM file).
     QString caFile;
+    HandheldInstallations installations;
 
     // What decides which keys are written.
     struct WriteState

@@ -8,6 +8,7 @@
 
 #include "core/app/Prompt.h"
 
+#include <QColor>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +20,6 @@ namespace {
 constexpr quint32 grey = 0xFF808080;
 constexpr quint32 green = 0xFF008000;
 constexpr quint32 red = 0xFFFF0000;
-constexpr int requestTimeoutMs = 30000;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void PocketaShell::start()
     m_settings = PocketaSettings::read(m_settingsFile);
     show(Screen::Login);
     m_database.setAddress(m_settings.url);
-    m_database.setTimeoutMs(requestTimeoutMs);
+    m_database.setTimeoutMs(HandheldInstallations::requestTimeoutMs);
     m_database.setCaFile(m_settings.caFile);
     if (ServiceAddress::isUnset(m_settings.url)) {
         if (m_settings.url.trimmed().isEmpty())
@@ -58,6 +58,7 @@ QString PocketaShell::login(const QString &name, const QString &password)
     m_user = std::move(result.user);
     m_settings.userName = m_user->loginName;
     m_loggedDatabase = m_user->databaseName;
+    m_database.setTimeoutMs(m_settings.installations.timeoutMs(*m_user));
     show(Screen::Menu);
     m_menuLayout = MenuLayout();
     if (m_settings.menu != PocketaSettings::defaultMenu) {
@@ -89,6 +90,11 @@ QString PocketaShell::operatorTitle() const
     return m_user->operatorCaption.isEmpty() ? title : title + u'\n' + m_user->operatorCaption;
 }
 
+bool PocketaShell::toolTile() const
+{
+    return m_user && m_settings.installations.toolTile(*m_user);
+}
+
 bool PocketaShell::tileEnabled(MenuLayout::Tile tile) const
 {
     if (!m_user)
@@ -108,6 +114,34 @@ void PocketaShell::show(Screen screen)
     m_navigation.visible.clear();
     m_navigation.visible.insert(screen);
     m_navigation.active = screen;
+}
+
+void PocketaShell::openColorPanel()
+{
+    m_navigation.colorPanel = true;
+}
+
+void PocketaShell::setMenuColor(const QColor &color)
+{
+    if (color.isValid())
+        m_settings.colorMenu = color.name(QColor::HexArgb).toUpper();
+}
+
+bool PocketaShell::openMenuLayout()
+{
+    if (!m_user)
+        return false;
+    show(Screen::Menu);
+    m_navigation.menuLayoutPanel = true;
+    return true;
+}
+
+bool PocketaShell::toggleTile(MenuLayout::Tile tile)
+{
+    if (!tileEditMode() || !m_menuLayout.toggle(tile))
+        return false;
+    m_settings.menu = m_menuLayout.text();
+    return true;
 }
 
 bool PocketaShell::testConnection(const Caption &caption)
@@ -140,6 +174,8 @@ void PocketaShell::logout()
 {
     m_poll.stop();
     show(Screen::Login);
+    m_navigation.colorPanel = false;
+    m_navigation.menuLayoutPanel = false;
     m_user.reset();
     m_database.disconnectService();
 }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class QColor;
+
 namespace core {
 class Prompt;
 }
@@ -40,6 +42,7 @@ public:
     void start();
 
     PocketaSettings &settings() { return m_settings; }
+    const QString &settingsFile() const { return m_settingsFile; }
     remote::RemoteDatabase &database() { return m_database; }
     const std::optional<HandheldUser> &user() const { return m_user; }
     NavigationState &navigation() { return m_navigation; }
@@ -55,11 +58,27 @@ public:
     // The login button; the error label's text on refusal, empty otherwise.
     QString login(const QString &name, const QString &password);
     bool tileEnabled(MenuLayout::Tile tile) const;
+    // The MATERIÁL tile is the tool connection in this installation.
+    bool toolTile() const;
 
     // Shows a screen alone (every tab hidden first).
     void show(Screen screen);
     // The NASTAVENÍ tile and the overflow menu's settings item.
     void openSettings() { show(Screen::Param); }
+
+    // "Barva hlavního menu": the colour panel over the settings; a chosen
+    // colour is the tiles' colour at once.
+    void openColorPanel();
+    void setMenuColor(const QColor &color);
+    // "Rozvržení hlavního menu": the menu with its layout panel, the tile edit
+    // mode on until the panel closes; only a logged-in user has a menu.
+    bool openMenuLayout();
+    void closeMenuLayout() { m_navigation.menuLayoutPanel = false; }
+    bool tileEditMode() const { return m_navigation.menuLayoutPanel; }
+    // The edit mode's long tap: the tile's visibility toggles and the layout
+    // to be saved follows (UlozPoradiMenu); false when nothing changed.
+    bool toggleTile(MenuLayout::Tile tile);
+    void setMenuFontSize(int size) { m_settings.menuFontSize = size; }
 
     // btnTestSpojeniClick: the caption and its colour (ARGB) as the test goes.
     using Caption = std::function<void(const QString &text, quint32 argb)>;

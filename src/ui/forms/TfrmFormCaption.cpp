@@ -9,6 +9,8 @@
 #include "core/db/Connection.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/DesignObjectTree.h"
+#include "ui/forms/StoredColourCombo.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/overrides/AnchorLayout.h"
 #include "ui/overrides/DesignOverlay.h"
@@ -19,13 +21,15 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -168,21 +172,6 @@ std::vector<kit::ListColumn> columnsOf(View view)
     return {};
 }
 
-// Colours offered by the colour combo: stored values with their names.
-const std::array<std::pair<qint32, const char *>, 12> offeredColours{{
-    {StoredColour::clBtnFace, "clBtnFace"},
-    {StoredColour::clWindow, "clWindow"},
-    {0x000000, "clBlack"},
-    {0xFFFFFF, "clWhite"},
-    {0x0000FF, "clRed"},
-    {0x00FF00, "clLime"},
-    {0xFF0000, "clBlue"},
-    {0x00FFFF, "clYellow"},
-    {0x008000, "clGreen"},
-    {0x000080, "clMaroon"},
-    {0x800000, "clNavy"},
-    {0xC0C0C0, "clSilver"},
-}};
 
 } // namespace
 
@@ -193,7 +182,7 @@ struct TfrmFormCaption::ViewWidgets
     DatasetNavigator *navigator = nullptr;
     QLabel *position = nullptr;
     QListWidget *anchors = nullptr;
-    QComboBox *colours = nullptr;
+    StoredColourCombo *colours = nullptr;
 };
 
 TfrmFormCaption::Host::Host(core::AppContext &context, QWidget *owner)
@@ -246,7 +235,7 @@ TfrmFormCaption::TfrmFormCaption(core::AppContext &context, QWidget *parent)
     buildView(View::Edits, tr("Edits"));
     buildView(View::Buttons, tr("Buttons"));
     buildView(View::TabSheets, tr("TabSheets"));
-    m_tree = new QTreeWidget(this);
+    m_tree = new DesignObjectTree(this);
     m_tree->setObjectName(u"ObjectTreeFrame1"_s);
     m_tree->setHeaderHidden(true);
     m_pages->addTab(m_tree, tr("ObjectTree"));
@@ -278,13 +267,9 @@ TfrmFormCaption::TfrmFormCaption(core::AppContext &context, QWidget *parent)
         hideOverlays();
         rebindFinder();
     });
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-        if (!m_overlay)
-            return;
-        m_overlay->NoSelection();
-        if (QWidget *picked = control(item->text(0)))
-            m_overlay->SelectComponent(picked);
-    });
+    connect(m_tree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { pickOnScreen(item->text(0)); });
+    connect(m_tree, &DesignObjectTree::dragEnded, this, &TfrmFormCaption::pickOnScreen);
 }
 
 TfrmFormCaption::~TfrmFormCaption() = default;
@@ -356,15 +341,17 @@ void TfrmFormCaption::buildView(View view, const QString &caption)
         connect(widgets->anchors, &QListWidget::itemChanged, this,
                 [this, view] { anchorsTicked(view); });
 
-        widgets->colours = new QComboBox(&grid);
-        for (const auto &[value, name] : offeredColours)
-            widgets->colours->addItem(QString::fromLatin1(name), value);
+        widgets->colours = new StoredColourCombo(&grid);
         widgets->colours->hide();
-        connect(widgets->colours, &QComboBox::activated, this, [this, view, &rows](int at) {
+        connect(widgets->colours, &StoredColourCombo::colourChosen, this, [&rows](qint32 value) {
             rows.edit();
-            rows.field(u"Color"_s).setValue(m_views.at(size_t(view))->colours->itemData(at));
+            rows.field(u"Color"_s).setValue(value);
             rows.post();
         });
+
+        grid.installEventFilter(this);
+        for (QScrollBar *bar : {grid.verticalScrollBar(), grid.horizontalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, widgets->anchors, &QWidget::hide);
 
         auto *menu = new QMenu(&grid);
         const QString all = view == View::Labels ? tr("Set All Font (Labels)")
@@ -409,7 +396,7 @@ QListWidget *TfrmFormCaption::anchorsList(View view) const
     return m_views.at(size_t(view))->anchors;
 }
 
-QComboBox *TfrmFormCaption::colourCombo(View view) const
+StoredColourCombo *TfrmFormCaption::colourCombo(View view) const
 {
     return m_views.at(size_t(view))->colours;
 }
@@ -455,6 +442,15 @@ void TfrmFormCaption::open(QWidget *form, const shell::FormEditorRequest &reques
         m_overlay->setActive(true);
     show();
     raise();
+}
+
+void TfrmFormCaption::pickOnScreen(const QString &name)
+{
+    if (!m_overlay)
+        return;
+    m_overlay->NoSelection();
+    if (QWidget *picked = control(name))
+        m_overlay->SelectComponent(picked);
 }
 
 void TfrmFormCaption::fillTree()
@@ -524,8 +520,7 @@ void TfrmFormCaption::currentCellChanged(View view)
     const QRect cell = shown.grid->visualRect(current).translated(shown.grid->viewport()->pos());
     if (current.column() == rows.field(u"Color"_s).index()) {
         shown.colours->setGeometry(cell.x() + 1, cell.y() + 1, cell.width() + 2, cell.height() + 2);
-        shown.colours->setCurrentIndex(
-            shown.colours->findData(qint32(rows.field(u"Color"_s).value().toLongLong())));
+        shown.colours->setStoredColour(qint32(rows.field(u"Color"_s).value().toLongLong()));
         shown.colours->show();
     } else {
         shown.colours->hide();
@@ -632,6 +627,36 @@ void TfrmFormCaption::hideOverlays()
             view->anchors->hide();
             view->colours->hide();
         }
+}
+
+bool TfrmFormCaption::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    for (const auto &view : m_views) {
+        if (!view || !view->anchors || watched != view->grid)
+            continue;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab) {
+            view->anchors->hide();
+            view->colours->hide();
+            break;
+        }
+        // A character typed on the colour or anchors cell goes to its overlay.
+        const int column = view->grid->currentIndex().column();
+        QWidget *overlay = nullptr;
+        if (column == view->table->field(u"Color"_s).index())
+            overlay = view->colours;
+        else if (column == view->table->field(u"Anchors"_s).index())
+            overlay = view->anchors;
+        if (!overlay || !overlay->isVisible() || key->text().isEmpty() || !key->text().at(0).isPrint())
+            break;
+        overlay->setFocus();
+        QKeyEvent handed(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(overlay, &handed);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmFormCaption::closeEvent(QCloseEvent *event)

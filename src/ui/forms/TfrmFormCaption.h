@@ -10,13 +10,11 @@
 #include <memory>
 
 class QCheckBox;
-class QComboBox;
 class QFont;
 class QLabel;
 class QListWidget;
 class QSlider;
 class QTabWidget;
-class QTreeWidget;
 
 namespace core {
 struct AppContext;
@@ -29,6 +27,8 @@ namespace ui::forms {
 
 class DatasetGrid;
 class DatasetNavigator;
+class DesignObjectTree;
+class StoredColourCombo;
 class TDBFinderEdit;
 
 // The form editor: the override rows of one designable screen in four views
@@ -67,13 +67,13 @@ public:
     core::data::TableDataset &table(View view) const;
     DatasetGrid &grid(View view) const;
     QListWidget *anchorsList(View view) const;
-    QComboBox *colourCombo(View view) const;
+    StoredColourCombo *colourCombo(View view) const;
     ui::overrides::DesignOverlay *overlay() const { return m_overlay; }
     QTabWidget *pages() const { return m_pages; }
     QCheckBox *autoSelect() const { return m_autoSelect; }
     QSlider *translucency() const { return m_alpha; }
     TDBFinderEdit *finder() const { return m_finder; }
-    QTreeWidget *objectTree() const { return m_tree; }
+    DesignObjectTree *objectTree() const { return m_tree; }
 
     // The view's current row's control selected on the screen, its page shown.
     void SelectOnForm(View view);
@@ -85,6 +85,7 @@ public:
     void byDefault();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -98,6 +99,8 @@ private:
     void locateSelected(QWidget *control);
     void rebindFinder();
     void fillTree();
+    // Selects the control of that name on the screen, or nothing.
+    void pickOnScreen(const QString &name);
     void chooseFont(View view, bool everyRow);
 
     core::AppContext &m_context;
@@ -110,7 +113,7 @@ private:
     QCheckBox *m_autoSelect = nullptr;
     QSlider *m_alpha = nullptr;
     TDBFinderEdit *m_finder = nullptr;
-    QTreeWidget *m_tree = nullptr;
+    DesignObjectTree *m_tree = nullptr;
 };
 
 } // namespace ui::forms

@@ -38,7 +38,9 @@ protected:
         if (IsSkipped())
             return;
         createTables({u"Uis"_s, u"Param"_s, u"Stroje"_s, u"NasazPlan"_s, u"Plan"_s, u"PlanProfs"_s,
-                      u"PlanPrac"_s, u"Vyrobky"_s, u"PohNastr"_s, u"StupneUdrzby"_s});
+                      u"PlanPrac"_s, u"Vyrobky"_s, u"PohNastr"_s, u"StupneUdrzby"_s,
+                      u"Pracovnici"_s, u"VyrNastrojStr"_s, u"NastrStroj"_s, u"VyrNastroj"_s,
+                      u"PlanMat"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
         insertRow(u"Param"_s, {{u"NasazPlanDruhUdr"_s, u"NAS"_s}});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"F-1"_s}, {u"Nazev"_s, u"Forma"_s}});
@@ -238,6 +240,13 @@ TEST_P(DeploymentPlanRulesTest, DeletingAPlannedFixingRemovesItsPlanItemWithIt)
 {
     storeFixing(true);
     storePlanItem();
+    insertRow(u"PlanMat"_s,
+              {{u"IDstroje"_s, u"F-1"_s}, {u"IDprof"_s, u"NAS"_s}, {u"ProfPC"_s, 3},
+               {u"KodMat"_s, u"M-1"_s}});
+    // Another item's material stays.
+    insertRow(u"PlanMat"_s,
+              {{u"IDstroje"_s, u"F-1"_s}, {u"IDprof"_s, u"NAS"_s}, {u"ProfPC"_s, 4},
+               {u"KodMat"_s, u"M-1"_s}});
     auto &plan = diag->nxNasazPlan;
     // No to the question keeps everything.
     prompt.queueAnswer(Prompt::Answer::No);
@@ -252,6 +261,7 @@ TEST_P(DeploymentPlanRulesTest, DeletingAPlannedFixingRemovesItsPlanItemWithIt)
                            u"Nasazování z plánu odstraněno!"_s}));
     for (const QString &table : {u"NasazPlan"_s, u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s})
         EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM "_s + table).toInt(), 0) << table.toStdString();
+    EXPECT_EQ(scalar(u"SELECT ProfPC FROM PlanMat"_s).toInt(), 4);
 }
 
 TEST_P(DeploymentPlanRulesTest, APlannedFixingOfAnUnknownToolIsNotDeleted)
@@ -296,6 +306,71 @@ TEST_P(DeploymentPlanRulesTest, NamedInstallationsTakeTheMonthOfTheToolsLastStor
         EXPECT_EQ(plan[u"Datum12"_s].value(), month);
         plan.cancel();
     }
+}
+
+TEST_P(DeploymentPlanRulesTest, FixingsToolsAndProductsShowTheirNamesNotesAndStates)
+{
+    db().exec(u"UPDATE Stroje SET Poznamka = 'Horní díl', PripojenK = 'L-1', KodStav = 'VYR', "
+              "JeVystraha = ?, JeStop = ? WHERE EvidCislo = 'F-1'"_s,
+              {true, false});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"L-1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"Poznamka"_s, u"Hala 2"_s},
+               {u"JeVystraha"_s, false}, {u"JeStop"_s, true}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 12}, {u"Prijmeni"_s, u"Malý"_s}, {u"Jmeno"_s, u"Jan"_s},
+               {u"KodProfs"_s, u"NAS"_s}});
+    for (const auto &[code, name] : {std::pair{u"V-1"_s, u"Víko"_s}, std::pair{u"V-0"_s, u"Dno"_s}})
+        insertRow(u"Vyrobky"_s, {{u"KodVyr"_s, code}, {u"NazVyr"_s, name}, {u"Pozn"_s, QString(name + u" pozn"_s)}});
+    insertRow(u"VyrNastrojStr"_s,
+              {{u"KodVyr"_s, u"V-1"_s}, {u"EvcNastroj"_s, u"F-1"_s}, {u"EvcStroj"_s, u"L-1"_s},
+               {u"Pozn"_s, u"Chladit"_s}});
+    insertRow(u"NastrStroj"_s,
+              {{u"EvcNastroj"_s, u"F-1"_s}, {u"EvcStroj"_s, u"L-1"_s}, {u"Pozn"_s, u"Upínky B"_s}});
+    insertRow(u"VyrNastroj"_s, {{u"KodVyr"_s, u"V-1"_s}, {u"EvcNastroj"_s, u"F-1"_s}});
+    storeFixing(false);
+    db().exec(u"UPDATE NasazPlan SET ZodpOsoba = 12, DemNastr = 'F-1', DemVyr = 'V-0', "
+              "KodVyrPred = 'V-0'"_s);
+    auto &plan = diag->nxNasazPlan;
+    plan.refresh();
+    plan.first();
+    const std::pair<QString, QVariant> fixing[] = {
+        {u"NazevNastrojeCalc"_s, u"Forma"_s},     {u"PoznNastrCalc"_s, u"Horní díl"_s},
+        {u"AktPripojenK"_s, u"L-1"_s},           {u"AktKodStavNastroje"_s, u"VYR"_s},
+        {u"NazevStrojeCalc"_s, u"Lis"_s},        {u"PoznStrCalc"_s, u"Hala 2"_s},
+        {u"NazevDemNastrCalc"_s, u"Forma"_s},    {u"JmenoZodpOsobyLookUp"_s, u"Jan"_s},
+        {u"PrijmeniZodpOsobyLookUp"_s, u"Malý"_s}, {u"KodProfsLookUp"_s, u"NAS"_s},
+        {u"NazevVyrLookUp"_s, u"Víko"_s},        {u"PoznVyrCalc"_s, u"Víko pozn"_s},
+        {u"NazevDemVyrLookUp"_s, u"Dno"_s},      {u"NazevVyrPredLookUp"_s, u"Dno"_s},
+        {u"PoznVyrNastrStrCalc"_s, u"Chladit"_s}, {u"PoznNastrStrCalc"_s, u"Upínky B"_s},
+    };
+    for (const auto &[field, value] : fixing) {
+        SCOPED_TRACE(field.toStdString());
+        EXPECT_EQ(plan[field].value(), value);
+    }
+    // Another machine has no note for the tool on it, and an unknown one no name.
+    insertRow(u"NasazPlan"_s,
+              {{u"Datum"_s, fixingDay.addDays(1)}, {u"KodVyr"_s, u"V-1"_s},
+               {u"EvcNastroj"_s, u"F-1"_s}, {u"EvcStroj"_s, u"L-9"_s}});
+    plan.refresh();
+    plan.last();
+    EXPECT_TRUE(plan[u"NazevStrojeCalc"_s].isNull());
+    EXPECT_TRUE(plan[u"PoznNastrStrCalc"_s].isNull());
+    EXPECT_TRUE(plan[u"PoznVyrNastrStrCalc"_s].isNull());
+
+    auto &toolsOfProduct = diag->nxVyrNastroj;
+    toolsOfProduct.open();
+    EXPECT_EQ(toolsOfProduct[u"NazevNastrojeCalc"_s].asString(), u"Forma"_s);
+    EXPECT_EQ(toolsOfProduct[u"KodStavCalc"_s].asString(), u"VYR"_s);
+    EXPECT_EQ(toolsOfProduct[u"PripojenKcalc"_s].asString(), u"L-1"_s);
+    EXPECT_TRUE(toolsOfProduct[u"JeVystrahaCalc"_s].asBool());
+    EXPECT_FALSE(toolsOfProduct[u"JeStopCalc"_s].asBool());
+    EXPECT_EQ(toolsOfProduct[u"NazevVyrLookUp"_s].asString(), u"Víko"_s);
+    auto &machinesOfTool = diag->nxNastrStroj;
+    machinesOfTool.open();
+    EXPECT_EQ(machinesOfTool[u"NazevNastrojeCalc"_s].asString(), u"Forma"_s);
+    EXPECT_EQ(machinesOfTool[u"NazevStrojeCalc"_s].asString(), u"Lis"_s);
+    EXPECT_FALSE(machinesOfTool[u"JeVystrahaStrojCalc"_s].asBool());
+    EXPECT_TRUE(machinesOfTool[u"JeStopStrojCalc"_s].asBool());
 }
 
 TEST(DeploymentChecks, ProductMatchAndCalibrationStateReadAsTheyShould)

@@ -338,6 +338,34 @@ TEST_P(ProgramDiagnosticsTest, TheSharedBreakdownAnalysisFollowsTheCurrentReport
     }
 }
 
+TEST_P(ProgramDiagnosticsTest, TheProgramsModulesSumToolShopReportsAndListALocationsPlan)
+{
+    createTables({u"DenVykH"_s, u"DenVykR"_s, u"NapojDenVyk"_s, u"Plan"_s, u"Pracovnici"_s});
+    const QDateTime day(QDate(2024, 3, 26), QTime(0, 0));
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"F-1"_s}, {u"Nazev"_s, u"Forma"_s}});
+    insertRow(u"DenVykH"_s, {{u"OsobniCislo"_s, 7}, {u"Datum"_s, day}, {u"Smena"_s, u"R"_s}});
+    auto &diag = modules->get<TDMdiag>();
+    diag.fftDenVykH.open();
+    auto &rows = diag.fftDenVykR;
+    rows.open();
+    rows.append();
+    rows[u"EvidCislo"_s] = u"F-1"_s;
+    rows[u"CasStart"_s] = QTime(6, 0);
+    rows[u"CasKon"_s] = QTime(7, 15);
+    rows.post();
+    EXPECT_EQ(diag.fftDenVykH[u"SumDobaPraceCalc"_s].asTime(), QTime(1, 15));
+
+    insertRow(u"Plan"_s,
+              {{u"EvidCisloStroje"_s, u"F-1"_s},
+               {u"Nazev"_s, u"Forma"_s},
+               {u"DruhUdrzby"_s, u"0_KAL"_s},
+               {u"DatumP"_s, day},
+               {u"Umisteni"_s, u"Hala 1"_s}});
+    diag.qKerrit.setParam(u"vUmisteni"_s, u"Hala 1"_s);
+    diag.qKerrit.open();
+    EXPECT_EQ(diag.qKerrit.recordCount(), 1);
+}
+
 TEST(DiagnosticsInstallationsTest, TheSettingsNameInstallationsCommaSeparated)
 {
     QTemporaryDir folder;

@@ -6,6 +6,7 @@
 #include "core/modules/tdmdiag/MaintenanceEntryForm.h"
 #include "core/modules/tdmdiag/MaintenanceRegisterMarks.h"
 #include "core/modules/tdmdiag/MaintenanceSideRules.h"
+#include "core/services/Money.h"
 
 using namespace core::modules;
 using namespace Qt::StringLiterals;
@@ -44,7 +45,7 @@ protected:
                       u"DokProvUdr"_s,    u"DrUdrRights"_s, u"Udrzby"_s,      u"UdrzbyProfs"_s,
                       u"UdrzbyPrac"_s,    u"UdrzbyMat"_s,   u"UkonyUdrzby"_s, u"CisProstoj"_s,
                       u"PMcard"_s,        u"DotazBRC"_s,    u"ZkrOprava"_s,   u"StrExCiUd"_s,
-                      u"StrExUd"_s});
+                      u"StrExUd"_s,       u"Profese"_s,     u"TypyPrace"_s});
         insertRow(u"Uis"_s,
                   {{u"KODUIS"_s, 5},
                    {u"JMENOUIS"_s, u"NOVAK"_s},
@@ -363,6 +364,89 @@ TEST_P(MaintenanceSideRulesTest, ExtendedDataTakeOnlyTheSixFormatsAndValuesNeedT
     values[u"KodUdaje"_s] = u"D1"_s;
     values.post();
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM StrExUd WHERE EvidCisStroje = 'L-1'"_s).toInt(), 1);
+}
+
+TEST_P(MaintenanceSideRulesTest, WorkerRowsShowTheirWorkerMachineAndRecord)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"L-1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"ZodOsobaSafety"_s, 42}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 42},
+               {u"Prijmeni"_s, u"Dvořák"_s},
+               {u"Jmeno"_s, u"Petr"_s},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"HodSazba"_s, qlonglong(3500000)}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ZAM"_s}, {u"NazevProfs"_s, u"Zámečník"_s}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"OP"_s}, {u"Nazev"_s, u"Oprava"_s}});
+    db().exec(u"UPDATE Udrzby SET Zacatek = ?, Konec = ?, TypUdr = 'Oprava', Popis40 = 'Válec' "
+              "WHERE ProfPC = 2"_s,
+              {QTime(7, 30), QTime(9, 15)});
+    const QVariantMap row{{u"IDstroje"_s, u"L-1"_s}, {u"IDprof"_s, u"OPR"_s}, {u"ProfPC"_s, 2},
+                          {u"KodProfs"_s, u"ZAM"_s}, {u"OsobniCislo"_s, 42}};
+    insertRow(u"UdrzbyPrac"_s, row);
+    QVariantMap answers = row;
+    answers.insert(u"TypPr"_s, u"OP"_s);
+    insertRow(u"DotazBRC"_s, answers);
+
+    auto &workers = diag->fftUdrzbyPrac;
+    workers.open();
+    const std::pair<QString, QVariant> expected[] = {
+        {u"JmenoLookUp"_s, u"Petr"_s},
+        {u"PrijmeniLookUp"_s, u"Dvořák"_s},
+        {u"HodSazbaLookUp"_s, QVariant::fromValue(core::services::Money::fromUnits(3500000))},
+        {u"ProfsNazevLookUp"_s, u"Zámečník"_s},
+        {u"NazevStrojeLookUp"_s, u"Lis"_s},
+        {u"ZodOsobaSafetyCalc"_s, 42},
+        {u"ZacatekLookUp"_s, QTime(7, 30)},
+        {u"KonecLookUp"_s, QTime(9, 15)},
+        {u"TypUdrCalc"_s, u"Oprava"_s},
+        {u"Popis40Calc"_s, u"Válec"_s},
+    };
+    for (const auto &[field, value] : expected) {
+        SCOPED_TRACE(field.toStdString());
+        EXPECT_EQ(workers[field].value(), value);
+    }
+    auto &questionnaire = diag->fftDotazBRC;
+    questionnaire.open();
+    EXPECT_EQ(questionnaire[u"StrojNazevLookUp"_s].asString(), u"Lis"_s);
+    EXPECT_EQ(questionnaire[u"NazevPraceLookUp"_s].asString(), u"Oprava"_s);
+    diag->fftDotazBRCall.open();
+    EXPECT_EQ(diag->fftDotazBRCall[u"ZacatekLookUp"_s].asTime(), QTime(7, 30));
+    EXPECT_EQ(diag->fftDotazBRCall[u"KonecLookUp"_s].asTime(), QTime(9, 15));
+
+    // The module's own records lead to their professions and workers.
+    insertRow(u"UdrzbyProfs"_s,
+              {{u"IDstroje"_s, u"L-1"_s}, {u"IDprof"_s, u"OPR"_s}, {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s}});
+    auto &records = diag->fftUdrzbyAll;
+    records.open();
+    diag->fftUdrzbyProfs.open();
+    diag->fftUdrzbyPra.open();
+    EXPECT_EQ(records[u"ProfPC"_s].asInt(), 1);
+    EXPECT_TRUE(diag->fftUdrzbyProfs.isEmpty());
+    EXPECT_TRUE(diag->fftUdrzbyPra.isEmpty());
+    records.next();
+    EXPECT_EQ(diag->fftUdrzbyProfs.recordCount(), 1);
+    EXPECT_EQ(diag->fftUdrzbyPra[u"OsobniCislo"_s].asInt(), 42);
+}
+
+TEST_P(MaintenanceSideRulesTest, ExtendedDataShowTheirDefinitionsNameFormatAndUnit)
+{
+    createTables({u"StrExVybSkup"_s});
+    insertRow(u"StrExCiUd"_s,
+              {{u"KodUdaje"_s, u"TLAK"_s},
+               {u"NazevUdaje"_s, u"Tlak oleje"_s},
+               {u"Format"_s, u"Num"_s},
+               {u"MJ"_s, u"bar"_s}});
+    insertRow(u"StrExVybSkup"_s, {{u"SkupUdaju"_s, u"HYD"_s}, {u"KodUdaje"_s, u"TLAK"_s}});
+    insertRow(u"StrExUd"_s, {{u"EvidCisStroje"_s, u"L-1"_s}, {u"KodUdaje"_s, u"TLAK"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    diag->nxStrExVybSkup.open();
+    EXPECT_EQ(diag->nxStrExVybSkup[u"NazevUdajeLookUp"_s].asString(), u"Tlak oleje"_s);
+    EXPECT_EQ(diag->nxStrExVybSkup[u"FormatLookUp"_s].asString(), u"Num"_s);
+    dm->fftStroje.open();
+    diag->nxStrExUd.open();
+    EXPECT_EQ(diag->nxStrExUd[u"MJLookUp"_s].asString(), u"bar"_s);
 }
 
 } // namespace

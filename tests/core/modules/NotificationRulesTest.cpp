@@ -139,6 +139,52 @@ TEST_P(NotificationRulesTest, RenumberingOntoOrAwayFromANumberOfTheOtherKindIsRe
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM FiltrPager WHERE PorFP IN (5, 9)"_s).toInt(), 2);
 }
 
+TEST_P(NotificationRulesTest, ATypedNumberOfEitherKindMustNotBeTheOtherKinds)
+{
+    storeRule(5);
+    insertRow(u"FiltrDenikDg"_s, {{u"Por"_s, 8}, {u"Filtr"_s, 0}});
+    auto &rules = diag->nxFiltrPager;
+    rules.open();
+    rules.append();
+    EXPECT_THROW(rules[u"PorFP"_s] = 8, core::data::Abort);
+    EXPECT_EQ(prompt.lastText(), u"Číslo 8 již má pravidlo deníku diagnostik. Zvolte jiné číslo."_s);
+    rules[u"PorFP"_s] = 12;
+    rules.cancel();
+
+    auto &logRules = diag->nxFiltrDenikDg;
+    logRules.open();
+    struct Case
+    {
+        bool newRule;
+        int to;
+        bool refused;
+    };
+    // A log rule moves no recipients: leaving its number is free, taking a
+    // notification rule's is not.
+    const Case cases[] = {{true, 5, true}, {true, 11, false}, {false, 5, true}, {false, 9, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.to) + (c.newRule ? " new" : " renumbered"));
+        prompt.clear();
+        if (c.newRule) {
+            logRules.append();
+        } else {
+            logRules.refresh();
+            ASSERT_TRUE(logRules.findKey({8}));
+            logRules.edit();
+        }
+        if (c.refused) {
+            EXPECT_THROW(logRules[u"Por"_s] = c.to, core::data::Abort);
+            EXPECT_EQ(prompt.texts(),
+                      QStringList{u"Číslo %1 již má pravidlo hlášení. Zvolte jiné číslo."_s.arg(c.to)});
+        } else {
+            logRules[u"Por"_s] = c.to;
+            EXPECT_TRUE(prompt.texts().isEmpty());
+        }
+        logRules.cancel();
+    }
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM FiltrDenikDg WHERE Por = 8"_s).toInt(), 1);
+}
+
 TEST_P(NotificationRulesTest, SwitchingARuleSwitchesItsRecipientsWithOneMessageEach)
 {
     storeRule(5);

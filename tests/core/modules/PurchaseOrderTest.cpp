@@ -9,6 +9,7 @@
 #include "core/schema/tables/SchemaTables.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 using namespace core::modules;
@@ -24,10 +25,9 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"MatCis"_s, u"Partneri"_s,
-                      u"RadyObj"_s, u"UisRadyObj"_s, u"PostSchObj"_s, u"ObjH"_s, u"ObjR"_s,
-                      u"ObjParam"_s, u"Kurzy"_s, u"MatDod"_s, u"PohNastr"_s, u"Stroje"_s,
-                      u"CisDrPnastr"_s});
+        createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"MatCis"_s, u"Partneri"_s, u"RadyObj"_s,
+                      u"UisRadyObj"_s, u"PostSchObj"_s, u"ObjH"_s, u"ObjR"_s, u"ObjParam"_s,
+                      u"Kurzy"_s, u"MatDod"_s, u"PohNastr"_s, u"Stroje"_s, u"CisDrPnastr"_s});
         insertRow(u"Param"_s, {{u"AdrKod"_s, u"K1"_s}});
         modules->create<TDM>();
         modules->create<TDM2>();
@@ -55,13 +55,15 @@ TEST(OrderNumberPatternTest, DatePatternsAndPositions)
 {
     const QDate day(2024, 3, 5);
     const std::pair<QString, QString> dates[] = {
-        {u"RRRR"_s, u"2024"_s},       {u"RR"_s, u"24"_s},         {u"MMRR"_s, u"0324"_s},
-        {u"RRMM"_s, u"2403"_s},       {u"DDMMRR"_s, u"050324"_s}, {u"DDMMRRRR"_s, u"05032024"_s},
-        {u"RRMMDD"_s, u"240305"_s},   {u"RRRRMMDD"_s, u"20240305"_s}, {u"MMRRRR"_s, QString()},
-        {QString(), QString()},
+        {u"RRRR"_s, u"2024"_s},     {u"RR"_s, u"24"_s},
+        {u"MMRR"_s, u"0324"_s},     {u"RRMM"_s, u"2403"_s},
+        {u"DDMMRR"_s, u"050324"_s}, {u"DDMMRRRR"_s, u"05032024"_s},
+        {u"RRMMDD"_s, u"240305"_s}, {u"RRRRMMDD"_s, u"20240305"_s},
+        {u"MMRRRR"_s, QString()},   {QString(), QString()},
     };
     for (const auto &[pattern, text] : dates)
-        EXPECT_EQ(tdmobj::OrderNumberPattern::datePart(pattern, day), text) << pattern.toStdString();
+        EXPECT_EQ(tdmobj::OrderNumberPattern::datePart(pattern, day), text)
+            << pattern.toStdString();
 
     struct Case
     {
@@ -74,8 +76,8 @@ TEST(OrderNumberPatternTest, DatePatternsAndPositions)
         {1, 1, 2, QString()},     {0, 2, 3, QString()},
     };
     for (const Case &c : orders) {
-        tdmobj::OrderNumberPattern p{true, u"T"_s, true, u"RRRR"_s, c.text, c.date, c.counter,
-                                     u"-"_s, u"/"_s};
+        tdmobj::OrderNumberPattern p{true,   u"T"_s,    true,   u"RRRR"_s, c.text,
+                                     c.date, c.counter, u"-"_s, u"/"_s};
         EXPECT_EQ(p.compose(u"C"_s, day), c.number) << c.text << c.date << c.counter;
     }
     const std::tuple<int, bool, int, QString> counters[] = {
@@ -95,11 +97,15 @@ TEST_P(PurchaseOrderTest, SeriesNumbersOrdersAndAdvancesTheCounterWithTheStoredO
     const Case cases[] = {
         {"defaults", {}, u"Obj/2024/1"_s},
         {"zero-filled",
-         {{u"VzorText"_s, u"OBJ"_s}, {u"DalsiIntCis"_s, 15}, {u"VzorCisObjNuly"_s, true},
+         {{u"VzorText"_s, u"OBJ"_s},
+          {u"DalsiIntCis"_s, 15},
+          {u"VzorCisObjNuly"_s, true},
           {u"Oddelovac1"_s, u"-"_s}},
          u"OBJ-2024/00015"_s},
         {"no text",
-         {{u"JeText"_s, false}, {u"DalsiIntCis"_s, 15}, {u"VzorCisObjNuly"_s, true},
+         {{u"JeText"_s, false},
+          {u"DalsiIntCis"_s, 15},
+          {u"VzorCisObjNuly"_s, true},
           {u"Oddelovac1"_s, u"-"_s}},
          u"-2024/00015"_s},
         {"unknown date pattern", {{u"VzorDatum"_s, u"MMRRRR"_s}}, u"Obj//1"_s},
@@ -137,10 +143,13 @@ TEST_P(PurchaseOrderTest, SeriesNumbersOrdersAndAdvancesTheCounterWithTheStoredO
 TEST_P(PurchaseOrderTest, SharedCountersAndTheExhaustedCounter)
 {
     const int shared = addSeries({{u"DalsiIntCis"_s, 40}});
-    const int a = addSeries({{u"Vzorec"_s, u"A"_s}, {u"IDcisRady"_s, shared}, {u"VzorText"_s, u"A"_s}});
-    const int b = addSeries({{u"Vzorec"_s, u"B"_s}, {u"IDcisRady"_s, shared}, {u"VzorText"_s, u"B"_s}});
+    const int a =
+        addSeries({{u"Vzorec"_s, u"A"_s}, {u"IDcisRady"_s, shared}, {u"VzorText"_s, u"A"_s}});
+    const int b =
+        addSeries({{u"Vzorec"_s, u"B"_s}, {u"IDcisRady"_s, shared}, {u"VzorText"_s, u"B"_s}});
     dm->fftObjH.open();
-    for (const auto &[series, number] : {std::pair{a, u"A/2024/40"_s}, std::pair{b, u"B/2024/41"_s}}) {
+    for (const auto &[series, number] :
+         {std::pair{a, u"A/2024/40"_s}, std::pair{b, u"B/2024/41"_s}}) {
         dm->shared().AktRadaObj = series;
         dm->fftObjH.append();
         dm->fftObjH[u"Partner"_s] = 1;
@@ -188,8 +197,12 @@ TEST_P(PurchaseOrderTest, TwoWorkstationsNeverShareANumber)
 
 TEST_P(PurchaseOrderTest, RowsKeepTheQuantityOnOrderAndAnOrderGoesWhole)
 {
-    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"M1"_s}, {u"NazevMat"_s, u"Ložisko"_s},
-                            {u"MaxLimit"_s, 12.0}, {u"MinLimit"_s, 2.0}, {u"Mnozstvi"_s, 4.5}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"M1"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"MaxLimit"_s, 12.0},
+               {u"MinLimit"_s, 2.0},
+               {u"Mnozstvi"_s, 4.5}});
     dm->shared().AktRadaObj = addSeries({});
     auto &order = dm->fftObjH;
     order.open();
@@ -213,6 +226,24 @@ TEST_P(PurchaseOrderTest, RowsKeepTheQuantityOnOrderAndAnOrderGoesWhole)
     rows[u"Mnozstvi"_s] = 8.0;
     rows.post();
     EXPECT_DOUBLE_EQ(onOrder(), 8.0);
+    // Another material on the stored row takes the row's quantity with it.
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"M2"_s}, {u"NazevMat"_s, u"Těsnění"_s}});
+    const auto onOrderOf = [&](const QString &code) {
+        return scalar(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = ?"_s, {code}).toDouble();
+    };
+    rows.edit();
+    rows[u"KodMat"_s] = u"M2"_s;
+    rows[u"Mnozstvi"_s] = 8.0;
+    rows.post();
+    EXPECT_DOUBLE_EQ(onOrderOf(u"M1"_s), 0.0);
+    EXPECT_DOUBLE_EQ(onOrderOf(u"M2"_s), 8.0);
+    rows.edit();
+    rows[u"KodMat"_s] = u"M1"_s;
+    rows[u"Mnozstvi"_s] = 8.0;
+    rows.post();
+    EXPECT_DOUBLE_EQ(onOrderOf(u"M2"_s), 0.0);
+    EXPECT_DOUBLE_EQ(onOrder(), 8.0);
+
     rows.append();
     EXPECT_EQ(rows[u"Por"_s].asInt(), 2);
     EXPECT_THROW(rows[u"KodMat"_s] = u"NONE"_s, core::data::Abort);
@@ -274,6 +305,87 @@ TEST_P(PurchaseOrderTest, InactiveSeriesAreHiddenAndASeriesGoesWithItsUsersAndCh
         EXPECT_EQ(users[u"JePlatny"_s].asBool(), main);
     }
     users.post();
+}
+
+TEST_P(PurchaseOrderTest, NewOrderDefaultsDateChecksAndFollowUps)
+{
+    db().exec(u"UPDATE Param SET Currency = ?"_s, {u"Kč"_s});
+    insertRow(u"Kurzy"_s,
+              {{u"Mena"_s, u"CZK"_s},
+               {u"Od"_s, QDate(2024, 1, 1)},
+               {u"Do"_s, QDate(2024, 12, 31)},
+               {u"Kurz"_s, 1.0}});
+    insertRow(
+        u"PohNastr"_s,
+        {{u"EvidCislo"_s, u"N-1"_s}, {u"Stav"_s, u"oprava"_s}, {u"DatPoh"_s, QDate(2024, 3, 20)}});
+    const QVariant movement = scalar(u"SELECT MAX(PorPoh) FROM PohNastr"_s);
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"M1"_s}, {u"NazevMat"_s, u"Ložisko"_s}});
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"M1"_s},
+               {u"Partner"_s, 1},
+               {u"DodKod"_s, u"6204-2RS"_s},
+               {u"DodNazev"_s, u"Ložisko kryté"_s},
+               {u"Pozn"_s, u"balení po 10"_s}});
+    dm->shared().AktRadaObj = addSeries({});
+    auto &order = dm->fftObjH;
+    order.open();
+    order.append();
+    EXPECT_EQ(order[u"Mena"_s].asString(), u"CZK"_s);
+    EXPECT_EQ(prompt.lastText(), u"Akt.kurz CZK pro přepočet je 1"_s);
+    EXPECT_DOUBLE_EQ(order[u"NabKurz"_s].asFloat(), 1.0);
+    EXPECT_EQ(order[u"PlnitOd"_s].asDate(), QDate(2024, 3, 26));
+
+    // A refused date keeps the old one.
+    struct Check
+    {
+        QString field;
+        QDate date;
+        QString message;
+    };
+    const Check checks[] = {
+        {u"PlnitOd"_s, QDate(2024, 3, 25), u"Nelze!\r\nPlnitOd < DatVyst"_s},
+        {u"PlnitDo"_s, QDate(2024, 3, 20), u"Nelze!\r\nPlnitDo < PlnitOd"_s},
+        {u"Termin"_s, QDate(2024, 3, 1),
+         u"Nelze!\r\nTermin < DatVyst\r\n"_s
+             + QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat) + u" < "_s
+             + QLocale().toString(QDate(2024, 3, 26), QLocale::ShortFormat)},
+    };
+    for (const Check &c : checks) {
+        SCOPED_TRACE(c.field.toStdString());
+        const QVariant before = order[c.field].value();
+        EXPECT_THROW(order[c.field] = c.date, core::data::Abort);
+        EXPECT_EQ(prompt.lastText(), c.message);
+        EXPECT_EQ(order[c.field].value(), before);
+    }
+    order[u"Partner"_s] = 1;
+    order[u"PlnitDo"_s] = QDate(2024, 5, 31);
+    order[u"PorPoh"_s] = movement;
+    order.post();
+    EXPECT_EQ(order[u"Termin"_s].asDate(), QDate(2024, 5, 31));
+    EXPECT_EQ(scalar(u"SELECT CisObj FROM PohNastr"_s), order[u"CisObj"_s].value());
+
+    // Rows take the supplier's data and note; a new delivery date and state
+    // reach every row.
+    auto &rows = dm->fftObjR;
+    rows.open();
+    for (int i = 0; i < 2; ++i) {
+        rows.append();
+        EXPECT_EQ(rows[u"Termin"_s].asDate(), QDate(2024, 5, 31));
+        rows[u"KodMat"_s] = u"M1"_s;
+        EXPECT_EQ(rows[u"DodKod"_s].asString(), u"6204-2RS"_s);
+        EXPECT_EQ(rows[u"DodNazev"_s].asString(), u"Ložisko kryté"_s);
+        EXPECT_EQ(rows[u"Popis"_s].asString(), u"balení po 10"_s);
+        rows[u"Mnozstvi"_s] = 1.0;
+        rows.post();
+    }
+    order.edit();
+    order[u"Termin"_s] = QDate(2024, 6, 10);
+    order[u"JeStorno"_s] = true;
+    order.post();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM ObjR WHERE Termin = ? AND JeStorno = ?"_s,
+                     {QDate(2024, 6, 10), true})
+                  .toInt(),
+              2);
 }
 
 } // namespace

@@ -155,6 +155,31 @@ TEST_P(ToolShopReportRulesTest, TheReportTotalFollowsPostsAndDeletes)
     EXPECT_EQ(total(), QTime(0, 0));
 }
 
+TEST_P(ToolShopReportRulesTest, ARowStoredThroughTheWholeTableSumsItsOwnReport)
+{
+    writeRow(QTime(6, 0), QTime(8, 0));
+    // Another worker's report, written while the header stands on the first.
+    auto &all = diag->fftDenVykRAll;
+    all.open();
+    all.append();
+    all[u"OsobniCislo"_s] = 8;
+    all[u"Datum"_s] = reportDay;
+    all[u"Smena"_s] = u"R"_s;
+    all[u"EvidCislo"_s] = u"F-1"_s;
+    all[u"DatKon"_s] = reportDay;
+    all[u"CasStart"_s] = QTime(10, 0);
+    all[u"CasKon"_s] = QTime(10, 45);
+    all.post();
+    EXPECT_EQ(scalar(u"SELECT PorVyk FROM DenVykR WHERE OsobniCislo = 8"_s).toInt(), 1);
+    EXPECT_EQ(total(), QTime(0, 45));
+    // Back on the first report's rows, its own total again.
+    diag->fftDenVykR.first();
+    diag->fftDenVykR.edit();
+    diag->fftDenVykR[u"CasKon"_s] = QTime(9, 0);
+    diag->fftDenVykR.post();
+    EXPECT_EQ(total(), QTime(3, 0));
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(ToolShopReportRulesTest);

@@ -5,6 +5,8 @@
 #include "core/data/TableDataset.h"
 #include "shell/FormEditorOpener.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DesignObjectTree.h"
+#include "ui/forms/StoredColourCombo.h"
 #include "ui/forms/TfrmFormCaption.h"
 #include "ui/overrides/AnchorLayout.h"
 #include "ui/overrides/FormCaptionPass.h"
@@ -256,6 +258,47 @@ TEST_P(FormEditorTest, OneFontForEveryRowOfAView)
         EXPECT_EQ(value(name, u"FStyle"_s).toInt(), 2);
     }
     EXPECT_NE(value(u"DBEdit1"_s, u"FSize"_s).toInt(), 13);
+}
+
+TEST_P(FormEditorTest, DraggingAnItemOfTheObjectTreePicksItsControlOnTheScreen)
+{
+    EXPECT_TRUE(editor->objectTree()->dragEnabled());
+    Q_EMIT editor->objectTree()->dragEnded(u"DBEdit1"_s);
+    EXPECT_EQ(editor->overlay()->selected(), fixture.control(u"DBEdit1"_s));
+    Q_EMIT editor->objectTree()->dragEnded(u"frmTest"_s);
+    EXPECT_EQ(editor->overlay()->selected(), nullptr) << "no control of that name";
+}
+
+TEST_P(FormEditorTest, TheColourComboShowsAnyStoredColourAndStoresTheChosenOne)
+{
+    go(View::Labels, u"Label1"_s);
+    rows(View::Labels).edit();
+    rows(View::Labels).field(u"Color"_s).setValue(0x123456);
+    rows(View::Labels).post();
+    ui::forms::DatasetGrid &grid = editor->grid(View::Labels);
+    const auto cellOf = [&](const QString &field) {
+        return grid.model()->index(rows(View::Labels).recNo(), rows(View::Labels).field(field).index());
+    };
+    grid.setCurrentIndex(cellOf(u"Color"_s));
+    ui::forms::StoredColourCombo *combo = editor->colourCombo(View::Labels);
+    ASSERT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->storedColour(), 0x123456) << "a colour outside the offered ones";
+    EXPECT_TRUE(combo->currentText().isEmpty()) << "swatches carry no names";
+
+    const int red = combo->findData(0x0000FF);
+    combo->setCurrentIndex(red);
+    Q_EMIT combo->activated(red);
+    EXPECT_EQ(value(u"Label1"_s, u"Color"_s).toInt(), 0x0000FF);
+
+    // Keys typed on the anchors cell go to its list; Tab puts both away.
+    grid.setCurrentIndex(cellOf(u"Anchors"_s));
+    QListWidget *anchors = editor->anchorsList(View::Labels);
+    ASSERT_TRUE(anchors->isVisible());
+    QTest::keyClick(&grid, Qt::Key_B, {}, 10);
+    EXPECT_EQ(anchors->currentRow(), 3) << "Bottom";
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_FALSE(anchors->isVisible());
+    EXPECT_FALSE(combo->isVisible());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/plan/RangeDeletion.h"
 #include "core/modules/tdmdiag/DeploymentScreen.h"
 
 #include <QLocale>
@@ -49,6 +50,8 @@ DeploymentPlanRules::DeploymentPlanRules(TDMdiag &dm)
           dm.context().connection, dm.context().table(u"NasazPlan"_s), u"tblNasazPlanDen"_s))
     , m_fixings(std::make_unique<data::TableDataset>(
           dm.context().connection, dm.context().table(u"NasazPlan"_s), u"tblNasazPlanDel"_s))
+    , m_material(std::make_unique<data::TableDataset>(
+          dm.context().connection, dm.context().table(u"PlanMat"_s), u"tblPlanMatDel"_s))
 {
     m_sameDay->setIndexName(u"byEvcStroj"_s);
     m_sameDay->setReadOnly(true);
@@ -71,19 +74,7 @@ DeploymentPlanRules::DeploymentPlanRules(TDMdiag &dm)
     }
     plan[u"Datum"_s].onChange = [this](Field &day) { dayChanged(day); };
 
-    using Spec = tdm::LookupSources::Spec;
     const FieldType text = FieldType::String;
-    const Spec lookUps[] = {
-        {u"NazevNastrojeCalc"_s, text, 50, u"Stroje"_s, u"byEvidCisloAsc"_s, u"EvcNastroj"_s,
-         u"Nazev"_s},
-        {u"NazevStrojeCalc"_s, text, 50, u"Stroje"_s, u"byEvidCisloAsc"_s, u"EvcStroj"_s,
-         u"Nazev"_s},
-        {u"NazevDemNastrCalc"_s, text, 50, u"Stroje"_s, u"byEvidCisloAsc"_s, u"DemNastr"_s,
-         u"Nazev"_s},
-        {u"NazevVyrLookUp"_s, text, 100, u"Vyrobky"_s, u"byDefault"_s, u"KodVyr"_s, u"NazVyr"_s},
-    };
-    for (const Spec &spec : lookUps)
-        m_sources.addLookup(plan, spec);
     plan.addCalculatedField(u"ShodaVyrobku"_s, text, 10);
     plan.addCalculatedField(u"StavDleDatumu"_s, text, 12);
     plan.events.onCalcFields = [](Dataset &row) {
@@ -115,6 +106,8 @@ void DeploymentPlanRules::setUpOrders(TDMdiag &dm)
     dm.tblPlanProfs.setMaster(&dm.tblPlan, u"EvidCisloStroje;DruhUdrzby;PC"_s);
     dm.tblPlanPrac.setIndexName(u"byDefault"_s);
     dm.tblPlanPrac.setMaster(&dm.tblPlanProfs, u"IDstroje;IDprof;ProfPC;KodProfs"_s);
+    m_material->setIndexName(u"byDefault"_s);
+    m_material->setMaster(&dm.tblPlan, u"EvidCisloStroje;DruhUdrzby;PC"_s);
     dm.nxSestavyNastroju.setIndexName(u"byDefault"_s);
     dm.nxSestavyNastrojuZmeny.setIndexName(u"byDefault"_s);
 }
@@ -316,17 +309,16 @@ void DeploymentPlanRules::removePlanItem(Dataset &row)
     {
         auto transaction = joinOrBegin(m_dm.context().connection);
         if (plan.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s, key)) {
+            // The item's professions (their workers follow in the store) and
+            // material go with it.
             data::TableDataset &item = m_dm.tblPlan;
-            data::TableDataset &professions = m_dm.tblPlanProfs;
             item.open();
-            professions.open();
             if (item.findKey(key)) {
-                while (!professions.isEmpty()) {
-                    professions.first();
-                    professions.remove();
+                for (data::TableDataset *resources : {&m_dm.tblPlanProfs, m_material.get()}) {
+                    plan::deleteAllRecords(*resources, m_dm.context().connection);
+                    resources->close();
                 }
             }
-            professions.close();
             item.close();
             plan.remove();
             removed = true;

@@ -51,6 +51,7 @@ private:
     tdm::LookupSources m_sources;
     std::unique_ptr<data::TableDataset> m_sameDay;
     std::unique_ptr<data::TableDataset> m_fixings;
+    std::unique_ptr<data::TableDataset> m_material;
 };
 
 } // namespace core::modules::tdmdiag

@@ -4,6 +4,7 @@
 #include "core/data/Field.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdm/LookupSources.h"
 
 namespace core::modules::tdmdiag {
 
@@ -33,6 +34,13 @@ DiagnosticLogRules::DiagnosticLogRules(TDMdiag &dm)
     dm.nxDGoOdecty.setIndexName(u"byDefault"_s);
     dm.nxDGoOdectyS.setIndexName(u"byDefault"_s);
     dm.nxDGoOdectyS.setMaster(&dm.nxDGoStavy, u"EvidCislo;Diagnostika"_s);
+    // Its writers (the screens and the reading imports) handle its store
+    // errors themselves.
+    dm.nxDGoOdecty.events.onPostError = nullptr;
+
+    for (data::TableDataset *machine : {&dm.fftDenikDgAll, &dm.nxDGoStavy, &dm.nxDGoOdecty})
+        dm.lookUpSources().addLookup(*machine, u"NazevLookUp"_s, u"Stroje"_s, u"byEvidCisloAsc"_s,
+                                     u"EvidCislo"_s, u"Nazev"_s);
 
     for (data::TableDataset *log : {&dm.fftDenikDgAll, &dm.nxDGoOdecty}) {
         (*log)[u"StavDg"_s].onChange = &DiagnosticLogRules::stateChanged;

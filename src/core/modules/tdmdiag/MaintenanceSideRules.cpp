@@ -237,6 +237,16 @@ bool MaintenanceSideRules::isDataFormat(const QString &format)
 
 void MaintenanceSideRules::setUpExtendedData()
 {
+    const QString definitions = u"StrExCiUd"_s;
+    m_sources.addLookups(m_dm.nxStrExVybSkup,
+                         {
+                             {u"NazevUdajeLookUp"_s, definitions, u"byDefault"_s, u"KodUdaje"_s,
+                              u"NazevUdaje"_s},
+                             {u"FormatLookUp"_s, definitions, u"byDefault"_s, u"KodUdaje"_s,
+                              u"Format"_s},
+                         });
+    m_sources.addLookup(m_dm.nxStrExUd, u"MJLookUp"_s, definitions, u"byDefault"_s,
+                        u"KodUdaje"_s, u"MJ"_s);
     m_dm.nxStrExCiUd[u"Format"_s].onChange = [this](Field &format) {
         if (isDataFormat(format.asString()))
             return;

@@ -74,6 +74,9 @@ void NotificationRules::setUpRules()
     m_dm.nxFiltrDenikDg.events.onNewRecord = [this](Dataset &rule) {
         rule[u"Por"_s] = nextRuleNumber();
     };
+    m_dm.nxFiltrDenikDg[u"Por"_s].onValidate = [this](Field &number, const QVariant &value) {
+        checkLogRuleNumber(number, value);
+    };
 }
 
 void NotificationRules::setUpRecipients()
@@ -157,17 +160,32 @@ bool NotificationRules::numberHeldBy(const QString &table, const QString &column
 void NotificationRules::checkRenumber(Field &number, const QVariant &value)
 {
     const Dataset &rule = number.dataset();
-    if (rule.state() != Dataset::State::Edit || value == number.oldValue() || value.isNull())
+    const bool renumbered = rule.state() == Dataset::State::Edit && value != number.oldValue();
+    // A number typed on a new rule is checked like a renumbering.
+    if ((!renumbered && rule.state() != Dataset::State::Insert) || value.isNull())
         return;
     if (numberHeldBy(u"FiltrDenikDg"_s, u"Por"_s, value))
         data::refuse(m_dm.context().prompt,
                      TDMdiag::tr("Číslo %1 již má pravidlo deníku diagnostik. Zvolte jiné číslo.")
                          .arg(value.toInt()));
-    if (numberHeldBy(u"FiltrDenikDg"_s, u"Por"_s, number.oldValue()))
+    if (renumbered && numberHeldBy(u"FiltrDenikDg"_s, u"Por"_s, number.oldValue()))
         data::refuse(m_dm.context().prompt,
                      TDMdiag::tr("Číslo %1 má i pravidlo deníku diagnostik; jeho příjemce nelze "
                                  "přečíslovat.")
                          .arg(number.oldValue().toInt()));
+}
+
+// A diagnostic-log rule moves no recipients, so only a number a notification
+// rule holds is refused.
+void NotificationRules::checkLogRuleNumber(Field &number, const QVariant &value)
+{
+    const Dataset &rule = number.dataset();
+    if (value.isNull() || (rule.state() == Dataset::State::Edit && value == number.oldValue()))
+        return;
+    if (numberHeldBy(u"FiltrPager"_s, u"PorFP"_s, value))
+        data::refuse(m_dm.context().prompt,
+                     TDMdiag::tr("Číslo %1 již má pravidlo hlášení. Zvolte jiné číslo.")
+                         .arg(value.toInt()));
 }
 
 void NotificationRules::storeRuleChanges(Dataset &rule)

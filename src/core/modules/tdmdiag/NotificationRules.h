@@ -36,6 +36,7 @@ private:
     void setUpRecipients();
     void setUpPositions();
     void checkRenumber(data::Field &number, const QVariant &value);
+    void checkLogRuleNumber(data::Field &number, const QVariant &value);
     void storeRuleChanges(data::Dataset &rule);
     void storePositionChanges(data::Dataset &position);
     bool numberHeldBy(const QString &table, const QString &column, const QVariant &number) const;

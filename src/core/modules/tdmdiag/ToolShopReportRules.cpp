@@ -3,6 +3,8 @@
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/DayFraction.h"
 
@@ -46,6 +48,7 @@ ToolShopReportRules::ToolShopReportRules(TDMdiag &dm)
     dm.fftPlanStroj.setFiltered(true);
     attach(rows);
     attach(dm.fftDenVykRAll);
+    setUpTotal(dm);
 
     using Spec = tdm::LookupSources::Spec;
     const FieldType text = FieldType::String;
@@ -188,13 +191,33 @@ void ToolShopReportRules::updateWorkingTime(Dataset &row)
         row[u"DobaPrace"_s] = services::timeOfFraction(*time);
 }
 
+// The rows' report, not the header's current one: a row stored through the
+// whole-table cursor sums its own report.
+void ToolShopReportRules::setUpTotal(TDMdiag &dm)
+{
+    const db::Dialect &dialect = dm.context().connection.dialect();
+    const auto id = [&dialect](const QString &name) { return dialect.identifier(name); };
+    dm.Query.setSql(u"SELECT %1 FROM %2 WHERE %3 = :OsobniCislo AND %4 = :Datum AND %5 = :Smena"_s
+                        .arg(id(u"DobaPrace"_s), id(u"DenVykR"_s), id(u"OsobniCislo"_s),
+                             id(u"Datum"_s), id(u"Smena"_s)));
+    dm.Query.declareField(u"DobaPrace"_s, FieldType::Time);
+}
+
 void ToolShopReportRules::sumReport(const QVariantList &report)
 {
     double total = 0;
-    if (rowsOf(report) > 0) {
-        data::TableDataset &rows = m_sources.cursor(u"DenVykR"_s, u"byDefault"_s);
-        for (rows.first(); !rows.eof(); rows.next())
-            total += services::fractionOfDay(rows[u"DobaPrace"_s].asTime());
+    if (!report.contains(QVariant())) {
+        data::QueryDataset &times = m_dm.Query;
+        // New parameters read an open query again; the same ones need a refresh.
+        if (times.isActive() && times.params() == report) {
+            times.refresh();
+        } else {
+            times.setParams(report);
+            if (!times.isActive())
+                times.open();
+        }
+        for (times.first(); !times.eof(); times.next())
+            total += services::fractionOfDay(times[u"DobaPrace"_s].asTime());
     }
     m_dm.SumDobaPrace = total;
     if (m_dm.fftDenVykH.isActive())

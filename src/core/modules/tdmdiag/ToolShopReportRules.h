@@ -35,6 +35,7 @@ public:
 
 private:
     void attach(data::TableDataset &rows);
+    static void setUpTotal(TDMdiag &dm);
     void newRow(data::Dataset &row);
     void checkTool(data::Field &number, const QString &index, const QString &refusal);
     static std::optional<double> workingTimeOf(const data::Dataset &row);

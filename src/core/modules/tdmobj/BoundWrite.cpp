@@ -29,4 +29,11 @@ void boundWrite(db::Connection &connection, const QString &table, const QString 
     data::TableWrites::of(connection).announce(table, nullptr);
 }
 
+int nextRowNumber(db::Connection &connection, const QString &table, const QString &documentField,
+                  const QVariant &document)
+{
+    const QString sql = u"SELECT MAX({Por}) FROM {%1} WHERE {%2} = ?"_s.arg(table, documentField);
+    return connection.scalar(quotedSql(connection, sql), {document}).toInt() + 1;
+}
+
 } // namespace core::modules::tdmobj

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
+
 #include <QString>
 #include <QVariantList>
 
-namespace core::db {
-class Connection;
-}
+#include <optional>
 
 namespace core::modules::tdmobj {
 
@@ -17,5 +19,29 @@ void boundWrite(db::Connection &connection, const QString &table, const QString 
 
 // The statement with its `{Name}` identifiers quoted for the backend.
 QString quotedSql(const db::Connection &connection, const QString &sql);
+
+// The number a new row of a document gets: the highest Por of the stored rows
+// of table whose documentField holds document, plus 1 (1 for the first row).
+int nextRowNumber(db::Connection &connection, const QString &table, const QString &documentField,
+                  const QVariant &document);
+
+// Runs writes in a transaction of their own, or in the caller's when one runs.
+template<typename Writes>
+void inTransaction(db::Connection &connection, Writes writes)
+{
+    std::optional<db::Transaction> write;
+    if (!connection.inTransaction())
+        write.emplace(connection);
+    writes();
+    if (write)
+        write->commit();
+}
+
+// Opens the cursor, or reads it again when it is open: rules read what other
+// workstations stored meanwhile.
+inline void openFresh(data::TableDataset &cursor)
+{
+    cursor.isActive() ? cursor.refresh() : cursor.open();
+}
 
 } // namespace core::modules::tdmobj

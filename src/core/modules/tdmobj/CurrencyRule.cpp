@@ -49,7 +49,8 @@ void CurrencyRule::homePriceChanged(data::Field &price)
     const double rate = m_header[u"NabKurz"_s].asFloat();
     if (rate <= 0 || m_header[u"JeCenaCM"_s].asBool())
         return;
-    price.dataset()[u"NabCenaCM"_s].setValue(foreignPrice(price.asMoney(), rate, ratePerHomeUnit()));
+    price.dataset()[u"NabCenaCM"_s].setValue(
+        foreignPrice(price.asMoney(), rate, ratePerHomeUnit()));
 }
 
 void CurrencyRule::foreignPriceChanged(data::Field &price)
@@ -78,9 +79,11 @@ void CurrencyRule::rateChanged()
     for (m_rows.first(); !m_rows.eof(); m_rows.next()) {
         m_rows.edit();
         if (fromForeign)
-            m_rows[u"NabCenaKc"_s].setValue(homePrice(m_rows[u"NabCenaCM"_s].asMoney(), rate, perHome));
+            m_rows[u"NabCenaKc"_s].setValue(
+                homePrice(m_rows[u"NabCenaCM"_s].asMoney(), rate, perHome));
         else
-            m_rows[u"NabCenaCM"_s].setValue(foreignPrice(m_rows[u"NabCenaKc"_s].asMoney(), rate, perHome));
+            m_rows[u"NabCenaCM"_s].setValue(
+                foreignPrice(m_rows[u"NabCenaKc"_s].asMoney(), rate, perHome));
         m_rows.post();
     }
     if (write)
@@ -101,9 +104,9 @@ void CurrencyRule::currencyChanged()
         if (issued < from || issued > to)
             continue;
         const QVariant rate = rates[u"Kurz"_s].value();
-        m_dm.context().prompt.message(
-            tr("Akt.kurz ") + currency + tr(" pro přepočet je ") + rates[u"Kurz"_s].asString(),
-            Prompt::Icon::None);
+        m_dm.context().prompt.message(tr("Akt.kurz ") + currency + tr(" pro přepočet je ")
+                                          + rates[u"Kurz"_s].asString(),
+                                      Prompt::Icon::None);
         m_header[u"NabKurz"_s] = rate;
     }
 }

@@ -5,19 +5,11 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/tdmobj/BoundWrite.h"
 
 namespace core::modules::tdmobj {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void openFresh(data::TableDataset &cursor)
-{
-    cursor.isActive() ? cursor.refresh() : cursor.open();
-}
-
-} // namespace
 
 Issuer::Issuer(TDMobj &dm)
     : m_dm(dm)

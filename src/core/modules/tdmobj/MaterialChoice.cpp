@@ -42,9 +42,9 @@ bool MaterialChoice::choose(data::Field &code, bool roundQuantity, bool withNonS
     row[u"Jednotka"_s] = materials[u"Jednotka"_s].value();
     if (withNonStock)
         row[u"JeNeskl"_s] = materials[u"JeNeskl"_s].value();
-    if (const auto fill = fillUpQuantity(materials[u"MaxLimit"_s].asFloat(),
-                                         materials[u"MinLimit"_s].asFloat(),
-                                         materials[u"Mnozstvi"_s].asFloat())) {
+    if (const auto fill =
+            fillUpQuantity(materials[u"MaxLimit"_s].asFloat(), materials[u"MinLimit"_s].asFloat(),
+                           materials[u"Mnozstvi"_s].asFloat())) {
         // Enquiries and orders keep four decimals, halves to the even digit.
         row[u"Mnozstvi"_s] = roundQuantity ? std::nearbyint(*fill * 10000) / 10000 : *fill;
     }

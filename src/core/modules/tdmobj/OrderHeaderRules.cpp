@@ -34,17 +34,13 @@ const QString fixedCostCentre = u"Purchasing/FixedCostCentre"_s;
 // The installation without the delivery-period checks.
 const QString noPeriodChecksInstallation = u"Purchasing/NoDeliveryPeriodChecksInstallation"_s;
 
-void openFresh(data::TableDataset &cursor)
-{
-    cursor.isActive() ? cursor.refresh() : cursor.open();
-}
-
 } // namespace
 
 OrderHeaderRules::OrderHeaderRules(TDMobj &dm)
     : m_dm(dm)
     , m_issuer(dm)
     , m_currency(dm, dm.fftObjH, dm.fftObjR)
+    , m_dates(dm)
 {
     data::TableDataset &orders = dm.fftObjH;
     orders.events.beforePost = [this](data::Dataset &d) { beforePost(d); };
@@ -130,9 +126,10 @@ void OrderHeaderRules::checkDate(data::Field &field, const QVariant &value)
     if (field.name() == u"Termin"_s) {
         if (date.isValid() && issued.isValid() && issued > date) {
             const QLocale locale;
-            data::refuse(prompt, tr("Nelze!") + u"\r\n"_s + u"Termin < DatVyst"_s + u"\r\n"_s
-                                     + locale.toString(date, QLocale::ShortFormat) + u" < "_s
-                                     + locale.toString(issued, QLocale::ShortFormat));
+            data::refuse(prompt,
+                         tr("Nelze!") + u"\r\n"_s + u"Termin < DatVyst"_s + u"\r\n"_s
+                             + locale.toString(date, QLocale::ShortFormat) + u" < "_s
+                             + locale.toString(issued, QLocale::ShortFormat));
         }
         return;
     }
@@ -166,6 +163,7 @@ void OrderHeaderRules::deliveryDateChanged()
             rows[u"Termin"_s] = date;
             rows.post();
         }
+        m_dates.orderDateChanged();
     } catch (...) {
         write.reset();
         tdm::PostTransaction::release({&rows});
@@ -253,8 +251,7 @@ void OrderHeaderRules::logDeletion(int order)
     const QString line =
         deletionLine(m_dm.context().now(), order, m_dm.context().connection.params().database,
                      m_issuer.code(), m_issuer.fullName());
-    if (folder.isEmpty() || !QDir().mkpath(folder)
-        || !log.open(QIODevice::Append | QIODevice::Text)
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !log.open(QIODevice::Append | QIODevice::Text)
         || log.write((line + u'\n').toUtf8()) < 0) {
         m_dm.context().prompt.warning(
             tr("Objednávka č.%1 byla vymazána, ale záznam o vymazání nelze zapsat do %2.")

@@ -2,6 +2,7 @@
 
 #include "core/modules/tdm/PostTransaction.h"
 #include "core/modules/tdmobj/CurrencyRule.h"
+#include "core/modules/tdmobj/DeliveryDates.h"
 #include "core/modules/tdmobj/Issuer.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ private:
     TDMobj &m_dm;
     Issuer m_issuer;
     CurrencyRule m_currency;
+    DeliveryDates m_dates;
     std::unique_ptr<tdm::PostTransaction> m_write;
 };
 

@@ -31,10 +31,10 @@ QString OrderNumberPattern::datePart(const QString &pattern, QDate date)
         QString format;
     };
     static const std::array formats{
-        Format{u"RRRR"_s, u"yyyy"_s},         Format{u"RR"_s, u"yy"_s},
-        Format{u"MMRR"_s, u"MMyy"_s},         Format{u"RRMM"_s, u"yyMM"_s},
-        Format{u"DDMMRR"_s, u"ddMMyy"_s},     Format{u"DDMMRRRR"_s, u"ddMMyyyy"_s},
-        Format{u"RRMMDD"_s, u"yyMMdd"_s},     Format{u"RRRRMMDD"_s, u"yyyyMMdd"_s},
+        Format{u"RRRR"_s, u"yyyy"_s},     Format{u"RR"_s, u"yy"_s},
+        Format{u"MMRR"_s, u"MMyy"_s},     Format{u"RRMM"_s, u"yyMM"_s},
+        Format{u"DDMMRR"_s, u"ddMMyy"_s}, Format{u"DDMMRRRR"_s, u"ddMMyyyy"_s},
+        Format{u"RRMMDD"_s, u"yyMMdd"_s}, Format{u"RRRRMMDD"_s, u"yyyyMMdd"_s},
     };
     for (const Format &f : formats) {
         if (f.pattern == pattern)

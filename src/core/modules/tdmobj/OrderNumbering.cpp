@@ -36,8 +36,8 @@ OrderNumbering::Source OrderNumbering::compose(int series)
         return {};
     const OrderNumberPattern own = OrderNumberPattern::of(rows);
     const QVariant shared = rows[u"IDcisRady"_s].value();
-    const bool sharedCounterOnly = !rows[u"Vzorec"_s].asString().isEmpty()
-        && rows[u"JeCisObj"_s].asBool() && !shared.isNull();
+    const bool sharedCounterOnly =
+        !rows[u"Vzorec"_s].asString().isEmpty() && rows[u"JeCisObj"_s].asBool() && !shared.isNull();
     const QDate today = m_dm.context().now().date();
 
     OrderNumberPattern pattern = own;
@@ -55,10 +55,9 @@ OrderNumbering::Source OrderNumbering::compose(int series)
     }
     if (!rows[u"JeCisObj"_s].asBool())
         return {pattern.compose({}, today), {}};
-    const QString counter =
-        OrderNumberPattern::counterPart(rows[u"DalsiIntCis"_s].asInt(),
-                                        rows[u"VzorCisObjNuly"_s].asBool(),
-                                        rows[u"VzorCisObjMist"_s].asInt());
+    const QString counter = OrderNumberPattern::counterPart(rows[u"DalsiIntCis"_s].asInt(),
+                                                            rows[u"VzorCisObjNuly"_s].asBool(),
+                                                            rows[u"VzorCisObjMist"_s].asInt());
     return {pattern.compose(counter, today), counterRow};
 }
 

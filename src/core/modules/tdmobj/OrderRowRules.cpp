@@ -8,7 +8,9 @@
 #include "core/modules/tdm/PostTransaction.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace core::modules::tdmobj {
 
@@ -17,6 +19,7 @@ using namespace Qt::StringLiterals;
 OrderRowRules::OrderRowRules(TDMobj &dm)
     : m_dm(dm)
     , m_material(dm)
+    , m_dates(dm)
 {
     data::TableDataset &rows = dm.fftObjR;
     rows.events.onNewRecord = [this](data::Dataset &row) { newRow(row); };
@@ -26,18 +29,32 @@ OrderRowRules::OrderRowRules(TDMobj &dm)
         if (m_material.choose(code, true, true))
             m_material.takeSupplier(code.dataset(), m_dm.fftObjH[u"Partner"_s].value(), true);
     };
+    followDeliveryDate(rows, m_rowDateChanged);
+    followDeliveryDate(dm.tblObjRproc, m_copiedDateChanged);
     m_write = std::make_unique<tdm::PostTransaction>(rows, dm.context().connection);
+}
+
+void OrderRowRules::followDeliveryDate(data::Dataset &cursor, bool &changed)
+{
+    cursor.events.beforePost = [&changed, next = cursor.events.beforePost](data::Dataset &row) {
+        const data::Field &date = row[u"Termin"_s];
+        changed = row.state() == data::Dataset::State::Insert ? !date.isNull()
+                                                              : date.value() != date.oldValue();
+        if (next)
+            next(row);
+    };
+    cursor.events.afterPost = [this, &changed](data::Dataset &row) {
+        if (std::exchange(changed, false))
+            m_dates.rowDateStored(row);
+    };
 }
 
 OrderRowRules::~OrderRowRules() = default;
 
 void OrderRowRules::newRow(data::Dataset &row)
 {
-    db::Connection &connection = m_dm.context().connection;
-    const QVariant highest =
-        connection.scalar(quotedSql(connection, u"SELECT MAX({Por}) FROM {ObjR} WHERE {CisObj} = ?"_s),
-                          {m_dm.fftObjH[u"CisObj"_s].value()});
-    row[u"Por"_s] = highest.toInt() + 1;
+    row[u"Por"_s] = nextRowNumber(m_dm.context().connection, u"ObjR"_s, u"CisObj"_s,
+                                  m_dm.fftObjH[u"CisObj"_s].value());
     if (!m_dm.fftObjH[u"Termin"_s].isNull())
         row[u"Termin"_s] = m_dm.fftObjH[u"Termin"_s].value();
     const Texts *texts = m_dm.context().texts;
@@ -49,17 +66,28 @@ void OrderRowRules::beforePost(data::Dataset &row)
 {
     const data::Field &quantity = row[u"Mnozstvi"_s];
     const double now = quantity.asFloat();
-    const QVariant before = row.state() == data::Dataset::State::Insert ? QVariant()
-                                                                         : quantity.oldValue();
-    if (!before.isNull() && before.toDouble() == now)
+    const bool stored = row.state() != data::Dataset::State::Insert;
+    const QVariant before = stored ? quantity.oldValue() : QVariant();
+    const QVariant material = row[u"KodMat"_s].value();
+    const QVariant previousMaterial = stored ? row[u"KodMat"_s].oldValue() : material;
+    const bool moved = previousMaterial != material;
+    if (!moved && !before.isNull() && before.toDouble() == now)
         return;
-    const double change = before.toDouble() > 0 ? now - before.toDouble() : now;
     db::Connection &connection = m_dm.context().connection;
     m_write->run([&] {
+        double change = before.toDouble() > 0 ? now - before.toDouble() : now;
+        if (moved) {
+            // The row's quantity moves to its new material as a whole.
+            boundWrite(connection, u"MatCis"_s,
+                       u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? "
+                       u"WHERE {KodMat} = ?"_s,
+                       {std::max(before.toDouble(), 0.0), previousMaterial});
+            change = now;
+        }
         boundWrite(connection, u"MatCis"_s,
                    u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) + ?, "
                    u"{CisObj} = COALESCE({CisObj}, ?) WHERE {KodMat} = ?"_s,
-                   {change, row[u"CisObj"_s].value(), row[u"KodMat"_s].value()});
+                   {change, row[u"CisObj"_s].value(), material});
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modules/tdmobj/DeliveryDates.h"
 #include "core/modules/tdmobj/MaterialChoice.h"
 
 #include <memory>
@@ -18,9 +19,10 @@ class PostTransaction;
 namespace core::modules::tdmobj {
 
 // Purchase order rows: numbering and defaults of a new row, the material
-// choice, and the material's quantity on order (MatCis.ObjMnoz), changed by
-// one bound update in the row's own transaction so that no workstation's
-// change is lost.
+// choice, the material's quantity on order (MatCis.ObjMnoz), changed by one
+// bound update in the row's own transaction so that no workstation's change
+// is lost, and the follow-ups of a stored delivery date (also of rows the
+// header's copy stores).
 class OrderRowRules
 {
 public:
@@ -31,9 +33,15 @@ private:
     void newRow(data::Dataset &row);
     void beforePost(data::Dataset &row);
     void beforeDelete(data::Dataset &row);
+    // Tells DeliveryDates about each stored row of the cursor whose Termin
+    // changed.
+    void followDeliveryDate(data::Dataset &cursor, bool &changed);
 
     TDMobj &m_dm;
     MaterialChoice m_material;
+    DeliveryDates m_dates;
+    bool m_rowDateChanged = false;
+    bool m_copiedDateChanged = false;
     std::unique_ptr<tdm::PostTransaction> m_write;
 };
 

@@ -36,7 +36,8 @@ void OrderSeriesRules::deleteSeries(const data::Dataset &series)
     // The approval chain goes with the series also when it has no users left:
     // steps of a deleted series could never be used again.
     for (const QString &detail : {u"PostSchObj"_s, u"UisRadyObj"_s})
-        boundWrite(connection, detail, u"DELETE FROM {%1} WHERE {IDradyObj} = ?"_s.arg(detail), {id});
+        boundWrite(connection, detail, u"DELETE FROM {%1} WHERE {IDradyObj} = ?"_s.arg(detail),
+                   {id});
     // The series goes in the same transaction; the cursor's own delete then
     // finds nothing left to remove.
     boundWrite(connection, u"RadyObj"_s, u"DELETE FROM {RadyObj} WHERE {ID} = ?"_s, {id});

@@ -238,6 +238,7 @@ TableDef tablePozadH()
     t.fields = {
         autoInc(u"CisPozad"_s),
         str(u"KdoVyst"_s, 30),
+        int16(u"KdoVystKodUis"_s),
         dateTime(u"DatVyst"_s),
         memo(u"TxtPred"_s),
         memo(u"TxtPo"_s),

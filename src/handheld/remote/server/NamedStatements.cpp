@@ -13,7 +13,7 @@ namespace handheld::remote {
 
 namespace {
 
-enum class Source { Device, UserCode, UserRole, False };
+enum class Source { Device, UserCode, UserRole, False, True };
 
 struct Statement
 {
@@ -60,6 +60,55 @@ const QHash<QString, Statement> &statements()
          {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? "
           "AND UPPER(KodMat) = UPPER(?)"_s,
           {{Source::False, {}}, {Source::Device, u"KodMat"_s}}}},
+        // The stock side: the user's stores, movement kinds and what a stock
+        // document reads before it writes; always the current rows.
+        {u"tblParamSklad"_s,
+         {u"SELECT AdrKod, JeInventura, JeInventuraSK, JeUzaverka, SledSkladLokace, CisSkladDokl, "
+          "JeFIFO, PovolMinusStav, PodlimitMail, PodlimitMails, JeUcoSkl, AktUcoSklDokl, "
+          "ImplDruhPohybu FROM Param"_s,
+          {}}},
+        {u"tblCisSklad"_s,
+         {u"SELECT A.Cislo, A.Nazev, A.JeHlavni FROM CisSklad A INNER JOIN SkladRights B "
+          "ON (A.Cislo = B.CisSklad AND B.KodUIS = ?) ORDER BY A.Cislo"_s,
+          {{Source::UserCode, {}}}}},
+        {u"tblCisSkladHlavni"_s,
+         {u"SELECT A.Cislo, A.Nazev, A.JeHlavni FROM CisSklad A INNER JOIN SkladRights B "
+          "ON (A.Cislo = B.CisSklad AND B.KodUIS = ?) WHERE A.JeHlavni = ? ORDER BY A.Cislo"_s,
+          {{Source::UserCode, {}}, {Source::True, {}}}}},
+        {u"tblCisSkladKontr"_s,
+         {u"SELECT Cislo, Mail FROM CisSklad WHERE Cislo = ?"_s, {{Source::Device, u"Cislo"_s}}}},
+        {u"tblCisSklUmistKontr"_s,
+         {u"SELECT Sklad, Kod FROM CisSklUmist WHERE Sklad = ? AND Kod = ?"_s,
+          {{Source::Device, u"Sklad"_s}, {Source::Device, u"Kod"_s}}}},
+        {u"tblCisSklUmist"_s,
+         {u"SELECT Sklad, Kod, Nazev FROM CisSklUmist WHERE Sklad = ? ORDER BY Kod"_s,
+          {{Source::Device, u"Sklad"_s}}}},
+        {u"tblDruhyPoh"_s,
+         {u"SELECT Zn, DrP, NazevDrP, Dim1, Dim2, NaklStred, Dim4 FROM DruhyPoh WHERE Zn = ? "
+          "ORDER BY DrP"_s,
+          {{Source::Device, u"Zn"_s}}}},
+        {u"tblMatCis"_s,
+         {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? ORDER BY KodMat"_s,
+          {{Source::False, {}}}}},
+        {u"fftMatCis"_s,
+         {u"SELECT KodMat, NazevMat, Prijem, PrijemKc, Vydej, VydejKc, Cena, PocStav, PocStavKc, "
+          "Mnozstvi, DatPoslVyd, PoslPrijPC, DatPocPrij, MinLimit, MaxLimit, KritLimit, ObjDoba, "
+          "Kategorie1, Kategorie2, JinyKodMat, Specifikace, SklUcet FROM MatCis WHERE KodMat = ?"_s,
+          {{Source::Device, u"KodMat"_s}}}},
+        {u"SkladStavLU"_s,
+         {u"SELECT KodMat, CisSklad, Mnozstvi, Cena, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, "
+          "VydejKc, PrevodVyd, PrevodPrij, PrijemBezPrevodekKc, VydejBezPrevodekKc FROM SkladStav "
+          "WHERE KodMat = ? ORDER BY CisSklad"_s,
+          {{Source::Device, u"KodMat"_s}}}},
+        {u"SkladStavUmistLU"_s,
+         {u"SELECT KodMat, CisSklad, Umisteni, Mnozstvi, Prijem, Vydej, PrevodVyd, PrevodPrij "
+          "FROM SkladStavUmist WHERE KodMat = ? ORDER BY CisSklad, Umisteni"_s,
+          {{Source::Device, u"KodMat"_s}}}},
+        {u"SklDokH"_s,
+         {u"SELECT CDokl FROM SklDokH WHERE CDokl = ?"_s, {{Source::Device, u"CDokl"_s}}}},
+        {u"SklDokR"_s,
+         {u"SELECT CDokl, Zn, Sklad, Por, KodPol FROM SklDokR WHERE CDokl = ? ORDER BY Por"_s,
+          {{Source::Device, u"CDokl"_s}}}},
         {u"tblInvHl"_s, {u"SELECT PorInv, DatumKonce, KdoKon FROM InvHl ORDER BY PorInv"_s, {}}},
         {u"tblInvRd"_s,
          {u"SELECT PorInv, Sklad, KodMat, Umisteni, InvStav, Pozn, ZmenaKdo, ZmenaKdy FROM InvRd "
@@ -113,6 +162,7 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         case Source::UserCode: call.values << user.kodUis; break;
         case Source::UserRole: call.values << user.typUis; break;
         case Source::False: call.values << false; break;
+        case Source::True: call.values << true; break;
         }
     }
     return call;

@@ -76,7 +76,7 @@ RemoteDbService::RemoteDbService(RemoteDbSettings settings, const core::Clock &c
     , m_settings(std::move(settings))
     , m_clock(clock)
     , m_tokens(m_settings.tokenSecret)
-    , m_sessions(m_settings.idleTransactionMs)
+    , m_sessions(m_settings.idleTransactionMs, m_settings.idleConnectionMs)
     // Answers are written when the session's thread is done, so a device
     // waiting on a lock holds up no other.
     , m_server([this](const QStringList &path, const QJsonObject &body, const QByteArray &token,

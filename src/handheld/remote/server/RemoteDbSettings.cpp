@@ -27,6 +27,7 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     s.tokenSecret = QByteArray::fromBase64(settings.value(u"TokenSecret"_s).toByteArray());
     s.lockWaitMs = settings.value(u"LockWaitMs"_s, s.lockWaitMs).toInt();
     s.idleTransactionMs = settings.value(u"IdleTransactionMs"_s, s.idleTransactionMs).toInt();
+    s.idleConnectionMs = settings.value(u"IdleConnectionMs"_s, s.idleConnectionMs).toInt();
     settings.beginGroup(u"Databases"_s);
     for (const QString &alias : settings.childGroups()) {
         settings.beginGroup(alias);

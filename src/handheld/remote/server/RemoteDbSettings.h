@@ -22,6 +22,7 @@ struct RemoteDbSettings
     // Key of the device tokens (login without password); made on first start.
     QByteArray tokenSecret;
     int idleTransactionMs = 30000;
+    int idleConnectionMs = 300000;
     int lockWaitMs = 5000;
     // The databases the service offers, by alias (upper case).
     QHash<QString, core::db::ConnectionParams> databases;

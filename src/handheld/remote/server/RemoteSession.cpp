@@ -73,6 +73,7 @@ core::db::Connection &RemoteSession::connection()
         if (connection->backend() == core::db::Backend::Postgres)
             connection->exec(u"SET lock_timeout = %1"_s.arg(m_lockWaitMs));
         m_connection = std::move(connection);
+        m_holdsConnection = true;
     }
     return *m_connection;
 }
@@ -125,6 +126,20 @@ void RemoteSession::rollbackOpenTransaction()
     post([](core::db::Connection &c) {
         c.rollback();
         return QJsonObject{};
+    });
+}
+
+void RemoteSession::releaseIdleConnection()
+{
+    if (!m_holdsConnection.exchange(false))
+        return;
+    m_pool.start([this] {
+        // A transaction begun since the sweep looked keeps its connection.
+        if (m_connection && m_connection->inTransaction()) {
+            m_holdsConnection = true;
+            return;
+        }
+        m_connection.reset();
     });
 }
 

@@ -45,6 +45,11 @@ public:
     bool inTransaction() const { return m_inTransaction.load(); }
     // Rolls an open transaction back (on the session's thread).
     void rollbackOpenTransaction();
+    // Closes the connection of a session idle outside a transaction (on its
+    // thread); the next request opens it again, so a device that keeps its
+    // login between uses holds no connection of the database server.
+    void releaseIdleConnection();
+    bool holdsConnection() const { return m_holdsConnection.load(); }
 
     // The text a device gets for a failed statement: lock waits say "Lock time
     // out", deadlocks "deadlock".
@@ -66,6 +71,7 @@ private:
     std::atomic<int> m_running{0};
     std::atomic<qint64> m_lastEnd;
     std::atomic<bool> m_inTransaction{false};
+    std::atomic<bool> m_holdsConnection{false};
 };
 
 } // namespace handheld::remote

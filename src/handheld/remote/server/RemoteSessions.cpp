@@ -4,9 +4,10 @@
 
 namespace handheld::remote {
 
-RemoteSessions::RemoteSessions(int idleTransactionMs, QObject *parent)
+RemoteSessions::RemoteSessions(int idleTransactionMs, int idleConnectionMs, QObject *parent)
     : QObject(parent)
     , m_idleTransactionMs(idleTransactionMs)
+    , m_idleConnectionMs(idleConnectionMs)
 {
     m_sweep.setInterval(1000);
     connect(&m_sweep, &QTimer::timeout, this, &RemoteSessions::sweep);
@@ -42,11 +43,16 @@ void RemoteSessions::sweep()
 {
     QList<QByteArray> expired;
     for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it) {
-        const qint64 idle = it.value()->idleMs();
-        if (it.value()->inTransaction() && idle >= m_idleTransactionMs)
-            it.value()->rollbackOpenTransaction();
-        else if (idle >= sessionIdleLimitMs)
+        RemoteSession &session = *it.value();
+        const qint64 idle = session.idleMs();
+        if (session.inTransaction()) {
+            if (idle >= m_idleTransactionMs)
+                session.rollbackOpenTransaction();
+        } else if (idle >= sessionIdleLimitMs) {
             expired << it.key();
+        } else if (idle >= m_idleConnectionMs && session.holdsConnection()) {
+            session.releaseIdleConnection();
+        }
     }
     for (const QByteArray &token : expired)
         m_sessions.remove(token);

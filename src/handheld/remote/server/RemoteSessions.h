@@ -11,12 +11,13 @@
 namespace handheld::remote {
 
 // The open sessions by token. A transaction idle past its limit is rolled
-// back, so a device that vanished mid-save frees its locks; a session idle for
-// a working day is dropped. Lives on the server's event-loop thread.
+// back, so a device that vanished mid-save frees its locks; a session idle
+// outside a transaction gives its database connection back; a session idle
+// for a working day is dropped. Lives on the server's event-loop thread.
 class RemoteSessions : public QObject
 {
 public:
-    RemoteSessions(int idleTransactionMs, QObject *parent = nullptr);
+    RemoteSessions(int idleTransactionMs, int idleConnectionMs, QObject *parent = nullptr);
 
     // A new session waiting for its login; find() knows it once logged in.
     std::shared_ptr<RemoteSession> open(const QString &alias, const core::db::ConnectionParams &params,
@@ -31,6 +32,7 @@ private:
     void sweep();
 
     int m_idleTransactionMs;
+    int m_idleConnectionMs;
     QHash<QByteArray, std::shared_ptr<RemoteSession>> m_sessions;
     QTimer m_sweep;
 };

@@ -191,12 +191,21 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     const QJsonObject keyValues = write.value(u"keyValues"_s).toObject();
     Statement statement;
 
+    // An auto-increment field that is one part of a longer key (a stock
+    // document row's number) is numbered by the device and written as given;
+    // an auto-increment key of its own is left to the database.
+    const QStringList keyNames = keyList.split(u';', Qt::SkipEmptyParts);
+    const auto isAssignedKey = [&keyNames](const FieldDef &field, const QJsonValue &value) {
+        return field.type == FieldType::AutoInc && !value.isNull() && keyNames.size() > 1
+            && keyNames.contains(field.name, Qt::CaseInsensitive);
+    };
+
     QStringList columns;
     QVariantList columnValues;
     for (const QJsonValue &entry : fields) {
         const QJsonObject f = entry.toObject();
         const FieldDef &field = fieldOf(*table, f.value(u"name"_s).toString());
-        if (!isWrittenType(field.type))
+        if (!isWrittenType(field.type) && !isAssignedKey(field, f.value(u"value"_s)))
             continue;
         if (op == u"update" && field.type == FieldType::Memo
             && !memoWrittenByUpdate(table->name, field.name))
@@ -208,7 +217,7 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     QString where;
     QVariantList whereValues;
     if (op != u"insert") {
-        for (const QString &keyName : keyList.split(u';', Qt::SkipEmptyParts)) {
+        for (const QString &keyName : keyNames) {
             const FieldDef &field = fieldOf(*table, keyName);
             if (!keyValues.contains(keyName))
                 throw RemoteError(u"Missing value of key %1"_s.arg(keyName));

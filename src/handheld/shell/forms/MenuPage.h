@@ -6,10 +6,13 @@
 
 #include <array>
 
+class QComboBox;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace handheld::shell {
 
@@ -23,6 +26,8 @@ public:
 
     QPushButton *tile(MenuLayout::Tile tile) const { return m_tiles.at(tile); }
     void applyLayout(const MenuLayout &layout);
+    // In the tool installation the MATERIÁL tile is the tool connection.
+    void setToolTile(bool on);
     // NastavBarvuMenu: the tiles' colour (ARGB text) and caption size.
     void applyLook(const QString &color, int fontSize);
     // An operator sees his machines (GridKarsit) under a title instead of the
@@ -31,13 +36,38 @@ public:
     QListWidget *GridKarsit() const { return m_machines; }
     QLabel *operatorTitle() const { return m_title; }
 
+    // The tile edit mode with the layout panel PanelMenu: the tiles take no
+    // touches (NastavHitTestMenu), a long tap on a tile's cell reports it, and
+    // hidden tiles show faded so they can be brought back.
+    void setEditing(bool on, int fontSize);
+    QFrame *PanelMenu() const { return m_layoutPanel; }
+    QComboBox *FontMenu() const { return m_fontSize; }
+    QPushButton *btnPanelMenuOk() const { return m_layoutDone; }
+
+    static constexpr int longTapMs = 600;
+
 Q_SIGNALS:
     void tileClicked(handheld::shell::MenuLayout::Tile tile);
+    void tileLongTapped(handheld::shell::MenuLayout::Tile tile);
+    void fontSizeChosen(int size);
+    void layoutPanelClosed();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void showTiles();
+
     QGridLayout *m_grid;
     QLabel *m_title;
     QListWidget *m_machines;
+    QFrame *m_layoutPanel;
+    QComboBox *m_fontSize;
+    QPushButton *m_layoutDone;
+    QTimer *m_hold;
+    int m_heldTile = -1;
+    bool m_editing = false;
     std::array<QPushButton *, MenuLayout::TileCount> m_tiles{};
 };
 

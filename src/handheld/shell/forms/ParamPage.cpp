@@ -3,6 +3,7 @@
 #include "handheld/shell/HandheldTexts.h"
 #include "handheld/shell/PocketaSettings.h"
 #include "handheld/shell/ServiceAddress.h"
+#include "handheld/shell/forms/ColorPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,6 +40,9 @@ ParamPage::ParamPage(QWidget *parent)
     , m_service(new QLineEdit(this))
     , m_database(new QLineEdit(this))
     , m_test(new QPushButton(HandheldTexts::text(HandheldTexts::TestSpojeni), this))
+    , m_colorMenu(new QPushButton(tr("Barva hlavního menu"), this))
+    , m_colorPanel(new ColorPanel(this))
+    , m_menuLayout(new QPushButton(tr("Rozvržení hlavního menu"), this))
     , m_newReports(new QCheckBox(tr("upozornění na nová hlášení"), this))
     , m_newReportMinutes(new QComboBox(this))
     , m_requirePassword(new QCheckBox(tr("požadovat heslo při přihlášení"), this))
@@ -60,6 +64,9 @@ ParamPage::ParamPage(QWidget *parent)
     m_service->setObjectName(u"Edit_Name"_s);
     m_database->setObjectName(u"Edit_DB"_s);
     m_test->setObjectName(u"btnTestSpojeni"_s);
+    m_colorMenu->setObjectName(u"btnColorMenu"_s);
+    m_colorPanel->hide();
+    m_menuLayout->setObjectName(u"btnNastavMenu"_s);
     m_requirePassword->setObjectName(u"ParamReqPassword"_s);
     m_barcode->setObjectName(u"ParamBarCode"_s);
     m_alarmLoop->setObjectName(u"ParamAlarmLoop"_s);
@@ -84,8 +91,11 @@ ParamPage::ParamPage(QWidget *parent)
     form->addRow(tr("Databáze"), m_database);
     form->addRow(m_test);
     form->addRow(m_newReports, m_newReportMinutes);
+    form->addRow(m_colorMenu);
+    form->addRow(m_colorPanel);
     form->addRow(m_requirePassword);
     form->addRow(tr("Typ čárového kódu"), m_barcode);
+    form->addRow(m_menuLayout);
     form->addRow(tr("Fotky"), m_photoFolder);
     form->addRow(tr("Kamera"), m_camera);
     form->addRow(tr("Snímač"), m_scanner);
@@ -98,6 +108,8 @@ ParamPage::ParamPage(QWidget *parent)
         connect(part, &QLineEdit::textEdited, this, &ParamPage::rebuildAddress);
     connect(m_test, &QPushButton::clicked, this, &ParamPage::testRequested);
     connect(m_save, &QPushButton::clicked, this, &ParamPage::saveRequested);
+    connect(m_colorMenu, &QPushButton::clicked, this, &ParamPage::colorMenuRequested);
+    connect(m_menuLayout, &QPushButton::clicked, this, &ParamPage::menuLayoutRequested);
     connect(m_alarmIndex, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_loading)
             Q_EMIT alarmChosen(index);
@@ -167,7 +179,7 @@ void ParamPage::store(PocketaSettings &settings) const
 void ParamPage::prepare(bool beforeLogin)
 {
     for (QWidget *option : std::initializer_list<QWidget *>{
-             m_newReports, m_newReportMinutes, m_requirePassword, m_scanner, m_barcode, m_camera,
+             m_colorMenu, m_menuLayout, m_newReports, m_newReportMinutes, m_requirePassword, m_scanner, m_barcode, m_camera,
              m_photoFolder, m_alarmLoop, m_alarmIndex, m_alarmVolume})
         option->setEnabled(!beforeLogin);
     setTestCaption(HandheldTexts::text(HandheldTexts::TestSpojeni), 0xFF006400);

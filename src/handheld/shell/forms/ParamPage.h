@@ -11,6 +11,7 @@ class QSlider;
 
 namespace handheld::shell {
 
+class ColorPanel;
 struct PocketaSettings;
 
 // TabParam "Nastavení": the device's settings.
@@ -37,12 +38,17 @@ public:
     QComboBox *ParamBarCode() const { return m_barcode; }
     QComboBox *ParamAlarmIndex() const { return m_alarmIndex; }
     QCheckBox *ParamAlarmLoop() const { return m_alarmLoop; }
+    QPushButton *btnColorMenu() const { return m_colorMenu; }
+    QPushButton *btnNastavMenu() const { return m_menuLayout; }
+    ColorPanel *colorPanel() const { return m_colorPanel; }
 
 Q_SIGNALS:
     void testRequested();
     void saveRequested();
     void alarmChosen(int index);
     void alarmLoopChanged(bool on);
+    void colorMenuRequested();
+    void menuLayoutRequested();
 
 private:
     void rebuildAddress();
@@ -52,6 +58,9 @@ private:
     QLineEdit *m_service;
     QLineEdit *m_database;
     QPushButton *m_test;
+    QPushButton *m_colorMenu;
+    ColorPanel *m_colorPanel;
+    QPushButton *m_menuLayout;
     QCheckBox *m_newReports;
     QComboBox *m_newReportMinutes;
     QCheckBox *m_requirePassword;

@@ -3,9 +3,11 @@
 #include "handheld/shell/BackKey.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/ServiceAddress.h"
+#include "handheld/shell/forms/ColorPanel.h"
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/ParamPage.h"
+#include "handheld/stock/forms/StockScreens.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +47,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_login(new LoginPage(this))
     , m_menu(new MenuPage(this))
     , m_param(new ParamPage(this))
+    , m_stock(new stock::StockScreens(shell, prompt, *m_pages, *m_wait, this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -104,11 +107,34 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     layout->addWidget(m_about, 1);
     setCentralWidget(central);
 
+    connect(m_stock, &stock::StockScreens::screenChanged, this, &TfrmMain::showActive);
     connect(m_login, &LoginPage::loginRequested, this, &TfrmMain::btnPrihlaseniClick);
     connect(m_menu, &MenuPage::tileClicked, this, &TfrmMain::menuTileClick);
     connect(m_param, &ParamPage::testRequested, this, &TfrmMain::btnTestSpojeniClick);
     connect(m_param, &ParamPage::saveRequested, this, &TfrmMain::btnUlozitClick);
     connect(m_backButton, &QPushButton::clicked, this, &TfrmMain::backKey);
+    connect(m_param, &ParamPage::colorMenuRequested, this, &TfrmMain::btnColorMenuClick);
+    connect(m_param->colorPanel(), &ColorPanel::colorChosen, this, [this](const QColor &color) {
+        m_shell.setMenuColor(color);
+        applyMenuLook();
+    });
+    connect(m_param->colorPanel(), &ColorPanel::closed, this, [this] {
+        m_shell.navigation().colorPanel = false;
+        showActive();
+    });
+    connect(m_param, &ParamPage::menuLayoutRequested, this, &TfrmMain::btnNastavMenuClick);
+    connect(m_menu, &MenuPage::tileLongTapped, this, [this](MenuLayout::Tile tile) {
+        if (m_shell.toggleTile(tile))
+            m_menu->applyLayout(m_shell.menuLayout());
+    });
+    connect(m_menu, &MenuPage::fontSizeChosen, this, [this](int size) {
+        m_shell.setMenuFontSize(size);
+        applyMenuLook();
+    });
+    connect(m_menu, &MenuPage::layoutPanelClosed, this, [this] {
+        m_shell.closeMenuLayout();
+        showActive();
+    });
     // The alarm controls answer only a logged-in user.
     connect(m_param, &ParamPage::alarmChosen, this, [this](int index) {
         if (!m_shell.navigation().isVisible(Screen::Login))
@@ -137,13 +163,36 @@ QWidget *TfrmMain::activePage() const
 void TfrmMain::showActive()
 {
     const NavigationState &navigation = m_shell.navigation();
+    m_param->colorPanel()->setVisible(navigation.colorPanel);
+    m_menu->setEditing(navigation.menuLayoutPanel, m_shell.settings().menuFontSize);
     m_about->setVisible(navigation.aboutPanel);
     m_pages->setVisible(!navigation.aboutPanel);
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;
-    default: m_pages->setCurrentWidget(m_menu); break;
+    default: {
+        QWidget *page = m_stock->pageFor(navigation);
+        m_pages->setCurrentWidget(page ? page : static_cast<QWidget *>(m_menu));
+        break;
     }
+    }
+}
+
+void TfrmMain::applyMenuLook()
+{
+    m_menu->applyLook(m_shell.settings().colorMenu, m_shell.settings().menuFontSize);
+}
+
+void TfrmMain::btnColorMenuClick()
+{
+    m_shell.openColorPanel();
+    showActive();
+}
+
+void TfrmMain::btnNastavMenuClick()
+{
+    if (m_shell.openMenuLayout())
+        showActive();
 }
 
 void TfrmMain::waitShow()
@@ -180,10 +229,11 @@ void TfrmMain::btnPrihlaseniClick()
         return;
     }
     m_login->eUSERNAME()->setText(m_shell.user()->loginName);
-    m_menu->applyLook(m_shell.settings().colorMenu, m_shell.settings().menuFontSize);
+    applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
     for (int i = 0; i < MenuLayout::TileCount; ++i)
         m_menu->tile(MenuLayout::Tile(i))->setEnabled(m_shell.tileEnabled(MenuLayout::Tile(i)));
+    m_menu->setToolTile(m_shell.toolTile());
     QStringList machines;
     const auto &rows = m_shell.operatorMachines();
     for (int i = 0; i < rows.count(); ++i)
@@ -202,6 +252,8 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
         m_shell.openSettings();
         showActive();
         break;
+    case MenuLayout::Material: m_stock->openMaterial(); break;
+    case MenuLayout::Sklad: m_stock->openSklad(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;

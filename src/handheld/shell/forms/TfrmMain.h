@@ -17,6 +17,10 @@ namespace core {
 class Prompt;
 }
 
+namespace handheld::stock {
+class StockScreens;
+}
+
 namespace handheld::shell {
 
 class LoginPage;
@@ -39,6 +43,7 @@ public:
     LoginPage *loginPage() const { return m_login; }
     MenuPage *menuPage() const { return m_menu; }
     ParamPage *paramPage() const { return m_param; }
+    stock::StockScreens *stockScreens() const { return m_stock; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -52,6 +57,8 @@ public:
     void menuTileClick(MenuLayout::Tile tile);
     void btnTestSpojeniClick();
     void btnUlozitClick();
+    void btnColorMenuClick();
+    void btnNastavMenuClick();
     void OverFlowMenuItemAboutClick();
     void OverFlowMenuItemEndClick();
     void backKey();
@@ -65,6 +72,7 @@ private:
     void waitShow();
     void waitHide();
     void showActive();
+    void applyMenuLook();
     void showHeader();
     void end();
 
@@ -84,6 +92,7 @@ private:
     LoginPage *m_login;
     MenuPage *m_menu;
     ParamPage *m_param;
+    stock::StockScreens *m_stock;
 };
 
 } // namespace handheld::shell

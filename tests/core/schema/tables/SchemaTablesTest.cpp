@@ -71,7 +71,7 @@ constexpr DomainCounts expectedDomains[] = {
     {"workPermits", 6, 394, 6, 0},
     {"stock", 26, 442, 74, 2},
     {"stockClosing", 15, 233, 36, 0},
-    {"purchasing", 25, 445, 62, 2},
+    {"purchasing", 25, 446, 62, 2},
     {"partners", 14, 159, 61, 0},
     {"jobs", 39, 395, 81, 0},
     {"workers", 18, 188, 32, 1},
@@ -117,7 +117,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
         }
     }
     EXPECT_EQ(allTables().size(), 309u);
-    EXPECT_EQ(fields, 5574);
+    EXPECT_EQ(fields, 5575);
     EXPECT_EQ(indices, 849);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
@@ -131,7 +131,7 @@ TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
     const std::map<FieldType, int> expected{
         {FieldType::String, 2308},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 207},     {FieldType::Int8, 1},
-        {FieldType::Int16, 109},      {FieldType::Word16, 133},   {FieldType::Integer, 152},
+        {FieldType::Int16, 110},      {FieldType::Word16, 133},   {FieldType::Integer, 152},
         {FieldType::Word32, 301},     {FieldType::AutoInc, 43},   {FieldType::Float, 408},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
         {FieldType::DateTime, 386},   {FieldType::Memo, 174},     {FieldType::Blob, 8},

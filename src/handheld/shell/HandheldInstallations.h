@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace handheld::shell {
+
+struct HandheldUser;
+
+// Where installations differ on the handheld, each named by its installation
+// code (Param.AdrKod) in a key of "Pocketa.ini" the device only reads; an
+// empty key names no installation.
+struct HandheldInstallations
+{
+    static constexpr int requestTimeoutMs = 30000;
+    static constexpr int longRequestTimeoutMs = 60000;
+
+    QString longTimeout; // INST_TIMEOUT60: remote calls may take a minute
+    QString toolScreen;  // INST_NASTROJE: MATERIÁL is the tool connection screen
+
+    // The remote calls' timeout after this user's login.
+    int timeoutMs(const HandheldUser &user) const;
+    // The MATERIÁL tile opens the tool connection screen, captioned so;
+    // a storekeeper (role 5) keeps the material list.
+    bool toolTile(const HandheldUser &user) const;
+};
+
+} // namespace handheld::shell

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "handheld/stock/StockTexts.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+namespace core {
+class Clock;
+class Prompt;
+} // namespace core
+namespace handheld::remote {
+class RemoteDatabase;
+}
+namespace handheld::shell {
+struct HandheldUser;
+}
+
+namespace handheld::stock {
+
+class TDMsklad;
+
+// "ULOŽIT" of the document screen: the entries are checked, the user
+// confirms, and the kind's writer posts the document in one remote
+// transaction that commits or rolls back whole.
+class StockDocumentSave
+{
+    Q_DECLARE_TR_FUNCTIONS(StockDocumentSave)
+
+public:
+    // What the document screen holds besides the rows.
+    struct Entry
+    {
+        QString sklad;      // eSklad
+        QString skladKam;   // eSkladKam
+        QString druhPohybu; // the chosen item of eDruhPohybu, "[DrP] name"
+        QString naklStred;  // eNaklStred
+        QString vs;         // eVS
+        QString evidCislo;  // eEvidCisloSklDok
+    };
+
+    // The labels of the missing entries (coloured red by the screen).
+    struct Missing
+    {
+        bool sklad = false;
+        bool druhPohybu = false;
+        bool skladKam = false;
+    };
+
+    StockDocumentSave(remote::RemoteDatabase &database, core::Prompt &prompt,
+                      const core::Clock &clock, TDMsklad &dm);
+
+    std::function<void(int value, int maximum)> progress;
+
+    // The checks and the question; true when the write may start.
+    bool confirm(const Entry &entry, const shell::HandheldUser &user, Missing &missing);
+    // The write; true when the document was written.
+    bool write(const Entry &entry, const shell::HandheldUser &user);
+
+    // The kind's texts of success and failure.
+    static StockTexts::Id successText(const QString &kind);
+    static StockTexts::Id failureText(const QString &kind);
+
+private:
+    void fail(const QString &kind, const QString &error);
+
+    remote::RemoteDatabase &m_database;
+    core::Prompt &m_prompt;
+    const core::Clock &m_clock;
+    TDMsklad &m_dm;
+};
+
+} // namespace handheld::stock

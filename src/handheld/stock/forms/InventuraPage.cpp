@@ -1,0 +1,108 @@
+#include "handheld/stock/forms/InventuraPage.h"
+
+#include "handheld/stock/StockRules.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::stock {
+
+InventuraPage::InventuraPage(QWidget *parent)
+    : QWidget(parent)
+    , m_sklad(new QLineEdit(this))
+    , m_location(new QComboBox(this))
+    , m_grid(new QTableWidget(this))
+    , m_minus(new QPushButton(u"-"_s, this))
+    , m_plus(new QPushButton(u"+"_s, this))
+    , m_sync(new QPushButton(tr("SYNCHRONIZOVAT"), this))
+    , m_progress(new QProgressBar(this))
+{
+    setObjectName(u"TabInventura"_s);
+    m_sklad->setObjectName(u"eInvSklad"_s);
+    m_sklad->setReadOnly(true);
+    m_location->setObjectName(u"eInvUmisteni"_s);
+    m_grid->setObjectName(u"GridInventura"_s);
+    m_minus->setObjectName(u"Button4"_s);
+    m_plus->setObjectName(u"Button7"_s);
+    m_sync->setObjectName(u"btnUlozInventuru"_s);
+    m_progress->setObjectName(u"ProgressBar1"_s);
+    m_progress->hide();
+    m_grid->setColumnCount(9);
+    m_grid->setHorizontalHeaderLabels({tr("Kód"), tr("Inv.stav"), u"MJ"_s, tr("Umístění"), tr("Název"),
+                                       tr("Poznámka"), tr("Změna kdy"), tr("Změna kdo"),
+                                       tr("Datum zápisu")});
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("Sklad"), m_sklad);
+    form->addRow(tr("Umístění"), m_location);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_minus);
+    buttons->addWidget(m_plus);
+    buttons->addStretch();
+    buttons->addWidget(m_sync);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_progress);
+    layout->addLayout(buttons);
+}
+
+void InventuraPage::showCounts(const QList<LocalCountTable::Count> &counts,
+                               const QHash<QString, Material> &materials)
+{
+    const int current = m_grid->currentRow();
+    m_grid->setRowCount(int(counts.size()));
+    for (int row = 0; row < counts.size(); ++row) {
+        const LocalCountTable::Count &c = counts.at(row);
+        const Material material = materials.value(c.kodMat.toUpper());
+        const QStringList cells{c.kodMat,
+                                QString::number(c.invStav, 'g', 15),
+                                material.mj,
+                                c.umisteni,
+                                material.nazev,
+                                c.pozn,
+                                c.zmenaKdy.toString(u"d.M.yyyy H:mm:ss"_s),
+                                c.zmenaKdo,
+                                c.datCasZapisu.toString(u"d.M.yyyy H:mm:ss"_s)};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            item->setData(Qt::UserRole, c.id);
+            m_grid->setItem(row, column, item);
+        }
+    }
+    if (!counts.isEmpty())
+        m_grid->selectRow(qBound(0, current, int(counts.size()) - 1));
+}
+
+qint64 InventuraPage::currentCount() const
+{
+    const QTableWidgetItem *item = m_grid->item(m_grid->currentRow(), 0);
+    return item ? item->data(Qt::UserRole).toLongLong() : 0;
+}
+
+void InventuraPage::setLocations(const QStringList &items)
+{
+    m_location->clear();
+    m_location->addItems(items);
+    m_location->setCurrentIndex(-1);
+}
+
+QString InventuraPage::location() const
+{
+    return codeInBrackets(m_location->currentText());
+}
+
+} // namespace handheld::stock

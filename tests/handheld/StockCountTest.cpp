@@ -1,0 +1,131 @@
+#include "StockFixture.h"
+
+#include "handheld/remote/RemoteDatabase.h"
+#include "handheld/stock/CountSync.h"
+#include "handheld/stock/LocalCountTable.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using handheld::stock::LocalCountTable;
+
+namespace {
+
+const QDateTime now(QDate(2024, 3, 4), QTime(10, 30));
+
+TEST(LocalCountTableTest, ScansOfOneMaterialCountInOneRowAndAskBeforeAnotherLocation)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"QVX.db"_s);
+    core::ScriptedPrompt prompt;
+    {
+        LocalCountTable counts(file);
+        for (int i = 0; i < 3; ++i)
+            counts.countPiece(u"S1"_s, u"M1"_s, u"A-1"_s, u"Novak"_s, now.addSecs(i), prompt);
+        counts.countPiece(u"S1"_s, u"m1"_s, {}, u"Svoboda"_s, now.addSecs(10), prompt);
+        // Another location asks; No changes nothing, Yes counts at the row's location.
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        counts.countPiece(u"S1"_s, u"M1"_s, u"B-2"_s, u"Novak"_s, now, prompt);
+        EXPECT_EQ(prompt.lastText(), u"Materiál již v inventuře existuje na jiném umístění [A-1]\r\n"
+                                     "Chcete přičíst další kus do tohoto existujícího umístění?"_s);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        counts.countPiece(u"S1"_s, u"M1"_s, u"B-2"_s, u"Novak"_s, now.addSecs(20), prompt);
+        counts.countPiece(u"S1"_s, u"M2"_s, {}, u"Novak"_s, now, prompt);
+    }
+    // The counts outlive the app in their file.
+    EXPECT_TRUE(QFile::exists(file));
+    LocalCountTable counts(file);
+    const QList<LocalCountTable::Count> rows = counts.rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(0).kodMat, u"M1"_s);
+    EXPECT_EQ(rows.at(0).invStav, 5);
+    EXPECT_EQ(rows.at(0).umisteni, u"A-1"_s);
+    EXPECT_EQ(rows.at(0).zmenaKdy, now.addSecs(20));
+    EXPECT_EQ(rows.at(0).datCasZapisu, now);
+    EXPECT_EQ(rows.at(1).invStav, 1);
+    EXPECT_EQ(counts.firstStore(), u"S1"_s);
+    counts.remove(rows.at(0).id);
+    EXPECT_EQ(counts.rows().size(), 1);
+}
+
+class CountSyncTest : public handheldtest::StockFixture
+{
+protected:
+    void SetUp() override
+    {
+        StockFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        device = loggedIn(u"Novak"_s, u"Heslo1"_s);
+        // An ended stock-taking 1 and the open 2, both with rows of M1 in S1.
+        db().exec(u"INSERT INTO InvHl (PorInv, KdoKon, DatumKonce) VALUES (1, 'Admin', ?)"_s,
+                  {now.addDays(-30)});
+        db().exec(u"INSERT INTO InvHl (PorInv) VALUES (2)"_s);
+        for (int porInv : {1, 2})
+            db().exec(u"INSERT INTO InvRd (PorInv, Sklad, KodMat, Umisteni, InvStav, Pozn) "
+                      "VALUES (?, 'S1', 'M1', 'A-1', 7, 'stará')"_s,
+                      {porInv});
+    }
+
+    double counted(int porInv)
+    {
+        return value(u"SELECT InvStav FROM InvRd WHERE PorInv = ? AND KodMat = 'M1'"_s, {porInv})
+            .toDouble();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<handheld::remote::RemoteDatabase> device;
+};
+
+TEST_P(CountSyncTest, CountsGoIntoTheOpenStockTakingAndOnlyWrittenOnesLeaveTheDevice)
+{
+    LocalCountTable counts(dir.filePath(u"QVX.db"_s));
+    for (int i = 0; i < 3; ++i)
+        counts.countPiece(u"S1"_s, u"M1"_s, {}, u"Novak"_s, now, prompt);
+    counts.countPiece(u"S1"_s, u"M2"_s, {}, u"Novak"_s, now, prompt);
+    handheld::stock::CountSync sync(*device, prompt, counts);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    EXPECT_TRUE(sync.synchronise(u"S1"_s));
+
+    const QStringList texts = prompt.texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts.at(0), u"Chcete opravdu synchronizovat pořízenou inventuru do otevřené inventury "
+                           "v QVX č.2 ?\r\nPočet položek: 2"_s);
+    EXPECT_EQ(texts.at(1), u"Nenašla se položka \"M2\" v inventuře č.2 na skladu \"S1\""_s);
+    EXPECT_EQ(texts.at(2), u"Nepodařilo se sesynchronizovat všechny položky!\r\n"
+                           "Počet nesesynchronizovaných položek: 1"_s);
+    EXPECT_EQ(counted(2), 3);
+    EXPECT_EQ(counted(1), 7); // an ended stock-taking is left alone
+    // An empty location and note keep the row's own.
+    EXPECT_EQ(value(u"SELECT Umisteni FROM InvRd WHERE PorInv = 2"_s).toString(), u"A-1"_s);
+    EXPECT_EQ(value(u"SELECT Pozn FROM InvRd WHERE PorInv = 2"_s).toString(), u"stará"_s);
+    EXPECT_EQ(value(u"SELECT ZmenaKdo FROM InvRd WHERE PorInv = 2"_s).toString(), u"Novak"_s);
+    const auto left = counts.rows();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.first().kodMat, u"M2"_s);
+}
+
+TEST_P(CountSyncTest, NothingIsWrittenWhenTheNewestStockTakingHasEnded)
+{
+    db().exec(u"UPDATE InvHl SET KdoKon = 'Admin' WHERE PorInv = 2"_s);
+    db().exec(u"UPDATE InvHl SET KdoKon = NULL, DatumKonce = NULL WHERE PorInv = 1"_s);
+    LocalCountTable counts(dir.filePath(u"QVX.db"_s));
+    counts.countPiece(u"S1"_s, u"M1"_s, {}, u"Novak"_s, now, prompt);
+    handheld::stock::CountSync sync(*device, prompt, counts);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    EXPECT_FALSE(sync.synchronise(u"S1"_s));
+    EXPECT_EQ(prompt.lastText(), u"Nenašla se otevřená inventura!"_s);
+    EXPECT_EQ(counted(1), 7);
+    EXPECT_EQ(counts.rows().size(), 1);
+
+    db().exec(u"DELETE FROM InvHl"_s);
+    EXPECT_FALSE(sync.synchronise(u"S1"_s));
+    EXPECT_EQ(prompt.lastText(), u"Nenašla se žádná inventura!"_s);
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(CountSyncTest);

@@ -1,0 +1,173 @@
+#include "HeardOutput.h"
+#include "StockFixture.h"
+
+#include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/forms/LoginPage.h"
+#include "handheld/shell/forms/MenuPage.h"
+#include "handheld/shell/forms/TfrmMain.h"
+#include "handheld/stock/forms/InventuraPage.h"
+#include "handheld/stock/forms/MaterialCardPage.h"
+#include "handheld/stock/forms/MaterialPage.h"
+#include "handheld/stock/forms/SklDokPage.h"
+#include "handheld/stock/forms/SkladPage.h"
+#include "handheld/stock/forms/StockScreens.h"
+#include "handheld/stock/forms/StorePickerPanel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+using handheld::shell::MenuLayout;
+
+namespace {
+
+class StockWindowTest : public handheldtest::StockFixture
+{
+protected:
+    handheldtest::HeardOutput output;
+};
+
+TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
+{
+    writeDeviceSettings();
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
+    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.menuPage());
+
+    auto &stock = *window.stockScreens();
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Sklad), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), stock.skladPage());
+
+    // Novak's receipt store S1 is preset: straight to the document.
+    QTest::mouseClick(stock.skladPage()->btnPrijemka(), Qt::LeftButton);
+    auto *document = stock.sklDokPage();
+    ASSERT_EQ(window.activePage(), document) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(document->caption()->text(), u"Příjemka"_s);
+    EXPECT_EQ(document->eSklad()->text(), u"S1"_s);
+    EXPECT_TRUE(document->eVS()->isVisibleTo(document));
+    EXPECT_FALSE(document->eSkladKam()->isVisibleTo(document));
+
+    // "+" picks a material from the list.
+    QTest::mouseClick(document->Button11(), Qt::LeftButton);
+    auto *materials = stock.materialPage();
+    ASSERT_EQ(window.activePage(), materials);
+    materials->GridMaterial()->setCurrentCell(0, 0);
+    QTest::mouseClick(materials->btnVyberMat(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), document);
+
+    auto *model = document->GridSklDokR()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const auto column = [model](const QString &name) {
+        for (int i = 0; i < model->columnCount(); ++i) {
+            if (model->headerData(i, Qt::Horizontal).toString() == name)
+                return i;
+        }
+        return -1;
+    };
+    EXPECT_EQ(model->index(0, column(u"Kód"_s)).data().toString(), u"M1"_s);
+    ASSERT_TRUE(model->setData(model->index(0, column(u"Množství"_s)), 2.0));
+    ASSERT_TRUE(model->setData(model->index(0, column(u"Cena/MJ"_s)), u"7.25"_s));
+    model->submit();
+    document->eDruhPohybu()->setCurrentIndex(0);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(document->btnUlozSklDok(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Příjemka v QVX byla v pořádku vystavena."_s)
+        << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(window.activePage(), stock.skladPage());
+    EXPECT_EQ(stockOf(u"M1"_s, u"S1"_s), 2);
+    EXPECT_EQ(Money::fromSqlValue(value(u"SELECT PrijemKc FROM SkladStav WHERE KodMat = 'M1'"_s)),
+              Money::fromString(u"14.5"));
+    EXPECT_EQ(value(u"SELECT DrP FROM SklDokH WHERE CDokl = 500"_s).toString(), u"PR"_s);
+
+    // The next receipt starts empty and takes rows again.
+    QTest::mouseClick(stock.skladPage()->btnPrijemka(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), document);
+    EXPECT_EQ(model->rowCount(), 0);
+    QTest::mouseClick(document->Button11(), Qt::LeftButton);
+    // The card of M1 shows what the receipt put into S1; back returns to the list.
+    materials->GridMaterial()->setCurrentCell(0, 0);
+    QTest::mouseClick(materials->btnKartaMat(), Qt::LeftButton);
+    auto *card = stock.materialCardPage();
+    ASSERT_EQ(window.activePage(), card);
+    EXPECT_TRUE(card->title()->text().startsWith(u"M1\nLožisko"_s));
+    ASSERT_EQ(card->GridSkladStav()->rowCount(), 1);
+    EXPECT_EQ(card->GridSkladStav()->item(0, 0)->text(), u"S1"_s);
+    EXPECT_EQ(card->GridSkladStav()->item(0, 1)->text(), u"2"_s);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_EQ(window.activePage(), materials);
+    materials->GridMaterial()->setCurrentCell(1, 0);
+    QTest::mouseClick(materials->btnVyberMat(), Qt::LeftButton);
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, column(u"Kód"_s)).data().toString(), u"M2"_s);
+    // "-" asks, then drops the row.
+    document->GridSklDokR()->selectRow(0);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(document->Button10(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Opravdu vymazat?"_s);
+    EXPECT_EQ(model->rowCount(), 0);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.activePage(), stock.skladPage());
+
+    // The back key leads to the menu.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.activePage(), window.menuPage());
+}
+
+TEST_P(StockWindowTest, CountsAreTakenAndSynchronisedFromTheStockTile)
+{
+    db().exec(u"INSERT INTO InvHl (PorInv) VALUES (4)"_s);
+    db().exec(u"INSERT INTO InvRd (PorInv, Sklad, KodMat, InvStav) VALUES (4, 'S2', 'M1', 0)"_s);
+    writeDeviceSettings();
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
+    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    auto &stock = *window.stockScreens();
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Sklad), Qt::LeftButton);
+
+    // Two stores: the picker asks which one is counted.
+    QTest::mouseClick(stock.skladPage()->btnInventura(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), stock.picker()) << prompt.texts().join(u'\n').toStdString();
+    stock.picker()->GridCisSklad()->setCurrentRow(1);
+    stock.picker()->btnVyberSklad()->click(); // before the event loop has laid the panel out
+    auto *counting = stock.inventuraPage();
+    ASSERT_EQ(window.activePage(), counting) << prompt.texts().join(u"\n"_s).toStdString();
+    EXPECT_EQ(counting->eInvSklad()->text(), u"S2"_s);
+
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(counting->Button7(), Qt::LeftButton);
+        ASSERT_EQ(window.activePage(), stock.materialPage());
+        stock.materialPage()->GridMaterial()->setCurrentCell(0, 0);
+        QTest::mouseClick(stock.materialPage()->btnVyberMat(), Qt::LeftButton);
+        ASSERT_EQ(window.activePage(), counting);
+    }
+    ASSERT_EQ(counting->GridInventura()->rowCount(), 1);
+    EXPECT_EQ(counting->GridInventura()->item(0, 1)->text(), u"2"_s);
+    EXPECT_EQ(counting->GridInventura()->item(0, 4)->text(), u"Ložisko"_s);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(counting->btnUlozInventuru(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Inventura v pořádku synchronizována."_s);
+    EXPECT_EQ(value(u"SELECT InvStav FROM InvRd WHERE PorInv = 4"_s).toDouble(), 2);
+    EXPECT_EQ(counting->GridInventura()->rowCount(), 0);
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(StockWindowTest);
