@@ -1,9 +1,9 @@
 // The base-currency conversion over 100,000 rows in each of three large
 // money tables (maintenance records, their material rows, stock document
 // rows) and every other money table empty, one run per backend. Beside it,
-// in the same run, its floor: the same rows read and written back through
-// prepared Qt SQL statements in one transaction, without the conversion's
-// layer (BM_ConvertRows_Raw). PostgreSQL runs with the server of
+// in the same run, its floor: the same rows read and written back unchanged
+// through plain Qt SQL statements of as many rows, in one transaction,
+// without the conversion's layer (BM_ConvertRows_Raw). PostgreSQL runs with the server of
 // VELMARIS_TEST_PG (argument 1); without it those cases are skipped.
 #include "DatabaseTest.h"
 
@@ -18,10 +18,12 @@
 #include "core/schema/tables/SchemaTables.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -31,6 +33,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int rowsPerTable = 100'000;
+// As many rows per statement as the conversion writes.
+constexpr int batchRows = 500;
 const QStringList largeTables{u"Udrzby"_s, u"UdrzbyMat"_s, u"SklDokR"_s};
 
 // A value for a required field without a default, distinct per row so that
@@ -41,15 +45,11 @@ QVariant requiredValue(const schema::FieldDef &field, int row)
     case schema::FieldType::String:
     case schema::FieldType::WideString:
     case schema::FieldType::NullString:
-    case schema::FieldType::Memo:
-        return u"R%1"_s.arg(row);
-    case schema::FieldType::Boolean:
-        return false;
+    case schema::FieldType::Memo: return u"R%1"_s.arg(row);
+    case schema::FieldType::Boolean: return false;
     case schema::FieldType::Date:
-    case schema::FieldType::DateTime:
-        return QDateTime(QDate(2025, 1, 3), QTime(8, 0));
-    default:
-        return row % 100;
+    case schema::FieldType::DateTime: return QDateTime(QDate(2025, 1, 3), QTime(8, 0));
+    default: return row % 100;
     }
 }
 
@@ -83,8 +83,9 @@ struct ConversionDatabase
         std::vector<const schema::FieldDef *> filled;
         for (const schema::FieldDef &field : table.fields) {
             const bool money = moneyFields.contains(field.name);
-            if (money || (field.required && field.defaultValue.isNull()
-                          && field.type != schema::FieldType::AutoInc)) {
+            if (money
+                || (field.required && field.defaultValue.isNull()
+                    && field.type != schema::FieldType::AutoInc)) {
                 columns << dialect.identifier(field.name);
                 filled.push_back(&field);
             }
@@ -155,35 +156,46 @@ void BM_ConvertRows_Raw(benchmark::State &state)
     }
     db::Connection &connection = database->connection;
     const db::Dialect &dialect = connection.dialect();
+    const QString rowId = schema::sqlnames::rowId;
     for (auto _ : state) {
         db::Transaction transaction(connection);
         for (const auto &table : admin::directory::moneyTables()) {
+            const int fields = int(table.fields.size());
             QStringList columns;
             QStringList assignments;
-            for (const QString &field : table.fields) {
-                columns << dialect.identifier(field);
-                assignments << dialect.identifier(field) + u" = ?"_s;
+            for (int i = 0; i < fields; ++i) {
+                columns << dialect.identifier(table.fields[i]);
+                assignments << dialect.identifier(table.fields[i]) + u" = v.column"_s
+                        + QString::number(i + 2);
             }
             const QString name = dialect.identifier(table.name);
             QSqlQuery read(connection.database());
             read.setForwardOnly(true);
-            read.exec(u"SELECT "_s + schema::sqlnames::rowId + u", "_s + columns.join(u", "_s)
-                      + u" FROM "_s + name);
-            std::vector<QVariantList> rows;
-            while (read.next()) {
-                QVariantList row;
-                for (int column = 1; column <= table.fields.size(); ++column)
-                    row << read.value(column);
-                row << read.value(0);
-                rows.push_back(std::move(row));
-            }
-            QSqlQuery update(connection.database());
-            update.prepare(u"UPDATE "_s + name + u" SET "_s + assignments.join(u", "_s)
-                           + u" WHERE "_s + schema::sqlnames::rowId + u" = ?"_s);
-            for (const QVariantList &row : rows) {
-                for (const QVariant &value : row)
-                    update.addBindValue(value);
-                update.exec();
+            read.exec(u"SELECT "_s + rowId + u", "_s + columns.join(u", "_s) + u" FROM "_s + name);
+            QVariantList values;
+            while (read.next())
+                for (int column = 0; column <= fields; ++column)
+                    values << read.value(column);
+            const QString tuple =
+                u"(CAST(? AS BIGINT)"_s + u", CAST(? AS BIGINT)"_s.repeated(fields) + u')';
+            const int rows = int(values.size()) / (fields + 1);
+            const auto statement = [&](int count) {
+                auto query = std::make_unique<QSqlQuery>(connection.database());
+                query->prepare(u"UPDATE "_s + name + u" SET "_s + assignments.join(u", "_s)
+                               + u" FROM (VALUES "_s + QStringList(count, tuple).join(u", "_s)
+                               + u") AS v WHERE "_s + name + u'.' + rowId + u" = v.column1"_s);
+                return query;
+            };
+            const auto full = statement(batchRows);
+            for (int first = 0; first < rows; first += batchRows) {
+                const int count = std::min(batchRows, rows - first);
+                const auto rest = count < batchRows ? statement(count) : nullptr;
+                QSqlQuery &update = rest ? *rest : *full;
+                const int start = first * (fields + 1);
+                for (int i = 0; i < count * (fields + 1); ++i)
+                    update.bindValue(i, values[start + i]);
+                if (!update.exec())
+                    state.SkipWithError(update.lastError().text().toStdString().c_str());
             }
         }
         transaction.commit();
