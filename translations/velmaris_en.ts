@@ -3362,62 +3362,62 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmPrevodMeny</name>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="72"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="75"/>
         <source>Přepočtená částka je mimo rozsah.</source>
         <translation>The converted amount is out of range.</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="80"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="83"/>
         <source>Převod do platné měny nelze provést!</source>
         <translation>Cannot convert into the currency in force!</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="84"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="87"/>
         <source>Chcete opravdu přepočítat všechny ceny v Velmarisu?</source>
         <translation>Do you really want to recalculate all prices in Velmaris?</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="88"/>
         <source>Stávající měna: </source>
         <translation>Current currency: </translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="88"/>
         <source>Nová měna: </source>
         <translation>New currency: </translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="86"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="89"/>
         <source>Konverzní kurz: </source>
         <translation>Conversion rate: </translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="87"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="90"/>
         <source>Opravdu spustit?</source>
         <translation>Really start?</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="94"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="97"/>
         <source>Neplatný kurz!!!</source>
         <translation>Invalid rate!!!</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="99"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="102"/>
         <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
         <translation>A transaction is already running! Try again.</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="112"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="115"/>
         <source>ERROR!!! Transaction Rollback.</source>
         <translation>ERROR!!! Transaction Rollback.</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="115"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="118"/>
         <source>Převod proběhl OK!</source>
         <translation>Conversion finished OK!</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="116"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="118"/>
         <source>Aktuální měna v Param změněna na: </source>
         <translation>Current currency in Param changed to: </translation>
     </message>
@@ -3511,82 +3511,95 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::directory::TfrmDomena</name>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="40"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="42"/>
         <source>Načíst</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="41"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="43"/>
         <source>Přidat</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="42"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="44"/>
         <source>Přidat přihlášeného</source>
         <translation>Add logged-in user</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="45"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="47"/>
         <source>Povolit přihlašování a přidávání uživatelů  podle aktuálně přihlášeného uživatele do windows (vzorového uživatele pro kopírování práv zvolte přes popupmenu na seznamu uživatelů)</source>
         <translation>Allow logging in and adding users by the user currently logged in to Windows (choose the template user for copying rights from the popup menu of the user list)</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="53"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="55"/>
+        <source>Účet zakázán</source>
+        <translation>Account disabled</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="59"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="59"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="65"/>
         <source>Načte seznam uživatelů ze zvolené domény</source>
         <translation>Loads the list of users of the chosen domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="60"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="66"/>
         <source>Přidat aktuálního uživatele domény do Velmarisu</source>
         <translation>Add the current user of the domain to Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="61"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="67"/>
         <source>Přidat uživatele právě přihlášeného do windows do Velmarisu</source>
         <translation>Add the user logged in to Windows to Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="62"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="68"/>
         <source>Vyhledávání</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="66"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="72"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="99"/>
         <source>Uživatelské jméno</source>
         <translation>User name</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="67"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="73"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="100"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="68"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="74"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="101"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="69"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="75"/>
         <source>Zakázáno</source>
         <translation>Disabled</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="85"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="91"/>
         <source>Doména</source>
         <translation>Domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="96"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="97"/>
+        <source> Detail uživatele </source>
+        <translation> User detail </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="113"/>
         <source>&amp;Zavřít</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="173"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="195"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>

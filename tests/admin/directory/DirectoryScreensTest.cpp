@@ -220,6 +220,7 @@ TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAc
 
         QTest::keyClicks(form->edtFind(), u"STARL"_s);
         EXPECT_EQ(list[u"UserName"_s].asString(), u"starling"_s);
+        EXPECT_EQ(form->detailFullName()->text(), u"Other Star"_s);
         EXPECT_NE(colours(), QColor(Qt::yellow));
         ASSERT_TRUE(form->btnAdd()->isEnabled());
         form->btnAdd()->click();

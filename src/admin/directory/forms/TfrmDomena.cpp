@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +49,10 @@ TfrmDomena::TfrmDomena(core::AppContext &context, AccountDirectory directory,
              "uživatelů)"),
           this))
     , m_count(new QLabel(this))
+    , m_detailName(new QLineEdit(this))
+    , m_detailFullName(new QLineEdit(this))
+    , m_detailDescription(new QLineEdit(this))
+    , m_detailDisabled(new QCheckBox(tr("Účet zakázán"), this))
     , m_grid(new ui::forms::DatasetGrid(m_list.mdtUsers(), context.prompt, this))
 {
     setObjectName(u"TfrmDomena"_s);
@@ -88,6 +94,17 @@ TfrmDomena::TfrmDomena(core::AppContext &context, AccountDirectory directory,
     top->addWidget(m_find);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
+    auto *detail = new QGroupBox(tr(" Detail uživatele "), this);
+    auto *detailLayout = new QFormLayout(detail);
+    detailLayout->addRow(tr("Uživatelské jméno"), m_detailName);
+    detailLayout->addRow(tr("Celé jméno"), m_detailFullName);
+    detailLayout->addRow(tr("Popis"), m_detailDescription);
+    detailLayout->addRow(m_detailDisabled);
+    for (QLineEdit *edit : {m_detailName, m_detailFullName, m_detailDescription})
+        edit->setReadOnly(true);
+    m_detailDisabled->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_detailDisabled->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(detail);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_addLogged);
@@ -169,6 +186,11 @@ void TfrmDomena::currentRowChanged()
 {
     const auto account = m_list.current();
     m_add->setEnabled(account && !m_users.isUser(account->userName, m_listDomain));
+    const DirectoryAccount shown = account.value_or(DirectoryAccount{});
+    m_detailName->setText(shown.userName);
+    m_detailFullName->setText(shown.fullName);
+    m_detailDescription->setText(shown.description);
+    m_detailDisabled->setChecked(shown.disabled);
     core::data::MemDataset &users = m_list.mdtUsers();
     m_count->setText(tr("Uživatelé") + u": "_s + QString::number(users.recNo() + 1) + u" / "_s
                      + QString::number(users.recordCount()));

@@ -43,6 +43,7 @@ public:
     QPushButton *btnAddLoggedUser() const { return m_addLogged; }
     QLineEdit *edtFind() const { return m_find; }
     QCheckBox *winLogin() const { return m_winLogin; }
+    QLineEdit *detailFullName() const { return m_detailFullName; }
     ui::forms::DatasetGrid *dbgUsers() const { return m_grid; }
     DomainAccountList &list() { return m_list; }
     DomainUsers &users() { return m_users; }
@@ -67,6 +68,11 @@ private:
     QLineEdit *m_find;
     QCheckBox *m_winLogin;
     QLabel *m_count;
+    // The current account, read only.
+    QLineEdit *m_detailName;
+    QLineEdit *m_detailFullName;
+    QLineEdit *m_detailDescription;
+    QCheckBox *m_detailDisabled;
     ui::forms::DatasetGrid *m_grid;
     // The domain the list was loaded from.
     QString m_listDomain;
