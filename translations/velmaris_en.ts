@@ -320,6 +320,44 @@
     </message>
 </context>
 <context>
+    <name>MachinePlan</name>
+    <message>
+        <location filename="../src/handheld/shell/MachinePlan.cpp" line="31"/>
+        <source>Nemáte přiděleno právo : Plánování</source>
+        <translation>You do not have the right : Planning</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/MachinePlan.cpp" line="39"/>
+        <source>Žádné naplánované údržby stroje!</source>
+        <translation>No planned maintenance of the machine!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/MachinePlan.cpp" line="47"/>
+        <source>PLÁN [</source>
+        <translation>PLAN [</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/MachinePlan.cpp" line="48"/>
+        <source>OSOBNÍ PLÁN [</source>
+        <translation>PERSONAL PLAN [</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/MachinePlan.cpp" line="50"/>
+        <source>VICEDENNÍ (NEDOKONČENÉ) ÚDRŽBY</source>
+        <translation>MULTI-DAY (UNFINISHED) MAINTENANCE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/MachinePlan.cpp" line="62"/>
+        <source>Žádný pracovník</source>
+        <translation>No worker</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/MachinePlan.cpp" line="63"/>
+        <source>PRACOVNÍCI :</source>
+        <translation>WORKERS :</translation>
+    </message>
+</context>
+<context>
     <name>NavigatorActions</name>
     <message>
         <source>Smazat záznam?</source>
@@ -405,6 +443,14 @@
     </message>
 </context>
 <context>
+    <name>RepairScreenLists</name>
+    <message>
+        <location filename="../src/handheld/shell/RepairScreenLists.cpp" line="49"/>
+        <source>Nemáte právo přebírat hlášení!</source>
+        <translation>You do not have the right to take over reports!</translation>
+    </message>
+</context>
+<context>
     <name>ScanMessages</name>
     <message>
         <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
@@ -414,6 +460,9 @@
     <message>
         <location filename="../src/handheld/scanning/ScanMessages.cpp" line="18"/>
         <location filename="../src/handheld/scanning/ScanMessages.cpp" line="23"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="33"/>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="38"/>
         <source>nenalezen!</source>
         <translation>not found!</translation>
     </message>
@@ -424,6 +473,31 @@
     </message>
     <message>
         <location filename="../src/handheld/scanning/ScanMessages.cpp" line="28"/>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="33"/>
+        <source>Úkon</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="38"/>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="43"/>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="43"/>
+        <source>nenalezeno!</source>
+        <translation>not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ScanMessages.cpp" line="48"/>
         <source>QR kód neobsahuje platnou URI</source>
         <translation>The QR code holds no valid URI</translation>
     </message>
@@ -495,6 +569,26 @@
         <location filename="../src/handheld/stock/StockDocumentWriter.cpp" line="544"/>
         <source>Podlimitní množství výdejka č.</source>
         <translation>Below-minimum quantity, issue no.</translation>
+    </message>
+</context>
+<context>
+    <name>StockScanning</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="60"/>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="64"/>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="66"/>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="61"/>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/StockScanning.cpp" line="65"/>
+        <source>Umístění</source>
+        <translation>Location</translation>
     </message>
 </context>
 <context>
@@ -766,6 +860,19 @@
     </message>
 </context>
 <context>
+    <name>StoredPhotoTarget</name>
+    <message>
+        <location filename="../src/handheld/scanning/StoredPhotoTarget.cpp" line="29"/>
+        <source>Fotografii nelze načíst: %1</source>
+        <translation>The photo cannot be read: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/StoredPhotoTarget.cpp" line="33"/>
+        <source>Chcete opravdu uložit?</source>
+        <translation>Do you really want to save?</translation>
+    </message>
+</context>
+<context>
     <name>TChnxPswdForm</name>
     <message>
         <location filename="../src/core/login/PasswordChange.cpp" line="63"/>
@@ -979,6 +1086,90 @@
         <source>Opravdu odstranit?</source>
         <translation>Really delete?</translation>
     </message>
+    <message>
+        <source>Zadejte u nest.údržby interval větší jak 0!</source>
+        <translation>Enter an interval above 0 for a non-stepped maintenance!</translation>
+    </message>
+    <message>
+        <source>Zadejte u opravy interval 0!</source>
+        <translation>Enter interval 0 for a repair!</translation>
+    </message>
+    <message>
+        <source>Opraví se datum v plánu z : </source>
+        <translation>The plan date will be corrected from : </translation>
+    </message>
+    <message>
+        <source>na : </source>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <source>Hodnota není v číselníku.</source>
+        <translation>The value is not in the code list.</translation>
+    </message>
+    <message>
+        <source>Vyberte z nabízených možností!</source>
+        <translation>Choose one of the offered options!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You have no right to this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the catalogue.</translation>
+    </message>
+    <message>
+        <source>Nelze odstranit, navázáno na výdejku!</source>
+        <translation>Cannot delete, tied to a stock issue!</translation>
+    </message>
+    <message>
+        <source>Nelze změnit, navázáno na výdejku!</source>
+        <translation>Cannot change, tied to a stock issue!</translation>
+    </message>
+    <message>
+        <source>Nevyplnil jste množství použitého materiálu! Doplňte.</source>
+        <translation>You did not fill in the quantity of material used! Fill it in.</translation>
+    </message>
+    <message>
+        <source>Materiál je u údržby zapsán už se všemi moduly X0 až X98, další řádek nelze uložit.</source>
+        <translation>The material is already recorded on this maintenance with every module X0 to X98; no further row can be stored.</translation>
+    </message>
+    <message>
+        <source>Tento úkon nelze měnit!</source>
+        <translation>This task cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Tento úkon nelze vymazat!</source>
+        <translation>This task cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Není v číselníku!</source>
+        <translation>Not in the code list!</translation>
+    </message>
+    <message>
+        <source>K dané větě je vyplněn dotazník BRC. Nelze odstranit!</source>
+        <translation>A BRC questionnaire is filled in for this row. Cannot delete!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tohoto pracovníka!</source>
+        <translation>You have no right to this worker!</translation>
+    </message>
+    <message>
+        <source>K dané větě je vyplněn dotazník BRC. Nelze změnit!</source>
+        <translation>A BRC questionnaire is filled in for this row. Cannot change!</translation>
+    </message>
+    <message>
+        <source>POZOR! Chybný zápis od-do nebo chyba v plánované pracovní době.</source>
+        <translation>ATTENTION! Wrong from-to entry or an error in the planned working time.</translation>
+    </message>
+    <message>
+        <source>Opravte zápis nebo nahlašte změnu pracovní doby.</source>
+        <translation>Correct the entry or report a change of the working time.</translation>
+    </message>
+    <message>
+        <source>POZOR! V této době je již pracovník zapsán na jiné údržbě</source>
+        <translation>ATTENTION! At this time the worker is already recorded on another maintenance</translation>
+    </message>
 </context>
 <context>
     <name>TDMdiag</name>
@@ -1109,14 +1300,14 @@
         <translation>Number %1 already belongs to a diagnostic-log rule. Choose another number.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="187"/>
-        <source>Číslo %1 již má pravidlo hlášení. Zvolte jiné číslo.</source>
-        <translation>Number %1 already belongs to a notification rule. Choose another number.</translation>
-    </message>
-    <message>
         <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="173"/>
         <source>Číslo %1 má i pravidlo deníku diagnostik; jeho příjemce nelze přečíslovat.</source>
         <translation>Number %1 also belongs to a diagnostic-log rule; its recipients cannot be renumbered.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/NotificationRules.cpp" line="187"/>
+        <source>Číslo %1 již má pravidlo hlášení. Zvolte jiné číslo.</source>
+        <translation>Number %1 already belongs to a notification rule. Choose another number.</translation>
     </message>
     <message>
         <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="91"/>
@@ -1132,6 +1323,22 @@
         <location filename="../src/core/modules/tdmdiag/ToolShopReportRules.cpp" line="102"/>
         <source>Doba práce musí být kratší než 24 hodin.</source>
         <translation>The working time must be shorter than 24 hours.</translation>
+    </message>
+    <message>
+        <source>Spusťte kontrolní přepočet!</source>
+        <translation>Run the check recalculation!</translation>
+    </message>
+    <message>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Cannot be done!</translation>
+    </message>
+    <message>
+        <source>Faktura nenalezena!</source>
+        <translation>Invoice not found!</translation>
+    </message>
+    <message>
+        <source>Změnit externí náklady dané údržby na částku </source>
+        <translation>Change the external costs of this maintenance to the amount </translation>
     </message>
 </context>
 <context>
@@ -3490,6 +3697,77 @@ Save a new number formula in the series.</translation>
         <location filename="../src/shell/mail/InternalMail.cpp" line="301"/>
         <source>Název skupiny musí mít 1 až %1 znaků.</source>
         <translation>A group name must have 1 to %1 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolConnection</name>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="39"/>
+        <source>Vyplňte požadované údaje!</source>
+        <translation>Fill in the required data!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="44"/>
+        <source>Nástroj a Stroj mají stejné evid.č. NELZE!</source>
+        <translation>The tool and the machine have the same number. NOT POSSIBLE!</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="50"/>
+        <source>Žádný stav „Vyroba“ v číselníku druhů pohybů nástroje</source>
+        <translation>No state „Vyroba“ in the code list of tool movement kinds</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="53"/>
+        <source>Chcete opravdu připojit nástroj </source>
+        <translation>Do you really want to connect the tool </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="54"/>
+        <source> ke stroji </source>
+        <translation> to the machine </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="54"/>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="59"/>
+        <source>Nástroj nenalezen! </source>
+        <translation>Tool not found! </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="64"/>
+        <source>Aktuální Stav nástroje </source>
+        <translation>The current state of the tool </translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="65"/>
+        <source> je shodný se zapisovaným pohybem.</source>
+        <translation> is the same as the movement to be written.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/ToolConnection.cpp" line="66"/>
+        <source>Pohyb nelze zapsat!</source>
+        <translation>The movement cannot be written!</translation>
+    </message>
+</context>
+<context>
+    <name>ToolScanTarget</name>
+    <message>
+        <location filename="../src/handheld/scanning/ToolScanTarget.cpp" line="35"/>
+        <source>Tento stroj je v QVX evidován jako nástroj</source>
+        <translation>This machine is registered in QVX as a tool</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ToolScanTarget.cpp" line="40"/>
+        <source>Tento nástroj je již připojen ke stroji</source>
+        <translation>This tool is already connected to the machine</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/ToolScanTarget.cpp" line="43"/>
+        <source>Tento nástroj není v QVX evidován jako nástroj</source>
+        <translation>This tool is not registered in QVX as a tool</translation>
     </message>
 </context>
 <context>
@@ -7039,11 +7317,65 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>handheld::scanning::ScannerPage</name>
+    <message>
+        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="23"/>
+        <source>ZAVŘÍT</source>
+        <translation>CLOSE</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="27"/>
+        <source>Snímač</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="69"/>
+        <source>Skenuji</source>
+        <translation>Scanning</translation>
+    </message>
+</context>
+<context>
     <name>handheld::shell::ColorPanel</name>
     <message>
         <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="25"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::HarnikPage</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="24"/>
+        <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="25"/>
+        <source>PŘIPOJIT NÁSTROJ</source>
+        <translation>CONNECT TOOL</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="26"/>
+        <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="27"/>
+        <source>Skenovat</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="30"/>
+        <source>PŘIPOJENÍ / ODPOJENÍ NÁSTROJE</source>
+        <translation>TOOL CONNECTION / DISCONNECTION</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="33"/>
+        <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="47"/>
+        <source>PŘIPOJENÍ NÁSTROJE</source>
+        <translation>TOOL CONNECTION</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="48"/>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/HarnikPage.cpp" line="51"/>
+        <source>Stroj</source>
+        <translation>Machine</translation>
     </message>
 </context>
 <context>
@@ -7054,12 +7386,17 @@ Save a new number formula in the series.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="32"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="18"/>
+        <source>Přihlásit QR kódem</source>
+        <translation>Log in with a QR code</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="33"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="34"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="35"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
@@ -7187,76 +7524,107 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <source>Skenovat URI</source>
+        <translation>Scan URI</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="92"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="90"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="93"/>
         <source>Služba</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="91"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="97"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="100"/>
         <source>Typ čárového kódu</source>
         <translation>Barcode type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="99"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="102"/>
         <source>Fotky</source>
         <translation>Photos</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="100"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="103"/>
         <source>Kamera</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="101"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="104"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="104"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="107"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
 </context>
 <context>
+    <name>handheld::shell::ScanningWiring</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/ScanningWiring.cpp" line="163"/>
+        <source>Kamera nenalezena.</source>
+        <translation>Camera not found.</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::shell::SignaturePad</name>
+    <message>
+        <location filename="../src/handheld/shell/forms/SignaturePad.cpp" line="12"/>
+        <source>Podpis(y)</source>
+        <translation>Signature(s)</translation>
+    </message>
+</context>
+<context>
     <name>handheld::shell::TfrmMain</name>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="41"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="47"/>
         <source>Čekejte...</source>
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="42"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="48"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="74"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="89"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="75"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="90"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="80"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="95"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="89"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="104"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="145"/>
+        <source>FOTO</source>
+        <translation>PHOTO</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="149"/>
+        <source>SKEN</source>
+        <translation>SCAN</translation>
     </message>
 </context>
 <context>
@@ -9216,6 +9584,29 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceCosts</name>
+    <message>
+        <source>Chyba přepočtu nákladů!</source>
+        <translation>Error while recalculating costs!</translation>
+    </message>
+    <message>
+        <source>Datum : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Evid.č. : </source>
+        <translation>Reg.no. : </translation>
+    </message>
+    <message>
+        <source>Druh údržby : </source>
+        <translation>Maintenance kind : </translation>
+    </message>
+    <message>
+        <source>PC : </source>
+        <translation>No. : </translation>
     </message>
 </context>
 </TS>

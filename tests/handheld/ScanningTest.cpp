@@ -1,3 +1,4 @@
+#include "CodeImages.h"
 #include "HandheldServiceFixture.h"
 
 #include "core/app/Clock.h"
@@ -15,9 +16,6 @@
 #include "handheld/scanning/ServiceAddressScanTarget.h"
 #include "handheld/scanning/ZbarScanner.h"
 
-#define ZX_USE_UTF8 1
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 
 #include <QDir>
 #include <QFile>
@@ -31,18 +29,7 @@ using namespace handheld::scanning;
 
 namespace {
 
-// An image of a code as a label printer would give it.
-QImage codeImage(ZXing::BarcodeFormat format, const QString &text, int width = 300,
-                 int height = 300)
-{
-    const auto matrix =
-        ZXing::MultiFormatWriter(format).setMargin(10).encode(text.toStdString(), width, height);
-    QImage image(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
-    for (int y = 0; y < matrix.height(); ++y)
-        for (int x = 0; x < matrix.width(); ++x)
-            image.setPixel(x, y, matrix.get(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    return image;
-}
+using handheldtest::codeImage;
 
 TEST(ScanTextTest, TakesTheCodeApartAsReadersWriteIt)
 {

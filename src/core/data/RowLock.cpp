@@ -105,20 +105,31 @@ void RowLock::acquire(const QString &table, const QVariantList &identity)
 
 void RowLock::acquireSqlite()
 {
-    if (!m_lockTableReady) {
+    const auto createTable = [this] {
         m_connection.exec(
             QStringLiteral("CREATE TABLE IF NOT EXISTS SysRowLock (TableName TEXT NOT NULL, "
                            "RowKey TEXT NOT NULL, Owner TEXT NOT NULL, "
                            "PRIMARY KEY (TableName, RowKey))"));
         m_lockTableReady = true;
-    }
-    const QString me = owner();
-    const QString holder =
-        m_connection
+    };
+    if (!m_lockTableReady)
+        createTable();
+    const auto holderNow = [this] {
+        return m_connection
             .scalar(QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? "
                                    "AND RowKey = ?"),
                     {m_table.toLower(), m_key})
             .toString();
+    };
+    const QString me = owner();
+    QString holder;
+    try {
+        holder = holderNow();
+    } catch (const db::DbError &) {
+        // Made inside a transaction that was rolled back, the table went with it.
+        createTable();
+        holder = holderNow();
+    }
     if (!holder.isEmpty() && holder != me) {
         const QStringList parts = holder.split(u'|');
         const bool sameHost = parts.value(0) == QSysInfo::machineHostName();

@@ -2,9 +2,16 @@
 
 #include "core/modules/tdm2/BreakdownAnalysisRules.h"
 #include "core/modules/tdm/LookupSources.h"
+#include "core/modules/tdm2/KindResourceRules.h"
+#include "core/modules/tdm2/MachineKindRules.h"
 #include "core/modules/tdm2/MachineOperationRules.h"
+#include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdm2/MaterialRules.h"
 #include "core/modules/tdm2/PartnerRules.h"
+#include "core/modules/tdm2/RecordMaterialRules.h"
+#include "core/modules/tdm2/RecordProfessionRules.h"
+#include "core/modules/tdm2/RecordTaskRules.h"
+#include "core/modules/tdm2/RecordWorkerRules.h"
 #include "core/modules/tdm2/RepairTypeRules.h"
 #include "core/modules/tdm2/StatisticsCursors.h"
 #include "core/modules/tdm2/UserSettingsRules.h"
@@ -43,6 +50,13 @@ TDM2::TDM2(data::DataModules &modules)
     nxPlanOdstavLin.setIndexName(u"byBodOdstavky"_s);
     nxPlanOdstavLinA.setIndexName(u"byBodOdstavky"_s);
     m_workingTime = std::make_unique<tdm2::WorkingTimeRules>(*this);
+
+    m_kindResources = std::make_unique<tdm2::KindResourceRules>(*this, *m_lookUps);
+    m_machineKinds = std::make_unique<tdm2::MachineKindRules>(*this, *m_lookUps);
+    m_recordProfessions = std::make_unique<tdm2::RecordProfessionRules>(*this, *m_lookUps);
+    m_recordWorkers = std::make_unique<tdm2::RecordWorkerRules>(*this, *m_lookUps);
+    m_recordMaterial = std::make_unique<tdm2::RecordMaterialRules>(*this, *m_lookUps);
+    m_recordTasks = std::make_unique<tdm2::RecordTaskRules>(*this, *m_lookUps);
 }
 
 TDM2::~TDM2() = default;
@@ -55,6 +69,11 @@ void TDM2::setMaterialCodeSource(tdm2::MaterialCodeSource *source)
 void TDM2::setSubMachinesShown(std::function<bool()> shown)
 {
     m_partners->setSubMachinesShown(std::move(shown));
+}
+
+tdm2::MaintenanceScreens &TDM2::screens() const
+{
+    return m_screens ? *m_screens : tdm2::MaintenanceScreens::inactive();
 }
 
 void TDM2::narrowLevel2(const QVariant &typ1)

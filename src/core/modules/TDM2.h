@@ -20,6 +20,13 @@ class LookupSources;
 }
 namespace tdm2 {
 class BreakdownAnalysisRules;
+class KindResourceRules;
+class MachineKindRules;
+class MaintenanceScreens;
+class RecordMaterialRules;
+class RecordProfessionRules;
+class RecordTaskRules;
+class RecordWorkerRules;
 class MachineOperationRules;
 class MaterialCodeSource;
 class MaterialRules;
@@ -194,6 +201,100 @@ public:
     data::TableDataset &tblUdrzbyPracKonz = table(u"tblUdrzbyPracKonz"_s, u"UdrzbyPrac"_s);
     data::TableDataset &nxSrovProstoj = table(u"nxSrovProstoj"_s, u"SrovProstoj"_s);
 
+    // ---- resources of maintenance kinds (tdm2::KindResourceRules) --------------
+
+    // Professions, their workers and the material of DM.fftStupneUdrzby's kind;
+    // every change needs the right to the kind.
+    data::TableDataset &fftStupneUdrzbyProfs =
+        table(u"fftStupneUdrzbyProfs"_s, u"StupneUdrzbyProfs"_s);
+    data::TableDataset &fftStupneUdrzbyPrac = table(u"fftStupneUdrzbyPrac"_s, u"StupneUdrzbyPrac"_s);
+    data::TableDataset &fftStupneUdrzbyMat = table(u"fftStupneUdrzbyMat"_s, u"StupneUdrzbyMat"_s);
+    data::TableDataset &fftStupneUdrzbyProfsAll =
+        table(u"fftStupneUdrzbyProfsAll"_s, u"StupneUdrzbyProfs"_s);
+    data::TableDataset &fftStupneUdrzbyPracAll =
+        table(u"fftStupneUdrzbyPracAll"_s, u"StupneUdrzbyPrac"_s);
+    data::TableDataset &fftStupneUdrzbyMatAll =
+        table(u"fftStupneUdrzbyMatAll"_s, u"StupneUdrzbyMat"_s);
+    // The kind's tasks with their answer format, and all tasks of all kinds.
+    data::TableDataset &nxUkonyDrUdr = table(u"nxUkonyDrUdr"_s, u"UkonyDrUdr"_s);
+    data::TableDataset &tblUkonyDrUdrAll = table(u"tblUkonyDrUdrAll"_s, u"UkonyDrUdr"_s);
+    data::TableDataset &fftProfese = table(u"fftProfese"_s, u"Profese"_s);
+    data::TableDataset &nxDrUdrAdmin = table(u"nxDrUdrAdmin"_s, u"DrUdrAdmin"_s);
+    data::TableDataset &fftDrUdrRights = table(u"fftDrUdrRights"_s, u"DrUdrRights"_s);
+    // The kind (with its picture) of DM.fftPlan's row and of fftStrojeProf's row.
+    data::TableDataset &PlanFoto = table(u"PlanFoto"_s, u"StupneUdrzby"_s);
+    data::TableDataset &PlanObsluhaFoto = table(u"PlanObsluhaFoto"_s, u"StupneUdrzby"_s);
+
+    // ---- maintenance kinds of a machine (tdm2::MachineKindRules) ---------------
+
+    // The kinds of DM.fftStroje's machine; a repair's last date moves its next plan row.
+    data::TableDataset &fftStrojeProf = table(u"fftStrojeProf"_s, u"StrojeProf"_s);
+    data::TableDataset &fftStrojeProfAll = table(u"fftStrojeProfAll"_s, u"StrojeProf"_s);
+    // Archived records of fftStrojeProf's machine and kind, newest plan date first.
+    data::TableDataset &nxUdrzbyA = table(u"nxUdrzbyA"_s, u"UdrzbyA"_s);
+
+    // ---- professions of a maintenance record (tdm2::RecordProfessionRules) -----
+
+    // The professions of DM.fftUdrzbyAll's record; master of the worker rows.
+    data::TableDataset &fftUdrzbyProfs = table(u"fftUdrzbyProfs"_s, u"UdrzbyProfs"_s);
+    data::TableDataset &fftUdrzbyProfsAll = table(u"fftUdrzbyProfsAll"_s, u"UdrzbyProfs"_s);
+    data::TableDataset &tblUdrzbyProfsKonz = table(u"tblUdrzbyProfsKonz"_s, u"UdrzbyProfs"_s);
+    // The professions of fftUdrzbyPracAll's record.
+    data::TableDataset &tblUdrzbyProfsKonz2 = table(u"tblUdrzbyProfsKonz2"_s, u"UdrzbyProfs"_s);
+
+    // ---- workers of a maintenance record (tdm2::RecordWorkerRules) -------------
+
+    // The workers of fftUdrzbyProfs's profession row, and all workers of its record.
+    data::TableDataset &fftUdrzbyPrac = table(u"fftUdrzbyPrac"_s, u"UdrzbyPrac"_s);
+    data::TableDataset &fftUdrzbyPrac2 = table(u"fftUdrzbyPrac2"_s, u"UdrzbyPrac"_s);
+    data::TableDataset &fftUdrzbyPracAll = table(u"fftUdrzbyPracAll"_s, u"UdrzbyPrac"_s);
+    data::TableDataset &tblUdrzbyPracFind = table(u"tblUdrzbyPracFind"_s, u"UdrzbyPrac"_s);
+    // The workers of DM.fftUdrzbyAll's record in time order.
+    data::TableDataset &tblUdrzbyPrac2 = table(u"tblUdrzbyPrac2"_s, u"UdrzbyPrac"_s);
+    // A worker's rows by date, for the clash check.
+    data::TableDataset &tblUdrzbyPracKontrola =
+        table(u"tblUdrzbyPracKontrola"_s, u"UdrzbyPrac"_s);
+    // The hygiene questionnaire of fftUdrzbyPrac's and fftUdrzbyPrac2's row.
+    data::TableDataset &fftDotazBRC = table(u"fftDotazBRC"_s, u"DotazBRC"_s);
+    data::TableDataset &fftDotazBRC2 = table(u"fftDotazBRC2"_s, u"DotazBRC"_s);
+    // The logged user's patterns of worker rows.
+    data::TableDataset &nxUdrzbyPracVzor = table(u"nxUdrzbyPracVzor"_s, u"UdrzbyPracVzor"_s);
+
+    // Raised while the main module copies a record's repair types into all its
+    // worker rows: the worker right is not asked for each row.
+    bool HromadnaZmenaPrac = false;
+    [[nodiscard]] QScopedValueRollback<bool> bulkWorkerChange()
+    {
+        return QScopedValueRollback<bool>(HromadnaZmenaPrac, true);
+    }
+
+    // ---- material of a maintenance record (tdm2::RecordMaterialRules) ---------
+
+    data::TableDataset &fftUdrzbyMat = table(u"fftUdrzbyMat"_s, u"UdrzbyMat"_s);
+    // A second cursor over the same rows.
+    data::TableDataset &fftUdrzbyMat2 = table(u"fftUdrzbyMat2"_s, u"UdrzbyMat"_s);
+    data::TableDataset &fftUdrzbyMatAll = table(u"fftUdrzbyMatAll"_s, u"UdrzbyMat"_s);
+
+    // Raised by the maintenance register around its own posts of a material
+    // row picked from the catalogue: no warning about an empty quantity.
+    bool UlozitBezUpozorneni = false;
+    [[nodiscard]] QScopedValueRollback<bool> saveWithoutWarning()
+    {
+        return QScopedValueRollback<bool>(UlozitBezUpozorneni, true);
+    }
+
+    // ---- tasks of a maintenance record (tdm2::RecordTaskRules) -----------------
+
+    data::TableDataset &fftUkonyUdrzby = table(u"fftUkonyUdrzby"_s, u"UkonyUdrzby"_s);
+    data::TableDataset &fftUkonyUdrzbyAll = table(u"fftUkonyUdrzbyAll"_s, u"UkonyUdrzby"_s);
+    // The code-list row of fftUkonyUdrzby's task.
+    data::TableDataset &tblCisUkony = table(u"tblCisUkony"_s, u"CisUkony"_s);
+
+    // The maintenance register and the invoice form plug in what the rules ask
+    // of them; unplugged, they count as inactive.
+    void setMaintenanceScreens(tdm2::MaintenanceScreens *screens) { m_screens = screens; }
+    tdm2::MaintenanceScreens &screens() const;
+
 private:
     std::unique_ptr<tdm::LookupSources> m_lookUps;
     std::unique_ptr<tdm2::MaterialRules> m_materials;
@@ -204,6 +305,13 @@ private:
     std::unique_ptr<tdm2::PartnerRules> m_partners;
     std::unique_ptr<tdm2::RepairTypeRules> m_repairTypes;
     std::unique_ptr<tdm2::WorkingTimeRules> m_workingTime;
+    tdm2::MaintenanceScreens *m_screens = nullptr;
+    std::unique_ptr<tdm2::KindResourceRules> m_kindResources;
+    std::unique_ptr<tdm2::MachineKindRules> m_machineKinds;
+    std::unique_ptr<tdm2::RecordProfessionRules> m_recordProfessions;
+    std::unique_ptr<tdm2::RecordWorkerRules> m_recordWorkers;
+    std::unique_ptr<tdm2::RecordMaterialRules> m_recordMaterial;
+    std::unique_ptr<tdm2::RecordTaskRules> m_recordTasks;
 };
 
 } // namespace core::modules

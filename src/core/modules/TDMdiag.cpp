@@ -8,6 +8,7 @@
 #include "core/modules/tdmdiag/DeploymentPlanRules.h"
 #include "core/modules/tdmdiag/DiagnosticLogRules.h"
 #include "core/modules/tdmdiag/DowntimeRules.h"
+#include "core/modules/tdmdiag/ExternalInvoiceRules.h"
 #include "core/modules/tdmdiag/FailureReportRules.h"
 #include "core/modules/tdmdiag/FurtherCursors.h"
 #include "core/modules/tdmdiag/InstallationLists.h"
@@ -44,6 +45,7 @@ TDMdiag::TDMdiag(data::DataModules &modules)
     m_toolShop = std::make_unique<tdmdiag::ToolShopReportRules>(*this);
     m_notifications = std::make_unique<tdmdiag::NotificationRules>(*this);
     m_maintenanceSide = std::make_unique<tdmdiag::MaintenanceSideRules>(*this);
+    m_invoices = std::make_unique<tdmdiag::ExternalInvoiceRules>(*this, *m_lookUps);
     m_deploymentFields = std::make_unique<tdmdiag::DeploymentPlanFields>(*this);
     m_workerRows = std::make_unique<tdmdiag::WorkerRowFields>(*this);
     m_workPermits = std::make_unique<tdmdiag::WorkPermitCursors>(*this);

@@ -28,6 +28,7 @@ class DeploymentPlanRules;
 class ToolShopReportRules;
 class NotificationRules;
 class MaintenanceSideRules;
+class ExternalInvoiceRules;
 class DeploymentPlanFields;
 class WorkerRowFields;
 class WorkPermitCursors;
@@ -238,6 +239,20 @@ public:
     data::TableDataset &tblStrojeTaskor = table(u"tblStrojeTaskor"_s, u"Stroje"_s);
     data::QueryDataset &qStrojeTaskor = query(u"qStrojeTaskor"_s);
 
+    // ---- external invoices (rules: tdmdiag::ExternalInvoiceRules) ---------------
+
+    // Invoice headers (key ICF); RozCastka = MimoUdrzbuKc + the rows' Castka,
+    // ZbyvaRoz = Castka - RozCastka.
+    data::TableDataset &nxFEXTNH = table(u"nxFEXTNH"_s, u"FEXTNH"_s);
+    // The breakdown rows of nxFEXTNH's invoice.
+    data::TableDataset &nxFEXTNR = table(u"nxFEXTNR"_s, u"FEXTNR"_s);
+    // The breakdown rows assigned to DM.fftUdrzbyAll's record; its ExtNaklady follows them.
+    data::TableDataset &nxFEXTNRudr = table(u"nxFEXTNRudr"_s, u"FEXTNR"_s);
+    // The record an invoice row names, and that record's rows.
+    data::TableDataset &tblUdrzby = table(u"tblUdrzby"_s, u"Udrzby"_s);
+    data::TableDataset &tblFEXTNR = table(u"tblFEXTNR"_s, u"FEXTNR"_s);
+    data::TableDataset &nxDokumentyFEX = table(u"nxDokumentyFEX"_s, u"DokumentyFEX"_s);
+
     // The private cursors the module's look-up fields read.
     tdm::LookupSources &lookUpSources() { return *m_lookUps; }
 
@@ -258,6 +273,7 @@ private:
     std::unique_ptr<tdmdiag::ToolShopReportRules> m_toolShop;
     std::unique_ptr<tdmdiag::NotificationRules> m_notifications;
     std::unique_ptr<tdmdiag::MaintenanceSideRules> m_maintenanceSide;
+    std::unique_ptr<tdmdiag::ExternalInvoiceRules> m_invoices;
     std::unique_ptr<tdmdiag::DeploymentPlanFields> m_deploymentFields;
     std::unique_ptr<tdmdiag::WorkerRowFields> m_workerRows;
     std::unique_ptr<tdmdiag::WorkPermitCursors> m_workPermits;

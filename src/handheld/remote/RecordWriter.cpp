@@ -126,10 +126,11 @@ QJsonObject RecordWriter::deleteWrite(const RemoteRecord &record) const
     return write;
 }
 
-void RecordWriter::postInsert(RemoteDatabase &database, const RemoteRecord &record) const
+QVariant RecordWriter::postInsert(RemoteDatabase &database, const RemoteRecord &record) const
 {
     if (const auto write = insertWrite(record))
-        database.write(*write);
+        return database.insert(*write);
+    return {};
 }
 
 void RecordWriter::postUpdate(RemoteDatabase &database, const RemoteRecord &record) const

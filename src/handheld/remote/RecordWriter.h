@@ -35,7 +35,8 @@ public:
     std::optional<QJsonObject> updateWrite(const RemoteRecord &record) const;
     QJsonObject deleteWrite(const RemoteRecord &record) const;
 
-    void postInsert(RemoteDatabase &database, const RemoteRecord &record) const;
+    // The number the database gave the new row's counter field, if any.
+    QVariant postInsert(RemoteDatabase &database, const RemoteRecord &record) const;
     void postUpdate(RemoteDatabase &database, const RemoteRecord &record) const;
     void remove(RemoteDatabase &database, const RemoteRecord &record) const;
 

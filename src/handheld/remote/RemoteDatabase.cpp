@@ -87,6 +87,11 @@ int RemoteDatabase::write(const QJsonObject &write)
     return post(u"write"_s, write).value(u"rows"_s).toInt();
 }
 
+QVariant RemoteDatabase::insert(const QJsonObject &write)
+{
+    return post(u"write"_s, write).value(u"generated"_s).toVariant();
+}
+
 void RemoteDatabase::begin()
 {
     post(u"begin"_s, {});

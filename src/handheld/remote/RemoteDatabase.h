@@ -43,6 +43,9 @@ public:
     LoginReply login(const QString &name, const QString &password, const QString &deviceToken);
     RemoteRows query(const QString &statement, const QJsonObject &parameters = {});
     int write(const QJsonObject &write);
+    // An insert; the number the database gave the new row's counter field
+    // (null for a table without one).
+    QVariant insert(const QJsonObject &write);
     void begin();
     void commit();
     void rollback();

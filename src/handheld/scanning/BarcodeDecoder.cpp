@@ -48,9 +48,18 @@ QString BarcodeDecoder::decode(const QImage &frame) const
 {
     if (frame.isNull())
         return {};
-    const QImage grey = frame.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                                ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
+    // The decoder reads 32-bit pixels as they are: Qt's conversion to grey
+    // goes through a colour transform that costs more than the decoding.
+    QImage image = frame;
+    ZXing::ImageFormat format = ZXing::ImageFormat::Lum;
+    if (image.format() != QImage::Format_Grayscale8) {
+        if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+            image = image.convertToFormat(QImage::Format_RGB32);
+        format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? ZXing::ImageFormat::BGRX
+                                                               : ZXing::ImageFormat::XRGB;
+    }
+    const ZXing::ImageView view(image.constBits(), image.width(), image.height(), format,
+                                int(image.bytesPerLine()));
     const auto result = ZXing::ReadBarcode(view, hintsFor(m_formatChoice));
     if (!result.isValid())
         return {};

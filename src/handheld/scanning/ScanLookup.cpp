@@ -29,4 +29,20 @@ std::optional<ScanLookup::Material> ScanLookup::material(const QString &code) co
                     rows.value(0, u"Jednotka"_s).toString()};
 }
 
+std::optional<ScanLookup::Named> ScanLookup::reportType(const QString &code) const
+{
+    const auto rows = m_database.query(u"tblTypHlasKod"_s, {{u"Typ"_s, code}});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return Named{rows.value(0, u"Typ"_s).toString(), rows.value(0, u"Nazev"_s).toString()};
+}
+
+std::optional<ScanLookup::Named> ScanLookup::location(const QString &store, const QString &code) const
+{
+    const auto rows = m_database.query(u"tblCisSklUmistKod"_s, {{u"Sklad"_s, store}, {u"Kod"_s, code}});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return Named{rows.value(0, u"Kod"_s).toString(), rows.value(0, u"Nazev"_s).toString()};
+}
+
 } // namespace handheld::scanning

@@ -23,6 +23,26 @@ QString ScanMessages::materialNotFound(const QString &code)
     return notFound(tr("Materiál"), code, tr("nenalezen!"));
 }
 
+QString ScanMessages::toolNotFound(const QString &code)
+{
+    return notFound(tr("Nástroj"), code, tr("nenalezen!"));
+}
+
+QString ScanMessages::taskNotFound(const QString &code)
+{
+    return notFound(tr("Úkon"), code, tr("nenalezen!"));
+}
+
+QString ScanMessages::reportTypeNotFound(const QString &code)
+{
+    return notFound(tr("Typ hlášení"), code, tr("nenalezen!"));
+}
+
+QString ScanMessages::locationNotFound(const QString &code)
+{
+    return notFound(tr("Umístění"), code, tr("nenalezeno!"));
+}
+
 QString ScanMessages::invalidUri(const QString &code)
 {
     return tr("QR kód neobsahuje platnou URI") + u"\r\n \""_s + code + u'"';

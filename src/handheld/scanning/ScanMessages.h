@@ -13,6 +13,10 @@ class ScanMessages
 public:
     static QString machineNotFound(const QString &code);
     static QString materialNotFound(const QString &code);
+    static QString toolNotFound(const QString &code);
+    static QString taskNotFound(const QString &code);
+    static QString reportTypeNotFound(const QString &code);
+    static QString locationNotFound(const QString &code);
     static QString invalidUri(const QString &code);
 };
 

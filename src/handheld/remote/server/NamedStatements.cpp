@@ -6,6 +6,7 @@
 #include "core/db/Connection.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,7 @@ namespace handheld::remote {
 
 namespace {
 
-enum class Source { Device, UserCode, UserRole, False, True };
+enum class Source { Device, DeviceBlob, UserCode, UserRole, UserPerson, False, True };
 
 struct Statement
 {
@@ -60,6 +61,62 @@ const QHash<QString, Statement> &statements()
          {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? "
           "AND UPPER(KodMat) = UPPER(?)"_s,
           {{Source::False, {}}, {Source::Device, u"KodMat"_s}}}},
+        // Tool movements of kind "Vyroba" and the like, the first one used.
+        {u"tblCisDrPnastrStav"_s,
+         {u"SELECT Stav, KodStav FROM CisDrPnastr WHERE Stav = ? ORDER BY KodStav"_s,
+          {{Source::Device, u"Stav"_s}}}},
+        // A photo taken on the device stored as the machine's or the material's.
+        {u"tblStrojeFotoEdit"_s,
+         {u"UPDATE Stroje SET Foto = ? WHERE EvidCislo = ?"_s,
+          {{Source::DeviceBlob, u"vFoto"_s}, {Source::Device, u"vEvidCislo"_s}}}},
+        {u"tblMaterialFotoEdit"_s,
+         {u"UPDATE MatCis SET Foto = ? WHERE KodMat = ?"_s,
+          {{Source::DeviceBlob, u"vFoto"_s}, {Source::Device, u"vKodMat"_s}}}},
+        {u"tblStrojeFoto"_s,
+         {u"SELECT Foto FROM Stroje WHERE EvidCislo = ?"_s, {{Source::Device, u"EvidCislo"_s}}}},
+        {u"tblMaterialFoto"_s,
+         {u"SELECT Foto FROM MatCis WHERE KodMat = ?"_s, {{Source::Device, u"KodMat"_s}}}},
+        // A scanned report type and storage location, whatever the letter case.
+        {u"tblTypHlasKod"_s,
+         {u"SELECT Typ, Nazev FROM TypHlas WHERE UPPER(Typ) = UPPER(?)"_s,
+          {{Source::Device, u"Typ"_s}}}},
+        {u"tblCisSklUmistKod"_s,
+         {u"SELECT Sklad, Kod, Nazev FROM CisSklUmist WHERE Sklad = ? AND UPPER(Kod) = UPPER(?)"_s,
+          {{Source::Device, u"Sklad"_s}, {Source::Device, u"Kod"_s}}}},
+        // The plan of one machine: rows to record, the user's own, open multi-day work.
+        {u"tblPlanStroje"_s,
+         {u"SELECT A.EvidCisloStroje, A.Nazev, A.DatumP, A.PC, A.DruhUdrzby, A.NaklStredisko, "
+          "A.BodOdstavky, A.Umisteni, A.{To}, A.PorHlas, A.DatumStart, B.Popis FROM Plan A "
+          "INNER JOIN StupneUdrzby B ON (A.DruhUdrzby = B.Nazev) "
+          "WHERE (A.JeKzapisu = ? OR A.TypUdr = 'Oprava') AND A.JeVynech = ? "
+          "AND A.EvidCisloStroje = ? ORDER BY A.DatumP, A.DatumStart, A.EvidCisloStroje, "
+          "A.DruhUdrzby, A.PC"_s,
+          {{Source::True, {}}, {Source::False, {}}, {Source::Device, u"EvidCislo"_s}}}},
+        {u"tblOsobniPlanStroje"_s,
+         {u"SELECT A.EvidCisloStroje, A.Nazev, A.DatumP, A.PC, A.DruhUdrzby, A.NaklStredisko, "
+          "A.BodOdstavky, A.Umisteni, A.DatumStart, B.OsobniCislo FROM Plan A "
+          "INNER JOIN PlanPrac B ON (A.EvidCisloStroje = B.IDstroje AND A.DruhUdrzby = B.IDprof "
+          "AND A.PC = B.ProfPC) WHERE (A.JeKzapisu = ? OR A.TypUdr = 'Oprava') AND A.JeVynech = ? "
+          "AND B.OsobniCislo = ? AND A.EvidCisloStroje = ? ORDER BY A.DatumP, A.DatumStart, "
+          "A.EvidCisloStroje, A.DruhUdrzby, A.PC"_s,
+          {{Source::True, {}},
+           {Source::False, {}},
+           {Source::UserPerson, {}},
+           {Source::Device, u"EvidCislo"_s}}}},
+        {u"tblVicedenniStroje"_s,
+         {u"SELECT EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, Zacatek, Konec "
+          "FROM Udrzby WHERE JeNP = ? AND EvidCisloStroje = ? ORDER BY Datum, DruhUdrzby"_s,
+          {{Source::True, {}}, {Source::Device, u"EvidCislo"_s}}}},
+        {u"tblPlanPrac2"_s,
+         {u"SELECT A.KodProfs, B.Jmeno, B.Prijmeni FROM PlanPrac A INNER JOIN Pracovnici B "
+          "ON (A.OsobniCislo = B.OsobniCislo) WHERE A.IDstroje = ? AND A.IDprof = ? "
+          "AND A.ProfPC = ? ORDER BY B.Prijmeni, B.Jmeno"_s,
+          {{Source::Device, u"EvidCisloStroje"_s},
+           {Source::Device, u"DruhUdrzby"_s},
+           {Source::Device, u"PC"_s}}}},
+        {u"tblTypProstoje"_s, {u"SELECT Typ, Nazev FROM CisProstoj ORDER BY Typ"_s, {}}},
+        // The signers: the four columns only, never a password.
+        {u"tblUisPodpis"_s, {u"SELECT KODUIS, CELEJMENO, Blokace, {Group} FROM Uis"_s, {}}},
         // The stock side: the user's stores, movement kinds and what a stock
         // document reads before it writes; always the current rows.
         {u"tblParamSklad"_s,
@@ -155,12 +212,23 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
     const auto it = statements().constFind(name);
     if (it == statements().constEnd())
         throw RemoteError(u"Unknown statement %1"_s.arg(name));
-    Call call{it->sql, {}};
+    // Column names that are SQL words stand as {Name}, quoted as the backend quotes them.
+    static const QRegularExpression reserved(u"\\{(\\w+)\\}"_s);
+    QString sql = it->sql;
+    for (auto match = reserved.match(sql); match.hasMatch(); match = reserved.match(sql))
+        sql.replace(match.capturedStart(), match.capturedLength(),
+                    connection.dialect().identifier(match.captured(1)));
+    Call call{sql, {}};
     for (const auto &[source, parameter] : it->parameters) {
         switch (source) {
         case Source::Device: call.values << deviceValue(parameters, parameter, name); break;
+        case Source::DeviceBlob:
+            call.values << QByteArray::fromBase64(
+                deviceValue(parameters, parameter, name).toString().toLatin1());
+            break;
         case Source::UserCode: call.values << user.kodUis; break;
         case Source::UserRole: call.values << user.typUis; break;
+        case Source::UserPerson: call.values << user.osCis; break;
         case Source::False: call.values << false; break;
         case Source::True: call.values << true; break;
         }

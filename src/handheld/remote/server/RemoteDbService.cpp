@@ -218,7 +218,9 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
     } else if (call == u"write") {
         work = [body](core::db::Connection &connection) {
             try {
-                return QJsonObject{{u"rows"_s, RemoteWriter::run(body, connection)}};
+                const auto outcome = RemoteWriter::run(body, connection);
+                return QJsonObject{{u"rows"_s, outcome.rows},
+                                   {u"generated"_s, QJsonValue::fromVariant(outcome.generated)}};
             } catch (const RemoteError &refusal) {
                 return failure(refusal.text());
             }

@@ -84,7 +84,8 @@ RemoteLogin::Outcome RemoteLogin::check(core::db::Connection &connection, const 
     }
     outcome.result = Result::Ok;
     outcome.user = {found->kodUis, found->fields.value(u"TypUIS"_s).toInt(),
-                    found->fields.value(u"JMENOUIS"_s).toString()};
+                    found->fields.value(u"JMENOUIS"_s).toString(),
+                    found->fields.value(u"OsCis"_s).toInteger()};
     outcome.userFields = found->fields;
     outcome.deviceToken = m_tokens.issue(found->kodUis, found->storedHash);
     return outcome;

@@ -11,6 +11,7 @@ struct RemoteUser
     int kodUis = 0;
     int typUis = 0;
     QString loginName;
+    qint64 osCis = 0; // his personal number, for his own plan rows
 
     // Role 1 sees every machine; other roles get their rights filter.
     bool isAdministrator() const { return typUis == 1; }

@@ -3,6 +3,7 @@
 #include "handheld/remote/RemoteError.h"
 
 #include "core/db/Connection.h"
+#include "core/schema/SqlNames.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/services/Money.h"
 
@@ -237,6 +238,11 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
         statement.sql = u"INSERT INTO "_s + quotedTable + u" ("_s + columns.join(u", "_s)
             + u") VALUES ("_s + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')';
         statement.values = columnValues;
+        if (const FieldDef *counter = table->autoIncField()) {
+            statement.sql += u" RETURNING "_s + core::schema::sqlnames::rowId;
+            statement.readBack = u"SELECT "_s + dialect.identifier(counter->name) + u" FROM "_s
+                + quotedTable + u" WHERE "_s + core::schema::sqlnames::rowId + u" = ?"_s;
+        }
     } else if (op == u"update") {
         if (columns.isEmpty())
             return statement;
@@ -252,12 +258,23 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     return statement;
 }
 
-int RemoteWriter::run(const QJsonObject &write, core::db::Connection &connection)
+RemoteWriter::Outcome RemoteWriter::run(const QJsonObject &write, core::db::Connection &connection)
 {
     const Statement statement = build(write, connection);
     if (statement.sql.isEmpty())
-        return 0;
-    return connection.exec(statement.sql, statement.values).numRowsAffected();
+        return {};
+    if (statement.readBack.isEmpty())
+        return {connection.exec(statement.sql, statement.values).numRowsAffected(), {}};
+    // The counter is filled by the table's trigger, after the row's own
+    // sequence number is known.
+    QVariant rowSeq;
+    {
+        QSqlQuery query = connection.exec(statement.sql, statement.values);
+        if (!query.next())
+            return {};
+        rowSeq = query.value(0);
+    }
+    return {1, connection.scalar(statement.readBack, {rowSeq})};
 }
 
 } // namespace handheld::remote

@@ -21,12 +21,21 @@ public:
     {
         QString sql; // empty: nothing to write (an edit of no written field)
         QVariantList values;
+        // An insert into a table with a counter field: the statement that
+        // reads the new row's number, bound to the row's sequence number.
+        QString readBack;
+    };
+    struct Outcome
+    {
+        int rows = 0;
+        QVariant generated; // the counter field's value of an inserted row
     };
 
     // Throws RemoteError; nothing reaches the database then.
     static Statement build(const QJsonObject &write, const core::db::Connection &connection);
-    // Runs it; the number of rows touched.
-    static int run(const QJsonObject &write, core::db::Connection &connection);
+    // Runs it: the number of rows touched and the number the database gave
+    // a new row.
+    static Outcome run(const QJsonObject &write, core::db::Connection &connection);
 };
 
 } // namespace handheld::remote

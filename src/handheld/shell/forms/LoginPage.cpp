@@ -15,6 +15,7 @@ LoginPage::LoginPage(QWidget *parent)
     , m_showPassword(new QToolButton(this))
     , m_ok(new QPushButton(tr("OK"), this))
     , m_error(new QLabel(this))
+    , m_scan(new QPushButton(tr("Přihlásit QR kódem"), this))
 {
     setObjectName(QStringLiteral("TabLogin"));
     m_name->setObjectName(QStringLiteral("eUSERNAME"));
@@ -36,12 +37,15 @@ LoginPage::LoginPage(QWidget *parent)
     layout->addWidget(m_showPassword, 3, 1);
     layout->addWidget(m_ok, 4, 0, 1, 2);
     layout->addWidget(m_error, 5, 0, 1, 2);
-    layout->setRowStretch(6, 1);
+    layout->addWidget(m_scan, 6, 0, 1, 2);
+    layout->setRowStretch(7, 1);
 
     connect(m_showPassword, &QToolButton::toggled, this, [this](bool shown) {
         m_password->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
     connect(m_ok, &QPushButton::clicked, this, &LoginPage::loginRequested);
+    m_scan->setObjectName(QStringLiteral("btnLoginQR"));
+    connect(m_scan, &QPushButton::clicked, this, &LoginPage::scanRequested);
     connect(m_password, &QLineEdit::returnPressed, this, &LoginPage::loginRequested);
 }
 

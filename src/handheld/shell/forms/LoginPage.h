@@ -21,11 +21,13 @@ public:
     QLineEdit *ePASSWORD() const { return m_password; }
     QPushButton *btnPrihlaseni() const { return m_ok; }
     QLabel *LabelPrihlaseni() const { return m_error; }
+    QPushButton *btnLoginQR() const { return m_scan; }
 
     void showError(const QString &text);
 
 Q_SIGNALS:
     void loginRequested();
+    void scanRequested();
 
 private:
     QLineEdit *m_name;
@@ -33,6 +35,7 @@ private:
     QToolButton *m_showPassword;
     QPushButton *m_ok;
     QLabel *m_error;
+    QPushButton *m_scan;
 };
 
 } // namespace handheld::shell

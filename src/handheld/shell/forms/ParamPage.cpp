@@ -86,6 +86,9 @@ ParamPage::ParamPage(QWidget *parent)
 
     auto *form = new QFormLayout(this);
     form->addRow(tr("URI"), m_url);
+    m_scanAddress = new QPushButton(tr("Skenovat URI"), this);
+    m_scanAddress->setObjectName(u"btnURIscan"_s);
+    form->addRow(m_scanAddress);
     form->addRow(tr("Server"), m_server);
     form->addRow(tr("Služba"), m_service);
     form->addRow(tr("Databáze"), m_database);
@@ -107,6 +110,7 @@ ParamPage::ParamPage(QWidget *parent)
     for (QLineEdit *part : {m_server, m_service, m_database})
         connect(part, &QLineEdit::textEdited, this, &ParamPage::rebuildAddress);
     connect(m_test, &QPushButton::clicked, this, &ParamPage::testRequested);
+    connect(m_scanAddress, &QPushButton::clicked, this, &ParamPage::scanRequested);
     connect(m_save, &QPushButton::clicked, this, &ParamPage::saveRequested);
     connect(m_colorMenu, &QPushButton::clicked, this, &ParamPage::colorMenuRequested);
     connect(m_menuLayout, &QPushButton::clicked, this, &ParamPage::menuLayoutRequested);

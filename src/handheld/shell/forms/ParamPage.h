@@ -33,6 +33,7 @@ public:
     QLineEdit *Edit_Name() const { return m_service; }
     QLineEdit *Edit_DB() const { return m_database; }
     QPushButton *btnTestSpojeni() const { return m_test; }
+    QPushButton *btnURIscan() const { return m_scanAddress; }
     QPushButton *btnUlozit() const { return m_save; }
     QCheckBox *ParamReqPassword() const { return m_requirePassword; }
     QComboBox *ParamBarCode() const { return m_barcode; }
@@ -44,6 +45,7 @@ public:
 
 Q_SIGNALS:
     void testRequested();
+    void scanRequested();
     void saveRequested();
     void alarmChosen(int index);
     void alarmLoopChanged(bool on);
@@ -58,6 +60,7 @@ private:
     QLineEdit *m_service;
     QLineEdit *m_database;
     QPushButton *m_test;
+    QPushButton *m_scanAddress;
     QPushButton *m_colorMenu;
     ColorPanel *m_colorPanel;
     QPushButton *m_menuLayout;

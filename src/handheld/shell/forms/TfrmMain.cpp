@@ -7,6 +7,12 @@
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/ParamPage.h"
+#include "handheld/scanning/ScanTargets.h"
+#include "handheld/scanning/forms/ScannerPage.h"
+#include "handheld/shell/forms/HarnikPage.h"
+#include "handheld/shell/forms/MaterialPhoto.h"
+#include "handheld/shell/forms/ScanningWiring.h"
+#include "handheld/shell/forms/StockScanning.h"
 #include "handheld/stock/forms/StockScreens.h"
 
 #include <QApplication>
@@ -47,7 +53,16 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_login(new LoginPage(this))
     , m_menu(new MenuPage(this))
     , m_param(new ParamPage(this))
+    , m_scanner(new scanning::ScannerPage(this))
+    , m_harnik(new HarnikPage(this))
+    , m_scanning(std::make_unique<ScanningWiring>(shell, prompt, *m_login, *m_param, *m_scanner,
+                                                  *m_harnik))
+    , m_scanButton(new QToolButton(this))
     , m_stock(new stock::StockScreens(shell, prompt, *m_pages, *m_wait, this))
+    , m_stockScanning(std::make_unique<StockScanning>(*m_scanning, *m_stock, prompt))
+    , m_photoButton(new QToolButton(this))
+    , m_materialPhoto(std::make_unique<MaterialPhoto>(*m_scanning, *m_stock->materialPage(),
+                                                      shell.database(), prompt))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -93,6 +108,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     m_pages->addWidget(m_login);
     m_pages->addWidget(m_menu);
     m_pages->addWidget(m_param);
+    m_pages->addWidget(m_scanner);
+    m_pages->addWidget(m_harnik);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -100,6 +117,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     header->addWidget(m_backButton);
     header->addWidget(m_status, 1);
     header->addWidget(m_user, 1);
+    header->addWidget(m_scanButton);
+    header->addWidget(m_photoButton);
     header->addWidget(m_overflowButton);
     layout->addLayout(header);
     layout->addWidget(m_wait);
@@ -113,6 +132,37 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_param, &ParamPage::testRequested, this, &TfrmMain::btnTestSpojeniClick);
     connect(m_param, &ParamPage::saveRequested, this, &TfrmMain::btnUlozitClick);
     connect(m_backButton, &QPushButton::clicked, this, &TfrmMain::backKey);
+    // Scanning: the scan buttons, the screens the codes go to.
+    m_scanning->setSound([this] {
+        if (m_sounds.GetSoundsCount() > 0)
+            m_sounds.PlaySound(0);
+    });
+    connect(m_login, &LoginPage::scanRequested, m_scanning.get(), &ScanningWiring::scanLogin);
+    connect(m_param, &ParamPage::scanRequested, m_scanning.get(),
+            [this] { m_scanning->scan(scanning::ScanTargets::settings); });
+    connect(m_scanning.get(), &ScanningWiring::screenChanged, this, &TfrmMain::showActive);
+    m_photoButton->setObjectName(u"btnFoto"_s);
+    m_photoButton->setText(tr("FOTO"));
+    connect(m_photoButton, &QToolButton::clicked, this,
+            [this] { m_scanning->photoButton(m_shell.navigation().active); });
+    m_scanButton->setObjectName(u"btnScan"_s);
+    m_scanButton->setText(tr("SKEN"));
+    connect(m_scanButton, &QToolButton::clicked, this, [this] {
+        const auto offers = m_scanning->readyOffers(m_shell.navigation().active);
+        if (offers.size() == 1) {
+            m_scanning->scan(offers.first().target);
+            return;
+        }
+        QMenu choice(this);
+        for (const auto &offer : offers)
+            choice.addAction(offer.label, this, [this, target = offer.target] { m_scanning->scan(target); });
+        if (!offers.isEmpty())
+            choice.exec(m_scanButton->mapToGlobal(QPoint(0, m_scanButton->height())));
+    });
+    connect(m_scanning.get(), &ScanningWiring::signInRequested, this,
+            &TfrmMain::btnPrihlaseniClick, Qt::QueuedConnection);
+    connect(m_scanning.get(), &ScanningWiring::connectionTestRequested, this,
+            &TfrmMain::btnTestSpojeniClick);
     connect(m_param, &ParamPage::colorMenuRequested, this, &TfrmMain::btnColorMenuClick);
     connect(m_param->colorPanel(), &ColorPanel::colorChosen, this, [this](const QColor &color) {
         m_shell.setMenuColor(color);
@@ -167,9 +217,16 @@ void TfrmMain::showActive()
     m_menu->setEditing(navigation.menuLayoutPanel, m_shell.settings().menuFontSize);
     m_about->setVisible(navigation.aboutPanel);
     m_pages->setVisible(!navigation.aboutPanel);
+    m_scanButton->setVisible(m_scanning->offersScans(navigation.active));
+    m_photoButton->setVisible(m_scanning->offersPhoto(navigation.active));
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;
+    case Screen::Scanner: m_pages->setCurrentWidget(m_scanner); break;
+    case Screen::Harnik:
+        m_harnik->showMenuPage(navigation.toolMenuPage);
+        m_pages->setCurrentWidget(m_harnik);
+        break;
     default: {
         QWidget *page = m_stock->pageFor(navigation);
         m_pages->setCurrentWidget(page ? page : static_cast<QWidget *>(m_menu));
@@ -246,13 +303,18 @@ void TfrmMain::btnPrihlaseniClick()
 void TfrmMain::menuTileClick(MenuLayout::Tile tile)
 {
     switch (tile) {
+    case MenuLayout::Material:
+        if (m_scanning->opensToolScreen())
+            m_scanning->openToolScreen();
+        else
+            m_stock->openMaterial();
+        break;
     case MenuLayout::Param:
         m_param->load(m_shell.settings());
         m_param->prepare(false);
         m_shell.openSettings();
         showActive();
         break;
-    case MenuLayout::Material: m_stock->openMaterial(); break;
     case MenuLayout::Sklad: m_stock->openSklad(); break;
     default:
         // The other tiles' screens come with their own areas.
@@ -304,6 +366,8 @@ void TfrmMain::backKey()
 {
     // While the on-screen keyboard shows, the key is the platform's.
     m_shell.navigation().keyboardVisible = QGuiApplication::inputMethod()->isVisible();
+    if (m_shell.navigation().active == Screen::Scanner)
+        m_scanning->leaveScanner();
     m_shell.back();
     if (m_shell.navigation().active == Screen::Param)
         m_param->prepare(m_shell.navigation().isVisible(Screen::Login));

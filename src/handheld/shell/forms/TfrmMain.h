@@ -17,17 +17,25 @@ namespace core {
 class Prompt;
 }
 
+namespace handheld::scanning {
+class ScannerPage;
+}
+
 namespace handheld::stock {
 class StockScreens;
 }
 
 namespace handheld::shell {
 
+class HarnikPage;
 class LoginPage;
+class MaterialPhoto;
 class MenuPage;
 class ParamPage;
 class PocketaShell;
+class ScanningWiring;
 class SoundOutput;
+class StockScanning;
 
 // The handheld app's one form: every screen is a page of it, one shown at a
 // time, moved between by the tiles, the buttons and the back key.
@@ -43,6 +51,11 @@ public:
     LoginPage *loginPage() const { return m_login; }
     MenuPage *menuPage() const { return m_menu; }
     ParamPage *paramPage() const { return m_param; }
+    scanning::ScannerPage *scannerPage() const { return m_scanner; }
+    HarnikPage *harnikPage() const { return m_harnik; }
+    ScanningWiring &scanning() { return *m_scanning; }
+    QToolButton *btnScan() const { return m_scanButton; }
+    QToolButton *btnFoto() const { return m_photoButton; }
     stock::StockScreens *stockScreens() const { return m_stock; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
@@ -92,7 +105,14 @@ private:
     LoginPage *m_login;
     MenuPage *m_menu;
     ParamPage *m_param;
+    scanning::ScannerPage *m_scanner;
+    HarnikPage *m_harnik;
+    std::unique_ptr<ScanningWiring> m_scanning;
+    QToolButton *m_scanButton; // the scans the screen on show offers
     stock::StockScreens *m_stock;
+    std::unique_ptr<StockScanning> m_stockScanning;
+    QToolButton *m_photoButton; // the photo of the screen on show
+    std::unique_ptr<MaterialPhoto> m_materialPhoto;
 };
 
 } // namespace handheld::shell

@@ -1,0 +1,30 @@
+#include "core/modules/tdm2/CursorUse.h"
+
+#include "core/data/Dataset.h"
+
+namespace core::modules::tdm2 {
+
+void ensureOpen(data::Dataset &cursor)
+{
+    if (!cursor.isActive())
+        cursor.open();
+}
+
+void showStored(data::Dataset &cursor)
+{
+    if (cursor.isActive() && !cursor.isEditing())
+        cursor.refresh();
+}
+
+void rereadAfterRollback(std::initializer_list<data::Dataset *> cursors)
+{
+    for (data::Dataset *cursor : cursors) {
+        if (!cursor->isActive())
+            continue;
+        if (cursor->isEditing())
+            cursor->cancel();
+        cursor->refresh();
+    }
+}
+
+} // namespace core::modules::tdm2

@@ -1,0 +1,245 @@
+#include "MaintenanceRecordFixture.h"
+
+#include "core/db/Transaction.h"
+#include "core/modules/MaintenanceCosts.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/services/Money.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace core::modules;
+using namespace Qt::StringLiterals;
+using core::services::Money;
+
+namespace {
+
+using Interval = MaintenanceCosts::WorkInterval;
+
+TEST(MaintenanceCostsUnion, ElapsedHoursAreTheTrueUnionOfTheDaysIntervals)
+{
+    const QDateTime day(QDate(2024, 3, 1), QTime(0, 0));
+    const QDateTime nextDay = day.addDays(1);
+    const auto at = [](int h, int m = 0) { return QTime(h, m); };
+    struct Case
+    {
+        const char *name;
+        std::vector<Interval> intervals;
+        double hours;
+    };
+    const Case cases[] = {
+        {"overlap counts once", {{day, at(7), at(11)}, {day, at(8), at(12)}, {day, at(13), at(14)}}, 6},
+        {"a later interval joins a later one",
+         {{day, at(7), at(9)}, {day, at(10), at(12)}, {day, at(11), at(13)}},
+         5},
+        {"an earlier start widens the day", {{day, at(9), at(11)}, {day, at(7), at(10)}}, 4},
+        {"touching ends join", {{day, at(8), at(10)}, {day, at(10), at(12)}}, 4},
+        {"midnight ends the day", {{day, at(20), at(23)}, {day, at(22), at(0)}}, 4},
+        {"an open end is midnight", {{day, at(22), QTime()}}, 2},
+        {"days apart", {{day, at(8), at(10)}, {nextDay, at(9), at(11)}}, 4},
+        {"an end before its start counts nothing", {{day, at(10), at(8)}}, 0},
+        {"nothing", {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(MaintenanceCosts::unionHours(c.intervals), c.hours);
+    }
+}
+
+class MaintenanceCostsTest : public modulestest::MaintenanceRecordTest
+{
+protected:
+    void SetUp() override
+    {
+        MaintenanceRecordTest::SetUp();
+        if (IsSkipped())
+            return;
+        costs.emplace(*modules);
+        db().exec(u"UPDATE Udrzby SET Prostoj = ?, CenaProstoje = ?"_s,
+                  {2.5, Money::fromString(u"100.3333"_s).toSqlValue()});
+        for (const auto &[number, rate] : {std::pair{10, "200.1234"}, {11, "150"}, {12, "99.99"}})
+            insertRow(u"Pracovnici"_s,
+                      {{u"OsobniCislo"_s, number},
+                       {u"Prijmeni"_s, u"P%1"_s.arg(number)},
+                       {u"Jmeno"_s, u"J%1"_s.arg(number)},
+                       {u"HodSazba"_s, Money::fromString(QString::fromLatin1(rate)).toSqlValue()}});
+        for (const QString &code : {u"EL"_s, u"ZAM"_s, u"SVAR"_s})
+            insertRow(u"UdrzbyProfs"_s,
+                      recordRow({{u"KodProfs"_s, code}, {u"Hodiny"_s, 99}, {u"PocPrac"_s, 9}}));
+        worker(u"EL"_s, 10, QTime(7, 0), QTime(11, 0), 4, {});
+        worker(u"EL"_s, 11, QTime(8, 0), QTime(12, 0), 4, Money::fromString(u"180.5556"_s));
+        // Hours 0: counted nowhere, not even in the elapsed time.
+        worker(u"EL"_s, 12, QTime(5, 0), QTime(6, 0), 0, {});
+        // A negative own rate is no rate: the register's rate counts.
+        worker(u"ZAM"_s, 12, QTime(13, 0), QTime(14, 0), 1, Money::fromString(u"-5"_s));
+        // A surcharge without an own rate: hours but no cost.
+        worker(u"ZAM"_s, 10, QTime(22, 0), QTime(0, 0), 2, {}, u"SO"_s);
+        // No profession row of its code: elapsed time only.
+        worker(u"XX"_s, 11, QTime(15, 0), QTime(17, 30), 2.5, {});
+
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, u"S1"_s}, {u"NazevMat"_s, u"Šroub"_s},
+                                {u"Cena"_s, Money::fromString(u"12.3456"_s).toSqlValue()}});
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, u"S2"_s}, {u"NazevMat"_s, u"Matice"_s},
+                                {u"Cena"_s, Money::fromString(u"5"_s).toSqlValue()}});
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, u"S3"_s}, {u"NazevMat"_s, u"Podložka"_s},
+                                {u"Cena"_s, Money::fromString(u"0.0001"_s).toSqlValue()}});
+        material(u"S1"_s, u""_s, 2.5, Money::fromString(u"11"_s));
+        material(u"S2"_s, u""_s, 0.333, Money());
+        // Each product is rounded half to even before it is added: 0.00005 is 0.
+        material(u"S3"_s, u"A"_s, 0.5, Money());
+        material(u"S3"_s, u"B"_s, 0.5, Money());
+    }
+
+    void worker(const QString &profession, int number, QTime from, QTime to, double hours,
+                Money rate, const QString &surcharge = {})
+    {
+        insertRow(u"UdrzbyPrac"_s,
+                  recordRow({{u"KodProfs"_s, profession},
+                             {u"OsobniCislo"_s, number},
+                             {u"Datum"_s, recordDate},
+                             {u"CasOd"_s, from},
+                             {u"CasDo"_s, to},
+                             {u"Hodiny"_s, hours},
+                             {u"HodSazba"_s, rate.toSqlValue()},
+                             {u"Pripl"_s, surcharge.isEmpty() ? QVariant() : QVariant(surcharge)}}));
+    }
+
+    void material(const QString &code, const QString &module, double quantity, Money price)
+    {
+        insertRow(u"UdrzbyMat"_s, recordRow({{u"KodMat"_s, code},
+                                             {u"KodModul"_s, module},
+                                             {u"Mnozstvi"_s, quantity},
+                                             {u"CenaMJ"_s, price.toSqlValue()}}));
+    }
+
+    void invoiceRow(const QString &icf, int por, const QString &amount)
+    {
+        insertRow(u"FEXTNR"_s, recordRow({{u"ICF"_s, icf},
+                                          {u"Por"_s, por},
+                                          {u"Castka"_s, Money::fromString(amount).toSqlValue()}}));
+    }
+
+    QString record(const QString &field) { return money(u"Udrzby"_s, field); }
+    double recordHours(const QString &field)
+    {
+        return scalar(u"SELECT %1 FROM Udrzby"_s.arg(column(field))).toDouble();
+    }
+    std::pair<double, int> profession(const QString &code)
+    {
+        const QString where = u"KodProfs = ?"_s;
+        return {scalar(u"SELECT Hodiny FROM UdrzbyProfs WHERE "_s + where, {code}).toDouble(),
+                scalar(u"SELECT PocPrac FROM UdrzbyProfs WHERE "_s + where, {code}).toInt()};
+    }
+
+    std::optional<MaintenanceCosts> costs;
+};
+
+TEST_P(MaintenanceCostsTest, EveryTotalFollowsTheRecordsRowsExactly)
+{
+    invoiceRow(u"F1"_s, 1, u"1000.5"_s);
+    invoiceRow(u"F2"_s, 1, u"250.25"_s);
+    costs->PrepocetNakladuUdrzby();
+
+    EXPECT_EQ(prompt.texts(), QStringList());
+    // 4 × 200.1234 + 4 × 180.5556 + 1 × 99.99
+    EXPECT_EQ(record(u"IntNaklady"_s), u"1622.7060"_s);
+    // 2.5 × 12.3456 + 0.333 × 5 + 2 × (0.5 × 0.0001 → 0)
+    EXPECT_EQ(record(u"MatNaklady"_s), u"32.5290"_s);
+    EXPECT_EQ(record(u"ExtNaklady"_s), u"1250.7500"_s);
+    // 2.5 × 100.3333 = 250.83325, the tie to the even digit
+    EXPECT_EQ(record(u"ProstojNaklady"_s), u"250.8332"_s);
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod"_s), 11);
+    // 07-12, 13-14, 15-17:30 and 22-24
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod2"_s), 10.5);
+    EXPECT_EQ(profession(u"EL"_s), std::pair(8.0, 3));
+    EXPECT_EQ(profession(u"ZAM"_s), std::pair(3.0, 2));
+    EXPECT_EQ(profession(u"SVAR"_s), std::pair(0.0, 0));
+}
+
+TEST_P(MaintenanceCostsTest, MaterialTakesTheRowPriceWhenTheSettingsSaySo)
+{
+    for (const char *setting : {"AutoVydej", "UdrzbyMatJenCenaMJ"}) {
+        SCOPED_TRACE(setting);
+        setParam(u"AutoVydej"_s, false);
+        setParam(u"UdrzbyMatJenCenaMJ"_s, false);
+        setParam(QString::fromLatin1(setting), true);
+        costs->PrepocetNakladuUdrzby();
+        EXPECT_EQ(record(u"MatNaklady"_s), u"27.5000"_s);
+    }
+}
+
+TEST_P(MaintenanceCostsTest, ARecordWithoutInvoiceRowsKeepsItsTypedExternalCosts)
+{
+    db().exec(u"UPDATE Udrzby SET ExtNaklady = ?"_s, {Money::fromString(u"77"_s).toSqlValue()});
+    dm->fftUdrzbyAll.refresh();
+    costs->PrepocetNakladuUdrzby();
+    EXPECT_EQ(record(u"ExtNaklady"_s), u"77.0000"_s);
+    EXPECT_EQ(record(u"IntNaklady"_s), u"1622.7060"_s);
+}
+
+TEST_P(MaintenanceCostsTest, ARecordWithoutWorkersHasNoHours)
+{
+    db().exec(u"DELETE FROM UdrzbyPrac"_s);
+    db().exec(u"UPDATE Udrzby SET SumaClovHod = 5, SumaClovHod2 = 5"_s);
+    dm->fftUdrzbyAll.refresh();
+    costs->PrepocetNakladuUdrzby();
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod"_s), 0);
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod2"_s), 0);
+    EXPECT_EQ(record(u"IntNaklady"_s), u"0.0000"_s);
+}
+
+TEST_P(MaintenanceCostsTest, TheSumButtonWritesOnlyTheElapsedHours)
+{
+    costs->MergeUdrzbyPracTimes();
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod2"_s), 10.5);
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod"_s), 0);
+    EXPECT_EQ(profession(u"EL"_s), std::pair(99.0, 9));
+    EXPECT_FALSE(dm->rxUdrzbyPrac.isActive());
+}
+
+TEST_P(MaintenanceCostsTest, TheReadOnlyModeChangesNothingSilently)
+{
+    dm2->fftUdrzbyProfs.setReadOnly(true);
+    costs->PrepocetNakladuUdrzby();
+    EXPECT_EQ(prompt.texts(), QStringList());
+    EXPECT_EQ(record(u"IntNaklady"_s), u"0.0000"_s);
+    EXPECT_EQ(profession(u"EL"_s), std::pair(99.0, 9));
+}
+
+TEST_P(MaintenanceCostsTest, AFailureLeavesTheRecordAndItsRowsAsTheyWere)
+{
+    // Far beyond what an amount can hold: the material total fails after the
+    // professions were rewritten.
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"ZLATO"_s},
+                            {u"NazevMat"_s, u"Zlato"_s},
+                            {u"Cena"_s, Money::fromString(u"1000000"_s).toSqlValue()}});
+    material(u"ZLATO"_s, u""_s, 1e12, Money());
+    for (const bool callerTransaction : {false, true}) {
+        SCOPED_TRACE(callerTransaction);
+        prompt.clear();
+        std::optional<core::db::Transaction> caller;
+        if (callerTransaction) {
+            caller.emplace(db());
+            insertRow(u"CisDPH"_s, {{u"DPH"_s, 21.0}});
+        }
+        costs->PrepocetNakladuUdrzby();
+        ASSERT_EQ(prompt.texts().size(), 2);
+        EXPECT_EQ(prompt.texts().front(),
+                  u"Chyba přepočtu nákladů!\n\rDatum : %1\n\rEvid.č. : M1\n\r"
+                  "Druh údržby : Oprava\n\rPC : 1"_s
+                      .arg(dm->fftUdrzbyAll[u"Datum"_s].displayText()));
+        if (caller)
+            caller->commit();
+        EXPECT_EQ(record(u"IntNaklady"_s), u"0.0000"_s);
+        EXPECT_EQ(profession(u"EL"_s), std::pair(99.0, 9));
+        EXPECT_EQ(dm2->fftUdrzbyProfs[u"Hodiny"_s].asFloat(), 99.0);
+    }
+    // The caller's own work survives the failed recalculation.
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CisDPH"_s).toInt(), 1);
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(MaintenanceCostsTest);

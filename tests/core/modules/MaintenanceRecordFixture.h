@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ModuleFixture.h"
+
+namespace core::modules {
+class TDM;
+class TDM2;
+class TDMdiag;
+} // namespace core::modules
+
+namespace modulestest {
+
+// A maintenance record M1 / "Oprava" / 1 of 1 March 2024 with the tables its
+// rows, costs and invoices touch, a logged user (code 5, not an
+// administrator), and the modules TDM, TDM2, TDMsklad and TDMdiag over them.
+class MaintenanceRecordTest : public ModuleTest
+{
+protected:
+    void SetUp() override;
+
+    // Rows of the record M1 / Oprava / 1 with more columns.
+    static QVariantMap recordRow(const QVariantMap &more);
+    // Sets a column of the settings row and of the user's settings row.
+    void setParam(const QString &field, const QVariant &value);
+    void setUserParam(const QString &field, const QVariant &value);
+    // A money column of the first row matching where (SQL) as text.
+    QString money(const QString &table, const QString &field, const QString &where = {},
+                  const QVariantList &values = {});
+
+    const QDateTime recordDate{QDate(2024, 3, 1), QTime(0, 0)};
+    core::modules::TDM *dm = nullptr;
+    core::modules::TDM2 *dm2 = nullptr;
+    core::modules::TDMdiag *diag = nullptr;
+};
+
+} // namespace modulestest

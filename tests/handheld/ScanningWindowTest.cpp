@@ -1,0 +1,154 @@
+#include "CodeImages.h"
+#include "HandheldServiceFixture.h"
+#include "HeardOutput.h"
+#include "ToolSeed.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "handheld/scanning/forms/ScannerPage.h"
+#include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/forms/HarnikPage.h"
+#include "handheld/shell/forms/LoginPage.h"
+#include "handheld/shell/forms/MenuPage.h"
+#include "handheld/shell/forms/ParamPage.h"
+#include "handheld/shell/forms/ScanningWiring.h"
+#include "handheld/shell/forms/TfrmMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using handheld::shell::MenuLayout;
+using handheld::shell::PocketaShell;
+using handheld::shell::TfrmMain;
+using handheldtest::codeImage;
+
+namespace {
+
+class ScanningWindowTest : public handheldtest::HandheldServiceFixture
+{
+protected:
+    // The camera sees the code until the scanner screen closes.
+    bool holdToCamera(TfrmMain &window, const QImage &code)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (window.activePage() != window.scannerPage())
+                    return true;
+                camera.show(code);
+                return false;
+            },
+            10000);
+    }
+
+    core::ScriptedPrompt prompt;
+    handheldtest::HeardOutput output;
+    handheldtest::ImageFrameSource camera;
+};
+
+TEST_P(ScanningWindowTest, ALoginCodeReadByTheCameraSignsIn)
+{
+    writeDeviceSettings();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    window.show();
+
+    QTest::mouseClick(window.loginPage()->btnLoginQR(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.scannerPage());
+    EXPECT_TRUE(camera.running);
+    EXPECT_EQ(window.scannerPage()->lblScanning()->text(), u"Skenuji"_s);
+
+    ASSERT_TRUE(holdToCamera(window, codeImage(ZXing::BarcodeFormat::QRCode, u"Admin/Heslo4"_s)));
+    EXPECT_FALSE(camera.running);
+    // The sign-in follows once the event loop runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.activePage() == window.menuPage(); }, 10000));
+    EXPECT_EQ(window.lUIS()->text(), u"Správce"_s);
+    const QString log = window.scannerPage()->Memo1()->toPlainText();
+    EXPECT_TRUE(log.endsWith(u" Admin"_s)) << log.toStdString();
+    EXPECT_FALSE(log.contains(u"Heslo4"_s));
+}
+
+TEST_P(ScanningWindowTest, TheToolScreenConnectsAScannedTool)
+{
+    handheldtest::seedTools(db());
+    writeDeviceSettings(u"USERNAME=Admin\nINST_NASTROJE=MAIN\n"_s);
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    window.show();
+    window.loginPage()->ePASSWORD()->setText(u"Heslo4"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.menuPage());
+
+    // MATERIÁL of the tool installation.
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    auto *harnik = window.harnikPage();
+    ASSERT_EQ(window.activePage(), harnik);
+    EXPECT_TRUE(harnik->isMenuPage());
+    QTest::mouseClick(harnik->btnPripojitNastroj(), Qt::LeftButton);
+    ASSERT_FALSE(harnik->isMenuPage());
+
+    QTest::mouseClick(harnik->btnScanNastrojPripoj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.scannerPage());
+    ASSERT_TRUE(holdToCamera(window, codeImage(ZXing::BarcodeFormat::QRCode, u"t1"_s)));
+    ASSERT_EQ(window.activePage(), harnik);
+    EXPECT_EQ(harnik->eNastrojPripoj()->text(), u"T1"_s);
+    // The code of a tool that is connected elsewhere says so.
+    EXPECT_EQ(prompt.lastText(), u"Tento nástroj je již připojen ke stroji \"B1\""_s);
+
+    harnik->eStrojPripoj()->setText(u"A1"_s);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(harnik->btnPripojNastroj(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    EXPECT_TRUE(harnik->isMenuPage());
+    EXPECT_EQ(
+        db().scalar(u"SELECT PripojenK FROM Stroje WHERE EvidCislo = ?"_s, {u"T1"_s}).toString(),
+        u"A1"_s);
+
+    // Back from the menu page: the app's menu.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.activePage(), window.menuPage());
+}
+
+TEST_P(ScanningWindowTest, ASettingsCodeFillsTheAddressAndTestsIt)
+{
+    writeDeviceSettings();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    window.show();
+    auto *param = window.paramPage();
+    QTest::mouseClick(param->btnURIscan(), Qt::LeftButton);
+    // Nothing listens on the loopback's port 2001: the test fails at once.
+    ASSERT_TRUE(holdToCamera(
+        window, codeImage(ZXing::BarcodeFormat::QRCode, u"http://127.0.0.1:2001/svc/DB2"_s)));
+    ASSERT_EQ(window.activePage(), param);
+    EXPECT_EQ(param->Edit_IP()->text(), u"127.0.0.1"_s);
+    EXPECT_EQ(param->Edit_Name()->text(), u"svc"_s);
+    EXPECT_EQ(param->Edit_DB()->text(), u"DB2"_s);
+    EXPECT_EQ(param->btnTestSpojeni()->text(),
+              u"Test spojení - spojení se serverem se nezdařilo!"_s);
+}
+
+TEST_P(ScanningWindowTest, BackFromTheScannerStopsTheCamera)
+{
+    writeDeviceSettings();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    window.show();
+    QTest::mouseClick(window.paramPage()->btnURIscan(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.scannerPage());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(camera.running);
+    EXPECT_EQ(window.activePage(), window.paramPage());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ScanningWindowTest);
+
+} // namespace
