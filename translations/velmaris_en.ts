@@ -594,6 +594,11 @@
 <context>
     <name>StockTexts</name>
     <message>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="21"/>
+        <source>MATERIÁL [</source>
+        <translation>MATERIAL [</translation>
+    </message>
+    <message>
         <location filename="../src/handheld/stock/StockTexts.cpp" line="8"/>
         <source>Nelze! Není dokončen zápis příjemky</source>
         <translation>Not possible! The receipt is not finished</translation>
@@ -7318,6 +7323,11 @@ Save a new number formula in the series.</translation>
 </context>
 <context>
     <name>handheld::scanning::ScannerPage</name>
+    <message>
+        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="74"/>
+        <source>Rozlišení:</source>
+        <translation>Resolution:</translation>
+    </message>
     <message>
         <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="23"/>
         <source>ZAVŘÍT</source>

@@ -17,11 +17,29 @@ QImage codeImage(ZXing::BarcodeFormat format, const QString &text, int width = 3
 class ImageFrameSource final : public handheld::scanning::FrameSource
 {
 public:
-    void start() override { running = true; }
+    void start() override
+    {
+        running = true;
+        ++starts;
+    }
     void stop() override { running = false; }
     void show(const QImage &image) { Q_EMIT frameReady(image); }
+    QList<handheld::scanning::CaptureSetting> captureSettings() const override { return offered; }
+    // Like a camera, it takes only what it offers.
+    void setCaptureSetting(const handheld::scanning::CaptureSetting &setting) override
+    {
+        if (offered.contains(setting)) {
+            current = setting.size();
+            ++applied;
+        }
+    }
+    QSize captureSize() const override { return current; }
 
     bool running = false;
+    int starts = 0;
+    QList<handheld::scanning::CaptureSetting> offered;
+    QSize current;
+    int applied = 0;
 };
 
 } // namespace handheldtest

@@ -17,9 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +239,72 @@ TEST_P(PocketaWindowTest, TheMenusColourFontAndLayoutAreSetAndKept)
     ASSERT_EQ(window.activePage(), window.menuPage());
     EXPECT_FALSE(window.menuPage()->tile(MenuLayout::Stroje)->isVisible());
     EXPECT_EQ(window.menuPage()->tile(MenuLayout::Sklad)->font().pointSize(), 14);
+}
+
+TEST_P(PocketaWindowTest, TheOverflowButtonListsBeforeLoginAndLeadsHomeAfter)
+{
+    writeDeviceSettings();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.show();
+    auto *login = window.loginPage();
+    ASSERT_EQ(window.activePage(), login);
+
+    // A tap on either field brings the touch keyboard.
+    QSignalSpy keyboard(login, &handheld::shell::LoginPage::keyboardRequested);
+    QTest::mouseClick(login->ePASSWORD(), Qt::LeftButton);
+    QTest::mouseClick(login->eUSERNAME(), Qt::LeftButton);
+    EXPECT_EQ(keyboard.count(), 2);
+
+    // On the login screen the button shows and hides the list; the about
+    // panel closes with it.
+    window.OverFlowMenuItemAboutClick();
+    ASSERT_EQ(window.activePage(), window.AboutMemoPanel());
+    QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
+    EXPECT_TRUE(window.OverFlowMenu()->isVisible());
+    EXPECT_EQ(window.activePage(), login);
+    QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.OverFlowMenu()->isVisible());
+
+    // Settings from the list, still without a user: no menu to go home to.
+    window.OverFlowMenu()->actions().at(1)->trigger();
+    ASSERT_EQ(window.activePage(), window.paramPage());
+    QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
+    EXPECT_EQ(window.activePage(), window.paramPage());
+    EXPECT_TRUE(window.OverFlowMenu()->isVisible());
+    window.OverFlowMenu()->hide();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_EQ(window.activePage(), login);
+
+    login->eUSERNAME()->setText(u"Novak"_s);
+    login->ePASSWORD()->setText(u"Heslo1"_s);
+    window.btnPrihlaseniClick();
+    auto *menu = window.menuPage();
+    ASSERT_EQ(window.activePage(), menu);
+
+    // After login it leads home from a screen with its colour panel open...
+    QTest::mouseClick(menu->tile(MenuLayout::Param), Qt::LeftButton);
+    auto *param = window.paramPage();
+    QTest::mouseClick(param->btnColorMenu(), Qt::LeftButton);
+    ASSERT_TRUE(param->colorPanel()->isVisible());
+    QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
+    EXPECT_EQ(window.activePage(), menu);
+    EXPECT_FALSE(window.OverFlowMenu()->isVisible());
+    EXPECT_FALSE(shell.navigation().colorPanel);
+
+    // ...ends the layout editing, the tiles taking taps again...
+    menu->tile(MenuLayout::Param)->click();
+    QTest::mouseClick(param->btnNastavMenu(), Qt::LeftButton);
+    ASSERT_TRUE(menu->PanelMenu()->isVisible());
+    QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
+    EXPECT_FALSE(menu->PanelMenu()->isVisible());
+    EXPECT_FALSE(shell.tileEditMode());
+    EXPECT_FALSE(menu->tile(MenuLayout::Stroje)->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // ...and closes the about panel.
+    window.OverFlowMenuItemAboutClick();
+    QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
+    EXPECT_EQ(window.activePage(), menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, PocketaWindowTest, ::testing::Values(core::db::Backend::Sqlite),

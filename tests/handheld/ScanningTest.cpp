@@ -219,6 +219,8 @@ protected:
     void SetUp() override
     {
         HandheldServiceFixture::SetUp();
+        if (IsSkipped())
+            return;
         device = loggedIn(u"Admin"_s, u"Heslo4"_s);
         loginDevice = client();
         loginDevice->connectService();

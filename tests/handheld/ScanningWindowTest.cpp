@@ -5,6 +5,7 @@
 
 #include "core/app/ScriptedPrompt.h"
 #include "handheld/scanning/forms/ScannerPage.h"
+#include "handheld/shell/PocketaSettings.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/forms/HarnikPage.h"
 #include "handheld/shell/forms/LoginPage.h"
@@ -13,6 +14,7 @@
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/TfrmMain.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -147,6 +149,55 @@ TEST_P(ScanningWindowTest, BackFromTheScannerStopsTheCamera)
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(camera.running);
     EXPECT_EQ(window.activePage(), window.paramPage());
+}
+
+TEST_P(ScanningWindowTest, TheCameraResolutionIsChosenOnTheScannerScreenAndKept)
+{
+    writeDeviceSettings();
+    camera.offered = {{1920, 1080, 30}, {640, 480, 15}, {1280, 720, 30}, {640, 480, 30}};
+    camera.current = {1920, 1080};
+    {
+        PocketaShell shell(settingsFile(), prompt);
+        TfrmMain window(shell, prompt, output);
+        window.scanning().setFrameSource(&camera);
+        window.show();
+        auto *scanner = window.scannerPage();
+        QComboBox *list = scanner->pbRozliseni();
+        ASSERT_EQ(list->count(), 3);
+        EXPECT_EQ(list->itemText(0), u"1920 x 1080 x 30fps "_s);
+        EXPECT_EQ(list->itemText(2), u"640 x 480 x 30fps "_s);
+        // Nothing stored yet: the middle entry.
+        EXPECT_EQ(list->currentIndex(), 1);
+        EXPECT_EQ(camera.current, QSize(1280, 720));
+        EXPECT_EQ(scanner->lCamResolution()->text(), u"Rozlišení snímače: 1280 x 720"_s);
+
+        // Chosen while scanning: the view starts again with the new size.
+        QTest::mouseClick(window.loginPage()->btnLoginQR(), Qt::LeftButton);
+        ASSERT_EQ(window.activePage(), scanner);
+        const int starts = camera.starts;
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(camera.current, QSize(640, 480));
+        EXPECT_EQ(camera.starts, starts + 1);
+        EXPECT_TRUE(camera.running);
+        EXPECT_EQ(window.activePage(), scanner);
+        EXPECT_EQ(scanner->lCamResolution()->text(), u"Rozlišení snímače: 640 x 480"_s);
+        // Stored at once, before any save.
+        const auto stored = handheld::shell::PocketaSettings::read(settingsFile());
+        EXPECT_EQ(QSize(stored.camWidth, stored.camHeight), QSize(640, 480));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    }
+
+    // The next start gives the camera the stored size again.
+    camera.current = {1920, 1080};
+    camera.applied = 0;
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    EXPECT_EQ(window.scannerPage()->pbRozliseni()->currentIndex(), 2);
+    EXPECT_EQ(camera.current, QSize(640, 480));
+    EXPECT_EQ(camera.applied, 1);
+    EXPECT_EQ(window.scannerPage()->lCamResolution()->text(), u"Rozlišení snímače: 640 x 480"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ScanningWindowTest);

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,20 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
     // The back key leads to the menu.
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.activePage(), window.menuPage());
+
+    // The material tile: the list's caption counts the active materials
+    // each time it opens.
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), materials);
+    EXPECT_EQ(materials->caption()->text(), u"MATERIÁL [2]"_s);
+    EXPECT_FALSE(materials->btnVyberMat()->isVisibleTo(materials));
+    db().exec(u"INSERT INTO MatCis (KodMat, NazevMat, Jednotka, Mnozstvi, JeNeaktivni) "
+              "VALUES ('M3', 'Řemen', 'ks', 0, ?), ('M4', 'Stará', 'ks', 0, ?)"_s,
+              {false, true});
+    QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.menuPage());
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    EXPECT_EQ(materials->caption()->text(), u"MATERIÁL [3]"_s);
 }
 
 TEST_P(StockWindowTest, CountsAreTakenAndSynchronisedFromTheStockTile)

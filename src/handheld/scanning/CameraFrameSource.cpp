@@ -1,10 +1,14 @@
 #include "handheld/scanning/CameraFrameSource.h"
 
 #include <QCamera>
+#include <QCameraDevice>
+#include <QCameraFormat>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QVideoFrame>
 #include <QVideoSink>
+
+#include <algorithm>
 
 namespace handheld::scanning {
 
@@ -35,6 +39,34 @@ void CameraFrameSource::stop()
 {
     if (m_camera)
         m_camera->stop();
+}
+
+QList<CaptureSetting> CameraFrameSource::captureSettings() const
+{
+    QList<CaptureSetting> settings;
+    if (!m_camera)
+        return settings;
+    for (const QCameraFormat &format : m_camera->cameraDevice().videoFormats())
+        settings << CaptureSetting{format.resolution().width(), format.resolution().height(),
+                                   format.maxFrameRate()};
+    return settings;
+}
+
+void CameraFrameSource::setCaptureSetting(const CaptureSetting &setting)
+{
+    if (!m_camera)
+        return;
+    const auto formats = m_camera->cameraDevice().videoFormats();
+    const auto format = std::find_if(formats.cbegin(), formats.cend(), [&](const QCameraFormat &f) {
+        return f.resolution() == setting.size() && qFuzzyCompare(f.maxFrameRate(), float(setting.frameRate));
+    });
+    if (format != formats.cend())
+        m_camera->setCameraFormat(*format);
+}
+
+QSize CameraFrameSource::captureSize() const
+{
+    return m_camera ? m_camera->cameraFormat().resolution() : QSize();
 }
 
 } // namespace handheld::scanning

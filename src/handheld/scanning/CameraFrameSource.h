@@ -23,6 +23,9 @@ public:
     bool hasCamera() const { return m_camera != nullptr; }
     void start() override;
     void stop() override;
+    QList<CaptureSetting> captureSettings() const override;
+    void setCaptureSetting(const CaptureSetting &setting) override;
+    QSize captureSize() const override;
 
 private:
     std::unique_ptr<QMediaCaptureSession> m_session;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "handheld/scanning/CaptureSetting.h"
+
 #include <QImage>
+#include <QList>
 #include <QObject>
 
 namespace handheld::scanning {
@@ -15,6 +18,13 @@ public:
 
     virtual void start() = 0;
     virtual void stop() = 0;
+
+    // What the camera offers, as it lists it (a size may come more than once).
+    virtual QList<CaptureSetting> captureSettings() const = 0;
+    // Takes effect at the next start; a setting the camera lacks changes nothing.
+    virtual void setCaptureSetting(const CaptureSetting &setting) = 0;
+    // The size the camera captures now; empty when it cannot say.
+    virtual QSize captureSize() const = 0;
 
 Q_SIGNALS:
     // Delivered on the thread of the receiver's choice; the image is a copy.

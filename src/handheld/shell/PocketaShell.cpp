@@ -116,6 +116,16 @@ void PocketaShell::show(Screen screen)
     m_navigation.active = screen;
 }
 
+void PocketaShell::openSettings()
+{
+    if (m_user) {
+        show(Screen::Param);
+        return;
+    }
+    m_navigation.visible.insert(Screen::Param);
+    m_navigation.active = Screen::Param;
+}
+
 void PocketaShell::openColorPanel()
 {
     m_navigation.colorPanel = true;

@@ -63,8 +63,9 @@ public:
 
     // Shows a screen alone (every tab hidden first).
     void show(Screen screen);
-    // The NASTAVENÍ tile and the overflow menu's settings item.
-    void openSettings() { show(Screen::Param); }
+    // The NASTAVENÍ tile and the overflow menu's settings item; before login
+    // the login screen stays under the settings, where the back key returns.
+    void openSettings();
 
     // "Barva hlavního menu": the colour panel over the settings; a chosen
     // colour is the tiles' colour at once.

@@ -15,6 +15,7 @@ QString StockTexts::text(Id id)
     case MaterialNaJinemUmisteni: return tr("Materiál již v inventuře existuje na jiném umístění [");
     case PricistKus: return tr("Chcete přičíst další kus do tohoto existujícího umístění?");
     case Sklad: return tr("Sklad");
+    case MaterialTab: return tr("MATERIÁL [");
     case OpravduVymazat: return tr("Opravdu vymazat?");
     case NevyplneneUdaje: return tr("Nejsou vyplněné všechny požadované údaje!");
     case OpravduUlozit: return tr("Chcete opravdu uložit?");

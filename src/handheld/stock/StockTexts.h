@@ -23,6 +23,7 @@ public:
         MaterialNaJinemUmisteni = 204,
         PricistKus = 205,
         Sklad = 207,
+        MaterialTab = 264,
         OpravduVymazat = 313,
         NevyplneneUdaje = 315,
         OpravduUlozit = 316,

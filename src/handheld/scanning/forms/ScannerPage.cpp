@@ -2,7 +2,10 @@
 
 #include "handheld/scanning/forms/FoundAnimation.h"
 
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGraphicsOpacityEffect>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
@@ -22,6 +25,8 @@ ScannerPage::ScannerPage(QWidget *parent)
     , m_slowWarning(new QLabel(u"Slow camera WARNING choose lower resolution"_s, this))
     , m_close(new QPushButton(tr("ZAVŘÍT"), this))
     , m_found(new FoundAnimation(m_surface))
+    , m_resolutions(new QComboBox(this))
+    , m_resolution(new QLabel(this))
 {
     setObjectName(u"TabScanner"_s);
     setWindowTitle(tr("Snímač"));
@@ -39,6 +44,8 @@ ScannerPage::ScannerPage(QWidget *parent)
     m_slowWarning->hide();
     m_close->setObjectName(u"btnZavriScanner"_s);
     m_close->hide();
+    m_resolutions->setObjectName(u"pbRozliseni"_s);
+    m_resolution->setObjectName(u"lCamResolution"_s);
 
     auto *opacity = new QGraphicsOpacityEffect(m_scanning);
     m_scanning->setGraphicsEffect(opacity);
@@ -56,9 +63,14 @@ ScannerPage::ScannerPage(QWidget *parent)
     layout->addWidget(m_slowWarning);
     layout->addWidget(m_fps);
     layout->addWidget(m_log);
+    auto *resolution = new QFormLayout;
+    resolution->addRow(tr("Rozlišení:"), m_resolutions);
+    layout->addLayout(resolution);
+    layout->addWidget(m_resolution);
     layout->addWidget(m_close);
 
     connect(m_close, &QPushButton::clicked, this, &ScannerPage::closeRequested);
+    connect(m_resolutions, &QComboBox::activated, this, &ScannerPage::resolutionChosen);
 }
 
 void ScannerPage::cameraStarted()
@@ -91,6 +103,14 @@ void ScannerPage::showFps(const QString &text)
 void ScannerPage::showLog(const QStringList &lines)
 {
     m_log->setPlainText(lines.join(u'\n'));
+}
+
+void ScannerPage::showResolutions(const QStringList &labels, int selected)
+{
+    const QSignalBlocker blocker(m_resolutions);
+    m_resolutions->clear();
+    m_resolutions->addItems(labels);
+    m_resolutions->setCurrentIndex(selected);
 }
 
 } // namespace handheld::scanning

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPropertyAnimation;
@@ -27,6 +28,8 @@ public:
     QLabel *lblScanning() const { return m_scanning; }
     QPushButton *btnZavriScanner() const { return m_close; }
     FoundAnimation *PlotGrid() const { return m_found; }
+    QComboBox *pbRozliseni() const { return m_resolutions; }
+    QLabel *lCamResolution() const { return m_resolution; }
 
     // StartCamera / StopCamera of the view.
     void cameraStarted();
@@ -34,9 +37,13 @@ public:
     void showFrame(const QImage &frame);
     void showFps(const QString &text);
     void showLog(const QStringList &lines);
+    // The camera's resolutions, the entry shown (-1 none); no choice is reported.
+    void showResolutions(const QStringList &labels, int selected);
 
 Q_SIGNALS:
     void closeRequested();
+    // The user picked an entry of the resolution pop-up.
+    void resolutionChosen(int index);
 
 private:
     QLabel *m_surface;
@@ -46,6 +53,8 @@ private:
     QLabel *m_slowWarning;
     QPushButton *m_close;
     FoundAnimation *m_found;
+    QComboBox *m_resolutions;
+    QLabel *m_resolution;
     QPropertyAnimation *m_pulse;
 };
 

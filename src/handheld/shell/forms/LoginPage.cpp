@@ -1,5 +1,6 @@
 #include "handheld/shell/forms/LoginPage.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,15 @@ LoginPage::LoginPage(QWidget *parent)
     m_scan->setObjectName(QStringLiteral("btnLoginQR"));
     connect(m_scan, &QPushButton::clicked, this, &LoginPage::scanRequested);
     connect(m_password, &QLineEdit::returnPressed, this, &LoginPage::loginRequested);
+    m_name->installEventFilter(this);
+    m_password->installEventFilter(this);
+}
+
+bool LoginPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && (watched == m_name || watched == m_password))
+        Q_EMIT keyboardRequested();
+    return QWidget::eventFilter(watched, event);
 }
 
 void LoginPage::showError(const QString &text)

@@ -28,6 +28,11 @@ public:
 Q_SIGNALS:
     void loginRequested();
     void scanRequested();
+    // A tap on the name or the password: the touch keyboard.
+    void keyboardRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLineEdit *m_name;

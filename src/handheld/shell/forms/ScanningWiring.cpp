@@ -16,7 +16,9 @@
 
 #include "core/app/Prompt.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -93,6 +95,8 @@ ScanningWiring::ScanningWiring(PocketaShell &shell, core::Prompt &prompt, LoginP
             Q_EMIT screenChanged();
         }
     });
+    connect(&m_scannerPage, &scanning::ScannerPage::resolutionChosen, this,
+            &ScanningWiring::chooseResolution);
     connect(&m_scannerPage, &scanning::ScannerPage::closeRequested, this, [this] {
         const Screen back = BackKey::scanReturn(m_dispatcher.target());
         m_scannerPage.btnZavriScanner()->hide();
@@ -124,6 +128,52 @@ ScanningWiring::~ScanningWiring()
 void ScanningWiring::setFrameSource(scanning::FrameSource *camera)
 {
     m_session.setFrameSource(camera);
+    m_frameSource = camera;
+    prepareResolutions();
+}
+
+void ScanningWiring::prepareResolutions()
+{
+    m_resolutions.update(m_frameSource);
+    const PocketaSettings &settings = m_shell.settings();
+    const QSize stored(settings.camWidth, settings.camHeight);
+    m_scannerPage.showResolutions(m_resolutions.labels(), m_resolutions.indexOf(stored));
+    const int count = int(m_resolutions.settings().size());
+    if (stored.width() > 0 && stored.height() > 0) {
+        m_resolutions.applyStored(stored);
+    } else if (stored.isNull() && count > 0) {
+        m_scannerPage.pbRozliseni()->setCurrentIndex(count / 2);
+        chooseResolution(count / 2);
+        return;
+    }
+    showResolution();
+}
+
+void ScanningWiring::chooseResolution(int index)
+{
+    if (index < 0 || !m_frameSource)
+        return;
+    m_session.stop();
+    const QSize size = m_resolutions.apply(index);
+    if (size.isValid()) {
+        PocketaSettings &settings = m_shell.settings();
+        settings.camWidth = size.width();
+        settings.camHeight = size.height();
+        m_session.setCaptureSize(size);
+    }
+    showResolution();
+    if (m_shell.navigation().active == Screen::Scanner)
+        m_session.scan(m_dispatcher.target());
+    m_shell.writeSettings();
+}
+
+void ScanningWiring::showResolution()
+{
+    const QSize size = m_frameSource ? m_frameSource->captureSize() : QSize();
+    m_scannerPage.lCamResolution()->setText(
+        size.isValid() ? HandheldTexts::text(HandheldTexts::RozliseniSnimace)
+                             + u"%1 x %2"_s.arg(size.width()).arg(size.height())
+                       : QString());
 }
 
 void ScanningWiring::offer(Screen screen, const Offer &offer)
@@ -163,7 +213,7 @@ void ScanningWiring::scan(const QString &target)
             m_prompt.message(tr("Kamera nenalezena."));
             return;
         }
-        m_session.setFrameSource(camera.get());
+        setFrameSource(camera.get());
         m_camera = std::move(camera);
         m_cameraIndex = settings.cameraIndex;
     }

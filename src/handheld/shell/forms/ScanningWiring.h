@@ -3,6 +3,7 @@
 #include "handheld/scanning/FolderMonitor.h"
 #include "handheld/scanning/FrameScanner.h"
 #include "handheld/scanning/CameraApplication.h"
+#include "handheld/scanning/CameraResolutions.h"
 #include "handheld/scanning/LoginScanTarget.h"
 #include "handheld/scanning/PhotoHandler.h"
 #include "handheld/scanning/ScanDispatcher.h"
@@ -60,8 +61,13 @@ public:
     scanning::ScanDispatcher &dispatcher() { return m_dispatcher; }
     scanning::ScanLookup &lookup() { return m_lookup; }
     scanning::PhotoHandler &photos() { return m_photos; }
-    // The camera; tests give one that shows images.
+    // The camera; tests give one that shows images. A new camera's
+    // resolutions fill the scanner screen's pop-up and the stored one applies.
     void setFrameSource(scanning::FrameSource *camera);
+    const scanning::CameraResolutions &resolutions() const { return m_resolutions; }
+    // pbRozliseniChange: the entry's resolution becomes the camera's and the
+    // stored one; a live view starts again with it.
+    void chooseResolution(int index);
     void setSound(std::function<void()> sound) { m_dispatcher.setSound(std::move(sound)); }
 
     // A scan a screen offers through the form's scan button: its label, the
@@ -113,6 +119,9 @@ private:
     void enterServiceAddress(const scanning::ServiceUriCode &uri) override;
     void dispatched(const QString &target, bool continuing);
     void showScreen(Screen screen);
+    // The camera's resolution list and the stored or middle entry.
+    void prepareResolutions();
+    void showResolution();
     QString activeScreenName() const;
 
     PocketaShell &m_shell;
@@ -128,6 +137,8 @@ private:
     scanning::ZbarScanner m_zbar;
     scanning::ScanSession m_session;
     std::unique_ptr<scanning::FrameSource> m_camera;
+    scanning::FrameSource *m_frameSource = nullptr;
+    scanning::CameraResolutions m_resolutions;
     int m_cameraIndex = 0; // the settings' camera m_camera was made for
     scanning::LoginScanTarget m_loginTarget;
     scanning::ServiceAddressScanTarget m_addressTarget;

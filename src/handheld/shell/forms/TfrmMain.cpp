@@ -81,10 +81,9 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     m_wait->setAlignment(Qt::AlignCenter);
     m_wait->hide();
     m_backButton->setObjectName(u"ButtonWinZpet"_s);
-    m_overflowButton->setObjectName(u"OverFlowMenuButton"_s);
+    m_overflowButton->setObjectName(u"OverFlowButton"_s);
     m_overflowButton->setText(u"⋮"_s);
-    m_overflowButton->setPopupMode(QToolButton::InstantPopup);
-    m_overflowButton->setMenu(m_overflow);
+    connect(m_overflowButton, &QToolButton::clicked, this, &TfrmMain::OverFlowButtonClick);
     m_overflow->setObjectName(u"OverFlowMenu"_s);
     m_overflow->addAction(tr("KONEC"), this, &TfrmMain::OverFlowMenuItemEndClick);
     m_overflow->addAction(tr("Nastavení"), this, [this] {
@@ -128,6 +127,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
 
     connect(m_stock, &stock::StockScreens::screenChanged, this, &TfrmMain::showActive);
     connect(m_login, &LoginPage::loginRequested, this, &TfrmMain::btnPrihlaseniClick);
+    connect(m_login, &LoginPage::keyboardRequested, this, &TfrmMain::ShowKeyboard);
     connect(m_menu, &MenuPage::tileClicked, this, &TfrmMain::menuTileClick);
     connect(m_param, &ParamPage::testRequested, this, &TfrmMain::btnTestSpojeniClick);
     connect(m_param, &ParamPage::saveRequested, this, &TfrmMain::btnUlozitClick);
@@ -349,6 +349,33 @@ void TfrmMain::OverFlowMenuItemAboutClick()
 {
     m_shell.navigation().aboutPanel = true;
     showActive();
+}
+
+void TfrmMain::OverFlowButtonClick()
+{
+    NavigationState &navigation = m_shell.navigation();
+    navigation.aboutPanel = false;
+    // Without a user there is no menu to go home to.
+    if (navigation.isVisible(Screen::Login) || !m_shell.user()) {
+        if (m_overflow->isVisible())
+            m_overflow->hide();
+        else
+            m_overflow->popup(m_overflowButton->mapToGlobal(QPoint(0, m_overflowButton->height())));
+        showActive();
+        return;
+    }
+    if (navigation.active == Screen::Scanner)
+        m_scanning->leaveScanner();
+    navigation.colorPanel = false;
+    navigation.storeChoicePanel = false;
+    m_shell.closeMenuLayout();
+    m_shell.show(Screen::Menu);
+    showActive();
+}
+
+void TfrmMain::ShowKeyboard()
+{
+    QGuiApplication::inputMethod()->show();
 }
 
 void TfrmMain::OverFlowMenuItemEndClick()

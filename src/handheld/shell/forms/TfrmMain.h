@@ -62,6 +62,7 @@ public:
     QLabel *Wait() const { return m_wait; }
     QFrame *AboutMemoPanel() const { return m_about; }
     QMenu *OverFlowMenu() const { return m_overflow; }
+    QToolButton *OverFlowButton() const { return m_overflowButton; }
     TAudioManager &alarms() { return m_alarms; }
     // The page on show.
     QWidget *activePage() const;
@@ -74,6 +75,9 @@ public:
     void btnNastavMenuClick();
     void OverFlowMenuItemAboutClick();
     void OverFlowMenuItemEndClick();
+    // Before login the overflow menu; after it, the way home to the menu.
+    void OverFlowButtonClick();
+    void ShowKeyboard();
     void backKey();
 
 protected:

@@ -1,7 +1,10 @@
 #include "handheld/stock/forms/MaterialPage.h"
 
+#include "handheld/stock/StockTexts.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -13,12 +16,14 @@ namespace handheld::stock {
 
 MaterialPage::MaterialPage(QWidget *parent)
     : QWidget(parent)
+    , m_caption(new QLabel(this))
     , m_filter(new QLineEdit(this))
     , m_grid(new QTableWidget(this))
     , m_pick(new QPushButton(tr("VYBRAT"), this))
     , m_card(new QPushButton(tr("KARTA"), this))
 {
     setObjectName(u"TabMaterial"_s);
+    m_caption->setObjectName(u"TabMaterialCaption"_s);
     m_filter->setObjectName(u"eFiltrMat"_s);
     m_filter->setPlaceholderText(tr("Hledat"));
     m_grid->setObjectName(u"GridMaterial"_s);
@@ -33,6 +38,7 @@ MaterialPage::MaterialPage(QWidget *parent)
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_caption);
     layout->addWidget(m_filter);
     layout->addWidget(m_grid, 1);
     auto *buttons = new QHBoxLayout;
@@ -50,6 +56,9 @@ MaterialPage::MaterialPage(QWidget *parent)
 
 void MaterialPage::showMaterials(const remote::RemoteRows &rows)
 {
+    const QString title = StockTexts::text(StockTexts::MaterialTab) + QString::number(rows.count()) + u']';
+    setWindowTitle(title);
+    m_caption->setText(title);
     m_grid->setRowCount(rows.count());
     for (int row = 0; row < rows.count(); ++row) {
         const QStringList cells{rows.value(row, u"KodMat"_s).toString(),

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -19,9 +20,11 @@ class MaterialPage : public QWidget
 public:
     explicit MaterialPage(QWidget *parent = nullptr);
 
+    // The list and its caption with the number of rows.
     void showMaterials(const remote::RemoteRows &rows);
     void setPicking(bool picking);
 
+    QLabel *caption() const { return m_caption; }
     QLineEdit *eFiltrMat() const { return m_filter; }
     QTableWidget *GridMaterial() const { return m_grid; }
     QPushButton *btnVyberMat() const { return m_pick; }
@@ -36,6 +39,7 @@ private:
     // The current row's material to a signal, when there is one.
     void emitCurrent(void (MaterialPage::*signal)(const QString &, const QString &, const QString &));
 
+    QLabel *m_caption;
     QLineEdit *m_filter;
     QTableWidget *m_grid;
     QPushButton *m_pick;
