@@ -1974,6 +1974,75 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmDomena</name>
+    <message>
+        <location filename="../src/admin/directory/AccountDirectory.cpp" line="40"/>
+        <source>Doména %1 není v nastavení LDAP.</source>
+        <translation>The domain %1 is not in the LDAP settings.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/AccountDirectory.h" line="26"/>
+        <source>Lokální počítač</source>
+        <translation>Local computer</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="61"/>
+        <source>Uživatel %1 je ve Velmarisu v doméně %2; účet jiné domény s ním nelze propojit.</source>
+        <translation>User %1 belongs to the domain %2 in Velmaris; an account of another domain cannot be linked to it.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="74"/>
+        <source>Uživatel %1 už ve Velmarisu je.</source>
+        <translation>User %1 is already in Velmaris.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="79"/>
+        <source>Uživatel %1 už ve Velmarisu je, bez domény. Propojit ho s účtem domény %2?</source>
+        <translation>User %1 is already in Velmaris, without a domain. Link it to the account of the domain %2?</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="94"/>
+        <source>Uživatel %1 už ve Velmarisu je. S účtem ho může propojit správce v okně Uživatelé domény.</source>
+        <translation>User %1 is already in Velmaris. An administrator can link it to the account in the Domain users window.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="109"/>
+        <source>Uživatel nebyl nalezen.</source>
+        <translation>User not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="125"/>
+        <source>Pro nového uživatele už není volný kód.</source>
+        <translation>No user code is left for a new user.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="151"/>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="154"/>
+        <source>Uživatel nebyl přidán.</source>
+        <translation>The user was not added.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="157"/>
+        <source>Nový uživatel </source>
+        <translation>New user </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="157"/>
+        <source> byl přidán do Velmarisu.</source>
+        <translation> was added to Velmaris.</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="158"/>
+        <source>První heslo: </source>
+        <translation>First password: </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/DomainUsers.cpp" line="159"/>
+        <source>Při prvním přihlášení si ho uživatel změní.</source>
+        <translation>The user changes it at the first login.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmFormCaption</name>
     <message>
         <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="143"/>
@@ -2024,12 +2093,15 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmLDAP</name>
     <message>
-        <location filename="../src/admin/directory/LdapDirectory.cpp" line="102"/>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="120"/>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="153"/>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="167"/>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="177"/>
         <source>Failed to Connect LDAP!</source>
         <translation>Failed to Connect LDAP!</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/LdapDirectory.cpp" line="129"/>
+        <location filename="../src/admin/directory/LdapDirectory.cpp" line="146"/>
         <source>Sorry Bad something</source>
         <translation>Sorry Bad something</translation>
     </message>
@@ -3450,36 +3522,36 @@ Save a new number formula in the series.</translation>
         <translation>Previous login : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="103"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="107"/>
         <source>Jeden den do změny hesla pro přihlášení!</source>
         <comment>IDS_362</comment>
         <translation>One day left until the login password must be changed!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="106"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="110"/>
         <source>Změňte heslo pro přihlášení!</source>
         <comment>IDS_363</comment>
         <translation>Change your login password!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="108"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="112"/>
         <source>Heslo nebylo změněno.</source>
         <comment>IDS_366</comment>
         <translation>The password was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="109"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="113"/>
         <source>Nelze vstoupit!</source>
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="513"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="520"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="515"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="522"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -3502,62 +3574,62 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmPrevodMeny</name>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="72"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="75"/>
         <source>Přepočtená částka je mimo rozsah.</source>
         <translation>The converted amount is out of range.</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="80"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="83"/>
         <source>Převod do platné měny nelze provést!</source>
         <translation>Cannot convert into the currency in force!</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="84"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="87"/>
         <source>Chcete opravdu přepočítat všechny ceny v Velmarisu?</source>
         <translation>Do you really want to recalculate all prices in Velmaris?</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="88"/>
         <source>Stávající měna: </source>
         <translation>Current currency: </translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="85"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="88"/>
         <source>Nová měna: </source>
         <translation>New currency: </translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="86"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="89"/>
         <source>Konverzní kurz: </source>
         <translation>Conversion rate: </translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="87"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="90"/>
         <source>Opravdu spustit?</source>
         <translation>Really start?</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="94"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="97"/>
         <source>Neplatný kurz!!!</source>
         <translation>Invalid rate!!!</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="99"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="102"/>
         <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
         <translation>A transaction is already running! Try again.</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="112"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="115"/>
         <source>ERROR!!! Transaction Rollback.</source>
         <translation>ERROR!!! Transaction Rollback.</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="115"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="118"/>
         <source>Převod proběhl OK!</source>
         <translation>Conversion finished OK!</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="116"/>
+        <location filename="../src/admin/directory/CurrencyConversion.cpp" line="118"/>
         <source>Aktuální měna v Param změněna na: </source>
         <translation>Current currency in Param changed to: </translation>
     </message>
@@ -3720,6 +3792,102 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>admin::directory::TfrmDomena</name>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="42"/>
+        <source>Načíst</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="43"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="44"/>
+        <source>Přidat přihlášeného</source>
+        <translation>Add logged-in user</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="47"/>
+        <source>Povolit přihlašování a přidávání uživatelů  podle aktuálně přihlášeného uživatele do windows (vzorového uživatele pro kopírování práv zvolte přes popupmenu na seznamu uživatelů)</source>
+        <translation>Allow logging in and adding users by the user currently logged in to Windows (choose the template user for copying rights from the popup menu of the user list)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="55"/>
+        <source>Účet zakázán</source>
+        <translation>Account disabled</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="59"/>
+        <source>Uživatelé domény</source>
+        <translation>Domain users</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="65"/>
+        <source>Načte seznam uživatelů ze zvolené domény</source>
+        <translation>Loads the list of users of the chosen domain</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="66"/>
+        <source>Přidat aktuálního uživatele domény do Velmarisu</source>
+        <translation>Add the current user of the domain to Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="67"/>
+        <source>Přidat uživatele právě přihlášeného do windows do Velmarisu</source>
+        <translation>Add the user logged in to Windows to Velmaris</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="68"/>
+        <source>Vyhledávání</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="72"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="99"/>
+        <source>Uživatelské jméno</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="73"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="100"/>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="74"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="101"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="75"/>
+        <source>Zakázáno</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="91"/>
+        <source>Doména</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="97"/>
+        <source> Detail uživatele </source>
+        <translation> User detail </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="113"/>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="195"/>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+</context>
+<context>
     <name>admin::directory::TfrmLDAP</name>
     <message>
         <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="28"/>
@@ -3790,83 +3958,83 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::directory::TfrmLogin</name>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="45"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="49"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="46"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="50"/>
         <source>Předdefinované filtry</source>
         <translation>Predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="47"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="51"/>
         <source>Archivace</source>
         <translation>Archiving</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="48"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="52"/>
         <source>Archiv</source>
         <translation>Archive</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="49"/>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="52"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="53"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="56"/>
         <source>Přehled přihlášení</source>
         <translation>Login overview</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="65"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="69"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="86"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="92"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="122"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="131"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="124"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="133"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="125"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="135"/>
         <source>Od</source>
         <translation>From</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="126"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="136"/>
         <source>Do</source>
         <translation>To</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="127"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="137"/>
         <source>Doba (min)</source>
         <translation>Duration (min)</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="128"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="138"/>
         <source>Zápis hlášení</source>
         <translation>Report written</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="129"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="139"/>
         <source>Zápis údržby</source>
         <translation>Maintenance written</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="130"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="140"/>
         <source>Spuštění celk.plánu</source>
         <translation>Total plan started</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="131"/>
+        <location filename="../src/admin/directory/forms/TfrmLogin.cpp" line="141"/>
         <source>Pozn</source>
         <translation>Note</translation>
     </message>

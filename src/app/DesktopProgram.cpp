@@ -3,6 +3,7 @@
 #include "admin/directory/InstallationSettings.h"
 #include "admin/directory/LdapDirectory.h"
 #include "admin/directory/LdapSettingsStore.h"
+#include "admin/directory/LoggedAccountTakeOver.h"
 #include "admin/directory/ServiceCode.h"
 #include "admin/directory/forms/DirectoryScreens.h"
 #include "core/app/AppContext.h"
@@ -112,8 +113,8 @@ void DetekceServeruF10(QSettings &registry, core::Prompt &prompt)
 // Today's service code on standard output, for the service staff.
 int printServiceCode(const QSettings &registry, const core::Clock &clock)
 {
-    const admin::directory::ServiceCode code = admin::directory::ServiceCode::fromSettings(
-        admin::directory::InstallationSettings(
+    const admin::directory::ServiceCode code =
+        admin::directory::ServiceCode::fromSettings(admin::directory::InstallationSettings(
             admin::directory::InstallationSettings::besideStore(registry.fileName())));
     if (!code.available()) {
         std::fputs("No service secret is set in the installation settings.\n", stderr);
@@ -252,6 +253,9 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
 
     const admin::directory::InstallationSettings installationSettings(
         admin::directory::InstallationSettings::besideStore(registry.fileName()));
+    // Takes an unknown operating-system account over at the automatic login;
+    // the main window's first showing completes it from the template user.
+    admin::directory::LoggedAccountTakeOver takeOver(NxDbMain, prompt, clock, hasher);
     core::startup::MainWindowStart::Steps steps;
     steps.settingsTableKnown = [&schema] { return schema.settingsTableKnown(); };
     steps.prepareNewDatabase = [&schema] { return schema.createWhenNew(); };
@@ -265,12 +269,15 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
             service, loginEnvironment(connection));
         core::login::StartupLogin::Options loginOptions;
         loginOptions.account = &osAccount;
+        loginOptions.addLoggedUser = [&takeOver](const QString &name, const QString &domain) {
+            return takeOver.addLoggedUser(name, domain);
+        };
         // The directory sign-on reads its settings now; a database without
         // them has no directory.
         std::optional<admin::directory::LdapDirectory> directory;
         try {
-            directory.emplace(admin::directory::LdapSettingsStore(NxDbMain, installationSettings).load(),
-                              prompt);
+            directory.emplace(
+                admin::directory::LdapSettingsStore(NxDbMain, installationSettings).load(), prompt);
             loginOptions.directory = &*directory;
         } catch (const core::db::DbError &) {
         }
@@ -566,6 +573,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
             .toString()
             .split(u',', Qt::SkipEmptyParts);
     frmMain.setFirstShow([&] {
+        takeOver.completeFromTemplate();
         core::startup::StartupSequence sequence(
             {context, session, data->modules, frmMain.shell().screens, vypis, alias,
              &data->readOnly, &waitCursor, docPathInstallations, readOnlyPlanInstallations},

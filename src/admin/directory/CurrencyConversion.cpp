@@ -23,6 +23,9 @@ namespace {
 // A value times the rate's scale needs more than 64 bits.
 __extension__ using Wide = __int128;
 
+// Rows per written statement; far below both backends' limit of bound values.
+constexpr int batchRows = 500;
+
 } // namespace
 
 CurrencyConversion::CurrencyConversion(core::db::Connection &connection, core::Prompt &prompt)
@@ -112,8 +115,8 @@ bool CurrencyConversion::run(const QString &newCurrency, const QString &rateText
         m_prompt.error(tr("ERROR!!! Transaction Rollback."));
         throw;
     }
-    m_prompt.message(tr("Převod proběhl OK!") + u"\n"_s
-                     + tr("Aktuální měna v Param změněna na: ") + newCurrency);
+    m_prompt.message(tr("Převod proběhl OK!") + u"\n"_s + tr("Aktuální měna v Param změněna na: ")
+                     + newCurrency);
     return true;
 }
 
@@ -124,9 +127,10 @@ void CurrencyConversion::convertTable(const QString &table, const QStringList &f
     const QString rowId = core::schema::sqlnames::rowId;
     QStringList columns;
     QStringList assignments;
-    for (const QString &field : fields) {
-        columns << dialect.identifier(field);
-        assignments << dialect.identifier(field) + u" = ?"_s;
+    for (int i = 0; i < fields.size(); ++i) {
+        columns << dialect.identifier(fields[i]);
+        // The values list names its columns column1 (the row) onwards.
+        assignments << dialect.identifier(fields[i]) + u" = v.column"_s + QString::number(i + 2);
     }
     const QString tableName = dialect.identifier(table);
     const qint64 rows = m_connection.scalar(u"SELECT COUNT(*) FROM "_s + tableName).toLongLong();
@@ -145,25 +149,41 @@ void CurrencyConversion::convertTable(const QString &table, const QStringList &f
         values << row;
     }
     read.finish();
-    const QString update = u"UPDATE "_s + tableName + u" SET "_s + assignments.join(u", "_s)
-                           + u" WHERE "_s + rowId + u" = ?"_s;
+    // Rows are written in batches, one statement each: a server database
+    // otherwise spends a round trip per row.
+    const QString tuple =
+        u"(CAST(? AS BIGINT)"_s + u", CAST(? AS BIGINT)"_s.repeated(fields.size()) + u')';
+    const auto write = [&](const QVariantList &bound, int count) {
+        QStringList tuples(count, tuple);
+        m_connection.exec(u"UPDATE "_s + tableName + u" SET "_s + assignments.join(u", "_s)
+                              + u" FROM (VALUES "_s + tuples.join(u", "_s) + u") AS v WHERE "_s
+                              + tableName + u'.' + rowId + u" = v.column1"_s,
+                          bound);
+    };
+    QVariantList batch;
+    int batched = 0;
     qint64 done = 0;
     int shown = 0;
     for (const QVariantList &row : std::as_const(values)) {
-        QVariantList bound;
         bool changes = false;
-        for (int column = 1; column < row.size(); ++column) {
-            bound << divide(row[column], rate);
+        for (int column = 1; column < row.size(); ++column)
             changes = changes || !row[column].isNull();
-        }
         if (changes) {
-            bound << row[0];
-            m_connection.exec(update, bound);
+            batch << row[0];
+            for (int column = 1; column < row.size(); ++column)
+                batch << divide(row[column], rate);
+            if (++batched == batchRows) {
+                write(batch, batched);
+                batch.clear();
+                batched = 0;
+            }
         }
         const int percent = int(++done * 100 / rows);
         if (progress && percent != shown)
             progress(position, tables, shown = percent);
     }
+    if (batched)
+        write(batch, batched);
 }
 
 } // namespace admin::directory

@@ -2,6 +2,9 @@
 
 #include "admin/directory/LdapFilter.h"
 #include "core/app/Prompt.h"
+#include "core/data/DatasetError.h"
+
+#include <QScopeGuard>
 
 #include <ldap.h>
 
@@ -31,6 +34,21 @@ struct ControlFree
     void operator()(LDAPControl *control) const { ldap_control_free(control); }
 };
 
+struct ControlsFree
+{
+    void operator()(LDAPControl **controls) const { ldap_controls_free(controls); }
+};
+
+// The first value of an entry's attribute, empty when it has none.
+QString firstValue(LDAP *ldap, LDAPMessage *entry, const char *attribute)
+{
+    std::unique_ptr<berval *, ValuesFree> values(ldap_get_values_len(ldap, entry, attribute));
+    if (!values || !values.get()[0])
+        return {};
+    const berval *first = values.get()[0];
+    return QString::fromUtf8(first->bv_val, qsizetype(first->bv_len));
+}
+
 } // namespace
 
 LdapDirectory::LdapDirectory(LdapSettings settings, core::Prompt &prompt)
@@ -50,8 +68,8 @@ bool LdapDirectory::connect()
     if (m_settings.server.isEmpty() || m_settings.bindUsername.isEmpty()
         || m_settings.bindPassword.isEmpty())
         return false;
-    const QString uri = (m_settings.ssl ? u"ldaps://"_s : u"ldap://"_s) + m_settings.server
-                        + u':' + QString::number(m_settings.port);
+    const QString uri = (m_settings.ssl ? u"ldaps://"_s : u"ldap://"_s) + m_settings.server + u':'
+        + QString::number(m_settings.port);
     LDAP *ldap = nullptr;
     if (ldap_initialize(&ldap, uri.toUtf8().constData()) != LDAP_SUCCESS || !ldap)
         return false;
@@ -114,23 +132,83 @@ QString LdapDirectory::AuthLDAPUser(const QString &accountName)
     LDAPControl *controls[] = {page, nullptr};
     LDAPMessage *found = nullptr;
     timeval timeout{timeoutSeconds, 0};
-    const int searched = ldap_search_ext_s(
-        m_ldap, m_settings.baseDN.toUtf8().constData(), LDAP_SCOPE_SUBTREE,
-        filter.constData(), attributes, 0,
-        page ? controls : nullptr, nullptr, &timeout, 0, &found);
+    const int searched = ldap_search_ext_s(m_ldap, m_settings.baseDN.toUtf8().constData(),
+                                           LDAP_SCOPE_SUBTREE, filter.constData(), attributes, 0,
+                                           page ? controls : nullptr, nullptr, &timeout, 0, &found);
     std::unique_ptr<LDAPMessage, MessageFree> result(found);
     LDAPMessage *entry = result ? ldap_first_entry(m_ldap, result.get()) : nullptr;
+    const QString commonName =
+        entry ? firstValue(m_ldap, entry, resultAttribute.constData()) : QString();
+    disconnect();
     if (searched != LDAP_SUCCESS || !entry)
         return {};
-    std::unique_ptr<berval *, ValuesFree> values(
-        ldap_get_values_len(m_ldap, entry, resultAttribute.constData()));
-    disconnect();
-    if (!values || !values.get()[0]) {
+    if (commonName.isEmpty())
         m_prompt.error(tr("Sorry Bad something"));
-        return {};
+    return commonName;
+}
+
+std::vector<DirectoryAccount> LdapDirectory::accounts()
+{
+    if (!connect())
+        throw core::data::DatasetError(tr("Failed to Connect LDAP!"));
+    const auto closing = qScopeGuard([this] { disconnect(); });
+    const QByteArray filter = (u'(' + m_settings.searchAttribute + u"=*)"_s).toUtf8();
+    const QByteArray name = m_settings.searchAttribute.toUtf8();
+    char *attributes[] = {const_cast<char *>(name.constData()), const_cast<char *>("cn"),
+                          const_cast<char *>("description"), nullptr};
+    std::vector<DirectoryAccount> found;
+    // The server hands the entries over page by page; the cookie of each
+    // answer asks for the next page, an empty one ends the search.
+    berval *cookie = nullptr;
+    const auto dropCookie = qScopeGuard([&cookie] { ber_bvfree(cookie); });
+    do {
+        LDAPControl *page = nullptr;
+        if (ldap_create_page_control(m_ldap, pageSize, cookie, 0, &page) != LDAP_SUCCESS)
+            throw core::data::DatasetError(tr("Failed to Connect LDAP!"));
+        std::unique_ptr<LDAPControl, ControlFree> pageOwner(page);
+        LDAPControl *controls[] = {page, nullptr};
+        LDAPMessage *answer = nullptr;
+        timeval timeout{timeoutSeconds, 0};
+        const int searched = ldap_search_ext_s(m_ldap, m_settings.baseDN.toUtf8().constData(),
+                                               LDAP_SCOPE_SUBTREE, filter.constData(), attributes,
+                                               0, controls, nullptr, &timeout, 0, &answer);
+        std::unique_ptr<LDAPMessage, MessageFree> result(answer);
+        if (searched != LDAP_SUCCESS)
+            throw core::data::DatasetError(tr("Failed to Connect LDAP!"));
+        for (LDAPMessage *entry = ldap_first_entry(m_ldap, result.get()); entry;
+             entry = ldap_next_entry(m_ldap, entry)) {
+            DirectoryAccount account;
+            account.userName = firstValue(m_ldap, entry, name.constData());
+            account.fullName = firstValue(m_ldap, entry, "cn");
+            account.description = firstValue(m_ldap, entry, "description");
+            found.push_back(std::move(account));
+        }
+        LDAPControl **answered = nullptr;
+        ldap_parse_result(m_ldap, result.get(), nullptr, nullptr, nullptr, nullptr, &answered, 0);
+        std::unique_ptr<LDAPControl *, ControlsFree> answeredOwner(answered);
+        ber_bvfree(std::exchange(cookie, nullptr));
+        LDAPControl *pageAnswer =
+            answered ? ldap_control_find(LDAP_CONTROL_PAGEDRESULTS, answered, nullptr) : nullptr;
+        berval next{0, nullptr};
+        ber_int_t estimate = 0;
+        if (pageAnswer
+            && ldap_parse_pageresponse_control(m_ldap, pageAnswer, &estimate, &next) == LDAP_SUCCESS
+            && next.bv_len > 0)
+            cookie = ber_bvdup(&next);
+        ber_memfree(next.bv_val);
+    } while (cookie);
+    return found;
+}
+
+QString LdapDirectory::domainOf(const QString &baseDN)
+{
+    QStringList labels;
+    for (const QString &part : baseDN.split(u',', Qt::SkipEmptyParts)) {
+        const QString component = part.trimmed();
+        if (component.startsWith(u"dc="_s, Qt::CaseInsensitive))
+            labels << component.mid(3).trimmed();
     }
-    const berval *first = values.get()[0];
-    return QString::fromUtf8(first->bv_val, qsizetype(first->bv_len));
+    return labels.join(u'.');
 }
 
 } // namespace admin::directory

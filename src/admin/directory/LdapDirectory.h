@@ -1,9 +1,12 @@
 #pragma once
 
+#include "admin/directory/DirectoryAccount.h"
 #include "admin/directory/LdapSettings.h"
 #include "core/login/DirectorySignOn.h"
 
 #include <QCoreApplication>
+
+#include <vector>
 
 struct ldap;
 
@@ -36,6 +39,14 @@ public:
     // The "cn" of the first entry whose search attribute equals the account
     // name; empty when there is none or the directory cannot be reached.
     QString AuthLDAPUser(const QString &accountName) override;
+
+    // Every entry below the base DN that has the search attribute: its value
+    // as the account name, "cn" as the full name, "description". Throws
+    // core::data::DatasetError when the directory cannot be reached.
+    std::vector<DirectoryAccount> accounts();
+    // The DNS domain the base DN names ("dc=plant,dc=example" gives
+    // "plant.example"); empty when it has no domain components.
+    static QString domainOf(const QString &baseDN);
 
 private:
     LdapSettings m_settings;

@@ -148,9 +148,21 @@ void UserAccounts::appendHistory(int koduis, const QString &hash)
                       {koduis, next, hash});
 }
 
-int UserAccounts::nextCode() const
+bool UserAccounts::firstPasswordPending(int koduis) const
 {
-    return m_connection.scalar(u"SELECT COALESCE(MAX(KODUIS), 0) + 1 FROM Uis"_s).toInt();
+    return m_connection.scalar(u"SELECT HesloKon FROM Uis WHERE KODUIS = ?"_s, {koduis}).toString()
+        == firstPasswordMark;
+}
+
+std::optional<int> UserAccounts::nextCode() const
+{
+    const int next = m_connection
+                         .scalar(u"SELECT COALESCE(MAX(KODUIS), 0) + 1 FROM Uis WHERE KODUIS < ?"_s,
+                                 {reservedCode})
+                         .toInt();
+    if (next >= reservedCode)
+        return std::nullopt;
+    return next;
 }
 
 } // namespace core::login

@@ -45,8 +45,17 @@ public:
 
     std::vector<PasswordHistoryEntry> history(int koduis) const;
 
-    // The next free user code.
-    int nextCode() const;
+    // Stored in HesloKon beside the hash of a first password handed out with a
+    // new account: the user has not chosen a password yet.
+    static inline const QString firstPasswordMark = QStringLiteral("(first)");
+    // Whether the user still has to replace a first password.
+    bool firstPasswordPending(int koduis) const;
+
+    // The code kept for the service user; no account is numbered from it on.
+    static constexpr int reservedCode = 9999;
+    // The code of a new account: the highest code below the reserved one plus
+    // one; none when every code below it is taken.
+    std::optional<int> nextCode() const;
 
 private:
     std::optional<UserRow> first(const QString &where, const QVariantList &values) const;

@@ -6,6 +6,7 @@
 #include "core/app/Texts.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
+#include "core/login/UserAccounts.h"
 #include "core/schema/upgrade/ParamRow.h"
 
 #include <QLocale>
@@ -91,18 +92,21 @@ UserStart::Look UserStart::look() const
 bool UserStart::passwordAge(const std::function<bool()> &changePassword)
 {
     db::Connection &connection = m_context.connection;
-    if (!schema::ParamRow(connection).value(u"KontrHesla"_s).toBool())
+    // A first password handed out with a new account is replaced at once,
+    // whatever the ageing switch says.
+    const bool firstPassword = login::UserAccounts(connection).firstPasswordPending(m_kodUis);
+    if (!firstPassword && !schema::ParamRow(connection).value(u"KontrHesla"_s).toBool())
         return true;
     const QDate changed =
         connection.scalar(u"SELECT DatZmenHesla FROM Uis WHERE KODUIS = ?"_s, {m_kodUis}).toDate();
-    if (!changed.isValid())
+    if (!firstPassword && !changed.isValid())
         return true;
     const QDate today = m_context.clock.today();
     Prompt &prompt = m_context.prompt;
-    if (changed.addDays(passwordDays - 1) == today) {
+    if (!firstPassword && changed.addDays(passwordDays - 1) == today) {
         prompt.message(tr("Jeden den do změny hesla pro přihlášení!", "IDS_362"),
                        Prompt::Icon::Information);
-    } else if (today >= changed.addDays(passwordDays)) {
+    } else if (firstPassword || today >= changed.addDays(passwordDays)) {
         prompt.message(tr("Změňte heslo pro přihlášení!", "IDS_363"), Prompt::Icon::Information);
         if (!changePassword || !changePassword()) {
             prompt.message(tr("Heslo nebylo změněno.", "IDS_366") + u'\n'

@@ -46,7 +46,8 @@ public:
     QString dateFormat();
     Look look() const;
 
-    // The password older than the allowed age must be changed: changePassword
+    // The password older than the allowed age, or the first password of a new
+    // account, must be changed: changePassword
     // runs the change and answers whether the password now differs. False
     // when it was not changed: the program ends.
     bool passwordAge(const std::function<bool()> &changePassword);

@@ -5,6 +5,7 @@
 #include "admin/directory/MoneyTables.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Dialect.h"
+#include "core/db/Transaction.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/services/MoneyError.h"
 
@@ -113,10 +114,12 @@ protected:
         // The first and the last table, one row each with an empty value.
         db().exec(u"INSERT INTO ExUctSkl (CastkaMD, CastkaDAL) VALUES (?, ?)"_s,
                   {3012600LL, QVariant()});
-        db().exec(u"INSERT INTO ZakR (CisZak, Por, SumKc, SumKcMat, SumKcKoop) VALUES (1, 1, ?, ?, ?)"_s,
-                  {60252LL, 1LL, QVariant()});
-        db().exec(u"INSERT INTO ZakR (CisZak, Por, SumKc, SumKcMat, SumKcKoop) VALUES (1, 2, ?, ?, ?)"_s,
-                  {-3012600LL, 0LL, 5LL});
+        db().exec(
+            u"INSERT INTO ZakR (CisZak, Por, SumKc, SumKcMat, SumKcKoop) VALUES (1, 1, ?, ?, ?)"_s,
+            {60252LL, 1LL, QVariant()});
+        db().exec(
+            u"INSERT INTO ZakR (CisZak, Por, SumKc, SumKcMat, SumKcKoop) VALUES (1, 2, ?, ?, ?)"_s,
+            {-3012600LL, 0LL, 5LL});
     }
 
     QVariantList values(const QString &sql)
@@ -125,13 +128,14 @@ protected:
         QVariantList all;
         while (query.next())
             for (int column = 0; column < query.record().count(); ++column)
-                all << (query.value(column).isNull() ? QVariant() : QVariant(query.value(column).toLongLong()));
+                all << (query.value(column).isNull() ? QVariant()
+                                                     : QVariant(query.value(column).toLongLong()));
         return all;
     }
     QVariantList state()
     {
         return values(u"SELECT CastkaMD, CastkaDAL FROM ExUctSkl"_s)
-               + values(u"SELECT SumKc, SumKcMat, SumKcKoop FROM ZakR ORDER BY SumKc"_s);
+            + values(u"SELECT SumKc, SumKcMat, SumKcKoop FROM ZakR ORDER BY SumKc"_s);
     }
     QString currency() { return db().scalar(u"SELECT Currency FROM Param"_s).toString(); }
     void answerYes(int times)
@@ -154,13 +158,42 @@ TEST_P(CurrencyConversionTest, ConvertsEveryTableAndTheCurrencyInOneRun)
     };
     answerYes(3);
     ASSERT_TRUE(conversion.run(u"€"_s, u"30,126"_s));
-    EXPECT_EQ(state(), (QVariantList{100000LL, QVariant(), -100000LL, 0LL, 0LL, 2000LL, 0LL,
-                                     QVariant()}));
+    EXPECT_EQ(state(),
+              (QVariantList{100000LL, QVariant(), -100000LL, 0LL, 0LL, 2000LL, 0LL, QVariant()}));
     EXPECT_EQ(currency(), u"€"_s);
     EXPECT_EQ(tablesShown.size(), 33);
     EXPECT_EQ(prompt.lastText(), u"Převod proběhl OK!\nAktuální měna v Param změněna na: €"_s);
     EXPECT_EQ(prompt.shown().at(1).text,
               u"Stávající měna: Sk\nNová měna: €\nKonverzní kurz: 30,126"_s);
+}
+
+TEST_P(CurrencyConversionTest, ConvertsEveryRowOfATableLongerThanOneWrittenBatch)
+{
+    // Rows are written in batches; every row must get its own value whatever
+    // batch it falls in, and an empty row stays as it is.
+    constexpr int rows = 1203;
+    {
+        core::db::Transaction transaction(db());
+        for (int i = 0; i < rows; ++i)
+            db().exec(u"INSERT INTO UdrzbyMatA (IDstroje, IDprof, ProfPC, KodMat, CenaMJ) VALUES "
+                      u"('S', 'P', ?, 'M', ?)"_s,
+                      {i, i == 700 ? QVariant() : QVariant(qlonglong(i) * 20)});
+        transaction.commit();
+    }
+    answerYes(3);
+    ASSERT_TRUE(CurrencyConversion(db(), prompt).run(u"€"_s, u"2"_s));
+    QSqlQuery converted = db().exec(u"SELECT ProfPC, CenaMJ FROM UdrzbyMatA ORDER BY ProfPC"_s);
+    int seen = 0;
+    while (converted.next()) {
+        const int i = converted.value(0).toInt();
+        SCOPED_TRACE(i);
+        if (i == 700)
+            EXPECT_TRUE(converted.value(1).isNull());
+        else
+            EXPECT_EQ(converted.value(1).toLongLong(), qlonglong(i) * 10);
+        ++seen;
+    }
+    EXPECT_EQ(seen, rows);
 }
 
 TEST_P(CurrencyConversionTest, RefusesWithoutChangingAnything)

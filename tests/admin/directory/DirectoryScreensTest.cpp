@@ -7,10 +7,12 @@
 #include "admin/directory/MoneyTables.h"
 #include "admin/directory/ServiceCode.h"
 #include "admin/directory/forms/DirectoryScreens.h"
+#include "admin/directory/forms/TfrmDomena.h"
 #include "admin/directory/forms/TfrmLDAP.h"
 #include "admin/directory/forms/TfrmPrevodMeny.h"
 #include "admin/directory/forms/TfrmPrgServis.h"
 #include "admin/directory/forms/TfrmZaloha.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -182,6 +185,59 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
         EXPECT_EQ(form->memo()->toPlainText(), u"Failed to Connect"_s) << "wrong bind password";
     });
     EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAccount)
+{
+    const auto directory = admintest::TestDirectory::fromEnvironment();
+    if (!directory)
+        GTEST_SKIP() << "VELMARIS_TEST_LDAP is not set (scripts/test.sh starts the server)";
+    admintest::makeTables(db(), {u"LDAPauth"_s});
+    LdapSettingsStore(db(), InstallationSettings(installation)).save(directory->settings());
+    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, Domena) VALUES (5, 'jnovak', "
+              u"'Jan Novák', 'velmaris.test')"_s);
+
+    openFromMenu(u"Uivateldomny1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmDomena *>(&screen);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->cmbDomena()->currentText(), u"Lokální počítač"_s);
+        EXPECT_EQ(form->cmbDomena()->findText(u"velmaris.test"_s), 1);
+        form->cmbDomena()->setCurrentText(u"velmaris.test"_s);
+        form->btnGetUsers()->click();
+        core::data::Dataset &list = form->list().mdtUsers();
+        ASSERT_EQ(list.recordCount(), 6) << prompt.texts().join(u'|').toStdString();
+
+        const auto colours = [&] {
+            QColor background;
+            QColor text;
+            form->dbgUsers()->onGetRowCellParams(form->dbgUsers()->layout().columns[0],
+                                                 list.recNo(), background, text);
+            return background;
+        };
+        ASSERT_TRUE(list.locate(u"UserName"_s, {u"jnovak"_s}));
+        EXPECT_EQ(colours(), QColor(Qt::yellow)) << "already a user";
+        EXPECT_FALSE(form->btnAdd()->isEnabled());
+
+        QTest::keyClicks(form->edtFind(), u"STARL"_s);
+        EXPECT_EQ(list[u"UserName"_s].asString(), u"starling"_s);
+        EXPECT_EQ(form->detailFullName()->text(), u"Other Star"_s);
+        EXPECT_NE(colours(), QColor(Qt::yellow));
+        ASSERT_TRUE(form->btnAdd()->isEnabled());
+        form->btnAdd()->click();
+        EXPECT_TRUE(
+            prompt.lastText().startsWith(u"Nový uživatel starling byl přidán do Velmarisu."_s));
+        EXPECT_FALSE(form->btnAdd()->isEnabled());
+        EXPECT_EQ(colours(), QColor(Qt::yellow));
+
+        form->winLogin()->click();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Domena FROM Uis WHERE JMENOUIS = 'starling'"_s).toString(),
+              u"velmaris.test"_s);
+    EXPECT_EQ(db().scalar(u"SELECT CELEJMENO FROM Uis WHERE JMENOUIS = 'starling'"_s).toString(),
+              u"Other Star"_s);
+    EXPECT_EQ(db().scalar(u"SELECT KODUIS FROM Uis WHERE JMENOUIS = 'starling'"_s).toInt(), 6);
+    EXPECT_TRUE(db().scalar(u"SELECT JeWinLogin FROM Param"_s).toBool());
+    EXPECT_EQ(registry->value(u"TfrmDomena/cmbDomena"_s).toString(), u"velmaris.test"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(DirectoryScreensTest);

@@ -7,10 +7,14 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
+#include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TfrmUISfiltr.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +60,8 @@ protected:
             return;
         admintest::makeTables(db(), {u"Login"_s, u"LoginA"_s});
         db().exec(u"INSERT INTO Param (Currency, ZapisLogin) VALUES ('Kč', ?)"_s, {true});
-        db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'ADAM', 'Adam Dvořák', 2)"_s);
+        db().exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'ADAM', 'Adam Dvořák', 2)"_s);
         addLogin(1, u"Jana Správcová"_s, at(8, 0), at(9, 30), u"servis"_s);
         addLogin(2, u"Adam Dvořák"_s, at(8, 10), at(8, 11), {});
         addLogin(2, u"Adam Dvořák"_s, at(10, 0), QDateTime(), {});
@@ -78,11 +83,12 @@ protected:
     }
     QStringList rows(const QString &table)
     {
-        QSqlQuery query = db().exec(u"SELECT UIS, Jmeno, Pozn FROM "_s + table + u" ORDER BY UIS, Od"_s);
+        QSqlQuery query =
+            db().exec(u"SELECT UIS, Jmeno, Pozn FROM "_s + table + u" ORDER BY UIS, Od"_s);
         QStringList all;
         while (query.next())
             all << query.value(0).toString() + u' ' + query.value(1).toString() + u' '
-                       + query.value(2).toString();
+                    + query.value(2).toString();
         return all;
     }
 };
@@ -97,7 +103,7 @@ TEST_P(LoginOverviewTest, EveryUsersLogShowsDurationsAndOpenLoginsInRed)
         EXPECT_EQ(log.recNo(), 2) << "on the last row";
         EXPECT_TRUE(form->recording()->isEnabled());
         EXPECT_TRUE(form->archiveButton()->isVisibleTo(form));
-        EXPECT_FALSE(form->filterButton()->isEnabled());
+        EXPECT_FALSE(form->filterButton()->isEnabled()) << "no filter services here";
         QStringList durations;
         QList<bool> open;
         for (log.first(); !log.eof(); log.next()) {
@@ -108,8 +114,8 @@ TEST_P(LoginOverviewTest, EveryUsersLogShowsDurationsAndOpenLoginsInRed)
         EXPECT_EQ(open, (QList<bool>{false, false, true}));
         QColor background;
         QColor text;
-        form->liveGrid()->onGetRowCellParams(form->liveGrid()->layout().columns[0], 2,
-                                             background, text);
+        form->liveGrid()->onGetRowCellParams(form->liveGrid()->layout().columns[0], 2, background,
+                                             text);
         EXPECT_EQ(background, QColor(Qt::red));
         EXPECT_EQ(text, QColor(Qt::white));
         form->recording()->setChecked(false);
@@ -170,6 +176,39 @@ TEST_P(LoginOverviewTest, AFailedArchivingLeavesBothTablesUnchanged)
     });
     EXPECT_EQ(rows(u"Login"_s), live);
     EXPECT_EQ(rows(u"LoginA"_s), archived);
+}
+
+TEST_P(LoginOverviewTest, AStoredFilterNarrowsTheLogUntilFiltrIsSwitchedOff)
+{
+    ui::filters::FilterServices filterServices;
+    context->filters = &filterServices;
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Login"_s},
+               {u"Popis"_s, u"Adam"_s},
+               {u"Filter"_s, u"UIS = 2"_s}});
+    openFromMenu(u"Pehledpuhlen1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmLogin *>(&screen);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(form->filterButton()->isEnabled());
+        bool picked = false;
+        QTimer::singleShot(10, [&picked] {
+            auto *picker =
+                qobject_cast<ui::forms::TfrmUISfiltr *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(picker);
+            picked = true;
+            picker->accept();
+        });
+        form->predefinedButton()->click();
+        EXPECT_TRUE(picked);
+        core::data::Dataset &log = form->liveGrid()->dataset();
+        EXPECT_TRUE(form->filterButton()->isChecked());
+        EXPECT_EQ(log.recordCount(), 2);
+        form->filterButton()->click(); // on: the filter goes
+        EXPECT_FALSE(form->filterButton()->isChecked());
+        EXPECT_EQ(log.recordCount(), 3);
+    });
+    context->filters = nullptr;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(LoginOverviewTest);

@@ -7,6 +7,7 @@
 #include "core/data/DatasetFilter.h"
 #include "core/log/VypisLog.h"
 #include "core/login/LoginSession.h"
+#include "core/login/UserAccounts.h"
 #include "core/messaging/RegisteredClientList.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
@@ -293,6 +294,26 @@ TEST_P(StartupSequenceTest, PasswordAgeWarnsOnDay59AndDemandsAChangeFromDay60)
         EXPECT_EQ(s.step(46), c.flow);
         EXPECT_EQ(prompt.texts(), c.texts);
         EXPECT_EQ(dialogs, c.age >= 60 ? 1 : 0);
+    }
+}
+
+TEST_P(StartupSequenceTest, AFirstPasswordIsReplacedAtTheFirstLoginWithoutAgeing)
+{
+    db().exec(u"UPDATE Uis SET HesloKon = ? WHERE KODUIS = 1"_s,
+              {core::login::UserAccounts::firstPasswordMark});
+    hooks.serverNow = [&] { return clock.now(); };
+    for (const bool changes : {false, true}) {
+        SCOPED_TRACE(changes);
+        session.Acces->setPasswordHash(u"h1"_s);
+        hooks.changePassword = [&] {
+            if (changes)
+                session.Acces->setPasswordHash(u"h-new"_s);
+        };
+        StartupSequence s = sequence();
+        ASSERT_EQ(s.step(8), Flow::Next);
+        prompt.clear();
+        EXPECT_EQ(s.step(46), changes ? Flow::Next : Flow::Terminate);
+        EXPECT_EQ(prompt.texts().value(0), u"Změňte heslo pro přihlášení!"_s);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "admin/directory/InstallationSettings.h"
 #include "admin/directory/ServiceCode.h"
+#include "admin/directory/forms/TfrmDomena.h"
 #include "admin/directory/forms/TfrmLDAP.h"
 #include "admin/directory/forms/TfrmLogin.h"
 #include "admin/directory/forms/TfrmPrevodMeny.h"
@@ -11,6 +12,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
+#include "core/login/OsAccount.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
 #include "ui/forms/ScreenServices.h"
@@ -73,6 +75,20 @@ void registerDirectoryScreens(shell::Shell &shell, core::AppContext &context,
                  },
                  {}});
 
+    screens.add({u"TfrmDomena"_s,
+                 core::ScreenKind::Dialog,
+                 u"Uivateldomny1"_s,
+                 [&context, installationFile](const core::ScreenCall &call) {
+                     static const core::login::SystemOsAccount account;
+                     const LdapSettings settings =
+                         LdapSettingsStore(context.connection,
+                                           InstallationSettings(installationFile))
+                             .load();
+                     return new TfrmDomena(context, AccountDirectory(settings, context.prompt),
+                                           account, call.owner);
+                 },
+                 {}});
+
     // The login log: the user's own, or every user's.
     const auto loginLog = [&context, &shell](const core::ScreenCall &call, bool own) {
         core::data::DataModules &modules = ui::forms::dataModules(context);
@@ -80,17 +96,24 @@ void registerDirectoryScreens(shell::Shell &shell, core::AppContext &context,
         if (own) {
             QSqlQuery user = context.connection.exec(
                 u"SELECT CELEJMENO, JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {shell.userCode()});
-            ownLog = TfrmLogin::OwnLog{shell.userCode(), user.next() ? user.value(0).toString() : QString(),
+            ownLog = TfrmLogin::OwnLog{shell.userCode(),
+                                       user.next() ? user.value(0).toString() : QString(),
                                        user.value(1).toString()};
         }
         return new TfrmLogin(modules.get<core::modules::TDM>().tblLogin,
-                             modules.get<core::modules::TDMarchiv>().nxLoginA, context.connection,
-                             context.prompt, ownLog, call.owner);
+                             modules.get<core::modules::TDMarchiv>().nxLoginA, context, ownLog,
+                             call.owner);
     };
-    screens.add({u"TfrmLogin"_s, core::ScreenKind::Dialog, u"Pehledpihlen1"_s,
-                 [loginLog](const core::ScreenCall &call) { return loginLog(call, true); }, {}});
-    screens.add({u"TfrmLoginAll"_s, core::ScreenKind::Dialog, u"Pehledpuhlen1"_s,
-                 [loginLog](const core::ScreenCall &call) { return loginLog(call, false); }, {}});
+    screens.add({u"TfrmLogin"_s,
+                 core::ScreenKind::Dialog,
+                 u"Pehledpihlen1"_s,
+                 [loginLog](const core::ScreenCall &call) { return loginLog(call, true); },
+                 {}});
+    screens.add({u"TfrmLoginAll"_s,
+                 core::ScreenKind::Dialog,
+                 u"Pehledpuhlen1"_s,
+                 [loginLog](const core::ScreenCall &call) { return loginLog(call, false); },
+                 {}});
 
     screens.add({u"TfrmPrevodMeny"_s,
                  core::ScreenKind::Dialog,

@@ -1,10 +1,14 @@
 #include "admin/directory/forms/TfrmLogin.h"
 
+#include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/filters/ListFilter.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -33,14 +37,14 @@ void openLog(core::data::TableDataset &log, const QString &index)
 } // namespace
 
 TfrmLogin::TfrmLogin(core::data::TableDataset &live, core::data::TableDataset &archived,
-                     core::db::Connection &connection, core::Prompt &prompt,
-                     std::optional<OwnLog> ownLog, QWidget *owner)
+                     core::AppContext &context, std::optional<OwnLog> ownLog, QWidget *owner)
     : QDialog(owner)
     , m_live(live)
     , m_archived(archived)
-    , m_connection(connection)
-    , m_prompt(prompt)
-    , m_overview(connection, prompt)
+    , m_context(context)
+    , m_connection(context.connection)
+    , m_prompt(context.prompt)
+    , m_overview(context.connection, context.prompt)
     , m_views(new QStackedWidget(this))
     , m_filter(new QPushButton(tr("Filtr"), this))
     , m_predefined(new QPushButton(tr("Předdefinované filtry"), this))
@@ -64,9 +68,11 @@ TfrmLogin::TfrmLogin(core::data::TableDataset &live, core::data::TableDataset &a
     m_filter->setCheckable(true);
     m_predefined->setToolTip(tr("Otevřít předdefinované filtry"));
     m_archiveView->setCheckable(true);
-    // The filter dialog is not offered on this list yet.
-    m_filter->setEnabled(false);
-    m_predefined->setEnabled(false);
+    m_filter->setObjectName(u"btnFiltr"_s);
+    // The filter dialog needs the main window's filter services.
+    const bool filters = m_context.filters && m_context.modules;
+    m_filter->setEnabled(filters);
+    m_predefined->setEnabled(filters);
     auto *layout = new QVBoxLayout(this);
     auto *tools = new QHBoxLayout;
     for (QPushButton *button : {m_filter, m_predefined, m_archive, m_archiveView}) {
@@ -89,8 +95,11 @@ TfrmLogin::TfrmLogin(core::data::TableDataset &live, core::data::TableDataset &a
 
     connect(m_archive, &QPushButton::clicked, this, [this] {
         core::data::runShowingErrors(&m_prompt, [this] { m_overview.archive(m_live); });
+        m_filter->setChecked(m_live.isFiltered());
         m_live.refresh();
     });
+    connect(m_filter, &QPushButton::clicked, this, &TfrmLogin::btnFiltrClick);
+    connect(m_predefined, &QPushButton::clicked, this, &TfrmLogin::predefinedFilterClick);
     connect(m_archiveView, &QPushButton::toggled, this, &TfrmLogin::showArchive);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(this, &QDialog::finished, this, &TfrmLogin::storeRecording);
@@ -122,13 +131,14 @@ ui::forms::DatasetGrid *TfrmLogin::makeGrid(core::data::TableDataset &log, bool 
         columns.push_back({u"UIS"_s, QT_TR_NOOP("Uživatel"), 8});
     if (!ownLog)
         columns.push_back({u"Jmeno"_s, QT_TR_NOOP("Celé jméno"), 30});
-    columns.insert(columns.end(), {{u"Od"_s, QT_TR_NOOP("Od"), 18},
-                                   {u"Do"_s, QT_TR_NOOP("Do"), 18},
-                                   {LoginOverview::durationField, QT_TR_NOOP("Doba (min)"), 10},
-                                   {u"Hlaseni"_s, QT_TR_NOOP("Zápis hlášení"), 8},
-                                   {u"Udrzba"_s, QT_TR_NOOP("Zápis údržby"), 8},
-                                   {u"Plan"_s, QT_TR_NOOP("Spuštění celk.plánu"), 8},
-                                   {u"Pozn"_s, QT_TR_NOOP("Pozn"), 30}});
+    columns.insert(columns.end(),
+                   {{u"Od"_s, QT_TR_NOOP("Od"), 18},
+                    {u"Do"_s, QT_TR_NOOP("Do"), 18},
+                    {LoginOverview::durationField, QT_TR_NOOP("Doba (min)"), 10},
+                    {u"Hlaseni"_s, QT_TR_NOOP("Zápis hlášení"), 8},
+                    {u"Udrzba"_s, QT_TR_NOOP("Zápis údržby"), 8},
+                    {u"Plan"_s, QT_TR_NOOP("Spuštění celk.plánu"), 8},
+                    {u"Pozn"_s, QT_TR_NOOP("Pozn"), 30}});
     grid->setColumns(columns, "admin::directory::TfrmLogin");
     grid->onGetRowCellParams = [&log](const ui::grid::GridColumn &, int row, QColor &background,
                                       QColor &text) {
@@ -140,6 +150,43 @@ ui::forms::DatasetGrid *TfrmLogin::makeGrid(core::data::TableDataset &log, bool 
     pageLayout->addWidget(grid);
     m_views->addWidget(page);
     return grid;
+}
+
+core::data::TableDataset &TfrmLogin::shown() const
+{
+    return m_archiveView->isChecked() ? m_archived : m_live;
+}
+
+ui::forms::TnxFilterDialog &TfrmLogin::filterDialog()
+{
+    if (!m_filterDialog)
+        m_filterDialog = new ui::forms::TnxFilterDialog(m_context, this);
+    // The dialog follows the table shown.
+    m_filterDialog->setTable(&shown());
+    m_filterDialog->setThisGrid(m_archiveView->isChecked() ? m_archiveGrid : m_liveGrid);
+    return *m_filterDialog;
+}
+
+void TfrmLogin::btnFiltrClick()
+{
+    // The button's check state already shows the click; the outcome decides.
+    if (!m_filter->isChecked()) {
+        shown().setFilterOptions({});
+        shown().setFilterText({});
+        shown().setFiltered(false);
+        return;
+    }
+    ui::forms::TnxFilterDialog &dialog = filterDialog();
+    m_filter->setChecked(dialog.Execute()
+                         && ui::filters::ListFilter::dataset(shown(), m_prompt)(dialog.result()));
+}
+
+void TfrmLogin::predefinedFilterClick()
+{
+    ui::forms::TnxFilterDialog &dialog = filterDialog();
+    if (dialog.ExecuteVV(false)
+        && ui::filters::ListFilter::dataset(shown(), m_prompt)(dialog.result()))
+        m_filter->setChecked(true);
 }
 
 void TfrmLogin::showArchive(bool on)
@@ -154,6 +201,7 @@ void TfrmLogin::showArchive(bool on)
         m_live.refresh();
         m_views->setCurrentWidget(m_liveGrid->parentWidget());
     }
+    m_live.setFiltered(false);
     m_filter->setChecked(false);
     m_archive->setVisible(!on);
 }

@@ -8,12 +8,16 @@ class QCheckBox;
 class QPushButton;
 class QStackedWidget;
 
+namespace core {
+struct AppContext;
+}
 namespace core::data {
 class TableDataset;
 }
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
+class TnxFilterDialog;
 } // namespace ui::forms
 
 namespace admin::directory {
@@ -34,8 +38,7 @@ public:
 
     // With ownLog the user's own rows, else every row.
     TfrmLogin(core::data::TableDataset &live, core::data::TableDataset &archived,
-              core::db::Connection &connection, core::Prompt &prompt,
-              std::optional<OwnLog> ownLog, QWidget *owner = nullptr);
+              core::AppContext &context, std::optional<OwnLog> ownLog, QWidget *owner = nullptr);
     ~TfrmLogin() override;
 
     ui::forms::DatasetGrid *liveGrid() const { return m_liveGrid; }
@@ -43,18 +46,26 @@ public:
     QPushButton *archiveButton() const { return m_archive; }
     QPushButton *archiveViewButton() const { return m_archiveView; }
     QPushButton *filterButton() const { return m_filter; }
+    QPushButton *predefinedButton() const { return m_predefined; }
     QCheckBox *recording() const { return m_recording; }
 
 private:
     ui::forms::DatasetGrid *makeGrid(core::data::TableDataset &log, bool ownLog);
     void showArchive(bool on);
     void storeRecording();
+    // The table the form shows: the live log or the archive.
+    core::data::TableDataset &shown() const;
+    ui::forms::TnxFilterDialog &filterDialog();
+    void btnFiltrClick();
+    void predefinedFilterClick();
 
     core::data::TableDataset &m_live;
     core::data::TableDataset &m_archived;
+    core::AppContext &m_context;
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
     LoginOverview m_overview;
+    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
     QStackedWidget *m_views;
     ui::forms::DatasetGrid *m_liveGrid = nullptr;
     ui::forms::DatasetGrid *m_archiveGrid = nullptr;
