@@ -1130,8 +1130,9 @@ void Dataset::setMaster(Dataset *master, const QString &masterFields)
     m_masterConnections.push_back(
         connect(master, &Dataset::currentChanged, this, [this] { masterMoved(false); }));
     // After the master's post a table's detail reads again only when its link
-    // moved or another cursor wrote its table since it read it: otherwise it
-    // holds what is stored. Other stores do not tell of others' writes.
+    // moved, another cursor wrote its table since it read it or it is being
+    // edited (its record is stored with the master's): otherwise it holds
+    // what is stored. Other stores do not tell of others' writes.
     auto writtenElsewhere = std::make_shared<bool>(true);
     m_masterConnections.push_back(
         connect(this, &Dataset::resetDone, this, [writtenElsewhere] { *writtenElsewhere = false; }));
@@ -1141,7 +1142,7 @@ void Dataset::setMaster(Dataset *master, const QString &masterFields)
                 *writtenElsewhere = true;
         }));
     m_masterConnections.push_back(connect(master, &Dataset::posted, this, [this, writtenElsewhere] {
-        masterMoved(!seeks() || *writtenElsewhere);
+        masterMoved(!seeks() || *writtenElsewhere || isEditing());
     }));
     m_masterConnections.push_back(connect(master, &QObject::destroyed, this, [this] {
         m_master = nullptr;

@@ -135,6 +135,17 @@ TEST_P(MasterDetailTest, PostingTheMasterShowsDetailRowsAnotherCursorWrote)
     master->fftStroj[u"Nazev"_s] = u"Lis 2"_s;
     master->fftStroj.post();
     EXPECT_EQ(column(detail->fftOprava, u"Por"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+
+    // A detail record being edited is stored with the master's.
+    detail->fftOprava.first();
+    detail->fftOprava.edit();
+    detail->fftOprava[u"Popis"_s] = u"Vymena"_s;
+    master->fftStroj.edit();
+    master->fftStroj[u"Nazev"_s] = u"Lis 3"_s;
+    master->fftStroj.post();
+    EXPECT_FALSE(detail->fftOprava.isEditing());
+    EXPECT_EQ(db().scalar(u"SELECT Popis FROM Oprava WHERE Stroj = 'S1' AND Por = 1"_s).toString(),
+              u"Vymena"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MasterDetailTest);
