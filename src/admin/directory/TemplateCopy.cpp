@@ -92,9 +92,15 @@ std::optional<int> TemplateCopy::templateCode() const
 
 void TemplateCopy::KopirujNastaveniVzoru(int templateCode, int newCode)
 {
-    for (const CopiedTable &table : copiedTables())
-        copyRows(table.name, table.userField, table.fields, templateCode, newCode,
-                 table.firstRowOnly);
+    for (const CopiedTable &table : copiedTables()) {
+        const qsizetype copied = copyRows(table.name, table.userField, table.fields,
+                                          templateCode, newCode, table.firstRowOnly);
+        // The template's visibility filter is the new user's machine rights:
+        // his first login must not replace it with the empty ones.
+        if (copied && table.name == u"UiStRightFiltry"_s)
+            m_connection.exec(u"UPDATE UisParam SET StrojeRights = ? WHERE KodUIS = ?"_s,
+                              {true, newCode});
+    }
 }
 
 void TemplateCopy::complete(int templateCode, int code)
@@ -107,7 +113,7 @@ void TemplateCopy::complete(int templateCode, int code)
     KopirujNastaveniVzoru(templateCode, code);
 }
 
-void TemplateCopy::copyRows(const QString &table, const QString &userField,
+qsizetype TemplateCopy::copyRows(const QString &table, const QString &userField,
                             const QStringList &fields, int from, int to, bool firstRowOnly)
 {
     const core::db::Dialect &dialect = m_connection.dialect();
@@ -130,6 +136,7 @@ void TemplateCopy::copyRows(const QString &table, const QString &userField,
     }
     for (const QVariantList &values : copies)
         m_connection.exec(insert, values);
+    return qsizetype(copies.size());
 }
 
 } // namespace admin::directory

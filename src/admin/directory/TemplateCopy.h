@@ -28,7 +28,8 @@ public:
     void complete(int templateCode, int code);
 
 private:
-    void copyRows(const QString &table, const QString &userField, const QStringList &fields,
+    // Answers how many rows were copied.
+    qsizetype copyRows(const QString &table, const QString &userField, const QStringList &fields,
                   int from, int to, bool firstRowOnly);
 
     core::db::Connection &m_connection;

@@ -7,15 +7,20 @@
 #include "admin/directory/LdapDirectory.h"
 #include "admin/directory/LocalAccounts.h"
 #include "admin/directory/LoggedAccountTakeOver.h"
+#include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
+#include "core/app/Texts.h"
 #include "core/data/DatasetError.h"
 #include "core/db/Dialect.h"
 #include "core/login/PasswordHash.h"
 #include "core/login/UserAccounts.h"
+#include "core/startup/UserStart.h"
 
+#include <QSettings>
 #include <QSqlQuery>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <pwd.h>
 
@@ -140,6 +145,21 @@ TEST_P(DomainUsersTest, ANewUserTakesTheTemplateAndTheNextCode)
 
     EXPECT_TRUE(domainUsers->isUser(u"JNOVAK"_s, u"VELMARIS.TEST"_s));
     EXPECT_FALSE(domainUsers->isUser(u"jnovak"_s, u"other.test"_s));
+}
+
+TEST_P(DomainUsersTest, TheTemplatesVisibilityFilterOutlivesTheNewUsersFirstLogin)
+{
+    addTemplate(57);
+    ASSERT_EQ(domainUsers->add(novak, domain).outcome, Outcome::Added);
+    QTemporaryDir folder;
+    QSettings registry(folder.filePath(u"settings.ini"_s), QSettings::IniFormat);
+    core::Texts texts;
+    core::AppContext context{db(), registry, texts, clock, prompt, folder.path() + u'/', {}, true};
+    core::startup::UserStart first(context, 58, 1);
+    first.ensureSettingsRow();
+    first.firstMachineRights(core::startup::UserStart::MachineRule::NoMachines);
+    EXPECT_EQ(db().scalar(u"SELECT Filtr FROM UiStRightFiltry WHERE KODUIS = 58"_s).toString(),
+              u"Dilna='A'"_s);
 }
 
 TEST_P(DomainUsersTest, WithoutATemplateANewUserHasTheDefaultsOnly)
