@@ -101,8 +101,10 @@ void UserAccounts::upgradeStoredPassword(int koduis, const QString &password,
                                          const PasswordHash &hasher)
 {
     const QString hash = hasher.hash(password);
-    m_connection.exec(u"UPDATE Uis SET HESLO = ?, HesloKon = ? WHERE KODUIS = ?"_s,
-                      {hash, hash, koduis});
+    // A first password stays marked: a fresher hash does not choose it.
+    m_connection.exec(u"UPDATE Uis SET HESLO = ?, HesloKon = CASE WHEN HesloKon = ? THEN HesloKon "
+                      u"ELSE ? END WHERE KODUIS = ?"_s,
+                      {hash, firstPasswordMark, hash, koduis});
 }
 
 QString UserAccounts::changePassword(int koduis, const QString &password, const QDate &today,

@@ -35,7 +35,7 @@ public:
     QStringList unblockedNames() const;
 
     // Replaces a password kept in clear or with too few iterations by a fresh
-    // hash of the same password.
+    // hash of the same password; a first password keeps its mark.
     void upgradeStoredPassword(int koduis, const QString &password, const PasswordHash &hasher);
     // Stores a changed password (its hash in HESLO and HesloKon, the day in
     // DatZmenHesla) and, with `recordHistory`, appends it to the history; one

@@ -13,8 +13,10 @@
 #include "core/app/Texts.h"
 #include "core/data/DatasetError.h"
 #include "core/db/Dialect.h"
+#include "core/login/LoginLog.h"
 #include "core/login/PasswordHash.h"
 #include "core/login/UserAccounts.h"
+#include "core/login/UserCheck.h"
 #include "core/startup/UserStart.h"
 
 #include <QSettings>
@@ -160,6 +162,23 @@ TEST_P(DomainUsersTest, TheTemplatesVisibilityFilterOutlivesTheNewUsersFirstLogi
     first.firstMachineRights(core::startup::UserStart::MachineRule::NoMachines);
     EXPECT_EQ(db().scalar(u"SELECT Filtr FROM UiStRightFiltry WHERE KODUIS = 58"_s).toString(),
               u"Dilna='A'"_s);
+}
+
+TEST_P(DomainUsersTest, AFirstPasswordStaysToBeChangedWhenItsLoginStoresAFresherHash)
+{
+    ASSERT_EQ(domainUsers->add(novak, domain).outcome, Outcome::Added);
+    QTemporaryDir folder;
+    core::login::UserAccounts accounts(db());
+    core::login::LoginLog log(folder.path(), clock);
+    // A later program hashes with more iterations: the login stores the
+    // password again.
+    const core::login::PasswordHash stronger{hasher.iterations() * 2};
+    core::login::UserCheck check(accounts, log, prompt, stronger);
+    const auto user = accounts.findByName(u"jnovak"_s);
+    ASSERT_TRUE(user);
+    ASSERT_EQ(check.checkPassword(*user, u"Prvni-heslo-1"_s), core::login::UserCheck::Result::Right);
+    ASSERT_FALSE(stronger.needsRehash(accounts.findByName(u"jnovak"_s)->HESLO)) << "stored again";
+    EXPECT_TRUE(accounts.firstPasswordPending(user->KODUIS));
 }
 
 TEST_P(DomainUsersTest, WithoutATemplateANewUserHasTheDefaultsOnly)
