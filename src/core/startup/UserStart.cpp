@@ -92,28 +92,32 @@ UserStart::Look UserStart::look() const
 bool UserStart::passwordAge(const std::function<bool()> &changePassword)
 {
     db::Connection &connection = m_context.connection;
+    Prompt &prompt = m_context.prompt;
     // A first password handed out with a new account is replaced at once,
     // whatever the ageing switch says.
-    const bool firstPassword = login::UserAccounts(connection).firstPasswordPending(m_kodUis);
-    if (!firstPassword && !schema::ParamRow(connection).value(u"KontrHesla"_s).toBool())
-        return true;
-    const QDate changed =
-        connection.scalar(u"SELECT DatZmenHesla FROM Uis WHERE KODUIS = ?"_s, {m_kodUis}).toDate();
-    if (!firstPassword && !changed.isValid())
-        return true;
-    const QDate today = m_context.clock.today();
-    Prompt &prompt = m_context.prompt;
-    if (!firstPassword && changed.addDays(passwordDays - 1) == today) {
-        prompt.message(tr("Jeden den do změny hesla pro přihlášení!", "IDS_362"),
-                       Prompt::Icon::Information);
-    } else if (firstPassword || today >= changed.addDays(passwordDays)) {
-        prompt.message(tr("Změňte heslo pro přihlášení!", "IDS_363"), Prompt::Icon::Information);
-        if (!changePassword || !changePassword()) {
-            prompt.message(tr("Heslo nebylo změněno.", "IDS_366") + u'\n'
-                               + tr("Nelze vstoupit!", "IDS_368"),
-                           Prompt::Icon::Warning);
-            return false;
+    if (!login::UserAccounts(connection).firstPasswordPending(m_kodUis)) {
+        if (!schema::ParamRow(connection).value(u"KontrHesla"_s).toBool())
+            return true;
+        const QDate changed =
+            connection.scalar(u"SELECT DatZmenHesla FROM Uis WHERE KODUIS = ?"_s, {m_kodUis})
+                .toDate();
+        if (!changed.isValid())
+            return true;
+        const QDate today = m_context.clock.today();
+        if (changed.addDays(passwordDays - 1) == today) {
+            prompt.message(tr("Jeden den do změny hesla pro přihlášení!", "IDS_362"),
+                           Prompt::Icon::Information);
+            return true;
         }
+        if (today < changed.addDays(passwordDays))
+            return true;
+    }
+    prompt.message(tr("Změňte heslo pro přihlášení!", "IDS_363"), Prompt::Icon::Information);
+    if (!changePassword || !changePassword()) {
+        prompt.message(tr("Heslo nebylo změněno.", "IDS_366") + u'\n'
+                           + tr("Nelze vstoupit!", "IDS_368"),
+                       Prompt::Icon::Warning);
+        return false;
     }
     return true;
 }
