@@ -12,6 +12,7 @@
 #include "admin/directory/forms/TfrmPrevodMeny.h"
 #include "admin/directory/forms/TfrmPrgServis.h"
 #include "admin/directory/forms/TfrmZaloha.h"
+#include "core/login/OsAccount.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QCheckBox>
@@ -238,6 +239,31 @@ TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAc
     EXPECT_EQ(db().scalar(u"SELECT KODUIS FROM Uis WHERE JMENOUIS = 'starling'"_s).toInt(), 6);
     EXPECT_TRUE(db().scalar(u"SELECT JeWinLogin FROM Param"_s).toBool());
     EXPECT_EQ(registry->value(u"TfrmDomena/cmbDomena"_s).toString(), u"velmaris.test"_s);
+}
+
+TEST_P(DirectoryScreensTest, TheLoggedAccountAddedInItsOwnDomainLeavesTheListedNamesakeUnmarked)
+{
+    const auto directory = admintest::TestDirectory::fromEnvironment();
+    if (!directory)
+        GTEST_SKIP() << "VELMARIS_TEST_LDAP is not set (scripts/test.sh starts the server)";
+    struct LoggedAccount final : core::login::OsAccount
+    {
+        QString userName() const override { return u"starling"_s; }
+        QString domain() const override { return u"other.test"_s; }
+    } logged;
+    TfrmDomena form(*context, AccountDirectory(directory->settings(), prompt), logged);
+    form.cmbDomena()->setCurrentText(u"velmaris.test"_s);
+    form.btnGetUsers()->click();
+    core::data::Dataset &list = form.list().mdtUsers();
+    ASSERT_TRUE(list.locate(u"UserName"_s, {u"starling"_s}))
+        << prompt.texts().join(u'|').toStdString();
+    ASSERT_TRUE(form.btnAddLoggedUser()->isEnabled());
+    form.btnAddLoggedUser()->click();
+    EXPECT_FALSE(form.btnAddLoggedUser()->isEnabled());
+    EXPECT_EQ(db().scalar(u"SELECT Domena FROM Uis WHERE JMENOUIS = 'starling'"_s).toString(),
+              u"other.test"_s);
+    EXPECT_FALSE(list[u"IsInQVX"_s].asBool()) << "no user of the listed domain";
+    EXPECT_TRUE(form.btnAdd()->isEnabled());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(DirectoryScreensTest);

@@ -165,19 +165,23 @@ void TfrmDomena::btnAddClick()
     const auto account = m_list.current();
     if (!account)
         return;
-    const DomainUsers::Result added = m_users.add(*account, m_listDomain);
-    if (added.outcome != DomainUsers::Outcome::Refused)
-        m_list.markUser(account->userName);
-    currentRowChanged();
-    updateLoggedButton();
+    m_users.add(*account, m_listDomain);
+    showAdded(account->userName);
 }
 
 void TfrmDomena::btnAddLoggedUserClick()
 {
     const DirectoryAccount account = LocalAccounts::named(m_loggedAccount.userName());
-    const DomainUsers::Result added = m_users.add(account, m_loggedAccount.domain());
-    if (added.outcome != DomainUsers::Outcome::Refused)
-        m_list.markUser(account.userName);
+    m_users.add(account, m_loggedAccount.domain());
+    showAdded(account.userName);
+}
+
+void TfrmDomena::showAdded(const QString &name)
+{
+    // Marked as the list marks its rows: a user of the listed domain. The
+    // logged-in account may have been added to another one.
+    if (m_users.isUser(name, m_listDomain))
+        m_list.markUser(name);
     currentRowChanged();
     updateLoggedButton();
 }

@@ -52,6 +52,8 @@ private:
     void btnGetUsersClick();
     void btnAddClick();
     void btnAddLoggedUserClick();
+    // After an add: the account's row and the buttons follow the users.
+    void showAdded(const QString &name);
     void currentRowChanged();
     void updateLoggedButton();
 
