@@ -98,9 +98,18 @@ void TemplateCopy::KopirujNastaveniVzoru(int templateCode, int newCode)
         // The template's visibility filter is the new user's machine rights:
         // his first login must not replace it with the empty ones.
         if (copied && table.name == u"UiStRightFiltry"_s)
-            m_connection.exec(u"UPDATE UisParam SET StrojeRights = ? WHERE KodUIS = ?"_s,
-                              {true, newCode});
+            markMachineRightsSet(newCode);
     }
+}
+
+void TemplateCopy::markMachineRightsSet(int code)
+{
+    const QSqlQuery marked =
+        m_connection.exec(u"UPDATE UisParam SET StrojeRights = ? WHERE KodUIS = ?"_s, {true, code});
+    // A template that never logged in left the user no parameters row.
+    if (marked.numRowsAffected() == 0)
+        m_connection.exec(u"INSERT INTO UisParam (KodUIS, StrojeRights) VALUES (?, ?)"_s,
+                          {code, true});
 }
 
 void TemplateCopy::complete(int templateCode, int code)

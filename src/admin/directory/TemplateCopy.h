@@ -28,6 +28,8 @@ public:
     void complete(int templateCode, int code);
 
 private:
+    // The user's machine rights count as set: his first login keeps them.
+    void markMachineRightsSet(int code);
     // Answers how many rows were copied.
     qsizetype copyRows(const QString &table, const QString &userField, const QStringList &fields,
                   int from, int to, bool firstRowOnly);

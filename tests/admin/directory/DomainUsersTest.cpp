@@ -151,17 +151,27 @@ TEST_P(DomainUsersTest, ANewUserTakesTheTemplateAndTheNextCode)
 
 TEST_P(DomainUsersTest, TheTemplatesVisibilityFilterOutlivesTheNewUsersFirstLogin)
 {
-    addTemplate(57);
-    ASSERT_EQ(domainUsers->add(novak, domain).outcome, Outcome::Added);
-    QTemporaryDir folder;
-    QSettings registry(folder.filePath(u"settings.ini"_s), QSettings::IniFormat);
-    core::Texts texts;
-    core::AppContext context{db(), registry, texts, clock, prompt, folder.path() + u'/', {}, true};
-    core::startup::UserStart first(context, 58, 1);
-    first.ensureSettingsRow();
-    first.firstMachineRights(core::startup::UserStart::MachineRule::NoMachines);
-    EXPECT_EQ(db().scalar(u"SELECT Filtr FROM UiStRightFiltry WHERE KODUIS = 58"_s).toString(),
-              u"Dilna='A'"_s);
+    // A template that never logged in has no parameters row of its own.
+    for (const bool templateParameters : {true, false}) {
+        SCOPED_TRACE(templateParameters);
+        for (const QString &table :
+             {u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"StrojeRights"_s, u"UISFiltr"_s})
+            db().exec(u"DELETE FROM "_s + table);
+        addTemplate(57);
+        if (!templateParameters)
+            db().exec(u"DELETE FROM UisParam"_s);
+        ASSERT_EQ(domainUsers->add(novak, domain).outcome, Outcome::Added);
+        QTemporaryDir folder;
+        QSettings registry(folder.filePath(u"settings.ini"_s), QSettings::IniFormat);
+        core::Texts texts;
+        core::AppContext context{db(), registry, texts, clock, prompt, folder.path() + u'/',
+                                 {},   true};
+        core::startup::UserStart first(context, 58, 1);
+        first.ensureSettingsRow();
+        first.firstMachineRights(core::startup::UserStart::MachineRule::NoMachines);
+        EXPECT_EQ(db().scalar(u"SELECT Filtr FROM UiStRightFiltry WHERE KODUIS = 58"_s).toString(),
+                  u"Dilna='A'"_s);
+    }
 }
 
 TEST_P(DomainUsersTest, AFirstPasswordStaysToBeChangedWhenItsLoginStoresAFresherHash)
