@@ -172,7 +172,6 @@ std::vector<kit::ListColumn> columnsOf(View view)
     return {};
 }
 
-
 } // namespace
 
 struct TfrmFormCaption::ViewWidgets
