@@ -46,13 +46,12 @@ QVariantList storedRecordKeyOf(const Dataset &row)
             row[u"ProfPC"_s].oldValue()};
 }
 
-
-
 } // namespace
 
 ExternalInvoiceRules::ExternalInvoiceRules(TDMdiag &dm, tdm::LookupSources &lookUps)
     : m_dm(dm)
     , m_main(dm.modules().get<TDM>())
+    , m_guards(m_main, dm.context().prompt)
     , m_headers(dm.context().connection, dm.context().table(u"FEXTNH"_s), u"tblFEXTNHzapis"_s)
     , m_rows(dm.context().connection, dm.context().table(u"FEXTNR"_s), u"tblFEXTNRzapis"_s)
 {
@@ -163,14 +162,14 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
     lookUps.addLookup(rows, u"DodavatelCalc"_s, u"Partneri"_s, u"byKod"_s, u"Dodavatel"_s,
                       u"Nazev"_s);
     addChecks(rows, u"FEXTNRudr"_s);
-    rows.events.beforeInsert = [this](Dataset &) { checkRecordLock(); };
+    rows.events.beforeInsert = [this](Dataset &) { m_guards.checkRecordLock(); };
     rows.events.onNewRecord = [this](Dataset &row) {
         row[u"Por"_s] = rowCount(u"IDstroje;IDprof;ProfPC"_s, recordKeyOf(row)) + 1;
         const QVariant vat = tdm2::setting(m_main, u"ImplDPH"_s);
         if (!vat.isNull())
             row[u"DPH"_s] = vat;
     };
-    rows.events.beforeEdit = [this](Dataset &) { checkRecordLock(); };
+    rows.events.beforeEdit = [this](Dataset &) { m_guards.checkRecordLock(); };
     rows.events.beforePost = [this](Dataset &row) {
         beginRowWrite();
         moveFromOldInvoice(row);
@@ -187,7 +186,7 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
         row.locate(u"ICF;Por"_s, {icf, por});
     };
     rows.events.beforeDelete = [this](Dataset &row) {
-        checkRecordLock();
+        m_guards.checkRecordLock();
         deleteRecordRow(row);
     };
     rows.events.afterDelete = [this](Dataset &) {
@@ -213,13 +212,6 @@ void ExternalInvoiceRules::addChecks(data::TableDataset &rows, const QString &pr
         m_rowWrite.reset();
         return next ? next(row, error) : data::ErrorAction::Fail;
     };
-}
-
-void ExternalInvoiceRules::checkRecordLock() const
-{
-    const Dataset &record = m_main.fftUdrzbyAll;
-    if (record.isActive() && !record.isEmpty() && record[u"Zamek"_s].asBool())
-        data::refuse(m_dm.context().prompt, TDMdiag::tr("Věta je zamčená. Nelze provést!"));
 }
 
 void ExternalInvoiceRules::deleteInvoice(const Dataset &header)
