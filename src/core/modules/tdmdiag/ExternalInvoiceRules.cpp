@@ -14,6 +14,7 @@
 #include "core/modules/tdm2/CodeListCheck.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/MaintenanceScreens.h"
+#include "core/modules/tdm2/RecordKey.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/tdm2/WriteScope.h"
 
@@ -29,16 +30,12 @@ using namespace Qt::StringLiterals;
 using data::Dataset;
 using data::Field;
 using services::Money;
+using tdm2::recordKeyOf;
 
 namespace {
 
 const QString recordKey = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
 const QString rowRecordKey = u"IDstroje;IDprof;ProfPC"_s;
-
-QVariantList recordKeyOf(const Dataset &row)
-{
-    return {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()};
-}
 
 QVariantList storedRecordKeyOf(const Dataset &row)
 {
