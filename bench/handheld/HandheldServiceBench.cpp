@@ -2,8 +2,7 @@
 // from the same run: a login, the 10,000-machine list, and 50 devices at once.
 // Argument 0 serves a SQLite file; 1 a database on the PostgreSQL server of
 // VELMARIS_TEST_PG (skipped without it).
-#include "DatabaseTest.h"
-#include "HandheldServer.h"
+#include "ServedBenchDatabase.h"
 
 #include "core/db/Connection.h"
 #include "core/login/PasswordHash.h"
@@ -26,56 +25,26 @@ constexpr int machineCount = 10000;
 
 struct Setup
 {
-    testsupport::TestDatabase database;
-    std::unique_ptr<core::db::Connection> connection;
-    std::unique_ptr<handheldtest::HandheldServer> server;
+    handheldbench::ServedBenchDatabase served;
 
     explicit Setup(core::db::Backend backend)
-        : database(backend)
+        : served(backend, [](core::db::Connection &c) {
+            c.beginTransaction();
+            for (int i = 0; i < machineCount; ++i)
+                c.exec(u"INSERT INTO Stroje (EvidCislo, Nazev, JeMimoProvoz) VALUES (?, ?, ?)"_s,
+                       {u"M%1"_s.arg(i, 5, 10, QChar(u'0')), u"Stroj %1"_s.arg(i), false});
+            c.commit();
+        })
     {
-        if (!database.available())
-            return;
-        connection = std::make_unique<core::db::Connection>(u"bench%1"_s.arg(int(backend)));
-        connection->open(database.params());
-        handheldtest::seedHandheldDatabase(*connection);
-        connection->beginTransaction();
-        for (int i = 0; i < machineCount; ++i)
-            connection->exec(u"INSERT INTO Stroje (EvidCislo, Nazev, JeMimoProvoz) VALUES (?, ?, ?)"_s,
-                             {u"M%1"_s.arg(i, 5, 10, QChar(u'0')), u"Stroj %1"_s.arg(i), false});
-        connection->commit();
-        server = std::make_unique<handheldtest::HandheldServer>(database.params());
-        if (!server->start())
-            qFatal("the server did not start");
     }
 
-    std::unique_ptr<RemoteDatabase> device() const
-    {
-        auto d = std::make_unique<RemoteDatabase>();
-        d->setAddress(server->address());
-        d->setCaFile(handheldtest::certificate().certificateFile);
-        return d;
-    }
+    std::unique_ptr<RemoteDatabase> device() const { return served.device(); }
 };
-
-Setup &setup(core::db::Backend backend)
-{
-    if (backend == core::db::Backend::Postgres) {
-        static Setup postgres(core::db::Backend::Postgres);
-        return postgres;
-    }
-    static Setup sqlite(core::db::Backend::Sqlite);
-    return sqlite;
-}
 
 // The setup of the case's backend; null (the case skipped) without its server.
 Setup *setup(benchmark::State &state)
 {
-    Setup &s = setup(state.range(0) == 0 ? core::db::Backend::Sqlite : core::db::Backend::Postgres);
-    if (!s.server) {
-        state.SkipWithError("no PostgreSQL server (VELMARIS_TEST_PG)");
-        return nullptr;
-    }
-    return &s;
+    return handheldbench::perBackend<Setup>(state);
 }
 
 // Hello, login with the password check, logout: what a device does at start.
@@ -101,7 +70,7 @@ void BM_LoginFloor(benchmark::State &state)
     if (!s)
         return;
     for (auto _ : state) {
-        QSqlQuery row = s->connection->exec(
+        QSqlQuery row = s->served.connection->exec(
             u"SELECT HESLO, JeMobi, Blokace FROM Uis WHERE JMENOUIS = ?"_s, {u"Admin"_s});
         row.next();
         benchmark::DoNotOptimize(core::login::PasswordHash::verify(u"Heslo4"_s, row.value(0).toString()));
@@ -132,7 +101,7 @@ void BM_MachineListFloor(benchmark::State &state)
     if (!s)
         return;
     for (auto _ : state) {
-        QSqlQuery rows = s->connection->exec(
+        QSqlQuery rows = s->served.connection->exec(
             u"SELECT EvidCislo, Nazev, JineEvidCislo, Poznamka, JeStop, JeVystraha, NaklStredisko, "
             "BodOdstavky, Umisteni, Utvar, JeNastroj, Riziko, Typ1, Typ2, Typ3, Typ4, ZodOsobaStroj, "
             "ZodOsobaSafety, SkMod, CenaProstoje, Diagnostika, TypOdectu, StavDg, DatZapDg, "

@@ -3,10 +3,8 @@
 // (first argument 0 and 1), each beside its floor from the same run: the
 // document's own writes (its rows, their stock and catalogue rows) run in one
 // transaction on the database itself.
-#include "HandheldServer.h"
+#include "ServedBenchDatabase.h"
 #include "StockSeed.h"
-
-#include "DatabaseTest.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
@@ -17,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -34,59 +31,35 @@ QString material(int i)
 
 struct Backend
 {
-    testsupport::TestDatabase database;
-    std::unique_ptr<core::db::Connection> connection;
-    std::unique_ptr<handheldtest::HandheldServer> server;
+    handheldbench::ServedBenchDatabase served;
     std::unique_ptr<handheld::remote::RemoteDatabase> device;
     qint64 floorNumber = 1;
 
     explicit Backend(core::db::Backend backend)
-        : database(backend)
+        : served(backend, [](core::db::Connection &c) {
+            handheldtest::seedStockDatabase(c);
+            for (int i = 0; i < documentRows; ++i) {
+                c.exec(u"INSERT INTO MatCis (KodMat, NazevMat, Mnozstvi) VALUES (?, ?, 0)"_s,
+                       {material(i), u"Materiál %1"_s.arg(i)});
+                c.exec(u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi) VALUES (?, 'S2', 0)"_s,
+                       {material(i)});
+            }
+        })
     {
-        if (!database.available())
+        if (!served.server)
             return;
-        auto params = database.params();
-        params.busyTimeoutMs = 5000;
-        connection = std::make_unique<core::db::Connection>(
-            backend == core::db::Backend::Sqlite ? u"benchSqlite"_s : u"benchPostgres"_s);
-        connection->open(params);
-        handheldtest::seedHandheldDatabase(*connection);
-        handheldtest::seedStockDatabase(*connection);
-        for (int i = 0; i < documentRows; ++i) {
-            connection->exec(u"INSERT INTO MatCis (KodMat, NazevMat, Mnozstvi) VALUES (?, ?, 0)"_s,
-                             {material(i), u"Materiál %1"_s.arg(i)});
-            connection->exec(u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi) VALUES (?, 'S2', 0)"_s,
-                             {material(i)});
-        }
-        server = std::make_unique<handheldtest::HandheldServer>(params);
-        if (!server->start())
-            qFatal("the server did not start");
-        device = std::make_unique<handheld::remote::RemoteDatabase>();
-        device->setAddress(server->address());
-        device->setCaFile(handheldtest::certificate().certificateFile);
+        device = served.device();
         device->connectService();
         if (!device->login(u"Novak"_s, u"Heslo1"_s, {}).refused.isEmpty())
             qFatal("the login was refused");
     }
 };
 
-Backend *backend(const benchmark::State &state)
-{
-    static std::array<std::unique_ptr<Backend>, 2> backends;
-    auto &slot = backends.at(size_t(state.range(0)));
-    if (!slot)
-        slot = std::make_unique<Backend>(state.range(0) == 0 ? core::db::Backend::Sqlite
-                                                             : core::db::Backend::Postgres);
-    return slot->device ? slot.get() : nullptr;
-}
-
 void BM_ReceiptOfHundredRows(benchmark::State &state)
 {
-    Backend *b = backend(state);
-    if (!b) {
-        state.SkipWithError("VELMARIS_TEST_PG is not set");
+    Backend *b = handheldbench::perBackend<Backend>(state);
+    if (!b)
         return;
-    }
     core::ScriptedPrompt prompt;
     const core::FixedClock clock(QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
     handheld::stock::DocumentHeader header;
@@ -114,12 +87,10 @@ BENCHMARK(BM_ReceiptOfHundredRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 void BM_ReceiptOfHundredRowsFloor(benchmark::State &state)
 {
-    Backend *b = backend(state);
-    if (!b) {
-        state.SkipWithError("VELMARIS_TEST_PG is not set");
+    Backend *b = handheldbench::perBackend<Backend>(state);
+    if (!b)
         return;
-    }
-    auto &c = *b->connection;
+    auto &c = *b->served.connection;
     for (auto _ : state) {
         const qint64 number = b->floorNumber++;
         c.beginTransaction();

@@ -3,13 +3,14 @@
 // and 5 materials each on SQLite, one pass over all records per iteration.
 // Beside it, in the same run, its floor: the same reads and writes through
 // the SQLite C API with prepared statements (*_Raw).
+#include "RawSqlite.h"
+
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetFilter.h"
 #include "core/db/Collation.h"
 #include "core/db/Connection.h"
-#include "core/db/IcuCollations.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
@@ -27,7 +28,7 @@
 
 #include <cmath>
 #include <map>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 using namespace core;
@@ -45,7 +46,7 @@ struct BenchDatabase
     QTemporaryDir dir;
     QString file = dir.filePath(u"costs.sqlite"_s);
     db::Connection connection{u"bench"_s};
-    sqlite3 *raw = nullptr;
+    std::optional<bench::RawSqlite> raw;
 
     BenchDatabase()
     {
@@ -63,33 +64,13 @@ struct BenchDatabase
             schema::TableDesigner(connection, *schema::findTable(name), schema::allTables(), log)
                 .makeTable();
         fill();
-        sqlite3_open(file.toUtf8().constData(), &raw);
-        db::registerSqliteCollations(raw);
+        raw.emplace(file);
         // The program's own connection settings, so both sides pay the same commits.
-        exec("PRAGMA journal_mode = WAL");
-        exec("PRAGMA synchronous = NORMAL");
+        raw->exec("PRAGMA journal_mode = WAL");
+        raw->exec("PRAGMA synchronous = NORMAL");
     }
-    ~BenchDatabase() { sqlite3_close(raw); }
     BenchDatabase(const BenchDatabase &) = delete;
     BenchDatabase &operator=(const BenchDatabase &) = delete;
-
-    sqlite3_stmt *prepare(const std::string &sql) const
-    {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(raw));
-        return statement;
-    }
-
-    void exec(const std::string &sql) const
-    {
-        char *error = nullptr;
-        if (sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-            const std::string text = error;
-            sqlite3_free(error);
-            throw std::runtime_error(text);
-        }
-    }
 
     static std::string machine(int record) { return "M" + std::to_string(10000 + record); }
 
@@ -178,25 +159,25 @@ std::string keyEquals(const QString &table, const QString &index, int position)
 void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
 {
     BenchDatabase &bench = database();
-    sqlite3_stmt *keys = bench.prepare("SELECT \"EvidCisloStroje\" FROM \"Udrzby\"");
-    sqlite3_stmt *workers = bench.prepare(
+    sqlite3_stmt *keys = bench.raw->prepare("SELECT \"EvidCisloStroje\" FROM \"Udrzby\"");
+    sqlite3_stmt *workers = bench.raw->prepare(
         "SELECT w.\"KodProfs\", w.\"Hodiny\", w.\"HodSazba\", w.\"Pripl\", p.\"HodSazba\", "
         "w.\"CasOd\", w.\"CasDo\" FROM \"UdrzbyPrac\" w LEFT JOIN \"Pracovnici\" p ON "
         "p.\"OsobniCislo\" = w.\"OsobniCislo\" WHERE w.\"IDstroje\" "
         + keyEquals(u"UdrzbyPrac"_s, u"byCasOd"_s, 0) + " AND w.\"ProfPC\" = 1 ORDER BY "
         "w.\"Datum\", w.\"CasOd\"");
-    sqlite3_stmt *material = bench.prepare(
+    sqlite3_stmt *material = bench.raw->prepare(
         "SELECT m.\"Mnozstvi\", c.\"Cena\" FROM \"UdrzbyMat\" m LEFT JOIN \"MatCis\" c ON "
         "c.\"KodMat\" = m.\"KodMat\" WHERE m.\"IDstroje\" "
         + keyEquals(u"UdrzbyMat"_s, u"byEvidCislo&KodMat"_s, 0) + " AND m.\"ProfPC\" = 1");
-    sqlite3_stmt *invoices = bench.prepare("SELECT \"Castka\" FROM \"FEXTNR\" WHERE \"IDstroje\" "
+    sqlite3_stmt *invoices = bench.raw->prepare("SELECT \"Castka\" FROM \"FEXTNR\" WHERE \"IDstroje\" "
                                            + keyEquals(u"FEXTNR"_s, u"byUdr"_s, 0)
                                            + " AND \"ProfPC\" = 1");
-    sqlite3_stmt *profession = bench.prepare(
+    sqlite3_stmt *profession = bench.raw->prepare(
         "UPDATE \"UdrzbyProfs\" SET \"Hodiny\" = ?, \"PocPrac\" = ? WHERE \"IDstroje\" "
         + keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 0) + " AND \"ProfPC\" = 1 AND \"KodProfs\" "
         + keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 3));
-    sqlite3_stmt *record = bench.prepare(
+    sqlite3_stmt *record = bench.raw->prepare(
         "UPDATE \"Udrzby\" SET \"IntNaklady\" = ?, \"MatNaklady\" = ?, \"SumaClovHod\" = ?, "
         "\"SumaClovHod2\" = ? WHERE \"EvidCisloStroje\" "
         + keyEquals(u"Udrzby"_s, u"byMDplan"_s, 0) + " AND \"ProfPC\" = 1");
@@ -206,7 +187,7 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
     for (auto _ : state) {
         while (sqlite3_step(keys) == SQLITE_ROW) {
             const std::string key = reinterpret_cast<const char *>(sqlite3_column_text(keys, 0));
-            bench.exec("BEGIN");
+            bench.raw->exec("BEGIN");
             qint64 labour = 0;
             qint64 materialCost = 0;
             double hours = 0;
@@ -247,7 +228,7 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
             sqlite3_bind_text(record, 5, key.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_step(record);
             sqlite3_reset(record);
-            bench.exec("COMMIT");
+            bench.raw->exec("COMMIT");
         }
         sqlite3_reset(keys);
     }

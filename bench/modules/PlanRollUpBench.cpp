@@ -3,8 +3,9 @@
 // run: the same statement through the SQLite C API (*_Raw). The keys compare
 // by the worker key's collation so the key's index serves the look-ups; the
 // same statement comparing byte by byte finds no index and took minutes.
+#include "RawSqlite.h"
+
 #include "core/db/Connection.h"
-#include "core/db/IcuCollations.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/plan/WorkerRollUp.h"
 #include "core/schema/TableDesigner.h"
@@ -17,7 +18,7 @@
 #include <sqlite3.h>
 
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 using namespace core;
@@ -34,7 +35,7 @@ struct BenchDatabase
     QTemporaryDir dir;
     QString file = dir.filePath(u"plan.sqlite"_s);
     db::Connection connection{u"bench"_s};
-    sqlite3 *raw = nullptr;
+    std::optional<bench::RawSqlite> raw;
 
     BenchDatabase()
     {
@@ -45,40 +46,20 @@ struct BenchDatabase
         for (const QString &name : {u"Plan"_s, u"PlanPrac"_s})
             schema::TableDesigner(connection, *schema::findTable(name), schema::allTables(), log)
                 .makeTable();
-        sqlite3_open(file.toUtf8().constData(), &raw);
-        db::registerSqliteCollations(raw);
+        raw.emplace(file);
         fill();
     }
-    ~BenchDatabase() { sqlite3_close(raw); }
     BenchDatabase(const BenchDatabase &) = delete;
     BenchDatabase &operator=(const BenchDatabase &) = delete;
-
-    sqlite3_stmt *prepare(const std::string &sql) const
-    {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(raw));
-        return statement;
-    }
-
-    void exec(const std::string &sql) const
-    {
-        char *error = nullptr;
-        if (sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-            const std::string text = error;
-            sqlite3_free(error);
-            throw std::runtime_error(text);
-        }
-    }
 
     // Machine M0000..M0999, 20 kinds each, PC 1; three workers a row.
     void fill() const
     {
-        exec("BEGIN");
-        sqlite3_stmt *plan = prepare("INSERT INTO \"Plan\" (\"EvidCisloStroje\", \"Nazev\", "
+        raw->exec("BEGIN");
+        sqlite3_stmt *plan = raw->prepare("INSERT INTO \"Plan\" (\"EvidCisloStroje\", \"Nazev\", "
                                      "\"DruhUdrzby\", \"PC\") VALUES (?, 'Lis', ?, 1)");
         sqlite3_stmt *worker =
-            prepare("INSERT INTO \"PlanPrac\" (\"IDstroje\", \"IDprof\", \"ProfPC\", \"KodProfs\", "
+            raw->prepare("INSERT INTO \"PlanPrac\" (\"IDstroje\", \"IDprof\", \"ProfPC\", \"KodProfs\", "
                     "\"OsobniCislo\", \"Hodiny\") VALUES (?, ?, 1, 'EL', ?, 1.25)");
         for (int row = 0; row < planRows; ++row) {
             const std::string machine = "M" + std::to_string(1000 + row / kinds).substr(1);
@@ -97,7 +78,7 @@ struct BenchDatabase
         }
         sqlite3_finalize(plan);
         sqlite3_finalize(worker);
-        exec("COMMIT");
+        raw->exec("COMMIT");
     }
 };
 
@@ -126,7 +107,7 @@ void BM_qPocPrac_Raw(benchmark::State &state)
 {
     const std::string sql = rollUp().sql().toStdString();
     for (auto _ : state)
-        database().exec(sql);
+        database().raw->exec(sql);
 }
 
 BENCHMARK(BM_qPocPrac)->Unit(benchmark::kMillisecond)->Iterations(3);

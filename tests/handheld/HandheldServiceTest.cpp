@@ -88,6 +88,12 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
          u"Table Uis with key ID is not written by the handheld"_s},
         {"key list not written by the handheld", [&](RemoteDatabase &d) { d.write(foreignKeyList); },
          u"Table Mail with key Subject is not written by the handheld"_s},
+        {"photo that is not Base64",
+         [](RemoteDatabase &d) {
+             d.query(u"tblStrojeFotoEdit"_s,
+                     {{u"vEvidCislo"_s, u"A1"_s}, {u"vFoto"_s, u"není to fotka!"_s}});
+         },
+         u"Invalid value of vFoto of statement tblStrojeFotoEdit"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,6 +111,7 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
         EXPECT_EQ(errorOf([&] { d->query(u"tblParam"_s); }), u"Session not valid; log in again"_s);
     }
     EXPECT_EQ(mails(), 0);
+    EXPECT_TRUE(db().scalar(u"SELECT Foto FROM Stroje WHERE EvidCislo = ?"_s, {u"A1"_s}).isNull());
     // The one that is valid still writes.
     device->write(mailInsert(u"ok"_s));
     EXPECT_EQ(mails(), 1);

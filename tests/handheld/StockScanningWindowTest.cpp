@@ -1,10 +1,10 @@
 #include "CodeImages.h"
 #include "HeardOutput.h"
 #include "StockFixture.h"
+#include "WindowLogin.h"
 
 #include "handheld/scanning/forms/ScannerPage.h"
 #include "handheld/shell/PocketaShell.h"
-#include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/TfrmMain.h"
@@ -44,9 +44,7 @@ TEST_P(StockScanningWindowTest, ScannedPiecesFillTheDocument)
     handheld::shell::TfrmMain window(shell, prompt, output);
     window.scanning().setFrameSource(&camera);
     window.show();
-    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
-    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
-    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
     ASSERT_EQ(window.activePage(), window.menuPage());
     EXPECT_FALSE(window.btnScan()->isVisibleTo(&window));
 
@@ -99,9 +97,7 @@ TEST_P(StockScanningWindowTest, APhotoTakenOnTheMaterialListIsStored)
     handheld::shell::PocketaShell shell(settingsFile(), prompt);
     handheld::shell::TfrmMain window(shell, prompt, output);
     window.show();
-    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
-    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
-    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
     EXPECT_FALSE(window.btnFoto()->isVisibleTo(&window));
     QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
     auto *materials = window.stockScreens()->materialPage();

@@ -1,8 +1,8 @@
 #include "HeardOutput.h"
 #include "StockFixture.h"
+#include "WindowLogin.h"
 
 #include "handheld/shell/PocketaShell.h"
-#include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
 #include "handheld/stock/forms/InventuraPage.h"
@@ -43,9 +43,7 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
     handheld::shell::PocketaShell shell(settingsFile(), prompt);
     handheld::shell::TfrmMain window(shell, prompt, output);
     window.show();
-    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
-    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
-    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
     ASSERT_EQ(window.activePage(), window.menuPage());
 
     auto &stock = *window.stockScreens();
@@ -150,9 +148,7 @@ TEST_P(StockWindowTest, CountsAreTakenAndSynchronisedFromTheStockTile)
     handheld::shell::PocketaShell shell(settingsFile(), prompt);
     handheld::shell::TfrmMain window(shell, prompt, output);
     window.show();
-    window.loginPage()->eUSERNAME()->setText(u"Novak"_s);
-    window.loginPage()->ePASSWORD()->setText(u"Heslo1"_s);
-    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
     auto &stock = *window.stockScreens();
     QTest::mouseClick(window.menuPage()->tile(MenuLayout::Sklad), Qt::LeftButton);
 

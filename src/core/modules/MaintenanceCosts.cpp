@@ -26,7 +26,6 @@ namespace {
 
 constexpr int secondsPerDay = 24 * 3600;
 
-
 } // namespace
 
 struct MaintenanceCosts::WorkerRow
@@ -282,17 +281,6 @@ MaintenanceCosts::merged(std::vector<WorkInterval> intervals)
         push(current);
     }
     return result;
-}
-
-double MaintenanceCosts::unionHours(std::vector<WorkInterval> intervals)
-{
-    double seconds = 0;
-    for (const WorkInterval &interval : merged(std::move(intervals))) {
-        const int to = interval.to == QTime(0, 0) ? secondsPerDay
-                                                  : interval.to.msecsSinceStartOfDay() / 1000;
-        seconds += to - interval.from.msecsSinceStartOfDay() / 1000;
-    }
-    return seconds / 3600.0;
 }
 
 } // namespace core::modules

@@ -47,8 +47,6 @@ public:
     // The union of the intervals, day by day, in time order; an end of 00:00
     // is midnight. Intervals that end before they start count nothing.
     static std::vector<WorkInterval> merged(std::vector<WorkInterval> intervals);
-    // The hours of the union.
-    static double unionHours(std::vector<WorkInterval> intervals);
 
 private:
     struct Totals;

@@ -18,6 +18,26 @@ namespace {
 
 using Interval = MaintenanceCosts::WorkInterval;
 
+// The hours the merged intervals cover; each is a proper span, apart from
+// the one before it on its day (touching ones are joined).
+double hoursOf(const std::vector<Interval> &merged)
+{
+    double seconds = 0;
+    const Interval *previous = nullptr;
+    for (const Interval &interval : merged) {
+        const int to = interval.to == QTime(0, 0) ? 24 * 3600
+                                                  : interval.to.msecsSinceStartOfDay() / 1000;
+        const int from = interval.from.msecsSinceStartOfDay() / 1000;
+        EXPECT_LT(from, to);
+        if (previous && previous->day == interval.day) {
+            EXPECT_LT(previous->to, interval.from);
+        }
+        seconds += to - from;
+        previous = &interval;
+    }
+    return seconds / 3600.0;
+}
+
 TEST(MaintenanceCostsUnion, ElapsedHoursAreTheTrueUnionOfTheDaysIntervals)
 {
     const QDateTime day(QDate(2024, 3, 1), QTime(0, 0));
@@ -44,7 +64,7 @@ TEST(MaintenanceCostsUnion, ElapsedHoursAreTheTrueUnionOfTheDaysIntervals)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(MaintenanceCosts::unionHours(c.intervals), c.hours);
+        EXPECT_DOUBLE_EQ(hoursOf(MaintenanceCosts::merged(c.intervals)), c.hours);
     }
 }
 

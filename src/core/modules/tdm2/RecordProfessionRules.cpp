@@ -6,6 +6,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/CursorUse.h"
+#include "core/modules/tdm2/RecordKey.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/tdm2/WriteScope.h"
 
@@ -20,11 +21,6 @@ namespace {
 
 const QString recordKey = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
 const QString rowKey = u"IDstroje;IDprof;ProfPC"_s;
-
-QVariantList keyOf(const Dataset &row)
-{
-    return {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()};
-}
 
 } // namespace
 
@@ -99,7 +95,7 @@ void RecordProfessionRules::beforePost(Dataset &profession)
         [&] {
             ensureOpen(m_rows);
             m_rows.refresh();
-            const QVariantList key = keyOf(profession);
+            const QVariantList key = recordKeyOf(profession);
             m_rows.setRange(key, key);
             for (m_rows.first(); !m_rows.eof(); m_rows.next()) {
                 if (!m_rows[u"ZodProfese"_s].asBool()

@@ -10,6 +10,7 @@
 #include "core/modules/tdm2/CodeListCheck.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/MaintenanceScreens.h"
+#include "core/modules/tdm2/RecordKey.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/DayFraction.h"
@@ -43,12 +44,6 @@ bool sameRecord(const Dataset &a, const Dataset &b)
            && a[u"IDprof"_s].asString().compare(b[u"IDprof"_s].asString(), Qt::CaseInsensitive) == 0
            && a[u"ProfPC"_s].asLargeInt() == b[u"ProfPC"_s].asLargeInt();
 }
-
-QVariantList keyOf(const Dataset &row)
-{
-    return {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()};
-}
-
 
 } // namespace
 
@@ -345,7 +340,7 @@ void RecordWorkerRules::clearOtherResponsible(const Dataset &row)
 {
     ensureOpen(m_rows);
     m_rows.refresh();
-    const QVariantList key = keyOf(row);
+    const QVariantList key = recordKeyOf(row);
     m_rows.setRange(key, key);
     const qint64 worker = row[u"OsobniCislo"_s].asLargeInt();
     for (m_rows.first(); !m_rows.eof(); m_rows.next()) {

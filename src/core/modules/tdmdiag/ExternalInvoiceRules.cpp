@@ -14,6 +14,7 @@
 #include "core/modules/tdm2/CodeListCheck.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/MaintenanceScreens.h"
+#include "core/modules/tdm2/RecordKey.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/tdm2/WriteScope.h"
 
@@ -29,16 +30,12 @@ using namespace Qt::StringLiterals;
 using data::Dataset;
 using data::Field;
 using services::Money;
+using tdm2::recordKeyOf;
 
 namespace {
 
 const QString recordKey = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
 const QString rowRecordKey = u"IDstroje;IDprof;ProfPC"_s;
-
-QVariantList recordKeyOf(const Dataset &row)
-{
-    return {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()};
-}
 
 QVariantList storedRecordKeyOf(const Dataset &row)
 {
@@ -46,13 +43,12 @@ QVariantList storedRecordKeyOf(const Dataset &row)
             row[u"ProfPC"_s].oldValue()};
 }
 
-
-
 } // namespace
 
 ExternalInvoiceRules::ExternalInvoiceRules(TDMdiag &dm, tdm::LookupSources &lookUps)
     : m_dm(dm)
     , m_main(dm.modules().get<TDM>())
+    , m_guards(m_main, dm.context().prompt)
     , m_headers(dm.context().connection, dm.context().table(u"FEXTNH"_s), u"tblFEXTNHzapis"_s)
     , m_rows(dm.context().connection, dm.context().table(u"FEXTNR"_s), u"tblFEXTNRzapis"_s)
 {
@@ -163,14 +159,14 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
     lookUps.addLookup(rows, u"DodavatelCalc"_s, u"Partneri"_s, u"byKod"_s, u"Dodavatel"_s,
                       u"Nazev"_s);
     addChecks(rows, u"FEXTNRudr"_s);
-    rows.events.beforeInsert = [this](Dataset &) { checkRecordLock(); };
+    rows.events.beforeInsert = [this](Dataset &) { m_guards.checkRecordLock(); };
     rows.events.onNewRecord = [this](Dataset &row) {
         row[u"Por"_s] = rowCount(u"IDstroje;IDprof;ProfPC"_s, recordKeyOf(row)) + 1;
         const QVariant vat = tdm2::setting(m_main, u"ImplDPH"_s);
         if (!vat.isNull())
             row[u"DPH"_s] = vat;
     };
-    rows.events.beforeEdit = [this](Dataset &) { checkRecordLock(); };
+    rows.events.beforeEdit = [this](Dataset &) { m_guards.checkRecordLock(); };
     rows.events.beforePost = [this](Dataset &row) {
         beginRowWrite();
         moveFromOldInvoice(row);
@@ -187,7 +183,7 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
         row.locate(u"ICF;Por"_s, {icf, por});
     };
     rows.events.beforeDelete = [this](Dataset &row) {
-        checkRecordLock();
+        m_guards.checkRecordLock();
         deleteRecordRow(row);
     };
     rows.events.afterDelete = [this](Dataset &) {
@@ -213,13 +209,6 @@ void ExternalInvoiceRules::addChecks(data::TableDataset &rows, const QString &pr
         m_rowWrite.reset();
         return next ? next(row, error) : data::ErrorAction::Fail;
     };
-}
-
-void ExternalInvoiceRules::checkRecordLock() const
-{
-    const Dataset &record = m_main.fftUdrzbyAll;
-    if (record.isActive() && !record.isEmpty() && record[u"Zamek"_s].asBool())
-        data::refuse(m_dm.context().prompt, TDMdiag::tr("Věta je zamčená. Nelze provést!"));
 }
 
 void ExternalInvoiceRules::deleteInvoice(const Dataset &header)

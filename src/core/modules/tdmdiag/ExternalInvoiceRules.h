@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/TableDataset.h"
+#include "core/modules/tdm2/RecordGuards.h"
 #include "core/services/Money.h"
 
 #include <functional>
@@ -35,7 +36,6 @@ private:
     void setUpInvoiceRows(tdm::LookupSources &lookUps);
     void setUpRecordRows(tdm::LookupSources &lookUps);
     void addChecks(data::TableDataset &rows, const QString &prefix);
-    void checkRecordLock() const;
 
     void deleteInvoice(const data::Dataset &header);
     void beginRowWrite();
@@ -64,6 +64,7 @@ private:
 
     TDMdiag &m_dm;
     TDM &m_main;
+    tdm2::RecordGuards m_guards;
     // A header cursor of the rules' own, so the invoice form's position stays.
     data::TableDataset m_headers;
     data::TableDataset m_rows;

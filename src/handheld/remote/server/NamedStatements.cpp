@@ -222,10 +222,16 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
     for (const auto &[source, parameter] : it->parameters) {
         switch (source) {
         case Source::Device: call.values << deviceValue(parameters, parameter, name); break;
-        case Source::DeviceBlob:
-            call.values << QByteArray::fromBase64(
-                deviceValue(parameters, parameter, name).toString().toLatin1());
+        case Source::DeviceBlob: {
+            // Text that is not Base64 is refused rather than stored as whatever it decodes to.
+            auto decoded = QByteArray::fromBase64Encoding(
+                deviceValue(parameters, parameter, name).toString().toLatin1(),
+                QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded)
+                throw RemoteError(u"Invalid value of %1 of statement %2"_s.arg(parameter, name));
+            call.values << *decoded;
             break;
+        }
         case Source::UserCode: call.values << user.kodUis; break;
         case Source::UserRole: call.values << user.typUis; break;
         case Source::UserPerson: call.values << user.osCis; break;

@@ -1,0 +1,30 @@
+#include "ServedBenchDatabase.h"
+
+using namespace Qt::StringLiterals;
+
+namespace handheldbench {
+
+ServedBenchDatabase::ServedBenchDatabase(core::db::Backend backend,
+                                         const std::function<void(core::db::Connection &)> &seed)
+    : database(backend)
+{
+    if (!database.available())
+        return;
+    connection = std::make_unique<core::db::Connection>(u"bench%1"_s.arg(int(backend)));
+    connection->open(database.params());
+    handheldtest::seedHandheldDatabase(*connection);
+    seed(*connection);
+    server = std::make_unique<handheldtest::HandheldServer>(database.params());
+    if (!server->start())
+        qFatal("the server did not start");
+}
+
+std::unique_ptr<handheld::remote::RemoteDatabase> ServedBenchDatabase::device() const
+{
+    auto d = std::make_unique<handheld::remote::RemoteDatabase>();
+    d->setAddress(server->address());
+    d->setCaFile(handheldtest::certificate().certificateFile);
+    return d;
+}
+
+} // namespace handheldbench

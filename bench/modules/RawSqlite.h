@@ -1,0 +1,54 @@
+#pragma once
+
+// The floor's side of a benchmark: the program's database file opened again
+// through the SQLite C API, comparing text by the program's collations.
+#include "core/db/IcuCollations.h"
+
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace bench {
+
+class RawSqlite
+{
+public:
+    explicit RawSqlite(const QString &file)
+    {
+        if (sqlite3_open(file.toUtf8().constData(), &m_handle) != SQLITE_OK) {
+            const std::string text = sqlite3_errmsg(m_handle);
+            sqlite3_close(m_handle);
+            throw std::runtime_error(text);
+        }
+        core::db::registerSqliteCollations(m_handle);
+    }
+    ~RawSqlite() { sqlite3_close(m_handle); }
+    RawSqlite(const RawSqlite &) = delete;
+    RawSqlite &operator=(const RawSqlite &) = delete;
+
+    sqlite3_stmt *prepare(const std::string &sql) const
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_handle));
+        return statement;
+    }
+
+    void exec(const std::string &sql) const
+    {
+        char *error = nullptr;
+        if (sqlite3_exec(m_handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string text = error;
+            sqlite3_free(error);
+            throw std::runtime_error(text);
+        }
+    }
+
+private:
+    sqlite3 *m_handle = nullptr;
+};
+
+} // namespace bench
