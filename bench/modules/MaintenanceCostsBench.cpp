@@ -3,6 +3,7 @@
 // and 5 materials each on SQLite, one pass over all records per iteration.
 // Beside it, in the same run, its floor: the same reads and writes through
 // the SQLite C API with prepared statements (*_Raw).
+#include "ProgramDatabase.h"
 #include "RawSqlite.h"
 
 #include "core/app/Clock.h"
@@ -11,14 +12,11 @@
 #include "core/data/DatasetFilter.h"
 #include "core/db/Collation.h"
 #include "core/db/Connection.h"
-#include "core/log/VypisLog.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -50,19 +48,14 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        db::ConnectionParams params;
-        params.database = file;
-        connection.open(params);
-        log::VypisLog log;
-        for (const QString &name :
-             {u"Uis"_s,        u"Param"_s,       u"UisParam"_s,    u"Stroje"_s,
-              u"StupneUdrzby"_s, u"TypOpr1"_s,    u"TypOpr2"_s,     u"TypOpr3"_s,
-              u"NaklStrediska"_s, u"Hlaseni"_s,   u"Pracovnici"_s,  u"Moduly"_s,
-              u"DrUdrRights"_s, u"Udrzby"_s,      u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
-              u"UdrzbyMat"_s,   u"Profese"_s,     u"MatCis"_s,      u"SkladStav"_s,
-              u"Soucasti"_s,    u"FEXTNR"_s,      u"FEXTNH"_s,      u"Partneri"_s})
-            schema::TableDesigner(connection, *schema::findTable(name), schema::allTables(), log)
-                .makeTable();
+        bench::openWithTables(
+            connection, file,
+            QStringList{u"Uis"_s,           u"Param"_s,   u"UisParam"_s,    u"Stroje"_s,
+                        u"StupneUdrzby"_s,  u"TypOpr1"_s, u"TypOpr2"_s,     u"TypOpr3"_s,
+                        u"NaklStrediska"_s, u"Hlaseni"_s, u"Pracovnici"_s,  u"Moduly"_s,
+                        u"DrUdrRights"_s,   u"Udrzby"_s,  u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
+                        u"UdrzbyMat"_s,     u"Profese"_s, u"MatCis"_s,      u"SkladStav"_s,
+                        u"Soucasti"_s,      u"FEXTNR"_s,  u"FEXTNH"_s,      u"Partneri"_s});
         fill();
         raw.emplace(file);
         // The program's own connection settings, so both sides pay the same commits.
@@ -150,7 +143,7 @@ std::string keyEquals(const QString &table, const QString &index, int position)
 {
     const schema::IndexDef *def = schema::findTable(table)->index(index);
     return "= ? COLLATE "
-           + db::collationName(def->fields[size_t(position)].collation).toStdString();
+        + db::collationName(def->fields[size_t(position)].collation).toStdString();
 }
 
 // The same work by hand: per record its workers with their register rates,
@@ -164,15 +157,16 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
         "SELECT w.\"KodProfs\", w.\"Hodiny\", w.\"HodSazba\", w.\"Pripl\", p.\"HodSazba\", "
         "w.\"CasOd\", w.\"CasDo\" FROM \"UdrzbyPrac\" w LEFT JOIN \"Pracovnici\" p ON "
         "p.\"OsobniCislo\" = w.\"OsobniCislo\" WHERE w.\"IDstroje\" "
-        + keyEquals(u"UdrzbyPrac"_s, u"byCasOd"_s, 0) + " AND w.\"ProfPC\" = 1 ORDER BY "
-        "w.\"Datum\", w.\"CasOd\"");
+        + keyEquals(u"UdrzbyPrac"_s, u"byCasOd"_s, 0)
+        + " AND w.\"ProfPC\" = 1 ORDER BY "
+          "w.\"Datum\", w.\"CasOd\"");
     sqlite3_stmt *material = bench.raw->prepare(
         "SELECT m.\"Mnozstvi\", c.\"Cena\" FROM \"UdrzbyMat\" m LEFT JOIN \"MatCis\" c ON "
         "c.\"KodMat\" = m.\"KodMat\" WHERE m.\"IDstroje\" "
         + keyEquals(u"UdrzbyMat"_s, u"byEvidCislo&KodMat"_s, 0) + " AND m.\"ProfPC\" = 1");
-    sqlite3_stmt *invoices = bench.raw->prepare("SELECT \"Castka\" FROM \"FEXTNR\" WHERE \"IDstroje\" "
-                                           + keyEquals(u"FEXTNR"_s, u"byUdr"_s, 0)
-                                           + " AND \"ProfPC\" = 1");
+    sqlite3_stmt *invoices =
+        bench.raw->prepare("SELECT \"Castka\" FROM \"FEXTNR\" WHERE \"IDstroje\" "
+                           + keyEquals(u"FEXTNR"_s, u"byUdr"_s, 0) + " AND \"ProfPC\" = 1");
     sqlite3_stmt *profession = bench.raw->prepare(
         "UPDATE \"UdrzbyProfs\" SET \"Hodiny\" = ?, \"PocPrac\" = ? WHERE \"IDstroje\" "
         + keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 0) + " AND \"ProfPC\" = 1 AND \"KodProfs\" "
@@ -197,8 +191,8 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
                 const double worked = sqlite3_column_double(workers, 1);
                 const qint64 own = sqlite3_column_int64(workers, 2);
                 labour += units(worked, own > 0 ? own : sqlite3_column_int64(workers, 4));
-                auto &[sum, count] = professions[reinterpret_cast<const char *>(
-                    sqlite3_column_text(workers, 0))];
+                auto &[sum, count] =
+                    professions[reinterpret_cast<const char *>(sqlite3_column_text(workers, 0))];
                 sum += worked;
                 ++count;
                 hours += worked;
@@ -206,12 +200,11 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
             sqlite3_reset(workers);
             sqlite3_bind_text(material, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             while (sqlite3_step(material) == SQLITE_ROW)
-                materialCost += units(sqlite3_column_double(material, 0),
-                                      sqlite3_column_int64(material, 1));
+                materialCost +=
+                    units(sqlite3_column_double(material, 0), sqlite3_column_int64(material, 1));
             sqlite3_reset(material);
             sqlite3_bind_text(invoices, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            while (sqlite3_step(invoices) == SQLITE_ROW) {
-            }
+            while (sqlite3_step(invoices) == SQLITE_ROW) { }
             sqlite3_reset(invoices);
             for (const auto &[code, totals] : professions) {
                 sqlite3_bind_double(profession, 1, totals.first);

@@ -3,13 +3,11 @@
 // run: the same statement through the SQLite C API (*_Raw). The keys compare
 // by the worker key's collation so the key's index serves the look-ups; the
 // same statement comparing byte by byte finds no index and took minutes.
+#include "ProgramDatabase.h"
 #include "RawSqlite.h"
 
 #include "core/db/Connection.h"
-#include "core/log/VypisLog.h"
 #include "core/modules/plan/WorkerRollUp.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -39,13 +37,7 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        db::ConnectionParams params;
-        params.database = file;
-        connection.open(params);
-        log::VypisLog log;
-        for (const QString &name : {u"Plan"_s, u"PlanPrac"_s})
-            schema::TableDesigner(connection, *schema::findTable(name), schema::allTables(), log)
-                .makeTable();
+        bench::openWithTables(connection, file, QStringList{u"Plan"_s, u"PlanPrac"_s});
         raw.emplace(file);
         fill();
     }
@@ -57,10 +49,10 @@ struct BenchDatabase
     {
         raw->exec("BEGIN");
         sqlite3_stmt *plan = raw->prepare("INSERT INTO \"Plan\" (\"EvidCisloStroje\", \"Nazev\", "
-                                     "\"DruhUdrzby\", \"PC\") VALUES (?, 'Lis', ?, 1)");
-        sqlite3_stmt *worker =
-            raw->prepare("INSERT INTO \"PlanPrac\" (\"IDstroje\", \"IDprof\", \"ProfPC\", \"KodProfs\", "
-                    "\"OsobniCislo\", \"Hodiny\") VALUES (?, ?, 1, 'EL', ?, 1.25)");
+                                          "\"DruhUdrzby\", \"PC\") VALUES (?, 'Lis', ?, 1)");
+        sqlite3_stmt *worker = raw->prepare(
+            "INSERT INTO \"PlanPrac\" (\"IDstroje\", \"IDprof\", \"ProfPC\", \"KodProfs\", "
+            "\"OsobniCislo\", \"Hodiny\") VALUES (?, ?, 1, 'EL', ?, 1.25)");
         for (int row = 0; row < planRows; ++row) {
             const std::string machine = "M" + std::to_string(1000 + row / kinds).substr(1);
             const std::string kind = "Druh " + std::to_string(row % kinds);
