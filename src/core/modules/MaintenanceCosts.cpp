@@ -10,7 +10,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/CursorUse.h"
-#include "core/modules/tdm2/WriteScope.h"
+#include "core/db/SaveScope.h"
 #include "core/schema/TableDef.h"
 #include "core/services/Money.h"
 
@@ -69,7 +69,7 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
                           + record[u"EvidCisloStroje"_s].asString() + u"\n\r"_s
                           + tr("Druh údržby : ") + record[u"DruhUdrzby"_s].asString()
                           + u"\n\r"_s + tr("PC : ") + record[u"ProfPC"_s].asString();
-    tdm2::WriteScope write(dm.context().connection);
+    db::SaveScope write(dm.context().connection);
     QString failure;
     try {
         tdm2::ensureOpen(dm.fftParam);

@@ -9,7 +9,7 @@
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/RecordGuards.h"
-#include "core/modules/tdm2/WriteScope.h"
+#include "core/db/SaveScope.h"
 
 #include <utility>
 
@@ -218,7 +218,7 @@ void KindResourceRules::moveProfessionFlag(Dataset &profession)
 void KindResourceRules::deleteWorker(const Dataset &worker)
 {
     const QVariant kind = worker[u"IDprof"_s].value();
-    WriteScope write(m_dm.context().connection);
+    db::SaveScope write(m_dm.context().connection);
     try {
         if (worker[u"ZodOsoba"_s].asBool()
             && kindField(kind, u"ZodOsoba"_s).toLongLong() == worker[u"OsobniCislo"_s].asLargeInt())
@@ -239,7 +239,7 @@ void KindResourceRules::deleteProfession(const Dataset &profession)
 {
     const QVariant kind = profession[u"IDprof"_s].value();
     const QVariant code = profession[u"KodProfs"_s].value();
-    WriteScope write(m_dm.context().connection);
+    db::SaveScope write(m_dm.context().connection);
     try {
         const qint64 responsible = kindField(kind, u"ZodOsoba"_s).toLongLong();
         ensureOpen(m_workers);

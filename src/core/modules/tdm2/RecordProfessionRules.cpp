@@ -8,7 +8,7 @@
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/RecordKey.h"
 #include "core/modules/tdm2/SettingsRows.h"
-#include "core/modules/tdm2/WriteScope.h"
+#include "core/db/SaveScope.h"
 
 #include <cmath>
 
@@ -116,7 +116,7 @@ void RecordProfessionRules::deleteWithWorkers(Dataset &profession)
     ensureOpen(workers);
     // The workers go first, each through its own checks; a refused one keeps
     // every row, the profession too.
-    WriteScope write(m_dm.context().connection);
+    db::SaveScope write(m_dm.context().connection);
     try {
         while (!workers.isEmpty()) {
             workers.first();

@@ -16,7 +16,7 @@
 #include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdm2/RecordKey.h"
 #include "core/modules/tdm2/SettingsRows.h"
-#include "core/modules/tdm2/WriteScope.h"
+#include "core/db/SaveScope.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -214,7 +214,7 @@ void ExternalInvoiceRules::addChecks(data::TableDataset &rows, const QString &pr
 void ExternalInvoiceRules::deleteInvoice(const Dataset &header)
 {
     const QVariant icf = header[u"ICF"_s].value();
-    tdm2::WriteScope write(m_dm.context().connection);
+    db::SaveScope write(m_dm.context().connection);
     try {
         tdm2::ensureOpen(m_rows);
         m_rows.setRange({icf}, {icf});
@@ -246,7 +246,7 @@ void ExternalInvoiceRules::deleteInvoice(const Dataset &header)
 void ExternalInvoiceRules::beginRowWrite()
 {
     m_rowWrite.reset();
-    m_rowWrite = std::make_unique<tdm2::WriteScope>(m_dm.context().connection);
+    m_rowWrite = std::make_unique<db::SaveScope>(m_dm.context().connection);
 }
 
 void ExternalInvoiceRules::finishRowWrite(const std::function<void()> &writes)

@@ -14,8 +14,8 @@ class TDMdiag;
 namespace core::modules::tdm {
 class LookupSources;
 }
-namespace core::modules::tdm2 {
-class WriteScope;
+namespace core::db {
+class SaveScope;
 }
 
 namespace core::modules::tdmdiag {
@@ -68,7 +68,7 @@ private:
     // A header cursor of the rules' own, so the invoice form's position stays.
     data::TableDataset m_headers;
     data::TableDataset m_rows;
-    std::unique_ptr<tdm2::WriteScope> m_rowWrite;
+    std::unique_ptr<db::SaveScope> m_rowWrite;
     QVariantList m_movedFrom;
 };
 
