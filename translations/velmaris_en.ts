@@ -3784,6 +3784,19 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>XlsxSheet</name>
+    <message>
+        <location filename="../src/core/services/xlsx/XlsxSheet.cpp" line="76"/>
+        <source>Sešit nelze načíst: jeho část %1 má po rozbalení více než %2 MiB.</source>
+        <translation>The workbook cannot be read: its part %1 unpacks to more than %2 MiB.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/services/xlsx/XlsxSheet.cpp" line="79"/>
+        <source>Sešit nelze načíst: po rozbalení má více než %1 MiB.</source>
+        <translation>The workbook cannot be read: it unpacks to more than %1 MiB.</translation>
+    </message>
+</context>
+<context>
     <name>ZbarScanner</name>
     <message>
         <location filename="../src/handheld/scanning/ZbarScanner.cpp" line="37"/>

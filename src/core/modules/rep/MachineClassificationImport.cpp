@@ -32,11 +32,12 @@ void assign(data::Field &field, const QString &value, int row)
 
 } // namespace
 
-int MachineClassificationImport::run(TDMrep &rep, const QString &path)
+int MachineClassificationImport::run(TDMrep &rep, const QString &path,
+                                     const services::XlsxLimits &limits)
 {
     services::XlsxSheet sheet;
     try {
-        sheet = services::XlsxSheet::readFirst(path);
+        sheet = services::XlsxSheet::readFirst(path, limits);
     } catch (const services::XlsxError &error) {
         throw ImportError(error.what());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/xlsx/XlsxLimits.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -36,8 +38,8 @@ public:
 
     // Imports the workbook; answers the number of machines updated. Throws
     // ImportError at the first row that cannot be stored (or an unreadable
-    // workbook).
-    static int run(TDMrep &rep, const QString &path);
+    // workbook, or one that unpacks beyond the limits).
+    static int run(TDMrep &rep, const QString &path, const services::XlsxLimits &limits = {});
 };
 
 } // namespace core::modules::rep

@@ -15,12 +15,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The entries of a zip file, read whole.
+// The entries of a zip file, each read whole, within the limits: an entry
+// whose declared size would pass them is refused unread. minizip unpacks no
+// more than the declared size, so a size that lies shows as a damaged entry.
 class ZipArchive
 {
 public:
-    explicit ZipArchive(const QString &path)
+    ZipArchive(const QString &path, const XlsxLimits &limits)
         : m_file(unzOpen64(path.toLocal8Bit().constData()))
+        , m_limits(limits)
     {
         if (!m_file)
             throw XlsxError("not a workbook: " + path.toStdString());
@@ -30,16 +33,23 @@ public:
     ZipArchive &operator=(const ZipArchive &) = delete;
 
     // Empty when the entry is missing and optional.
-    QByteArray read(const QString &entry, bool required = true) const
+    QByteArray read(const QString &entry, bool required = true)
     {
         if (unzLocateFile(m_file, entry.toUtf8().constData(), 0) != UNZ_OK) {
             if (required)
                 throw XlsxError("the workbook has no " + entry.toStdString());
             return {};
         }
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(m_file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            throw XlsxError("damaged entry " + entry.toStdString());
+        const qint64 allowed = qMin(m_limits.entryBytes, m_limits.workbookBytes - m_unpacked);
+        if (info.uncompressed_size > quint64(allowed))
+            throw tooLarge(entry);
         if (unzOpenCurrentFile(m_file) != UNZ_OK)
             throw XlsxError("cannot open " + entry.toStdString());
         QByteArray content;
+        content.reserve(qsizetype(info.uncompressed_size));
         char buffer[16384];
         int read = 0;
         while ((read = unzReadCurrentFile(m_file, buffer, sizeof buffer)) > 0)
@@ -47,11 +57,26 @@ public:
         const int closed = unzCloseCurrentFile(m_file);
         if (read < 0 || closed != UNZ_OK)
             throw XlsxError("damaged entry " + entry.toStdString());
+        m_unpacked += content.size();
         return content;
     }
 
 private:
+    XlsxError tooLarge(const QString &entry) const
+    {
+        const qint64 entryRoom = m_limits.workbookBytes - m_unpacked;
+        const QString text = m_limits.entryBytes <= entryRoom
+            ? XlsxSheet::tr("Sešit nelze načíst: jeho část %1 má po rozbalení více než %2 MiB.")
+                  .arg(entry)
+                  .arg(m_limits.entryBytes / XlsxLimits::mebibyte)
+            : XlsxSheet::tr("Sešit nelze načíst: po rozbalení má více než %1 MiB.")
+                  .arg(m_limits.workbookBytes / XlsxLimits::mebibyte);
+        return XlsxError(text.toStdString());
+    }
+
     unzFile m_file;
+    XlsxLimits m_limits;
+    qint64 m_unpacked = 0; // by all entries read so far
 };
 
 void checked(const QXmlStreamReader &xml, const QString &entry)
@@ -60,9 +85,12 @@ void checked(const QXmlStreamReader &xml, const QString &entry)
         throw XlsxError(u"%1: %2"_s.arg(entry, xml.errorString()).toStdString());
 }
 
+// A workbook may lack the shared strings (the part is optional).
 QStringList sharedStrings(const QByteArray &content)
 {
     QStringList strings;
+    if (content.isEmpty())
+        return strings;
     QXmlStreamReader xml(content);
     QString current;
     bool inItem = false;
@@ -83,7 +111,7 @@ QStringList sharedStrings(const QByteArray &content)
 }
 
 // The path inside the archive of the first worksheet.
-QString firstSheetPath(const ZipArchive &zip)
+QString firstSheetPath(ZipArchive &zip)
 {
     QString relation;
     {
@@ -127,9 +155,9 @@ int XlsxSheet::columnNumber(QStringView reference)
     return column;
 }
 
-XlsxSheet XlsxSheet::readFirst(const QString &path)
+XlsxSheet XlsxSheet::readFirst(const QString &path, const XlsxLimits &limits)
 {
-    const ZipArchive zip(path);
+    ZipArchive zip(path, limits);
     const QStringList strings = sharedStrings(zip.read(u"xl/sharedStrings.xml"_s, false));
     const QString sheetPath = firstSheetPath(zip);
     XlsxSheet sheet;

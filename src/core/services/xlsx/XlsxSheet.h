@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/services/xlsx/XlsxLimits.h"
+
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 
@@ -19,9 +22,12 @@ public:
 // "True" / "False". Rows and columns count from 1 ("E8" is row 8, column 5).
 class XlsxSheet
 {
+    Q_DECLARE_TR_FUNCTIONS(XlsxSheet)
+
 public:
-    // Reads the first worksheet of the .xlsx file; throws XlsxError.
-    static XlsxSheet readFirst(const QString &path);
+    // Reads the first worksheet of the .xlsx file; throws XlsxError, also for a
+    // workbook that would unpack beyond the limits.
+    static XlsxSheet readFirst(const QString &path, const XlsxLimits &limits = {});
 
     QString cell(int row, int column) const { return m_cells.value(key(row, column)); }
     // The last row holding a cell.
