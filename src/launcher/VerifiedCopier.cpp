@@ -32,26 +32,34 @@ QByteArray sha256Of(QFile &file, const QString &path)
     return hash.result();
 }
 
-// What tells that the source is still the file that was read, unchanged.
+bool sameTime(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// What tells that the source is still the file that was read, unchanged. The
+// modified time can be set back by whoever rewrites the file; the change time
+// cannot (every write and every setting of the times moves it on).
 struct SourceState
 {
     dev_t device;
     ino_t inode;
     off_t size;
     timespec modified;
+    timespec changed;
 
     explicit SourceState(const struct stat &info)
         : device(info.st_dev)
         , inode(info.st_ino)
         , size(info.st_size)
         , modified(info.st_mtim)
+        , changed(info.st_ctim)
     {
     }
     bool operator==(const SourceState &other) const
     {
         return device == other.device && inode == other.inode && size == other.size
-            && modified.tv_sec == other.modified.tv_sec
-            && modified.tv_nsec == other.modified.tv_nsec;
+            && sameTime(modified, other.modified) && sameTime(changed, other.changed);
     }
 };
 

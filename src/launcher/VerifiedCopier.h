@@ -11,9 +11,9 @@ namespace launcher {
 // equal the source in size and SHA-256, gets the source's modified time and the
 // owner's rights only (read and write, execute as the source's owner has it)
 // and only then replaces the target. The source must be a regular file nobody
-// but its owner and group may change, and be the same file with the same size
-// and modified time after the copy as before it. Any failure throws FileError
-// and leaves the target as it was.
+// but its owner and group may change, and be the same file with the same size,
+// modified time and change time after the copy as before it. Any failure
+// throws FileError and leaves the target as it was.
 class VerifiedCopier
 {
 public:

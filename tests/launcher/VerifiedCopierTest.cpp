@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,20 @@ TEST_F(VerifiedCopierTest, AFailedCopyLeavesTheTargetAsItWasAndNoTemporaryFile)
                  QFile file(path);
                  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
                  file.write(QByteArray(program().size(), 'R'));
+             }
+         },
+         u"VerifyError"_s},
+        {"source rewritten in place with its modified time set back", Source::Program,
+         [](const QString &path, qint64 written) {
+             if (written == 8192) {
+                 // Later than the file's last change by more than the file
+                 // system's clock step, so the change time can move on.
+                 QThread::msleep(20);
+                 QFile file(path);
+                 ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                 file.write(QByteArray(program().size(), 'R'));
+                 ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 26), QTime(14, 30, 15, 250)),
+                                              QFileDevice::FileModificationTime));
              }
          },
          u"VerifyError"_s},
