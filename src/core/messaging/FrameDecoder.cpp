@@ -56,10 +56,16 @@ QByteArray FrameDecoder::take(qsizetype maxBytes)
 void FrameDecoder::consume(qsizetype bytes)
 {
     m_pos += bytes;
-    // Drop consumed bytes once they outweigh what is left, so the buffer stays small.
-    if (m_pos > m_buffer.size() / 2) {
+    // Drop consumed bytes once they outweigh what is left, so the buffer stays
+    // small, and give back the room a large frame took once it has gone.
+    if (m_pos == m_buffer.size()) {
+        m_buffer.clear();
+        m_pos = 0;
+    } else if (m_pos > m_buffer.size() / 2) {
         m_buffer.remove(0, m_pos);
         m_pos = 0;
+        if (m_buffer.capacity() > 2 * m_buffer.size() + 64 * 1024)
+            m_buffer.squeeze();
     }
 }
 

@@ -39,6 +39,8 @@ public:
     QByteArray take(qsizetype maxBytes);
     bool failed() const { return m_failed; }
     qsizetype buffered() const { return m_buffer.size() - m_pos; }
+    // The memory the decoder holds for what has not been taken yet.
+    qsizetype held() const { return m_buffer.capacity(); }
 
 private:
     void consume(qsizetype bytes);

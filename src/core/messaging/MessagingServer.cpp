@@ -39,6 +39,7 @@ MessagingServer::MessagingServer(MessagingSettings settings, const Clock &clock,
     , m_settings(std::move(settings))
     , m_engine(clock, FileStore(m_settings.fileStorage), *this)
     , m_pending(limits)
+    , m_requestMemory(m_settings.requestMemory)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &MessagingServer::acceptConnections);
     connect(&m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
@@ -77,6 +78,8 @@ void MessagingServer::acceptConnections()
         connect(connection, &ServerConnection::finished, this, &MessagingServer::endSession);
         connect(connection, &ServerConnection::authenticated, this,
                 [this](quint32 id) { m_pending.remove(id); });
+        connect(connection, &ServerConnection::requestMemoryChanged, this,
+                &MessagingServer::holdRequestMemory);
         makeRoom(m_pending.admit(sessionId, peer));
     }
 }
@@ -94,9 +97,28 @@ void MessagingServer::makeRoom(const std::vector<quint32> &sessionIds)
             connection->abort();
 }
 
+void MessagingServer::holdRequestMemory(quint32 sessionId, qint64 bytes)
+{
+    if (!m_connections.contains(sessionId))
+        return;
+    const std::vector<quint32> closed = m_requestMemory.hold(sessionId, bytes);
+    if (closed.empty())
+        return;
+    if (!m_lastMemoryLog.isValid() || m_lastMemoryLog.hasExpired(evictionLogIntervalMs)) {
+        qCWarning(lcMessaging).noquote() << "unfinished requests would hold more than"
+                                         << m_requestMemory.limit() / MessagingSettings::mebibyte
+                                         << "MiB; closing the sessions holding the most";
+        m_lastMemoryLog.start();
+    }
+    for (const quint32 id : closed)
+        if (ServerConnection *connection = m_connections.value(id))
+            connection->abort();
+}
+
 void MessagingServer::endSession(quint32 sessionId)
 {
     m_pending.remove(sessionId);
+    m_requestMemory.release(sessionId);
     ServerConnection *connection = m_connections.take(sessionId);
     if (!connection)
         return;

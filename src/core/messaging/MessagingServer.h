@@ -4,6 +4,7 @@
 #include "core/messaging/MessagingSettings.h"
 #include "core/messaging/PendingConnections.h"
 #include "core/messaging/PushTarget.h"
+#include "core/messaging/RequestMemory.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -21,7 +22,9 @@ class ServerConnection;
 // Hosts the messaging engine on a TCP port: accepts connections, gives each a
 // session id and ends the session's registrations when its connection ends.
 // Connections that have not authenticated yet are bounded (PendingConnections),
-// by default to a quarter of the descriptors the process may open.
+// by default to a quarter of the descriptors the process may open; what the
+// authenticated ones hold for unfinished requests is bounded in total
+// (RequestMemory, MessagingSettings::requestMemory).
 class MessagingServer : public QObject, public PushTarget
 {
     Q_OBJECT
@@ -44,6 +47,7 @@ private:
     void acceptConnections();
     void endSession(quint32 sessionId);
     void makeRoom(const std::vector<quint32> &sessionIds);
+    void holdRequestMemory(quint32 sessionId, qint64 bytes);
     void resumeAccepting();
     quint32 nextSessionId();
 
@@ -52,7 +56,9 @@ private:
     QTcpServer m_server;
     QHash<quint32, ServerConnection *> m_connections;
     PendingConnections m_pending;
+    RequestMemory m_requestMemory;
     QElapsedTimer m_lastEvictionLog;
+    QElapsedTimer m_lastMemoryLog;
     quint32 m_lastSessionId = 0;
 };
 

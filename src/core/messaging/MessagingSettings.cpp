@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace core::messaging {
 
 namespace {
@@ -16,6 +18,7 @@ const QString portKey = QStringLiteral("Messaging/Port");
 const QString secretKey = QStringLiteral("Messaging/Secret");
 const QString listenKey = QStringLiteral("Messaging/ListenAddress");
 const QString storageKey = QStringLiteral("Messaging/FileStorage");
+const QString requestMemoryKey = QStringLiteral("Messaging/RequestMemoryMiB");
 
 // Done before the secret is written: the settings file keeps its permissions when
 // it is rewritten, so the secret is never readable by others, not even briefly.
@@ -48,6 +51,9 @@ MessagingSettings MessagingSettings::load(const QSettings &settings)
     if (result.fileStorage.isEmpty())
         result.fileStorage =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/FileStorage";
+    const qint64 requestMemory = settings.value(requestMemoryKey).toLongLong(&ok);
+    if (ok && requestMemory > 0)
+        result.requestMemory = std::max(requestMemory * mebibyte, leastRequestMemory);
     return result;
 }
 

@@ -70,6 +70,7 @@ void ServerConnection::readFrames()
         drop("too much data before authentication");
         return;
     }
+    reportRequestMemory(); // may close this very connection
     while (m_socket->state() == QAbstractSocket::ConnectedState && !repliesPending()) {
         if (m_upload || (m_authenticated && isUpload(m_decoder.header()))) {
             if (!receiveUpload())
@@ -86,6 +87,16 @@ void ServerConnection::readFrames()
     }
     if (m_decoder.failed())
         drop("malformed frame");
+    reportRequestMemory();
+}
+
+void ServerConnection::reportRequestMemory()
+{
+    if (!m_authenticated || m_socket->state() != QAbstractSocket::ConnectedState
+        || m_decoder.held() == m_reportedMemory)
+        return;
+    m_reportedMemory = m_decoder.held();
+    Q_EMIT requestMemoryChanged(m_sessionId, m_reportedMemory);
 }
 
 // The upload in progress takes what has come; false while more is to come.

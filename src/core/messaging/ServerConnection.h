@@ -37,6 +37,9 @@ public:
 Q_SIGNALS:
     void authenticated(quint32 sessionId);
     void finished(quint32 sessionId);
+    // What an authenticated session holds for requests not yet whole, when it
+    // changed after a read.
+    void requestMemoryChanged(quint32 sessionId, qint64 bytes);
 
 private:
     void readFrames();
@@ -46,6 +49,7 @@ private:
     void serve(const Frame &frame);
     void send(const Frame &frame);
     void drop(const char *reason);
+    void reportRequestMemory();
 
     QTcpSocket *m_socket;
     quint32 m_sessionId;
@@ -56,6 +60,7 @@ private:
     std::optional<UploadReceiver> m_upload;
     QTimer m_authTimeout;
     QString m_peer;
+    qint64 m_reportedMemory = 0;
     bool m_authenticated = false;
     bool m_dropWarned = false;
 };

@@ -34,6 +34,7 @@ TEST(FrameDecoder, FramesSplitAndJoinedAnyhowComeOutWhole)
         }
         EXPECT_FALSE(decoder.failed());
         EXPECT_EQ(decoder.buffered(), 0);
+        EXPECT_EQ(decoder.held(), 0) << "taken frames leave no room behind";
         ASSERT_EQ(frames.size(), 2);
         EXPECT_EQ(frames[0].kind, Frame::Kind::Request);
         EXPECT_EQ(frames[0].number, 5360u);

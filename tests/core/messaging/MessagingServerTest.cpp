@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
@@ -462,6 +463,49 @@ TEST_F(MessagingServerTest, ALargeRequestThatIsNotAnUploadIsNotCollected)
     raw.socket.write(bytes);
     EXPECT_TRUE(
         waitUntil([&] { return raw.socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
+}
+
+// Authenticated sessions that each send most of a large request and never the
+// rest: the server closes those holding the most rather than hold them all,
+// and goes on serving.
+TEST_F(MessagingServerTest, UnfinishedRequestsOfManySessionsKeepToTheMemoryLimit)
+{
+    ServerProcess limited;
+    QSettings(limited.configFile(), QSettings::IniFormat)
+        .setValue(u"Messaging/RequestMemoryMiB"_s, 16);
+    ASSERT_TRUE(limited.start()) << limited.log().toStdString();
+    const qint64 before = peakResidentKiB(limited.pid());
+
+    constexpr int senders = 32;
+    constexpr qsizetype sent = 3 * 1024 * 1024;
+    QByteArray request = Frame{Frame::Kind::Request, quint32(MessageNumber::Relay), 0, {}}.encode();
+    qToLittleEndian(quint32(Frame::headerSize - 4 + Frame::maxBufferedRequest - 1024),
+                    request.data());
+    request += QByteArray(sent, 'r'); // of nearly 4 MiB declared
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < senders; ++i) {
+        clients.push_back(std::make_unique<RawClient>());
+        ASSERT_TRUE(clients.back()->authenticate(limited.port()));
+        clients.back()->socket.write(request);
+    }
+    const auto closed = [&] {
+        return std::count_if(clients.cbegin(), clients.cend(), [](const auto &client) {
+            return client->socket.state() == QAbstractSocket::UnconnectedState;
+        });
+    };
+    // 16 MiB hold a few of the 3 MiB parts; the others' sessions are closed.
+    EXPECT_TRUE(waitUntil([&] { return closed() >= senders - 5; }, 30000)) << closed();
+    EXPECT_LT(peakResidentKiB(limited.pid()) - before, testsupport::memoryCeilingKiB(48 * 1024))
+        << senders * sent / 1024 << " KiB were sent";
+
+    MessagingSettings real = settings();
+    real.port = limited.port();
+    MessagingClient client(real);
+    ASSERT_EQ(client.registerClient(u"real"_s, false), result::ok);
+    EXPECT_EQ(clientList(client).count(), 1);
+    client.disconnectFromServer();
+    EXPECT_TRUE(limited.stop()) << limited.log().toStdString();
+    EXPECT_TRUE(limited.log().contains(u"unfinished requests would hold more than 16 MiB"_s));
 }
 
 TEST_F(MessagingServerTest, UniqueNumbersCountUpAndSessionIdsMatchTheList)
