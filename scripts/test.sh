@@ -50,7 +50,8 @@ done
 export VELMARIS_TEST_PG="host=127.0.0.1 port=$port user=postgres"
 
 # A private SMTP server with STARTTLS (a certificate made here) and a test
-# login; the mail tests read what it stored.
+# login; the mail tests read what it stored. It names the port of its plain
+# twin in its ready file.
 smtp_port=$((port + 1))
 mkdir -p "$smtpdir/store"
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=localhost" \
@@ -80,6 +81,8 @@ done
 VELMARIS_TEST_LDAP=$(bash "$root/tests/admin/directory/slapd/start.sh" "$ldapdir" 30389)
 export VELMARIS_TEST_LDAP
 export VELMARIS_TEST_SMTP="127.0.0.1 $smtp_port velmaris test-secret $smtpdir/cert.pem $smtpdir/store"
+# Beside it, a plain relay without STARTTLS, storing into the same folder.
+export VELMARIS_TEST_SMTP_PLAIN="127.0.0.1 $(cat "$smtpdir/ready")"
 set +e
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 result=$?

@@ -3694,6 +3694,11 @@ Save a new number formula in the series.</translation>
         <translation>An attachment name must have 1 to %1 characters: %2</translation>
     </message>
     <message>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="61"/>
+        <source>Příloha %1 je větší než %2 MiB.</source>
+        <translation>The attachment %1 is larger than %2 MiB.</translation>
+    </message>
+    <message>
         <location filename="../src/shell/mail/InternalMail.cpp" line="249"/>
         <source>Zprávu se nepodařilo uložit.</source>
         <translation>The message could not be stored.</translation>

@@ -6,14 +6,19 @@ requires it before AUTH; accepts the login user/secret only. Every accepted
 message is stored as a numbered .eml file in <store>. The recipient
 refused@example.test is refused.
 
-Once it listens it creates <ready> (when given), so the caller knows the
-port is its own and not another server's.
+Beside it, on a free port of its own choosing, a plain server without
+STARTTLS and without logins stores into the same folder: a relay that would
+take mail in clear text.
+
+Once both listen it writes the plain server's port into <ready> (when given),
+so the caller knows the ports are its own and not another server's.
 
 Usage: smtp_server.py <port> <cert> <key> <store> <user> <password> [<ready>]
 """
 import asyncio
 import itertools
 import os
+import socket
 import ssl
 import sys
 
@@ -43,6 +48,12 @@ class Store:
         return "250 Message accepted"
 
 
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
 def main():
     port, cert, key, store, user, password = sys.argv[1:7]
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -54,18 +65,24 @@ def main():
             and auth_data.password.decode() == password
         return AuthResult(success=ok)
 
-    controller = Controller(Store(store), hostname="127.0.0.1", port=int(port),
+    handler = Store(store)
+    controller = Controller(handler, hostname="127.0.0.1", port=int(port),
                             tls_context=context, require_starttls=True,
                             authenticator=authenticate, auth_required=False,
                             auth_require_tls=True)
     controller.start()
+    plain = Controller(handler, hostname="127.0.0.1", port=free_port())
+    plain.start()
     if len(sys.argv) > 7:
-        open(sys.argv[7], "w").close()
+        with open(sys.argv[7] + ".part", "w") as ready:
+            ready.write("%d\n" % plain.port)
+        os.rename(sys.argv[7] + ".part", sys.argv[7])
     try:
         asyncio.get_event_loop().run_forever()
     except KeyboardInterrupt:
         pass
     finally:
+        plain.stop()
         controller.stop()
 
 

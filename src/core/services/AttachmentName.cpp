@@ -1,8 +1,8 @@
-#include "shell/mail/AttachmentName.h"
+#include "core/services/AttachmentName.h"
 
 using namespace Qt::StringLiterals;
 
-namespace shell::mail {
+namespace core::services {
 
 QString attachmentName(const QString &path)
 {
@@ -12,4 +12,4 @@ QString attachmentName(const QString &path)
     return name == u"."_s || name == u".."_s ? QString() : name;
 }
 
-} // namespace shell::mail
+} // namespace core::services

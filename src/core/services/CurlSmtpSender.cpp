@@ -1,5 +1,7 @@
 #include "core/services/CurlSmtpSender.h"
 
+#include "core/services/AttachmentName.h"
+
 #include <QByteArrayList>
 #include <QUrl>
 
@@ -46,15 +48,29 @@ QByteArray headerText(const QString &text)
     return line.toUtf8();
 }
 
+bool isAscii(const QByteArray &text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Non-ASCII header text as an RFC 2047 encoded word.
 QByteArray encodedWord(const QString &text)
 {
     const QByteArray utf8 = headerText(text);
-    for (const char c : utf8) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return "=?UTF-8?B?" + utf8.toBase64() + "?=";
-    }
-    return utf8;
+    return isAscii(utf8) ? utf8 : "=?UTF-8?B?" + utf8.toBase64() + "?=";
+}
+
+// A display name as one word of the header (RFC 5322): non-ASCII as an encoded
+// word, otherwise a quoted string, so commas, quotes and angle brackets in it
+// stay part of the name and never make a further address.
+QByteArray displayName(const QString &name)
+{
+    QByteArray text = headerText(name);
+    if (!isAscii(text))
+        return encodedWord(name);
+    text.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + text + '"';
 }
 
 QByteArray address(const QString &mail)
@@ -89,7 +105,7 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     const QByteArray from = address(message.from);
     const QByteArray fromHeader = message.fromName.trimmed().isEmpty()
         ? from
-        : encodedWord(message.fromName.trimmed()) + ' ' + from;
+        : displayName(message.fromName.trimmed()) + ' ' + from;
 
     check(curl_easy_setopt(c, CURLOPT_URL, urlText.constData()));
     check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
@@ -98,8 +114,9 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
     if (!caFile.isEmpty())
         check(curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData()));
-    // A login never travels in clear text.
-    check(curl_easy_setopt(c, CURLOPT_USE_SSL, user.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    // Nothing travels in clear text, with a login or without: a server that
+    // does not offer STARTTLS gets no mail.
+    check(curl_easy_setopt(c, CURLOPT_USE_SSL, CURLUSESSL_ALL));
     if (!user.isEmpty()) {
         // Without a stored password libcurl takes it from the user's ~/.netrc;
         // it looks there only for a user named in the address.
@@ -149,8 +166,11 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     check(curl_mime_data(text, body.constData(), static_cast<size_t>(body.size())));
     check(curl_mime_type(text, "text/plain; charset=UTF-8"));
     for (const SmtpAttachment &attachment : message.attachments) {
+        // Whatever the caller passed, the recipient sees a base name, never a path.
+        const QByteArray name = headerText(attachmentName(attachment.name));
+        if (name.isEmpty())
+            throw std::runtime_error("SMTP: an attachment without a name");
         curl_mimepart *part = curl_mime_addpart(mime.get());
-        const QByteArray name = headerText(attachment.name);
         check(curl_mime_data(part, attachment.data.constData(),
                              static_cast<size_t>(attachment.data.size())));
         check(curl_mime_filename(part, name.constData()));

@@ -5,8 +5,8 @@
 namespace core::services {
 
 // SMTP over libcurl with TLS 1.2 or later and certificate and host checks:
-// port 465 speaks TLS from the start, any other port upgrades with STARTTLS
-// where the server offers it, and demands it when there is a login.
+// port 465 speaks TLS from the start, any other port upgrades with STARTTLS,
+// which the server must offer. Attachments go by their base names.
 class CurlSmtpSender final : public SmtpSender
 {
 public:

@@ -7,7 +7,7 @@
 
 namespace core::services {
 
-// Where and as whom mail goes out. A login is only ever sent over TLS.
+// Where and as whom mail goes out. Mail, and a login, only ever travel over TLS.
 struct SmtpSettings
 {
     QString host;
@@ -20,7 +20,7 @@ struct SmtpSettings
 
 struct SmtpAttachment
 {
-    QString name; // a base name, no folders
+    QString name; // sent as its base name: folders are left out
     QByteArray data;
 };
 

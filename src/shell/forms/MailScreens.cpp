@@ -15,8 +15,10 @@ void registerMailScreens(Shell &shell)
                        u"Zpravy1"_s,
                        [&shell](const core::ScreenCall &call) -> QWidget * {
                            core::AppContext &context = shell.context();
-                           return new TfrmZpravy(context.connection, context.clock,
-                                                 shell.userCode(), context.prompt, call.owner);
+                           return new TfrmZpravy(
+                               context.connection, context.clock, shell.userCode(),
+                               mail::InternalMail::maxAttachmentBytesIn(context.registry),
+                               context.prompt, call.owner);
                        },
                        {}});
 }

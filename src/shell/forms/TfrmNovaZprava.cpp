@@ -95,8 +95,8 @@ TfrmNovaZprava::TfrmNovaZprava(mail::InternalMail &mail, core::Prompt &prompt, Q
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_add, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, tr("Přidat přílohu"));
-        if (!path.isEmpty() && !addAttachment(path))
-            m_prompt.error(tr("Soubor nelze přečíst: %1").arg(path));
+        if (!path.isEmpty())
+            addAttachment(path);
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         const int row = m_files->currentRow();
@@ -118,11 +118,32 @@ void TfrmNovaZprava::answer(const mail::MessageView &message)
 
 bool TfrmNovaZprava::addAttachment(const QString &path)
 {
+    const QString name = QFileInfo(path).fileName();
+    const auto unreadable = [&] {
+        m_prompt.error(tr("Soubor nelze přečíst: %1").arg(path));
+        return false;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
+    // The size first, so a large file is refused unread; then no more than the
+    // limit is read, also of a file that grows meanwhile or tells no size.
+    QByteArray data;
+    if (!core::data::runShowingErrors(&m_prompt, [&] {
+            m_mail.checkAttachmentSize(name, file.size());
+            while (data.size() <= m_mail.maxAttachmentBytes()) {
+                const QByteArray chunk = file.read(64 * 1024);
+                if (chunk.isEmpty())
+                    break;
+                data += chunk;
+            }
+            m_mail.checkAttachmentSize(name, data.size());
+        }))
         return false;
-    m_attachments.append({QFileInfo(path).fileName(), file.readAll()});
-    m_files->addItem(QFileInfo(path).fileName());
+    if (file.error() != QFileDevice::NoError)
+        return unreadable();
+    m_attachments.append({name, data});
+    m_files->addItem(name);
     m_add->setEnabled(m_attachments.size() < mail::InternalMail::maxAttachments);
     return true;
 }

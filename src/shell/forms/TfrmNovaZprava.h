@@ -30,7 +30,8 @@ public:
 
     // Answers the message: its author as recipient, "Re: " before its subject.
     void answer(const mail::MessageView &message);
-    // Adds a file as an attachment; false when it cannot be read.
+    // Adds a file as an attachment; false, with the user told why, when it is
+    // over the size limit (found before it is read) or cannot be read.
     bool addAttachment(const QString &path);
     // Ticks a user or a group among the recipients.
     void chooseUser(int code);

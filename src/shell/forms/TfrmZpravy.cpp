@@ -42,9 +42,9 @@ ui::forms::DatasetGrid *grid(core::data::Dataset &list, core::Prompt &prompt, co
 } // namespace
 
 TfrmZpravy::TfrmZpravy(core::db::Connection &connection, const core::Clock &clock, int userCode,
-                       core::Prompt &prompt, QWidget *parent)
+                       qint64 maxAttachmentBytes, core::Prompt &prompt, QWidget *parent)
     : QWidget(parent)
-    , m_mail(connection, clock, userCode)
+    , m_mail(connection, clock, userCode, maxAttachmentBytes)
     , m_boxes(connection, userCode)
     , m_prompt(prompt)
     , m_tabs(new QTabWidget(this))
@@ -192,8 +192,10 @@ void TfrmZpravy::saveAttachment()
             return;
         slot = int(names.indexOf(name));
     }
-    const mail::MailAttachment file = m_mail.attachment(m_open.msgId, slot);
-    if (file.name.isEmpty())
+    mail::MailAttachment file;
+    if (!core::data::runShowingErrors(&m_prompt,
+                                      [&] { file = m_mail.attachment(m_open.msgId, slot); })
+        || file.name.isEmpty())
         return;
     const QString path = QFileDialog::getSaveFileName(this, tr("Uložit přílohu"), file.name);
     if (path.isEmpty())

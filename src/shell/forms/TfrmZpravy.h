@@ -29,7 +29,7 @@ class TfrmZpravy : public QWidget
 
 public:
     TfrmZpravy(core::db::Connection &connection, const core::Clock &clock, int userCode,
-               core::Prompt &prompt, QWidget *parent = nullptr);
+               qint64 maxAttachmentBytes, core::Prompt &prompt, QWidget *parent = nullptr);
 
     ui::forms::DatasetGrid *inboxGrid() const { return m_inboxGrid; }
     ui::forms::DatasetGrid *sentGrid() const { return m_sentGrid; }

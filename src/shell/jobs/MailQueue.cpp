@@ -1,8 +1,8 @@
 #include "shell/jobs/MailQueue.h"
 
 #include "core/app/Clock.h"
+#include "core/services/AttachmentName.h"
 #include "shell/jobs/JobLog.h"
-#include "shell/mail/AttachmentName.h"
 #include "core/db/Connection.h"
 #include "shell/jobs/MailSettings.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 QString baseName(const QString &stored)
 {
-    const QString name = mail::attachmentName(stored);
+    const QString name = core::services::attachmentName(stored);
     if (name.isEmpty())
         throw std::runtime_error("invalid attachment name");
     return name;

@@ -6,15 +6,18 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/schema/SqlNames.h"
-#include "shell/mail/AttachmentName.h"
+#include "core/services/AttachmentName.h"
 
 #include <QHash>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
 
 namespace shell::mail {
+
+using core::services::attachmentName;
 
 namespace {
 
@@ -37,11 +40,28 @@ QString shownName(const QVariant &fullName, const QVariant &loginName)
 
 } // namespace
 
-InternalMail::InternalMail(core::db::Connection &connection, const core::Clock &clock, int userCode)
+InternalMail::InternalMail(core::db::Connection &connection, const core::Clock &clock, int userCode,
+                           qint64 maxAttachmentBytes)
     : m_connection(connection)
     , m_clock(clock)
     , m_user(userCode)
+    , m_maxAttachmentBytes(maxAttachmentBytes)
 {
+}
+
+qint64 InternalMail::maxAttachmentBytesIn(const QSettings &registry)
+{
+    bool ok = false;
+    const qint64 mebibytes = registry.value(u"InternalMail/MaxAttachmentMiB"_s).toLongLong(&ok);
+    return ok && mebibytes > 0 ? mebibytes * 1024 * 1024 : defaultMaxAttachmentBytes;
+}
+
+void InternalMail::checkAttachmentSize(const QString &name, qint64 bytes) const
+{
+    if (bytes > m_maxAttachmentBytes)
+        throw core::data::DatasetError(tr("Příloha %1 je větší než %2 MiB.")
+                                           .arg(attachmentName(name))
+                                           .arg(m_maxAttachmentBytes / (1024 * 1024)));
 }
 
 QList<MailUser> InternalMail::users() const
@@ -175,10 +195,20 @@ MailAttachment InternalMail::attachment(int msgId, int slot) const
     if (slot < 0 || slot >= maxAttachments)
         return {};
     QSqlQuery query = m_connection.exec(
-        u"SELECT FileName%1, MsgFile%1 FROM Message WHERE MsgID = ?"_s.arg(slot + 1), {msgId});
+        u"SELECT MsgAut, FileName%1, MsgFile%1 FROM Message WHERE MsgID = ?"_s.arg(slot + 1),
+        {msgId});
     if (!query.next())
         return {};
-    return {query.value(0).toString(), query.value(1).toByteArray()};
+    if (query.value(0).toInt() != m_user && !isRecipient(msgId))
+        throw core::data::DatasetError(tr("Zpráva vám není určena."));
+    return {query.value(1).toString(), query.value(2).toByteArray()};
+}
+
+bool InternalMail::isRecipient(int msgId) const
+{
+    return m_connection
+        .exec(u"SELECT 1 FROM MsgTarget WHERE MsgID = ? AND MsgRcp = ?"_s, {msgId, m_user})
+        .next();
 }
 
 int InternalMail::send(const Draft &draft)
@@ -198,6 +228,7 @@ int InternalMail::send(const Draft &draft)
             throw core::data::DatasetError(tr("Název přílohy musí mít 1 až %1 znaků: %2")
                                                .arg(maxAttachmentName)
                                                .arg(file.name));
+        checkAttachmentSize(file.name, file.data.size());
         names.append(name);
     }
     QStringList recipientNames;

@@ -9,6 +9,8 @@
 
 #include <initializer_list>
 
+class QSettings;
+
 namespace core {
 class Clock;
 }
@@ -103,11 +105,21 @@ class InternalMail
 public:
     static constexpr int maxAttachments = 5;
     static constexpr int maxAttachmentName = 25;
+    static constexpr qint64 defaultMaxAttachmentBytes = 10 * 1024 * 1024;
 
-    InternalMail(core::db::Connection &connection, const core::Clock &clock, int userCode);
+    InternalMail(core::db::Connection &connection, const core::Clock &clock, int userCode,
+                 qint64 maxAttachmentBytes = defaultMaxAttachmentBytes);
+
+    // The size limit of one attachment from the workstation's settings
+    // ("InternalMail/MaxAttachmentMiB"); the default when unset or not positive.
+    static qint64 maxAttachmentBytesIn(const QSettings &registry);
 
     int userCode() const { return m_user; }
     const core::Clock &clock() const { return m_clock; }
+    qint64 maxAttachmentBytes() const { return m_maxAttachmentBytes; }
+    // Refuses an attachment over the size limit, so a screen can tell the user
+    // before it reads the file.
+    void checkAttachmentSize(const QString &name, qint64 bytes) const;
 
     // Users who can receive mail (not blocked), by full name.
     QList<MailUser> users() const;
@@ -118,7 +130,8 @@ public:
 
     // The message as its recipient reads it; opening it marks it read.
     MessageView open(int msgId);
-    // An attachment by its slot (0 to 4).
+    // An attachment by its slot (0 to 4), for the message's author and its
+    // recipients only; empty when the message or the slot holds none.
     MailAttachment attachment(int msgId, int slot) const;
 
     // Stores the message and its deliveries in one transaction; returns its MsgID.
@@ -142,6 +155,7 @@ public:
 
 private:
     QList<int> recipientsOf(const Draft &draft) const;
+    bool isRecipient(int msgId) const;
     QString fullName(int code) const;
     void deleteGroup(const QString &group);
     // Open lists of these tables read them again.
@@ -150,6 +164,7 @@ private:
     core::db::Connection &m_connection;
     const core::Clock &m_clock;
     int m_user;
+    qint64 m_maxAttachmentBytes;
 };
 
 } // namespace shell::mail

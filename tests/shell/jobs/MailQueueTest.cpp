@@ -170,6 +170,64 @@ TEST_P(MailQueueTest, SendsInIdOrderAndMarksOnlyAcceptedRows)
     EXPECT_EQ(received().size(), 3);
 }
 
+// A relay that does not offer STARTTLS would take the mail in clear text, and
+// anyone on the way could read or change it: it gets nothing, login or not.
+TEST_P(MailQueueTest, WithoutALoginMailStillTravelsOnlyOverTls)
+{
+    const QStringList plain =
+        qEnvironmentVariable("VELMARIS_TEST_SMTP_PLAIN").split(u' ', Qt::SkipEmptyParts);
+    if (plain.size() != 2)
+        GTEST_SKIP() << "VELMARIS_TEST_SMTP_PLAIN not set";
+    db().exec(u"UPDATE Eparam SET SMTPuserID = ?, SMTPpassword = ?"_s, {QString(), QString()});
+    shell::jobs::MailQueue mail(db(), sender, log, base.path(), server->certificate);
+    queue(u"a@x.cz"_s, u"over TLS"_s);
+    EXPECT_EQ(mail.TimerMail(), 1);
+
+    db().exec(u"UPDATE Eparam SET SMTPport = ?"_s, {plain[1].toInt()});
+    queue(u"b@x.cz"_s, u"in clear text"_s);
+    EXPECT_EQ(mail.TimerMail(), 0);
+    EXPECT_FALSE(sentMarks().at(2));
+    const QStringList messages = received();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(mark + u"over TLS"_s));
+    EXPECT_EQ(errorLog().count(u'\n'), 1);
+}
+
+// Whatever a caller passes, the header names one sender and files by their
+// base names only.
+TEST_P(MailQueueTest, TheSendersNameIsQuotedAndAttachmentsGoByTheirBaseNames)
+{
+    core::services::SmtpSettings smtp;
+    smtp.host = u"localhost"_s;
+    smtp.port = server->port;
+    smtp.user = server->user;
+    smtp.password = server->password;
+    smtp.caFile = server->certificate;
+    core::services::SmtpMessage message;
+    message.from = u"udrzba@example.test"_s;
+    message.fromName = u"Udrzba, zavod \"2\" <vedeni@example.test>"_s;
+    message.recipients = {u"a@x.cz"_s};
+    message.subject = mark + u"names"_s;
+    message.body = u"Text"_s;
+    message.attachments = {{u"../../etc/passwd"_s, QByteArray("x")},
+                           {u"C:\\Data\\plan.pdf"_s, QByteArray("y")}};
+    sender.send(smtp, message);
+
+    const QStringList messages = received();
+    ASSERT_EQ(messages.size(), 1);
+    const QString headers = messages[0].section(u"\r\n\r\n"_s, 0, 0);
+    EXPECT_TRUE(headers.contains(
+        u"\r\nFrom: \"Udrzba, zavod \\\"2\\\" <vedeni@example.test>\" <udrzba@example.test>\r\n"_s))
+        << headers.toStdString();
+    EXPECT_TRUE(messages[0].contains(u"filename=\"passwd\""_s));
+    EXPECT_TRUE(messages[0].contains(u"filename=\"plan.pdf\""_s));
+    EXPECT_FALSE(messages[0].contains(u"etc/"_s));
+    EXPECT_FALSE(messages[0].contains(u"Data"_s));
+
+    message.attachments = {{u"..\\"_s, QByteArray("z")}};
+    EXPECT_THROW(sender.send(smtp, message), std::runtime_error);
+}
+
 TEST_P(MailQueueTest, UntrustedCertificateSendsNothing)
 {
     queue(u"a@x.cz"_s, u"untrusted"_s);

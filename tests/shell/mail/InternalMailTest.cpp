@@ -170,6 +170,12 @@ TEST_P(InternalMailTest, RefusedMessagesStoreNothing)
     shell::mail::Draft longName;
     longName.users = {2};
     longName.attachments = {{u"a-very-long-attachment-name.pdf"_s, QByteArray("x")}};
+    shell::mail::Draft large;
+    large.users = {2};
+    large.attachments = {
+        {u"C:\\data\\small.txt"_s, QByteArray("x")},
+        {u"C:\\data\\scan.pdf"_s,
+         QByteArray(shell::mail::InternalMail::defaultMaxAttachmentBytes + 1, 'p')}};
     const std::vector<Case> cases{
         {"no recipient", noRecipient, u"Zadejte alespoň jednoho příjemce."_s},
         {"an empty group", emptyGroup, u"Zadejte alespoň jednoho příjemce."_s},
@@ -177,6 +183,7 @@ TEST_P(InternalMailTest, RefusedMessagesStoreNothing)
         {"no file name", dotDot, u"Název přílohy musí mít 1 až 25 znaků: ../.."_s},
         {"a long file name", longName,
          u"Název přílohy musí mít 1 až 25 znaků: a-very-long-attachment-name.pdf"_s},
+        {"an attachment over the size limit", large, u"Příloha scan.pdf je větší než 10 MiB."_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,6 +196,32 @@ TEST_P(InternalMailTest, RefusedMessagesStoreNothing)
     }
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Message"_s).toInt(), 0);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MsgTarget"_s).toInt(), 0);
+}
+
+TEST_P(InternalMailTest, AnAttachmentIsGivenToTheAuthorAndTheRecipientsOnly)
+{
+    shell::mail::Draft draft;
+    draft.subject = u"Výkres"_s;
+    draft.users = {2};
+    draft.attachments = {{u"vykres.pdf"_s, QByteArray("PDF")}};
+    const int id = mailOf(1).send(draft);
+
+    EXPECT_EQ(mailOf(1).attachment(id, 0).data, QByteArray("PDF"));
+    EXPECT_EQ(mailOf(2).attachment(id, 0).data, QByteArray("PDF"));
+    for (const int stranger : {3, 4}) {
+        SCOPED_TRACE(stranger);
+        try {
+            mailOf(stranger).attachment(id, 0);
+            ADD_FAILURE() << "given";
+        } catch (const core::data::DatasetError &error) {
+            EXPECT_EQ(error.text(), u"Zpráva vám není určena."_s);
+        }
+    }
+    // Taken out of his inbox, the message is no longer his to read.
+    mailOf(2).removeFromInbox(id);
+    EXPECT_THROW(mailOf(2).attachment(id, 0), core::data::DatasetError);
+    EXPECT_TRUE(mailOf(1).attachment(id, 1).name.isEmpty()) << "an empty slot";
+    EXPECT_TRUE(mailOf(1).attachment(id + 1, 0).name.isEmpty()) << "no such message";
 }
 
 TEST_P(InternalMailTest, GroupsBelongToTheirOwner)

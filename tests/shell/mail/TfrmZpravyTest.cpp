@@ -43,6 +43,16 @@ protected:
             db(), *registry, texts, clock, prompt, folder.path() + u'/', {}, true, nullptr});
     }
 
+    // Logs the user in and opens his mail through the post menu's command.
+    static shell::TfrmZpravy *openMail(shell::TfrmMain &frmMain, int user)
+    {
+        shell::registerMailScreens(frmMain.shell());
+        frmMain.login(user, 1);
+        frmMain.shell().run(u"Zpravy1"_s);
+        return qobject_cast<shell::TfrmZpravy *>(
+            frmMain.windowHost().openRegister(u"TfrmZpravy"_s));
+    }
+
     static QString cell(ui::forms::DatasetGrid *grid, int row, const QString &field)
     {
         return grid->model()->index(row, grid->columnOf(field)).data().toString();
@@ -89,11 +99,7 @@ TEST_P(TfrmZpravyTest, OneUserWritesFromThePostMenuAndTheOtherReadsIt)
     }
 
     shell::TfrmMain frmMain(*context);
-    shell::registerMailScreens(frmMain.shell());
-    frmMain.login(2, 1);
-    frmMain.shell().run(u"Zpravy1"_s);
-    auto *window =
-        qobject_cast<shell::TfrmZpravy *>(frmMain.windowHost().openRegister(u"TfrmZpravy"_s));
+    shell::TfrmZpravy *window = openMail(frmMain, 2);
     ASSERT_NE(window, nullptr);
     ui::forms::DatasetGrid *inbox = window->inboxGrid();
     ASSERT_EQ(inbox->model()->rowCount(), 1);
@@ -114,6 +120,36 @@ TEST_P(TfrmZpravyTest, OneUserWritesFromThePostMenuAndTheOtherReadsIt)
     reply.accept();
     EXPECT_EQ(reply.result(), QDialog::Accepted);
     EXPECT_EQ(shell::mail::InternalMail(db(), clock, 1).inbox().size(), 1);
+}
+
+// The workstation's limit holds in the window the post menu opens; a larger
+// file is refused by its size, before it is read, and nothing is stored.
+TEST_P(TfrmZpravyTest, AnAttachmentOverTheLimitIsRefusedWhenChosen)
+{
+    registry->setValue(u"InternalMail/MaxAttachmentMiB"_s, 1);
+    const auto fileOf = [&](const QString &name, qint64 size) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.resize(size));
+        return file.fileName();
+    };
+    const QString fits = fileOf(u"plan.pdf"_s, 1024 * 1024);
+    const QString large = fileOf(u"video.mp4"_s, 1024 * 1024 + 1);
+
+    shell::TfrmMain frmMain(*context);
+    shell::TfrmZpravy *window = openMail(frmMain, 1);
+    ASSERT_NE(window, nullptr);
+    shell::TfrmNovaZprava compose(window->mail(), prompt, window);
+    compose.subject()->setText(u"Podklady"_s);
+    compose.chooseUser(2);
+    EXPECT_FALSE(compose.addAttachment(large));
+    EXPECT_EQ(prompt.texts(), QStringList{u"Příloha video.mp4 je větší než 1 MiB."_s});
+    EXPECT_TRUE(compose.addAttachment(fits));
+    compose.accept();
+    ASSERT_EQ(compose.result(), QDialog::Accepted) << prompt.texts().join(u'\n').toStdString();
+
+    EXPECT_EQ(window->mail().open(1).attachments, QStringList{u"plan.pdf"_s});
+    EXPECT_EQ(window->mail().attachment(1, 0).data.size(), 1024 * 1024);
 }
 
 TEST_P(TfrmZpravyTest, AMessageWithoutRecipientsStaysInTheDialog)
