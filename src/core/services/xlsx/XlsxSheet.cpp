@@ -64,8 +64,8 @@ public:
 private:
     XlsxError tooLarge(const QString &entry) const
     {
-        const qint64 entryRoom = m_limits.workbookBytes - m_unpacked;
-        const QString text = m_limits.entryBytes <= entryRoom
+        const qint64 room = m_limits.workbookBytes - m_unpacked;
+        const QString text = m_limits.entryBytes <= room
             ? XlsxSheet::tr("Sešit nelze načíst: jeho část %1 má po rozbalení více než %2 MiB.")
                   .arg(entry)
                   .arg(m_limits.entryBytes / XlsxLimits::mebibyte)
