@@ -164,6 +164,15 @@ TEST_P(JobPlanLinkTest, DeletingAPlannedReportRemovesItsPlanRow)
     EXPECT_EQ(prompt.lastText(), u"Je již zapsaná údržba. Nelze odstranit!"_s);
     EXPECT_EQ(planRows(), 1);
     EXPECT_EQ(count(u"ZakVyk"_s), 1);
+
+    // The machine is gone: refused, the plan row stays.
+    db().exec(u"UPDATE ZakVyk SET JeUdrzba = ?, IDstroje = 'M9'"_s, {false});
+    zak->fftZakVyk.refresh();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    EXPECT_THROW(zak->fftZakVyk.remove(), core::data::Abort);
+    EXPECT_EQ(prompt.lastText(), u"Stroj nenalezen. Nelze odstranit!"_s);
+    EXPECT_EQ(planRows(), 1);
+    EXPECT_EQ(count(u"ZakVyk"_s), 1);
 }
 
 TEST_P(JobPlanLinkTest, FilteredPerformedMaintenanceIsUnfilteredThroughTheRegister)

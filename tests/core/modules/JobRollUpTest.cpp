@@ -49,6 +49,10 @@ TEST_P(JobRollUpTest, SavedReportRollsUpIntoOperationRowAndHeader)
     EXPECT_EQ(money(u"ZakH"_s, u"SumKc"_s, where, {job}), u"1174.9950"_s);
     EXPECT_EQ(money(u"ZakH"_s, u"SumKcVyk"_s, where, {job}), u"1124.9950"_s);
     EXPECT_EQ(stored(u"ZakVyk"_s, u"Uco"_s, where, {job}).toString(), u"202403"_s);
+    zak->tblZakVykAll.open();
+    EXPECT_TRUE(zak->tblZakVykAll[u"JeKonCalc"_s].asBool());
+    zak->tblZakVykProc.open();
+    EXPECT_EQ(zak->tblZakVykProc[u"TypOpCalc"_s].asString(), u"SVA"_s);
 
     // Finishing the job sets its periods and start from the first report.
     zak->fftZakH.edit();

@@ -22,6 +22,7 @@ OperationRules::OperationRules(TDMzak &dm)
 {
     data::TableDataset &operations = dm.fftZakOp;
     operations.setIdentificationFields(u"CisVykres;Por;TypOp"_s);
+    operations[u"PlanHodinMin"_s].setDisplayFormat(u"hh:mm"_s);
     operations.addCalculatedField(u"PlanHodinSumCalc"_s, data::FieldType::Float);
     operations.addCalculatedField(u"AktTerminCalc"_s, data::FieldType::DateTime);
     operations.events.onCalcFields = [this](Dataset &operation) {

@@ -35,6 +35,11 @@ WorkReportRules::WorkReportRules(TDMzak &dm, tdm::LookupSources &lookUps)
           u"KodProfs"_s},
          {u"HodSazbaCalc"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
           u"HodSazba"_s}});
+    // Of the report's operation: whether it is finished, and its type.
+    lookUps.addLookup(dm.tblZakVykAll, u"JeKonCalc"_s, u"ZakOp"_s, u"byDefault"_s,
+                      u"CisZak;CisVykres;PorOp"_s, u"JeKon"_s);
+    lookUps.addLookup(dm.tblZakVykProc, u"TypOpCalc"_s, u"ZakOp"_s, u"byDefault"_s,
+                      u"CisZak;CisVykres;PorOp"_s, u"TypOp"_s);
     reports.events.beforeInsert = [this](Dataset &) {
         m_dm.guard().check(m_dm.guard().currentJob());
         m_planFollows = false;
