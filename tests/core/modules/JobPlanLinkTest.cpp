@@ -58,6 +58,33 @@ TEST_P(JobPlanLinkTest, FirstReportOfAKindBecomesPlanRowOneWithItsResources)
     EXPECT_EQ(count(u"PlanMat"_s), 1);
 }
 
+TEST_P(JobPlanLinkTest, FailedPlacingLeavesNothingAndTheNextSaveTriesAgain)
+{
+    plannedJob();
+    // A stray profession row holds the key the new plan row's professions need.
+    insertRow(u"PlanProfs"_s, {{u"IDstroje"_s, u"M1"_s},
+                               {u"IDprof"_s, u"Zakazka M"_s},
+                               {u"ProfPC"_s, 1},
+                               {u"KodProfs"_s, u"EL"_s}});
+    prompt.clear();
+    addReport(11, 3);
+    EXPECT_FALSE(prompt.texts().isEmpty());
+    EXPECT_EQ(count(u"ZakVyk"_s), 1);
+    EXPECT_FALSE(zak->fftZakVyk[u"JePlan"_s].asBool());
+    EXPECT_EQ(planRows(), 0);
+    EXPECT_EQ(count(u"PlanPrac"_s), 0);
+    EXPECT_EQ(count(u"PlanMat"_s), 0);
+    EXPECT_FALSE(stored(u"ZakMat"_s, u"JePlan"_s, u"1 = 1"_s, {}).toBool());
+
+    db().exec(u"DELETE FROM PlanProfs"_s);
+    zak->fftZakVyk.edit();
+    zak->fftZakVyk[u"Pozn"_s] = u"znovu"_s;
+    zak->fftZakVyk.post();
+    EXPECT_TRUE(zak->fftZakVyk[u"JePlan"_s].asBool());
+    EXPECT_EQ(planRows(), 1);
+    EXPECT_EQ(count(u"PlanProfs"_s), 2);
+}
+
 TEST_P(JobPlanLinkTest, NumberIsAboveSkippedPerformedAndArchivedRows)
 {
     plannedJob();
