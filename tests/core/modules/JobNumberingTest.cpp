@@ -1,8 +1,12 @@
 #include "JobsFixture.h"
 
 #include "core/data/Abort.h"
+#include "core/data/DatasetFilter.h"
+#include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/modules/CoreModules.h"
 #include "core/modules/TDMzak.h"
+#include "core/schema/tables/SchemaTables.h"
 
 using namespace core::modules;
 using namespace Qt::StringLiterals;
@@ -114,6 +118,38 @@ TEST_P(JobNumberingTest, NumberTakenMeanwhileGivesTheNextOneWithAMessage)
     EXPECT_EQ(zak->fftZakH[u"CisVykres"_s].asString(), u"Z/2024/6"_s);
     EXPECT_TRUE(prompt.texts().join(u'|').contains(u"Z/2024/5"_s));
     EXPECT_EQ(counter(series), 7);
+}
+
+TEST_P(JobNumberingTest, TwoWorkstationsStartingJobsTogetherNeverShareANumber)
+{
+    const int series = addSeries({{u"VzorText"_s, u"W"_s}, {u"DalsiIntCis"_s, 3}});
+    // The other workstation: its own connection and its own modules.
+    const std::unique_ptr<core::db::Connection> second = openSecond(5000);
+    core::ScriptedPrompt otherPrompt;
+    core::ShellValues otherValues;
+    otherValues.AktRadaZak = series;
+    core::data::DataModules other(core::data::DataContext{
+        *second, otherPrompt, core::data::DatasetFilter::compiler(second->dialect(), clock),
+        core::schema::findTable, &clock, &otherValues});
+    core::modules::registerCoreModules(other);
+    TDMzak &otherJobs = other.get<TDMzak>();
+
+    shellValues.AktRadaZak = series;
+    zak->fftZakH.open();
+    otherJobs.fftZakH.open();
+    zak->fftZakH.append();
+    otherJobs.fftZakH.append();
+    EXPECT_EQ(zak->fftZakH[u"PCisZak"_s].asString(), u"W/2024/3"_s);
+    EXPECT_EQ(otherJobs.fftZakH[u"PCisZak"_s].asString(), u"W/2024/3"_s);
+    zak->fftZakH[u"NazevZak"_s] = u"A"_s;
+    zak->fftZakH.post();
+    otherJobs.fftZakH[u"NazevZak"_s] = u"B"_s;
+    otherJobs.fftZakH.post();
+    EXPECT_EQ(zak->fftZakH[u"PCisZak"_s].asString(), u"W/2024/3"_s);
+    EXPECT_EQ(otherJobs.fftZakH[u"PCisZak"_s].asString(), u"W/2024/4"_s);
+    EXPECT_FALSE(otherPrompt.texts().isEmpty());
+    EXPECT_EQ(counter(series), 5);
+    EXPECT_EQ(count(u"ZakH"_s, u"PCisZak = 'W/2024/3'"_s), 1);
 }
 
 TEST_P(JobNumberingTest, FailedSaveLeavesTheCounterUnchanged)
