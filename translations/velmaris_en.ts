@@ -1528,6 +1528,97 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TDMzak</name>
+    <message>
+        <source>Zakázka je již ukončena, nelze změnit!</source>
+        <translation>The job is already finished and cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Číslo zakázky %1 mezitím dostala jiná zakázka. Zakázka dostane číslo %2.</source>
+        <translation>Job number %1 was given to another job meanwhile. The job gets number %2.</translation>
+    </message>
+    <message>
+        <source>Změna kontroly zakázky ze dne </source>
+        <translation>Job check changed from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Kontrola zakázky dne </source>
+        <translation>Job check on </translation>
+    </message>
+    <message>
+        <source>Kontrolovat : </source>
+        <translation>To check : </translation>
+    </message>
+    <message>
+        <source>Doplňte co se má kontrolovat.</source>
+        <translation>Fill in what is to be checked.</translation>
+    </message>
+    <message>
+        <source>Tlačítkem přidejte text do poznámky zakázky</source>
+        <translation>Add the text to the job note with the button</translation>
+    </message>
+    <message>
+        <source>Rozdílný druh údržby v operaci a výkazu!</source>
+        <translation>The maintenance kind differs between the operation and the work report!</translation>
+    </message>
+    <message>
+        <source>Druh údržby </source>
+        <translation>Maintenance kind </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Druh údržby není typu Zakazka!</source>
+        <translation>The maintenance kind is not of the type Zakazka!</translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen. Nelze zaplánovat!</source>
+        <translation>Machine not found. Cannot be planned!</translation>
+    </message>
+    <message>
+        <source>Zakazka úspěšně zařazena do plánu!</source>
+        <translation>The job was included in the plan!</translation>
+    </message>
+    <message>
+        <source>Provedena změna plánu!</source>
+        <translation>The plan has been changed!</translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen. Nelze odstranit!</source>
+        <translation>Machine not found. Cannot be removed!</translation>
+    </message>
+    <message>
+        <source>Zakázka z plánu odstraněna!</source>
+        <translation>The job was removed from the plan!</translation>
+    </message>
+    <message>
+        <source>běžná výroba</source>
+        <translation>normal production</translation>
+    </message>
+    <message>
+        <source>Kód Operace není v číselníku.</source>
+        <translation>The operation code is not in the code list.</translation>
+    </message>
+    <message>
+        <source>Denní kapacita</source>
+        <translation>Daily capacity</translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Je již zapsaná údržba. Nelze odstranit!</source>
+        <translation>Maintenance is already recorded. Cannot be deleted!</translation>
+    </message>
+</context>
+<context>
     <name>TRxnxLoginForm</name>
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="26"/>

@@ -16,6 +16,7 @@ struct ShellValues
     QString PocetMatCis;            // catalogue rows after a material delete
     int AktRadaObj = 0;             // the order series chosen in the series picker
     QString AktStrediskoRadyObj;    // and its cost centre
+    int AktRadaZak = 0;             // the job series chosen last (series picker, templates)
     bool PozadHEditZKodu = false;   // a screen edits a request header itself
 };
 
