@@ -210,13 +210,6 @@ void BM_VydejkaPriZapisuUdr(benchmark::State &state)
         state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
 }
 
-std::string keyEquals(const QString &table, const QString &index, int position)
-{
-    const schema::IndexDef *def = schema::findTable(table)->index(index);
-    return "= ? COLLATE "
-        + db::collationName(def->fields[size_t(position)].collation).toStdString();
-}
-
 // The same by hand: the header, per material row its stock price read and its
 // document row written, the rows taking the document, the cost summed and the
 // record written, in one transaction.
@@ -228,12 +221,12 @@ void BM_VydejkaPriZapisuUdr_Raw(benchmark::State &state)
         "INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"Sklad\") VALUES (1, 'V', '01')");
     sqlite3_stmt *material = bench.raw->prepare(
         "SELECT \"row_seq\", \"KodMat\", \"Mnozstvi\" FROM \"UdrzbyMat\" WHERE \"IDstroje\" "
-        + keyEquals(u"UdrzbyMat"_s, u"byDefault"_s, 0)
+        + bench::keyEquals(u"UdrzbyMat"_s, u"byDefault"_s, 0)
         + " AND \"ProfPC\" = 1 AND \"CisVyd\" IS NULL");
     sqlite3_stmt *price = bench.raw->prepare(
         "SELECT \"Cena\" FROM \"SkladStav\" WHERE \"KodMat\" "
-        + keyEquals(u"SkladStav"_s, u"byKodMat"_s, 0) + " AND \"CisSklad\" "
-        + keyEquals(u"SkladStav"_s, u"byKodMat"_s, 1));
+        + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 0) + " AND \"CisSklad\" "
+        + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 1));
     sqlite3_stmt *row = bench.raw->prepare(
         "INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", \"Por\", \"KodPol\", \"Vydej\", "
         "\"CenaMJ\", \"Prijem\", \"Prevod\", \"FakCena\") VALUES (1, 'V', '01', ?, ?, ?, ?, 0, 0, 0)");
@@ -241,7 +234,7 @@ void BM_VydejkaPriZapisuUdr_Raw(benchmark::State &state)
         "UPDATE \"UdrzbyMat\" SET \"CenaMJ\" = ?, \"CisVyd\" = 1 WHERE \"row_seq\" = ?");
     sqlite3_stmt *record = bench.raw->prepare(
         "UPDATE \"Udrzby\" SET \"MatNaklady\" = ? WHERE \"EvidCisloStroje\" "
-        + keyEquals(u"Udrzby"_s, u"byMDplan"_s, 0) + " AND \"ProfPC\" = 1");
+        + bench::keyEquals(u"Udrzby"_s, u"byMDplan"_s, 0) + " AND \"ProfPC\" = 1");
     for (auto _ : state) {
         bench.raw->exec("BEGIN");
         sqlite3_step(header);
