@@ -3,6 +3,7 @@
 #include "core/data/Abort.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
@@ -219,6 +220,26 @@ TEST_P(AutomaticIssueTest, AFirstQuantityIssuesTheRecordsMaterialInOneTransactio
     EXPECT_EQ(scalar(u"SELECT SklDokl FROM Udrzby"_s).toInt(), document);
     EXPECT_EQ(money(u"Udrzby"_s, u"MatNaklady"_s), u"44.0000"_s);
     EXPECT_EQ(dm2->fftUdrzbyMat[u"KodMat"_s].asString(), u"LOZ"_s);
+}
+
+TEST_P(AutomaticIssueTest, TheStoreVariantIssuesOnlyThatStoresRowsAndRowsOfOneMaterialTogether)
+{
+    addMaterial(u"LOZ"_s, {{u"Mnozstvi"_s, 1.0}, {u"Sklad"_s, u"01"_s}, {u"KodModul"_s, u"A"_s}});
+    addMaterial(u"LOZ"_s, {{u"Mnozstvi"_s, 2.0}, {u"Sklad"_s, u"01"_s}, {u"KodModul"_s, u"B"_s}});
+    addMaterial(u"SRB"_s, {{u"Mnozstvi"_s, 4.0}, {u"Sklad"_s, u"03"_s}});
+    shellValues.JeVydejSklad = true;
+    shellValues.VydejSklad = u"01"_s;
+    ASSERT_TRUE(dm2->VyberSklad());
+    {
+        core::db::SaveScope caller(db());
+        EXPECT_TRUE(dm2->VydejkaPriZapisuUdrSklad(u"01"_s));
+        caller.commit();
+    }
+    const int document = scalar(u"SELECT CDokl FROM SklDokH"_s).toInt();
+    EXPECT_EQ(count(u"UdrzbyMat"_s, u"KodMat = 'LOZ' AND CisVyd = ?"_s, {document}), 2);
+    EXPECT_TRUE(stored(u"UdrzbyMat"_s, u"CisVyd"_s, u"KodMat = 'SRB'"_s).isNull());
+    // The cost counts every row at its price; the one not issued has none yet.
+    EXPECT_EQ(money(u"Udrzby"_s, u"MatNaklady"_s), u"36.0000"_s);
 }
 
 TEST_P(AutomaticIssueTest, ACancelledOrImpossibleIssueLeavesTheRowsUnissued)
