@@ -260,6 +260,52 @@ TEST_P(StockModuleTest, DeletingAHeaderDeletesItsRowsTogether)
     EXPECT_FALSE(db().inTransaction());
 }
 
+TEST_P(StockModuleTest, TheSumsQueryAddsTheValuesOfTheCurrentDocumentOnly)
+{
+    const int document = addDocument(u"M"_s, u"01"_s);
+    const int other = addDocument(u"M"_s, u"01"_s);
+    const auto row = [&](int number, int por, double received, double issued, double moved) {
+        insertRow(u"SklDokR"_s, {{u"CDokl"_s, number}, {u"Zn"_s, u"M"_s}, {u"Sklad"_s, u"01"_s},
+                                 {u"Por"_s, por}, {u"KodPol"_s, u"LOZ"_s}, {u"Prijem"_s, received},
+                                 {u"Vydej"_s, issued}, {u"Prevod"_s, moved},
+                                 {u"FakCena"_s, Money::fromString(u"2.5").toSqlValue()},
+                                 {u"CenaMJ"_s, Money::fromWhole(3).toSqlValue()}});
+    };
+    row(document, 1, 4, 2, 1);
+    row(document, 2, 0, 0, 2);
+    row(other, 1, 100, 100, 100);
+    sklad->fftSklDokH.open();
+    ASSERT_TRUE(sklad->fftSklDokH.locate(u"CDokl"_s, {document}));
+    Dataset &sums = sklad->ffqSumFak;
+    sums.open();
+    EXPECT_DOUBLE_EQ(sums[u"SUM(CAST)"_s].asFloat(), 10);
+    EXPECT_DOUBLE_EQ(sums[u"SUM(CAST)_2"_s].asFloat(), 6);
+    EXPECT_DOUBLE_EQ(sums[u"SUM(CAST)_3"_s].asFloat(), 9);
+}
+
+TEST_P(StockModuleTest, ExpiringBatchesAreThoseWhoseReceiptDateFallsWithinTenDays)
+{
+    const int document = addDocument(u"P"_s, u"01"_s);
+    const std::pair<int, const char *> receipts[] = {
+        {1, "05.04.2024"}, {2, "06.04.2024"}, {3, "2024-04-01"}, {4, "1.3.2024"}, {5, "01.03.2024"}};
+    for (const auto &[batch, dim1] : receipts) {
+        const QString material = u"B%1"_s.arg(batch);
+        insertRow(u"SklPrijPol"_s, {{u"Uco"_s, u"202403"_s}, {u"Sklad"_s, u"01"_s},
+                                    {u"KodMat"_s, material}, {u"PrijPC"_s, batch},
+                                    {u"CDoklVznik"_s, document}});
+        insertRow(u"SklDokR"_s, {{u"CDokl"_s, document}, {u"Zn"_s, u"P"_s}, {u"Sklad"_s, u"01"_s},
+                                 {u"Por"_s, batch}, {u"KodPol"_s, material}, {u"PrijPC"_s, batch},
+                                 {u"Dim1"_s, QString::fromUtf8(dim1)}});
+    }
+    core::data::QueryDataset &expiring = sklad->qDulvane;
+    expiring.setParam(u"vUCO"_s, u"202403"_s);
+    expiring.open();
+    QStringList shown;
+    for (expiring.first(); !expiring.eof(); expiring.next())
+        shown.append(expiring[u"KodMat"_s].asString());
+    EXPECT_EQ(shown, (QStringList{u"B1"_s, u"B5"_s}));
+}
+
 TEST_P(StockModuleTest, EveryRateValidOnTheDocumentsDateIsToldAndTheLastOneKept)
 {
     insertRow(u"Kurzy"_s, {{u"Mena"_s, u"EUR"_s}, {u"Od"_s, QDate(2024, 3, 1)},

@@ -171,10 +171,10 @@ void ClosingFields::setUpExpiringBatches()
                  id(u"Zn"_s), id(u"KodPol"_s), id(u"CDokl"_s), id(u"CDoklVznik"_s),
                  id(u"PrijPC"_s), id(u"Uco"_s)));
     expiring.events.onFilterRecord = [this](const Dataset &row) {
-        const QString text = row[u"Dim1"_s].asString();
+        const QString text = row[u"Dim1"_s].asString().trimmed();
         if (text.size() < 3 || text.at(2) != u'.')
             return false;
-        const QDate due = QDate::fromString(text.left(10), u"dd.MM.yyyy"_s);
+        const QDate due = QDate::fromString(text, u"dd.MM.yyyy"_s);
         return due.isValid() && due <= m_dm.context().now().date().addDays(10);
     };
     expiring.setFiltered(true);
