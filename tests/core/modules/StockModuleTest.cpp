@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace core::modules;
@@ -115,6 +116,22 @@ TEST_P(StockModuleTest, AUserSeesExactlyTheStoresOfHisRightsAndAnAdministratorAl
     EXPECT_EQ(storesOf(1), (QStringList{u"01"_s, u"02"_s, u"03"_s}));
     EXPECT_EQ(storesOf(5), (QStringList{u"01"_s, u"03"_s}));
     EXPECT_EQ(storesOf(7), QStringList());
+}
+
+TEST_P(StockModuleTest, AtTheNamedInstallationAPanelWorkerSeesOnlyHisStores)
+{
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(u"velmaris.ini"_s), QSettings::IniFormat};
+    modules->context().registry = &settings;
+    grantStore(u"03"_s, 9);
+    shellValues.PanelKodUIS = 9;
+    EXPECT_EQ(storesOf(1), (QStringList{u"01"_s, u"03"_s}));
+    settings.setValue(u"Stock/PanelWorkerStoresInstallation"_s, u"K1"_s);
+    EXPECT_EQ(storesOf(1), QStringList{u"03"_s});
+    EXPECT_EQ(storesOf(5), QStringList{u"03"_s});
+    shellValues.PanelKodUIS = 0;
+    EXPECT_EQ(storesOf(5), QStringList{u"01"_s});
+    modules->context().registry = nullptr;
 }
 
 TEST_P(StockModuleTest, MovementKindsTakeOnlyTheThreeSignsAndKeepTheStockTakingKinds)
