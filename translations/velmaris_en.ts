@@ -1007,6 +1007,22 @@
 <context>
     <name>TDM2</name>
     <message>
+        <source>Sklad musí být vybrán! Zápis údržby je přerušen.</source>
+        <translation>A store must be chosen! Recording the maintenance is interrupted.</translation>
+    </message>
+    <message>
+        <source>Opravdu snížit množství na výdejce?</source>
+        <translation>Really reduce the quantity on the issue document?</translation>
+    </message>
+    <message>
+        <source>Množství na výdejce nebylo sníženo.</source>
+        <translation>The quantity on the issue document was not reduced.</translation>
+    </message>
+    <message>
+        <source>Nelze změnit, uzavřené období!</source>
+        <translation>Cannot change, the period is closed!</translation>
+    </message>
+    <message>
         <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="58"/>
         <source>Nemáte přiděleno právo : Změna plánu odstávek linek</source>
         <translation>You do not have the right: change of the line shutdown plan</translation>
@@ -1491,6 +1507,58 @@ Save a new number formula in the series.</translation>
 </context>
 <context>
     <name>TDMsklad</name>
+    <message>
+        <source>Akt.kurz </source>
+        <translation>Current rate </translation>
+    </message>
+    <message>
+        <source> pro přepočet je </source>
+        <translation> for conversion is </translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the catalogue.</translation>
+    </message>
+    <message>
+        <source>Vyberte z nabízených možností &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</source>
+        <translation>Choose one of the offered options &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</translation>
+    </message>
+    <message>
+        <source>Nelze! Navázáno na inventuru.</source>
+        <translation>Not possible! Linked to the stock-taking.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je příliš velký.</source>
+        <translation>The file %1 is too large.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>očekávána 4 pole oddělená středníkem</source>
+        <translation>4 fields separated by semicolons expected</translation>
+    </message>
+    <message>
+        <source>číslo hlášení &quot;%1&quot; není celé číslo</source>
+        <translation>the report number &quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>kód materiálu musí mít 1 až 40 znaků</source>
+        <translation>the material code must have 1 to 40 characters</translation>
+    </message>
+    <message>
+        <source>počet &quot;%1&quot; není číslo</source>
+        <translation>the quantity &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>číslo skladu má nejvýše 10 znaků</source>
+        <translation>the store number has 10 characters at most</translation>
+    </message>
     <message>
         <location filename="../src/handheld/stock/TDMsklad.cpp" line="14"/>
         <source>Kód</source>
@@ -9726,6 +9794,25 @@ Save a new number formula in the series.</translation>
     <message>
         <source>PC : </source>
         <translation>No. : </translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmVyberSklad</name>
+    <message>
+        <source>Výběr skladu</source>
+        <translation>Choose a store</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento sklad!</source>
+        <translation>You have no right to this store!</translation>
     </message>
 </context>
 </TS>
