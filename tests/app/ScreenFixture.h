@@ -21,9 +21,10 @@
 
 namespace apptest {
 
-// The program as a user meets it: the code-list tables, an administrator
-// logged in, the data modules of every area and the main window with every
-// registered screen, offscreen on a real database.
+// The program as a user meets it: every table of the schema (copied from a
+// database made once per run), an administrator logged in, the
+// data modules of every area and the main window with every registered screen,
+// offscreen on a real database.
 class ScreenTest : public testsupport::DatabaseTest
 {
 protected:
@@ -38,6 +39,10 @@ protected:
     // Opens a main-menu item as a user does and runs check on the modal
     // screen it shows.
     void openFromMenu(const QString &item, std::function<void(QWidget &)> check);
+    // Opens the register (a non-modal screen) of a main-menu item as a user
+    // does and runs check on it while it shows; the register is closed and
+    // freed afterwards, as the user's closing does.
+    void openRegisterFromMenu(const QString &item, std::function<void(QWidget &)> check);
     template<typename M>
     M &module() const
     {
