@@ -88,8 +88,23 @@ void ScreenTest::SetUp()
     pdf = std::make_unique<reporting::PdfOutput>(
         printState, prompt, [this](const reporting::Report &) { return printFile; });
     prints->setOutput(pdf.get());
-    app::registerScreens(window->shell().screens, *context, [this] { return prints.get(); });
+    app::registerScreens(window->shell(), *context, programServices());
     window->login(1, 1);
+}
+
+app::ProgramServices ScreenTest::programServices()
+{
+    app::ProgramServices services;
+    services.prints = [this] { return prints.get(); };
+    services.installationFile = folder.filePath(u"installation.ini"_s);
+    const auto command = [this](const QString &name) {
+        return [this, name] { commandsRun.append(name); };
+    };
+    services.changePassword = command(u"Zmnahesla2"_s);
+    services.checkForUpdates = command(u"Zjitnnovchverz1"_s);
+    services.lockProgram = command(u"Zamknout"_s);
+    services.unlockProgram = command(u"Odemknout"_s);
+    return services;
 }
 
 void ScreenTest::TearDown()

@@ -2,6 +2,7 @@
 
 #include "DatabaseTest.h"
 
+#include "app/Areas.h"
 #include "app/DataLayer.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
@@ -23,13 +24,17 @@ namespace apptest {
 
 // The program as a user meets it: every table of the schema (copied from a
 // database made once per run), an administrator logged in, the
-// data modules of every area and the main window with every registered screen,
-// offscreen on a real database.
+// data modules of every area and the main window with every screen and command
+// the program registers, offscreen on a real database.
 class ScreenTest : public testsupport::DatabaseTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // What the registration gets from the program; the program's own commands
+    // only note that they ran (commandsRun). A test that watches another
+    // service fills it here.
+    virtual app::ProgramServices programServices();
 
     void insertRow(const QString &table, const QVariantMap &values);
     int count(const QString &table);
@@ -50,6 +55,8 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The program's commands run so far, by menu item.
+    QStringList commandsRun;
     core::FixedClock clock{QDateTime(QDate(2025, 1, 3), QTime(8, 0))};
     core::ScriptedPrompt prompt;
     core::Texts texts;

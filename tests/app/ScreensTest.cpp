@@ -83,6 +83,7 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
             : form.objectName();
     };
     int modals = 0;
+    int registers = 0;
     for (const core::Screen &screen : screens.screens()) {
         SCOPED_TRACE(screen.formName.toStdString());
         if (screen.kind == core::ScreenKind::Command)
@@ -96,6 +97,7 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
                 EXPECT_EQ(shown.parentWidget(), window.get()) << "above the main window";
                 EXPECT_TRUE(shown.isWindow());
             });
+            ++registers;
             continue;
         }
         QString shownName;
@@ -117,8 +119,22 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
         ++modals;
     }
     EXPECT_GT(modals, 0);
+    EXPECT_GT(registers, 0);
     EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
     EXPECT_FALSE(window->shell().state.OtevrenoZMenu);
+}
+
+// The program's own commands of the main menu are registered with the screens.
+TEST_P(ScreensTest, TheProgramCommandsRunFromTheirMenuItems)
+{
+    const QStringList items{u"Zmnahesla2"_s, u"Zjitnnovchverz1"_s, u"Zamknout"_s, u"Odemknout"_s};
+    for (const QString &item : items) {
+        SCOPED_TRACE(item.toStdString());
+        QAction *action = window->menuAction(item);
+        ASSERT_TRUE(action && action->isEnabled());
+        action->trigger();
+    }
+    EXPECT_EQ(commandsRun, items);
 }
 
 TEST_P(ScreensTest, TheMenuAndTheRegistryAgreeBothWays)
@@ -128,8 +144,8 @@ TEST_P(ScreensTest, TheMenuAndTheRegistryAgreeBothWays)
         if (screen.menuItem.isEmpty())
             continue;
         SCOPED_TRACE(screen.menuItem.toStdString());
-        EXPECT_TRUE(shell.menu.find(screen.menuItem) || window->menuAction(screen.menuItem))
-            << "a registered menu item exists in the menu";
+        EXPECT_TRUE(shell.menu.find(screen.menuItem))
+            << "every registered menu item is in the main menu's table";
         ASSERT_TRUE(window->menuAction(screen.menuItem));
         EXPECT_TRUE(window->menuAction(screen.menuItem)->isEnabled());
     }
