@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
@@ -218,6 +219,77 @@ TEST_P(ScreensTest, EveryCodeListInsertsEditsAndDeletesThroughItsNavigator)
     }
     EXPECT_EQ(size_t(prompt.texts().filter(u"Smazat"_s).size()), std::size(cases))
         << prompt.texts().join(u'\n').toStdString();
+}
+
+// A value a user could type into a field of that type; none for a field the
+// database fills.
+QVariant sampleValue(const core::data::Field &field)
+{
+    using Type = core::schema::FieldType;
+    switch (field.type()) {
+    case Type::Boolean:
+        return true;
+    case Type::Byte:
+    case Type::Int8:
+    case Type::Int16:
+    case Type::Word16:
+    case Type::Integer:
+    case Type::Word32:
+        return 7;
+    case Type::Float:
+    case Type::Currency:
+        return 7.5;
+    case Type::Date:
+    case Type::DateTime:
+        return QDate(2025, 1, 3);
+    case Type::Time:
+        return QTime(8, 0);
+    case Type::AutoInc:
+    case Type::Blob:
+    case Type::GraphicBlob:
+        return {};
+    default:
+        return u"K7"_s.left(field.size() > 0 ? field.size() : 2);
+    }
+}
+
+// Every code list made of a column table and a registration line stores and
+// deletes a row from its menu item: a new one is walked here without a test
+// of its own. Lists with a form class of their own have their own tests.
+TEST_P(ScreensTest, EveryPlainCodeListStoresAndDeletesARowFromItsMenuItem)
+{
+    int walked = 0;
+    for (const core::Screen &screen : window->shell().screens.screens()) {
+        if (screen.kind != core::ScreenKind::CodeList || screen.menuItem.isEmpty())
+            continue;
+        SCOPED_TRACE(screen.formName.toStdString());
+        openFromMenu(screen.menuItem, [&](QWidget &shown) {
+            if (shown.metaObject() != &ui::forms::CodeListDialog::staticMetaObject)
+                return;
+            auto &list = static_cast<ui::forms::CodeListDialog &>(shown);
+            auto *rows = dynamic_cast<core::data::TableDataset *>(&list.dataset());
+            ASSERT_TRUE(rows) << "a code list shows a table";
+            const QString table = rows->table().name;
+            const int before = count(table);
+            press(shown, Button::Insert);
+            EXPECT_TRUE(typeInto(*list.grid(), list.keyField(), sampleValue(rows->field(list.keyField()))));
+            for (int i = 0; i < rows->fieldCount(); ++i) {
+                core::data::Field &field = rows->fieldAt(i);
+                if (field.isRequired() && !field.isCalculated() && field.isNull())
+                    field.setValue(sampleValue(field));
+            }
+            press(shown, Button::Post);
+            EXPECT_EQ(rows->state(), core::data::Dataset::State::Browse);
+            EXPECT_EQ(count(table), before + 1);
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+            press(shown, Button::Delete);
+            EXPECT_EQ(count(table), before);
+            ++walked;
+        });
+    }
+    EXPECT_GT(walked, 0);
+    for (const QString &text : prompt.texts())
+        EXPECT_TRUE(text.contains(u"Smazat"_s)) << "only the delete question: " << text.toStdString();
 }
 
 TEST_P(ScreensTest, ADuplicateOrEmptyKeyIsRefusedOnceAndTheRowStaysInEdit)

@@ -16,6 +16,7 @@ class TDMsklad : public data::DataModule
 public:
     explicit TDMsklad(data::DataModules &modules);
 
+    // Code list of units of measure.
     data::TableDataset &nxCisMJ = table(u"nxCisMJ"_s, u"CisMJ"_s);
     // The material category lists, the choices of the catalogue's category fields.
     data::TableDataset &nxKategorie1 = table(u"nxKategorie1"_s, u"Kategorie1"_s);
