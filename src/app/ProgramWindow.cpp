@@ -116,11 +116,6 @@ ProgramWindow::~ProgramWindow()
     m_app.setErrorHandler({});
 }
 
-core::log::VypisLog &ProgramWindow::listing()
-{
-    return m_data.vypis;
-}
-
 void ProgramWindow::setPrintUser(int kodUis)
 {
     m_prints->setUser(kodUis);

@@ -51,9 +51,7 @@ public:
     ~ProgramWindow();
 
     shell::TfrmMain &window() { return m_frmMain; }
-    const core::connection::ConnectionSettings &database() const { return m_database; }
     const QString &alias() const { return m_alias; }
-    core::log::VypisLog &listing();
     core::login::StartupProgramLock &programLock() { return m_programLock; }
     core::session::MessagingSession &messaging() { return *m_messaging; }
     core::session::SessionGuard &guard() { return m_guard; }
