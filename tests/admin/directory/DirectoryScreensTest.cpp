@@ -6,7 +6,6 @@
 #include "admin/directory/LdapSettingsStore.h"
 #include "admin/directory/MoneyTables.h"
 #include "admin/directory/ServiceCode.h"
-#include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/directory/forms/TfrmDomena.h"
 #include "admin/directory/forms/TfrmLDAP.h"
 #include "admin/directory/forms/TfrmPrevodMeny.h"
@@ -41,9 +40,8 @@ protected:
         if (IsSkipped())
             return;
         db().exec(u"INSERT INTO Param (Currency) VALUES ('Sk')"_s);
-        installation = folder.filePath(u"installation.ini"_s);
-        // As the program does: registered before the login enables the menu.
-        registerDirectoryScreens(window->shell(), *context, installation);
+        installation = programServices().installationFile;
+        // The login reads the settings row written here.
         window->login(1, 1);
     }
 

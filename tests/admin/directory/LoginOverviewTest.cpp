@@ -2,7 +2,6 @@
 #include "ScreenFixture.h"
 
 #include "admin/directory/LoginOverview.h"
-#include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/directory/forms/TfrmLogin.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -65,8 +64,7 @@ protected:
         addLogin(1, u"Jana Správcová"_s, at(8, 0), at(9, 30), u"servis"_s);
         addLogin(2, u"Adam Dvořák"_s, at(8, 10), at(8, 11), {});
         addLogin(2, u"Adam Dvořák"_s, at(10, 0), QDateTime(), {});
-        admin::directory::registerDirectoryScreens(window->shell(), *context,
-                                                   folder.filePath(u"installation.ini"_s));
+        // The login reads the settings row written here.
         window->login(1, 1);
     }
 
