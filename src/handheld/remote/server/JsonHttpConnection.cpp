@@ -47,6 +47,8 @@ JsonHttpConnection::JsonHttpConnection(QSslSocket *socket, const JsonHttpServer:
 {
     m_socket->setParent(this);
     m_socket->setReadBufferSize(socketBufferBytes);
+    // Each answer is one write; the device waits for it whole.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(m_socket, &QSslSocket::readyRead, this, &JsonHttpConnection::readAvailable);
     connect(m_socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
     readAvailable();

@@ -1,7 +1,6 @@
 #include "handheld/remote/server/RemoteSessions.h"
 
 #include <QRandomGenerator>
-#include <QThreadPool>
 
 namespace handheld::remote {
 
@@ -82,7 +81,7 @@ void RemoteSessions::close(const QByteArray &token)
 
 void RemoteSessions::retire(std::shared_ptr<RemoteSession> session)
 {
-    QThreadPool::globalInstance()->start([session = std::move(session)]() mutable { session.reset(); });
+    m_retiring.start([session = std::move(session)]() mutable { session.reset(); });
 }
 
 void RemoteSessions::sweep()

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -50,12 +51,15 @@ private:
     void sweep();
     // Ends a session away from the event loop: its thread may still finish a
     // statement that waits on a lock.
-    static void retire(std::shared_ptr<RemoteSession> session);
+    void retire(std::shared_ptr<RemoteSession> session);
     // Ends the least recently used of the sessions that match, beyond the cap.
     void keepAtMost(int cap, const QByteArray &keep,
                     const std::function<bool(const RemoteSession &)> &matches);
 
     Limits m_limits;
+    // Where ended sessions finish; destroyed after the sessions, so nothing
+    // of a session outlives the service.
+    QThreadPool m_retiring;
     QHash<QByteArray, std::shared_ptr<RemoteSession>> m_sessions;
     QTimer m_sweep;
 };

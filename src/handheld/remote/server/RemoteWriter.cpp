@@ -220,12 +220,21 @@ RemoteWriter::Outcome RemoteWriter::run(const QJsonObject &write, core::db::Conn
                                         const UserAccess &access)
 {
     WriteGuard::ruleOf(write);
-    const Statement statement = build(write, connection);
-    WriteGuard::check(write, statement, connection, access);
+    Statement statement = build(write, connection);
+    const core::filter::SqlCondition rows = WriteGuard::check(write, connection, access);
     if (statement.sql.isEmpty())
         return {};
-    if (statement.readBack.isEmpty())
-        return {connection.exec(statement.sql, statement.values).numRowsAffected(), {}};
+    if (statement.readBack.isEmpty()) {
+        if (!rows.sql.isEmpty()) {
+            statement.sql += u" AND ("_s + rows.sql + u')';
+            statement.values += rows.values;
+        }
+        const int touched = connection.exec(statement.sql, statement.values).numRowsAffected();
+        // None touched: no such row, or one that is not his, which is refused.
+        if (touched == 0 && !rows.sql.isEmpty())
+            WriteGuard::requireRows(write, statement, connection, access);
+        return {touched, {}};
+    }
     // The counter is filled by the table's trigger, after the row's own
     // sequence number is known.
     QVariant rowSeq;

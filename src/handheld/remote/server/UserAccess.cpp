@@ -60,6 +60,13 @@ void UserAccess::requireStore(const QString &store) const
         throw RemoteError(u"Nemáte právo na sklad "_s + store);
 }
 
+QStringList UserAccess::stores() const
+{
+    QStringList list(m_stores.cbegin(), m_stores.cend());
+    list.sort();
+    return list;
+}
+
 const core::filter::SqlCondition &UserAccess::machines() const
 {
     if (!m_machineFilterError.isEmpty())

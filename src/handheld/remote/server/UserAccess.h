@@ -35,6 +35,8 @@ public:
     // Every named right of his role (a role without a row has none).
     void requireRights(const QStringList &names) const;
     void requireStore(const QString &store) const;
+    // His stores, sorted.
+    QStringList stores() const;
     // A machine inside his filter; a user who sees every machine passes
     // without a look at the table.
     void requireMachine(core::db::Connection &connection, const QString &evidCislo) const;

@@ -31,6 +31,26 @@ QString textOf(const QJsonValue &value)
     return value.isString() ? value.toString() : value.isDouble() ? value.toVariant().toString() : QString();
 }
 
+// The store and machine columns of the rows an update or delete finds that
+// neither the key holds nor the write replaces (a tool moves from any
+// machine to one of his).
+QStringList rowColumns(const WriteRule &rule, const QJsonObject &write)
+{
+    const QStringList keyNames = write.value(u"key"_s).toString().split(u';', Qt::SkipEmptyParts);
+    QStringList assigned;
+    if (write.value(u"op"_s).toString() == u"update") {
+        for (const QJsonValue &field : write.value(u"fields"_s).toArray())
+            assigned << field.toObject().value(u"name"_s).toString();
+    }
+    QStringList columns;
+    for (const QString &column : rule.stores + rule.machines) {
+        if (!keyNames.contains(column, Qt::CaseInsensitive)
+            && !assigned.contains(column, Qt::CaseInsensitive) && !columns.contains(column))
+            columns << column;
+    }
+    return columns;
+}
+
 } // namespace
 
 const WriteRule &WriteGuard::ruleOf(const QJsonObject &write)
@@ -45,8 +65,9 @@ const WriteRule &WriteGuard::ruleOf(const QJsonObject &write)
     return *rule;
 }
 
-void WriteGuard::check(const QJsonObject &write, const RemoteWriter::Statement &statement,
-                       core::db::Connection &connection, const UserAccess &access)
+core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
+                                             core::db::Connection &connection,
+                                             const UserAccess &access)
 {
     const WriteRule *rule = &ruleOf(write);
     const QString table = write.value(u"table"_s).toString();
@@ -77,37 +98,57 @@ void WriteGuard::check(const QJsonObject &write, const RemoteWriter::Statement &
         }
     }
     if (op == u"insert")
-        return;
+        return {};
 
-    // The rows found: by the key's values, and by a look at the rows for the
-    // store and machine columns the key does not hold and the write does not
-    // replace (a tool moves from any machine to one of his).
-    const QStringList keyNames = key.split(u';', Qt::SkipEmptyParts);
+    // The rows found: by the key's values, and by a condition on the other
+    // columns, so the statement itself touches none of another's rows.
     const QJsonObject keyValues = write.value(u"keyValues"_s).toObject();
-    for (const QString &name : keyNames)
+    for (const QString &name : key.split(u';', Qt::SkipEmptyParts))
         requireNamed(*rule, name, textOf(keyValues.value(name)), connection, access);
-    QStringList assigned;
-    if (op == u"update") {
-        for (const QJsonValue &field : fields)
-            assigned << field.toObject().value(u"name"_s).toString();
+    core::filter::SqlCondition rows;
+    const auto add = [&rows](const QString &sql) {
+        rows.sql += (rows.sql.isEmpty() ? QString() : u" AND "_s) + sql;
+    };
+    for (const QString &column : rowColumns(*rule, write)) {
+        const QString name = connection.dialect().identifier(column);
+        const QString none = u"("_s + name + u" IS NULL OR "_s + name + u" = ''"_s;
+        if (rule->stores.contains(column, Qt::CaseInsensitive)) {
+            const QStringList stores = access.stores();
+            add(none
+                + (stores.isEmpty() ? u")"_s
+                                    : u" OR "_s + name + u" IN ("_s
+                                          + QStringList(stores.size(), u"?"_s).join(u", "_s) + u"))"_s));
+            for (const QString &store : stores)
+                rows.values << store;
+        }
+        if (rule->machines.contains(column, Qt::CaseInsensitive)) {
+            const core::filter::SqlCondition &machines = access.machines();
+            if (machines.sql.isEmpty())
+                continue;
+            add(none + u" OR "_s + name + u" IN (SELECT EvidCislo FROM Stroje WHERE "_s + machines.sql
+                + u"))"_s);
+            rows.values += machines.values;
+        }
     }
-    QStringList others;
-    for (const QString &column : rule->stores + rule->machines) {
-        if (!keyNames.contains(column, Qt::CaseInsensitive)
-            && !assigned.contains(column, Qt::CaseInsensitive) && !others.contains(column))
-            others << column;
-    }
-    if (others.isEmpty())
+    return rows;
+}
+
+void WriteGuard::requireRows(const QJsonObject &write, const RemoteWriter::Statement &statement,
+                             core::db::Connection &connection, const UserAccess &access)
+{
+    const WriteRule &rule = ruleOf(write);
+    const QStringList columns = rowColumns(rule, write);
+    if (columns.isEmpty())
         return;
     QStringList quoted;
-    for (const QString &column : std::as_const(others))
+    for (const QString &column : columns)
         quoted << connection.dialect().identifier(column);
     QSqlQuery rows = connection.exec(u"SELECT "_s + quoted.join(u", "_s) + u" FROM "_s
                                          + statement.table + statement.where,
                                      statement.whereValues);
     while (rows.next()) {
-        for (int i = 0; i < others.size(); ++i)
-            requireNamed(*rule, others.at(i), rows.value(i).toString(), connection, access);
+        for (int i = 0; i < columns.size(); ++i)
+            requireNamed(rule, columns.at(i), rows.value(i).toString(), connection, access);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "handheld/remote/server/RemoteWriter.h"
 #include "handheld/remote/server/WritePolicy.h"
 
+#include "core/filter/SqlCondition.h"
+
 namespace handheld::remote {
 
 class UserAccess;
@@ -18,8 +20,15 @@ public:
     // The policy's rule of the write's table and key list; refuses a table
     // no screen writes before anything else is looked at.
     static const WriteRule &ruleOf(const QJsonObject &write);
-    static void check(const QJsonObject &write, const RemoteWriter::Statement &statement,
-                      core::db::Connection &connection, const UserAccess &access);
+    // Checks the write; for an update or delete also the condition that keeps
+    // it to rows of his stores and machines, where the key does not say.
+    static core::filter::SqlCondition check(const QJsonObject &write,
+                                            core::db::Connection &connection,
+                                            const UserAccess &access);
+    // After an update or delete under that condition touched no row: refuses
+    // when a row its key finds lies outside his rights.
+    static void requireRows(const QJsonObject &write, const RemoteWriter::Statement &statement,
+                            core::db::Connection &connection, const UserAccess &access);
 };
 
 } // namespace handheld::remote
