@@ -234,7 +234,10 @@ protected:
     static constexpr int maxDelayMs = 800;
     QVariantMap serviceSettings() const override
     {
-        return {{u"LoginFreeFailures"_s, 3}, {u"LoginDelayMs"_s, 100}, {u"LoginMaxDelayMs"_s, maxDelayMs}};
+        return {{u"LoginFreeFailures"_s, 3},
+                {u"LoginFreeFailuresPerAddress"_s, 3},
+                {u"LoginDelayMs"_s, 100},
+                {u"LoginMaxDelayMs"_s, maxDelayMs}};
     }
 };
 

@@ -30,14 +30,14 @@ qint64 LoginThrottle::waitMs(const QString &name, const QHostAddress &peer) cons
     return std::max(waitOf(m_names, name.toUpper()), waitOf(m_addresses, peer.toString()));
 }
 
-void LoginThrottle::count(QHash<QString, Count> &counts, const QString &key)
+void LoginThrottle::count(QHash<QString, Count> &counts, const QString &key, int freeFailures)
 {
     forget(counts);
     Count &c = counts[key];
     const qint64 now = m_clock.elapsed();
     ++c.failures;
     c.last = now;
-    const int over = c.failures - m_settings.freeFailures;
+    const int over = c.failures - freeFailures;
     if (over <= 0)
         return;
     // Doubling from the first delay, without overflowing on a long run.
@@ -49,8 +49,8 @@ void LoginThrottle::count(QHash<QString, Count> &counts, const QString &key)
 
 void LoginThrottle::failed(const QString &name, const QHostAddress &peer)
 {
-    count(m_names, name.toUpper());
-    count(m_addresses, peer.toString());
+    count(m_names, name.toUpper(), m_settings.freeFailures);
+    count(m_addresses, peer.toString(), m_settings.freeFailuresPerAddress);
 }
 
 void LoginThrottle::succeeded(const QString &name)

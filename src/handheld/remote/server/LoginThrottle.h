@@ -19,6 +19,8 @@ public:
     struct Settings
     {
         int freeFailures = 5;
+        // An address may be shared by many devices (a proxy, NAT): more free ones.
+        int freeFailuresPerAddress = 20;
         int delayMs = 2000;
         int maxDelayMs = 300000;
     };
@@ -41,7 +43,7 @@ private:
         qint64 until = 0; // may try again from then
         qint64 last = 0;  // the last failure
     };
-    void count(QHash<QString, Count> &counts, const QString &key);
+    void count(QHash<QString, Count> &counts, const QString &key, int freeFailures);
     qint64 waitOf(const QHash<QString, Count> &counts, const QString &key) const;
     // Forgets counts quiet for long, so neither table grows without end.
     void forget(QHash<QString, Count> &counts);

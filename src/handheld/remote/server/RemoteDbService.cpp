@@ -83,7 +83,8 @@ RemoteDbService::RemoteDbService(RemoteDbSettings settings, const core::Clock &c
     , m_sessions({m_settings.idleTransactionMs, m_settings.maxTransactionMs,
                   m_settings.idleConnectionMs, m_settings.maxSessions,
                   m_settings.maxSessionsPerUser, m_settings.maxSessionsPerDevice})
-    , m_throttle({m_settings.loginFreeFailures, m_settings.loginDelayMs, m_settings.loginMaxDelayMs})
+    , m_throttle({m_settings.loginFreeFailures, m_settings.loginFreeFailuresPerAddress,
+                  m_settings.loginDelayMs, m_settings.loginMaxDelayMs})
     // Answers are written when the session's thread is done, so a device
     // waiting on a lock holds up no other.
     , m_server([this](const JsonHttpServer::Request &request,

@@ -36,6 +36,8 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     s.maxSessionsPerDevice =
         settings.value(u"MaxSessionsPerDevice"_s, s.maxSessionsPerDevice).toInt();
     s.loginFreeFailures = settings.value(u"LoginFreeFailures"_s, s.loginFreeFailures).toInt();
+    s.loginFreeFailuresPerAddress =
+        settings.value(u"LoginFreeFailuresPerAddress"_s, s.loginFreeFailuresPerAddress).toInt();
     s.loginDelayMs = settings.value(u"LoginDelayMs"_s, s.loginDelayMs).toInt();
     s.loginMaxDelayMs = settings.value(u"LoginMaxDelayMs"_s, s.loginMaxDelayMs).toInt();
     settings.beginGroup(u"Databases"_s);

@@ -39,6 +39,7 @@ struct RemoteDbSettings
     // Failed logins per name and per address: this many are free, then each
     // waits twice as long as the one before, from loginDelayMs to loginMaxDelayMs.
     int loginFreeFailures = 5;
+    int loginFreeFailuresPerAddress = 20;
     int loginDelayMs = 2000;
     int loginMaxDelayMs = 300000;
     // The databases the service offers, by alias (upper case).
