@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSslSocket>
 #include <QThread>
@@ -215,6 +216,14 @@ TEST_P(SessionCapTest, FiveHundredSessionsNeverExhaustTheDatabasesConnections)
     auto other = openSecond();
     EXPECT_EQ(other->scalar(u"SELECT COUNT(*) FROM CisDPH"_s).toInt(), 1);
     if (GetParam() == core::db::Backend::Postgres) {
+        // psql itself, as an administrator would try.
+        const auto &params = testDatabase().params();
+        QProcess psql;
+        psql.start(u"psql"_s, {u"-h"_s, params.host, u"-p"_s, QString::number(params.port), u"-U"_s,
+                               params.user, u"-d"_s, params.database, u"-tAc"_s, u"SELECT 1"_s});
+        ASSERT_TRUE(psql.waitForFinished(10000));
+        EXPECT_EQ(psql.exitCode(), 0) << psql.readAllStandardError().toStdString();
+        EXPECT_EQ(psql.readAllStandardOutput().trimmed(), "1");
         const int connections =
             db().scalar(u"SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"_s)
                 .toInt();
