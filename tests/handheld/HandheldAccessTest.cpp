@@ -23,9 +23,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using core::services::Money;
 using handheld::remote::RemoteDatabase;
 using handheld::remote::RemoteError;
-using core::services::Money;
 
 namespace {
 
@@ -37,7 +37,10 @@ QJsonObject write(const QString &op, const QString &table, const QString &key,
     QJsonArray list;
     for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
         list.append(QJsonObject{{u"name"_s, it.key()}, {u"value"_s, it.value()}});
-    return {{u"op"_s, op}, {u"table"_s, table}, {u"key"_s, key}, {u"fields"_s, list},
+    return {{u"op"_s, op},
+            {u"table"_s, table},
+            {u"key"_s, key},
+            {u"fields"_s, list},
             {u"keyValues"_s, keyValues}};
 }
 
@@ -55,8 +58,8 @@ protected:
             return;
         handheldtest::seedTools(db());
         core::log::VypisLog log;
-        for (const QString &table : {u"Plan"_s, u"StupneUdrzby"_s, u"PlanPrac"_s, u"Pracovnici"_s,
-                                     u"Udrzby"_s})
+        for (const QString &table :
+             {u"Plan"_s, u"StupneUdrzby"_s, u"PlanPrac"_s, u"Pracovnici"_s, u"Udrzby"_s})
             core::schema::TableDesigner(db(), *core::schema::findTable(table),
                                         core::schema::allTables(), log)
                 .makeTable();
@@ -70,7 +73,8 @@ protected:
         setStock(u"M1"_s, u"S1"_s, 10, Money::fromWhole(3));
         setStock(u"M1"_s, u"S3"_s, 10, Money::fromWhole(3));
         db().exec(u"INSERT INTO SklDokH (CDokl, Zn, Sklad, DrP) VALUES (77, 'P', 'S3', 'PR')"_s);
-        db().exec(u"INSERT INTO SklDokR (CDokl, Zn, Sklad, Por, KodPol) VALUES (77, 'P', 'S3', 1, 'M1')"_s);
+        db().exec(
+            u"INSERT INTO SklDokR (CDokl, Zn, Sklad, Por, KodPol) VALUES (77, 'P', 'S3', 1, 'M1')"_s);
         db().exec(u"INSERT INTO InvHl (PorInv) VALUES (1)"_s);
         for (const QString &store : {u"S1"_s, u"S3"_s})
             db().exec(u"INSERT INTO InvRd (PorInv, Sklad, KodMat) VALUES (1, ?, 'M1')"_s, {store});
@@ -87,8 +91,10 @@ protected:
                       "JeNP, Datum) VALUES (?, 'Stroj', 'Oprava', 1, ?, ?)"_s,
                       {machine, true, QDate(2024, 2, 28)});
         }
-        db().exec(u"INSERT INTO StupneUdrzby (Nazev, Interval, Popis) VALUES ('Mazání', 30, 'x')"_s);
-        db().exec(u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno) VALUES (101, 'Novák', 'Jan')"_s);
+        db().exec(
+            u"INSERT INTO StupneUdrzby (Nazev, Interval, Popis) VALUES ('Mazání', 30, 'x')"_s);
+        db().exec(
+            u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno) VALUES (101, 'Novák', 'Jan')"_s);
         device = loggedIn(u"Novak"_s, u"Heslo1"_s);
     }
 
@@ -118,7 +124,8 @@ protected:
     std::unique_ptr<RemoteDatabase> device;
 };
 
-TEST_P(HandheldAccessTest, WritesBeyondTheUsersScreensRightsStoresAndMachinesAreRefusedWithNothingWritten)
+TEST_P(HandheldAccessTest,
+       WritesBeyondTheUsersScreensRightsStoresAndMachinesAreRefusedWithNothingWritten)
 {
     const auto operatorDevice = loggedIn(u"Operator1"_s, u"Heslo6"_s);
     struct Case
@@ -145,21 +152,28 @@ TEST_P(HandheldAccessTest, WritesBeyondTheUsersScreensRightsStoresAndMachinesAre
                       {{u"CDokl"_s, 1230000000}, {u"Zn"_s, u"P"_s}, {u"Sklad"_s, u"S3"_s}}))},
         {"a transfer into another store", novak,
          writes(write(u"insert"_s, u"SklDokH"_s, u"CDokl"_s,
-                      {{u"CDokl"_s, 1230000000}, {u"Zn"_s, u"M"_s}, {u"Sklad"_s, u"S1"_s},
+                      {{u"CDokl"_s, 1230000000},
+                       {u"Zn"_s, u"M"_s},
+                       {u"Sklad"_s, u"S1"_s},
                        {u"SklKam"_s, u"S3"_s}}))},
         {"another store's document found by its number", novak,
-         writes(write(u"update"_s, u"SklDokH"_s, u"CDokl"_s, {{u"SumCenaMJ"_s, 1}}, {{u"CDokl"_s, 77}}))},
+         writes(write(u"update"_s, u"SklDokH"_s, u"CDokl"_s, {{u"SumCenaMJ"_s, 1}},
+                      {{u"CDokl"_s, 77}}))},
         {"another store's document deleted", novak,
          writes(write(u"delete"_s, u"SklDokH"_s, u"CDokl"_s, {}, {{u"CDokl"_s, 77}}))},
         {"another store's document row deleted", novak,
          writes(write(u"delete"_s, u"SklDokR"_s, rowKey, {},
-                      {{u"CDokl"_s, 77}, {u"Zn"_s, u"P"_s}, {u"Sklad"_s, u"S3"_s}, {u"Por"_s, 1},
+                      {{u"CDokl"_s, 77},
+                       {u"Zn"_s, u"P"_s},
+                       {u"Sklad"_s, u"S3"_s},
+                       {u"Por"_s, 1},
                        {u"KodPol"_s, u"M1"_s}}))},
         {"a count of another store", novak,
          writes(write(u"update"_s, u"InvRd"_s, countKey, {{u"InvStav"_s, 3}},
                       {{u"PorInv"_s, 1}, {u"Sklad"_s, u"S3"_s}, {u"KodMat"_s, u"M1"_s}}))},
         {"the below-minimum mail of another store", novak,
-         query(u"tblMailPodlimit"_s, {{u"Sklad"_s, u"S3"_s}, {u"Subject"_s, u"x"_s}, {u"Body"_s, u"y"_s}})},
+         query(u"tblMailPodlimit"_s,
+               {{u"Sklad"_s, u"S3"_s}, {u"Subject"_s, u"x"_s}, {u"Body"_s, u"y"_s}})},
         // Machines outside his filter.
         {"a machine outside the filter", novak,
          writes(write(u"update"_s, u"Stroje"_s, u"EvidCislo"_s, {{u"Stav"_s, u"Vyroba"_s}},
@@ -180,7 +194,8 @@ TEST_P(HandheldAccessTest, WritesBeyondTheUsersScreensRightsStoresAndMachinesAre
          writes(write(u"update"_s, u"Param"_s, u"AdrKod"_s, {{u"PovolMinusStav"_s, true}},
                       {{u"AdrKod"_s, u"MAIN"_s}}))},
         {"a user's block lifted", novak,
-         writes(write(u"update"_s, u"Uis"_s, u"KODUIS"_s, {{u"Blokace"_s, false}}, {{u"KODUIS"_s, 3}}))},
+         writes(write(u"update"_s, u"Uis"_s, u"KODUIS"_s, {{u"Blokace"_s, false}},
+                      {{u"KODUIS"_s, 3}}))},
         {"a store right", novak,
          writes(write(u"insert"_s, u"SkladRights"_s, u"CisSklad;KodUIS"_s,
                       {{u"CisSklad"_s, u"S3"_s}, {u"KodUIS"_s, 1}}))},
@@ -189,9 +204,11 @@ TEST_P(HandheldAccessTest, WritesBeyondTheUsersScreensRightsStoresAndMachinesAre
                       {{u"KODUIS"_s, 1}}))},
         // Columns and deletes no screen of his writes.
         {"a catalogue name", novak,
-         writes(write(u"update"_s, u"MatCis"_s, u"KodMat"_s, {{u"NazevMat"_s, u"x"_s}}, {{u"KodMat"_s, u"M1"_s}}))},
+         writes(write(u"update"_s, u"MatCis"_s, u"KodMat"_s, {{u"NazevMat"_s, u"x"_s}},
+                      {{u"KodMat"_s, u"M1"_s}}))},
         {"a machine's name", novak,
-         writes(write(u"update"_s, u"Stroje"_s, u"EvidCislo"_s, {{u"Nazev"_s, u"x"_s}}, {{u"EvidCislo"_s, u"A1"_s}}))},
+         writes(write(u"update"_s, u"Stroje"_s, u"EvidCislo"_s, {{u"Nazev"_s, u"x"_s}},
+                      {{u"EvidCislo"_s, u"A1"_s}}))},
         {"a stock-taking count's key", novak,
          writes(write(u"update"_s, u"InvRd"_s, countKey, {{u"KodMat"_s, u"M2"_s}},
                       {{u"PorInv"_s, 1}, {u"Sklad"_s, u"S1"_s}, {u"KodMat"_s, u"M1"_s}}))},
@@ -212,7 +229,8 @@ TEST_P(HandheldAccessTest, WritesBeyondTheUsersScreensRightsStoresAndMachinesAre
         // Forged mail.
         {"a mail row through the writer", novak,
          writes(write(u"insert"_s, u"Mail"_s, u"ID"_s,
-                      {{u"Sender"_s, u"reditel@example.com"_s}, {u"Recipients"_s, u"vsichni@example.com"_s},
+                      {{u"Sender"_s, u"reditel@example.com"_s},
+                       {u"Recipients"_s, u"vsichni@example.com"_s},
                        {u"Subject"_s, u"x"_s}}))},
         {"a mail row under another key", novak,
          writes(write(u"insert"_s, u"Mail"_s, u"Subject"_s, {{u"Subject"_s, u"x"_s}}))},
@@ -225,7 +243,8 @@ TEST_P(HandheldAccessTest, WritesBeyondTheUsersScreensRightsStoresAndMachinesAre
         {"a material photo without the stock right", operatorDevice.get(),
          query(u"tblMaterialFotoEdit"_s, {{u"vKodMat"_s, u"M1"_s}, {u"vFoto"_s, u"AAAA"_s}})},
         {"a mail without the stock right", operatorDevice.get(),
-         query(u"tblMailPodlimit"_s, {{u"Sklad"_s, u"S1"_s}, {u"Subject"_s, u"x"_s}, {u"Body"_s, u"y"_s}})},
+         query(u"tblMailPodlimit"_s,
+               {{u"Sklad"_s, u"S1"_s}, {u"Subject"_s, u"x"_s}, {u"Body"_s, u"y"_s}})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,16 +262,16 @@ TEST_P(HandheldAccessTest, WritesBeyondTheUsersScreensRightsStoresAndMachinesAre
 TEST_P(HandheldAccessTest, ReadsKeyedByAMachineStayInsideTheFilter)
 {
     const QList<std::pair<QString, QString>> statements{
-        {u"tblStrojeFoto"_s, u"EvidCislo"_s},       {u"tblStrojeKod"_s, u"EvidCislo"_s},
-        {u"tblPlanStroje"_s, u"EvidCislo"_s},       {u"tblOsobniPlanStroje"_s, u"EvidCislo"_s},
-        {u"tblVicedenniStroje"_s, u"EvidCislo"_s},  {u"tblPlanPrac2"_s, u"EvidCisloStroje"_s},
+        {u"tblStrojeFoto"_s, u"EvidCislo"_s},      {u"tblStrojeKod"_s, u"EvidCislo"_s},
+        {u"tblPlanStroje"_s, u"EvidCislo"_s},      {u"tblOsobniPlanStroje"_s, u"EvidCislo"_s},
+        {u"tblVicedenniStroje"_s, u"EvidCislo"_s}, {u"tblPlanPrac2"_s, u"EvidCisloStroje"_s},
     };
     for (const auto &[statement, parameter] : statements) {
         SCOPED_TRACE(statement.toStdString());
         const auto rowsOf = [&](const QString &machine) {
-            return device->query(statement, {{parameter, machine},
-                                             {u"DruhUdrzby"_s, u"Mazání"_s},
-                                             {u"PC"_s, 1}})
+            return device
+                ->query(statement,
+                        {{parameter, machine}, {u"DruhUdrzby"_s, u"Mazání"_s}, {u"PC"_s, 1}})
                 .count();
         };
         EXPECT_EQ(rowsOf(u"A1"_s), 1);
@@ -282,7 +301,8 @@ TEST_P(HandheldAccessTest, TheUsersOwnWorkStillGoesThrough)
     EXPECT_EQ(value(u"SELECT CisSkladDokl FROM Param"_s).toInt(), 501);
 
     db().exec(u"UPDATE MatCis SET MinLimit = 5 WHERE KodMat = 'M2'"_s);
-    db().exec(u"UPDATE CisSklad SET Mail = 'sklad@example.com, vedouci@example.com' WHERE Cislo = 'S1'"_s);
+    db().exec(
+        u"UPDATE CisSklad SET Mail = 'sklad@example.com, vedouci@example.com' WHERE Cislo = 'S1'"_s);
     header.zn = u"V"_s;
     header.drP = u"VY"_s;
     row.quantity = 1;
@@ -304,15 +324,18 @@ TEST_P(HandheldAccessTest, TheUsersOwnWorkStillGoesThrough)
     counts.updateTableName = u"InvRd"_s;
     counts.primaryKey = countKey;
     using Kind = handheld::remote::RemoteField::Kind;
-    counts.postUpdate(*device, {{u"PorInv"_s, Kind::Number, 1, 1, false},
-                                {u"Sklad"_s, Kind::Text, u"S1"_s, u"S1"_s, false},
-                                {u"KodMat"_s, Kind::Text, u"M1"_s, u"M1"_s, false},
-                                {u"InvStav"_s, Kind::Number, 7, {}, true}});
+    counts.postUpdate(*device,
+                      {{u"PorInv"_s, Kind::Number, 1, 1, false},
+                       {u"Sklad"_s, Kind::Text, u"S1"_s, u"S1"_s, false},
+                       {u"KodMat"_s, Kind::Text, u"M1"_s, u"M1"_s, false},
+                       {u"InvStav"_s, Kind::Number, 7, {}, true}});
     EXPECT_EQ(value(u"SELECT InvStav FROM InvRd WHERE Sklad = 'S1'"_s).toDouble(), 7);
 
     // A photo of his machine, and the tool connected to it.
-    device->query(u"tblStrojeFotoEdit"_s, {{u"vEvidCislo"_s, u"A1"_s}, {u"vFoto"_s, u"Zm90bw=="_s}});
-    EXPECT_EQ(db().scalar(u"SELECT Foto FROM Stroje WHERE EvidCislo = 'A1'"_s).toByteArray(), "foto");
+    device->query(u"tblStrojeFotoEdit"_s,
+                  {{u"vEvidCislo"_s, u"A1"_s}, {u"vFoto"_s, u"Zm90bw=="_s}});
+    EXPECT_EQ(db().scalar(u"SELECT Foto FROM Stroje WHERE EvidCislo = 'A1'"_s).toByteArray(),
+              "foto");
     handheld::shell::ToolConnection tools(*device, prompt, clock);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_TRUE(tools.connect(u"T1"_s, u"A2"_s, u"Novak"_s)) << prompt.lastText().toStdString();

@@ -37,8 +37,7 @@ void HandheldServiceFixture::SetUp()
         return;
     seedHandheldDatabase(db());
     server = std::make_unique<HandheldServer>(testDatabase().params(), idleTransactionMs(),
-                                              lockWaitMs(), idleConnectionMs(),
-                                              serviceSettings());
+                                              lockWaitMs(), idleConnectionMs(), serviceSettings());
     ASSERT_TRUE(server->start()) << server->log().toStdString();
 }
 

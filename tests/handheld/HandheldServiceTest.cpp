@@ -70,7 +70,8 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
          u"Unknown column Heslo of table Stroje"_s},
         {"table not written by the handheld", [&](RemoteDatabase &d) { d.write(unknownTable); },
          u"Table Uis with key ID is not written by the handheld"_s},
-        {"key list not written by the handheld", [&](RemoteDatabase &d) { d.write(foreignKeyList); },
+        {"key list not written by the handheld",
+         [&](RemoteDatabase &d) { d.write(foreignKeyList); },
          u"Table Mail with key Subject is not written by the handheld"_s},
         {"photo that is not Base64",
          [](RemoteDatabase &d) {
@@ -177,7 +178,8 @@ TEST_P(VanishedSessionTest, AnIdleTransactionIsRolledBackAndItsLocksFreed)
     other->exec(u"UPDATE Stroje SET Stav = ? WHERE EvidCislo = ?"_s, {u"Jinde"_s, u"A1"_s});
     EXPECT_EQ(stateOf(u"A1"_s), u"Jinde"_s);
     // The session itself lives on; its transaction is gone, and the device is told.
-    EXPECT_TRUE(errorOf([&] { vanished->commit(); }).startsWith(u"Transakce byla serverem zrušena"_s));
+    EXPECT_TRUE(
+        errorOf([&] { vanished->commit(); }).startsWith(u"Transakce byla serverem zrušena"_s));
     EXPECT_EQ(stateOf(u"A1"_s), u"Jinde"_s);
 }
 

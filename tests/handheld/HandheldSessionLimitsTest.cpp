@@ -43,18 +43,23 @@ TEST_P(EndedSessionTest, AUserWhoMayNoLongerLogInLosesHisSessionWithTheLoginText
         QString text;
     };
     const QList<Case> cases{
-        {"blocked", u"UPDATE Uis SET Blokace = ? WHERE KODUIS = 1"_s, {true},
+        {"blocked",
+         u"UPDATE Uis SET Blokace = ? WHERE KODUIS = 1"_s,
+         {true},
          u"ZABLOKOVANÝ UŽIVATEL!!!"_s},
-        {"no longer a handheld user", u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = 1"_s, {false},
+        {"no longer a handheld user",
+         u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = 1"_s,
+         {false},
          u"Uživatel není v Velmarisu označen jako \"Handova\"!"_s},
-        {"a new password", u"UPDATE Uis SET HESLO = ? WHERE KODUIS = 1"_s,
-         {core::login::PasswordHash(1000).hash(u"Nove1"_s)}, u"Chybné uživatelské jméno nebo heslo!"_s},
+        {"a new password",
+         u"UPDATE Uis SET HESLO = ? WHERE KODUIS = 1"_s,
+         {core::login::PasswordHash(1000).hash(u"Nove1"_s)},
+         u"Chybné uživatelské jméno nebo heslo!"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         db().exec(u"UPDATE Uis SET Blokace = ?, JeMobi = ? WHERE KODUIS = 1"_s, {false, true});
-        const QString hash =
-            db().scalar(u"SELECT HESLO FROM Uis WHERE KODUIS = 1"_s).toString();
+        const QString hash = db().scalar(u"SELECT HESLO FROM Uis WHERE KODUIS = 1"_s).toString();
         const auto device = loggedIn(u"Novak"_s, u"Heslo1"_s);
         EXPECT_EQ(device->query(u"tblParam"_s).count(), 1);
         db().exec(c.change, c.values);
@@ -62,7 +67,8 @@ TEST_P(EndedSessionTest, AUserWhoMayNoLongerLogInLosesHisSessionWithTheLoginText
         QThread::msleep(400);
         EXPECT_EQ(errorOf([&] { device->query(u"tblParam"_s); }), c.text);
         EXPECT_FALSE(device->hasSession());
-        EXPECT_EQ(errorOf([&] { device->query(u"tblParam"_s); }), u"Session not valid; log in again"_s);
+        EXPECT_EQ(errorOf([&] { device->query(u"tblParam"_s); }),
+                  u"Session not valid; log in again"_s);
         db().exec(u"UPDATE Uis SET HESLO = ? WHERE KODUIS = 1"_s, {hash});
     }
 }
@@ -132,7 +138,8 @@ protected:
     {
         QSslSocket socket;
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.addCaCertificates(QSslCertificate::fromPath(handheldtest::certificate().certificateFile));
+        ssl.addCaCertificates(
+            QSslCertificate::fromPath(handheldtest::certificate().certificateFile));
         socket.setSslConfiguration(ssl);
         socket.connectToHostEncrypted(u"127.0.0.1"_s, server->port(), u"localhost"_s);
         if (!socket.waitForEncrypted(5000))
@@ -164,7 +171,8 @@ TEST_P(RequestSizeTest, ABodyLargerThanTheLimitIsRefusedBeforeItIsRead)
         SCOPED_TRACE(chunked ? "chunked" : "with its length");
         qint64 sent = 0;
         const QByteArray status = sendLogin(300LL * 1024 * 1024, chunked, sent);
-        EXPECT_EQ(status, chunked ? "HTTP/1.1 411 Length Required" : "HTTP/1.1 413 Payload Too Large");
+        EXPECT_EQ(status,
+                  chunked ? "HTTP/1.1 411 Length Required" : "HTTP/1.1 413 Payload Too Large");
         EXPECT_LT(sent, 300LL * 1024 * 1024);
     }
     if (before > 0) {
@@ -219,13 +227,15 @@ TEST_P(SessionCapTest, FiveHundredSessionsNeverExhaustTheDatabasesConnections)
         // psql itself, as an administrator would try.
         const auto &params = testDatabase().params();
         QProcess psql;
-        psql.start(u"psql"_s, {u"-h"_s, params.host, u"-p"_s, QString::number(params.port), u"-U"_s,
-                               params.user, u"-d"_s, params.database, u"-tAc"_s, u"SELECT 1"_s});
+        psql.start(u"psql"_s,
+                   {u"-h"_s, params.host, u"-p"_s, QString::number(params.port), u"-U"_s,
+                    params.user, u"-d"_s, params.database, u"-tAc"_s, u"SELECT 1"_s});
         ASSERT_TRUE(psql.waitForFinished(10000));
         EXPECT_EQ(psql.exitCode(), 0) << psql.readAllStandardError().toStdString();
         EXPECT_EQ(psql.readAllStandardOutput().trimmed(), "1");
         const int connections =
-            db().scalar(u"SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"_s)
+            db().scalar(
+                    u"SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"_s)
                 .toInt();
         EXPECT_LE(connections, cap + 3);
     }
@@ -258,9 +268,8 @@ TEST_P(LoginThrottleTest, WrongPasswordsAreSlowedDownAndTheRightOneWorksAfterThe
     QStringList waits;
     for (int i = 0; i < 50; ++i) {
         QString refusal;
-        const QString error = errorOf([&] {
-            refusal = device->login(u"Novak"_s, u"Heslo%1"_s.arg(i + 2), {}).refused;
-        });
+        const QString error = errorOf(
+            [&] { refusal = device->login(u"Novak"_s, u"Heslo%1"_s.arg(i + 2), {}).refused; });
         if (error.isEmpty()) {
             EXPECT_EQ(refusal, u"wrongNameOrPassword"_s);
             ++wrong;
@@ -273,17 +282,20 @@ TEST_P(LoginThrottleTest, WrongPasswordsAreSlowedDownAndTheRightOneWorksAfterThe
     EXPECT_GE(waits.size(), 25);
     EXPECT_FALSE(device->hasSession());
     ASSERT_FALSE(waits.isEmpty());
-    EXPECT_TRUE(waits.first().startsWith(u"Příliš mnoho neúspěšných přihlášení. Zkuste to znovu za "_s))
+    EXPECT_TRUE(
+        waits.first().startsWith(u"Příliš mnoho neúspěšných přihlášení. Zkuste to znovu za "_s))
         << waits.first().toStdString();
     // The text says nothing of which part was wrong: a name nobody has waits alike.
     const QString unknown = errorOf([&] { device->login(u"Nikdo"_s, u"x"_s, {}); });
-    EXPECT_TRUE(unknown.startsWith(u"Příliš mnoho neúspěšných přihlášení."_s)) << unknown.toStdString();
+    EXPECT_TRUE(unknown.startsWith(u"Příliš mnoho neúspěšných přihlášení."_s))
+        << unknown.toStdString();
     // While it waits, even the right password is not looked at.
     EXPECT_FALSE(errorOf([&] { device->login(u"Novak"_s, u"Heslo1"_s, {}); }).isEmpty());
 
     QThread::msleep(maxDelayMs + 200);
     QString refusal = u"not asked"_s;
-    EXPECT_TRUE(errorOf([&] { refusal = device->login(u"Novak"_s, u"Heslo1"_s, {}).refused; }).isEmpty());
+    EXPECT_TRUE(
+        errorOf([&] { refusal = device->login(u"Novak"_s, u"Heslo1"_s, {}).refused; }).isEmpty());
     EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     EXPECT_EQ(device->query(u"tblParam"_s).count(), 1);
 }

@@ -76,21 +76,20 @@ TEST_P(RecordWriterTest, InsertsWriteTheModifiedFieldsByTheValueRules)
 {
     // An apostrophe in a text, day 0 and a cleared time are no values, "2,5"
     // typed on a comma locale is 2.5, a field not modified is not sent.
-    const auto insert =
-        writer(u"PohNastr"_s, u"EvidCislo;PorPoh"_s, QLocale(QLocale::Czech))
-            .insertWrite({changed(u"EvidCislo"_s, Kind::Text, u"A1"_s),
-                          changed(u"KdoPoh"_s, Kind::Text, u"it's me"_s),
-                          changed(u"DatPoh"_s, Kind::Date, QDate(2024, 3, 1)),
-                          changed(u"MinDatCasPoh"_s, Kind::DateTime, 0),
-                          changed(u"CasPoh"_s, Kind::Time, QTime()),
-                          changed(u"Trvani"_s, Kind::Number, u"2,5"_s),
-                          changed(u"Stav"_s, Kind::Text, u"Vyroba"_s),
-                          kept(u"KodStav"_s, Kind::Text, u"V1"_s)});
+    const auto insert = writer(u"PohNastr"_s, u"EvidCislo;PorPoh"_s, QLocale(QLocale::Czech))
+                            .insertWrite({changed(u"EvidCislo"_s, Kind::Text, u"A1"_s),
+                                          changed(u"KdoPoh"_s, Kind::Text, u"it's me"_s),
+                                          changed(u"DatPoh"_s, Kind::Date, QDate(2024, 3, 1)),
+                                          changed(u"MinDatCasPoh"_s, Kind::DateTime, 0),
+                                          changed(u"CasPoh"_s, Kind::Time, QTime()),
+                                          changed(u"Trvani"_s, Kind::Number, u"2,5"_s),
+                                          changed(u"Stav"_s, Kind::Text, u"Vyroba"_s),
+                                          kept(u"KodStav"_s, Kind::Text, u"V1"_s)});
     ASSERT_TRUE(insert);
     EXPECT_EQ(device->write(*insert), 1) << QJsonDocument(*insert).toJson().toStdString();
-    QSqlQuery row = db().exec(
-        u"SELECT KdoPoh, MinDatCasPoh, CasPoh, Trvani, KodStav, DatPoh FROM PohNastr "
-        "WHERE EvidCislo = 'A1'"_s);
+    QSqlQuery row =
+        db().exec(u"SELECT KdoPoh, MinDatCasPoh, CasPoh, Trvani, KodStav, DatPoh FROM PohNastr "
+                  "WHERE EvidCislo = 'A1'"_s);
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.value(0).toString(), u"it's me"_s);
     EXPECT_TRUE(row.value(1).isNull()) << row.value(1).toString().toStdString();
@@ -104,7 +103,8 @@ TEST_P(RecordWriterTest, UpdatesFindTheRowByItsOldKeyAndSendNothingWithoutAChang
 {
     const RecordWriter rows = writer(u"SklDokR"_s, rowKey);
     const auto keyOf = [](const QVariant &number) {
-        return RemoteRecord{kept(u"CDokl"_s, Kind::Number, number), kept(u"Zn"_s, Kind::Text, u"P"_s),
+        return RemoteRecord{kept(u"CDokl"_s, Kind::Number, number),
+                            kept(u"Zn"_s, Kind::Text, u"P"_s),
                             kept(u"Sklad"_s, Kind::Text, u"S1"_s), kept(u"Por"_s, Kind::Number, 1),
                             kept(u"KodPol"_s, Kind::Text, u"it's"_s)};
     };
@@ -147,8 +147,8 @@ TEST_P(RecordWriterTest, DeletesFindTheRowByDateAndTimeKeys)
     RemoteRecord morning = workRow(day, QTime(7, 30), 1.5);
     for (RemoteField &f : morning)
         f.modified = false;
-    const auto statement =
-        handheld::remote::RemoteWriter::build(writer(u"UdrzbyPrac"_s, workKey).deleteWrite(morning), db());
+    const auto statement = handheld::remote::RemoteWriter::build(
+        writer(u"UdrzbyPrac"_s, workKey).deleteWrite(morning), db());
     EXPECT_TRUE(statement.sql.startsWith(u"DELETE FROM"_s)) << statement.sql.toStdString();
     ASSERT_EQ(statement.values.size(), 7);
     EXPECT_EQ(statement.values.at(5).toDateTime(), day);

@@ -22,8 +22,9 @@ bool BelowMinimumMail::queue(const BelowMinimum &mail, const Settings &settings)
             return false;
         }
     }
-    m_database.query(u"tblMailPodlimit"_s,
-                     {{u"Sklad"_s, mail.sklad}, {u"Subject"_s, mail.subject}, {u"Body"_s, mail.text}});
+    m_database.query(
+        u"tblMailPodlimit"_s,
+        {{u"Sklad"_s, mail.sklad}, {u"Subject"_s, mail.subject}, {u"Body"_s, mail.text}});
     m_prompt.message(tr("Mail na podlimitní množství zapsán do souboru Mail."));
     return true;
 }

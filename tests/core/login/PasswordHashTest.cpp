@@ -82,7 +82,8 @@ TEST(PasswordHash, AHashWithAShortDigestOrTooFewIterationsVerifiesNothing)
     const QStringList parts = stored.split(u'$');
     const QByteArray digest = QByteArray::fromBase64(parts.at(3).toLatin1());
     const auto withDigest = [&](const QByteArray &bytes) {
-        return QStringList{parts.at(0), parts.at(1), parts.at(2), QString::fromLatin1(bytes.toBase64())}
+        return QStringList{parts.at(0), parts.at(1), parts.at(2),
+                           QString::fromLatin1(bytes.toBase64())}
             .join(u'$');
     };
     const auto withIterations = [&](int iterations) {
@@ -101,7 +102,8 @@ TEST(PasswordHash, AHashWithAShortDigestOrTooFewIterationsVerifiesNothing)
         {"a digest one byte short", withDigest(digest.left(31))},
         {"a digest one byte long", withDigest(digest + '\0')},
         {"one iteration", withIterations(1)},
-        {"one iteration fewer than the minimum", withIterations(PasswordHash::minimumIterations - 1)},
+        {"one iteration fewer than the minimum",
+         withIterations(PasswordHash::minimumIterations - 1)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

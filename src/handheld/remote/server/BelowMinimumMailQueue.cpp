@@ -38,7 +38,8 @@ void BelowMinimumMailQueue::queue(const QJsonObject &parameters, const RemoteUse
     access.requireRights({u"mniSklad"_s, u"VystSklDokl"_s});
     access.requireStore(store);
 
-    QString recipients = listOf(connection.scalar(u"SELECT Mail FROM CisSklad WHERE Cislo = ?"_s, {store}));
+    QString recipients =
+        listOf(connection.scalar(u"SELECT Mail FROM CisSklad WHERE Cislo = ?"_s, {store}));
     if (recipients.isEmpty()) {
         QSqlQuery param = connection.exec(u"SELECT PodlimitMail, PodlimitMails FROM Param"_s);
         const int rule = param.next() ? param.value(0).toInt() : 0;

@@ -61,7 +61,8 @@ const QHash<QString, Statement> &statements()
           {{Source::UserCode, {}}}}},
         {u"tblUiStRightFiltry"_s,
          {u"SELECT Cis FROM UiStRightFiltry WHERE KODUIS = ?"_s, {{Source::UserCode, {}}}}},
-        {u"tblUISFiltr"_s, {u"SELECT Popis FROM UISFiltr WHERE Cis = ?"_s, {{Source::Device, u"Cis"_s}}}},
+        {u"tblUISFiltr"_s,
+         {u"SELECT Popis FROM UISFiltr WHERE Cis = ?"_s, {{Source::Device, u"Cis"_s}}}},
         // A scanned material: active ones, whatever the letter case.
         {u"tblMatCisKod"_s,
          {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? "
@@ -232,8 +233,7 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         throw RemoteError(u"Unknown statement %1"_s.arg(name));
     access.requireRights(it->rights);
     if (!it->machine.isEmpty())
-        access.requireMachine(connection,
-                              deviceValue(parameters, it->machine, name).toString());
+        access.requireMachine(connection, deviceValue(parameters, it->machine, name).toString());
     // Column names that are SQL words stand as {Name}, quoted as the backend
     // quotes them; {InMachines:column} keeps a machine column to the user's machines.
     static const QRegularExpression marker(u"\\{(?:InMachines:)?([\\w.]+)\\}"_s);
@@ -242,10 +242,9 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         QString replacement;
         if (match.captured(0).startsWith(u"{InMachines:"_s)) {
             const QString &condition = access.machines().sql;
-            replacement = condition.isEmpty()
-                ? u"1 = 1"_s
-                : match.captured(1) + u" IN (SELECT EvidCislo FROM Stroje WHERE "_s + condition
-                    + u')';
+            replacement = condition.isEmpty() ? u"1 = 1"_s
+                                              : match.captured(1)
+                    + u" IN (SELECT EvidCislo FROM Stroje WHERE "_s + condition + u')';
         } else {
             replacement = connection.dialect().identifier(match.captured(1));
         }

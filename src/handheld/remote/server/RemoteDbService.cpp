@@ -40,7 +40,8 @@ QJsonObject failure(const QString &text)
 }
 
 const QString sessionNotValid = u"Session not valid; log in again"_s;
-const QString tooManySessions = u"Server má právě příliš mnoho přihlášených zařízení. Zkuste to znovu později."_s;
+const QString tooManySessions =
+    u"Server má právě příliš mnoho přihlášených zařízení. Zkuste to znovu později."_s;
 
 QJsonValue jsonOf(const QVariant &value)
 {
@@ -216,7 +217,8 @@ void RemoteDbService::login(const QString &alias, const JsonHttpServer::Request 
     const QString password = request.body.value(u"password"_s).toString();
     const QString deviceToken = request.body.value(u"deviceToken"_s).toString();
     session->post(
-        [this, session, token, alias, name, password, deviceToken](core::db::Connection &connection) {
+        [this, session, token, alias, name, password,
+         deviceToken](core::db::Connection &connection) {
             const RemoteLogin::Outcome outcome =
                 RemoteLogin(m_tokens).check(connection, name, password, deviceToken);
             if (outcome.result != RemoteLogin::Result::Ok)

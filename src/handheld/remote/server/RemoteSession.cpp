@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QObject>
 
-
 using namespace Qt::StringLiterals;
 
 namespace handheld::remote {
@@ -82,8 +81,8 @@ QJsonObject RemoteSession::execute(const Work &work)
         reply = {{u"error"_s, refusal.text()}};
     } catch (const core::db::DbError &error) {
         // The database's own words, with the statement, stay in the server's log.
-        qWarning().noquote() << "remote database: user" << user().kodUis << "-" << error.serverText()
-                             << "-" << error.sql();
+        qWarning().noquote() << "remote database: user" << user().kodUis << "-"
+                             << error.serverText() << "-" << error.sql();
         reply = {{u"error"_s, errorText(error)}};
     } catch (const std::exception &error) {
         // Nothing a request does may end the server for every device.

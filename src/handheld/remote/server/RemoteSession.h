@@ -29,8 +29,8 @@ class RemoteSession
 public:
     using Work = std::function<QJsonObject(core::db::Connection &)>;
 
-    RemoteSession(QByteArray token, QString alias, core::db::ConnectionParams params, int lockWaitMs,
-                  QHostAddress peer = {});
+    RemoteSession(QByteArray token, QString alias, core::db::ConnectionParams params,
+                  int lockWaitMs, QHostAddress peer = {});
     ~RemoteSession();
     RemoteSession(const RemoteSession &) = delete;
     RemoteSession &operator=(const RemoteSession &) = delete;

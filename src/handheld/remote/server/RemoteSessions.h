@@ -35,8 +35,9 @@ public:
 
     // A new session waiting for its login; find() knows it once logged in.
     // Null when the server holds as many sessions as it may.
-    std::shared_ptr<RemoteSession> open(const QString &alias, const core::db::ConnectionParams &params,
-                                        int lockWaitMs, const QHostAddress &peer);
+    std::shared_ptr<RemoteSession> open(const QString &alias,
+                                        const core::db::ConnectionParams &params, int lockWaitMs,
+                                        const QHostAddress &peer);
     // After a login: an older session of the same user on the same device (by
     // the name the device gives, else by its address) is replaced, and past
     // the caps per user and per address the least recently used of them ends.

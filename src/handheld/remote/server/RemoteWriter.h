@@ -26,8 +26,8 @@ public:
         // An insert into a table with a counter field: the statement that
         // reads the new row's number, bound to the row's sequence number.
         QString readBack;
-        QString table;        // quoted
-        QString where;        // " WHERE key = ? AND ...", empty for an insert
+        QString table; // quoted
+        QString where; // " WHERE key = ? AND ...", empty for an insert
         QVariantList whereValues;
     };
     struct Outcome

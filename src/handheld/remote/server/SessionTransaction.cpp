@@ -6,7 +6,6 @@
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace handheld::remote {

@@ -79,10 +79,10 @@ void UserAccess::requireMachine(core::db::Connection &connection, const QString 
     const core::filter::SqlCondition &condition = machines();
     if (condition.sql.isEmpty())
         return;
-    const QVariant inside = connection.scalar(
-        u"SELECT COUNT(*) FROM Stroje WHERE UPPER(EvidCislo) = UPPER(?) AND ("_s + condition.sql
-            + u')',
-        QVariantList{evidCislo} + condition.values);
+    const QVariant inside =
+        connection.scalar(u"SELECT COUNT(*) FROM Stroje WHERE UPPER(EvidCislo) = UPPER(?) AND ("_s
+                              + condition.sql + u')',
+                          QVariantList{evidCislo} + condition.values);
     if (inside.toInt() == 0)
         throw RemoteError(u"Nemáte právo na stroj "_s + evidCislo);
 }

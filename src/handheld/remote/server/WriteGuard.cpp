@@ -28,7 +28,9 @@ void requireNamed(const WriteRule &rule, const QString &column, const QString &v
 
 QString textOf(const QJsonValue &value)
 {
-    return value.isString() ? value.toString() : value.isDouble() ? value.toVariant().toString() : QString();
+    return value.isString() ? value.toString()
+        : value.isDouble()  ? value.toVariant().toString()
+                            : QString();
 }
 
 // The store and machine columns of the rows an update or delete finds that
@@ -117,7 +119,7 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
             add(none
                 + (stores.isEmpty() ? u")"_s
                                     : u" OR "_s + name + u" IN ("_s
-                                          + QStringList(stores.size(), u"?"_s).join(u", "_s) + u"))"_s));
+                           + QStringList(stores.size(), u"?"_s).join(u", "_s) + u"))"_s));
             for (const QString &store : stores)
                 rows.values << store;
         }
@@ -125,8 +127,8 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
             const core::filter::SqlCondition &machines = access.machines();
             if (machines.sql.isEmpty())
                 continue;
-            add(none + u" OR "_s + name + u" IN (SELECT EvidCislo FROM Stroje WHERE "_s + machines.sql
-                + u"))"_s);
+            add(none + u" OR "_s + name + u" IN (SELECT EvidCislo FROM Stroje WHERE "_s
+                + machines.sql + u"))"_s);
             rows.values += machines.values;
         }
     }

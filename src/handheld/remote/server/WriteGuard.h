@@ -22,9 +22,8 @@ public:
     static const WriteRule &ruleOf(const QJsonObject &write);
     // Checks the write; for an update or delete also the condition that keeps
     // it to rows of his stores and machines, where the key does not say.
-    static core::filter::SqlCondition check(const QJsonObject &write,
-                                            core::db::Connection &connection,
-                                            const UserAccess &access);
+    static core::filter::SqlCondition
+    check(const QJsonObject &write, core::db::Connection &connection, const UserAccess &access);
     // After an update or delete under that condition touched no row: refuses
     // when a row its key finds lies outside his rights.
     static void requireRows(const QJsonObject &write, const RemoteWriter::Statement &statement,
