@@ -32,7 +32,8 @@ bool FormEditorOpener::SetFilterFormCaption(QObject *AForm, const QString &vName
     const core::db::Dialect &dialect = m_connection.dialect();
     for (const FormEditorView view : {FormEditorView::Labels, FormEditorView::TabSheets,
                                       FormEditorView::Buttons, FormEditorView::Edits}) {
-        const QString sql = u"SELECT COUNT(*) FROM FormEditor WHERE "_s + ui::kit::formEditorCondition(view, dialect);
+        const QString sql = u"SELECT COUNT(*) FROM FormEditor WHERE "_s
+            + ui::kit::formEditorCondition(view, dialect);
         m_viewCounts.at(std::size_t(view)) = m_connection.scalar(sql, {language, vName}).toInt();
     }
     m_editedForm = AForm;

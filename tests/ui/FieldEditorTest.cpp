@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -52,10 +53,9 @@ public:
     EditorScreen(const FieldCase &c, const QVariant &value)
         : records(u"Records"_s)
     {
-        records.declareField(u"Value"_s, c.type, c.type == FieldType::String
-                                                          || c.type == FieldType::WideString
-                                                      ? 20
-                                                      : 0);
+        records.declareField(u"Value"_s, c.type,
+                             c.type == FieldType::String || c.type == FieldType::WideString ? 20
+                                                                                            : 0);
         records.declareField(u"Next"_s, FieldType::String, 20);
         records.open();
         records.append();
@@ -221,6 +221,45 @@ TEST(FieldEditorTest, AGridCellFollowsTheSameRule)
     QTest::keyClick(cell, Qt::Key_Tab);
     EXPECT_EQ(records.state(), Dataset::State::Browse);
     EXPECT_TRUE(records.field(u"Castka"_s).isNull());
+
+    // Typed, the cell writes; Enter posts the record as it always did.
+    grid.setCurrentIndex(money);
+    grid.edit(money);
+    QTest::keyClicks(QApplication::focusWidget(), u"4,5"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate closes its editor queued
+    EXPECT_EQ(records.state(), Dataset::State::Browse);
+    EXPECT_EQ(records.field(u"Castka"_s).asMoney(), core::services::Money::fromString(u"4.5"_s));
+}
+
+TEST(FieldEditorTest, TheGridsModelCarriesTitlesAndTheScreensColours)
+{
+    core::ScriptedPrompt prompt;
+    core::data::MemDataset records(u"Records"_s);
+    records.declareField(u"Nazev"_s, FieldType::String, 20);
+    records.declareField(u"Stav"_s, FieldType::Integer);
+    records.open();
+    for (int state : {0, 1}) {
+        records.append();
+        records.field(u"Nazev"_s) = u"x"_s;
+        records.field(u"Stav"_s) = state;
+        records.post();
+    }
+    ui::forms::DatasetGrid grid(records, prompt);
+    grid.setColumns({{u"Stav"_s, "Stav stroje", 5}, {u"Nazev"_s, "Název", 10}}, "Test");
+    // By field (the model's column), whatever order the grid shows them in.
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal), u"Stav stroje"_s)
+        << "what a screen reader announces";
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal), u"Název"_s);
+
+    grid.setCellStyle([&](int row, int, int role) -> QVariant {
+        return role == Qt::BackgroundRole && records.valueAt(row, 1).toInt() == 1
+            ? QVariant(QColor(Qt::red))
+            : QVariant();
+    });
+    grid.setDataset(&records); // kept over a new model
+    EXPECT_EQ(grid.model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(grid.model()->index(0, 0).data(Qt::BackgroundRole).isValid());
 }
 
 TEST(FieldEditorTest, AFieldFormCaptionsItsEditorsFromItsTable)

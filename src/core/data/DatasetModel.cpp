@@ -11,8 +11,7 @@ namespace {
 
 bool isNumber(FieldType type)
 {
-    return schema::isIntegerType(type) || type == FieldType::Float
-        || type == FieldType::Currency;
+    return schema::isIntegerType(type) || type == FieldType::Float || type == FieldType::Currency;
 }
 
 } // namespace

@@ -16,10 +16,10 @@ namespace {
 
 // Suffixes the desktop would run rather than show (Windows and Unix alike).
 const QStringList executableSuffixes{
-    u"exe"_s, u"com"_s, u"bat"_s, u"cmd"_s, u"msi"_s, u"msp"_s,  u"scr"_s, u"pif"_s,
-    u"cpl"_s, u"vbs"_s, u"vbe"_s, u"js"_s,  u"jse"_s, u"wsf"_s,  u"wsh"_s, u"ps1"_s,
-    u"hta"_s, u"jar"_s, u"lnk"_s, u"reg"_s, u"sh"_s,  u"bash"_s, u"py"_s,  u"pl"_s,
-    u"rb"_s,  u"run"_s, u"desktop"_s, u"appimage"_s};
+    u"exe"_s,  u"com"_s, u"bat"_s, u"cmd"_s, u"msi"_s, u"msp"_s,     u"scr"_s,
+    u"pif"_s,  u"cpl"_s, u"vbs"_s, u"vbe"_s, u"js"_s,  u"jse"_s,     u"wsf"_s,
+    u"wsh"_s,  u"ps1"_s, u"hta"_s, u"jar"_s, u"lnk"_s, u"reg"_s,     u"sh"_s,
+    u"bash"_s, u"py"_s,  u"pl"_s,  u"rb"_s,  u"run"_s, u"desktop"_s, u"appimage"_s};
 
 } // namespace
 
@@ -60,8 +60,8 @@ QString DocumentStore::store(const QString &sourcePath)
         return {};
     }
     if (!QDir().mkpath(m_folder)) {
-        m_prompt.error(tr("Složku dokumentů %1 nelze vytvořit.")
-                           .arg(QDir::toNativeSeparators(m_folder)));
+        m_prompt.error(
+            tr("Složku dokumentů %1 nelze vytvořit.").arg(QDir::toNativeSeparators(m_folder)));
         return {};
     }
     QString name = source.fileName();
@@ -70,9 +70,9 @@ QString DocumentStore::store(const QString &sourcePath)
         if (QFileInfo(target).canonicalFilePath() == source.canonicalFilePath())
             return name; // already the stored document
         const QString free = freeName(m_folder, name);
-        switch (m_prompt.ask(tr("Dokument %1 už ve složce je.\nPřepsat jej? (Ne: uložit jako %2)")
-                                 .arg(name, free),
-                             Prompt::Buttons::YesNoCancel)) {
+        switch (m_prompt.ask(
+            tr("Dokument %1 už ve složce je.\nPřepsat jej? (Ne: uložit jako %2)").arg(name, free),
+            Prompt::Buttons::YesNoCancel)) {
         case Prompt::Answer::Yes:
             if (!QFile::remove(target)) {
                 m_prompt.error(tr("Dokument %1 nelze přepsat.").arg(name));
@@ -84,9 +84,9 @@ QString DocumentStore::store(const QString &sourcePath)
         }
     }
     if (!QFile::copy(sourcePath, QDir(m_folder).filePath(name))) {
-        m_prompt.error(tr("Soubor %1 nelze zkopírovat do složky dokumentů %2.")
-                           .arg(QDir::toNativeSeparators(sourcePath),
-                                QDir::toNativeSeparators(m_folder)));
+        m_prompt.error(
+            tr("Soubor %1 nelze zkopírovat do složky dokumentů %2.")
+                .arg(QDir::toNativeSeparators(sourcePath), QDir::toNativeSeparators(m_folder)));
         return {};
     }
     return name;

@@ -9,8 +9,7 @@
 namespace handheld::scanning {
 
 MachineScanTarget::MachineScanTarget(ScanLookup &lookup, MachineSelection &selection,
-                                     core::services::DocumentStore &links,
-                                     core::Prompt &prompt)
+                                     core::services::DocumentStore &links, core::Prompt &prompt)
     : m_lookup(lookup)
     , m_selection(selection)
     , m_links(links)

@@ -39,7 +39,10 @@ public:
 
     // Asks where the popup's export writes (a save dialog unless replaced);
     // an empty answer cancels.
-    void setExportFileChooser(std::function<QString()> choose) { m_chooseExportFile = std::move(choose); }
+    void setExportFileChooser(std::function<QString()> choose)
+    {
+        m_chooseExportFile = std::move(choose);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;

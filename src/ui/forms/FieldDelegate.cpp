@@ -37,7 +37,6 @@ int bound(const QVariant &value, int fallback)
         std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-
 bool showsEmptyDate(const QDateTimeEdit *edit)
 {
     return edit->dateTime() == edit->minimumDateTime();

@@ -35,8 +35,9 @@ FieldEditor::FieldEditor(core::data::Field &field, core::Prompt &prompt, QWidget
     for (const auto signal : {&core::data::Dataset::currentChanged,
                               &core::data::Dataset::stateChanged, &core::data::Dataset::resetDone})
         connect(&dataset, signal, this, &FieldEditor::refresh);
+    // A change of the record from elsewhere keeps what the user is typing.
     connect(&dataset, &core::data::Dataset::rowChanged, this, [this](int row) {
-        if (row == m_field.dataset().recNo())
+        if (row == m_field.dataset().recNo() && !m_delegate->isEdited(m_editor))
             refresh();
     });
     refresh();
@@ -113,8 +114,7 @@ bool FieldEditor::commit()
     if (value == m_field.value())
         return true;
     const bool written = kit::writeField(m_field, value, m_prompt);
-    if (!written)
-        refresh();
+    refresh(); // the value as the field's rules left it, or as it was when refused
     return written;
 }
 

@@ -21,7 +21,8 @@ GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
         m_grid.request(&TSMDBGrid::deleteRequested, [this] { m_grid.DeleteData(); });
     });
     m_separatorPrint = addSeparator();
-    print = addAction(tr("Print ..."), this, [this] { m_grid.request(&TSMDBGrid::printRequested, {}); });
+    print = addAction(tr("Print ..."), this,
+                      [this] { m_grid.request(&TSMDBGrid::printRequested, {}); });
     exportData = addAction(tr("Export ..."), this,
                            [this] { m_grid.request(&TSMDBGrid::exportRequested, {}); });
     filter = addAction(tr("Filter ..."), this,
@@ -52,7 +53,8 @@ GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
     restoreLayout =
         addAction(tr("Restore column layout"), this, [this] { m_grid.RestoreLayoutClick(); });
     m_separatorSetup = addSeparator();
-    setup = addAction(tr("Setup..."), this, [this] { m_grid.request(&TSMDBGrid::setupRequested, {}); });
+    setup =
+        addAction(tr("Setup..."), this, [this] { m_grid.request(&TSMDBGrid::setupRequested, {}); });
     gridEditor = addAction(tr("Grid editor"), this, [this] { m_grid.DoEditor(); });
 }
 

@@ -82,8 +82,9 @@ QVariant LookupListModel::data(const QModelIndex &index, int role) const
         return key;
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return m_nameColumn < 0 ? key
-                            : key + u" - "_s + sourceValue(index.row() - 1, m_nameColumn).toString();
+    return m_nameColumn < 0
+        ? key
+        : key + u" - "_s + sourceValue(index.row() - 1, m_nameColumn).toString();
 }
 
 bool LookupListModel::canFetchMore(const QModelIndex &parent) const

@@ -7,7 +7,7 @@ namespace ui::forms {
 // A spin box (QSpinBox or QDoubleSpinBox) that can be empty: an empty field
 // shows no number, and a user who clears the text leaves it empty instead of
 // the box putting the previous number back. Setting a value fills it again.
-template <class SpinBox>
+template<class SpinBox>
 class NullableSpinBox : public SpinBox
 {
 public:

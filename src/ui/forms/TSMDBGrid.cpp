@@ -264,7 +264,8 @@ void TSMDBGrid::applyLayout()
             m_header->moveSection(m_header->visualIndex(logical), visual++);
             const grid::GridColumn &column = m_layout.columns[position];
             // What a screen reader announces: the title shown, not the field.
-            m_model->setHeaderData(logical, Qt::Horizontal, QString(column.title).replace(u'|', u' '));
+            m_model->setHeaderData(logical, Qt::Horizontal,
+                                   QString(column.title).replace(u'|', u' '));
             m_header->setSectionHidden(logical, !column.visible);
             if (column.width > 0)
                 m_header->resizeSection(logical, column.width);

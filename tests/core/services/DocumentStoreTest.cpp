@@ -89,8 +89,9 @@ TEST_F(DocumentStoreTest, OpensFilesThroughTheDesktopAndAsksBeforeAProgram)
     prompt.queueAnswer(Prompt::Answer::Yes);
     EXPECT_TRUE(store.open(u"run.sh"_s));
     EXPECT_EQ(prompt.shown().size(), 2);
-    EXPECT_EQ(opener.files, (QStringList{QDir(store.folder()).filePath(u"návod.pdf"_s),
-                                         QDir(store.folder()).filePath(u"run.sh"_s)}));
+    EXPECT_EQ(opener.files,
+              (QStringList{QDir(store.folder()).filePath(u"návod.pdf"_s),
+                           QDir(store.folder()).filePath(u"run.sh"_s)}));
 
     prompt.clear();
     EXPECT_FALSE(store.open(u"../../etc/passwd"_s)) << "a name never leads out of the folder";
