@@ -299,14 +299,6 @@
     </message>
 </context>
 <context>
-    <name>LinkOpening</name>
-    <message>
-        <location filename="../src/handheld/scanning/LinkOpening.cpp" line="24"/>
-        <source>Odkaz nelze otevřít:</source>
-        <translation>The link cannot be opened:</translation>
-    </message>
-</context>
-<context>
     <name>MachineClassificationImport</name>
     <message>
         <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="25"/>
@@ -7311,6 +7303,58 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="325"/>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
+    </message>
+</context>
+<context>
+    <name>core::services::DocumentStore</name>
+    <message>
+        <location filename="../src/core/services/DocumentStore.cpp" line="59"/>
+        <source>Soubor %1 nebyl nalezen.</source>
+        <translation>The file %1 was not found.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/services/DocumentStore.cpp" line="64"/>
+        <source>Složku dokumentů %1 nelze vytvořit.</source>
+        <translation>The document folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/services/DocumentStore.cpp" line="74"/>
+        <source>Dokument %1 už ve složce je.
+Přepsat jej? (Ne: uložit jako %2)</source>
+        <translation>The document %1 is already in the folder.
+Overwrite it? (No: save as %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/services/DocumentStore.cpp" line="78"/>
+        <source>Dokument %1 nelze přepsat.</source>
+        <translation>The document %1 cannot be overwritten.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/services/DocumentStore.cpp" line="88"/>
+        <source>Soubor %1 nelze zkopírovat do složky dokumentů %2.</source>
+        <translation>The file %1 cannot be copied to the document folder %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/services/DocumentStore.cpp" line="108"/>
+        <source>Dokument %1 neleží ve složce dokumentů.</source>
+        <translation>The document %1 is not in the document folder.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/services/DocumentStore.cpp" line="113"/>
+        <source>Soubor %1 je program nebo skript.
+Opravdu jej spustit?</source>
+        <translation>The file %1 is a program or a script.
+Do you really want to run it?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/services/DocumentStore.cpp" line="123"/>
+        <source>Pro soubor %1 není přiřazen žádný program.</source>
+        <translation>No program is associated with the file %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/services/DocumentStore.cpp" line="135"/>
+        <source>Odkaz nelze otevřít:</source>
+        <translation>The link cannot be opened:</translation>
     </message>
 </context>
 <context>
