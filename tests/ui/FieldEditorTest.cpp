@@ -38,9 +38,9 @@ const FieldCase everyType[] = {
     {"money", FieldType::Currency,
      QVariant::fromValue(core::services::Money::fromString(u"12.50"_s)), true},
     {"yes/no", FieldType::Boolean, true, false},
-    {"date", FieldType::Date, QDate(2025, 3, 14), false},
-    {"time", FieldType::Time, QTime(7, 30), false},
-    {"date and time", FieldType::DateTime, QDateTime(QDate(2025, 3, 14), QTime(7, 30)), false},
+    {"date", FieldType::Date, QDate(2025, 3, 14), true},
+    {"time", FieldType::Time, QTime(7, 30), true},
+    {"date and time", FieldType::DateTime, QDateTime(QDate(2025, 3, 14), QTime(7, 30)), true},
     {"memo", FieldType::Memo, u"řádek\nřádek"_s, true},
     {"picture", FieldType::GraphicBlob, QByteArray(), false},
 };

@@ -1,6 +1,7 @@
 #include "ui/forms/FieldDelegate.h"
 
 #include "core/services/Money.h"
+#include "ui/forms/NullableDateTimeEdit.h"
 #include "ui/forms/NullableSpinBox.h"
 
 #include <QCheckBox>
@@ -37,6 +38,7 @@ int bound(const QVariant &value, int fallback)
         std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// The blank a date or time editor shows for an empty value (its lowest one).
 bool showsEmptyDate(const QDateTimeEdit *edit)
 {
     return edit->dateTime() == edit->minimumDateTime();
@@ -54,8 +56,6 @@ QWidget *FieldDelegate::prepareDateTime(QDateTimeEdit *edit, bool calendar) cons
 {
     edit->setCalendarPopup(calendar);
     edit->setReadOnly(m_spec.readOnly);
-    // An empty value shows as a blank at the lowest value, which is kept for it.
-    edit->setSpecialValueText(QStringLiteral(" "));
     return edit;
 }
 
@@ -87,9 +87,10 @@ QWidget *FieldDelegate::createFieldEditor(QWidget *parent) const
         spin->setReadOnly(m_spec.readOnly);
         return spin;
     }
-    case Kind::Date: return prepareDateTime(new QDateEdit(parent), true);
-    case Kind::Time: return prepareDateTime(new QTimeEdit(parent), false);
-    case Kind::DateTime: return prepareDateTime(new QDateTimeEdit(parent), true);
+    case Kind::Date: return prepareDateTime(new NullableDateTimeEdit<QDateEdit>(parent), true);
+    case Kind::Time: return prepareDateTime(new NullableDateTimeEdit<QTimeEdit>(parent), false);
+    case Kind::DateTime:
+        return prepareDateTime(new NullableDateTimeEdit<QDateTimeEdit>(parent), true);
     case Kind::CheckBox: return new QCheckBox(parent);
     case Kind::Memo: {
         auto *memo = new QPlainTextEdit(parent);
