@@ -194,6 +194,10 @@ TEST(FieldEditorTest, TheLookUpComboReadsItsListWithoutMovingIt)
 
     EXPECT_TRUE(editor.commit());
     EXPECT_EQ(records.state(), Dataset::State::Browse);
+    codes.refresh(); // another screen re-reads the shared list
+    EXPECT_EQ(combo->currentText(), u"C - Name C"_s);
+    EXPECT_TRUE(editor.commit());
+    EXPECT_EQ(records.state(), Dataset::State::Browse);
     combo->setCurrentIndex(0);
     EXPECT_TRUE(editor.commit());
     EXPECT_TRUE(records.field(u"Kod"_s).isNull()) << "the empty item clears the field";

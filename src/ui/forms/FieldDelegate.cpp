@@ -174,7 +174,7 @@ QVariant FieldDelegate::editedValue(const QWidget *editor) const
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     // A picture is not edited here: it stays what was shown.
-    return editor ? editor->property(shownProperty) : QVariant();
+    return editor ? shownValue(editor) : QVariant();
 }
 
 void FieldDelegate::showValue(QWidget *editor, const QVariant &value) const
@@ -183,9 +183,14 @@ void FieldDelegate::showValue(QWidget *editor, const QVariant &value) const
     editor->setProperty(shownProperty, editedValue(editor));
 }
 
+QVariant FieldDelegate::shownValue(const QWidget *editor)
+{
+    return editor->property(shownProperty);
+}
+
 bool FieldDelegate::isEdited(const QWidget *editor) const
 {
-    return editedValue(editor) != editor->property(shownProperty);
+    return editedValue(editor) != shownValue(editor);
 }
 
 QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

@@ -41,6 +41,8 @@ public:
 
 protected:
     virtual void setEditorValue(QWidget *editor, const QVariant &value) const;
+    // What showValue showed last.
+    static QVariant shownValue(const QWidget *editor);
 
 private:
     QWidget *prepareDateTime(QDateTimeEdit *edit, bool calendar) const;

@@ -20,6 +20,9 @@ QWidget *LookupDelegate::createFieldEditor(QWidget *parent) const
 {
     auto *combo = new QComboBox(parent);
     combo->setModel(m_items);
+    // The shared list re-read elsewhere: the combo keeps showing the value.
+    connect(m_items, &QAbstractItemModel::modelReset, combo,
+            [this, combo] { setEditorValue(combo, shownValue(combo)); });
     return combo;
 }
 
