@@ -21,9 +21,9 @@ class FieldDelegate;
 // code list. It shows the current record's value and writes through the
 // dataset only what the user changed, so every rule of the field runs and an
 // editor merely passed through leaves the record alone; a refused value is
-// shown once and the editor shows the field again. Text, numbers, dates and
-// look-ups write when the user leaves them (or presses Enter), check boxes
-// when ticked, a memo when it loses the focus.
+// shown once and the editor shows the field again. Text, numbers and dates
+// write when the user leaves them (or presses Enter), look-ups when an item is
+// chosen, check boxes when ticked, a memo when it loses the focus.
 class FieldEditor : public QWidget
 {
     Q_OBJECT
