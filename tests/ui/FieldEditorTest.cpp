@@ -6,6 +6,7 @@
 #include "ui/forms/FieldForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
@@ -188,6 +189,8 @@ TEST(FieldEditorTest, TheLookUpComboReadsItsListWithoutMovingIt)
     editor.setLookup(codes, u"Kod"_s, u"Nazev"_s);
     auto *combo = qobject_cast<QComboBox *>(editor.editor());
     ASSERT_TRUE(combo);
+    QAbstractItemModelTester tester(combo->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(combo->count(), 4);
     EXPECT_EQ(combo->currentText(), u"C - Name C"_s);
     EXPECT_EQ(codes.field(u"Kod"_s).asString(), u"A"_s) << "the shared list stays on its record";
@@ -201,6 +204,11 @@ TEST(FieldEditorTest, TheLookUpComboReadsItsListWithoutMovingIt)
     combo->setCurrentIndex(0);
     EXPECT_TRUE(editor.commit());
     EXPECT_TRUE(records.field(u"Kod"_s).isNull()) << "the empty item clears the field";
+
+    codes.append(); // a code added elsewhere shows in the open combo
+    codes.field(u"Kod"_s) = u"D"_s;
+    codes.post();
+    EXPECT_EQ(combo->count(), 5);
 }
 
 TEST(FieldEditorTest, AGridCellFollowsTheSameRule)
