@@ -2,6 +2,7 @@
 #include "core/data/MemDataset.h"
 #include "core/services/Money.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -122,7 +124,6 @@ TEST(FieldEditorTest, TypingThenClearingWritesAnEmptyValue)
             QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
             screen.clearByTyping();
             screen.tabAway();
-            EXPECT_EQ(screen.records.state(), Dataset::State::Browse) << "nothing was changed";
             EXPECT_TRUE(screen.records.field(u"Value"_s).isNull());
         }
         EditorScreen screen(c, c.stored);
@@ -156,11 +157,27 @@ TEST(FieldEditorTest, TypedValuesAreWrittenWhenTheEditorIsLeft)
         EditorScreen screen(field, QVariant());
         SCOPED_TRACE(c.keys.toStdString());
         QTest::keyClicks(QApplication::focusWidget(), c.keys);
-        if (c.type == FieldType::Memo) {
-            EXPECT_EQ(screen.records.state(), Dataset::State::Browse) << "not while typing";
-        }
+        EXPECT_EQ(screen.records.state(), Dataset::State::Edit) << "from the first key";
+        EXPECT_TRUE(screen.records.field(u"Value"_s).isNull()) << "written when left";
         screen.tabAway();
         EXPECT_EQ(screen.records.field(u"Value"_s).value(), c.expected);
+    }
+}
+
+TEST(FieldEditorTest, TheNavigatorsPostTakesWhatIsBeingTyped)
+{
+    for (const FieldType type : {FieldType::String, FieldType::Memo}) {
+        const FieldCase field{"typed", type, {}, true};
+        EditorScreen screen(field, QVariant());
+        auto *navigator = new ui::forms::DatasetNavigator(screen.records, screen.prompt,
+                                                          &screen.window);
+        screen.window.layout()->addWidget(navigator);
+        QTest::keyClicks(QApplication::focusWidget(), u"abc"_s);
+        // The navigator's buttons take no focus: the editor is never left.
+        QTest::mouseClick(navigator->button(ui::forms::DatasetNavigator::Button::Post),
+                          Qt::LeftButton);
+        EXPECT_EQ(screen.records.state(), Dataset::State::Browse);
+        EXPECT_EQ(screen.records.field(u"Value"_s).asString(), u"abc"_s);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/forms/FieldEditor.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "ui/forms/FieldDelegate.h"
 #include "ui/forms/LookupDelegate.h"
@@ -32,10 +33,14 @@ FieldEditor::FieldEditor(core::data::Field &field, core::Prompt &prompt, QWidget
     setDelegate(new FieldDelegate(m_spec, this));
 
     core::data::Dataset &dataset = field.dataset();
-    for (const auto signal : {&core::data::Dataset::currentChanged,
-                              &core::data::Dataset::stateChanged, &core::data::Dataset::resetDone})
+    for (const auto signal : {&core::data::Dataset::currentChanged, &core::data::Dataset::resetDone})
         connect(&dataset, signal, this, &FieldEditor::refresh);
-    // A change of the record from elsewhere keeps what the user is typing.
+    // The edit the typing started, or a change of the record from elsewhere,
+    // keeps what the user is typing; a cancel or post shows the field again.
+    connect(&dataset, &core::data::Dataset::stateChanged, this, [this] {
+        if (!m_field.dataset().isEditing() || !m_delegate->isEdited(m_editor))
+            refresh();
+    });
     connect(&dataset, &core::data::Dataset::rowChanged, this, [this](int row) {
         if (row == m_field.dataset().recNo() && !m_delegate->isEdited(m_editor))
             refresh();
@@ -77,6 +82,18 @@ void FieldEditor::connectCommit()
         connect(combo, &QComboBox::activated, this, write);
     else if (qobject_cast<QPlainTextEdit *>(m_editor))
         m_editor->installEventFilter(this);
+
+    // The first change typed puts the record into edit, so the navigator
+    // offers to post or cancel it while the value is still being typed.
+    const auto typed = [this] { startEdit(); };
+    if (auto *dateTime = qobject_cast<QDateTimeEdit *>(m_editor))
+        connect(dateTime, &QDateTimeEdit::dateTimeChanged, this, typed);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(m_editor))
+        connect(memo, &QPlainTextEdit::textChanged, this, typed);
+    else if (auto *line = qobject_cast<QLineEdit *>(m_editor))
+        connect(line, &QLineEdit::textEdited, this, typed);
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(m_editor))
+        connect(spin->findChild<QLineEdit *>(), &QLineEdit::textEdited, this, typed);
 }
 
 bool FieldEditor::eventFilter(QObject *watched, QEvent *event)
@@ -84,6 +101,16 @@ bool FieldEditor::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_editor && event->type() == QEvent::FocusOut && !m_updating)
         commit();
     return QWidget::eventFilter(watched, event);
+}
+
+void FieldEditor::startEdit()
+{
+    core::data::Dataset &dataset = m_field.dataset();
+    if (m_updating || dataset.isEditing() || dataset.recNo() < 0
+        || !m_delegate->isEdited(m_editor))
+        return;
+    if (!core::data::runShowingErrors(&m_prompt, [&] { dataset.edit(); }))
+        refresh();
 }
 
 void FieldEditor::setLookup(core::data::Dataset &list, const QString &keyField,

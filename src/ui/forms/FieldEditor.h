@@ -20,7 +20,8 @@ class FieldDelegate;
 // delegate makes (the one a grid's cells use too), or a look-up combo over a
 // code list. It shows the current record's value and writes through the
 // dataset only what the user changed, so every rule of the field runs and an
-// editor merely passed through leaves the record alone; a refused value is
+// editor merely passed through leaves the record alone (the first key typed
+// puts the record into edit, the value is written as below); a refused value is
 // shown once and the editor shows the field again. Text, numbers and dates
 // write when the user leaves them (or presses Enter), look-ups when an item is
 // chosen, check boxes when ticked, a memo when it loses the focus.
@@ -54,6 +55,8 @@ protected:
 private:
     void setDelegate(FieldDelegate *delegate);
     void connectCommit();
+    // Puts the record into edit when the user changed the editor.
+    void startEdit();
 
     core::data::Field &m_field;
     core::Prompt &m_prompt;
