@@ -72,28 +72,26 @@ void FieldEditor::connectCommit()
         if (!m_updating)
             commit();
     };
-    if (auto *line = qobject_cast<QLineEdit *>(m_editor))
-        connect(line, &QLineEdit::editingFinished, this, write);
-    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(m_editor))
-        connect(spin, &QAbstractSpinBox::editingFinished, this, write);
-    else if (auto *check = qobject_cast<QCheckBox *>(m_editor))
-        connect(check, &QCheckBox::toggled, this, write);
-    else if (auto *combo = qobject_cast<QComboBox *>(m_editor))
-        connect(combo, &QComboBox::activated, this, write);
-    else if (qobject_cast<QPlainTextEdit *>(m_editor))
-        m_editor->installEventFilter(this);
-
     // The first change typed puts the record into edit, so the navigator
     // offers to post or cancel it while the value is still being typed.
     const auto typed = [this] { startEdit(); };
-    if (auto *dateTime = qobject_cast<QDateTimeEdit *>(m_editor))
-        connect(dateTime, &QDateTimeEdit::dateTimeChanged, this, typed);
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(m_editor))
-        connect(memo, &QPlainTextEdit::textChanged, this, typed);
-    else if (auto *line = qobject_cast<QLineEdit *>(m_editor))
+    if (auto *line = qobject_cast<QLineEdit *>(m_editor)) {
+        connect(line, &QLineEdit::editingFinished, this, write);
         connect(line, &QLineEdit::textEdited, this, typed);
-    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(m_editor))
+    } else if (auto *dateTime = qobject_cast<QDateTimeEdit *>(m_editor)) {
+        connect(dateTime, &QAbstractSpinBox::editingFinished, this, write);
+        connect(dateTime, &QDateTimeEdit::dateTimeChanged, this, typed);
+    } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(m_editor)) {
+        connect(spin, &QAbstractSpinBox::editingFinished, this, write);
         connect(spin->findChild<QLineEdit *>(), &QLineEdit::textEdited, this, typed);
+    } else if (auto *check = qobject_cast<QCheckBox *>(m_editor)) {
+        connect(check, &QCheckBox::toggled, this, write);
+    } else if (auto *combo = qobject_cast<QComboBox *>(m_editor)) {
+        connect(combo, &QComboBox::activated, this, write);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(m_editor)) {
+        memo->installEventFilter(this); // writes when the focus leaves
+        connect(memo, &QPlainTextEdit::textChanged, this, typed);
+    }
 }
 
 bool FieldEditor::eventFilter(QObject *watched, QEvent *event)
