@@ -347,7 +347,7 @@ TEST_P(ScreensTest, FromTheMenuADoubleClickNeverClosesAList)
     openFromMenu(u"selnkMJ1"_s, [&](QWidget &screen) {
         auto *grid = shown<ui::forms::DatasetGrid>(screen);
         grid->setCurrentIndex(grid->model()->index(0, grid->columnOf(u"MJ"_s)));
-        grid->onDblClick();
+        Q_EMIT grid->recordDoubleClicked();
         EXPECT_TRUE(screen.isVisible());
         EXPECT_TRUE(window->shell().state.OtevrenoZMenu);
     });
@@ -371,7 +371,7 @@ TEST_P(ScreensTest, APickerStandsOnTheCallersValueAndADoubleClickChoosesTheRow)
         const QModelIndex third =
             picker.grid()->model()->index(2, picker.grid()->columnOf(u"Prior"_s));
         picker.grid()->setCurrentIndex(third);
-        picker.grid()->onDblClick();
+        Q_EMIT picker.grid()->recordDoubleClicked();
     });
     EXPECT_EQ(picker.exec(), QDialog::Accepted);
     EXPECT_EQ(priorities.field(u"Prior"_s).asString(), u"C"_s);
@@ -497,9 +497,9 @@ TEST_P(ScreensTest, AListExportsItsRowsToExcelFromThePopup)
     for (const auto &[key, name] : {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}})
         insertRow(u"CisPrior"_s, {{u"Prior"_s, key}, {u"Nazev"_s, name}});
     openList(u"Priority1"_s, [&](ui::forms::DatasetGrid &grid) {
-        grid.chooseExportFile = [&] { return folder.filePath(u"priority"_s); };
-        ASSERT_TRUE(grid.onExportData);
-        grid.onExportData();
+        grid.setExportFileChooser([&] { return folder.filePath(u"priority"_s); });
+        ASSERT_TRUE(grid.isHandled(&ui::forms::TSMDBGrid::exportRequested));
+        Q_EMIT grid.exportRequested();
     });
     QProcess python;
     python.start(

@@ -207,11 +207,11 @@ TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAc
         ASSERT_EQ(list.recordCount(), 6) << prompt.texts().join(u'|').toStdString();
 
         const auto colours = [&] {
-            QColor background;
-            QColor text;
-            form->dbgUsers()->onGetRowCellParams(form->dbgUsers()->layout().columns[0],
-                                                 list.recNo(), background, text);
-            return background;
+            return form->dbgUsers()
+                ->model()
+                ->index(list.recNo(), 0)
+                .data(Qt::BackgroundRole)
+                .value<QColor>();
         };
         ASSERT_TRUE(list.locate(u"UserName"_s, {u"jnovak"_s}));
         EXPECT_EQ(colours(), QColor(Qt::yellow)) << "already a user";

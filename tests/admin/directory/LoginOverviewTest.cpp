@@ -110,12 +110,9 @@ TEST_P(LoginOverviewTest, EveryUsersLogShowsDurationsAndOpenLoginsInRed)
         }
         EXPECT_EQ(durations, (QStringList{u"90"_s, u"1"_s, QString()}));
         EXPECT_EQ(open, (QList<bool>{false, false, true}));
-        QColor background;
-        QColor text;
-        form->liveGrid()->onGetRowCellParams(form->liveGrid()->layout().columns[0], 2, background,
-                                             text);
-        EXPECT_EQ(background, QColor(Qt::red));
-        EXPECT_EQ(text, QColor(Qt::white));
+        const QModelIndex cell = form->liveGrid()->model()->index(2, 0);
+        EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+        EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
         form->recording()->setChecked(false);
     });
     EXPECT_FALSE(db().scalar(u"SELECT ZapisLogin FROM Param"_s).toBool());
