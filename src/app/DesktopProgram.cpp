@@ -49,6 +49,8 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/CurlFtpLister.h"
+#include "core/services/CurlHttpClient.h"
+#include "core/services/CurlSmtpSender.h"
 #include "core/services/InhibitKeepAwake.h"
 #include "core/services/SystemCritical.h"
 #include "core/services/UpdateCheck.h"
@@ -81,6 +83,7 @@
 #include "shell/forms/TfrmSplash.h"
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/GridContextSource.h"
+#include "ui/widgets/ProcessRunner.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -305,9 +308,17 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
 
     core::services::WaitCursor waitCursor;
     core::log::VypisLog vypis;
+    // What the failure reports' notifications reach beyond the context.
+    core::services::CurlSmtpSender notifySmtp;
+    core::services::CurlHttpClient notifyHttp;
+    core::services::DesktopServicesOpener notifyOpener;
+    ui::widgets::QProcessRunner notifyMailClient;
+    QString userFilesFolder;
+    std::function<bool()> noDeliveryLines;
     std::unique_ptr<DataLayer> data;
     const auto createData = [&] {
         context.modules = nullptr;
+        context.notifications = nullptr;
         data.reset(); // the old user's datasets go before the connection does
         data = std::make_unique<DataLayer>(
             core::data::DataContext{NxDbMain, prompt,
@@ -318,11 +329,17 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         context.modules = &data->modules;
         data->modules.get<core::modules::TDMdiag>().setInstallations(
             core::modules::tdmdiag::DiagnosticsInstallations::read(context.registry));
+        data->createNotifications(
+            context, {notifySmtp, notifyHttp, notifyOpener, notifyMailClient, {}, {},
+                      [&] { return userFilesFolder; },
+                      [&] { return noDeliveryLines && noDeliveryLines(); },
+                      [&vypis](const QString &line) { vypis.append(line); }});
     };
     createData();
 
     shell::TfrmMain frmMain(context);
     frmMain.setStartupMenu(false);
+    noDeliveryLines = [&frmMain] { return frmMain.shell().state.NezapisovatPrijemce; };
     // The lists' filter dialogs share the main window's stored-filter names.
     ui::filters::FilterServices filterServices;
     filterServices.names = &frmMain.shell().storedFilterNames;
@@ -449,6 +466,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         context.prints = nullptr;
         prints.reset();
         context.modules = nullptr;
+        context.notifications = nullptr;
         data.reset(); // the old user's datasets go before the connection does
         if (!connector.CheckDb(options.database))
             context.JeLogin = false;
@@ -581,6 +599,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         const core::startup::StartupOutcome outcome = sequence.run();
         splash.reset();
         applyOutcome(frmMain, outcome);
+        userFilesFolder = outcome.userFilesFolder;
         data->modules.get<core::modules::TDMobj>().setUserFilesFolder(outcome.userFilesFolder);
         if (outcome.end == core::startup::StartupOutcome::End::Terminate) {
             lifecycle.endProgram();
