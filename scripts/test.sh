@@ -88,7 +88,8 @@ mkdir -p "$httpdir/store"
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=localhost" \
   -addext "subjectAltName=DNS:localhost,IP:127.0.0.1" \
   -keyout "$httpdir/key.pem" -out "$httpdir/cert.pem" >/dev/null 2>&1
-https_port=$((smtp_port + 1))
+# Ports below 32768, so the plain one can stand in for a proxy (Param.ProxyPort).
+https_port=31443
 for attempt in $(seq 20); do
   while (exec 3<>"/dev/tcp/127.0.0.1/$https_port") 2>/dev/null; do https_port=$((https_port + 1)); done
   http_port=$((https_port + 1))

@@ -7,7 +7,8 @@ where <mark> is the first label of a "<mark>.localhost" host name or else the
 first segment of the path. Every request is stored there as a numbered file
 (request line, headers, an empty line, the body) and answered with what the
 test wrote into <store>/<mark>/answer: the status on the first line, the body
-after it (without the file: 200 and "OK").
+after it (without the file: 200 and "OK"). A proxy's CONNECT is stored and
+answered the same way; no tunnel is opened.
 
 Once both listen it creates <ready>, so the caller knows the ports are its own.
 
@@ -67,6 +68,7 @@ class Handler(BaseHTTPRequestHandler):
 
     do_GET = handle_any
     do_POST = handle_any
+    do_CONNECT = handle_any  # a proxy's tunnel request is stored too, never opened
 
     def log_message(self, *args):
         pass

@@ -169,9 +169,11 @@ QString ReportMail::attachFolder() const
     if (login.isEmpty() || login == u"."_s || login == u".."_s || login.contains(u'/')
         || login.contains(u'\\'))
         return {};
-    const QString base = m_scope.platform.userFilesFolder
-        ? m_scope.platform.userFilesFolder()
-        : m_scope.context.baseFolder + u"Gridy/"_s;
+    QString base =
+        m_scope.platform.userFilesFolder ? m_scope.platform.userFilesFolder() : QString();
+    // Before the start-up named it, the program's own "Gridy" folder.
+    if (base.isEmpty())
+        base = m_scope.context.baseFolder + u"Gridy/"_s;
     const int language = m_scope.context.texts.language();
     const QString user =
         language == core::Texts::Czech ? login : QString::number(language) + u'/' + login;

@@ -6,6 +6,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/BusyScope.h"
 #include "core/services/DesktopOpener.h"
 #include "failures/notify/Beacon.h"
 #include "failures/notify/PagerFiles.h"
@@ -63,6 +64,7 @@ ReportFilterMatch ReportNotifications::match(bool evaluateToday) const
 ReportMail::Outcome ReportNotifications::OdeslatMailHlaseni(const QString &event,
                                                             const QString &subjectSuffix)
 {
+    const core::services::BusyScope busy(m_context.modules->context().busy);
     const ReportFilterMatch filters = match(true);
     RecipientWalk walk(m_context.connection, filters);
     return ReportMail({m_context, m_platform, m_settings, report()}, walk)
@@ -71,6 +73,7 @@ ReportMail::Outcome ReportNotifications::OdeslatMailHlaseni(const QString &event
 
 void ReportNotifications::ZaslatSMS(const QString &event)
 {
+    const core::services::BusyScope busy(m_context.modules->context().busy);
     const ReportFilterMatch filters = match(false);
     RecipientWalk walk(m_context.connection, filters);
     SmsGateway({m_context, m_platform, m_settings, report()}, walk).ZaslatSMS(event);
@@ -78,6 +81,7 @@ void ReportNotifications::ZaslatSMS(const QString &event)
 
 void ReportNotifications::OdeslatSMTP()
 {
+    const core::services::BusyScope busy(m_context.modules->context().busy);
     SmsByMail({m_context, m_platform, m_settings, report()}).OdeslatSMTP();
 }
 
@@ -94,6 +98,7 @@ void ReportNotifications::switchBeaconOffUnlessOpen()
 
 void ReportNotifications::ZapisPagerSoubor()
 {
+    const core::services::BusyScope busy(m_context.modules->context().busy);
     const ReportFilterMatch filters = match(false);
     RecipientWalk walk(m_context.connection, filters);
     PagerFiles(m_context.connection, m_context.prompt, report(), walk).ZapisPagerSoubor();
@@ -101,6 +106,7 @@ void ReportNotifications::ZapisPagerSoubor()
 
 void ReportNotifications::ZapisPagerSouborZmena(const QString &word, int number)
 {
+    const core::services::BusyScope busy(m_context.modules->context().busy);
     const ReportFilterMatch filters = match(false);
     RecipientWalk walk(m_context.connection, filters);
     PagerFiles(m_context.connection, m_context.prompt, report(), walk)

@@ -383,6 +383,20 @@ TEST_P(MailTest, AFilterOfTodayIsEvaluatedForTheDayOfTheMail)
     EXPECT_EQ(messagesFor(smtpTest->store, mark, 1).size(), 1u);
 }
 
+TEST_P(MailTest, AProducedFileOpensWithItsProgramOrSaysItIsMissing)
+{
+    const QString pdf = folder.filePath(u"hlaseni.pdf"_s);
+    notify().OtevriSoubor(pdf);
+    EXPECT_EQ(prompt.texts(), QStringList{u"Chyba! Soubor neexistuje."_s});
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    prompt.clear();
+    notify().OtevriSoubor(pdf);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(desktop.openedFiles, (QStringList{pdf, pdf}));
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MailTest);
 
 } // namespace

@@ -206,6 +206,35 @@ TEST_P(SmsTest, SmsAsMailReachesTheOthersWhoMayResolveButNeverTheLoggedUser)
     EXPECT_EQ(popis(), u"Teče olej."_s);
 }
 
+TEST_P(SmsTest, TheProxyGetsItsCredentialsOnlyWhenTheSettingsNameAUser)
+{
+    // The server stands in for the proxy: it stores the tunnel request and
+    // opens no tunnel, so the SMS fails.
+    registry->setValue(u"Notifications/SmsGatewayUrl"_s,
+                       u"https://%1.localhost:%2/send"_s.arg(mark).arg(httpTest->httpsPort));
+    createNotifications();
+    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+                 {{u"CisPager"_s, u"01"_s}, {u"Mobil"_s, u"601"_s}});
+    for (const QString &user : {u"proxyuser"_s, u"  "_s}) {
+        SCOPED_TRACE(user.toStdString());
+        db().exec(u"UPDATE Param SET UseProxy = ?, ProxyServer = ?, ProxyPort = ?, "
+                  u"ProxyUsername = ?, ProxyPassword = ?, ProxyBasicAuthentication = ?"_s,
+                  {true, u"127.0.0.1"_s, httpTest->httpPort, user, u"proxy-heslo"_s, true});
+        prompt.clear();
+        report();
+        notify().ZaslatSMS(u"NoveHlas"_s);
+        const QByteArray tunnel = requests().last();
+        EXPECT_TRUE(tunnel.startsWith("CONNECT ")) << tunnel.toStdString();
+        EXPECT_EQ(tunnel.contains(QByteArray("Proxy-Authorization: Basic "
+                                             + QByteArray("proxyuser:proxy-heslo").toBase64())),
+                  user == u"proxyuser"_s);
+        EXPECT_TRUE(prompt.texts().last().startsWith(u"Nepodařilo se odeslat SMS na : 601"_s));
+        for (const QString &text : prompt.texts())
+            EXPECT_FALSE(text.contains(u"proxy-heslo"_s));
+    }
+    EXPECT_FALSE(popis().contains(u"proxy-heslo"_s));
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(SmsTest);
 
 } // namespace
