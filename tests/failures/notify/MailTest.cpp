@@ -242,7 +242,8 @@ TEST_P(MailTest, ARuleWhoseFilterDoesNotSelectTheReportSendsAndWritesNothing)
 
 TEST_P(MailTest, TheLaterOfTwoMatchingRulesChoosesTheLayoutAndAShortSubject)
 {
-    mailSettings(false);
+    // Plain letters for the subject; the state word keeps its own.
+    mailSettings(false, {{u"SMTPbezDiakritiky"_s, true}});
     for (const QString &name : {u"PRVNI"_s, u"DRUHA"_s}) {
         reporting::ReportLayout layout = failures::notify::ReportPdf::builtInLayout();
         reporting::ReportElement label;
@@ -265,7 +266,7 @@ TEST_P(MailTest, TheLaterOfTwoMatchingRulesChoosesTheLayoutAndAShortSubject)
     const std::vector<Eml> mails = messagesFor(smtpTest->store, mark, 1);
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].session, u"tls=yes auth=no"_s);
-    EXPECT_EQ(mails[0].subject, u"L-1 (Únik oleje) POR VYŘÍZENO"_s);
+    EXPECT_EQ(mails[0].subject, u"L-1 (Unik oleje) POR VYŘÍZENO"_s);
     const QString pdf = folder.filePath(u"layout.pdf"_s);
     QFile out(pdf);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
