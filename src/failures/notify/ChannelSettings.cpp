@@ -17,6 +17,16 @@ ChannelSettings ChannelSettings::read(const QSettings &registry)
     settings.beaconHost = text(u"Notifications/BeaconHost"_s);
     settings.helpDeskMailbox = text(u"Notifications/HelpDeskMailbox"_s);
     settings.smtpCaFile = text(u"SMTP/CAFile"_s);
+    const auto codes = [&text](const QString &key) {
+        QStringList result;
+        for (const QString &code : text(key).split(u',', Qt::SkipEmptyParts))
+            result << code.trimmed();
+        return result;
+    };
+    settings.productionLineInstallations = codes(u"Notifications/ProductionLineInstallations"_s);
+    settings.professionInstallations = codes(u"Notifications/ProfessionInstallations"_s);
+    settings.costCentreSubjectInstallations =
+        codes(u"Notifications/CostCentreSubjectInstallations"_s);
     return settings;
 }
 

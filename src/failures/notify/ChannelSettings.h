@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -15,6 +16,10 @@ struct ChannelSettings
     QString beaconHost;      // BeaconHost: empty: no beacon
     QString helpDeskMailbox; // HelpDeskMailbox: the To of help-desk mails
     QString smtpCaFile;      // SMTP/CAFile, as the mail queue reads it
+    // Installation codes (Param.AdrKod) of the mail variants, comma-separated:
+    QStringList productionLineInstallations; // ProductionLineInstallations: "Linka : " line
+    QStringList professionInstallations;     // ProfessionInstallations: "Zodpovědná profese : "
+    QStringList costCentreSubjectInstallations; // CostCentreSubjectInstallations: subject with it
 
     static ChannelSettings read(const QSettings &registry);
 };

@@ -145,6 +145,24 @@ bool ReportMail::ZaslatMailKlient(const QString &event)
     return true;
 }
 
+bool ReportMail::installation(const QStringList &codes) const
+{
+    if (codes.isEmpty())
+        return false;
+    return codes.contains(
+        core::schema::ParamRow(m_scope.context.connection).value(u"AdrKod"_s).toString().trimmed());
+}
+
+QString ReportMail::codeName(const QString &table, const QString &keyField,
+                             const QString &code) const
+{
+    if (code.isEmpty())
+        return {};
+    return m_scope.context.connection
+        .scalar(u"SELECT Nazev FROM %1 WHERE %2 = ?"_s.arg(table, keyField), {code})
+        .toString();
+}
+
 QString ReportMail::body() const
 {
     const core::data::Dataset &r = m_scope.report;
@@ -153,13 +171,36 @@ QString ReportMail::body() const
             + r[u"ZkratkaHlas"_s].asString() + u") "_s;
     lines << tr("Stroj č. : ", "IDS_179") + r[u"EvidCislo"_s].asString() + u" - "_s
             + r[u"NazevLookUp"_s].asString();
+    if (installation(m_scope.settings.productionLineInstallations)) {
+        const QString line = r[u"Typ3"_s].asString();
+        lines << u"Linka : "_s + line + u" - "_s + codeName(u"Typ3"_s, u"Typ3"_s, line);
+    }
     lines << tr("TypHlášení : ", "IDS_180") + r[u"TypHlas"_s].asString() + u" - "_s
             + r[u"NazevTypHlasLookUp"_s].asString();
     lines << tr("Umístění : ", "IDS_181") + r[u"Umisteni"_s].asString();
     lines << tr("Nahlásil : ", "IDS_182") + r[u"KdoFullLookUp"_s].asString() + u" ("_s
             + r[u"Kdy"_s].value().toDateTime().toString(u"dd.MM.yyyy hh:mm:ss"_s) + u") "_s;
-    lines << QString() << r[u"Popis"_s].asString();
+    if (installation(m_scope.settings.professionInstallations)) {
+        const QString profession = r[u"RozbTyp1"_s].asString();
+        lines << u"Zodpovědná profese : "_s + profession + u" - "_s
+                + codeName(u"RozbTyp1"_s, u"Typ"_s, profession)
+              << QString() << u"Popis :"_s;
+    } else {
+        lines << QString();
+    }
+    lines << r[u"Popis"_s].asString();
     return lines.join(lfcr);
+}
+
+QString ReportMail::numberedSubject() const
+{
+    const core::data::Dataset &r = m_scope.report;
+    if (installation(m_scope.settings.costCentreSubjectInstallations))
+        return u"QVX č.hlášení "_s + r[u"PorHlas"_s].asString() + u" - "_s
+            + r[u"EvidCislo"_s].asString() + u" - "_s + r[u"NaklStredisko"_s].asString() + u" ("_s
+            + r[u"ZkratkaHlas"_s].asString() + u")"_s;
+    return tr("QVX č.hlášení ", "IDS_178") + r[u"PorHlas"_s].asString() + u" ("_s
+        + r[u"ZkratkaHlas"_s].asString() + u")"_s;
 }
 
 QString ReportMail::attachFolder() const
@@ -235,16 +276,18 @@ ReportMail::Outcome ReportMail::sendSmtp(const QString &pdf, const QString &subj
     const shell::jobs::MailSettings mail =
         *shell::jobs::MailSettings::read(m_scope.context.connection, m_scope.settings.smtpCaFile);
     const core::data::Dataset &r = m_scope.report;
-    QString subject = shortSubject ? r[u"EvidCislo"_s].asString() + u" ("_s
-            + r[u"ZkratkaHlas"_s].asString() + u") "_s + r[u"TypHlas"_s].asString()
-                                   : tr("QVX č.hlášení ", "IDS_178") + r[u"PorHlas"_s].asString()
-            + u" ("_s + r[u"ZkratkaHlas"_s].asString() + u")"_s;
+    QString subject = shortSubject
+        ? QString(r[u"EvidCislo"_s].asString() + u" ("_s + r[u"ZkratkaHlas"_s].asString() + u") "_s
+                  + r[u"TypHlas"_s].asString())
+        : numberedSubject();
     QString text = body;
     if (mail.withoutDiacritics) {
         subject = shell::BezDiakritiky(subject);
         text = shell::BezDiakritiky(text);
     }
-    IdMessage1.subject = subject + subjectSuffix;
+    // The cost-centre form of the subject takes no state word.
+    const bool costCentre = installation(m_scope.settings.costCentreSubjectInstallations);
+    IdMessage1.subject = subject + (costCentre ? QString() : subjectSuffix);
     IdMessage1.body = text;
     IdMessage1.from = mail.from;
     IdMessage1.sender = mail.from;
@@ -291,9 +334,7 @@ ReportMail::Outcome ReportMail::sendSmtp(const QString &pdf, const QString &subj
 ReportMail::Outcome ReportMail::sendToClient(const QString &pdf, bool attach, int type,
                                              const QString &body)
 {
-    const QString subject = tr("QVX č.hlášení ", "IDS_178")
-        + m_scope.report[u"PorHlas"_s].asString() + u" ("_s
-        + m_scope.report[u"ZkratkaHlas"_s].asString() + u")"_s;
+    const QString subject = numberedSubject();
     if (type == 1) {
         ui::widgets::TMAPIMail MAPIMail1(m_scope.platform.mailClient);
         MAPIMail1.Recipients = clientRecipients;

@@ -54,6 +54,11 @@ public:
 
 private:
     void deliveryLine(const QString &text);
+    bool installation(const QStringList &codes) const;
+    // The subject with the report number, in the installation's form.
+    QString numberedSubject() const;
+    // The name of a code in a code list; empty for an empty code.
+    QString codeName(const QString &table, const QString &keyField, const QString &code) const;
     Outcome sendSmtp(const QString &pdf, const QString &subjectSuffix, bool attach,
                      const QString &text);
     Outcome sendToClient(const QString &pdf, bool attach, int type, const QString &text);

@@ -277,6 +277,34 @@ TEST_P(MailTest, TheLaterOfTwoMatchingRulesChoosesTheLayoutAndAShortSubject)
     EXPECT_FALSE(words.contains(u"Šablona PRVNI"_s));
 }
 
+TEST_P(MailTest, InstallationsAddTheLineAndTheProfessionAndNameTheCostCentre)
+{
+    for (const char *variant : {"ProductionLineInstallations", "ProfessionInstallations",
+                                "CostCentreSubjectInstallations"})
+        registry->setValue(u"Notifications/"_s + QLatin1StringView(variant), u"Y, X"_s);
+    createNotifications();
+    mailSettings(true);
+    insertRow(u"Typ3"_s, {{u"Typ3"_s, u"A1"_s}, {u"Nazev"_s, u"Linka lisů"_s}});
+    insertRow(u"RozbTyp1"_s, {{u"Typ"_s, u"ELE"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    db().exec(u"UPDATE Hlaseni SET Typ3 = ?, RozbTyp1 = ?, NaklStredisko = ?"_s,
+              {u"A1"_s, u"ELE"_s, u"NS7"_s});
+    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+                 {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"a"_s)}});
+    report();
+    EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s, u" PŘEVZATO"_s), Outcome::Sent);
+    const std::vector<Eml> mails = messagesFor(smtpTest->store, mark, 1);
+    ASSERT_EQ(mails.size(), 1u);
+    // The cost-centre subject takes no state word.
+    EXPECT_EQ(mails[0].subject, u"QVX č.hlášení %1 - L-1 - NS7 (Únik oleje)"_s.arg(reportNumber));
+    // The line breaks as the text has them, whatever the wire made of them.
+    const QString text = QString(mails[0].text).remove(u'\r');
+    EXPECT_TRUE(text.contains(u"Stroj č. : L-1 - Lis hydraulický\nLinka : A1 - Linka lisů\n"
+                              u"TypHlášení : POR - Porucha\n"_s))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u") \nZodpovědná profese : ELE - Elektro\n\nPopis :\nTeče olej."_s))
+        << text.toStdString();
+}
+
 TEST_P(MailTest, AnUnreachableServerIsWrittenIntoTheReportEvenWithoutDeliveryLines)
 {
     mailSettings(false, {{u"SMTPport"_s, 1}});

@@ -55,7 +55,7 @@ void NotifyTest::SetUp()
           u"NaklStrediska"_s,   u"Pracovnici"_s,   u"RozbTyp2"_s,   u"CisTeam"_s,
           u"MatCis"_s,          u"FiltrPager"_s,   u"SznPager"_s,   u"FiltrDenikDg"_s,
           u"UISposition"_s,     u"UISgroupH"_s,    u"UISgroupR"_s,  u"Mail"_s,
-          u"Eparam"_s,          u"Moduly"_s}) {
+          u"Eparam"_s,          u"Moduly"_s,       u"Typ3"_s,       u"RozbTyp1"_s}) {
         const core::schema::TableDef *def = core::schema::findTable(name);
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();
