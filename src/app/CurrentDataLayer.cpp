@@ -24,6 +24,7 @@ CurrentDataLayer::~CurrentDataLayer()
 void CurrentDataLayer::drop()
 {
     m_context.modules = nullptr;
+    m_context.notifications = nullptr;
     m_layer.reset();
 }
 
@@ -41,6 +42,11 @@ void CurrentDataLayer::build()
     m_layer->modules.get<core::modules::TDMdiag>().setInstallations(
         core::modules::tdmdiag::DiagnosticsInstallations::read(c.registry));
     m_layer->modules.get<core::modules::TDM2>().setStorePicker(&m_storePicker);
+    m_layer->createNotifications(
+        c, {m_notifySmtp, m_notifyHttp, m_notifyOpener, m_notifyMailClient, {}, {},
+            [this] { return userFilesFolder; },
+            [this] { return noDeliveryLines && noDeliveryLines(); },
+            [this](const QString &line) { vypis.append(line); }});
 }
 
 } // namespace app

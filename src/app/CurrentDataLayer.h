@@ -2,8 +2,16 @@
 
 #include "app/DataLayer.h"
 #include "core/log/VypisLog.h"
+#include "core/services/CurlHttpClient.h"
+#include "core/services/CurlSmtpSender.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "core/services/forms/WaitCursor.h"
 #include "stock/forms/StorePickerDialog.h"
+#include "ui/widgets/ProcessRunner.h"
+
+#include <QString>
+
+#include <functional>
 
 #include <memory>
 
@@ -35,11 +43,20 @@ public:
 
     core::services::WaitCursor waitCursor;
     core::log::VypisLog vypis;
+    // The user's own files folder, known once the start-up has run.
+    QString userFilesFolder;
+    // Whether the main window asks that delivery lines stay out of reports.
+    std::function<bool()> noDeliveryLines;
 
 private:
     core::AppContext &m_context;
     // Asked by TDM2 for the store of a maintenance record's issue.
     stock::StorePickerDialog m_storePicker;
+    // What the failure reports' notifications reach beyond the context.
+    core::services::CurlSmtpSender m_notifySmtp;
+    core::services::CurlHttpClient m_notifyHttp;
+    core::services::DesktopServicesOpener m_notifyOpener;
+    ui::widgets::QProcessRunner m_notifyMailClient;
     std::unique_ptr<DataLayer> m_layer;
 };
 

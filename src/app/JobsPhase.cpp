@@ -144,6 +144,7 @@ void JobsPhase::firstShow()
     const core::startup::StartupOutcome outcome = sequence.run();
     m_splash.reset();
     applyOutcome(frmMain, outcome);
+    m_data.userFilesFolder = outcome.userFilesFolder;
     m_data.modules().get<core::modules::TDMobj>().setUserFilesFolder(outcome.userFilesFolder);
     if (outcome.end == core::startup::StartupOutcome::End::Terminate) {
         m_window.lifecycle().endProgram();

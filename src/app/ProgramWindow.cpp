@@ -79,6 +79,7 @@ ProgramWindow::ProgramWindow(core::lifecycle::GuardedApplication &app, core::App
                   context.baseFolder, m_alias})
 {
     m_frmMain.setStartupMenu(false);
+    data.noDeliveryLines = [this] { return m_frmMain.shell().state.NezapisovatPrijemce; };
     // The lists' filter dialogs share the main window's stored-filter names.
     m_filterServices.names = &m_frmMain.shell().storedFilterNames;
     m_filterServices.openedFromMenu = [this] { return m_frmMain.shell().state.OtevrenoZMenu; };
@@ -114,6 +115,7 @@ ProgramWindow::~ProgramWindow()
 {
     // Nothing after the window's services may reach them.
     m_app.setErrorHandler({});
+    m_data.noDeliveryLines = nullptr;
 }
 
 void ProgramWindow::setPrintUser(int kodUis)

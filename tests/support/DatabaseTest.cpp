@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include "core/db/Dialect.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -175,6 +177,19 @@ std::unique_ptr<core::db::Connection> DatabaseTest::openSecond(int busyTimeoutMs
 std::string backendName(const ::testing::TestParamInfo<core::db::Backend> &info)
 {
     return info.param == core::db::Backend::Sqlite ? "Sqlite" : "Postgres";
+}
+
+void DatabaseTest::insertRow(const QString &table, const QVariantMap &values)
+{
+    QStringList columns;
+    QStringList marks;
+    for (const QString &name : values.keys()) {
+        columns.append(db().dialect().identifier(name));
+        marks.append(QStringLiteral("?"));
+    }
+    db().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, columns.join(u','), marks.join(u',')),
+              values.values());
 }
 
 } // namespace testsupport

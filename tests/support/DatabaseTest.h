@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,8 @@ protected:
 
     core::db::Connection &db() { return *m_connection; }
     const TestDatabase &testDatabase() const { return *m_database; }
+    // Inserts one row, the values bound by column.
+    void insertRow(const QString &table, const QVariantMap &values);
     // Opens another connection to the same database (another "workstation").
     std::unique_ptr<core::db::Connection> openSecond(int busyTimeoutMs = 0) const;
 
