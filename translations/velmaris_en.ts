@@ -242,13 +242,6 @@
     </message>
 </context>
 <context>
-    <name>LinkOpening</name>
-    <message>
-        <source>Odkaz nelze otevřít:</source>
-        <translation>The link cannot be opened:</translation>
-    </message>
-</context>
-<context>
     <name>MachineClassificationImport</name>
     <message>
         <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
@@ -5979,6 +5972,49 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>core::services::DocumentStore</name>
+    <message>
+        <source>Soubor %1 nebyl nalezen.</source>
+        <translation>The file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Složku dokumentů %1 nelze vytvořit.</source>
+        <translation>The document folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Dokument %1 už ve složce je.
+Přepsat jej? (Ne: uložit jako %2)</source>
+        <translation>The document %1 is already in the folder.
+Overwrite it? (No: save as %2)</translation>
+    </message>
+    <message>
+        <source>Dokument %1 nelze přepsat.</source>
+        <translation>The document %1 cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze zkopírovat do složky dokumentů %2.</source>
+        <translation>The file %1 cannot be copied to the document folder %2.</translation>
+    </message>
+    <message>
+        <source>Dokument %1 neleží ve složce dokumentů.</source>
+        <translation>The document %1 is not in the document folder.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je program nebo skript.
+Opravdu jej spustit?</source>
+        <translation>The file %1 is a program or a script.
+Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Pro soubor %1 není přiřazen žádný program.</source>
+        <translation>No program is associated with the file %1.</translation>
+    </message>
+    <message>
+        <source>Odkaz nelze otevřít:</source>
+        <translation>The link cannot be opened:</translation>
+    </message>
+</context>
+<context>
     <name>core::session::MessagingSession</name>
     <message>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
@@ -5988,259 +6024,210 @@ Save a new number formula in the series.</translation>
 <context>
     <name>failures::forms::TfrmHlaseni</name>
     <message>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="72"/>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="73"/>
         <source>Soubor </source>
         <comment>IDS_102</comment>
         <translation>File </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="72"/>
         <source> nenalezen!</source>
         <comment>IDS_103</comment>
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="73"/>
         <source> nelze otevřít!</source>
         <comment>IDS_105</comment>
         <translation> cannot be opened!</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="115"/>
         <source>Nulová zpráva na Pagery. Soubor je prázdný!!!</source>
         <comment>IDS_94</comment>
         <translation>Zero message to pagers. The file is empty!!!</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="116"/>
-        <location filename="../src/failures/notify/SmsGateway.cpp" line="138"/>
         <source>Všechny filtry nulové!!!</source>
         <comment>IDS_95</comment>
         <translation>All filters are zero!!!</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="118"/>
         <source>Zkusit poslat znovu?</source>
         <comment>IDS_96</comment>
         <translation>Try sending again?</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="127"/>
         <source>Posláno na Pager č. : </source>
         <comment>IDS_124</comment>
         <translation>Sent to pager No. : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="134"/>
         <source>Posláno na Pager č. (Změna na &quot;Prevzata&quot; Typu hlášení </source>
         <comment>IDS_91</comment>
         <translation>Sent to pager No. (Change to &quot;Prevzata&quot; of report type </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/PagerFiles.cpp" line="135"/>
         <source>Posláno na Pager č. (Změna na &quot;Nahlasena&quot; Typu hlášení </source>
         <comment>IDS_89</comment>
         <translation>Sent to pager No. (Change to &quot;Nahlasena&quot; of report type </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="72"/>
         <source>Posláno na Mail : </source>
         <comment>IDS_137</comment>
         <translation>Sent to Mail : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="107"/>
         <source>Nyní dojde k odeslání emailu přes SMTP server. (Nutné aktivní připojení k internetu!!!)</source>
         <comment>IDS_170</comment>
         <translation>Email will be sent via SMTP server now. (Active access to internet necessary!!!)</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="144"/>
         <source>Nyní dojde k odeslání emailu z vašeho emailového klienta.</source>
         <comment>IDS_138</comment>
         <translation>Email will be sent from your email client.</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="152"/>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="240"/>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="294"/>
         <source>QVX č.hlášení </source>
         <comment>IDS_178</comment>
         <translation>QVX report No. </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="154"/>
         <source>Stroj č. : </source>
         <comment>IDS_179</comment>
         <translation>Machine No. : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="156"/>
         <source>TypHlášení : </source>
         <comment>IDS_180</comment>
         <translation>ReportType : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="158"/>
         <source>Umístění : </source>
         <comment>IDS_181</comment>
         <translation>Placement : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="159"/>
         <source>Nahlásil : </source>
         <comment>IDS_182</comment>
         <translation>Reported by : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="281"/>
         <source>Mail úspěšně odeslán na adresu helpdesku %1:</source>
         <comment>IDS_186</comment>
         <translation>Mail sent successfully to the help desk address %1:</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="286"/>
         <source>Mail úspěšně odeslán na tyto adresy:</source>
         <comment>IDS_188</comment>
         <translation>Mail sent successfully to these addresses:</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportMail.cpp" line="308"/>
         <source>Přílohu vložte do mailu ručně z umístění:</source>
         <comment>IDS_198</comment>
         <translation>Enclose attachment to mail manually from location:</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportNotifications.cpp" line="122"/>
         <source>Chyba! Soubor neexistuje.</source>
         <comment>IDS_203</comment>
         <translation>Error! File does not exist.</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportNotifications.cpp" line="125"/>
         <source>Chyba! K souboru není přiřazena aplikace.</source>
         <comment>IDS_204</comment>
-        <translation>Error! The application isn't assigned to file.</translation>
+        <translation>Error! The application isn&apos;t assigned to file.</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="46"/>
         <source>Hlášení poruchy</source>
         <translation>Failure report</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="55"/>
         <source>Číslo hlášení :</source>
         <translation>Report No. :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="56"/>
         <source>Stroj č. :</source>
         <translation>Machine No. :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="57"/>
         <source>Název stroje :</source>
         <translation>Machine name :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="58"/>
         <source>Typ hlášení :</source>
         <translation>Report type :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="59"/>
         <source>Zkratka :</source>
         <translation>Abbreviation :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="60"/>
         <source>Umístění :</source>
         <translation>Placement :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="61"/>
         <source>Nahlásil :</source>
         <translation>Reported by :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="62"/>
         <source>Kdy :</source>
         <translation>When :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="63"/>
         <source>Vyřešit do :</source>
         <translation>Solve by :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/ReportPdf.cpp" line="71"/>
         <source>Popis :</source>
         <translation>Description :</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsByMail.cpp" line="69"/>
         <source>Dojde k pokusu odeslat upozorňovací SMS.</source>
         <comment>IDS_0</comment>
         <translation>An attempt to send alert SMS will be made.</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsByMail.cpp" line="71"/>
         <source>Jste připojen k internetu? Chcete odeslat?</source>
         <comment>IDS_1</comment>
         <translation>Are you connected to Internet? Do you wish to send?</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsByMail.cpp" line="89"/>
         <source>Stroj : </source>
         <comment>IDS_2</comment>
         <translation>Machine : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsByMail.cpp" line="97"/>
         <source>SMS úspěšně odeslána</source>
         <comment>IDS_5</comment>
         <translation>SMS sent successfully</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsByMail.cpp" line="99"/>
         <source>Chyba odeslání! SMS se nepodařilo odeslat: </source>
         <comment>IDS_6</comment>
         <translation>Sending failed! SMS has not been sent: </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsGateway.cpp" line="62"/>
         <source>Nove hlaseni QVX c.</source>
         <comment>IDS_143</comment>
         <translation>New QVX report No.</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsGateway.cpp" line="64"/>
         <source>) (Typ hlaseni:</source>
         <comment>IDS_144</comment>
         <translation>) (Type of report:</translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsGateway.cpp" line="120"/>
         <source>Poslána SMS na : </source>
         <comment>IDS_160</comment>
         <translation>SMS sent to : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsGateway.cpp" line="123"/>
-        <location filename="../src/failures/notify/SmsGateway.cpp" line="133"/>
         <source>Nepodařilo se odeslat SMS na : </source>
         <comment>IDS_158</comment>
         <translation>SMS failed to : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsGateway.cpp" line="131"/>
         <source>SMS úspěšně odeslána na : </source>
         <comment>IDS_161</comment>
         <translation>SMS sent successfully to : </translation>
     </message>
     <message>
-        <location filename="../src/failures/notify/SmsGateway.cpp" line="136"/>
         <source>Nulová zpráva na SMS!!!</source>
         <comment>IDS_163</comment>
         <translation>Zero SMS message!!!</translation>
