@@ -1623,92 +1623,92 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmBenchmark</name>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
         <source>Por</source>
         <translation>Por</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="30"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="30"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="31"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="31"/>
         <source>Čas</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="32"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="32"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="33"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="33"/>
         <source>PocetUIS</source>
         <translation>PocetUIS</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="34"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="34"/>
         <source>PocetPC</source>
         <translation>PocetPC</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="35"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="35"/>
         <source>CasSum</source>
         <translation>CasSum</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="36"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="36"/>
         <source>Odchylka</source>
         <translation>Odchylka</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="37"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="37"/>
         <source>Odchylka2</source>
         <translation>Odchylka2</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="38"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="38"/>
         <source>CasZalozeni</source>
         <translation>CasZalozeni</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="39"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="39"/>
         <source>MaxProdleva</source>
         <translation>MaxProdleva</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="40"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="40"/>
         <source>CasScitani</source>
         <translation>CasScitani</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="41"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="41"/>
         <source>CasCteni</source>
         <translation>CasCteni</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="42"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="42"/>
         <source>CasZruseni</source>
         <translation>CasZruseni</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="43"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="43"/>
         <source>CasCteniDB</source>
         <translation>CasCteniDB</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="44"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="44"/>
         <source>AvgLatency</source>
         <translation>AvgLatency</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="45"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="45"/>
         <source>PopisPC</source>
         <translation>PopisPC</translation>
     </message>
     <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="46"/>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="46"/>
         <source>PopisTestu</source>
         <translation>PopisTestu</translation>
     </message>
@@ -3789,6 +3789,44 @@ Save a new number formula in the series.</translation>
         <location filename="../src/handheld/scanning/ZbarScanner.cpp" line="37"/>
         <source>Nenalezen soubor </source>
         <translation>File not found </translation>
+    </message>
+</context>
+<context>
+    <name>admin::benchmark::TfrmBenchmark</name>
+    <message>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="71"/>
+        <source>BENCHMARK</source>
+        <translation>BENCHMARK</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="75"/>
+        <source>Spustit</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="79"/>
+        <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
+        <translation>Run the network test for all PCs with this form open at </translation>
+    </message>
+    <message>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="84"/>
+        <source>Aktivovat</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="96"/>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="118"/>
+        <source>PING Test (Average Latency)</source>
+        <translation>PING Test (Average Latency)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="154"/>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to run it?</translation>
     </message>
 </context>
 <context>
@@ -6931,44 +6969,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/core/benchmark/DatabaseBenchmark.cpp" line="408"/>
         <source>Čtení aktuální DB: </source>
         <translation>Reading the current DB: </translation>
-    </message>
-</context>
-<context>
-    <name>core::benchmark::TfrmBenchmark</name>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="70"/>
-        <source>BENCHMARK</source>
-        <translation>BENCHMARK</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="74"/>
-        <source>Spustit</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="78"/>
-        <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
-        <translation>Run the network test for all PCs with this form open at </translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="83"/>
-        <source>Aktivovat</source>
-        <translation>Activate</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="95"/>
-        <source>čekejte prosím...</source>
-        <translation>please wait...</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="116"/>
-        <source>PING Test (Average Latency)</source>
-        <translation>PING Test (Average Latency)</translation>
-    </message>
-    <message>
-        <location filename="../src/core/benchmark/forms/TfrmBenchmark.cpp" line="150"/>
-        <source>Chcete opravdu provést?</source>
-        <translation>Do you really want to run it?</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/DesktopProgram.h"
 
+#include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "admin/directory/InstallationSettings.h"
 #include "admin/directory/LdapDirectory.h"
 #include "admin/directory/LdapSettingsStore.h"
@@ -58,7 +59,6 @@
 #include "core/messaging/MessagingClient.h"
 #include "core/messaging/RegisteredClientList.h"
 #include "core/session/MessagingSession.h"
-#include "core/benchmark/forms/BenchmarkScreen.h"
 #include "core/session/LoggedUsers.h"
 #include "core/session/SessionGuard.h"
 #include "core/session/WorkstationAddress.h"
@@ -419,7 +419,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
             : database.ServerName;
     };
     benchmarkHooks.repaint = [] { QCoreApplication::processEvents(); };
-    core::benchmark::registerBenchmarkScreen(frmMain.shell().screens, context, benchmarkHooks);
+    admin::benchmark::registerBenchmarkScreen(frmMain.shell().screens, context, benchmarkHooks);
 
     // The restore check and log out and in again keep the database the
     // program runs on: their login form cannot switch it.

@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 
-#include "core/benchmark/forms/BenchmarkScreen.h"
-#include "core/benchmark/forms/TfrmBenchmark.h"
+#include "admin/benchmark/forms/BenchmarkScreen.h"
+#include "admin/benchmark/forms/TfrmBenchmark.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -36,14 +36,14 @@ protected:
             if (failInReading && form && form->stageLabel()->text() == u"3/5"_s)
                 throw std::runtime_error("reading failed");
         };
-        core::benchmark::registerBenchmarkScreen(window->shell().screens, *context, hooks);
+        admin::benchmark::registerBenchmarkScreen(window->shell().screens, *context, hooks);
     }
 
-    core::benchmark::TfrmBenchmark *openFromMenu()
+    admin::benchmark::TfrmBenchmark *openFromMenu()
     {
         EXPECT_TRUE(window->shell().itemEnabled(u"Benchmark1"_s));
         window->shell().run(u"Benchmark1"_s);
-        form = qobject_cast<core::benchmark::TfrmBenchmark *>(
+        form = qobject_cast<admin::benchmark::TfrmBenchmark *>(
             window->windowHost().openRegister(u"TfrmBenchmark"_s));
         if (form)
             form->benchmark().setRowCount(200);
@@ -52,7 +52,7 @@ protected:
 
     QStringList timers;
     bool failInReading = false;
-    core::benchmark::TfrmBenchmark *form = nullptr;
+    admin::benchmark::TfrmBenchmark *form = nullptr;
 };
 
 TEST_P(TfrmBenchmarkTest, TheServiceMenuOpensItAndARunFillsTheResults)
