@@ -7,8 +7,8 @@
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
+#include "core/data/PostScope.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/tdm/CodeListRules.h"
 #include "core/modules/tdm/CostSum.h"
@@ -229,43 +229,27 @@ void TDM::setUpStoredFilters()
             data::refuse(context().prompt, tr("Empty Filter!"));
         if (!d[u"JeVstupni"_s].asBool())
             return;
-        db::Connection &connection = context().connection;
-        // Inside a caller's transaction the move simply joins it.
-        auto write =
-            connection.inTransaction() ? nullptr : std::make_unique<db::Transaction>(connection);
         try {
-            clearOtherEntryFilters(d);
+            // Rolled back before the cursor is released: PostgreSQL runs
+            // nothing else in a failed transaction.
+            m_entryFilterSave->run([&] { clearOtherEntryFilters(d); }, {m_entryFilters.get()});
         } catch (...) {
-            // Rolled back first: PostgreSQL runs nothing else in a failed
-            // transaction, not even the release of the cursor's row.
-            write.reset();
-            m_entryFilters->cancel();
             m_entryFilters->close();
             throw;
         }
-        m_entryFilterWrite = std::move(write);
     };
     fftUISfiltr.events.afterPost = [this](Dataset &d) {
-        if (const auto write = std::move(m_entryFilterWrite))
-            write->commit();
         if (d[u"JeVstupni"_s].asBool() && UISfiltrVstupni.isActive()
             && !UISfiltrVstupni.isEditing())
             UISfiltrVstupni.refresh();
         if (tblUISfiltrLU.isActive())
             tblUISfiltrLU.refresh();
     };
-    // A failed write ends the transaction unless the post is tried again.
-    fftUISfiltr.events.onPostError =
-        [this, handler = fftUISfiltr.events.onPostError](Dataset &d, const db::DbError &error) {
-            const data::ErrorAction action = handler ? handler(d, error) : data::ErrorAction::Fail;
-            if (action != data::ErrorAction::Retry)
-                m_entryFilterWrite.reset();
-            return action;
-        };
     fftUISfiltr.events.afterDelete = [this](Dataset &) {
         if (tblUISfiltrLU.isActive())
             tblUISfiltrLU.refresh();
     };
+    m_entryFilterSave = std::make_unique<data::PostScope>(fftUISfiltr, context().connection);
 
     m_entryFilters = std::make_unique<TableDataset>(
         context().connection, context().table(u"UISFiltr"_s), u"tblUISfiltrVstupni"_s);

@@ -2,10 +2,8 @@
 
 #include "core/data/DataContext.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "core/db/Dialect.h"
-
-#include <optional>
+#include "core/db/SaveScope.h"
 
 namespace core::modules::tdm {
 
@@ -41,9 +39,7 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
     // finds nothing left to remove.
     codes.events.beforeDelete = [this](Dataset &row) {
         const QVariant code = row[u"Kod"_s].value();
-        std::optional<db::Transaction> write;
-        if (!m_connection.inTransaction())
-            write.emplace(m_connection);
+        db::SaveScope write(m_connection);
         try {
             if (!code.toString().isEmpty())
                 moveMachines(code, QVariant());
@@ -53,12 +49,11 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
             if (m_deleted.findKey({code}))
                 m_deleted.remove();
         } catch (...) {
-            write.reset();
-            PostTransaction::release({&m_machines});
+            write.rollback();
+            data::releaseAfterRollback({&m_machines});
             throw;
         }
-        if (write)
-            write->commit();
+        write.commit();
     };
 }
 

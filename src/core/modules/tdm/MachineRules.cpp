@@ -4,14 +4,12 @@
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/plan/MachineDiagnostics.h"
 #include "core/modules/tdm/CostSum.h"
 #include "core/modules/tdm/MachineNumberSource.h"
 #include "core/modules/tdm/RequiredField.h"
-
-#include <optional>
 
 namespace core::modules::tdm {
 
@@ -154,9 +152,7 @@ void MachineRules::beforeDelete(Dataset &machine)
     // The journal row and the delete go together; the cursor's own delete
     // then finds nothing left to remove.
     db::Connection &connection = m_dm.context().connection;
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         journal(machine, u"Delete"_s, true);
         if (!m_deleted.isActive())
@@ -165,12 +161,11 @@ void MachineRules::beforeDelete(Dataset &machine)
         if (m_deleted.findKey({machine[u"EvidCislo"_s].value()}))
             m_deleted.remove();
     } catch (...) {
-        write.reset();
-        PostTransaction::release({&m_journal});
+        write.rollback();
+        data::releaseAfterRollback({&m_journal});
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 bool MachineRules::setting(const QString &name)

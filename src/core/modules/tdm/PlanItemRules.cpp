@@ -5,7 +5,7 @@
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/plan/PlanRollUp.h"
 
@@ -163,9 +163,7 @@ void PlanItemRules::deleteItem(Dataset &item)
     db::Connection &connection = m_dm.context().connection;
     const db::Dialect &dialect = connection.dialect();
     const QVariantList key = itemKey();
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         for (const QString &table : {u"PlanPrac"_s, u"PlanProfs"_s, u"PlanMat"_s}) {
             const QString condition = u"%1 = ? AND %2 = ? AND %3 = ?"_s.arg(
@@ -178,11 +176,10 @@ void PlanItemRules::deleteItem(Dataset &item)
         if (m_items.gotoBookmark(item.bookmark()))
             m_items.remove();
     } catch (...) {
-        write.reset();
+        write.rollback();
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 QVariantList PlanItemRules::itemKey() const
@@ -260,21 +257,18 @@ void PlanItemRules::deleteWorker(Dataset &worker)
     requireKindRight(m_dm.fftPlanDetail[u"DruhUdrzby"_s].asString());
     db::Connection &connection = m_dm.context().connection;
     const QVariantList key = itemKey();
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         ensureOpen(m_workers);
         if (m_workers.gotoBookmark(worker.bookmark()))
             m_workers.remove();
         updateItem(key, storedTotals(key));
     } catch (...) {
-        write.reset();
-        PostTransaction::release({&m_items});
+        write.rollback();
+        data::releaseAfterRollback({&m_items});
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 std::pair<double, int> PlanItemRules::storedTotals(const QVariantList &key)

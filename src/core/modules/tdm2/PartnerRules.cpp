@@ -5,12 +5,10 @@
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
-
-#include <optional>
 
 namespace core::modules::tdm2 {
 
@@ -85,9 +83,7 @@ void PartnerRules::attach(data::TableDataset &partners)
         if (!journalOn(false))
             return;
         db::Connection &connection = m_dm.context().connection;
-        std::optional<db::Transaction> write;
-        if (!connection.inTransaction())
-            write.emplace(connection);
+        db::SaveScope write(connection);
         try {
             journaled.journal.writeDelete(partner);
             // The partner goes with its journal row; the cursor's own delete
@@ -97,12 +93,11 @@ void PartnerRules::attach(data::TableDataset &partners)
             if (rows.findKey({partner[u"Kod"_s].value()}))
                 rows.remove();
         } catch (...) {
-            write.reset();
-            tdm::PostTransaction::release({&journaled.journal.cursor()});
+            write.rollback();
+            data::releaseAfterRollback({&journaled.journal.cursor()});
             throw;
         }
-        if (write)
-            write->commit();
+        write.commit();
     };
 }
 

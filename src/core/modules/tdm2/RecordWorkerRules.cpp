@@ -5,14 +5,14 @@
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
 #include "core/modules/TDM.h"
-#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/CodeListCheck.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdm2/RecordKey.h"
 #include "core/modules/tdm2/SettingsRows.h"
-#include "core/modules/TDMdiag.h"
 #include "core/services/DayFraction.h"
 #include "core/services/Money.h"
 
@@ -65,7 +65,7 @@ struct RecordWorkerRules::Cursor
     data::TableDataset &questionnaire;
     MaintenanceScreens::Tab tab;
     bool underProfession;
-    tdm::PostTransaction save;
+    data::PostScope save;
 };
 
 RecordWorkerRules::RecordWorkerRules(TDM2 &dm, tdm::LookupSources &lookUps)

@@ -5,7 +5,7 @@
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/plan/RangeDeletion.h"
@@ -34,11 +34,6 @@ QString planTool(const Dataset &row)
 {
     const QString tool = row[u"EvcNastroj"_s].asString();
     return tool.isEmpty() ? row[u"DemNastr"_s].asString() : tool;
-}
-
-std::unique_ptr<db::Transaction> joinOrBegin(db::Connection &connection)
-{
-    return connection.inTransaction() ? nullptr : std::make_unique<db::Transaction>(connection);
 }
 
 } // namespace
@@ -227,12 +222,11 @@ void DeploymentPlanRules::dayChanged(Field &dayField)
     }
     std::optional<QDate> movedFrom;
     try {
-        auto transaction = joinOrBegin(m_dm.context().connection);
+        db::SaveScope write(m_dm.context().connection);
         movedFrom = movePlanItem(row, day);
         if (row.isEditing())
             row.post();
-        if (transaction)
-            transaction->commit();
+        write.commit();
     } catch (const data::Abort &) {
         row.cancel();
         throw;
@@ -307,7 +301,7 @@ void DeploymentPlanRules::removePlanItem(Dataset &row)
                            row[u"ProfPC"_s].value()};
     bool removed = false;
     {
-        auto transaction = joinOrBegin(m_dm.context().connection);
+        db::SaveScope write(m_dm.context().connection);
         if (plan.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s, key)) {
             // The item's professions (their workers follow in the store) and
             // material go with it.
@@ -330,8 +324,7 @@ void DeploymentPlanRules::removePlanItem(Dataset &row)
                              row[u"DemNastr"_s].value()}))
             fixings.remove();
         fixings.close();
-        if (transaction)
-            transaction->commit();
+        write.commit();
     }
     if (removed)
         m_dm.context().prompt.message(TDMdiag::tr("Nasazování z plánu odstraněno!"),

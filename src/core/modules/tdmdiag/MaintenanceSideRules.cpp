@@ -77,7 +77,7 @@ void MaintenanceSideRules::setUpPmCard()
         if (!m_dm.maintenanceEntryOpen())
             stampRecord();
     };
-    m_cardWrite = std::make_unique<tdm::PostTransaction>(card, m_dm.context().connection);
+    m_cardWrite = std::make_unique<data::PostScope>(card, m_dm.context().connection);
 
     card.addCalculatedField(u"DobaOpravyCalc"_s, FieldType::Integer).setDisplayFormat(u"0 min"_s);
     card.events.onCalcFields = [](Dataset &row) {

@@ -67,7 +67,7 @@ void NotificationRules::setUpRules()
         for (int number : switched)
             m_dm.context().prompt.message(QString::number(number), Prompt::Icon::None);
     };
-    m_ruleWrite = std::make_unique<tdm::PostTransaction>(rules, m_dm.context().connection);
+    m_ruleWrite = std::make_unique<data::PostScope>(rules, m_dm.context().connection);
 
     // The diagnostic-log rules draw their numbers from the same pool.
     m_dm.nxFiltrDenikDg.setIndexName(u"byDefault"_s);
@@ -137,7 +137,7 @@ void NotificationRules::setUpPositions()
             dm.nxUISgroupR.refresh();
     };
     m_positionWrite =
-        std::make_unique<tdm::PostTransaction>(dm.nxUISposition, dm.context().connection);
+        std::make_unique<data::PostScope>(dm.nxUISposition, dm.context().connection);
 }
 
 int NotificationRules::nextRuleNumber() const

@@ -1,6 +1,7 @@
 #include "core/modules/tdmobj/EnquiryRules.h"
 
 #include "core/data/Guards.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 #include "core/services/BusyScope.h"
@@ -30,10 +31,11 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
     };
     headers[u"JeKon"_s].onChange = [this](data::Field &finished) {
         const services::BusyScope busy(m_dm.context().busy);
-        if (finished.asBool())
-            inTransaction(m_dm.context().connection, [&] {
-                m_flag.releaseFinished(finished.dataset()[u"CisPopt"_s].value());
-            });
+        if (!finished.asBool())
+            return;
+        db::SaveScope write(m_dm.context().connection);
+        m_flag.releaseFinished(finished.dataset()[u"CisPopt"_s].value());
+        write.commit();
     };
 
     data::TableDataset &rows = dm.fftPoptR;
@@ -46,21 +48,21 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
     rows.events.beforeDelete = [this](data::Dataset &row) {
         const services::BusyScope busy(m_dm.context().busy);
         db::Connection &connection = m_dm.context().connection;
-        inTransaction(connection, [&] {
-            const QString material = row[u"KodMat"_s].asString();
-            if (!material.isEmpty())
-                m_flag.release(material, row[u"CisPopt"_s].value(), row[u"Por"_s].value());
-            // The row goes in the same transaction; the cursor's own delete
-            // then finds nothing left to remove.
-            boundWrite(connection, u"PoptR"_s,
-                       u"DELETE FROM {PoptR} WHERE {CisPopt} = ? AND {Por} = ?"_s,
-                       {row[u"CisPopt"_s].value(), row[u"Por"_s].value()});
-        });
+        db::SaveScope write(connection);
+        const QString material = row[u"KodMat"_s].asString();
+        if (!material.isEmpty())
+            m_flag.release(material, row[u"CisPopt"_s].value(), row[u"Por"_s].value());
+        // The row goes in the same transaction; the cursor's own delete
+        // then finds nothing left to remove.
+        boundWrite(connection, u"PoptR"_s,
+                   u"DELETE FROM {PoptR} WHERE {CisPopt} = ? AND {Por} = ?"_s,
+                   {row[u"CisPopt"_s].value(), row[u"Por"_s].value()});
+        write.commit();
     };
     rows.events.afterDelete = [this](data::Dataset &) { PrepocetSum(); };
     rows.events.beforePost = [this](data::Dataset &r) { beforeRowPost(r); };
     rows.events.afterPost = [this](data::Dataset &) { PrepocetSum(); };
-    m_rowWrite = std::make_unique<tdm::PostTransaction>(rows, dm.context().connection);
+    m_rowWrite = std::make_unique<data::PostScope>(rows, dm.context().connection);
 }
 
 void EnquiryRules::deleteEnquiry(const data::Dataset &header)
@@ -68,14 +70,14 @@ void EnquiryRules::deleteEnquiry(const data::Dataset &header)
     const services::BusyScope busy(m_dm.context().busy);
     db::Connection &connection = m_dm.context().connection;
     const QVariant enquiry = header[u"CisPopt"_s].value();
-    inTransaction(connection, [&] {
-        // Its rows go with it: their materials are released as if deleted
-        // one by one.
-        m_flag.releaseFinished(enquiry);
-        // The enquiry goes in the same transaction (its rows by the table's
-        // cascade); the cursor's own delete then finds nothing left to remove.
-        boundWrite(connection, u"PoptH"_s, u"DELETE FROM {PoptH} WHERE {CisPopt} = ?"_s, {enquiry});
-    });
+    db::SaveScope write(connection);
+    // Its rows go with it: their materials are released as if deleted
+    // one by one.
+    m_flag.releaseFinished(enquiry);
+    // The enquiry goes in the same transaction (its rows by the table's
+    // cascade); the cursor's own delete then finds nothing left to remove.
+    boundWrite(connection, u"PoptH"_s, u"DELETE FROM {PoptH} WHERE {CisPopt} = ?"_s, {enquiry});
+    write.commit();
 }
 
 void EnquiryRules::lockFinished()

@@ -1,11 +1,9 @@
 #include "core/modules/tdmobj/OrderSeriesRules.h"
 
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmobj/BoundWrite.h"
-
-#include <optional>
 
 namespace core::modules::tdmobj {
 
@@ -30,9 +28,7 @@ void OrderSeriesRules::deleteSeries(const data::Dataset &series)
 {
     db::Connection &connection = m_dm.context().connection;
     const QVariant id = series[u"ID"_s].value();
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     // The approval chain goes with the series also when it has no users left:
     // steps of a deleted series could never be used again.
     for (const QString &detail : {u"PostSchObj"_s, u"UisRadyObj"_s})
@@ -41,8 +37,7 @@ void OrderSeriesRules::deleteSeries(const data::Dataset &series)
     // The series goes in the same transaction; the cursor's own delete then
     // finds nothing left to remove.
     boundWrite(connection, u"RadyObj"_s, u"DELETE FROM {RadyObj} WHERE {ID} = ?"_s, {id});
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 void OrderSeriesRules::validFollowsMain(data::Field &main)

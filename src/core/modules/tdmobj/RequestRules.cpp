@@ -2,6 +2,7 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
+#include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
@@ -51,7 +52,7 @@ RequestRules::RequestRules(TDMobj &dm)
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     };
     headers.events.beforePost = [this](data::Dataset &h) { beforeHeaderPost(h); };
-    m_headerWrite = std::make_unique<tdm::PostTransaction>(headers, dm.context().connection);
+    m_headerWrite = std::make_unique<data::PostScope>(headers, dm.context().connection);
 
     data::TableDataset &rows = dm.fftPozadR;
     rows.events.beforeInsert = [this](data::Dataset &) { guard(m_dm.fftPozadH); };
@@ -159,18 +160,18 @@ void RequestRules::appendMaterialDocuments()
     QStringList present;
     for (target.first(); !target.eof(); target.next())
         present << target[u"FileName"_s].asString();
-    inTransaction(m_dm.context().connection, [&] {
-        for (source.first(); !source.eof(); source.next()) {
-            const QString name = source[u"FileName"_s].asString();
-            if (present.contains(name))
-                continue;
-            target.append();
-            for (const QString &field : {u"FileName"_s, u"FilePopis"_s, u"FilePath"_s})
-                target[field] = source[field].value();
-            target.post();
-            present << name;
-        }
-    });
+    db::SaveScope write(m_dm.context().connection);
+    for (source.first(); !source.eof(); source.next()) {
+        const QString name = source[u"FileName"_s].asString();
+        if (present.contains(name))
+            continue;
+        target.append();
+        for (const QString &field : {u"FileName"_s, u"FilePopis"_s, u"FilePath"_s})
+            target[field] = source[field].value();
+        target.post();
+        present << name;
+    }
+    write.commit();
 }
 
 void RequestRules::rowStateChanged(data::Field &flag, const State &state)
