@@ -9,18 +9,15 @@ namespace core::data {
 PostScope::PostScope(Dataset &dataset, db::Connection &connection)
     : m_connection(connection)
 {
-    dataset.events.afterPost = [this, next = dataset.events.afterPost](Dataset &d) {
+    dataset.events.afterPost += [this](Dataset &) {
         if (const auto scope = std::move(m_scope))
             scope->commit();
-        if (next)
-            next(d);
     };
-    dataset.events.onPostError = [this, next = dataset.events.onPostError](
-                                     Dataset &d, const db::DbError &error) {
-        const ErrorAction action = next ? next(d, error) : ErrorAction::Fail;
-        if (action != ErrorAction::Retry)
-            m_scope.reset();
-        return action;
+    // Heard after the data module's standard handler, which has rolled the
+    // whole transaction back by then.
+    dataset.events.onPostError += [this](Dataset &, const db::DbError &) {
+        m_scope.reset();
+        return ErrorAction::Fail;
     };
 }
 

@@ -21,7 +21,8 @@ class Dataset;
 class PostScope
 {
 public:
-    // Create it before the dataset's other afterPost handlers are attached.
+    // Create it before the rules attach their afterPost listeners, so the
+    // commit comes first.
     PostScope(Dataset &dataset, db::Connection &connection);
     ~PostScope();
     PostScope(const PostScope &) = delete;

@@ -80,7 +80,7 @@ void TDM::setUpCodeLists()
 
     for (TableDataset *costs : {&fftNaklStrediska, &fftNaklStrediskaAll}) {
         costs->addCalculatedField(u"CelkemNakladyCalc"_s, FieldType::Currency);
-        costs->events.onCalcFields = [](Dataset &centre) {
+        costs->events.onCalcFields += [](Dataset &centre) {
             static const QStringList sums{u"SumaIntNaklady"_s, u"SumaExtNaklady"_s,
                                           u"SumaMatNaklady"_s, u"SumaProstojNaklady"_s};
             centre[u"CelkemNakladyCalc"_s].setValue(tdm::costSum(centre, sums));
@@ -90,7 +90,7 @@ void TDM::setUpCodeLists()
     for (TableDataset *points : {&fftBodyOdstavky, &fftBodyOdstavkyAll, &fftUmisteni}) {
         points->addCalculatedField(u"KodNazevCalc"_s, FieldType::String, 130);
         points->addCalculatedField(u"NazevKodCalc"_s, FieldType::String, 130);
-        points->events.onCalcFields = [](Dataset &point) {
+        points->events.onCalcFields += [](Dataset &point) {
             const QString code = point[u"Kod"_s].asString();
             const QString name = point[u"Nazev"_s].asString();
             point[u"KodNazevCalc"_s] = QString(code + u' ' + name);
@@ -220,11 +220,11 @@ void TDM::setUpStoredFilters()
             throw data::Abort();
         }
     };
-    fftUISfiltr.events.beforeEdit = refuseLocked;
-    fftUISfiltr.events.beforeDelete = refuseLocked;
+    fftUISfiltr.events.beforeEdit += refuseLocked;
+    fftUISfiltr.events.beforeDelete += refuseLocked;
     // The mark moves in the transaction that stores the row, so a cancelled or
     // failed post leaves the other row marked and a failed move stores nothing.
-    fftUISfiltr.events.beforePost = [this](Dataset &d) {
+    fftUISfiltr.events.beforePost += [this](Dataset &d) {
         if (d[u"Filter"_s].asString().trimmed().isEmpty())
             data::refuse(context().prompt, tr("Empty Filter!"));
         if (!d[u"JeVstupni"_s].asBool())
@@ -238,18 +238,18 @@ void TDM::setUpStoredFilters()
             throw;
         }
     };
-    fftUISfiltr.events.afterPost = [this](Dataset &d) {
+    m_entryFilterSave = std::make_unique<data::PostScope>(fftUISfiltr, context().connection);
+    fftUISfiltr.events.afterPost += [this](Dataset &d) {
         if (d[u"JeVstupni"_s].asBool() && UISfiltrVstupni.isActive()
             && !UISfiltrVstupni.isEditing())
             UISfiltrVstupni.refresh();
         if (tblUISfiltrLU.isActive())
             tblUISfiltrLU.refresh();
     };
-    fftUISfiltr.events.afterDelete = [this](Dataset &) {
+    fftUISfiltr.events.afterDelete += [this](Dataset &) {
         if (tblUISfiltrLU.isActive())
             tblUISfiltrLU.refresh();
     };
-    m_entryFilterSave = std::make_unique<data::PostScope>(fftUISfiltr, context().connection);
 
     m_entryFilters = std::make_unique<TableDataset>(
         context().connection, context().table(u"UISFiltr"_s), u"tblUISfiltrVstupni"_s);
@@ -291,7 +291,7 @@ void TDM::setUpTemplates()
 
     Template.setIndexName(u"byReport"_s);
     Template.setIdentificationFields(u"Report;Name"_s);
-    Template.events.beforeDelete = [this](Dataset &) {
+    Template.events.beforeDelete += [this](Dataset &) {
         const auto rights = login::RoleRights::load(context().connection, loggedUserRole());
         if (!rights.right(u"EditTemplate"_s))
             data::refusePlain(context().prompt,

@@ -23,12 +23,12 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
     m_machines.setIndexName(u"byEvidCisloAsc"_s);
     m_deleted.setIndexName(u"byKod"_s);
 
-    codes.events.onNewRecord = [this](Dataset &row) {
+    codes.events.onNewRecord += [this](Dataset &row) {
         const QString table = m_connection.dialect().identifier(m_codes.table().name);
         const qint64 count = m_connection.scalar(u"SELECT COUNT(*) FROM "_s + table).toLongLong();
         row[u"Kod"_s] = u"New "_s + QString::number(count + 1);
     };
-    codes.events.beforePost = [this](Dataset &row) {
+    codes.events.beforePost += [this](Dataset &row) {
         const QVariant from = row[u"Kod"_s].oldValue();
         const QVariant to = row[u"Kod"_s].value();
         if (row.state() != Dataset::State::Edit || from.toString().isEmpty() || from == to)
@@ -37,7 +37,7 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
     };
     // The machines and the row go together; the cursor's own delete then
     // finds nothing left to remove.
-    codes.events.beforeDelete = [this](Dataset &row) {
+    codes.events.beforeDelete += [this](Dataset &row) {
         const QVariant code = row[u"Kod"_s].value();
         db::SaveScope write(m_connection);
         try {

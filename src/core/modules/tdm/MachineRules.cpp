@@ -39,9 +39,9 @@ MachineRules::MachineRules(TDM &dm)
     m_deleted.setIndexName(u"byEvidCisloAsc"_s);
     m_required.setIndexName(u"byTable"_s);
 
-    machines[u"CountGrp"_s].onChange = [this](Field &group) { groupChanged(group); };
-    machines.events.beforePost = [this](Dataset &machine) { beforePost(machine); };
-    machines.events.beforeDelete = [this](Dataset &machine) { beforeDelete(machine); };
+    machines[u"CountGrp"_s].onChange += [this](Field &group) { groupChanged(group); };
+    machines.events.beforePost += [this](Dataset &machine) { beforePost(machine); };
+    machines.events.beforeDelete += [this](Dataset &machine) { beforeDelete(machine); };
     setUpCalculatedFields();
     setUpCosts();
 }
@@ -64,7 +64,7 @@ void MachineRules::setUpCosts()
     costs.declareField(u"Trvani"_s, data::FieldType::Float);
     costs.declareField(u"Pocet"_s, data::FieldType::Integer);
     costs.addCalculatedField(u"CelkemNaklady"_s, data::FieldType::Currency);
-    costs.events.onCalcFields = [](Dataset &row) {
+    costs.events.onCalcFields += [](Dataset &row) {
         row[u"CelkemNaklady"_s].setValue(costSum(row, costFields()));
     };
     costs.setMaster(&m_dm.fftStroje, u"EvidCislo"_s);
@@ -73,7 +73,7 @@ void MachineRules::setUpCosts()
 void MachineRules::setUpCalculatedFields()
 {
     plan::addDiagnosticDueFields(m_dm.fftStroje);
-    m_dm.fftStroje.events.onCalcFields = [this](Dataset &machine) {
+    m_dm.fftStroje.events.onCalcFields += [this](Dataset &machine) {
         plan::calcDiagnosticDue(machine);
         m_lookUps.calculate(machine);
     };

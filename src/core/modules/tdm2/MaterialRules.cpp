@@ -69,11 +69,11 @@ MaterialRules::MaterialRules(TDM2 &dm, tdm::LookupSources &lookUps)
         {{u"DruhMatLookUp"_s, u"CisDruhyMat"_s, u"byDefault"_s, u"DruhMat"_s, u"Nazev"_s},
          {u"ArtGrpLookUp"_s, u"CisSkupMat"_s, u"byDefault"_s, u"ArtGrp"_s, u"Nazev"_s}});
 
-    materials.events.onNewRecord = [this](Dataset &material) { newMaterial(material); };
-    materials[u"KodMat"_s].onChange = [this](Field &code) { codeChanged(code); };
-    materials[u"ArtGrp"_s].onChange = [this](Field &group) { groupChanged(group); };
-    materials.events.beforePost = [this](Dataset &material) { beforePost(material); };
-    materials.events.beforeDelete = [this](Dataset &material) { beforeDelete(material); };
+    materials.events.onNewRecord += [this](Dataset &material) { newMaterial(material); };
+    materials[u"KodMat"_s].onChange += [this](Field &code) { codeChanged(code); };
+    materials[u"ArtGrp"_s].onChange += [this](Field &group) { groupChanged(group); };
+    materials.events.beforePost += [this](Dataset &material) { beforePost(material); };
+    materials.events.beforeDelete += [this](Dataset &material) { beforeDelete(material); };
 
     dm.tblSoucasti.setIndexName(u"byKodMat"_s);
     dm.tblSoucasti.setMaster(&materials, u"KodMat"_s);

@@ -38,7 +38,7 @@ private:
     {
         Journaled(TDM &main, data::TableDataset &partners);
         ChangeJournal journal;
-        data::PostScope save;
+        std::unique_ptr<data::PostScope> save;
     };
 
     void attach(data::TableDataset &partners);

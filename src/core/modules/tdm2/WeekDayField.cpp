@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 void addWeekDayField(data::Dataset &rows)
 {
     rows.addCalculatedField(u"calcDen"_s, data::FieldType::String, 10);
-    rows.events.onCalcFields = [](data::Dataset &row) {
+    rows.events.onCalcFields += [](data::Dataset &row) {
         const QDate date = row[u"Datum"_s].asDateTime().date();
         row[u"calcDen"_s] = date.isValid() ? QLocale().toString(date, u"ddd"_s) : QString();
     };

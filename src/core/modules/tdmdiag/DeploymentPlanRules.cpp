@@ -54,25 +54,25 @@ DeploymentPlanRules::DeploymentPlanRules(TDMdiag &dm)
     setUpOrders(dm);
 
     data::TableDataset &plan = dm.nxNasazPlan;
-    plan.events.onNewRecord = [this](Dataset &row) { newRow(row); };
+    plan.events.onNewRecord += [this](Dataset &row) { newRow(row); };
     // A new fixing is stored at once.
-    plan.events.afterInsert = [](Dataset &row) { row.post(); };
-    plan.events.beforePost = [this](Dataset &row) { beforePost(row); };
-    plan.events.beforeDelete = [this](Dataset &row) { beforeDelete(row); };
-    plan[u"EvcStroj"_s].onChange = [this](Field &machine) { machineChanged(machine); };
-    plan[u"EvcNastroj"_s].onChange = [this](Field &tool) { toolChanged(tool); };
+    plan.events.afterInsert += [](Dataset &row) { row.post(); };
+    plan.events.beforePost += [this](Dataset &row) { beforePost(row); };
+    plan.events.beforeDelete += [this](Dataset &row) { beforeDelete(row); };
+    plan[u"EvcStroj"_s].onChange += [this](Field &machine) { machineChanged(machine); };
+    plan[u"EvcNastroj"_s].onChange += [this](Field &tool) { toolChanged(tool); };
     for (const QString &locked : {u"ZodpOsoba"_s, u"PredbezneTrvani"_s}) {
-        plan[locked].onChange = [this](Field &field) {
+        plan[locked].onChange += [this](Field &field) {
             if (field.dataset()[u"JePlan"_s].asBool())
                 refuseLockedByPlan(field.dataset());
         };
     }
-    plan[u"Datum"_s].onChange = [this](Field &day) { dayChanged(day); };
+    plan[u"Datum"_s].onChange += [this](Field &day) { dayChanged(day); };
 
     const FieldType text = FieldType::String;
     plan.addCalculatedField(u"ShodaVyrobku"_s, text, 10);
     plan.addCalculatedField(u"StavDleDatumu"_s, text, 12);
-    plan.events.onCalcFields = [](Dataset &row) {
+    plan.events.onCalcFields += [](Dataset &row) {
         row[u"ShodaVyrobku"_s] =
             productMatch(row[u"TypPrestavby"_s].asString(), row[u"MinTypPrestavby"_s].asString(),
                          row[u"JePrestavba"_s].asBool());

@@ -18,10 +18,10 @@ CurrencyRule::CurrencyRule(TDMobj &dm, data::TableDataset &header, data::TableDa
     , m_header(header)
     , m_rows(rows)
 {
-    rows[u"NabCenaKc"_s].onChange = [this](data::Field &f) { homePriceChanged(f); };
-    rows[u"NabCenaCM"_s].onChange = [this](data::Field &f) { foreignPriceChanged(f); };
-    header[u"NabKurz"_s].onChange = [this](data::Field &) { rateChanged(); };
-    header[u"Mena"_s].onChange = [this](data::Field &) { currencyChanged(); };
+    rows[u"NabCenaKc"_s].onChange += [this](data::Field &f) { homePriceChanged(f); };
+    rows[u"NabCenaCM"_s].onChange += [this](data::Field &f) { foreignPriceChanged(f); };
+    header[u"NabKurz"_s].onChange += [this](data::Field &) { rateChanged(); };
+    header[u"Mena"_s].onChange += [this](data::Field &) { currencyChanged(); };
 }
 
 Money CurrencyRule::foreignPrice(Money home, double rate, bool ratePerHomeUnit)

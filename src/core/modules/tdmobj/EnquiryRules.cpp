@@ -21,15 +21,15 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
     , m_flag(dm)
 {
     data::TableDataset &headers = dm.fftPoptH;
-    headers.events.onNewRecord = [this](data::Dataset &h) { m_issuer.fillNewDocument(h); };
-    headers.events.beforeEdit = [this](data::Dataset &) { lockFinished(); };
-    headers.events.beforeDelete = [this](data::Dataset &header) {
+    headers.events.onNewRecord += [this](data::Dataset &h) { m_issuer.fillNewDocument(h); };
+    headers.events.beforeEdit += [this](data::Dataset &) { lockFinished(); };
+    headers.events.beforeDelete += [this](data::Dataset &header) {
         data::requireDeleteYes(m_dm.context().prompt,
                                QCoreApplication::translate(
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
         deleteEnquiry(header);
     };
-    headers[u"JeKon"_s].onChange = [this](data::Field &finished) {
+    headers[u"JeKon"_s].onChange += [this](data::Field &finished) {
         const services::BusyScope busy(m_dm.context().busy);
         if (!finished.asBool())
             return;
@@ -39,13 +39,13 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
     };
 
     data::TableDataset &rows = dm.fftPoptR;
-    rows.events.beforeEdit = [this](data::Dataset &) { lockFinished(); };
-    rows.events.onNewRecord = [this](data::Dataset &r) { newRow(r); };
-    rows[u"KodMat"_s].onChange = [this](data::Field &code) {
+    rows.events.beforeEdit += [this](data::Dataset &) { lockFinished(); };
+    rows.events.onNewRecord += [this](data::Dataset &r) { newRow(r); };
+    rows[u"KodMat"_s].onChange += [this](data::Field &code) {
         if (m_material.choose(code, true, false))
             m_material.takeSupplier(code.dataset(), m_dm.fftPoptH[u"Partner"_s].value(), false);
     };
-    rows.events.beforeDelete = [this](data::Dataset &row) {
+    rows.events.beforeDelete += [this](data::Dataset &row) {
         const services::BusyScope busy(m_dm.context().busy);
         db::Connection &connection = m_dm.context().connection;
         db::SaveScope write(connection);
@@ -59,10 +59,10 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
                    {row[u"CisPopt"_s].value(), row[u"Por"_s].value()});
         write.commit();
     };
-    rows.events.afterDelete = [this](data::Dataset &) { PrepocetSum(); };
-    rows.events.beforePost = [this](data::Dataset &r) { beforeRowPost(r); };
-    rows.events.afterPost = [this](data::Dataset &) { PrepocetSum(); };
+    rows.events.afterDelete += [this](data::Dataset &) { PrepocetSum(); };
+    rows.events.beforePost += [this](data::Dataset &r) { beforeRowPost(r); };
     m_rowWrite = std::make_unique<data::PostScope>(rows, dm.context().connection);
+    rows.events.afterPost += [this](data::Dataset &) { PrepocetSum(); };
 }
 
 void EnquiryRules::deleteEnquiry(const data::Dataset &header)

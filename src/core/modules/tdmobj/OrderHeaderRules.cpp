@@ -41,16 +41,16 @@ OrderHeaderRules::OrderHeaderRules(TDMobj &dm)
     , m_dates(dm)
 {
     data::TableDataset &orders = dm.fftObjH;
-    orders.events.beforePost = [this](data::Dataset &d) { beforePost(d); };
-    orders.events.afterPost = [this](data::Dataset &d) { afterPost(d); };
     m_write = std::make_unique<data::PostScope>(orders, dm.context().connection);
-    orders.events.onNewRecord = [this](data::Dataset &d) { newOrder(d); };
-    orders.events.beforeDelete = [this](data::Dataset &d) { beforeDelete(d); };
+    orders.events.beforePost += [this](data::Dataset &d) { beforePost(d); };
+    orders.events.afterPost += [this](data::Dataset &d) { afterPost(d); };
+    orders.events.onNewRecord += [this](data::Dataset &d) { newOrder(d); };
+    orders.events.beforeDelete += [this](data::Dataset &d) { beforeDelete(d); };
     for (const QString &date : {u"PlnitOd"_s, u"PlnitDo"_s, u"Termin"_s})
-        orders[date].onValidate = [this](data::Field &f, const QVariant &v) { checkDate(f, v); };
-    orders[u"Termin"_s].onChange = [this](data::Field &) { deliveryDateChanged(); };
+        orders[date].onValidate += [this](data::Field &f, const QVariant &v) { checkDate(f, v); };
+    orders[u"Termin"_s].onChange += [this](data::Field &) { deliveryDateChanged(); };
     for (const QString &flag : flagNames)
-        orders[flag].onChange = [this](data::Field &) { copyFlagsToRows(); };
+        orders[flag].onChange += [this](data::Field &) { copyFlagsToRows(); };
 }
 
 bool OrderHeaderRules::installation(const QString &setting) const

@@ -21,28 +21,26 @@ OrderRowRules::OrderRowRules(TDMobj &dm)
     , m_dates(dm)
 {
     data::TableDataset &rows = dm.fftObjR;
-    rows.events.onNewRecord = [this](data::Dataset &row) { newRow(row); };
-    rows.events.beforePost = [this](data::Dataset &row) { beforePost(row); };
-    rows.events.beforeDelete = [this](data::Dataset &row) { beforeDelete(row); };
-    rows[u"KodMat"_s].onChange = [this](data::Field &code) {
+    m_write = std::make_unique<data::PostScope>(rows, dm.context().connection);
+    followDeliveryDate(rows, m_rowDateChanged);
+    followDeliveryDate(dm.tblObjRproc, m_copiedDateChanged);
+    rows.events.onNewRecord += [this](data::Dataset &row) { newRow(row); };
+    rows.events.beforePost += [this](data::Dataset &row) { beforePost(row); };
+    rows.events.beforeDelete += [this](data::Dataset &row) { beforeDelete(row); };
+    rows[u"KodMat"_s].onChange += [this](data::Field &code) {
         if (m_material.choose(code, true, true))
             m_material.takeSupplier(code.dataset(), m_dm.fftObjH[u"Partner"_s].value(), true);
     };
-    followDeliveryDate(rows, m_rowDateChanged);
-    followDeliveryDate(dm.tblObjRproc, m_copiedDateChanged);
-    m_write = std::make_unique<data::PostScope>(rows, dm.context().connection);
 }
 
 void OrderRowRules::followDeliveryDate(data::Dataset &cursor, bool &changed)
 {
-    cursor.events.beforePost = [&changed, next = cursor.events.beforePost](data::Dataset &row) {
+    cursor.events.beforePost += [&changed](data::Dataset &row) {
         const data::Field &date = row[u"Termin"_s];
         changed = row.state() == data::Dataset::State::Insert ? !date.isNull()
                                                               : date.value() != date.oldValue();
-        if (next)
-            next(row);
     };
-    cursor.events.afterPost = [this, &changed](data::Dataset &row) {
+    cursor.events.afterPost += [this, &changed](data::Dataset &row) {
         if (std::exchange(changed, false))
             m_dates.rowDateStored(row);
     };

@@ -14,14 +14,14 @@ OrderSeriesRules::OrderSeriesRules(TDMobj &dm)
 {
     data::TableDataset &series = dm.fftRadyObj;
     // A series whose flag is empty is not shown either.
-    series.events.onFilterRecord = [](const data::Dataset &row) {
+    series.events.onFilterRecord += [](const data::Dataset &row) {
         const data::Field &inactive = row[u"JeNeaktivni"_s];
         return !inactive.isNull() && !inactive.asBool();
     };
     series.setFiltered(true);
-    series.events.beforeDelete = [this](data::Dataset &row) { deleteSeries(row); };
+    series.events.beforeDelete += [this](data::Dataset &row) { deleteSeries(row); };
     for (data::TableDataset *rows : {&dm.fftUisRadyObj, &dm.fftPostSchObj})
-        (*rows)[u"JeHlavni"_s].onChange = [](data::Field &main) { validFollowsMain(main); };
+        (*rows)[u"JeHlavni"_s].onChange += [](data::Field &main) { validFollowsMain(main); };
 }
 
 void OrderSeriesRules::deleteSeries(const data::Dataset &series)

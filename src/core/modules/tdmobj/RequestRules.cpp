@@ -40,34 +40,34 @@ RequestRules::RequestRules(TDMobj &dm)
     , m_notice(dm)
 {
     data::TableDataset &headers = dm.fftPozadH;
-    headers.events.onNewRecord = [this](data::Dataset &h) { newHeader(h); };
-    headers.events.beforeEdit = [this](data::Dataset &h) {
+    headers.events.onNewRecord += [this](data::Dataset &h) { newHeader(h); };
+    headers.events.beforeEdit += [this](data::Dataset &h) {
         if (!m_dm.shared().PozadHEditZKodu)
             guard(h);
     };
-    headers.events.beforeDelete = [this](data::Dataset &h) {
+    headers.events.beforeDelete += [this](data::Dataset &h) {
         guard(h);
         data::requireDeleteYes(m_dm.context().prompt,
                                QCoreApplication::translate(
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     };
-    headers.events.beforePost = [this](data::Dataset &h) { beforeHeaderPost(h); };
+    headers.events.beforePost += [this](data::Dataset &h) { beforeHeaderPost(h); };
     m_headerWrite = std::make_unique<data::PostScope>(headers, dm.context().connection);
 
     data::TableDataset &rows = dm.fftPozadR;
-    rows.events.beforeInsert = [this](data::Dataset &) { guard(m_dm.fftPozadH); };
-    rows.events.beforeEdit = [this](data::Dataset &) { guard(m_dm.fftPozadH); };
-    rows.events.beforeDelete = [this](data::Dataset &) {
+    rows.events.beforeInsert += [this](data::Dataset &) { guard(m_dm.fftPozadH); };
+    rows.events.beforeEdit += [this](data::Dataset &) { guard(m_dm.fftPozadH); };
+    rows.events.beforeDelete += [this](data::Dataset &) {
         guard(m_dm.fftPozadH);
         data::requireDeleteYes(m_dm.context().prompt,
                                QCoreApplication::translate(
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     };
-    rows.events.onNewRecord = [this](data::Dataset &r) { newRow(r); };
-    rows[u"KodMat"_s].onChange = [this](data::Field &code) { materialChosen(code); };
+    rows.events.onNewRecord += [this](data::Dataset &r) { newRow(r); };
+    rows[u"KodMat"_s].onChange += [this](data::Field &code) { materialChosen(code); };
     for (int i = 0; i < stateCount; ++i) {
         const State &state = states()[i];
-        rows[state.flag].onChange = [this, &state](data::Field &f) { rowStateChanged(f, state); };
+        rows[state.flag].onChange += [this, &state](data::Field &f) { rowStateChanged(f, state); };
     }
 }
 
