@@ -3201,6 +3201,37 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>admin::benchmark::TfrmBenchmark</name>
+    <message>
+        <source>BENCHMARK</source>
+        <translation>BENCHMARK</translation>
+    </message>
+    <message>
+        <source>Spustit</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
+        <translation>Run the network test for all PCs with this form open at </translation>
+    </message>
+    <message>
+        <source>Aktivovat</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
+        <source>PING Test (Average Latency)</source>
+        <translation>PING Test (Average Latency)</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+</context>
+<context>
     <name>admin::directory::TfrmDomena</name>
     <message>
         <source>Načíst</source>
@@ -5658,37 +5689,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Čtení aktuální DB: </source>
         <translation>Reading the current DB: </translation>
-    </message>
-</context>
-<context>
-    <name>core::benchmark::TfrmBenchmark</name>
-    <message>
-        <source>BENCHMARK</source>
-        <translation>BENCHMARK</translation>
-    </message>
-    <message>
-        <source>Spustit</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>Spustit síťový test pro všechny PC s tímto otevřeným formulářem v </source>
-        <translation>Run the network test for all PCs with this form open at </translation>
-    </message>
-    <message>
-        <source>Aktivovat</source>
-        <translation>Activate</translation>
-    </message>
-    <message>
-        <source>čekejte prosím...</source>
-        <translation>please wait...</translation>
-    </message>
-    <message>
-        <source>PING Test (Average Latency)</source>
-        <translation>PING Test (Average Latency)</translation>
-    </message>
-    <message>
-        <source>Chcete opravdu provést?</source>
-        <translation>Do you really want to run it?</translation>
     </message>
 </context>
 <context>
