@@ -4,9 +4,13 @@
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "ui/forms/DatasetGrid.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "maintenance/forms/KindDocumentsTab.h"
+#include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindPersonalCodeTab.h"
+#include "maintenance/forms/KindResourceTabs.h"
 #include "maintenance/forms/KindUsersTab.h"
 
 #include <QFile>
@@ -162,6 +166,35 @@ TEST_P(KindTabsTest, UserListsAndPersonalCodesFollowTheCurrentKind)
     host.show();
     EXPECT_EQ(rights->users().recordCount(), 0);
     EXPECT_EQ(codes->users().recordCount(), 0);
+}
+
+TEST_P(KindTabsTest, ResourceTabsListTheKindsRowsAndAreDisabledForALockedKind)
+{
+    insertRow(u"StupneUdrzbyProfs"_s,
+              {{u"IDprof"_s, u"Mazani"_s}, {u"KodProfs"_s, u"ZAM"_s}, {u"Hodiny"_s, 2}});
+    insertRow(u"UkonyDrUdr"_s, {{u"IDprof"_s, u"Mazani"_s},
+                                {u"KodUkon"_s, u"U1"_s},
+                                {u"NazevUkon"_s, u"Kontrola"_s},
+                                {u"Format"_s, u"Num"_s}});
+    auto &resources = module<core::modules::TDM2>();
+    QWidget host;
+    auto *professions = maintenance::forms::professionsTab(*context, &host);
+    auto *tasks = maintenance::forms::tasksTab(*context, &host);
+
+    standOn(u"Mazani"_s);
+    host.show();
+    EXPECT_EQ(resources.fftStupneUdrzbyProfs.recordCount(), 1);
+    EXPECT_EQ(resources.nxUkonyDrUdr.recordCount(), 1);
+    EXPECT_TRUE(professions->grid(0)->isEnabled());
+    host.hide();
+    EXPECT_FALSE(resources.nxUkonyDrUdr.isActive());
+    EXPECT_TRUE(resources.fftStupneUdrzbyProfs.isActive());
+
+    standOn(u"Zamceny"_s);
+    host.show();
+    EXPECT_FALSE(professions->grid(0)->isEnabled());
+    EXPECT_FALSE(tasks->grid(0)->isEnabled());
+    EXPECT_EQ(resources.fftStupneUdrzbyProfs.recordCount(), 0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(KindTabsTest);
