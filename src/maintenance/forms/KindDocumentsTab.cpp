@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
+#include "maintenance/forms/KindNameHeader.h"
 #include "maintenance/forms/KindsData.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/login/RoleRights.h"
@@ -29,12 +30,8 @@ KindDocumentsTab::KindDocumentsTab(core::AppContext &context,
     setObjectName(u"tsDokumenty"_s);
     core::modules::TDM &dm = kindsModule(context);
     auto *column = new QVBoxLayout(this);
-    auto *header = new QHBoxLayout;
-    header->addWidget(new QLabel(tr("Druh údržby :"), this));
-    m_kind = new QLabel(this);
+    m_kind = addKindNameHeader(this, column);
     m_kind->setObjectName(u"lblDruhUdrzbyDok"_s);
-    header->addWidget(m_kind, 1);
-    column->addLayout(header);
 
     m_grid = new ui::forms::DatasetGrid(dm.nxDokumentyUdr, context.prompt, this);
     m_grid->setObjectName(u"dbgDokumenty"_s);

@@ -3,11 +3,11 @@
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "maintenance/forms/KindNameHeader.h"
 #include "maintenance/forms/KindsData.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -23,11 +23,7 @@ KindListTab::KindListTab(core::AppContext &context, const QString &name, std::ve
 {
     setObjectName(name);
     auto *column = new QVBoxLayout(this);
-    auto *header = new QHBoxLayout;
-    header->addWidget(new QLabel(tr("Druh údržby :"), this));
-    m_kind = new QLabel(this);
-    header->addWidget(m_kind, 1);
-    column->addLayout(header);
+    m_kind = addKindNameHeader(this, column);
     m_body = new QWidget(this);
     auto *body = new QVBoxLayout(m_body);
     body->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
+#include "maintenance/forms/KindNameHeader.h"
 #include "maintenance/forms/KindsData.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
@@ -10,7 +11,6 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -42,11 +42,7 @@ KindUsersTab::KindUsersTab(core::AppContext &context, List list, QWidget *parent
     };
 
     auto *column = new QVBoxLayout(this);
-    auto *header = new QHBoxLayout;
-    header->addWidget(new QLabel(tr("Druh údržby :"), this));
-    m_kind = new QLabel(this);
-    header->addWidget(m_kind, 1);
-    column->addLayout(header);
+    m_kind = addKindNameHeader(this, column);
     column->addWidget(new QLabel(rights ? tr(" Uživatelé s právy")
                                         : tr(" Uživatelé s právem odemykat a měnit údržbu"),
                                  this));
