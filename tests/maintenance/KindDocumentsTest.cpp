@@ -84,9 +84,9 @@ TEST_P(KindDocumentsTest, FilesAreCopiedIntoTheKindsFolderUnderAFreeName)
     kindDocuments.addFiles({sourceFile(u"navod.pdf"_s, "new"), sourceFile(longName, "x")},
                            store.path(), u"Mazani/A"_s);
 
-    EXPECT_EQ(storedRows(), (QStringList{u"Mazani/A|navod (2).pdf|"_s + folder + u"navod (2).pdf"_s,
-                                         u"Mazani/A|"_s + longName.left(25) + u'|' + folder
-                                             + longName}));
+    EXPECT_EQ(storedRows(),
+              (QStringList{u"Mazani/A|navod (2).pdf|"_s + folder + u"navod (2).pdf"_s,
+                           u"Mazani/A|"_s + longName.left(25) + u'|' + folder + longName}));
     QFile older(folder + u"navod.pdf"_s);
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_EQ(older.readAll(), "older");

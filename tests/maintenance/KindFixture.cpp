@@ -11,9 +11,9 @@ void KindTest::SetUp()
         return;
     createTables({u"Uis"_s, u"PovUdajeDrUdr"_s, u"Param"_s, u"StupneUdrzby"_s, u"DrUdrAdmin"_s,
                   u"DrUdrRights"_s, u"Stroje"_s, u"StrojeProf"_s, u"StrojeOpr"_s,
-                  u"StrojeRadyStup"_s, u"UisParam"_s, u"StupneUdrzbyMat"_s,
-                  u"StupneUdrzbyProfs"_s, u"StupneUdrzbyPrac"_s, u"UkonyDrUdr"_s,
-                  u"DokumentyUdr"_s, u"Partneri"_s, u"Pracovnici"_s});
+                  u"StrojeRadyStup"_s, u"UisParam"_s, u"StupneUdrzbyMat"_s, u"StupneUdrzbyProfs"_s,
+                  u"StupneUdrzbyPrac"_s, u"UkonyDrUdr"_s, u"DokumentyUdr"_s, u"Partneri"_s,
+                  u"Pracovnici"_s});
     insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"ADMIN"_s}, {u"TypUIS"_s, 1}});
     insertRow(u"Param"_s, {{u"JeFixDatumDefault"_s, true}});
     dm = &modules->create<core::modules::TDM>();

@@ -13,8 +13,8 @@ class KindTest : public modulestest::ModuleTest
 protected:
     void SetUp() override;
 
-    void addKind(const QString &name, const QString &type, const QString &control = QStringLiteral("KAL"),
-                 const QVariantMap &more = {});
+    void addKind(const QString &name, const QString &type,
+                 const QString &control = QStringLiteral("KAL"), const QVariantMap &more = {});
     core::data::TableDataset &kinds() { return dm->fftStupneUdrzby; }
 
     core::modules::TDM *dm = nullptr;

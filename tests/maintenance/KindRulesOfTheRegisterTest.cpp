@@ -50,8 +50,8 @@ TEST_P(KindRulesOfTheRegisterTest, DefaultRepairTakesTheFirstFreeNumberOfTheMach
     const Case cases[] = {
         {{}, u"LISR01"_s},
         {{u"LISR01"_s, u"LISR02"_s}, u"LISR03"_s},
-        {{u"LISR01"_s, u"LISR02"_s, u"LISR03"_s, u"LISR04"_s, u"LISR05"_s, u"LISR06"_s,
-          u"LISR07"_s, u"LISR08"_s, u"LISR09"_s},
+        {{u"LISR01"_s, u"LISR02"_s, u"LISR03"_s, u"LISR04"_s, u"LISR05"_s, u"LISR06"_s, u"LISR07"_s,
+          u"LISR08"_s, u"LISR09"_s},
          u"LISR10"_s},
         {{u"LISR02"_s, u"LISE01"_s}, u"LISR01"_s},
     };
@@ -63,9 +63,9 @@ TEST_P(KindRulesOfTheRegisterTest, DefaultRepairTakesTheFirstFreeNumberOfTheMach
         openMachineAndKinds();
         ASSERT_TRUE(DefaultKinds(*dm).add(DefaultKinds::Kind::Repair));
         EXPECT_EQ(kinds()[u"Nazev"_s].asString(), c.expected);
-        EXPECT_EQ(scalar(u"SELECT TypUdr FROM StupneUdrzby WHERE Nazev = ?"_s, {c.expected})
-                      .toString(),
-                  u"Oprava"_s);
+        EXPECT_EQ(
+            scalar(u"SELECT TypUdr FROM StupneUdrzby WHERE Nazev = ?"_s, {c.expected}).toString(),
+            u"Oprava"_s);
         EXPECT_EQ(
             scalar(u"SELECT Interval FROM StupneUdrzby WHERE Nazev = ?"_s, {c.expected}).toInt(),
             0);
@@ -105,8 +105,7 @@ TEST_P(KindRulesOfTheRegisterTest, ShortDescriptionComesFromTheFirstLineWhenEmpt
     const Case cases[] = {
         {u"Mazání ložisek\nvšech os"_s, u"Mazání ložisek"_s},
         {u"Kontrola\r\nřemenů"_s, u"Kontrola"_s},
-        {u"První odstavec"_s + QChar(QChar::ParagraphSeparator) + u"druhý"_s,
-         u"První odstavec"_s},
+        {u"První odstavec"_s + QChar(QChar::ParagraphSeparator) + u"druhý"_s, u"První odstavec"_s},
         {longLine, QString(40, u'x')},
         {QString(), QString()},
     };
@@ -147,14 +146,11 @@ TEST_P(KindRulesOfTheRegisterTest, DescriptionAboveThePrintLimitIsWarnedAbout)
 
 TEST_P(KindRulesOfTheRegisterTest, LinkedDiagnosticKindIsCheckedAgainstItsMainKind)
 {
-    addKind(u"Vibrace"_s, u"Stupnovita"_s, u"DG"_s,
-            {{u"PeriodaDg"_s, 100}, {u"TolerDg"_s, 10}});
+    addKind(u"Vibrace"_s, u"Stupnovita"_s, u"DG"_s, {{u"PeriodaDg"_s, 100}, {u"TolerDg"_s, 10}});
     addKind(u"Vibrace P1"_s, u"Stupnovita"_s, u"DGP"_s,
             {{u"PeriodaDg"_s, 100}, {u"TolerDg"_s, 10}, {u"SpojenyDruhUdrzby"_s, u"Vibrace"_s}});
-    addKind(u"Vibrace P2"_s, u"Stupnovita"_s, u"DGP"_s,
-            {{u"PeriodaDg"_s, 100}, {u"TolerDg"_s, 5}});
-    addKind(u"Teplota 'x'"_s, u"Stupnovita"_s, u"DG"_s,
-            {{u"PeriodaDg"_s, 200}, {u"TolerDg"_s, 5}});
+    addKind(u"Vibrace P2"_s, u"Stupnovita"_s, u"DGP"_s, {{u"PeriodaDg"_s, 100}, {u"TolerDg"_s, 5}});
+    addKind(u"Teplota 'x'"_s, u"Stupnovita"_s, u"DG"_s, {{u"PeriodaDg"_s, 200}, {u"TolerDg"_s, 5}});
     EXPECT_EQ(LinkedKinds::partnerControl(u"DG"_s), u"DGP"_s);
     EXPECT_EQ(LinkedKinds::partnerControl(u"DGP"_s), u"DG"_s);
     EXPECT_EQ(LinkedKinds::partnerControl(u"KAL"_s), QString());

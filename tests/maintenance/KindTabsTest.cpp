@@ -39,11 +39,12 @@ protected:
 
     void addKind(const QString &name, bool locked)
     {
-        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, name},
-                                      {u"TypUdr"_s, u"Nestupnovita"_s},
-                                      {u"Interval"_s, 30},
-                                      {u"RidU"_s, u"KAL"_s},
-                                      {u"Zamek"_s, locked}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, name},
+                   {u"TypUdr"_s, u"Nestupnovita"_s},
+                   {u"Interval"_s, 30},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Zamek"_s, locked}});
     }
 
     core::data::TableDataset &kinds() { return module<core::modules::TDM>().fftStupneUdrzby; }
@@ -144,7 +145,9 @@ TEST_P(KindTabsTest, APictureLoadsAndClears)
 TEST_P(KindTabsTest, UserListsAndPersonalCodesFollowTheCurrentKind)
 {
     insertRow(u"Uis"_s,
-              {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Jan Novák"_s},
+              {{u"KODUIS"_s, 7},
+               {u"JMENOUIS"_s, u"NOVAK"_s},
+               {u"CELEJMENO"_s, u"Jan Novák"_s},
                {u"TypUIS"_s, 2}});
     insertRow(u"DrUdrRights"_s, {{u"IDprof"_s, u"Mazani"_s}, {u"KODUIS"_s, 7}});
     db().exec(u"INSERT INTO UisParam (KodUIS, ImplOsOpr) VALUES (7, 'Mazani')"_s);
@@ -172,10 +175,11 @@ TEST_P(KindTabsTest, ResourceTabsListTheKindsRowsAndAreDisabledForALockedKind)
 {
     insertRow(u"StupneUdrzbyProfs"_s,
               {{u"IDprof"_s, u"Mazani"_s}, {u"KodProfs"_s, u"ZAM"_s}, {u"Hodiny"_s, 2}});
-    insertRow(u"UkonyDrUdr"_s, {{u"IDprof"_s, u"Mazani"_s},
-                                {u"KodUkon"_s, u"U1"_s},
-                                {u"NazevUkon"_s, u"Kontrola"_s},
-                                {u"Format"_s, u"Num"_s}});
+    insertRow(u"UkonyDrUdr"_s,
+              {{u"IDprof"_s, u"Mazani"_s},
+               {u"KodUkon"_s, u"U1"_s},
+               {u"NazevUkon"_s, u"Kontrola"_s},
+               {u"Format"_s, u"Num"_s}});
     auto &resources = module<core::modules::TDM2>();
     QWidget host;
     auto *professions = maintenance::forms::professionsTab(*context, &host);

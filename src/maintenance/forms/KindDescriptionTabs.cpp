@@ -117,7 +117,8 @@ void KindDescriptionTabs::showKind()
     core::data::TableDataset &kinds = kindsModule(m_context).fftStupneUdrzby;
     const bool any = kinds.isActive() && !kinds.isEmpty();
     for (QTextEdit *editor : {m_popis, m_priprava}) {
-        const QString text = any ? kinds[editor->property("field").toString()].asString() : QString();
+        const QString text =
+            any ? kinds[editor->property("field").toString()].asString() : QString();
         if (Qt::mightBeRichText(text))
             editor->setHtml(text);
         else
@@ -134,10 +135,10 @@ void KindDescriptionTabs::showPicture()
     QPixmap picture;
     if (kinds.isActive() && !kinds.isEmpty())
         picture.loadFromData(kinds[u"Foto"_s].value().toByteArray());
-    m_picture->setPixmap(picture.isNull() ? QPixmap()
-                                          : picture.scaled(m_picture->size().expandedTo({200, 150}),
-                                                           Qt::KeepAspectRatio,
-                                                           Qt::SmoothTransformation));
+    m_picture->setPixmap(picture.isNull()
+                             ? QPixmap()
+                             : picture.scaled(m_picture->size().expandedTo({200, 150}),
+                                              Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void KindDescriptionTabs::loadPicture()

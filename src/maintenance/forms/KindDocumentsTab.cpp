@@ -21,8 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::forms {
 
-KindDocumentsTab::KindDocumentsTab(core::AppContext &context,
-                                   core::services::DesktopOpener &opener, QWidget *parent)
+KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener,
+                                   QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_opener(opener)
@@ -102,8 +102,8 @@ void KindDocumentsTab::addFiles()
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         kinds::KindDocuments(dm.nxDokumentyUdr, m_opener, m_context.prompt)
-            .addFiles(files, kinds::KindDocuments::storeOf(m_context.connection,
-                                                           dm.loggedUserCode()),
+            .addFiles(files,
+                      kinds::KindDocuments::storeOf(m_context.connection, dm.loggedUserCode()),
                       dm.fftStupneUdrzby[u"Nazev"_s].asString());
     });
 }

@@ -38,8 +38,7 @@ KindPersonalCodeTab::~KindPersonalCodeTab() = default;
 void KindPersonalCodeTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    const QString kind = kindsModule(m_context).fftStupneUdrzby[u"Nazev"_s]
-                             .asString();
+    const QString kind = kindsModule(m_context).fftStupneUdrzby[u"Nazev"_s].asString();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_users->close();
         m_users->setParams({kind});

@@ -26,8 +26,7 @@ KindUsersTab::KindUsersTab(core::AppContext &context, List list, QWidget *parent
     setObjectName(rights ? u"tsPravo"_s : u"tsSpravci"_s);
     core::modules::TDM &dm = kindsModule(context);
     m_users = std::make_unique<core::data::TableDataset>(
-        context.connection,
-        *core::schema::findTable(rights ? u"DrUdrRights"_s : u"DrUdrAdmin"_s),
+        context.connection, *core::schema::findTable(rights ? u"DrUdrRights"_s : u"DrUdrAdmin"_s),
         rights ? u"tblDrUdrRights"_s : u"tblDrUdrAdmin"_s);
     m_users->setIndexFieldNames(u"IDprof"_s);
     m_users->setMaster(&dm.fftStupneUdrzby, u"Nazev"_s);
@@ -48,9 +47,9 @@ KindUsersTab::KindUsersTab(core::AppContext &context, List list, QWidget *parent
                                  this));
     auto *grid = new ui::forms::DatasetGrid(*m_users, context.prompt, this);
     grid->setObjectName(rights ? u"dbgPravo"_s : u"dbgSpravci"_s);
-    grid->setColumns({{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6},
-                      {u"JmenoLookUp"_s, QT_TR_NOOP("Jméno"), 15}},
-                     "maintenance::forms::KindUsersTab");
+    grid->setColumns(
+        {{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6}, {u"JmenoLookUp"_s, QT_TR_NOOP("Jméno"), 15}},
+        "maintenance::forms::KindUsersTab");
     column->addWidget(grid, 1);
     column->addWidget(new ui::forms::DatasetNavigator(*m_users, context.prompt, this));
     column->addWidget(new QLabel(

@@ -26,13 +26,12 @@ void KindDescription::afterEditing(core::data::Dataset &kind, const QString &pla
         kind[u"Popis40"_s] = popis40(plainText);
     const qsizetype bytes = size(kind);
     if (bytes > printLimit)
-        prompt.warning(
-            QCoreApplication::translate(
-                "TfrmStupneUdrzby",
-                "POZOR, aktuální velikost popisu údržby [%1] = %2 B je větší než "
-                "max.akceptovatelná (100.000 B) pro tisk!")
-                .arg(kind[u"Nazev"_s].asString())
-                .arg(bytes));
+        prompt.warning(QCoreApplication::translate(
+                           "TfrmStupneUdrzby",
+                           "POZOR, aktuální velikost popisu údržby [%1] = %2 B je větší než "
+                           "max.akceptovatelná (100.000 B) pro tisk!")
+                           .arg(kind[u"Nazev"_s].asString())
+                           .arg(bytes));
 }
 
 qsizetype KindDescription::size(const core::data::Dataset &kind)

@@ -20,8 +20,8 @@ constexpr qsizetype fileNameLength = 25;
 
 } // namespace
 
-KindDocuments::KindDocuments(core::data::Dataset &documents,
-                             core::services::DesktopOpener &opener, core::Prompt &prompt)
+KindDocuments::KindDocuments(core::data::Dataset &documents, core::services::DesktopOpener &opener,
+                             core::Prompt &prompt)
     : m_documents(documents)
     , m_opener(opener)
     , m_prompt(prompt)
@@ -52,14 +52,13 @@ QString KindDocuments::folderOf(const QString &store, const QString &owner)
 
 bool KindDocuments::isOnLocalDisk(const QString &path)
 {
-    static const QStringList network{u"nfs"_s,  u"nfs4"_s,  u"cifs"_s, u"smb3"_s,
+    static const QStringList network{u"nfs"_s,   u"nfs4"_s,       u"cifs"_s, u"smb3"_s,
                                      u"smbfs"_s, u"fuse.sshfs"_s, u"9p"_s};
     const QStorageInfo volume(QFileInfo(path).absolutePath());
     return !network.contains(QString::fromLatin1(volume.fileSystemType()).toLower());
 }
 
-void KindDocuments::addFiles(const QStringList &files, const QString &store,
-                             const QString &owner)
+void KindDocuments::addFiles(const QStringList &files, const QString &store, const QString &owner)
 {
     if (files.isEmpty())
         return;

@@ -9,11 +9,11 @@ namespace maintenance::kinds {
 // the type of kinds created meanwhile and the buttons it wants.
 struct KindPickerRequest
 {
-    QString type;      // TypUdr of the range; empty: no range
-    QString control;   // RidU within the type; empty: every control
-    QString filter;    // a fixed filter text instead of a range
-    QString current;   // the kind to stand on; the first one when not found
-    QString newType;   // TDM::NovyTypUdr while the picker is open
+    QString type;    // TypUdr of the range; empty: no range
+    QString control; // RidU within the type; empty: every control
+    QString filter;  // a fixed filter text instead of a range
+    QString current; // the kind to stand on; the first one when not found
+    QString newType; // TDM::NovyTypUdr while the picker is open
     bool typeReadOnly = false;
     bool hideCopy = false;
     bool defaultRepair = false;     // "Přidat implic. opravu" on the current machine

@@ -10,15 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::kinds {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TfrmStupneUdrzby", text);
-}
-
-} // namespace
-
 LinkedKinds::LinkedKinds(const core::db::Connection &connection, core::Prompt &prompt)
     : m_connection(connection)
     , m_prompt(prompt)
@@ -47,7 +38,10 @@ void LinkedKinds::check(core::data::Dataset &kind, const QString &chosen)
             const QString holder = holders.value(0).toString();
             if (holder == current)
                 continue;
-            m_prompt.warning(chosen + u' ' + tr("už je spojený s druhem") + u' ' + holder);
+            m_prompt.warning(
+                chosen + u' '
+                + QCoreApplication::translate("TfrmStupneUdrzby", "už je spojený s druhem") + u' '
+                + holder);
             kind[u"SpojenyDruhUdrzby"_s].clear();
         }
         if (any)
@@ -61,9 +55,9 @@ void LinkedKinds::check(core::data::Dataset &kind, const QString &chosen)
         return stored.isNull() != own.isNull() || stored.toDouble() != own.toDouble();
     };
     if (differs(main.value(0), kind[u"PeriodaDg"_s].value()))
-        m_prompt.warning(tr("Rozdílná PeriodaDg!"));
+        m_prompt.warning(QCoreApplication::translate("TfrmStupneUdrzby", "Rozdílná PeriodaDg!"));
     if (differs(main.value(1), kind[u"TolerDg"_s].value()))
-        m_prompt.warning(tr("Rozdílná TolerDg!"));
+        m_prompt.warning(QCoreApplication::translate("TfrmStupneUdrzby", "Rozdílná TolerDg!"));
 }
 
 } // namespace maintenance::kinds
