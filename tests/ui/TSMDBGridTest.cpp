@@ -232,13 +232,14 @@ TEST_P(TSMDBGridTest, CheckBoxesDrawEmptyGreyAndARefusedWriteKeepsTheOldValue)
     EXPECT_NE(cell(0), cell(1)); // empty is not unticked
     EXPECT_NE(cell(2), cell(1)); // ticked is not unticked
 
-    list->field(u"Blokace"_s).onValidate = [](core::data::Field &, const QVariant &) {
-        throw core::data::DatasetError(u"Uživatele nelze blokovat."_s);
-    };
+    auto refusal =
+        list->field(u"Blokace"_s).onValidate.attach([](core::data::Field &, const QVariant &) {
+            throw core::data::DatasetError(u"Uživatele nelze blokovat."_s);
+        });
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"Blokace"_s));
     EXPECT_EQ(prompt.lastText(), u"Uživatele nelze blokovat."_s);
     EXPECT_FALSE(list->valueAt(1, list->field(u"Blokace"_s).index()).toBool());
-    list->field(u"Blokace"_s).onValidate = nullptr;
+    refusal.reset();
     list->cancel();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"Blokace"_s));
     EXPECT_TRUE(list->valueAt(1, list->field(u"Blokace"_s).index()).toBool());
@@ -501,7 +502,7 @@ TEST_P(TSMDBGridTest, DoubleClickInTheFilterBoxRestoresTheFormFilter)
 {
     grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFilterBar);
     int formFilterRuns = 0;
-    grid->onFormFilter = [&] { ++formFilterRuns; };
+    QObject::connect(grid.get(), &TSMDBGrid::formFilterRequested, [&] { ++formFilterRuns; });
     grid->columns()[grid->columns().indexOfField(u"JMENOUIS"_s)].filterValue = u"USER1"_s;
     grid->ApplyFilter();
     EXPECT_EQ(list->recordCount(), 1);
@@ -597,7 +598,7 @@ TEST_P(TSMDBGridTest, PopupOffersWhatTheGridAndItsStateAllow)
         if (c.disableInsert)
             grid->setExOptions(grid->exOptions() | TSMDBGrid::eoDisableInsert);
         if (c.exportHandler)
-            grid->onExportData = [] {};
+            QObject::connect(grid.get(), &TSMDBGrid::exportRequested, [] {});
         auto *popup = grid->findChild<ui::forms::GridPopupMenu *>();
         ASSERT_NE(popup, nullptr);
         popup->prepare();

@@ -31,6 +31,8 @@ public:
     {
         return QStringLiteral("SELECT pg_advisory_unlock(?)");
     }
+    QString lockTimeoutSql(int ms) const override;
+    QString statementTimeoutSql(int ms) const override;
     QString beginTransactionSql() const override;
     bool returningShowsTriggers() const override { return true; }
     QString lockTableSql(const QString &table) const override;

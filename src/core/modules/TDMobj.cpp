@@ -76,7 +76,6 @@ void TDMobj::setUpOrder()
              {&nxPartHod, u"IdPartnera"_s},
              {&nxPartHodArch, u"IdPartnera"_s},
              {&nxPartHodPrum, u"IdPartnera"_s},
-             {&fftDokumentyMat, u"KodMat"_s},
              {&nxPoptRdat, u"CisPopt"_s},
              {&nxObjRdat, u"CisObj"_s}})
         cursor->setIndexFieldNames(fields);
@@ -111,13 +110,12 @@ void TDMobj::setUpLinks()
     fftPostSchObj.setMaster(&fftRadyObj, u"ID"_s);
     fftSchvalObj.setMaster(&fftObjH, u"CisObj"_s);
     fftSchvalObjF.setMaster(&fftObjH, u"CisObj"_s);
-    fftSchvalObjF.events.onFilterRecord = [](const data::Dataset &d) {
+    fftSchvalObjF.events.onFilterRecord += [](const data::Dataset &d) {
         return d[u"JePlatny"_s].asBool();
     };
     fftSchvalObjF.setFiltered(true);
     TDM2 &dm2 = modules().get<TDM2>();
     fftMatDod.setMaster(&dm2.fftMatCis, u"KodMat"_s);
-    fftDokumentyMat.setMaster(&dm2.fftMatCis, u"KodMat"_s);
     for (data::TableDataset *t : {&nxPartHod, &nxPartHodArch, &nxPartHodPrum})
         t->setMaster(&dm2.fftPartneri, u"Kod"_s);
 }
