@@ -15,6 +15,7 @@
 #include "core/db/Connection.h"
 #include "core/db/IcuCollations.h"
 #include "core/schema/DdlWriter.h"
+#include "core/schema/SchemaCatalog.h"
 #include "core/schema/SqlNames.h"
 #include "core/schema/tables/SchemaTables.h"
 
@@ -302,8 +303,10 @@ struct RawPostgres
     }
 };
 
+// With the catalogue tables the machine table's automatic number needs.
 void createBenchTable(db::Connection &connection)
 {
+    schema::SchemaCatalog(connection).ensure();
     const auto writer = schema::DdlWriter::create(connection.backend());
     std::vector<schema::TableDef> schemaTables{benchTable()};
     for (const QString &sql : writer->createTable(benchTable(), benchTable().name, schemaTables))
