@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qt6-httpserver-dev qt6-websockets-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libsqlite3-dev libicu-dev libcurl4-openssl-dev libssl-dev
+  libsqlite3-dev libpq-dev libicu-dev libcurl4-openssl-dev libssl-dev
   libzxing-dev zbar-tools libxlsxwriter-dev libminizip-dev libshp-dev libldap2-dev
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core
   postgresql python3-openpyxl python3-aiosmtpd openssl slapd ldap-utils

@@ -1,8 +1,32 @@
 #include "ServedBenchDatabase.h"
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace handheldbench {
+
+namespace {
+
+std::vector<std::function<void()>> &releases()
+{
+    static std::vector<std::function<void()>> pending;
+    return pending;
+}
+
+} // namespace
+
+void onRelease(std::function<void()> release)
+{
+    releases().push_back(std::move(release));
+}
+
+void releasePerBackend()
+{
+    for (const std::function<void()> &release : releases())
+        release();
+    releases().clear();
+}
 
 ServedBenchDatabase::ServedBenchDatabase(core::db::Backend backend,
                                          const std::function<void(core::db::Connection &)> &seed)

@@ -31,6 +31,14 @@ struct ServedBenchDatabase
     std::unique_ptr<handheld::remote::RemoteDatabase> device() const;
 };
 
+// Registers what releasePerBackend() destroys.
+void onRelease(std::function<void()> release);
+// Closes the connections and stops the servers of every perBackend() set-up.
+// Runs before main() returns: at static destruction Qt's registry of
+// database connections is already gone, and a crash there would leave the
+// server processes behind.
+void releasePerBackend();
+
 // One T (holding a ServedBenchDatabase `served`) per backend, made on the
 // first case that asks; null, and the case skipped, without the server.
 template<typename T>
@@ -38,9 +46,11 @@ T *perBackend(benchmark::State &state)
 {
     static std::array<std::unique_ptr<T>, 2> made;
     auto &slot = made.at(size_t(state.range(0)));
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<T>(state.range(0) == 0 ? core::db::Backend::Sqlite
                                                        : core::db::Backend::Postgres);
+        onRelease([&slot] { slot.reset(); });
+    }
     if (!slot->served.server) {
         state.SkipWithError("no PostgreSQL server (VELMARIS_TEST_PG)");
         return nullptr;

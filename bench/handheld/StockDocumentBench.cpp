@@ -116,6 +116,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    handheldbench::releasePerBackend();
     benchmark::Shutdown();
     return 0;
 }

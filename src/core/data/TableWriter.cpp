@@ -38,22 +38,21 @@ QVariantList TableWriter::insert(const QStringList &columns, const QVariantList 
         quoted.append(m_connection.dialect().identifier(column));
     const QString sql = columns.isEmpty()
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2")
-              .arg(m_tableSql, schema::sqlnames::rowId)
+              .arg(m_tableSql, returned())
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
               .arg(m_tableSql, quoted.join(QStringLiteral(", ")),
                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
-                   schema::sqlnames::rowId);
-    QVariant identity;
+                   returned());
+    QVariantList row;
     {
         const std::unique_ptr<db::ResultRows> query = m_connection.select(sql, values);
         if (!query->next())
             throw db::DbError(db::DbError::Kind::Other,
                               QStringLiteral("The insert returned no row"), {}, sql);
-        identity = query->value(0);
+        row = returnedRow(*query);
     }
     TableWrites::of(m_connection).announce(m_table.name, this);
-    // Read back: triggers may have filled fields after the insert.
-    return read(identity);
+    return row.size() > 1 ? row : read(row.value(0));
 }
 
 QVariantList TableWriter::update(const QVariant &identity, const QStringList &columns,
@@ -63,16 +62,38 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
     for (const QString &column : columns)
         sets.append(m_connection.dialect().identifier(column) + QStringLiteral(" = ?"));
     const QString sql =
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
-            .arg(m_tableSql, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId);
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
+            .arg(m_tableSql, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId, returned());
+    QVariantList row;
     {
         const std::unique_ptr<db::ResultRows> query =
             m_connection.select(sql, QVariantList(values) << identity);
         if (!query->next())
             throw vanished(m_table.name);
+        row = returnedRow(*query);
     }
     TableWrites::of(m_connection).announce(m_table.name, this);
-    return read(identity);
+    return row.size() > 1 ? row : read(identity);
+}
+
+// The whole row where RETURNING shows what triggers filled in, so the write
+// needs no read of its own; else the identity alone, and the row is read back.
+QString TableWriter::returned() const
+{
+    return m_connection.dialect().returningShowsTriggers() ? m_selectList
+                                                            : QString(schema::sqlnames::rowId);
+}
+
+QVariantList TableWriter::returnedRow(db::ResultRows &rows) const
+{
+    const int count = m_connection.dialect().returningShowsTriggers()
+        ? int(m_table.fields.size()) + 1
+        : 1;
+    QVariantList row;
+    row.reserve(count);
+    for (int i = 0; i < count; ++i)
+        row.append(rows.value(i));
+    return row;
 }
 
 void TableWriter::remove(const QVariant &identity) const

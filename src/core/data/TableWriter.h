@@ -7,6 +7,7 @@
 
 namespace core::db {
 class Connection;
+class ResultRows;
 }
 
 namespace core::data {
@@ -36,6 +37,9 @@ public:
     QVariantList read(const QVariant &identity) const;
 
 private:
+    QString returned() const;
+    QVariantList returnedRow(db::ResultRows &rows) const;
+
     const db::Connection &m_connection;
     const schema::TableDef &m_table;
     QString m_selectList;

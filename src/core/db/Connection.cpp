@@ -1,7 +1,10 @@
 #include "core/db/Connection.h"
 
 #include "core/db/FinishedStatement.h"
+#include "core/db/PgQueryResult.h"
+#include "core/db/PgStatements.h"
 #include "core/db/QueryResultRows.h"
+#include "core/db/PostgresDialect.h"
 #include "core/db/SqliteDialect.h"
 #include "core/db/SqliteStatements.h"
 
@@ -34,6 +37,15 @@ void createOwnerOnly(const QString &path)
             DbError::Kind::ConnectionFailed,
             QStringLiteral("Cannot create the database file %1: %2").arg(path, file.errorString()));
     }
+}
+
+// A statement that may change the columns of a table (drop it to make it
+// anew, rename it away, alter it).
+bool changesTables(const QString &sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    return text.startsWith(u"DROP", Qt::CaseInsensitive)
+        || text.startsWith(u"ALTER", Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -94,6 +106,13 @@ void Connection::open(const ConnectionParams &params)
                                                    QString::number(code)),
                                          sql);
                     });
+            else
+                m_postgres = std::make_unique<PgStatements>(
+                    PostgresDialect::handle(db),
+                    [this](const QString &state, const QString &text, const QString &sql) {
+                        return errorFrom(
+                            QSqlError(QString(), text, QSqlError::StatementError, state), sql);
+                    });
         } catch (...) {
             failure = std::current_exception();
         }
@@ -109,6 +128,7 @@ void Connection::close()
     m_inTransaction = false;
     m_statements.clear();
     m_sqlite.reset();
+    m_postgres.reset();
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -163,12 +183,16 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
         throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("The database is not open"),
                       {}, sql);
     if (values.isEmpty()) {
+        if (m_postgres && changesTables(sql))
+            m_postgres->forgetAll();
         QSqlQuery query(database());
         query.setForwardOnly(forwardOnly());
         if (!query.exec(sql))
             throw errorFrom(query.lastError(), sql);
         return query;
     }
+    if (m_postgres)
+        return QSqlQuery(new PgQueryResult(database().driver(), sql, m_postgres->run(sql, values)));
     QSqlQuery query = prepared(sql);
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values[i]);
@@ -185,12 +209,14 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
 
 std::unique_ptr<ResultRows> Connection::select(const QString &sql, const QVariantList &values) const
 {
-    if (!m_sqlite)
-        return std::make_unique<QueryResultRows>(exec(sql, values));
     if (!isOpen())
         throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("The database is not open"),
                       {}, sql);
-    return m_sqlite->select(sql, values);
+    if (m_sqlite)
+        return m_sqlite->select(sql, values);
+    if (m_postgres && !values.isEmpty())
+        return m_postgres->select(sql, values);
+    return std::make_unique<QueryResultRows>(exec(sql, values));
 }
 
 QVariant Connection::scalar(const QString &sql, const QVariantList &values) const

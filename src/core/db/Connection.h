@@ -13,6 +13,7 @@
 
 namespace core::db {
 
+class PgStatements;
 class SqliteStatements;
 
 // The one connection of a process to its database. Every statement runs with
@@ -42,8 +43,9 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
     // Runs one statement; values bind to its '?' placeholders in order. A
-    // statement with values is prepared once and reused while it returns no
-    // rows (inserts, updates, deletes); one returning rows hands its query over.
+    // statement with values is prepared once per connection and then only
+    // executed: on PostgreSQL always (one round trip a call), on SQLite while
+    // it returns no rows (inserts, updates, deletes).
     QSqlQuery exec(const QString &sql, const QVariantList &values = {}) const;
     // The rows of a SELECT, read forward once; the fastest way to read many
     // rows. The rows must be gone before the connection closes.
@@ -68,12 +70,14 @@ private:
     QSqlQuery prepared(const QString &sql) const;
     bool forwardOnly() const;
 
-    // Prepared statements kept for their next call, by their text.
+    // Prepared statements of the Qt driver kept for their next call, by their
+    // text (SQLite's writes).
     static constexpr int cachedStatements = 128;
     mutable QHash<QString, QSqlQuery> m_statements;
 
-    // SQLite's own statements for select(); null on other backends.
+    // The backend's own statements for select(), past the Qt driver.
     std::unique_ptr<SqliteStatements> m_sqlite;
+    std::unique_ptr<PgStatements> m_postgres;
 
     QString m_name;
     ConnectionParams m_params;

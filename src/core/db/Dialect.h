@@ -108,9 +108,14 @@ public:
         return {};
     }
 
+    // Whether an INSERT's or UPDATE's RETURNING shows what the table's
+    // triggers wrote into the row (they run before the write, not after it).
+    virtual bool returningShowsTriggers() const { return false; }
+
 protected:
     // The query listing the user tables by name, in order.
     virtual QString tableListSql() const = 0;
+
     // Runs a statement and answers the first column of its first row; throws
     // DbError when it fails.
     QVariant firstValue(const QSqlDatabase &db, const QString &sql,

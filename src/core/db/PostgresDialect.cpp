@@ -2,6 +2,7 @@
 
 #include "core/db/IcuCollations.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QVariant>
@@ -32,6 +33,15 @@ void createCollation(QSqlQuery &query, const QString &sql)
 }
 
 } // namespace
+
+PGconn *PostgresDialect::handle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    auto *connection = handle.isValid() ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
+    if (!connection)
+        throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("No PostgreSQL handle"));
+    return connection;
+}
 
 void PostgresDialect::prepare(QSqlDatabase &db) const
 {

@@ -2,11 +2,16 @@
 
 #include "core/db/Dialect.h"
 
+typedef struct pg_conn PGconn;
+
 namespace core::db {
 
 class PostgresDialect final : public Dialect
 {
 public:
+    // The libpq connection of an open connection; throws DbError without one.
+    static PGconn *handle(const QSqlDatabase &db);
+
     Backend backend() const override { return Backend::Postgres; }
     QString driverName() const override { return QStringLiteral("QPSQL"); }
     void prepare(QSqlDatabase &db) const override;
@@ -29,6 +34,7 @@ public:
     QString lockTimeoutSql(int ms) const override;
     QString statementTimeoutSql(int ms) const override;
     QString beginTransactionSql() const override;
+    bool returningShowsTriggers() const override { return true; }
     QString lockTableSql(const QString &table) const override;
     QString tableExistsSql() const override;
     QString numberedRowsSql(const QString &column) const override;

@@ -1,5 +1,6 @@
 #include "core/db/SqliteStatements.h"
 
+#include "core/db/BoundNull.h"
 #include "core/db/DbError.h"
 
 #include <QByteArray>
@@ -113,25 +114,6 @@ void SqliteStatements::giveBack(const QString &sql, sqlite3_stmt *statement)
     m_cache.insert(sql, statement);
 }
 
-namespace {
-
-// Null as the Qt driver takes it: also a null string, byte array, date or time.
-bool isNullValue(const QVariant &value)
-{
-    if (value.isNull())
-        return true;
-    switch (value.typeId()) {
-    case QMetaType::QString: return static_cast<const QString *>(value.constData())->isNull();
-    case QMetaType::QByteArray: return static_cast<const QByteArray *>(value.constData())->isNull();
-    case QMetaType::QDate: return static_cast<const QDate *>(value.constData())->isNull();
-    case QMetaType::QTime: return static_cast<const QTime *>(value.constData())->isNull();
-    case QMetaType::QDateTime: return static_cast<const QDateTime *>(value.constData())->isNull();
-    default: return false;
-    }
-}
-
-} // namespace
-
 // As the Qt driver binds: dates and times as ISO text, other types as text.
 void SqliteStatements::bind(sqlite3_stmt *statement, const QVariantList &values, const QString &sql)
 {
@@ -139,7 +121,7 @@ void SqliteStatements::bind(sqlite3_stmt *statement, const QVariantList &values,
         const QVariant &value = values[i];
         const int at = i + 1;
         int result = SQLITE_OK;
-        if (isNullValue(value)) {
+        if (isBoundNull(value)) {
             result = sqlite3_bind_null(statement, at);
         } else {
             switch (value.typeId()) {

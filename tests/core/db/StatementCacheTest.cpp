@@ -72,6 +72,22 @@ TEST_P(StatementCacheTest, AStatementKeptOverARecreatedTableWritesTheNewTable)
     EXPECT_EQ(values(u"SELECT v FROM t WHERE k = ?"_s, {2}), QStringList{u"b"_s});
 }
 
+// A restructure runs in a transaction, where a failed statement would spoil it.
+TEST_P(StatementCacheTest, ASelectKeptOverATableRebuiltInATransactionReadsItsNewColumns)
+{
+    const QString all = u"SELECT * FROM t WHERE k = ?"_s;
+    db().exec(u"INSERT INTO t (k, v) VALUES (?, ?)"_s, {1, u"a"_s});
+    EXPECT_TRUE(db().select(all, {1})->next());
+    db().beginTransaction();
+    db().exec(u"DROP TABLE t"_s);
+    db().exec(u"CREATE TABLE t (k INTEGER PRIMARY KEY, v VARCHAR(10), extra INTEGER)"_s);
+    db().exec(u"INSERT INTO t (k, v, extra) VALUES (?, ?, ?)"_s, {1, u"b"_s, 7});
+    const auto rows = db().select(all, {1});
+    ASSERT_TRUE(rows->next());
+    EXPECT_EQ(rows->value(2).toInt(), 7);
+    db().commit();
+}
+
 // select() reads past the Qt driver where the backend allows; a value bound
 // to it must find what the same value stored through exec() wrote.
 TEST_P(StatementCacheTest, ASelectFindsWhatTheSameValueStored)
@@ -103,6 +119,33 @@ TEST_P(StatementCacheTest, ASelectFindsWhatTheSameValueStored)
     const auto nulls =
         db().select(u"SELECT k FROM typed WHERE COALESCE(?, s) = s"_s, {QVariant(QString())});
     EXPECT_TRUE(nulls->next());
+}
+
+// Both ways of reading give a caller the same values and types.
+TEST_P(StatementCacheTest, ASelectReadsWhatTheDriverReads)
+{
+    db().exec(u"CREATE TABLE typed (k INTEGER PRIMARY KEY, d DATE, ts TIMESTAMP, tm TIME, "
+              "b BOOLEAN, big BIGINT, f DOUBLE PRECISION, n NUMERIC(12, 2), s VARCHAR(20))"_s);
+    db().exec(u"INSERT INTO typed VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+              {1, QDate(2024, 2, 29), QDateTime(QDate(2024, 3, 1), QTime(6, 30, 15, 250)),
+               QTime(22, 5, 1, 7), true, qint64(1) << 40, 2.5, 10.25, u"Žluťoučký kůň"_s});
+    db().exec(u"INSERT INTO typed (k) VALUES (?)"_s, {2});
+    const QString sql = u"SELECT k, d, ts, tm, b, big, f, n, s FROM typed WHERE k >= ? ORDER BY k"_s;
+    QSqlQuery driver = db().exec(sql, {1});
+    const auto rows = db().select(sql, {1});
+    while (driver.next()) {
+        ASSERT_TRUE(rows->next());
+        for (int column = 0; column < 9; ++column) {
+            SCOPED_TRACE(column);
+            const QVariant expected = driver.value(column);
+            const QVariant read = rows->value(column);
+            EXPECT_EQ(read.isNull(), expected.isNull());
+            if (!expected.isNull() && db().backend() == core::db::Backend::Postgres) {
+                EXPECT_EQ(read, expected);
+            }
+        }
+    }
+    EXPECT_FALSE(rows->next());
 }
 
 TEST_P(StatementCacheTest, ASelectInsideTheSameSelectAndWritesBetweenRowsKeepTheirOwnRows)

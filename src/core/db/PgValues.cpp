@@ -1,0 +1,97 @@
+#include "core/db/PgValues.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <libpq-fe.h>
+
+#include <cmath>
+
+namespace core::db::pgvalues {
+
+namespace {
+
+// Type numbers of pg_type the values are converted by.
+enum : Oid {
+    boolOid = 16,
+    byteaOid = 17,
+    int8Oid = 20,
+    int2Oid = 21,
+    int4Oid = 23,
+    oidOid = 26,
+    float4Oid = 700,
+    float8Oid = 701,
+    dateOid = 1082,
+    timeOid = 1083,
+    timestampOid = 1114,
+    timestampTzOid = 1184,
+    numericOid = 1700,
+};
+
+double numberOf(const char *text, int length)
+{
+    bool ok = false;
+    const double number = QByteArray::fromRawData(text, length).toDouble(&ok);
+    if (ok)
+        return number;
+    if (qstricmp(text, "Infinity") == 0)
+        return HUGE_VAL;
+    if (qstricmp(text, "-Infinity") == 0)
+        return -HUGE_VAL;
+    return std::nan("");
+}
+
+} // namespace
+
+QMetaType typeOf(unsigned int oid)
+{
+    switch (oid) {
+    case boolOid: return QMetaType(QMetaType::Bool);
+    case byteaOid: return QMetaType(QMetaType::QByteArray);
+    case int8Oid: return QMetaType(QMetaType::LongLong);
+    case int2Oid:
+    case int4Oid:
+    case oidOid: return QMetaType(QMetaType::Int);
+    case float4Oid:
+    case float8Oid:
+    case numericOid: return QMetaType(QMetaType::Double);
+    case dateOid: return QMetaType(QMetaType::QDate);
+    case timeOid: return QMetaType(QMetaType::QTime);
+    case timestampOid:
+    case timestampTzOid: return QMetaType(QMetaType::QDateTime);
+    default: return QMetaType(QMetaType::QString);
+    }
+}
+
+QVariant valueOf(const PGresult *result, int row, int column)
+{
+    const QMetaType type = typeOf(PQftype(result, column));
+    if (PQgetisnull(result, row, column))
+        return QVariant(type, nullptr);
+    const char *text = PQgetvalue(result, row, column);
+    const int length = PQgetlength(result, row, column);
+    switch (type.id()) {
+    case QMetaType::Bool: return QVariant(text[0] == 't');
+    case QMetaType::LongLong:
+        return QVariant(qlonglong(QByteArray::fromRawData(text, length).toLongLong()));
+    case QMetaType::Int: return QVariant(QByteArray::fromRawData(text, length).toInt());
+    case QMetaType::Double: return QVariant(numberOf(text, length));
+    case QMetaType::QDate:
+        return QVariant(QDate::fromString(QLatin1StringView(text, length), Qt::ISODate));
+    case QMetaType::QTime:
+        return QVariant(QTime::fromString(QLatin1StringView(text, length), Qt::ISODate));
+    case QMetaType::QDateTime:
+        // Wall time of the session's zone, the workstation's.
+        return QVariant(QDateTime::fromString(QLatin1StringView(text, length), Qt::ISODate));
+    case QMetaType::QByteArray: {
+        size_t size = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
+        QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(size));
+        PQfreemem(bytes);
+        return QVariant(value);
+    }
+    default: return QVariant(QString::fromUtf8(text, length));
+    }
+}
+
+} // namespace core::db::pgvalues
