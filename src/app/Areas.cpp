@@ -3,9 +3,11 @@
 #include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
 #include "core/modules/CoreModules.h"
+#include "machines/forms/MachineRegisterScreen.h"
 #include "machines/forms/MachineScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
+#include "shell/Shell.h"
 #include "stock/forms/StockScreens.h"
 #include "ui/forms/GridScreens.h"
 #include "ui/forms/TfrmAbout.h"
@@ -17,11 +19,13 @@ void registerDataModules(core::data::DataModules &modules)
     core::modules::registerCoreModules(modules);
 }
 
-void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
+void registerScreens(shell::Shell &shell, core::AppContext &context,
                      std::function<reporting::ReportingServices *()> prints)
 {
+    core::ScreenRegistry &screens = shell.screens;
     admin::users::registerRightsScreens(screens, context, prints);
     machines::registerMachineScreens(screens, context, std::move(prints));
+    machines::registerMachineRegister(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);

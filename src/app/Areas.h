@@ -12,6 +12,9 @@ class DataModules;
 namespace reporting {
 class ReportingServices;
 }
+namespace shell {
+class Shell;
+}
 
 namespace app {
 
@@ -20,8 +23,10 @@ namespace app {
 void registerDataModules(core::data::DataModules &modules);
 // Each area registers its screens in a function of its own; the screens reach
 // the data modules through the context when they open.
-// prints answers the main window's print services (rebuilt with the modules).
-void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
+// prints answers the main window's print services (rebuilt with the modules);
+// registers reach the main window's services (record filters, plan
+// recalculation mark) through its shell.
+void registerScreens(shell::Shell &shell, core::AppContext &context,
                      std::function<reporting::ReportingServices *()> prints);
 
 } // namespace app

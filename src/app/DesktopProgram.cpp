@@ -338,7 +338,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     reporting::PrintState printState;
     reporting::FilterCaptions filterCaptions;
     std::unique_ptr<reporting::ReportingServices> prints;
-    registerScreens(frmMain.shell().screens, context, [&prints] { return prints.get(); });
+    registerScreens(frmMain.shell(), context, [&prints] { return prints.get(); });
     shell::registerMailScreens(frmMain.shell());
     admin::directory::registerDirectoryScreens(frmMain.shell(), context,
                                                installationSettings.fileName());

@@ -65,6 +65,10 @@ void ScreenTest::SetUp()
     module<core::modules::TDM>().copyLoggedUser(1);
 
     window = std::make_unique<shell::TfrmMain>(*context);
+    // The lists' filter dialogs share the main window's stored-filter names.
+    filterServices.names = &window->shell().storedFilterNames;
+    filterServices.openedFromMenu = [this] { return window->shell().state.OtevrenoZMenu; };
+    context->filters = &filterServices;
     new ui::forms::GridContextSource(*context, window.get());
     prints = std::make_unique<reporting::ReportingServices>(
         module<core::modules::TDM>(), printState, filterCaptions, clock, window.get());
@@ -72,7 +76,7 @@ void ScreenTest::SetUp()
     pdf = std::make_unique<reporting::PdfOutput>(
         printState, prompt, [this](const reporting::Report &) { return printFile; });
     prints->setOutput(pdf.get());
-    app::registerScreens(window->shell().screens, *context, [this] { return prints.get(); });
+    app::registerScreens(window->shell(), *context, [this] { return prints.get(); });
     window->login(1, 1);
 }
 

@@ -79,7 +79,10 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
     int opened = 0;
     for (const core::Screen &screen : screens.screens()) {
         SCOPED_TRACE(screen.formName.toStdString());
-        if (screen.kind == core::ScreenKind::Command)
+        // Registers are non-modal and need their area's tables: each is
+        // opened from its menu item by its own test (MachineRegisterTest).
+        if (screen.kind == core::ScreenKind::Command
+            || screen.kind == core::ScreenKind::EntityRegister)
             continue;
         QString shownName;
         whenModalShows([&](QWidget &modal) {

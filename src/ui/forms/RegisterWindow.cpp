@@ -156,13 +156,13 @@ void RegisterWindow::setFilter(std::vector<core::data::Dataset *> tables,
     }
 }
 
-QWidget *RegisterWindow::addFilterButtons(QWidget *page)
+QWidget *RegisterWindow::addFilterButtons(QWidget *page, const QString &lampName)
 {
     auto *bar = new QWidget(page);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     auto *lamp = new QPushButton(tr("Filtr"), bar);
-    lamp->setObjectName(m_lamps.empty() ? u"btnFiltr"_s : u"btnFiltr%1"_s.arg(m_lamps.size() + 1));
+    lamp->setObjectName(lampName);
     lamp->setCheckable(true);
     lamp->setChecked(m_filter && m_filter->lit());
     auto *stored = new QPushButton(tr("Uložené"), bar);

@@ -65,7 +65,7 @@ public:
     TnxFilterDialog *filterDialog() const { return m_filterDialog; }
     // A "Filtr" lamp and the "Otevřít předdefinované filtry" button, added to a
     // page's layout; every lamp of the window shows the one filter.
-    QWidget *addFilterButtons(QWidget *page);
+    QWidget *addFilterButtons(QWidget *page, const QString &lampName);
     // The "Filtr" click: the lamp's state before the click decides.
     void filterClicked();
     void storedFiltersClicked();
