@@ -1007,6 +1007,22 @@
 <context>
     <name>TDM2</name>
     <message>
+        <source>Sklad musí být vybrán! Zápis údržby je přerušen.</source>
+        <translation>A store must be chosen! Recording the maintenance is interrupted.</translation>
+    </message>
+    <message>
+        <source>Opravdu snížit množství na výdejce?</source>
+        <translation>Really reduce the quantity on the issue document?</translation>
+    </message>
+    <message>
+        <source>Množství na výdejce nebylo sníženo.</source>
+        <translation>The quantity on the issue document was not reduced.</translation>
+    </message>
+    <message>
+        <source>Nelze změnit, uzavřené období!</source>
+        <translation>Cannot change, the period is closed!</translation>
+    </message>
+    <message>
         <location filename="../src/core/modules/tdm2/WorkingTimeRules.cpp" line="58"/>
         <source>Nemáte přiděleno právo : Změna plánu odstávek linek</source>
         <translation>You do not have the right: change of the line shutdown plan</translation>
@@ -1492,6 +1508,58 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TDMsklad</name>
     <message>
+        <source>Akt.kurz </source>
+        <translation>Current rate </translation>
+    </message>
+    <message>
+        <source> pro přepočet je </source>
+        <translation> for conversion is </translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the catalogue.</translation>
+    </message>
+    <message>
+        <source>Vyberte z nabízených možností &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</source>
+        <translation>Choose one of the offered options &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</translation>
+    </message>
+    <message>
+        <source>Nelze! Navázáno na inventuru.</source>
+        <translation>Not possible! Linked to the stock-taking.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je příliš velký.</source>
+        <translation>The file %1 is too large.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>očekávána 4 pole oddělená středníkem</source>
+        <translation>4 fields separated by semicolons expected</translation>
+    </message>
+    <message>
+        <source>číslo hlášení &quot;%1&quot; není celé číslo</source>
+        <translation>the report number &quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>kód materiálu musí mít 1 až 40 znaků</source>
+        <translation>the material code must have 1 to 40 characters</translation>
+    </message>
+    <message>
+        <source>počet &quot;%1&quot; není číslo</source>
+        <translation>the quantity &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>číslo skladu má nejvýše 10 znaků</source>
+        <translation>the store number has 10 characters at most</translation>
+    </message>
+    <message>
         <location filename="../src/handheld/stock/TDMsklad.cpp" line="14"/>
         <source>Kód</source>
         <translation>Code</translation>
@@ -1525,6 +1593,97 @@ Save a new number formula in the series.</translation>
         <location filename="../src/handheld/stock/TDMsklad.cpp" line="26"/>
         <source>Celkem</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>TDMzak</name>
+    <message>
+        <source>Zakázka je již ukončena, nelze změnit!</source>
+        <translation>The job is already finished and cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Číslo zakázky %1 mezitím dostala jiná zakázka. Zakázka dostane číslo %2.</source>
+        <translation>Job number %1 was given to another job meanwhile. The job gets number %2.</translation>
+    </message>
+    <message>
+        <source>Změna kontroly zakázky ze dne </source>
+        <translation>Job check changed from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Kontrola zakázky dne </source>
+        <translation>Job check on </translation>
+    </message>
+    <message>
+        <source>Kontrolovat : </source>
+        <translation>To check : </translation>
+    </message>
+    <message>
+        <source>Doplňte co se má kontrolovat.</source>
+        <translation>Fill in what is to be checked.</translation>
+    </message>
+    <message>
+        <source>Tlačítkem přidejte text do poznámky zakázky</source>
+        <translation>Add the text to the job note with the button</translation>
+    </message>
+    <message>
+        <source>Rozdílný druh údržby v operaci a výkazu!</source>
+        <translation>The maintenance kind differs between the operation and the work report!</translation>
+    </message>
+    <message>
+        <source>Druh údržby </source>
+        <translation>Maintenance kind </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Druh údržby není typu Zakazka!</source>
+        <translation>The maintenance kind is not of the type Zakazka!</translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen. Nelze zaplánovat!</source>
+        <translation>Machine not found. Cannot be planned!</translation>
+    </message>
+    <message>
+        <source>Zakazka úspěšně zařazena do plánu!</source>
+        <translation>The job was included in the plan!</translation>
+    </message>
+    <message>
+        <source>Provedena změna plánu!</source>
+        <translation>The plan has been changed!</translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen. Nelze odstranit!</source>
+        <translation>Machine not found. Cannot be removed!</translation>
+    </message>
+    <message>
+        <source>Zakázka z plánu odstraněna!</source>
+        <translation>The job was removed from the plan!</translation>
+    </message>
+    <message>
+        <source>běžná výroba</source>
+        <translation>normal production</translation>
+    </message>
+    <message>
+        <source>Kód Operace není v číselníku.</source>
+        <translation>The operation code is not in the code list.</translation>
+    </message>
+    <message>
+        <source>Denní kapacita</source>
+        <translation>Daily capacity</translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Je již zapsaná údržba. Nelze odstranit!</source>
+        <translation>Maintenance is already recorded. Cannot be deleted!</translation>
     </message>
 </context>
 <context>
@@ -9635,6 +9794,25 @@ Save a new number formula in the series.</translation>
     <message>
         <source>PC : </source>
         <translation>No. : </translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmVyberSklad</name>
+    <message>
+        <source>Výběr skladu</source>
+        <translation>Choose a store</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento sklad!</source>
+        <translation>You have no right to this store!</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,6 @@
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetFilter.h"
-#include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
@@ -137,15 +136,6 @@ void BM_PrepocetNakladuUdrzby(benchmark::State &state)
         state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
 }
 
-// "= ? COLLATE <the index key's collation>", so the raw statements use the
-// indexes the program's cursors use.
-std::string keyEquals(const QString &table, const QString &index, int position)
-{
-    const schema::IndexDef *def = schema::findTable(table)->index(index);
-    return "= ? COLLATE "
-        + db::collationName(def->fields[size_t(position)].collation).toStdString();
-}
-
 // The same work by hand: per record its workers with their register rates,
 // its material with the catalogue prices and its invoice rows read, the
 // professions and the record written, one transaction a record.
@@ -157,24 +147,24 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
         "SELECT w.\"KodProfs\", w.\"Hodiny\", w.\"HodSazba\", w.\"Pripl\", p.\"HodSazba\", "
         "w.\"CasOd\", w.\"CasDo\" FROM \"UdrzbyPrac\" w LEFT JOIN \"Pracovnici\" p ON "
         "p.\"OsobniCislo\" = w.\"OsobniCislo\" WHERE w.\"IDstroje\" "
-        + keyEquals(u"UdrzbyPrac"_s, u"byCasOd"_s, 0)
+        + bench::keyEquals(u"UdrzbyPrac"_s, u"byCasOd"_s, 0)
         + " AND w.\"ProfPC\" = 1 ORDER BY "
           "w.\"Datum\", w.\"CasOd\"");
     sqlite3_stmt *material = bench.raw->prepare(
         "SELECT m.\"Mnozstvi\", c.\"Cena\" FROM \"UdrzbyMat\" m LEFT JOIN \"MatCis\" c ON "
         "c.\"KodMat\" = m.\"KodMat\" WHERE m.\"IDstroje\" "
-        + keyEquals(u"UdrzbyMat"_s, u"byEvidCislo&KodMat"_s, 0) + " AND m.\"ProfPC\" = 1");
+        + bench::keyEquals(u"UdrzbyMat"_s, u"byEvidCislo&KodMat"_s, 0) + " AND m.\"ProfPC\" = 1");
     sqlite3_stmt *invoices =
         bench.raw->prepare("SELECT \"Castka\" FROM \"FEXTNR\" WHERE \"IDstroje\" "
-                           + keyEquals(u"FEXTNR"_s, u"byUdr"_s, 0) + " AND \"ProfPC\" = 1");
+                           + bench::keyEquals(u"FEXTNR"_s, u"byUdr"_s, 0) + " AND \"ProfPC\" = 1");
     sqlite3_stmt *profession = bench.raw->prepare(
         "UPDATE \"UdrzbyProfs\" SET \"Hodiny\" = ?, \"PocPrac\" = ? WHERE \"IDstroje\" "
-        + keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 0) + " AND \"ProfPC\" = 1 AND \"KodProfs\" "
-        + keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 3));
+        + bench::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 0) + " AND \"ProfPC\" = 1 AND \"KodProfs\" "
+        + bench::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 3));
     sqlite3_stmt *record = bench.raw->prepare(
         "UPDATE \"Udrzby\" SET \"IntNaklady\" = ?, \"MatNaklady\" = ?, \"SumaClovHod\" = ?, "
         "\"SumaClovHod2\" = ? WHERE \"EvidCisloStroje\" "
-        + keyEquals(u"Udrzby"_s, u"byMDplan"_s, 0) + " AND \"ProfPC\" = 1");
+        + bench::keyEquals(u"Udrzby"_s, u"byMDplan"_s, 0) + " AND \"ProfPC\" = 1");
     const auto units = [](double factor, qint64 price) {
         return qint64(std::nearbyint(factor * double(price)));
     };

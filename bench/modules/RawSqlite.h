@@ -2,7 +2,10 @@
 
 // The floor's side of a benchmark: the program's database file opened again
 // through the SQLite C API, comparing text by the program's collations.
+#include "core/db/Collation.h"
 #include "core/db/IcuCollations.h"
+#include "core/schema/TableDef.h"
+#include "core/schema/tables/SchemaTables.h"
 
 #include <QString>
 
@@ -50,5 +53,14 @@ public:
 private:
     sqlite3 *m_handle = nullptr;
 };
+
+// "= ? COLLATE <the index key's collation>", so the raw statements use the
+// indexes the program's cursors use.
+inline std::string keyEquals(const QString &table, const QString &index, int position)
+{
+    const core::schema::IndexDef *def = core::schema::findTable(table)->index(index);
+    return "= ? COLLATE "
+        + core::db::collationName(def->fields[size_t(position)].collation).toStdString();
+}
 
 } // namespace bench

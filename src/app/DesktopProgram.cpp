@@ -42,6 +42,7 @@
 #include "core/log/VypisLog.h"
 #include "core/log/forms/TfrmVypis.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
@@ -79,6 +80,7 @@
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmSplash.h"
+#include "stock/forms/StorePickerDialog.h"
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/GridContextSource.h"
 
@@ -306,6 +308,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     core::services::WaitCursor waitCursor;
     core::log::VypisLog vypis;
     std::unique_ptr<DataLayer> data;
+    stock::StorePickerDialog storePicker(context);
     const auto createData = [&] {
         context.modules = nullptr;
         data.reset(); // the old user's datasets go before the connection does
@@ -318,6 +321,7 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
         context.modules = &data->modules;
         data->modules.get<core::modules::TDMdiag>().setInstallations(
             core::modules::tdmdiag::DiagnosticsInstallations::read(context.registry));
+        data->modules.get<core::modules::TDM2>().setStorePicker(&storePicker);
     };
     createData();
 

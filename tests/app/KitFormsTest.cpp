@@ -329,7 +329,7 @@ TEST_P(KitFormsTest, TheDataLayerCreatesEveryModuleInItsOrderAndTheLookUpCopiesF
     QStringList order;
     for (const auto &m : data->modules.all())
         order << QString::fromLatin1(typeid(*m).name());
-    ASSERT_EQ(order.size(), 9);
+    ASSERT_EQ(order.size(), 10);
     EXPECT_TRUE(order.last().contains(u"TDMLookUp"_s))
         << "the look-up copies come after the lists they copy";
 

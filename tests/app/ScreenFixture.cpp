@@ -41,7 +41,7 @@ void ScreenTest::SetUp()
     for (const QString &name : {u"TypHlas"_s, u"PovUdaje"_s, u"PovUdajeTypHlas"_s,
                                 u"PovUdajeDrUdr"_s, u"Eparam"_s, u"FormEditor"_s, u"SklDokH"_s,
                                 u"DokumentySklDok"_s, u"UISFiltr"_s, u"CisUisGroup"_s,
-                                u"RadyObj"_s})
+                                u"RadyObj"_s, u"RadyZak"_s})
         core::schema::TableDesigner(db(), *core::schema::findTable(name),
                                     core::schema::allTables(), log)
             .makeTable();

@@ -16,7 +16,14 @@ struct ShellValues
     QString PocetMatCis;            // catalogue rows after a material delete
     int AktRadaObj = 0;             // the order series chosen in the series picker
     QString AktStrediskoRadyObj;    // and its cost centre
+    int AktRadaZak = 0;             // the job series chosen last (series picker, templates)
     bool PozadHEditZKodu = false;   // a screen edits a request header itself
+    int PanelKodUIS = 0;            // the worker identified at a work panel, 0: none
+    QString VybranySklad;           // a store chosen in advance for the store choice
+    QString VydejSklad;             // the store of the automatic issue's store mode
+    bool JeVydejSklad = false;      // the automatic issue takes only VydejSklad's rows
+    QString AktRadaZad;             // the requisition series chosen in the series picker
+    QString AktTypZad;              // and the requisition type chosen with it
 };
 
 } // namespace core

@@ -10,6 +10,7 @@
 #include "core/modules/TDMplan.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMsklad.h"
+#include "core/modules/TDMzak.h"
 
 namespace core::modules {
 
@@ -22,6 +23,7 @@ void registerCoreModules(data::DataModules &modules)
     modules.create<TDMarchiv>();
     modules.create<TDMobj>();
     modules.create<TDMrep>();
+    modules.create<TDMzak>();
     modules.create<TDMplan>();
     modules.create<TDMLookUp>();
 }

@@ -1,6 +1,8 @@
 #include "core/modules/TDM2.h"
 
+#include "core/modules/tdm2/AutomaticIssue.h"
 #include "core/modules/tdm2/BreakdownAnalysisRules.h"
+#include "core/modules/tdm2/IssuedQuantityRule.h"
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/KindResourceRules.h"
 #include "core/modules/tdm2/MachineKindRules.h"
@@ -57,6 +59,15 @@ TDM2::TDM2(data::DataModules &modules)
     m_recordWorkers = std::make_unique<tdm2::RecordWorkerRules>(*this, *m_lookUps);
     m_recordMaterial = std::make_unique<tdm2::RecordMaterialRules>(*this, *m_lookUps);
     m_recordTasks = std::make_unique<tdm2::RecordTaskRules>(*this, *m_lookUps);
+
+    tblSklDokR.setIndexFieldNames(u"CDokl;KodPol"_s);
+    tblSklDokR.setMaster(&fftUdrzbyMat, u"CisVyd;KodMat"_s);
+    tblSklDokHproc.setIndexFieldNames(u"CDokl"_s);
+    tblSklDokHproc.setMaster(&fftUdrzbyMat, u"CisVyd"_s);
+    tblSklDokRproc.setIndexFieldNames(u"CDokl;Zn;Sklad"_s);
+    tblSklDokRproc.setMaster(&tblSklDokHproc, u"CDokl;Zn;Sklad"_s);
+    m_issue = std::make_unique<tdm2::AutomaticIssue>(*this);
+    m_issuedQuantity = std::make_unique<tdm2::IssuedQuantityRule>(*this, *m_issue);
 }
 
 TDM2::~TDM2() = default;
@@ -69,6 +80,31 @@ void TDM2::setMaterialCodeSource(tdm2::MaterialCodeSource *source)
 void TDM2::setSubMachinesShown(std::function<bool()> shown)
 {
     m_partners->setSubMachinesShown(std::move(shown));
+}
+
+bool TDM2::VyberSklad()
+{
+    return m_issue->VyberSklad();
+}
+
+bool TDM2::VydejkaPriZapisuUdr()
+{
+    return m_issue->issue({});
+}
+
+bool TDM2::VydejkaPriZapisuUdrSklad(const QString &vSklad)
+{
+    return m_issue->issue(vSklad);
+}
+
+void TDM2::setStorePicker(tdm2::StorePicker *picker)
+{
+    m_issue->setStorePicker(picker);
+}
+
+void TDM2::setIssueForm(tdm2::IssueForm *form)
+{
+    m_issue->setIssueForm(form);
 }
 
 tdm2::MaintenanceScreens &TDM2::screens() const

@@ -19,7 +19,11 @@ namespace tdm {
 class LookupSources;
 }
 namespace tdm2 {
+class AutomaticIssue;
 class BreakdownAnalysisRules;
+class IssueForm;
+class IssuedQuantityRule;
+class StorePicker;
 class KindResourceRules;
 class MachineKindRules;
 class MaintenanceScreens;
@@ -290,6 +294,31 @@ public:
     // The code-list row of fftUkonyUdrzby's task.
     data::TableDataset &tblCisUkony = table(u"tblCisUkony"_s, u"CisUkony"_s);
 
+    // ---- automatic stock issue (tdm2::AutomaticIssue, tdm2::IssuedQuantityRule)
+
+    // The issue-document row of fftUdrzbyMat's row (CisVyd, KodMat), the
+    // header of that document and all its rows.
+    data::TableDataset &tblSklDokR = table(u"tblSklDokR"_s, u"SklDokR"_s);
+    data::TableDataset &tblSklDokHproc = table(u"tblSklDokHproc"_s, u"SklDokH"_s);
+    data::TableDataset &tblSklDokRproc = table(u"tblSklDokRproc"_s, u"SklDokR"_s);
+
+    // Leaves DMsklad.fftCisSklad on the store to issue from: the only store;
+    // of two, the user's own with UisParam.OsSklad; the main window's
+    // VybranySklad (cleared in any case); else the plugged picker's choice.
+    // False when none was chosen, or another than the user's own with OsSklad.
+    bool VyberSklad();
+    // The issue of fftUdrzbyMat's rows not yet issued, by the plugged issue
+    // form inside the caller's transaction: the rows take the document's
+    // number, price and Dim4 and the record its summed MatNaklady. False,
+    // without a message, while a stock-taking or closing runs or when the
+    // form was not confirmed. The store variant takes only the rows of vSklad.
+    bool VydejkaPriZapisuUdr();
+    bool VydejkaPriZapisuUdrSklad(const QString &vSklad);
+    // The stock screens plug in the store picker and the issue form;
+    // unplugged, no store is picked and nothing is issued.
+    void setStorePicker(tdm2::StorePicker *picker);
+    void setIssueForm(tdm2::IssueForm *form);
+
     // The maintenance register and the invoice form plug in what the rules ask
     // of them; unplugged, they count as inactive.
     void setMaintenanceScreens(tdm2::MaintenanceScreens *screens) { m_screens = screens; }
@@ -312,6 +341,8 @@ private:
     std::unique_ptr<tdm2::RecordWorkerRules> m_recordWorkers;
     std::unique_ptr<tdm2::RecordMaterialRules> m_recordMaterial;
     std::unique_ptr<tdm2::RecordTaskRules> m_recordTasks;
+    std::unique_ptr<tdm2::AutomaticIssue> m_issue;
+    std::unique_ptr<tdm2::IssuedQuantityRule> m_issuedQuantity;
 };
 
 } // namespace core::modules

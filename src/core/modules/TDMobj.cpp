@@ -76,7 +76,6 @@ void TDMobj::setUpOrder()
              {&nxPartHod, u"IdPartnera"_s},
              {&nxPartHodArch, u"IdPartnera"_s},
              {&nxPartHodPrum, u"IdPartnera"_s},
-             {&fftDokumentyMat, u"KodMat"_s},
              {&nxPoptRdat, u"CisPopt"_s},
              {&nxObjRdat, u"CisObj"_s}})
         cursor->setIndexFieldNames(fields);
@@ -117,7 +116,6 @@ void TDMobj::setUpLinks()
     fftSchvalObjF.setFiltered(true);
     TDM2 &dm2 = modules().get<TDM2>();
     fftMatDod.setMaster(&dm2.fftMatCis, u"KodMat"_s);
-    fftDokumentyMat.setMaster(&dm2.fftMatCis, u"KodMat"_s);
     for (data::TableDataset *t : {&nxPartHod, &nxPartHodArch, &nxPartHodPrum})
         t->setMaster(&dm2.fftPartneri, u"Kod"_s);
 }

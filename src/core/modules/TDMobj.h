@@ -49,9 +49,6 @@ public:
     data::TableDataset &nxDokumentyPozad = table(u"nxDokumentyPozad"_s, u"DokumentyPozad"_s);
     data::TableDataset &nxDokumentyPozadAll = table(u"nxDokumentyPozadAll"_s, u"DokumentyPozad"_s);
     data::TableDataset &nxCisTypOpePozad = table(u"nxCisTypOpePozad"_s, u"CisTypOpePozad"_s);
-    // The documents of the material the catalogue of TDM2 stands on, read
-    // here until the stock module owns them.
-    data::TableDataset &fftDokumentyMat = table(u"fftDokumentyMat"_s, u"DokumentyMat"_s);
 
     // ---- enquiries (rules: tdmobj::EnquiryRules) ----------------------------
 

@@ -7,6 +7,7 @@
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
+using core::services::stockAfterMovement;
 
 namespace handheld::stock {
 
@@ -75,18 +76,14 @@ RowCalculation RowCalculation::compute(const DocumentHeader &header, const Docum
     }
 
     const double before = calc.stavPred.value_or(0);
-    if (header.zn == u"P") {
-        calc.sumaFakCena = Money::product(row.quantity, row.fakCena);
+    if (header.zn == u"P" || header.zn == u"V" || header.zn == u"M") {
         calc.sumaCenaMJ = Money::product(row.quantity, row.cenaMJ);
-        calc.stavPo = roundQuantity(before + row.quantity);
-    } else if (header.zn == u"V") {
-        calc.sumaCenaMJ = Money::product(row.quantity, row.cenaMJ);
-        calc.stavPo = roundQuantity(before - row.quantity);
-    } else if (header.zn == u"M") {
-        calc.sumaCenaMJ = Money::product(row.quantity, row.cenaMJ);
-        calc.stavPo = roundQuantity(before - row.quantity);
-        calc.stavPoKam = roundQuantity(calc.stavPredKam.value_or(0) + row.quantity);
+        calc.stavPo = roundQuantity(stockAfterMovement(header.zn, before, row.quantity));
     }
+    if (header.zn == u"P")
+        calc.sumaFakCena = Money::product(row.quantity, row.fakCena);
+    if (header.zn == u"M")
+        calc.stavPoKam = roundQuantity(calc.stavPredKam.value_or(0) + row.quantity);
     return calc;
 }
 

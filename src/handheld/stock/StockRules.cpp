@@ -12,12 +12,6 @@ QString codeInBrackets(const QString &item)
     return end < 0 ? QString() : item.mid(1, end - 1);
 }
 
-double roundQuantity(double quantity)
-{
-    // Money rounds exactly this way, reading the double as the decimal it prints as.
-    return Money::fromDouble(quantity).toDouble();
-}
-
 Money averagePrice(const StockTotals &t)
 {
     const bool withOpening = t.pocStav > 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/Money.h"
+#include "core/services/StockQuantity.h"
 
 #include <QString>
 
@@ -10,8 +11,7 @@ namespace handheld::stock {
 // and the first "]"; empty for any other text.
 QString codeInBrackets(const QString &item);
 
-// Quantities are kept to 4 decimals, ties to the even digit.
-double roundQuantity(double quantity);
+using core::services::roundQuantity;
 
 // The cumulated movements of a stock or catalogue row the average price is
 // computed from.

@@ -2,6 +2,8 @@
 
 #include "ModuleFixture.h"
 
+#include "core/modules/tdm2/MaintenanceScreens.h"
+
 namespace core::modules {
 class TDM;
 class TDM2;
@@ -9,6 +11,21 @@ class TDMdiag;
 } // namespace core::modules
 
 namespace modulestest {
+
+// The maintenance register, active on one of its tabs, counting what it hears.
+class ActiveRegister : public core::modules::tdm2::MaintenanceScreens
+{
+public:
+    Tab tab = Tab::Workers;
+    int workerRows = 0;
+    int costsChanged = 0;
+    bool registerActive() const override { return true; }
+    Tab registerTab() const override { return tab; }
+    bool registerMovingRecord() const override { return false; }
+    void workerRowStored() override { ++workerRows; }
+    void setCostsChanged() override { ++costsChanged; }
+    bool invoiceBreakdownRunning() const override { return false; }
+};
 
 // A maintenance record M1 / "Oprava" / 1 of 1 March 2024 with the tables its
 // rows, costs and invoices touch, a logged user (code 5, not an

@@ -19,6 +19,8 @@ using core::data::Abort;
 using core::data::Dataset;
 using core::services::Money;
 
+using modulestest::ActiveRegister;
+
 namespace {
 
 const QString locked = u"Věta je zamčená. Nelze provést!"_s;
@@ -46,21 +48,6 @@ TEST(RecordMaterialFiller, TheLowestFreeFillerModuleIsTaken)
         all.append(u"X%1"_s.arg(n));
     EXPECT_EQ(Rules::freeFillerModule(all), QString());
 }
-
-// The maintenance register, active on one of its tabs, counting what it hears.
-class ActiveRegister : public tdm2::MaintenanceScreens
-{
-public:
-    Tab tab = Tab::Workers;
-    int workerRows = 0;
-    int costsChanged = 0;
-    bool registerActive() const override { return true; }
-    Tab registerTab() const override { return tab; }
-    bool registerMovingRecord() const override { return false; }
-    void workerRowStored() override { ++workerRows; }
-    void setCostsChanged() override { ++costsChanged; }
-    bool invoiceBreakdownRunning() const override { return false; }
-};
 
 class MaintenanceRecordRowsTest : public modulestest::MaintenanceRecordTest
 {

@@ -2,6 +2,7 @@
 
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMsklad.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,7 @@ void PurchasingTest::SetUp()
     insertRow(u"Rights"_s, {{u"TYPUIS"_s, 3}, {u"Nazev"_s, u"Dílna"_s}, {u"EditEWO"_s, false}});
     main = &modules->create<core::modules::TDM>();
     modules->create<core::modules::TDM2>();
+    modules->create<core::modules::TDMsklad>();
     modules->create<core::modules::TDMdiag>();
     dm = &modules->create<core::modules::TDMobj>();
     logIn(5);

@@ -13,9 +13,13 @@ void addWeekDayField(data::Dataset &rows)
 {
     rows.addCalculatedField(u"calcDen"_s, data::FieldType::String, 10);
     rows.events.onCalcFields = [](data::Dataset &row) {
-        const QDate date = row[u"Datum"_s].asDateTime().date();
-        row[u"calcDen"_s] = date.isValid() ? QLocale().toString(date, u"ddd"_s) : QString();
+        row[u"calcDen"_s] = weekDayName(row[u"Datum"_s].asDateTime().date());
     };
+}
+
+QString weekDayName(const QDate &date)
+{
+    return date.isValid() ? QLocale().toString(date, u"ddd"_s) : QString();
 }
 
 } // namespace core::modules::tdm2

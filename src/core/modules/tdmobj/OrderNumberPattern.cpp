@@ -8,7 +8,8 @@ namespace core::modules::tdmobj {
 
 using namespace Qt::StringLiterals;
 
-OrderNumberPattern OrderNumberPattern::of(const data::Dataset &series)
+OrderNumberPattern OrderNumberPattern::of(const data::Dataset &series,
+                                          const QString &counterPosition)
 {
     OrderNumberPattern p;
     p.JeText = series[u"JeText"_s].asBool();
@@ -17,7 +18,7 @@ OrderNumberPattern OrderNumberPattern::of(const data::Dataset &series)
     p.VzorDatum = series[u"VzorDatum"_s].asString();
     p.PorText = series[u"PorText"_s].asInt();
     p.PorDatum = series[u"PorDatum"_s].asInt();
-    p.PorCisObj = series[u"PorCisObj"_s].asInt();
+    p.PorCisObj = series[counterPosition].asInt();
     p.Oddelovac1 = series[u"Oddelovac1"_s].asString();
     p.Oddelovac2 = series[u"Oddelovac2"_s].asString();
     return p;

@@ -9,7 +9,7 @@ class Dataset;
 
 namespace core::modules::tdmobj {
 
-// The numbering formula of an order series (a row of RadyObj): a fixed text, a
+// The numbering formula of an order or job series (a row of RadyObj, RadyZak): a fixed text, a
 // date part and a counter, in the order the three positions give, joined by
 // the two separators. A part that is switched off stays an empty text between
 // the separators.
@@ -25,8 +25,10 @@ struct OrderNumberPattern
     QString Oddelovac1;
     QString Oddelovac2;
 
-    // The pattern of the row the series dataset stands on.
-    static OrderNumberPattern of(const data::Dataset &series);
+    // The pattern of the row the series dataset stands on; job series name
+    // their counter's position PorCisZak.
+    static OrderNumberPattern of(const data::Dataset &series,
+                                 const QString &counterPosition = QStringLiteral("PorCisObj"));
 
     // The date in one of the eight date patterns; empty for any other pattern.
     static QString datePart(const QString &pattern, QDate date);

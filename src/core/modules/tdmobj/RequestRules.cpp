@@ -5,6 +5,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/TDMsklad.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 
 #include <QLocale>
@@ -146,7 +147,7 @@ void RequestRules::materialChosen(data::Field &code)
 
 void RequestRules::appendMaterialDocuments()
 {
-    data::TableDataset &source = m_dm.fftDokumentyMat;
+    data::TableDataset &source = m_dm.modules().get<TDMsklad>().fftDokumentyMat;
     data::TableDataset &target = m_dm.nxDokumentyPozad;
     const auto closeBoth = qScopeGuard([&] {
         if (target.isEditing())

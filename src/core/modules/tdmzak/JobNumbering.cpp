@@ -1,0 +1,91 @@
+#include "core/modules/tdmzak/JobNumbering.h"
+
+#include "core/db/Connection.h"
+#include "core/modules/TDMzak.h"
+#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/modules/tdmobj/OrderNumberPattern.h"
+
+namespace core::modules::tdmzak {
+
+using namespace Qt::StringLiterals;
+using tdmobj::OrderNumberPattern;
+
+namespace {
+
+const QString counterPosition = u"PorCisZak"_s;
+
+bool isSet(const QVariant &series)
+{
+    return !series.isNull() && series.toInt() != 0;
+}
+
+} // namespace
+
+JobNumbering::JobNumbering(TDMzak &dm)
+    : m_dm(dm)
+{
+}
+
+QString JobNumbering::PriradIntCisZak(int series)
+{
+    return compose(series).number;
+}
+
+JobNumbering::Source JobNumbering::compose(int series)
+{
+    data::TableDataset &rows = m_dm.fftRadyZak;
+    // Another workstation may have numbered a job of the series meanwhile.
+    tdmobj::openFresh(rows);
+    if (!rows.locate(u"ID"_s, {series}))
+        return {};
+    const QDate today = m_dm.context().now().date();
+    const QVariant shared = rows[u"IDcisRady"_s].value();
+    const auto counterOf = [&rows] {
+        return rows[u"JeCisZak"_s].asBool() ? QString::number(rows[u"DalsiIntCis"_s].asInt())
+                                            : QString();
+    };
+    Source source;
+    if (!rows[u"Vzorec"_s].asString().isEmpty() && rows[u"JeCisZak"_s].asBool() && isSet(shared)) {
+        // The series' own formula with the shared series' counter.
+        QString counter;
+        const bool sharedFound = rows.locate(u"ID"_s, {shared});
+        if (sharedFound)
+            counter = counterOf();
+        source.counterRow = sharedFound ? shared : QVariant(series);
+        if (rows.locate(u"ID"_s, {series}))
+            source.number =
+                OrderNumberPattern::of(rows, counterPosition).compose(counter, today);
+        if (sharedFound)
+            rows.locate(u"ID"_s, {shared});
+    } else {
+        if (isSet(shared) && rows.locate(u"ID"_s, {shared})) {
+            source.counterRow = shared;
+        } else {
+            rows.locate(u"ID"_s, {series});
+            source.counterRow = series;
+        }
+        source.number = OrderNumberPattern::of(rows, counterPosition).compose(counterOf(), today);
+    }
+    source.number.truncate(numberSize);
+    return source;
+}
+
+QString JobNumbering::assign(int series)
+{
+    db::Connection &connection = m_dm.context().connection;
+    // Lock the rows the number can come from before reading them: the series
+    // and the series it shares its counter with.
+    connection.exec(tdmobj::quotedSql(
+                        connection,
+                        u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} WHERE {ID} = ? "
+                        u"OR {ID} = (SELECT {IDcisRady} FROM {RadyZak} WHERE {ID} = ?)"_s),
+                    {series, series});
+    const Source source = compose(series);
+    if (!source.counterRow.isNull())
+        tdmobj::boundWrite(connection, u"RadyZak"_s,
+                           u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} + 1 WHERE {ID} = ?"_s,
+                           {source.counterRow});
+    return source.number;
+}
+
+} // namespace core::modules::tdmzak

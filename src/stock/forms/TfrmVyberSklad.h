@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/forms/LookupPicker.h"
+
+namespace core::modules {
+class TDMsklad;
+}
+
+namespace stock {
+
+// The store picker: the stores the user may work with (DMsklad.fftCisSklad);
+// OK refuses a store the user has no right to, so the list stays open.
+class TfrmVyberSklad : public ui::forms::LookupPicker
+{
+    Q_OBJECT
+
+public:
+    TfrmVyberSklad(core::modules::TDMsklad &stock, core::Prompt &prompt, QWidget *owner = nullptr);
+
+    static const Definition definition;
+
+    void accept() override;
+
+private:
+    core::modules::TDMsklad &m_stock;
+};
+
+} // namespace stock
