@@ -6,7 +6,9 @@
 #include "core/modules/TDM2.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "core/data/TableDataset.h"
 #include "machines/MachineHeader.h"
+#include "machines/MachineTreeModel.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/FieldEditor.h"
@@ -14,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QTreeView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -299,6 +303,113 @@ TEST_P(MachineRegisterTest, WithTheScreensSwitchOnTheOverridePassChangesACaption
     EXPECT_EQ(tabs(*r).tabText(tabIndex(*r, u"TabSheet1"_s)), u"Karta"_s);
 }
 
+// The hierarchy M1 > M2, N1 at the top; the tree shown from the list tab.
+class MachineTreeTest : public MachineRegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        MachineRegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"UPDATE Stroje SET ParentID = (SELECT ID FROM Stroje WHERE EvidCislo = 'M1') WHERE EvidCislo = 'M2'"_s);
+    }
+
+    qint64 id(const QString &number)
+    {
+        return db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = ?"_s, {number}).toLongLong();
+    }
+    QVariant parentOf(const QString &number)
+    {
+        return db().scalar(u"SELECT ParentID FROM Stroje WHERE EvidCislo = ?"_s, {number});
+    }
+    machines::TfrmStroje *openTree()
+    {
+        machines::TfrmStroje *r = openRegister();
+        if (r)
+            r->PageControl7()->setCurrentIndex(1);
+        return r;
+    }
+    // Drops the machines onto target as the tree view does.
+    bool drop(machines::TfrmStroje &r, const QStringList &numbers, const QString &target)
+    {
+        machines::MachineTreeModel &model = *r.treeModel();
+        QModelIndexList dragged;
+        for (const QString &number : numbers)
+            dragged.append(model.indexOfId(id(number)));
+        std::unique_ptr<QMimeData> data(model.mimeData(dragged));
+        const QModelIndex onto = model.indexOfId(id(target));
+        if (!model.canDropMimeData(data.get(), Qt::MoveAction, -1, -1, onto))
+            return false;
+        model.dropMimeData(data.get(), Qt::MoveAction, -1, -1, onto);
+        return true;
+    }
+};
+
+TEST_P(MachineTreeTest, TheTreeShowsTheListsFilterAndFollowsTheListsMachine)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"JeNastroj = false"_s);
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M2"_s}));
+    r->PageControl7()->setCurrentIndex(1);
+    machines::MachineTreeModel &model = *r->treeModel();
+    EXPECT_TRUE(r->tblStrojeHier().isActive());
+    EXPECT_EQ(model.rowCount(), 1) << "M1 at the top, the tool N1 filtered out";
+    const QModelIndex top = model.index(0, 0);
+    EXPECT_EQ(model.numberAt(top), u"M1"_s);
+    EXPECT_EQ(model.numberAt(model.index(0, 0, top)), u"M2"_s);
+    EXPECT_EQ(model.numberAt(r->tree()->currentIndex()), u"M2"_s) << "the list's machine selected";
+
+    r->tree()->setCurrentIndex(top);
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
+}
+
+TEST_P(MachineTreeTest, DropsNeedTheRightAndNeverLandBelowTheMachineItself)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    drop(*r, {u"M1"_s}, u"M2"_s);
+    EXPECT_EQ(parentOf(u"M2"_s).toLongLong(), id(u"M1"_s)) << "onto its own descendant: refused";
+    EXPECT_TRUE(parentOf(u"M1"_s).isNull());
+    EXPECT_FALSE(prompt.shown().isEmpty());
+
+    EXPECT_TRUE(drop(*r, {u"N1"_s}, u"M2"_s));
+    EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s));
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M2"_s)));
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M1"_s}));
+    r->moveToTopLevel();
+    EXPECT_TRUE(parentOf(u"M2"_s).isNull()) << "the tree's machine moves, not the list's";
+    EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s)) << "its subtree goes with it";
+    EXPECT_EQ(r->treeModel()->rowCount(), 2);
+
+    window->windowHost().closeRegisters();
+    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+    db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (2)"_s);
+    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s, {true, false});
+    module<core::modules::TDM>().copyLoggedUser(2);
+    window->login(2, 3);
+    r = openTree();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(drop(*r, {u"N1"_s}, u"M1"_s)) << "without PresunHier nothing can be dropped";
+    EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s));
+}
+
+TEST_P(MachineTreeTest, LocateHierSelectsAMachineAddedSinceTheTreeWasRead)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s},
+                            {u"ParentID"_s, id(u"M1"_s)}});
+    r->LocateHier(id(u"M3"_s));
+    EXPECT_EQ(r->treeModel()->numberAt(r->tree()->currentIndex()), u"M3"_s);
+    const QString layout = r->treeLayoutFile();
+    r->close();
+    EXPECT_TRUE(QFile::exists(layout)) << layout.toStdString();
+    EXPECT_TRUE(layout.endsWith(u"Gridy/MASTER/StrojeHier.grd"_s)) << layout.toStdString();
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineRegisterTest);
+VELMARIS_INSTANTIATE_BACKENDS(MachineTreeTest);

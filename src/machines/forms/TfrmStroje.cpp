@@ -3,24 +3,35 @@
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/data/TableDataset.h"
+#include "core/schema/TableDef.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineRegisterDeclaration.h"
+#include "machines/MachineTreeModel.h"
 #include "shell/Shell.h"
+#include "ui/grid/GridLayoutFolder.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
+#include <QHeaderView>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -58,12 +69,20 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     , m_numbers(context.connection)
     , m_repairs(ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf,
                 tdm(context).loggedUserCode(), mayPlanRepairs(context))
+    , m_move(context.connection, context.prompt)
 {
     setWindowTitle(tr("Karta stroje"));
     setMinimumSize(958, 605);
     setKeptWhenClosed(true);
     core::modules::TDM &dm = tdm(context);
+    // The tree reads the machines through its own cursor, under the list's filter.
+    m_treeTable = std::make_unique<core::data::TableDataset>(
+        context.connection, dm.fftStroje.table(), u"tblStrojeHier"_s);
+    m_treeTable->setIndexName(u"byEvidCisloAsc"_s);
+    m_treeTable->setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
+    m_treeTable->setReadOnly(dm.loggedUserReadOnly());
     m_shell.filters.lists.stroje = &dm.fftStroje;
+    m_shell.filters.lists.strojeHier = m_treeTable.get();
     dm.setMachineNumberSource(&m_numbers);
     m_repairs.start(context.connection);
     if (!dm.fftStroje.isActive())
@@ -82,10 +101,15 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
 
 TfrmStroje::~TfrmStroje()
 {
+    // The tree goes before the table it reads.
+    delete m_treeView;
+    delete m_treeModel;
     core::modules::TDM &dm = tdm(context());
     dm.setMachineNumberSource(nullptr);
     if (m_shell.filters.lists.stroje == &dm.fftStroje)
         m_shell.filters.lists.stroje = nullptr;
+    if (m_shell.filters.lists.strojeHier == m_treeTable.get())
+        m_shell.filters.lists.strojeHier = nullptr;
 }
 
 void TfrmStroje::buildHeader()
@@ -135,7 +159,23 @@ void TfrmStroje::buildHeader()
 
 void TfrmStroje::buildList()
 {
-    QWidget *list = page(u"TabSheet15"_s);
+    QWidget *top = page(u"TabSheet15"_s);
+    m_listTabs = new QTabWidget(top);
+    m_listTabs->setObjectName(u"PageControl7"_s);
+    m_listTabs->setTabPosition(QTabWidget::West);
+    auto *list = new QWidget(m_listTabs);
+    list->setObjectName(u"TabSheet29"_s);
+    new QVBoxLayout(list);
+    auto *hierarchy = new QWidget(m_listTabs);
+    hierarchy->setObjectName(u"TabSheet30"_s);
+    new QVBoxLayout(hierarchy);
+    m_listTabs->addTab(list, tr("Seznam"));
+    m_listTabs->addTab(hierarchy, tr("Hierarchie"));
+    top->layout()->addWidget(m_listTabs);
+    connect(m_listTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            showTree();
+    });
     core::modules::TDM &dm = tdm(context());
     ui::forms::DatasetGrid *grid = addMasterGrid(
         list, u"SMDBGrid3"_s,
@@ -176,11 +216,143 @@ void TfrmStroje::buildList()
     finderField->setObjectName(u"FinderField"_s);
     row->addWidget(finderField);
     row->addWidget(addFinder(bar, u"EvidCislo"_s));
-    setFilter({&dm.fftStroje},
+    setFilter({&dm.fftStroje, m_treeTable.get()},
               [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
               u"Stroje"_s, hiddenFromFilter);
     row->addWidget(addFilterButtons(bar, u"btnFiltr2"_s));
-    list->layout()->addWidget(bar);
+    top->layout()->addWidget(bar);
+    buildTree(hierarchy);
+}
+
+void TfrmStroje::buildTree(QWidget *page)
+{
+    m_treeModel = new MachineTreeModel(*m_treeTable, this);
+    m_treeView = new QTreeView(page);
+    m_treeView->setObjectName(u"cxDBTreeList1"_s);
+    m_treeView->setModel(m_treeModel);
+    m_treeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_treeView->setDragDropMode(QAbstractItemView::DragDrop);
+    m_treeView->setDefaultDropAction(Qt::MoveAction);
+    m_treeView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    page->layout()->addWidget(m_treeView);
+    const bool administrator = isAdministrator();
+    m_treeModel->setMovable(HierarchyMove::allowed(
+        administrator, core::login::RoleRights::load(context().connection,
+                                                     tdm(context()).loggedUserRole())
+                           .right(u"PresunHier"_s)));
+    connect(m_treeModel, &MachineTreeModel::moveRequested, this, &TfrmStroje::moveMachines);
+    connect(m_treeView, &QTreeView::doubleClicked, this, [this] { showTab(u"TabSheet1"_s); });
+
+    auto *toTop = new QAction(tr("Přenést do 1.levelu hierarchie"), m_treeView);
+    toTop->setObjectName(u"Penstdo1leveluhierarchie1"_s);
+    connect(toTop, &QAction::triggered, this, &TfrmStroje::moveToTopLevel);
+    auto *expand = new QAction(tr("Rozbalit"), m_treeView);
+    expand->setObjectName(u"Rozbalit1"_s);
+    connect(expand, &QAction::triggered, m_treeView, &QTreeView::expandAll);
+    auto *collapse = new QAction(tr("Sbalit"), m_treeView);
+    collapse->setObjectName(u"Sbalit1"_s);
+    connect(collapse, &QAction::triggered, m_treeView, &QTreeView::collapseAll);
+    m_treeView->addActions({toTop, expand, collapse});
+
+    QFile layout(treeLayoutFile());
+    if (layout.open(QIODevice::ReadOnly))
+        m_treeView->header()->restoreState(layout.readAll());
+}
+
+QString TfrmStroje::treeLayoutFile() const
+{
+    const ui::grid::GridContext grid = ui::forms::gridContext(context());
+    return ui::grid::GridLayoutFolder(grid.baseFolder, grid.language, grid.login).userFolder()
+        + u"StrojeHier.grd"_s;
+}
+
+void TfrmStroje::showTree()
+{
+    core::modules::TDM &dm = tdm(context());
+    if (!m_treeTable->isActive()) {
+        // The tree takes the list's filter when it is first shown.
+        m_treeTable->setFilterOptions(dm.fftStroje.filterOptions());
+        m_shell.filters.OnFilterRecStroje(filter()->userFilter());
+        m_treeTable->setFiltered(dm.fftStroje.isFiltered());
+        m_treeTable->open();
+        m_treeModel->reload();
+        m_treeView->collapseAll();
+        connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &TfrmStroje::treeMachineChosen);
+    }
+    if (dm.fftStroje.isEditing())
+        dm.fftStroje.post();
+    if (dm.fftStroje.isActive() && !dm.fftStroje.isEmpty())
+        LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
+    m_treeView->setFocus();
+}
+
+void TfrmStroje::treeMachineChosen()
+{
+    core::data::Dataset &machines = behaviour().master();
+    const QString number = m_treeModel->numberAt(m_treeView->currentIndex());
+    if (number.isEmpty() || machines.isEditing()
+        || machines.field(u"EvidCislo"_s).asString().compare(number, Qt::CaseInsensitive) == 0)
+        return;
+    machines.locate(u"EvidCislo"_s, {number}, core::data::LocateOptions{true, false});
+}
+
+void TfrmStroje::LocateHier(qint64 id)
+{
+    QModelIndex node = m_treeModel->indexOfId(id);
+    if (!node.isValid() && m_treeTable->isActive()) {
+        m_treeTable->refresh();
+        m_treeModel->reload();
+        node = m_treeModel->indexOfId(id);
+    }
+    if (!node.isValid())
+        return;
+    m_treeView->setCurrentIndex(node);
+    m_treeView->scrollTo(node, QAbstractItemView::PositionAtTop);
+}
+
+void TfrmStroje::moveMachines(const QList<qint64> &ids, qint64 target)
+{
+    if (!m_move.move(ids, target))
+        return;
+    m_treeTable->refresh();
+    m_treeModel->reload();
+    LocateHier(ids.value(0, target));
+}
+
+void TfrmStroje::moveToTopLevel()
+{
+    core::data::Dataset &machines = behaviour().master();
+    const QString number = m_treeModel->numberAt(m_treeView->currentIndex());
+    if (number.isEmpty())
+        return;
+    if (machines.field(u"EvidCislo"_s).asString().compare(number, Qt::CaseInsensitive) != 0
+        && !machines.locate(u"EvidCislo"_s, {number}, core::data::LocateOptions{true, false}))
+        return;
+    const qint64 id = machines.field(u"ID"_s).value().toLongLong();
+    const bool moved = core::data::runShowingErrors(&context().prompt, [&] {
+        machines.edit();
+        machines.field(u"ParentID"_s).setValue(QVariant());
+        machines.post();
+    });
+    if (!moved)
+        return;
+    m_treeTable->refresh();
+    m_treeModel->reload();
+    LocateHier(id);
+}
+
+void TfrmStroje::hideEvent(QHideEvent *event)
+{
+    // The tree's layout is kept per user; a failure to store it is no reason
+    // to keep the window.
+    const QString file = treeLayoutFile();
+    if (QDir().mkpath(QFileInfo(file).absolutePath())) {
+        QFile layout(file);
+        if (layout.open(QIODevice::WriteOnly))
+            layout.write(m_treeView->header()->saveState());
+    }
+    RegisterWindow::hideEvent(event);
 }
 
 void TfrmStroje::buildDetail()

@@ -24,6 +24,7 @@ void RegisterFilter::apply(const filters::FilterResult &result, const QString &s
     options.sqlWhere = result.SQL;
     for (core::data::Dataset *table : m_tables)
         table->setFilterOptions(options);
+    m_userFilter = result.Filter;
     m_onFilterRec(result.Filter);
     for (core::data::Dataset *table : m_tables)
         table->setFiltered(true);
@@ -41,6 +42,7 @@ filters::ListFilter::Target RegisterFilter::target()
 void RegisterFilter::applyText(const QString &filter)
 {
     Q_EMIT clearFilterBar();
+    m_userFilter = filter;
     m_onFilterRec(filter);
     for (core::data::Dataset *table : m_tables)
         table->setFiltered(true);
@@ -64,6 +66,7 @@ void RegisterFilter::drop(bool administrator)
             table->setFiltered(true);
     }
     m_text.clear();
+    m_userFilter.clear();
     if (master().isActive())
         master().gotoBookmark(current);
     setLit(false);

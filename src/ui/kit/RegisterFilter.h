@@ -32,6 +32,9 @@ public:
     bool lit() const { return m_lit; }
     // The filter as reports print it beside the list; empty without a user filter.
     const QString &text() const { return m_text; }
+    // The user's own part, as last handed to the record filter (a table
+    // opened later, such as a tree, takes it too).
+    const QString &userFilter() const { return m_userFilter; }
 
     // A confirmed builder or a chosen stored filter (storedName: its
     // description, when known): applied, the lamp on.
@@ -62,6 +65,7 @@ private:
     std::function<void(const QString &)> m_onFilterRec;
     bool m_lit = false;
     QString m_text;
+    QString m_userFilter;
 };
 
 } // namespace ui::kit
