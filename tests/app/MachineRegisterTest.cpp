@@ -1,11 +1,8 @@
 #include "ScreenFixture.h"
 
 #include "core/data/Dataset.h"
-#include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
 #include "core/data/TableDataset.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineTreeModel.h"
@@ -26,8 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The machine register as a user meets it: every table of the schema, three
-// machines, and the register opened from its menu item.
+// The machine register as a user meets it: three machines, and the register
+// opened from its menu item.
 class MachineRegisterTest : public apptest::ScreenTest
 {
 protected:
@@ -36,10 +33,6 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        core::log::VypisLog log;
-        for (const core::schema::TableDef &def : core::schema::allTables())
-            if (!db().tableExists(def.name))
-                core::schema::TableDesigner(db(), def, core::schema::allTables(), log).makeTable();
         if (count(u"Param"_s) == 0)
             db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s},
