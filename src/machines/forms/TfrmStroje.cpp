@@ -218,7 +218,7 @@ void TfrmStroje::buildList()
     row->addWidget(addFinder(bar, u"EvidCislo"_s));
     setFilter({&dm.fftStroje, m_treeTable.get()},
               [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
-              u"Stroje"_s, hiddenFromFilter);
+              [this] { return m_shell.storedFilterNames.name(u"Stroje"_s); }, hiddenFromFilter);
     row->addWidget(addFilterButtons(bar, u"btnFiltr2"_s));
     top->layout()->addWidget(bar);
     buildTree(hierarchy);

@@ -7,7 +7,6 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/schema/upgrade/ParamRow.h"
-#include "shell/StoredFilterNames.h"
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -138,9 +137,9 @@ TDBFinderEdit *RegisterWindow::addFinder(QWidget *page, const QString &field)
 
 void RegisterWindow::setFilter(std::vector<core::data::Dataset *> tables,
                                std::function<void(const QString &)> onFilterRec,
-                               const QString &listName, const QString &excludedFields)
+                               std::function<QString()> storedName, const QString &excludedFields)
 {
-    m_listName = listName;
+    m_storedName = std::move(storedName);
     m_filter = std::make_unique<kit::RegisterFilter>(std::move(tables), std::move(onFilterRec));
     connect(m_filter.get(), &kit::RegisterFilter::lampChanged, this, &RegisterWindow::lampChanged);
     connect(m_filter.get(), &kit::RegisterFilter::clearFilterBar, this, [this] {
@@ -184,10 +183,7 @@ void RegisterWindow::filterClicked()
     if (m_filter->lit())
         m_filter->drop(isAdministrator());
     else if (m_filterDialog && m_filterDialog->Execute())
-        m_filter->apply(m_filterDialog->result(),
-                        m_context.filters && m_context.filters->names
-                            ? m_context.filters->names->name(m_listName)
-                            : QString());
+        m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
     lampChanged(m_filter->lit()); // a cancelled builder leaves the lamp off
 }
 
@@ -196,9 +192,7 @@ void RegisterWindow::storedFiltersClicked()
     if (!m_filter || !m_filterDialog)
         return;
     if (m_filterDialog->ExecuteVV(true) && m_context.filters->tables.StoredFilterApplied)
-        m_filter->apply(m_filterDialog->result(),
-                        m_context.filters->names ? m_context.filters->names->name(m_listName)
-                                                 : QString());
+        m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
     lampChanged(m_filter->lit());
 }
 

@@ -57,10 +57,12 @@ public:
     TDBFinderEdit *addFinder(QWidget *page, const QString &field);
 
     // The register's one user filter over these tables (the master first);
-    // onFilterRec joins a text to the user's rights and puts it on them.
+    // onFilterRec joins a text to the user's rights and puts it on them;
+    // storedName answers the description of the stored filter last chosen
+    // for the list, which the filter's text then begins with.
     void setFilter(std::vector<core::data::Dataset *> tables,
-                   std::function<void(const QString &)> onFilterRec, const QString &listName,
-                   const QString &excludedFields = {});
+                   std::function<void(const QString &)> onFilterRec,
+                   std::function<QString()> storedName, const QString &excludedFields = {});
     kit::RegisterFilter *filter() const { return m_filter.get(); }
     TnxFilterDialog *filterDialog() const { return m_filterDialog; }
     // A "Filtr" lamp and the "Otevřít předdefinované filtry" button, added to a
@@ -113,7 +115,7 @@ private:
     std::vector<QPointer<QPushButton>> m_lamps;
     std::unique_ptr<kit::RegisterFilter> m_filter;
     TnxFilterDialog *m_filterDialog = nullptr;
-    QString m_listName;
+    std::function<QString()> m_storedName;
     kit::RegisterBehaviour::Rights m_rights;
     QPushButton *m_ok = nullptr;
     bool m_kept = false;
