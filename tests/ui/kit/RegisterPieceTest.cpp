@@ -130,10 +130,10 @@ TEST_F(RegisterBehaviourTest, ClosingAsksAboutUnpostedChanges)
         master.first();
         master.edit();
         master.field(u"Kod"_s) = u"B"_s;
-        master.events.beforePost = [&](core::data::Dataset &) {
+        auto refusal = master.events.beforePost.attach([&](core::data::Dataset &) {
             if (c.refusePost)
                 throw core::data::DatasetError(u"Název musí být vyplněn."_s);
-        };
+        });
         prompt.queueAnswer(c.answer);
         EXPECT_EQ(r.close(), c.closes);
         ASSERT_FALSE(prompt.shown().isEmpty());
@@ -144,7 +144,7 @@ TEST_F(RegisterBehaviourTest, ClosingAsksAboutUnpostedChanges)
         if (master.isEditing())
             master.cancel();
         EXPECT_EQ(master.field(u"Kod"_s).asString(), c.stored);
-        master.events.beforePost = nullptr;
+        refusal = {};
         if (c.stored == u"B"_s) {
             master.edit();
             master.field(u"Kod"_s) = u"A"_s;
