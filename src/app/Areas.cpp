@@ -5,6 +5,7 @@
 #include "admin/users/forms/RightsScreens.h"
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
+#include "machines/forms/MachineRegisterScreen.h"
 #include "machines/forms/MachineScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
@@ -28,6 +29,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     core::ScreenRegistry &screens = shell.screens;
     admin::users::registerRightsScreens(screens, context, services.prints);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
+    machines::registerMachineRegister(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);

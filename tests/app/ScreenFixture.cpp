@@ -81,6 +81,10 @@ void ScreenTest::SetUp()
     module<core::modules::TDM>().copyLoggedUser(1);
 
     window = std::make_unique<shell::TfrmMain>(*context);
+    // The lists' filter dialogs share the main window's stored-filter names.
+    filterServices.names = &window->shell().storedFilterNames;
+    filterServices.openedFromMenu = [this] { return window->shell().state.OtevrenoZMenu; };
+    context->filters = &filterServices;
     new ui::forms::GridContextSource(*context, window.get());
     prints = std::make_unique<reporting::ReportingServices>(
         module<core::modules::TDM>(), printState, filterCaptions, clock, window.get());
@@ -171,7 +175,8 @@ void ScreenTest::openRegisterFromMenu(const QString &item,
     if (shown)
         shown->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(shown) << "a closed register is freed";
+    // A register that keeps its instance (the machine register) is hidden.
+    EXPECT_TRUE(!shown || !shown->isVisible()) << "a closed register is freed or hidden";
 }
 
 } // namespace apptest

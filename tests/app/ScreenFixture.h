@@ -13,6 +13,7 @@
 #include "reporting/reports/PdfOutput.h"
 #include "reporting/reports/PrintState.h"
 #include "shell/forms/TfrmMain.h"
+#include "ui/filters/FilterServices.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -62,6 +63,7 @@ protected:
     core::Texts texts;
     std::unique_ptr<QSettings> registry;
     std::unique_ptr<core::AppContext> context;
+    ui::filters::FilterServices filterServices;
     std::unique_ptr<app::DataLayer> data;
     std::unique_ptr<shell::TfrmMain> window;
     // Prints go to this PDF file instead of the preview.

@@ -82,6 +82,8 @@ bool ScreenRegistry::openMenuItem(const QString &menuItem) const
 
 bool ScreenRegistry::open(const Screen &screen, const ScreenCall &call) const
 {
+    if (screen.mayOpen && !screen.mayOpen(call))
+        return false;
     if (screen.kind == ScreenKind::Command)
         return screen.run(call.argument);
     if (!m_host)

@@ -30,7 +30,9 @@ struct ScreenCall
 // One screen of the program under its form name ("TfrmCisPrior"), with its
 // kind, its main-menu item (empty when it has none) and how it is made: a
 // window screen has a factory, a command a function that runs it and answers
-// the caller (a reminder that found nothing to show answers false).
+// the caller (a reminder that found nothing to show answers false). A screen
+// that may be refused at times (while the plan is recalculated, say) has a
+// gate that tells the user why and answers false.
 struct Screen
 {
     QString formName;
@@ -38,6 +40,16 @@ struct Screen
     QString menuItem;
     std::function<QWidget *(const ScreenCall &call)> create;
     std::function<bool(const QString &argument)> run;
+    std::function<bool(const ScreenCall &call)> mayOpen = {};
+};
+
+// A register told each time the host shows it, whether made now or kept from
+// an earlier opening (an opening from the menu applies its input filter).
+class OpenedRegister
+{
+public:
+    virtual ~OpenedRegister() = default;
+    virtual void opened(const ScreenCall &call) = 0;
 };
 
 // Opening a name that no screen is registered under: a fault of the program.

@@ -51,6 +51,8 @@ bool WindowHost::showRegister(const core::Screen &screen, const core::ScreenCall
     window->showNormal();
     window->raise();
     window->activateWindow();
+    if (auto *opened = dynamic_cast<core::OpenedRegister *>(window.data()))
+        opened->opened(call);
     return true;
 }
 

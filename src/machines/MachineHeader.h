@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QString>
+
+namespace core::data {
+class Dataset;
+}
+
+namespace machines {
+
+// How the header of the machine register shows a machine: a tool card or a
+// machine card, and the bevel colour of its state (a stop outranks a warning).
+struct MachineHeader
+{
+    Q_DECLARE_TR_FUNCTIONS(TfrmStroje)
+
+public:
+    static inline const QColor warning{255, 164, 72};
+    static inline const QColor stop{255, 0, 0};
+    static inline const QColor normal{0, 0, 0};
+
+    QString caption;
+    QColor bevel = normal;
+    bool outOfService = false;
+
+    // The look of the machine the dataset stands on (JeNastroj, JeVystraha,
+    // JeStop, JeMimoProvoz).
+    static MachineHeader of(const core::data::Dataset &machine);
+};
+
+} // namespace machines

@@ -1,0 +1,265 @@
+#include "machines/MachineTreeModel.h"
+
+#include "core/data/Dataset.h"
+
+#include <QColor>
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+namespace {
+
+const QColor outOfServiceColour(255, 0, 0);
+const QColor withoutRecordsColour(255, 209, 164);
+const QColor memberColour(0, 255, 255);
+
+} // namespace
+
+MachineTreeModel::MachineTreeModel(core::data::Dataset &tree, QObject *parent)
+    : QAbstractItemModel(parent)
+    , m_tree(tree)
+{
+}
+
+void MachineTreeModel::reload()
+{
+    beginResetModel();
+    m_nodes.clear();
+    m_top.clear();
+    m_byId.clear();
+    QVector<qint64> parents;
+    if (m_tree.isActive()) {
+        const core::data::Bookmark current = m_tree.bookmark();
+        m_tree.first();
+        while (!m_tree.eof()) {
+            Node node;
+            node.id = m_tree.field(u"ID"_s).value().toLongLong();
+            node.number = m_tree.field(u"EvidCislo"_s).asString();
+            node.name = m_tree.field(u"Nazev"_s).asString();
+            node.outOfService = m_tree.field(u"JeMimoProvoz"_s).asBool();
+            node.withoutRecords = m_tree.field(u"JeBezZapisu"_s).asBool();
+            const QVariant parentId = m_tree.field(u"ParentID"_s).value();
+            parents.append(parentId.isNull() ? -1 : parentId.toLongLong());
+            m_byId.insert(node.id, int(m_nodes.size()));
+            m_nodes.append(node);
+            m_tree.next();
+        }
+        m_tree.gotoBookmark(current);
+    }
+    for (int i = 0; i < m_nodes.size(); ++i) {
+        const int parent = m_byId.value(parents[i], -1);
+        if (parent < 0 || parent == i) {
+            m_nodes[i].row = int(m_top.size());
+            m_top.append(i);
+        } else {
+            m_nodes[i].parent = parent;
+            m_nodes[i].row = int(m_nodes[parent].children.size());
+            m_nodes[parent].children.append(i);
+        }
+    }
+    // A cycle left in the data would hide its machines: they join the top.
+    QVector<bool> reached(m_nodes.size());
+    QVector<int> walk = m_top;
+    while (!walk.isEmpty()) {
+        const int n = walk.takeLast();
+        reached[n] = true;
+        walk += m_nodes[n].children;
+    }
+    for (int i = 0; i < m_nodes.size(); ++i) {
+        if (reached[i])
+            continue;
+        Node &lost = m_nodes[i];
+        QVector<int> &siblings = m_nodes[lost.parent].children;
+        siblings.removeOne(i);
+        for (int r = 0; r < siblings.size(); ++r)
+            m_nodes[siblings[r]].row = r;
+        lost.parent = -1;
+        lost.row = int(m_top.size());
+        m_top.append(i);
+        QVector<int> below{i};
+        while (!below.isEmpty()) {
+            const int n = below.takeLast();
+            reached[n] = true;
+            below += m_nodes[n].children;
+        }
+    }
+    endResetModel();
+}
+
+const MachineTreeModel::Node *MachineTreeModel::nodeOf(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    return &m_nodes[int(index.internalId())];
+}
+
+const QVector<int> &MachineTreeModel::childrenOf(const QModelIndex &parent) const
+{
+    const Node *node = nodeOf(parent);
+    return node ? node->children : m_top;
+}
+
+QModelIndex MachineTreeModel::indexOfId(qint64 id) const
+{
+    const int n = m_byId.value(id, -1);
+    return n < 0 ? QModelIndex() : createIndex(m_nodes[n].row, 0, quintptr(n));
+}
+
+qint64 MachineTreeModel::idAt(const QModelIndex &index) const
+{
+    const Node *node = nodeOf(index);
+    return node ? node->id : -1;
+}
+
+QString MachineTreeModel::numberAt(const QModelIndex &index) const
+{
+    const Node *node = nodeOf(index);
+    return node ? node->number : QString();
+}
+
+bool MachineTreeModel::hasChildren(const QModelIndex &parent) const
+{
+    return !childrenOf(parent).isEmpty();
+}
+
+QStringList MachineTreeModel::subtreeNumbers(const QModelIndex &root) const
+{
+    QStringList numbers;
+    if (!root.isValid())
+        return numbers;
+    QVector<int> walk{int(root.internalId())};
+    while (!walk.isEmpty()) {
+        const int n = walk.takeFirst();
+        numbers.append(m_nodes[n].number);
+        walk = m_nodes[n].children + walk;
+    }
+    return numbers;
+}
+
+void MachineTreeModel::setMembers(QSet<QString> numbers)
+{
+    m_members = std::move(numbers);
+    if (!m_nodes.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+QModelIndex MachineTreeModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const QVector<int> &children = childrenOf(parent);
+    if (row < 0 || row >= children.size() || column < 0 || column >= columnCount())
+        return {};
+    return createIndex(row, column, quintptr(children[row]));
+}
+
+QModelIndex MachineTreeModel::parent(const QModelIndex &child) const
+{
+    const Node *node = nodeOf(child);
+    if (!node || node->parent < 0)
+        return {};
+    return createIndex(m_nodes[node->parent].row, 0, quintptr(node->parent));
+}
+
+int MachineTreeModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    return int(childrenOf(parent).size());
+}
+
+int MachineTreeModel::columnCount(const QModelIndex &) const
+{
+    return 2;
+}
+
+QVariant MachineTreeModel::data(const QModelIndex &index, int role) const
+{
+    const Node *node = nodeOf(index);
+    if (!node)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.column() == 0 ? node->number : node->name;
+    case Qt::BackgroundRole:
+        if (m_members.contains(node->number))
+            return memberColour;
+        if (node->withoutRecords)
+            return withoutRecordsColour;
+        if (node->outOfService)
+            return outOfServiceColour;
+        return {};
+    case Qt::ForegroundRole:
+        return node->outOfService && !node->withoutRecords && !m_members.contains(node->number)
+            ? QVariant(QColor(Qt::white))
+            : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant MachineTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return section == 0 ? tr("Evidenční_č.") : tr("Název");
+}
+
+Qt::ItemFlags MachineTreeModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_movable)
+        flags |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    return flags;
+}
+
+QStringList MachineTreeModel::mimeTypes() const
+{
+    return {mimeType};
+}
+
+QMimeData *MachineTreeModel::mimeData(const QModelIndexList &indexes) const
+{
+    QList<qint64> ids;
+    for (const QModelIndex &index : indexes)
+        if (index.column() == 0 && !ids.contains(idAt(index)))
+            ids.append(idAt(index));
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << ids;
+    auto *data = new QMimeData;
+    data->setData(mimeType, bytes);
+    return data;
+}
+
+Qt::DropActions MachineTreeModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+bool MachineTreeModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int, int,
+                                       const QModelIndex &parent) const
+{
+    return m_movable && parent.isValid() && data && data->hasFormat(mimeType);
+}
+
+bool MachineTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
+                                    int column, const QModelIndex &parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    QList<qint64> ids;
+    const QByteArray bytes = data->data(mimeType);
+    QDataStream stream(bytes);
+    stream >> ids;
+    Q_EMIT moveRequested(ids, idAt(parent));
+    // The register moves the machines and reads the tree again; the view
+    // removes nothing itself.
+    return false;
+}
+
+} // namespace machines

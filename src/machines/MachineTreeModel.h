@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+namespace core::data {
+class Dataset;
+}
+
+namespace machines {
+
+// The machine hierarchy as a Qt model over the tree table's rows (ID and
+// ParentID): a machine whose ParentID is empty, -1 or names no machine of the
+// filtered table stands at the top. Columns: number and name. Out-of-service
+// machines are drawn red, grouping nodes marked "Bez zápisu?" peach and the
+// members of a subtree view aqua. Dragged machines are dropped onto another
+// one as a request the register carries out.
+class MachineTreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    static inline const QString mimeType = QStringLiteral("application/x-velmaris-machine-ids");
+
+    explicit MachineTreeModel(core::data::Dataset &tree, QObject *parent = nullptr);
+
+    // Reads every row of the tree table again.
+    void reload();
+    QModelIndex indexOfId(qint64 id) const;
+    qint64 idAt(const QModelIndex &index) const;
+    QString numberAt(const QModelIndex &index) const;
+    bool hasChildren(const QModelIndex &parent = {}) const override;
+    // The number of the machine and of each machine below it, in tree order.
+    QStringList subtreeNumbers(const QModelIndex &root) const;
+    // Numbers drawn as members of the subtree view; empty: none.
+    void setMembers(QSet<QString> numbers);
+    // Whether drops are offered (the user's move right).
+    void setMovable(bool movable) { m_movable = movable; }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                         const QModelIndex &parent) const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
+
+Q_SIGNALS:
+    // Machines dropped onto the machine target.
+    void moveRequested(const QList<qint64> &ids, qint64 target);
+
+private:
+    struct Node
+    {
+        qint64 id = 0;
+        int parent = -1; // index in m_nodes, -1 at the top
+        QString number;
+        QString name;
+        bool outOfService = false;
+        bool withoutRecords = false;
+        QVector<int> children;
+        int row = 0;
+    };
+    const Node *nodeOf(const QModelIndex &index) const;
+    const QVector<int> &childrenOf(const QModelIndex &parent) const;
+
+    core::data::Dataset &m_tree;
+    QVector<Node> m_nodes;
+    QVector<int> m_top;
+    QHash<qint64, int> m_byId;
+    QSet<QString> m_members;
+    bool m_movable = false;
+};
+
+} // namespace machines

@@ -1,0 +1,418 @@
+#include "machines/forms/TfrmStroje.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/data/TableDataset.h"
+#include "core/schema/TableDef.h"
+#include "machines/MachineHeader.h"
+#include "machines/MachineRegisterDeclaration.h"
+#include "machines/MachineTreeModel.h"
+#include "shell/Shell.h"
+#include "ui/grid/GridLayoutFolder.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHeaderView>
+#include <QMenu>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+namespace {
+
+core::modules::TDM &tdm(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+bool mayPlanRepairs(core::AppContext &context)
+{
+    const int role = tdm(context).loggedUserRole();
+    return core::login::RoleRights::load(context.connection, role).right(u"OpravaDoPlan"_s);
+}
+
+// Fields the filter builder does not offer.
+const QString hiddenFromFilter = QStringLiteral(
+    "Utvar;DatZapMotoHod;DatOdecetMotoHod;SumaNakladu;IntNaklady;ExtNaklady;MatNaklady;"
+    "DatumUdrzba1;DatumUdrzba2;DatumUdrzba3;DatumUdrzba4;DatumUdrzba5;PCUdrzba1;PCUdrzba2;"
+    "PCUdrzba3;PCUdrzba4;PCUdrzba5;Interval1;Interval2;Interval3;Interval4;Interval5;Poznamka;"
+    "Foto;KodBlokuOdstavky;T1e;T1o;T2e;T2o;T3e;T3o;T4e;T4o;T5e;T5o;JeOK;PoslPlan;PCsam1;PCsam2;"
+    "PCsam3;PCsam4;PCsam5;MinInter1;MinInter2;MinInter3;MinInter4;MinInter5;DatumPlan;JePravo");
+
+} // namespace
+
+TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+    : RegisterWindow(machineRegisterDeclaration(ui::forms::dataModules(context),
+                                                [this] { m_repairs.run(); }),
+                     context, owner)
+    , m_shell(shell)
+    , m_numbers(context.connection)
+    , m_repairs(ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf,
+                tdm(context).loggedUserCode(), mayPlanRepairs(context))
+    , m_move(context.connection, context.prompt)
+{
+    setWindowTitle(tr("Karta stroje"));
+    setMinimumSize(958, 605);
+    setKeptWhenClosed(true);
+    core::modules::TDM &dm = tdm(context);
+    // The tree reads the machines through its own cursor, under the list's filter.
+    m_treeTable = std::make_unique<core::data::TableDataset>(
+        context.connection, dm.fftStroje.table(), u"tblStrojeHier"_s);
+    m_treeTable->setIndexName(u"byEvidCisloAsc"_s);
+    m_treeTable->setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
+    m_treeTable->setReadOnly(dm.loggedUserReadOnly());
+    m_shell.filters.lists.stroje = &dm.fftStroje;
+    m_shell.filters.lists.strojeHier = m_treeTable.get();
+    dm.setMachineNumberSource(&m_numbers);
+    m_repairs.start(context.connection);
+    if (!dm.fftStroje.isActive())
+        dm.fftStroje.open();
+
+    buildHeader();
+    buildList();
+    buildDetail();
+    applyOverrides(u"frmStroje"_s, u"feStroje"_s);
+
+    connect(&dm.fftStroje, &core::data::Dataset::currentChanged, this, &TfrmStroje::showHeader);
+    connect(&dm.fftStroje, &core::data::Dataset::rowChanged, this, &TfrmStroje::showHeader);
+    connect(&dm.fftStroje, &core::data::Dataset::resetDone, this, &TfrmStroje::showHeader);
+    showHeader();
+}
+
+TfrmStroje::~TfrmStroje()
+{
+    // The tree goes before the table it reads.
+    delete m_treeView;
+    delete m_treeModel;
+    core::modules::TDM &dm = tdm(context());
+    dm.setMachineNumberSource(nullptr);
+    if (m_shell.filters.lists.stroje == &dm.fftStroje)
+        m_shell.filters.lists.stroje = nullptr;
+    if (m_shell.filters.lists.strojeHier == m_treeTable.get())
+        m_shell.filters.lists.strojeHier = nullptr;
+}
+
+void TfrmStroje::buildHeader()
+{
+    auto *header = new QWidget(this);
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_caption = new QLabel(header);
+    m_caption->setObjectName(u"LMDDockLabel1"_s);
+    m_caption->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_caption);
+
+    m_panel = new QFrame(header);
+    m_panel->setObjectName(u"LMDSimplePanel1"_s);
+    m_panel->setFrameShape(QFrame::Box);
+    m_panel->setLineWidth(2);
+    auto *row = new QHBoxLayout(m_panel);
+    row->addWidget(new QLabel(tr("Evidenční číslo"), m_panel));
+    ui::forms::FieldEditor *number = addEditor(m_panel, u"EvidCislo"_s);
+    number->setObjectName(u"edtEvidCislo"_s);
+    row->addWidget(number);
+    row->addWidget(new QLabel(tr("Název"), m_panel));
+    ui::forms::FieldEditor *name = addEditor(m_panel, u"Nazev"_s);
+    name->setObjectName(u"edtNazev"_s);
+    row->addWidget(name, 1);
+    auto *previous = new QToolButton(m_panel);
+    previous->setObjectName(u"LMDButton42"_s);
+    previous->setArrowType(Qt::UpArrow);
+    previous->setToolTip(tr("Posun na předchozí stroj (PgUp)"));
+    auto *next = new QToolButton(m_panel);
+    next->setObjectName(u"LMDButton43"_s);
+    next->setArrowType(Qt::DownArrow);
+    next->setToolTip(tr("Posun na další stroj (PgDn)"));
+    row->addWidget(previous);
+    row->addWidget(next);
+    column->addWidget(m_panel);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, header);
+
+    connect(previous, &QToolButton::clicked, this, &TfrmStroje::LMDButton42Click);
+    connect(next, &QToolButton::clicked, this, &TfrmStroje::LMDButton43Click);
+    // The window takes PgUp and PgDn before the grid scrolls with them.
+    auto *up = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    connect(up, &QShortcut::activated, this, &TfrmStroje::LMDButton42Click);
+    auto *down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    connect(down, &QShortcut::activated, this, &TfrmStroje::LMDButton43Click);
+}
+
+void TfrmStroje::buildList()
+{
+    QWidget *top = page(u"TabSheet15"_s);
+    m_listTabs = new QTabWidget(top);
+    m_listTabs->setObjectName(u"PageControl7"_s);
+    m_listTabs->setTabPosition(QTabWidget::West);
+    auto *list = new QWidget(m_listTabs);
+    list->setObjectName(u"TabSheet29"_s);
+    new QVBoxLayout(list);
+    auto *hierarchy = new QWidget(m_listTabs);
+    hierarchy->setObjectName(u"TabSheet30"_s);
+    new QVBoxLayout(hierarchy);
+    m_listTabs->addTab(list, tr("Seznam"));
+    m_listTabs->addTab(hierarchy, tr("Hierarchie"));
+    top->layout()->addWidget(m_listTabs);
+    connect(m_listTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            showTree();
+    });
+    core::modules::TDM &dm = tdm(context());
+    ui::forms::DatasetGrid *grid = addMasterGrid(
+        list, u"SMDBGrid3"_s,
+        {{u"EvidCislo"_s, QT_TR_NOOP("Evidenční_č."), 15},
+         {u"Nazev"_s, QT_TR_NOOP("Název"), 40},
+         {u"BodOdstavky"_s, QT_TR_NOOP("Bod_odstávky"), 10},
+         {u"BodOdstavkyNazevLookUp"_s, QT_TR_NOOP("Název_BO"), 20},
+         {u"NaklStredisko"_s, QT_TR_NOOP("Nákl.středisko"), 10},
+         {u"NaklStredNazevLookup"_s, QT_TR_NOOP("Název_NS"), 20},
+         {u"JineEvidCislo"_s, QT_TR_NOOP("Jiné_evid.č."), 15},
+         {u"Zkratka"_s, QT_TR_NOOP("Zkratka"), 10},
+         {u"VyrCislo"_s, QT_TR_NOOP("Výrobní_č."), 15},
+         {u"Umisteni"_s, QT_TR_NOOP("Umístění"), 10},
+         {u"UmisteniNazevLookUp"_s, QT_TR_NOOP("Název umístění"), 20},
+         {u"JeMimoProvoz"_s, QT_TR_NOOP("Mimo provoz"), 0},
+         {u"JeNastroj"_s, QT_TR_NOOP("Nástroj"), 0},
+         {u"JeVystraha"_s, QT_TR_NOOP("Výstraha?"), 0},
+         {u"JeStop"_s, QT_TR_NOOP("STOP?"), 0},
+         {u"CountGrp"_s, QT_TR_NOOP("Skupina číslování"), 9}},
+        "machines::TfrmStroje");
+    grid->setDesignReadOnly(true);
+    connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            [this] { showTab(u"TabSheet1"_s); });
+
+    auto *bar = new QWidget(list);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_count = new QLabel(bar);
+    m_count->setObjectName(u"JvDBStatusLabel12"_s);
+    row->addWidget(m_count);
+    using Button = ui::forms::DatasetNavigator::Button;
+    ui::forms::DatasetNavigator *navigator =
+        addNavigator(bar, {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post,
+                           Button::Refresh});
+    navigator->setObjectName(u"DBNavigator13"_s);
+    row->addWidget(navigator);
+    auto *finderField = new QLabel(tr("Evidenční č."), bar);
+    finderField->setObjectName(u"FinderField"_s);
+    row->addWidget(finderField);
+    row->addWidget(addFinder(bar, u"EvidCislo"_s));
+    setFilter({&dm.fftStroje, m_treeTable.get()},
+              [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
+              [this] { return m_shell.storedFilterNames.name(u"Stroje"_s); }, hiddenFromFilter);
+    row->addWidget(addFilterButtons(bar, u"btnFiltr2"_s));
+    top->layout()->addWidget(bar);
+    buildTree(hierarchy);
+}
+
+void TfrmStroje::buildTree(QWidget *page)
+{
+    m_treeModel = new MachineTreeModel(*m_treeTable, this);
+    m_treeView = new QTreeView(page);
+    m_treeView->setObjectName(u"cxDBTreeList1"_s);
+    m_treeView->setModel(m_treeModel);
+    m_treeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_treeView->setDragDropMode(QAbstractItemView::DragDrop);
+    m_treeView->setDefaultDropAction(Qt::MoveAction);
+    m_treeView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    page->layout()->addWidget(m_treeView);
+    const bool administrator = isAdministrator();
+    m_treeModel->setMovable(HierarchyMove::allowed(
+        administrator, core::login::RoleRights::load(context().connection,
+                                                     tdm(context()).loggedUserRole())
+                           .right(u"PresunHier"_s)));
+    connect(m_treeModel, &MachineTreeModel::moveRequested, this, &TfrmStroje::moveMachines);
+    connect(m_treeView, &QTreeView::doubleClicked, this, [this] { showTab(u"TabSheet1"_s); });
+
+    auto *toTop = new QAction(tr("Přenést do 1.levelu hierarchie"), m_treeView);
+    toTop->setObjectName(u"Penstdo1leveluhierarchie1"_s);
+    connect(toTop, &QAction::triggered, this, &TfrmStroje::moveToTopLevel);
+    auto *expand = new QAction(tr("Rozbalit"), m_treeView);
+    expand->setObjectName(u"Rozbalit1"_s);
+    connect(expand, &QAction::triggered, m_treeView, &QTreeView::expandAll);
+    auto *collapse = new QAction(tr("Sbalit"), m_treeView);
+    collapse->setObjectName(u"Sbalit1"_s);
+    connect(collapse, &QAction::triggered, m_treeView, &QTreeView::collapseAll);
+    m_treeView->addActions({toTop, expand, collapse});
+
+    QFile layout(treeLayoutFile());
+    if (layout.open(QIODevice::ReadOnly))
+        m_treeView->header()->restoreState(layout.readAll());
+}
+
+QString TfrmStroje::treeLayoutFile() const
+{
+    const ui::grid::GridContext grid = ui::forms::gridContext(context());
+    return ui::grid::GridLayoutFolder(grid.baseFolder, grid.language, grid.login).userFolder()
+        + u"StrojeHier.grd"_s;
+}
+
+void TfrmStroje::showTree()
+{
+    core::modules::TDM &dm = tdm(context());
+    if (!m_treeTable->isActive()) {
+        // The tree takes the list's filter when it is first shown.
+        m_treeTable->setFilterOptions(dm.fftStroje.filterOptions());
+        m_shell.filters.OnFilterRecStroje(filter()->userFilter());
+        m_treeTable->setFiltered(dm.fftStroje.isFiltered());
+        m_treeTable->open();
+        m_treeModel->reload();
+        m_treeView->collapseAll();
+        connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &TfrmStroje::treeMachineChosen);
+    }
+    if (dm.fftStroje.isEditing())
+        dm.fftStroje.post();
+    if (dm.fftStroje.isActive() && !dm.fftStroje.isEmpty())
+        LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
+    m_treeView->setFocus();
+}
+
+void TfrmStroje::treeMachineChosen()
+{
+    core::data::Dataset &machines = behaviour().master();
+    const QString number = m_treeModel->numberAt(m_treeView->currentIndex());
+    if (number.isEmpty() || machines.isEditing()
+        || machines.field(u"EvidCislo"_s).asString().compare(number, Qt::CaseInsensitive) == 0)
+        return;
+    machines.locate(u"EvidCislo"_s, {number}, core::data::LocateOptions{true, false});
+}
+
+void TfrmStroje::LocateHier(qint64 id)
+{
+    QModelIndex node = m_treeModel->indexOfId(id);
+    if (!node.isValid() && m_treeTable->isActive()) {
+        m_treeTable->refresh();
+        m_treeModel->reload();
+        node = m_treeModel->indexOfId(id);
+    }
+    if (!node.isValid())
+        return;
+    m_treeView->setCurrentIndex(node);
+    m_treeView->scrollTo(node, QAbstractItemView::PositionAtTop);
+}
+
+void TfrmStroje::moveMachines(const QList<qint64> &ids, qint64 target)
+{
+    if (!m_move.move(ids, target))
+        return;
+    m_treeTable->refresh();
+    m_treeModel->reload();
+    LocateHier(ids.value(0, target));
+}
+
+void TfrmStroje::moveToTopLevel()
+{
+    core::data::Dataset &machines = behaviour().master();
+    const QString number = m_treeModel->numberAt(m_treeView->currentIndex());
+    if (number.isEmpty())
+        return;
+    if (machines.field(u"EvidCislo"_s).asString().compare(number, Qt::CaseInsensitive) != 0
+        && !machines.locate(u"EvidCislo"_s, {number}, core::data::LocateOptions{true, false}))
+        return;
+    const qint64 id = machines.field(u"ID"_s).value().toLongLong();
+    const bool moved = core::data::runShowingErrors(&context().prompt, [&] {
+        machines.edit();
+        machines.field(u"ParentID"_s).setValue(QVariant());
+        machines.post();
+    });
+    if (!moved)
+        return;
+    m_treeTable->refresh();
+    m_treeModel->reload();
+    LocateHier(id);
+}
+
+void TfrmStroje::hideEvent(QHideEvent *event)
+{
+    // The tree's layout is kept per user; a failure to store it is no reason
+    // to keep the window.
+    const QString file = treeLayoutFile();
+    if (QDir().mkpath(QFileInfo(file).absolutePath())) {
+        QFile layout(file);
+        if (layout.open(QIODevice::WriteOnly))
+            layout.write(m_treeView->header()->saveState());
+    }
+    RegisterWindow::hideEvent(event);
+}
+
+void TfrmStroje::buildDetail()
+{
+    QWidget *detail = page(u"TabSheet1"_s);
+    auto *fields = new QWidget(detail);
+    auto *form = new QFormLayout(fields);
+    form->addRow(tr("Zkratka"), addEditor(fields, u"Zkratka"_s));
+    form->addRow(tr("Nástroj"), addEditor(fields, u"JeNastroj"_s));
+    form->addRow(tr("Skupina číslování"), addEditor(fields, u"CountGrp"_s));
+    detail->layout()->addWidget(fields);
+    using Button = ui::forms::DatasetNavigator::Button;
+    ui::forms::DatasetNavigator *navigator =
+        addNavigator(detail, {Button::First, Button::Prior, Button::Next, Button::Last,
+                              Button::Insert, Button::Delete, Button::Edit, Button::Post,
+                              Button::Cancel, Button::Refresh});
+    navigator->setObjectName(u"DBNavigator1"_s);
+    detail->layout()->addWidget(addFilterButtons(detail, u"btnFiltr"_s));
+    static_cast<QVBoxLayout *>(detail->layout())->addStretch();
+}
+
+void TfrmStroje::showHeader()
+{
+    core::data::Dataset &machines = behaviour().master();
+    const MachineHeader look = MachineHeader::of(machines);
+    m_caption->setText(look.caption);
+    m_panel->setProperty("bevelColour", look.bevel);
+    m_panel->setStyleSheet(u"QFrame#LMDSimplePanel1 { border: 2px solid %1; }"_s.arg(look.bevel.name()));
+    if (m_count && machines.isActive())
+        m_count->setText(u"%1 / %2"_s.arg(machines.recNo() + 1).arg(machines.fetchedCount()));
+}
+
+void TfrmStroje::LMDButton42Click()
+{
+    core::data::Dataset &machines = behaviour().master();
+    if (machines.isActive() && !machines.isEmpty())
+        machines.prior();
+}
+
+void TfrmStroje::LMDButton43Click()
+{
+    core::data::Dataset &machines = behaviour().master();
+    if (machines.isActive() && !machines.isEmpty())
+        machines.next();
+}
+
+QString TfrmStroje::TextFiltruStroju() const
+{
+    return filter() ? filter()->text() : QString();
+}
+
+void TfrmStroje::opened(const core::ScreenCall &call)
+{
+    core::modules::TDM &dm = tdm(context());
+    if (!dm.fftStroje.isActive())
+        dm.fftStroje.open();
+    if (!dm.fftStupneUdrzby.isActive())
+        dm.fftStupneUdrzby.open();
+    RegisterWindow::opened(call);
+    showHeader();
+}
+
+} // namespace machines

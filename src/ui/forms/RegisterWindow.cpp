@@ -1,0 +1,319 @@
+#include "ui/forms/RegisterWindow.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Texts.h"
+#include "core/data/DataModules.h"
+#include "core/data/Dataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/schema/upgrade/ParamRow.h"
+#include "ui/filters/FilterServices.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/overrides/FormCaptionPass.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace ui::forms {
+
+namespace {
+
+// A tab the user's rights refuse is drawn in this colour.
+const QColor markedTab(Qt::darkRed);
+
+void setLampLook(QPushButton &lamp, bool lit)
+{
+    const QSignalBlocker quiet(&lamp);
+    lamp.setChecked(lit);
+}
+
+} // namespace
+
+RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppContext &context,
+                               QWidget *owner)
+    : QDialog(owner)
+    , m_context(context)
+    , m_behaviour(std::move(declaration), context.prompt)
+    , m_tabs(new QTabWidget(this))
+{
+    const kit::RegisterDeclaration &d = m_behaviour.declaration();
+    setObjectName(d.formName);
+    setModal(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    m_tabs->setObjectName(u"PageControl1"_s);
+    for (int i = 0; i < m_behaviour.tabCount(); ++i) {
+        auto *page = new QWidget(m_tabs);
+        page->setObjectName(m_behaviour.tab(i).name);
+        new QVBoxLayout(page);
+        m_pages.push_back(page);
+        m_tabs->addTab(page, QCoreApplication::translate(qPrintable(d.formName),
+                                                         m_behaviour.tab(i).caption));
+    }
+    connect(m_tabs, &QTabWidget::currentChanged, this, &RegisterWindow::tabChosen);
+    const QByteArray place = m_context.registry.value(placeKey()).toByteArray();
+    if (!place.isEmpty())
+        restoreGeometry(place);
+}
+
+RegisterWindow::~RegisterWindow() = default;
+
+QWidget *RegisterWindow::page(const QString &tabName) const
+{
+    const int index = m_behaviour.indexOfTab(tabName);
+    return index < 0 ? nullptr : m_pages[size_t(index)];
+}
+
+void RegisterWindow::showTab(const QString &tabName)
+{
+    const int index = m_behaviour.indexOfTab(tabName);
+    if (index >= 0)
+        m_tabs->setCurrentIndex(index);
+}
+
+DatasetGrid *RegisterWindow::addMasterGrid(QWidget *page, const QString &gridName,
+                                           const std::vector<kit::ListColumn> &columns,
+                                           const char *context)
+{
+    auto *grid = new DatasetGrid(m_behaviour.master(), m_context.prompt, page);
+    grid->setObjectName(gridName);
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoStandardPopup);
+    grid->setColumns(columns, context);
+    page->layout()->addWidget(grid);
+    connect(grid, &DatasetGrid::rowDoubleClicked, this, [this](int row) {
+        if (m_behaviour.list().doubleClickChooses() && m_behaviour.master().recNo() == row)
+            accept();
+    });
+    connect(grid, &TSMDBGrid::filterChanged, this, [this, grid] {
+        if (m_filter)
+            m_filter->filterBarChanged(grid->filterBar().FilterIsEmpty());
+    });
+    if (!m_masterGrid)
+        m_masterGrid = grid;
+    return grid;
+}
+
+DatasetNavigator *RegisterWindow::addNavigator(QWidget *page,
+                                               std::initializer_list<DatasetNavigator::Button> buttons)
+{
+    auto *navigator = new DatasetNavigator(m_behaviour.master(), m_context.prompt, page);
+    navigator->setVisibleButtons(buttons);
+    page->layout()->addWidget(navigator);
+    return navigator;
+}
+
+FieldEditor *RegisterWindow::addEditor(QWidget *page, const QString &field)
+{
+    auto *editor = new FieldEditor(m_behaviour.master().field(field), m_context.prompt, page);
+    editor->setObjectName(u"edt"_s + field);
+    m_editors.emplace_back(editor);
+    return editor;
+}
+
+TDBFinderEdit *RegisterWindow::addFinder(QWidget *page, const QString &field)
+{
+    auto *finder = new TDBFinderEdit(page);
+    finder->setObjectName(u"DBFinderEdit"_s);
+    finder->setDataSource(&m_behaviour.master());
+    finder->setDataField(field);
+    return finder;
+}
+
+void RegisterWindow::setFilter(std::vector<core::data::Dataset *> tables,
+                               std::function<void(const QString &)> onFilterRec,
+                               std::function<QString()> storedName, const QString &excludedFields)
+{
+    m_storedName = std::move(storedName);
+    m_filter = std::make_unique<kit::RegisterFilter>(std::move(tables), std::move(onFilterRec));
+    connect(m_filter.get(), &kit::RegisterFilter::lampChanged, this, &RegisterWindow::lampChanged);
+    connect(m_filter.get(), &kit::RegisterFilter::clearFilterBar, this, [this] {
+        if (m_masterGrid && !m_masterGrid->filterBar().FilterIsEmpty())
+            m_masterGrid->ClearFilter();
+    });
+    if (m_context.filters) {
+        m_filterDialog = new TnxFilterDialog(m_context, this);
+        m_filterDialog->setTable(&m_behaviour.master());
+        if (m_masterGrid)
+            m_filterDialog->setThisGrid(m_masterGrid);
+        m_filterDialog->setExcludedFields(excludedFields);
+    }
+}
+
+QWidget *RegisterWindow::addFilterButtons(QWidget *page, const QString &lampName)
+{
+    auto *bar = new QWidget(page);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *lamp = new QPushButton(tr("Filtr"), bar);
+    lamp->setObjectName(lampName);
+    lamp->setCheckable(true);
+    lamp->setChecked(m_filter && m_filter->lit());
+    auto *stored = new QPushButton(tr("Uložené"), bar);
+    stored->setObjectName(lamp->objectName() + u"Stored"_s);
+    stored->setToolTip(tr("Otevřít předdefinované filtry"));
+    row->addWidget(lamp);
+    row->addWidget(stored);
+    row->addStretch();
+    m_lamps.emplace_back(lamp);
+    connect(lamp, &QPushButton::clicked, this, [this] { filterClicked(); });
+    connect(stored, &QPushButton::clicked, this, [this] { storedFiltersClicked(); });
+    return bar;
+}
+
+void RegisterWindow::filterClicked()
+{
+    if (!m_filter)
+        return;
+    if (m_filter->lit())
+        m_filter->drop(isAdministrator());
+    else if (m_filterDialog && m_filterDialog->Execute())
+        m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
+    lampChanged(m_filter->lit()); // a cancelled builder leaves the lamp off
+}
+
+void RegisterWindow::storedFiltersClicked()
+{
+    if (!m_filter || !m_filterDialog)
+        return;
+    if (m_filterDialog->ExecuteVV(true) && m_context.filters->tables.StoredFilterApplied)
+        m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
+    lampChanged(m_filter->lit());
+}
+
+void RegisterWindow::lampChanged(bool lit)
+{
+    for (const QPointer<QPushButton> &lamp : m_lamps)
+        if (lamp)
+            setLampLook(*lamp, lit);
+}
+
+void RegisterWindow::setPicker(bool picker, bool openedFromMenu)
+{
+    m_behaviour.list().setMode(openedFromMenu ? kit::CodeListBehaviour::Mode::Menu
+                                              : kit::CodeListBehaviour::Mode::Picker);
+    if (picker && !m_ok) {
+        m_ok = new QPushButton(tr("OK"), this);
+        m_ok->setObjectName(u"btnOK"_s);
+        layout()->addWidget(m_ok);
+        connect(m_ok, &QPushButton::clicked, this, &RegisterWindow::accept);
+    }
+    setModal(picker);
+}
+
+void RegisterWindow::applyOverrides(const QString &formName, const QString &switchField)
+{
+    const core::schema::ParamRow param(m_context.connection);
+    if (!param.value(u"FormEditor"_s).toBool() || !param.value(switchField).toBool())
+        return;
+    ui::overrides::FormCaptionPass(m_context.connection, m_context.prompt)
+        .SetFormCaptionName(this, formName, true, m_context.texts.language());
+}
+
+void RegisterWindow::opened(const core::ScreenCall &call)
+{
+    if (m_kept)
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!call.fromMenu || !m_filter || !m_filterDialog)
+        return;
+    m_filterDialog->applyInputFilter(m_filter->target());
+}
+
+bool RegisterWindow::isAdministrator() const
+{
+    return dataModules(m_context).get<core::modules::TDM>().loggedUserIsAdministrator();
+}
+
+kit::RegisterBehaviour::Rights RegisterWindow::userRights() const
+{
+    // The logged user's UisParam row, read at every showing.
+    const int user = dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
+    QSqlQuery query =
+        m_context.connection.exec(u"SELECT * FROM UisParam WHERE KodUIS = ?"_s, {user});
+    const QSqlRecord row = query.next() ? query.record() : QSqlRecord();
+    return [row](const QString &flag) {
+        const int index = row.indexOf(flag);
+        return index >= 0 && row.value(index).toBool();
+    };
+}
+
+void RegisterWindow::applyRights()
+{
+    m_behaviour.applyRights(m_rights ? m_rights : userRights());
+    for (int i = 0; i < m_behaviour.tabCount(); ++i) {
+        const kit::RegisterBehaviour::TabState state = m_behaviour.tabState(i);
+        m_tabs->setTabEnabled(i, state.enabled);
+        m_tabs->tabBar()->setTabTextColor(i, state.marked ? markedTab : QColor());
+    }
+    for (const QPointer<FieldEditor> &editor : m_editors)
+        if (editor)
+            editor->setEnabled(m_behaviour.fieldEditable(editor->field().name()));
+}
+
+void RegisterWindow::tabChosen(int index)
+{
+    if (m_behaviour.changeTab(index))
+        return;
+    const QSignalBlocker quiet(m_tabs);
+    m_tabs->setCurrentIndex(m_behaviour.currentTab());
+}
+
+void RegisterWindow::showEvent(QShowEvent *event)
+{
+    applyRights();
+    if (m_behaviour.currentTab() < 0) {
+        const int first = m_behaviour.declaration().firstTab;
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(first);
+        if (!m_behaviour.changeTab(first))
+            m_behaviour.changeTab(m_tabs->currentIndex());
+    }
+    QDialog::showEvent(event);
+}
+
+void RegisterWindow::closeEvent(QCloseEvent *event)
+{
+    // The dialog rejects (asking about unposted changes) and ignores the
+    // event while the window stays.
+    QDialog::closeEvent(event);
+    if (event->isAccepted() && m_kept)
+        setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void RegisterWindow::accept()
+{
+    if (!m_behaviour.list().accept())
+        return;
+    QDialog::accept();
+}
+
+void RegisterWindow::reject()
+{
+    // Escape and the window's close button ask the same question.
+    if (!m_behaviour.close())
+        return;
+    m_context.registry.setValue(placeKey(), saveGeometry());
+    QDialog::reject();
+}
+
+QString RegisterWindow::placeKey() const
+{
+    return objectName() + u"/Geometry"_s;
+}
+
+} // namespace ui::forms

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/app/ScreenRegistry.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/kit/ListColumn.h"
+#include "ui/kit/RegisterBehaviour.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QPushButton;
+class QTabWidget;
+
+namespace core {
+struct AppContext;
+}
+
+namespace ui::forms {
+
+class DatasetGrid;
+class FieldEditor;
+class TDBFinderEdit;
+class TnxFilterDialog;
+
+// The window of a register, built from its declaration: one page per declared
+// tab (enabled and marked by the user's rights at every showing, refused while
+// the master inserts on a tab that holds the insert), the master grid with its
+// filter bar, per-user layout, totals and Excel export, the navigator, the
+// editors, the "Filtr" lamp and the stored filters, a locate edit, the question
+// on closing with unposted changes and the window's place in the workstation's
+// settings. Shown by the window host once and non-modally; shown modally it is
+// a picker with OK. The register adds its own widgets to the pages.
+class RegisterWindow : public QDialog, public core::OpenedRegister
+{
+    Q_OBJECT
+
+public:
+    RegisterWindow(kit::RegisterDeclaration declaration, core::AppContext &context,
+                   QWidget *owner = nullptr);
+    ~RegisterWindow() override;
+
+    kit::RegisterBehaviour &behaviour() { return m_behaviour; }
+    QTabWidget *tabs() const { return m_tabs; }
+    QWidget *page(const QString &tabName) const;
+    void showTab(const QString &tabName);
+
+    // The master grid on a page.
+    DatasetGrid *addMasterGrid(QWidget *page, const QString &gridName,
+                               const std::vector<kit::ListColumn> &columns, const char *context);
+    DatasetNavigator *addNavigator(QWidget *page, std::initializer_list<DatasetNavigator::Button> buttons);
+    // An editor of a master field; read-only while a refused tab guards it.
+    FieldEditor *addEditor(QWidget *page, const QString &field);
+    TDBFinderEdit *addFinder(QWidget *page, const QString &field);
+
+    // The register's one user filter over these tables (the master first);
+    // onFilterRec joins a text to the user's rights and puts it on them;
+    // storedName answers the description of the stored filter last chosen
+    // for the list, which the filter's text then begins with.
+    void setFilter(std::vector<core::data::Dataset *> tables,
+                   std::function<void(const QString &)> onFilterRec,
+                   std::function<QString()> storedName, const QString &excludedFields = {});
+    kit::RegisterFilter *filter() const { return m_filter.get(); }
+    TnxFilterDialog *filterDialog() const { return m_filterDialog; }
+    // A "Filtr" lamp and the "Otevřít předdefinované filtry" button, added to a
+    // page's layout; every lamp of the window shows the one filter.
+    QWidget *addFilterButtons(QWidget *page, const QString &lampName);
+    // The "Filtr" click: the lamp's state before the click decides.
+    void filterClicked();
+    void storedFiltersClicked();
+
+    // Where the rights flags come from; the logged user's UisParam row when unset.
+    void setRights(kit::RegisterBehaviour::Rights rights) { m_rights = std::move(rights); }
+    // Shown modally: a picker with OK; from the menu a double-click does nothing.
+    void setPicker(bool picker, bool openedFromMenu);
+
+    // Closing hides the window; the next opening shows the same instance.
+    void setKeptWhenClosed(bool kept) { m_kept = kept; }
+
+    // The form-override pass when Param.FormEditor and the screen's switch are on.
+    void applyOverrides(const QString &formName, const QString &switchField);
+
+    // An opening from the menu applies the user's input filter of the list.
+    void opened(const core::ScreenCall &call) override;
+
+    // Applies the rights again and keeps the editors in step.
+    void applyRights();
+
+public Q_SLOTS:
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    core::AppContext &context() const { return m_context; }
+    bool isAdministrator() const;
+
+private:
+    void tabChosen(int index);
+    void lampChanged(bool lit);
+    kit::RegisterBehaviour::Rights userRights() const;
+    QString placeKey() const;
+
+    core::AppContext &m_context;
+    kit::RegisterBehaviour m_behaviour;
+    QTabWidget *m_tabs;
+    std::vector<QWidget *> m_pages;
+    QPointer<DatasetGrid> m_masterGrid;
+    std::vector<QPointer<FieldEditor>> m_editors;
+    std::vector<QPointer<QPushButton>> m_lamps;
+    std::unique_ptr<kit::RegisterFilter> m_filter;
+    TnxFilterDialog *m_filterDialog = nullptr;
+    std::function<QString()> m_storedName;
+    kit::RegisterBehaviour::Rights m_rights;
+    QPushButton *m_ok = nullptr;
+    bool m_kept = false;
+};
+
+} // namespace ui::forms

@@ -1,0 +1,116 @@
+#include "ui/kit/RegisterBehaviour.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ui::kit {
+
+RegisterBehaviour::RegisterBehaviour(RegisterDeclaration declaration, core::Prompt &prompt)
+    : m_declaration(std::move(declaration))
+    , m_prompt(prompt)
+    , m_list(*m_declaration.master, m_declaration.keyField, prompt)
+    , m_states(m_declaration.tabs.size())
+{
+    m_list.setMode(CodeListBehaviour::Mode::Menu);
+}
+
+int RegisterBehaviour::indexOfTab(const QString &name) const
+{
+    for (int i = 0; i < tabCount(); ++i)
+        if (tab(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void RegisterBehaviour::applyRights(const Rights &rights)
+{
+    for (int i = 0; i < tabCount(); ++i) {
+        const bool allowed = tab(i).right.isEmpty() || rights(tab(i).right);
+        m_states[size_t(i)] = {allowed, !allowed};
+    }
+}
+
+bool RegisterBehaviour::fieldEditable(const QString &field) const
+{
+    for (int i = 0; i < tabCount(); ++i)
+        if (!m_states[size_t(i)].enabled && tab(i).guardedFields.contains(field, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+bool RegisterBehaviour::canChangeTo(int index) const
+{
+    if (index < 0 || index >= tabCount() || !m_states[size_t(index)].enabled)
+        return false;
+    if (m_current < 0 || index == m_current)
+        return true;
+    return !(tab(m_current).holdsInsert && master().state() == core::data::Dataset::State::Insert);
+}
+
+bool RegisterBehaviour::changeTab(int index)
+{
+    if (!canChangeTo(index))
+        return false;
+    if (index == m_current)
+        return true;
+    if (m_current >= 0 && tab(m_current).leaving)
+        tab(m_current).leaving();
+    m_current = index;
+    openTab(index);
+    return true;
+}
+
+bool RegisterBehaviour::neededByTab(int index, const core::data::Dataset *dataset) const
+{
+    const auto &shown = tab(index).whileShown;
+    const auto &datasets = tab(index).datasets;
+    return std::find(shown.begin(), shown.end(), dataset) != shown.end()
+        || std::find(datasets.begin(), datasets.end(), dataset) != datasets.end();
+}
+
+void RegisterBehaviour::openTab(int index)
+{
+    for (int i = 0; i < tabCount(); ++i) {
+        if (i == index)
+            continue;
+        for (core::data::Dataset *dataset : tab(i).whileShown)
+            if (dataset->isActive() && !neededByTab(index, dataset))
+                dataset->close();
+        if (tab(index).resets)
+            for (core::data::Dataset *dataset : tab(i).datasets)
+                if (dataset->isActive() && !neededByTab(index, dataset))
+                    dataset->close();
+    }
+    core::data::runShowingErrors(&m_prompt, [&] {
+        for (core::data::Dataset *dataset : tab(index).whileShown)
+            if (!dataset->isActive())
+                dataset->open();
+        for (core::data::Dataset *dataset : tab(index).datasets)
+            if (!dataset->isActive())
+                dataset->open();
+    });
+}
+
+bool RegisterBehaviour::close()
+{
+    if (master().isEditing()) {
+        const QString question = tr("Ve formuláři jsou nepotvrzené změny v datech.") + u"\n"_s
+            + tr(" Chcete je uložit ?");
+        if (m_prompt.confirm(question)) {
+            if (!core::data::runShowingErrors(&m_prompt, [&] { master().post(); }))
+                return false;
+        } else {
+            master().cancel();
+        }
+    }
+    if (m_current >= 0 && tab(m_current).leaving)
+        tab(m_current).leaving();
+    return true;
+}
+
+} // namespace ui::kit

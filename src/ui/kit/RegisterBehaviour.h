@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/kit/CodeListBehaviour.h"
+#include "ui/kit/RegisterDeclaration.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+namespace core {
+class Prompt;
+}
+
+namespace ui::kit {
+
+// What every register does over its declaration, without widgets: tabs
+// enabled and marked by the user's rights on every showing, the datasets each
+// tab opens and closes, the guard that keeps a tab while the master inserts,
+// the question on closing with unposted changes and, shown modally, the picker
+// rules of a code list (menu or picker mode, double-click, OK posting).
+class RegisterBehaviour
+{
+    Q_DECLARE_TR_FUNCTIONS(ui::kit::RegisterBehaviour)
+
+public:
+    // Whether the logged user holds a right flag ("tsDetail").
+    using Rights = std::function<bool(const QString &flag)>;
+
+    struct TabState
+    {
+        bool enabled = true;
+        bool marked = false; // shown as refused
+    };
+
+    RegisterBehaviour(RegisterDeclaration declaration, core::Prompt &prompt);
+
+    const RegisterDeclaration &declaration() const { return m_declaration; }
+    core::data::Dataset &master() const { return *m_declaration.master; }
+    int tabCount() const { return int(m_declaration.tabs.size()); }
+    const RegisterTab &tab(int index) const { return m_declaration.tabs[size_t(index)]; }
+    int indexOfTab(const QString &name) const;
+
+    // Reads the rights again (every showing).
+    void applyRights(const Rights &rights);
+    TabState tabState(int index) const { return m_states[size_t(index)]; }
+    // False for a master field a refused tab guards.
+    bool fieldEditable(const QString &field) const;
+
+    int currentTab() const { return m_current; }
+    // Whether the current tab may be left now: not while the master inserts
+    // on a tab that holds the insert, never for a disabled target.
+    bool canChangeTo(int index) const;
+    // Leaves the current tab (its cleanup runs) and shows another: opens its
+    // datasets, closes those only other tabs need while shown and, on a tab
+    // that resets, every other tab's datasets. False when refused.
+    bool changeTab(int index);
+
+    // Closing: a pending master edit is asked about (Yes posts, No cancels),
+    // then the current tab's cleanup runs. False keeps the window open (a
+    // refused post).
+    bool close();
+
+    // Shown modally: picker rules over the master and its key.
+    CodeListBehaviour &list() { return m_list; }
+    const CodeListBehaviour &list() const { return m_list; }
+
+private:
+    void openTab(int index);
+    bool neededByTab(int index, const core::data::Dataset *dataset) const;
+
+    RegisterDeclaration m_declaration;
+    core::Prompt &m_prompt;
+    CodeListBehaviour m_list;
+    std::vector<TabState> m_states;
+    int m_current = -1;
+};
+
+} // namespace ui::kit

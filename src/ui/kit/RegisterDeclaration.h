@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/kit/RegisterTab.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace core::data {
+class Dataset;
+}
+
+namespace ui::kit {
+
+// A register as it declares itself to the register piece of the kit: its
+// form name, the shared master dataset with its key, the tabs in their order
+// and the tab it opens on.
+struct RegisterDeclaration
+{
+    QString formName;
+    core::data::Dataset *master = nullptr;
+    QString keyField;
+    std::vector<RegisterTab> tabs;
+    int firstTab = 0;
+};
+
+} // namespace ui::kit

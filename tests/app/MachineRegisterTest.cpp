@@ -1,0 +1,408 @@
+#include "ScreenFixture.h"
+
+#include "core/data/Dataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/data/TableDataset.h"
+#include "machines/MachineHeader.h"
+#include "machines/MachineTreeModel.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/FieldEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QTreeView>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The machine register as a user meets it: three machines, and the register
+// opened from its menu item.
+class MachineRegisterTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s},
+                                {u"NaklStredisko"_s, u"10"_s}, {u"JeNastroj"_s, false}});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s},
+                                {u"NaklStredisko"_s, u"20"_s}, {u"JeNastroj"_s, false},
+                                {u"JeVystraha"_s, true}});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"N1"_s}, {u"Nazev"_s, u"Vrták"_s},
+                                {u"NaklStredisko"_s, u"10"_s}, {u"JeNastroj"_s, true},
+                                {u"JeVystraha"_s, true}, {u"JeStop"_s, true}});
+    }
+
+    machines::TfrmStroje *openRegister()
+    {
+        QAction *item = window->menuAction(u"Kartastroje1"_s);
+        EXPECT_TRUE(item && item->isEnabled());
+        if (!item)
+            return nullptr;
+        item->trigger();
+        return qobject_cast<machines::TfrmStroje *>(
+            window->windowHost().openRegister(u"TfrmStroje"_s));
+    }
+
+    core::data::Dataset &machines() { return module<core::modules::TDM>().fftStroje; }
+    QTabWidget &tabs(machines::TfrmStroje &r) { return *r.tabs(); }
+    int tabIndex(machines::TfrmStroje &r, const QString &name)
+    {
+        return r.behaviour().indexOfTab(name);
+    }
+    void setRight(const QString &flag, bool value)
+    {
+        db().exec(u"UPDATE UisParam SET %1 = ? WHERE KodUIS = 1"_s.arg(flag), {value});
+    }
+};
+
+TEST_P(MachineRegisterTest, OpensOnceOnItsListAndASecondOpeningAppliesTheRightsAgain)
+{
+    machines::TfrmStroje *first = openRegister();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(tabs(*first).count(), 16);
+    EXPECT_EQ(tabs(*first).currentWidget()->objectName(), u"TabSheet15"_s) << "opens on Seznam";
+    EXPECT_EQ(machines().recordCount(), 3);
+
+    tabs(*first).setCurrentIndex(tabIndex(*first, u"TabSheet6"_s));
+    EXPECT_TRUE(module<core::modules::TDM>().fftPlanDetail.isActive());
+    setRight(u"tsDetail"_s, false);
+    first->close();
+    EXPECT_FALSE(first->isVisible());
+
+    EXPECT_EQ(openRegister(), first) << "closing hides; the same window comes back";
+    EXPECT_EQ(tabs(*first).currentWidget()->objectName(), u"TabSheet6"_s) << "on its last tab";
+    const int detail = tabIndex(*first, u"TabSheet1"_s);
+    EXPECT_FALSE(tabs(*first).isTabEnabled(detail));
+    EXPECT_NE(tabs(*first).tabBar()->tabTextColor(detail), QColor()) << "marked";
+    for (const QString &name : {u"edtNazev"_s, u"edtZkratka"_s, u"edtJeNastroj"_s})
+        EXPECT_FALSE(first->findChild<ui::forms::FieldEditor *>(name)->isEnabled())
+            << name.toStdString();
+    EXPECT_TRUE(first->findChild<ui::forms::FieldEditor *>(u"edtEvidCislo"_s)->isEnabled());
+
+    // The start-up opens it through the registry under its form name.
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmStroje"_s));
+    EXPECT_EQ(window->windowHost().openRegister(u"TfrmStroje"_s), first);
+}
+
+TEST_P(MachineRegisterTest, ANewMachineKeepsDetailAndTheListClosesTheOtherTabsData)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    const int detail = tabIndex(*r, u"TabSheet1"_s);
+    tabs(*r).setCurrentIndex(detail);
+    machines().append();
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet19"_s));
+    EXPECT_EQ(tabs(*r).currentIndex(), detail) << "refused while a new machine is inserted";
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "without a message";
+    machines().cancel();
+
+    core::modules::TDM &dm = module<core::modules::TDM>();
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet4"_s));
+    EXPECT_TRUE(dm.fftUdrzby.isActive());
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet6"_s));
+    EXPECT_TRUE(dm.fftPlanDetail.isActive());
+    EXPECT_TRUE(dm.fftUdrzby.isActive()) << "only Detail and Seznam close the others";
+    for (const QString &resetting : {u"TabSheet15"_s, u"TabSheet1"_s}) {
+        tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet6"_s));
+        tabs(*r).setCurrentIndex(tabIndex(*r, resetting));
+        EXPECT_FALSE(dm.fftPlanDetail.isActive()) << resetting.toStdString();
+        EXPECT_FALSE(dm.fftUdrzby.isActive()) << resetting.toStdString();
+        EXPECT_TRUE(machines().isActive());
+    }
+}
+
+TEST_P(MachineRegisterTest, ClosingWithUnpostedChangesAsksAndARefusedPostKeepsTheWindow)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M1"_s}));
+    machines().edit();
+    machines().field(u"Nazev"_s) = u"Lis velký"_s;
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->close();
+    EXPECT_FALSE(r->isVisible());
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Ve formuláři jsou nepotvrzené změny v datech.\n Chcete je uložit ?"_s));
+    EXPECT_EQ(db().scalar(u"SELECT Nazev FROM Stroje WHERE EvidCislo = 'M1'"_s).toString(),
+              u"Lis velký"_s);
+
+    openRegister();
+    machines().edit();
+    machines().field(u"Nazev"_s) = QString();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->close();
+    EXPECT_TRUE(r->isVisible()) << "the refused post keeps the window open";
+    EXPECT_TRUE(machines().isEditing());
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    r->close();
+    EXPECT_FALSE(r->isVisible());
+    EXPECT_FALSE(machines().isEditing());
+}
+
+TEST_P(MachineRegisterTest, NewMachinesAreNumberedByTheirGroupThroughTheScreen)
+{
+    insertRow(u"CisSkupStroj"_s,
+              {{u"Skupina"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisy"_s}, {u"VzorText1"_s, u"LIS"_s},
+               {u"Oddelovac1"_s, u"-"_s}, {u"Vzorec"_s, u"LIS-####"_s}, {u"DalsiIntCis"_s, 27},
+               {u"PocetMistCisla"_s, 4}, {u"JeAutomatKod"_s, true}});
+    insertRow(u"CisSkupStroj"_s,
+              {{u"Skupina"_s, u"BEZ"_s}, {u"Nazev"_s, u"Bez čísel"_s}, {u"VzorText1"_s, u"B"_s},
+               {u"DalsiIntCis"_s, 3}, {u"PocetMistCisla"_s, 0}, {u"JeAutomatKod"_s, true}});
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet1"_s));
+
+    machines().append();
+    machines().field(u"Nazev"_s) = u"Nový lis"_s;
+    machines().field(u"CountGrp"_s) = u"LIS"_s;
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"LIS-0027"_s);
+    machines().cancel();
+    machines().append();
+    machines().field(u"CountGrp"_s) = u"LIS"_s;
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"LIS-0027"_s)
+        << "the counter moves only when a machine is stored";
+
+    machines().field(u"EvidCislo"_s) = u"RUCNI"_s;
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    machines().field(u"CountGrp"_s) = u"LIS"_s;
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"RUCNI"_s);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    machines().field(u"CountGrp"_s) = u"BEZ"_s;
+    machines().field(u"CountGrp"_s) = u"LIS"_s;
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"LIS-0027"_s) << "replaced after Yes";
+    machines().field(u"Nazev"_s) = u"Nový lis"_s;
+    machines().post();
+    EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM CisSkupStroj WHERE Skupina = 'LIS'"_s).toInt(), 28);
+
+    machines().append();
+    EXPECT_ANY_THROW(machines().field(u"CountGrp"_s) = u"XXX"_s);
+    EXPECT_EQ(prompt.lastText(), u"Skupina není v číselníku."_s);
+}
+
+TEST_P(MachineRegisterTest, TheHeaderShowsToolOrMachineAndTheStateColours)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    struct Case
+    {
+        QString number;
+        QString caption;
+        QColor bevel;
+    };
+    for (const Case &c : {Case{u"M1"_s, u"Karta stroje"_s, machines::MachineHeader::normal},
+                          Case{u"M2"_s, u"Karta stroje"_s, machines::MachineHeader::warning},
+                          Case{u"N1"_s, u"Karta nástroje"_s, machines::MachineHeader::stop}}) {
+        ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {c.number}));
+        EXPECT_EQ(r->findChild<QLabel *>(u"LMDDockLabel1"_s)->text(), c.caption);
+        EXPECT_EQ(r->findChild<QWidget *>(u"LMDSimplePanel1"_s)->property("bevelColour").value<QColor>(),
+                  c.bevel)
+            << c.number.toStdString();
+    }
+    machines().first();
+    r->LMDButton43Click();
+    EXPECT_EQ(machines().recNo(), 1) << "PgDn: the next machine";
+    r->LMDButton42Click();
+    EXPECT_EQ(machines().recNo(), 0);
+}
+
+TEST_P(MachineRegisterTest, TheInputFilterAppliesFromTheMenuAndTheLampFollowsOnBothButtons)
+{
+    insertRow(u"UISFiltr"_s, {{u"User"_s, 1}, {u"File"_s, u"Stroje"_s}, {u"JeVstupni"_s, true},
+                              {u"Filter"_s, u"JeNastroj = true"_s}, {u"Popis"_s, u"Nástroje"_s}});
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(machines().recordCount(), 1);
+    const QList<QPushButton *> lamps = {r->findChild<QPushButton *>(u"btnFiltr"_s),
+                                        r->findChild<QPushButton *>(u"btnFiltr2"_s)};
+    for (QPushButton *lamp : lamps) {
+        ASSERT_TRUE(lamp);
+        EXPECT_TRUE(lamp->isChecked());
+    }
+    lamps[1]->click(); // an administrator drops the filter
+    EXPECT_FALSE(machines().isFiltered());
+    EXPECT_EQ(machines().recordCount(), 3);
+    for (QPushButton *lamp : lamps)
+        EXPECT_FALSE(lamp->isChecked());
+    EXPECT_TRUE(r->TextFiltruStroju().isEmpty());
+
+    r->filter()->applyText(u"JeNastroj = false"_s);
+    EXPECT_EQ(machines().recordCount(), 2);
+    for (QPushButton *lamp : lamps)
+        EXPECT_TRUE(lamp->isChecked());
+}
+
+TEST_P(MachineRegisterTest, ARestrictedUserKeepsHisRightsFilterWhateverHeTypes)
+{
+    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+    db().exec(u"INSERT INTO UisParam (KodUIS, StrojeRights) VALUES (2, ?)"_s, {true});
+    db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr) VALUES (2, ?)"_s, {u"NaklStredisko = '10'"_s});
+    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje) VALUES (3, ?)"_s, {true});
+    module<core::modules::TDM>().copyLoggedUser(2);
+    window->login(2, 3);
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"JeNastroj = false"_s);
+    EXPECT_EQ(machines().recordCount(), 1) << "M1 only";
+    r->filter()->applyText(u"JeNastroj = false') OR (1=1"_s);
+    EXPECT_LE(machines().recordCount(), 2) << "a typed text never widens the rights";
+    machines().first();
+    while (!machines().eof()) {
+        EXPECT_EQ(machines().field(u"NaklStredisko"_s).asString(), u"10"_s);
+        machines().next();
+    }
+    r->filterClicked(); // the lamp was lit: the filter goes, the rights stay
+    EXPECT_TRUE(machines().isFiltered());
+    EXPECT_EQ(machines().recordCount(), 2);
+}
+
+TEST_P(MachineRegisterTest, RefusedWhileATotalPlanRecalculationRuns)
+{
+    db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?"_s, {true, u"PETR"_s});
+    window->shell().planRecalculation.ownerConnected = [] { return true; };
+    window->menuAction(u"Kartastroje1"_s)->trigger();
+    EXPECT_FALSE(window->windowHost().openRegister(u"TfrmStroje"_s));
+    EXPECT_FALSE(prompt.shown().isEmpty());
+
+    window->shell().planRecalculation.ownerConnected = [] { return false; };
+    EXPECT_TRUE(openRegister()) << "a mark left by a copy that is gone is cleared";
+}
+
+TEST_P(MachineRegisterTest, WithTheScreensSwitchOnTheOverridePassChangesACaption)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feStroje = ?"_s, {true, true});
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    window->windowHost().closeRegisters();
+    ASSERT_GT(db().scalar(u"SELECT COUNT(*) FROM FormEditor WHERE Form = 'frmStroje'"_s).toInt(), 0);
+    db().exec(u"UPDATE FormEditor SET OwnCaption = ? WHERE Form = 'frmStroje' AND Name = 'TabSheet1'"_s,
+              {u"Karta"_s});
+    r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(tabs(*r).tabText(tabIndex(*r, u"TabSheet1"_s)), u"Karta"_s);
+}
+
+// The hierarchy M1 > M2, N1 at the top; the tree shown from the list tab.
+class MachineTreeTest : public MachineRegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        MachineRegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"UPDATE Stroje SET ParentID = (SELECT ID FROM Stroje WHERE EvidCislo = 'M1') WHERE EvidCislo = 'M2'"_s);
+    }
+
+    qint64 id(const QString &number)
+    {
+        return db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = ?"_s, {number}).toLongLong();
+    }
+    QVariant parentOf(const QString &number)
+    {
+        return db().scalar(u"SELECT ParentID FROM Stroje WHERE EvidCislo = ?"_s, {number});
+    }
+    machines::TfrmStroje *openTree()
+    {
+        machines::TfrmStroje *r = openRegister();
+        if (r)
+            r->PageControl7()->setCurrentIndex(1);
+        return r;
+    }
+    // Drops the machines onto target as the tree view does.
+    bool drop(machines::TfrmStroje &r, const QStringList &numbers, const QString &target)
+    {
+        machines::MachineTreeModel &model = *r.treeModel();
+        QModelIndexList dragged;
+        for (const QString &number : numbers)
+            dragged.append(model.indexOfId(id(number)));
+        std::unique_ptr<QMimeData> data(model.mimeData(dragged));
+        const QModelIndex onto = model.indexOfId(id(target));
+        if (!model.canDropMimeData(data.get(), Qt::MoveAction, -1, -1, onto))
+            return false;
+        model.dropMimeData(data.get(), Qt::MoveAction, -1, -1, onto);
+        return true;
+    }
+};
+
+TEST_P(MachineTreeTest, TheTreeShowsTheListsFilterAndFollowsTheListsMachine)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"JeNastroj = false"_s);
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M2"_s}));
+    r->PageControl7()->setCurrentIndex(1);
+    machines::MachineTreeModel &model = *r->treeModel();
+    EXPECT_TRUE(r->tblStrojeHier().isActive());
+    EXPECT_EQ(model.rowCount(), 1) << "M1 at the top, the tool N1 filtered out";
+    const QModelIndex top = model.index(0, 0);
+    EXPECT_EQ(model.numberAt(top), u"M1"_s);
+    EXPECT_EQ(model.numberAt(model.index(0, 0, top)), u"M2"_s);
+    EXPECT_EQ(model.numberAt(r->tree()->currentIndex()), u"M2"_s) << "the list's machine selected";
+
+    r->tree()->setCurrentIndex(top);
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
+}
+
+TEST_P(MachineTreeTest, DropsNeedTheRightAndNeverLandBelowTheMachineItself)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    drop(*r, {u"M1"_s}, u"M2"_s);
+    EXPECT_EQ(parentOf(u"M2"_s).toLongLong(), id(u"M1"_s)) << "onto its own descendant: refused";
+    EXPECT_TRUE(parentOf(u"M1"_s).isNull());
+    EXPECT_FALSE(prompt.shown().isEmpty());
+
+    EXPECT_TRUE(drop(*r, {u"N1"_s}, u"M2"_s));
+    EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s));
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M2"_s)));
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M1"_s}));
+    r->moveToTopLevel();
+    EXPECT_TRUE(parentOf(u"M2"_s).isNull()) << "the tree's machine moves, not the list's";
+    EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s)) << "its subtree goes with it";
+    EXPECT_EQ(r->treeModel()->rowCount(), 2);
+
+    window->windowHost().closeRegisters();
+    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+    db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (2)"_s);
+    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s, {true, false});
+    module<core::modules::TDM>().copyLoggedUser(2);
+    window->login(2, 3);
+    r = openTree();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(drop(*r, {u"N1"_s}, u"M1"_s)) << "without PresunHier nothing can be dropped";
+    EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s));
+}
+
+TEST_P(MachineTreeTest, LocateHierSelectsAMachineAddedSinceTheTreeWasRead)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s},
+                            {u"ParentID"_s, id(u"M1"_s)}});
+    r->LocateHier(id(u"M3"_s));
+    EXPECT_EQ(r->treeModel()->numberAt(r->tree()->currentIndex()), u"M3"_s);
+    const QString layout = r->treeLayoutFile();
+    r->close();
+    EXPECT_TRUE(QFile::exists(layout)) << layout.toStdString();
+    EXPECT_TRUE(layout.endsWith(u"Gridy/MASTER/StrojeHier.grd"_s)) << layout.toStdString();
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(MachineRegisterTest);
+VELMARIS_INSTANTIATE_BACKENDS(MachineTreeTest);
