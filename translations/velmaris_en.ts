@@ -3064,6 +3064,85 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmStroje</name>
+    <message>
+        <source>Stroj nelze přesunout pod sebe ani pod stroj své větve.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta nástroje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Doplňky</source>
+        <translation>Supplements</translation>
+    </message>
+    <message>
+        <source>Ext</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <source>Nestupň. údržby</source>
+        <translation>Non-level maintenance</translation>
+    </message>
+    <message>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <source>Diag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Plán údržeb</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <source>MTBF</source>
+        <translation>MTBF</translation>
+    </message>
+    <message>
+        <source>Díly</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>BOZP</source>
+        <translation>OHS</translation>
+    </message>
+</context>
+<context>
     <name>TfrmStupneUdrzby</name>
     <message>
         <source>Druh údržby :</source>
@@ -6686,6 +6765,17 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineTreeModel</name>
+    <message>
+        <source>Evidenční_č.</source>
+        <translation>Reg._no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmCisBezpList</name>
     <message>
         <source>Číselník bezpečnostních listů</source>
@@ -6714,6 +6804,113 @@ Do you really want to run it?</translation>
     <message>
         <source>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</source>
         <translation>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmStroje</name>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Posun na předchozí stroj (PgUp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posun na další stroj (PgDn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Hierarchie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evidenční_č.</source>
+        <translation>Reg._no.</translation>
+    </message>
+    <message>
+        <source>Bod_odstávky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Název_BO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Název_NS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jiné_evid.č.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výrobní_č.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Název umístění</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mimo provoz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina číslování</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evidenční č.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přenést do 1.levelu hierarchie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozbalit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sbalit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7785,6 +7982,25 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>ui::forms::RegisterWindow</name>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::StoredColourCombo</name>
     <message>
         <source>Další barva</source>
@@ -8343,6 +8559,17 @@ Do you really want to run it?</translation>
     <message>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::RegisterBehaviour</name>
+    <message>
+        <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
+        <translation>The form holds unconfirmed changes of data.</translation>
+    </message>
+    <message>
+        <source> Chcete je uložit ?</source>
+        <translation> Do you want to save them?</translation>
     </message>
 </context>
 </TS>
