@@ -3067,11 +3067,11 @@ Save a new number formula in the series.</translation>
     <name>TfrmStroje</name>
     <message>
         <source>Stroj nelze přesunout pod sebe ani pod stroj své větve.</source>
-        <translation type="unfinished"></translation>
+        <translation>A machine cannot be moved under itself or under a machine of its own branch.</translation>
     </message>
     <message>
         <source>Karta nástroje</source>
-        <translation type="unfinished"></translation>
+        <translation>Tool card</translation>
     </message>
     <message>
         <source>Karta stroje</source>
@@ -3103,7 +3103,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Diag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.</translation>
     </message>
     <message>
         <source>Hlášení</source>
@@ -6814,7 +6814,7 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Evidenční číslo</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine number</translation>
     </message>
     <message>
         <source>Název</source>
@@ -6822,11 +6822,11 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Posun na předchozí stroj (PgUp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to the previous machine (PgUp)</translation>
     </message>
     <message>
         <source>Posun na další stroj (PgDn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to the next machine (PgDn)</translation>
     </message>
     <message>
         <source>Seznam</source>
@@ -6834,7 +6834,7 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Hierarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierarchy</translation>
     </message>
     <message>
         <source>Evidenční_č.</source>
@@ -6842,11 +6842,11 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Bod_odstávky</source>
-        <translation type="unfinished"></translation>
+        <translation>Shutdown_point</translation>
     </message>
     <message>
         <source>Název_BO</source>
-        <translation type="unfinished"></translation>
+        <translation>Shutdown_point_name</translation>
     </message>
     <message>
         <source>Nákl.středisko</source>
@@ -6854,19 +6854,19 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Název_NS</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost_centre_name</translation>
     </message>
     <message>
         <source>Jiné_evid.č.</source>
-        <translation type="unfinished"></translation>
+        <translation>Other_machine_no.</translation>
     </message>
     <message>
         <source>Zkratka</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbreviation</translation>
     </message>
     <message>
         <source>Výrobní_č.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial_no.</translation>
     </message>
     <message>
         <source>Umístění</source>
@@ -6874,11 +6874,11 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Název umístění</source>
-        <translation type="unfinished"></translation>
+        <translation>Location name</translation>
     </message>
     <message>
         <source>Mimo provoz</source>
-        <translation type="unfinished"></translation>
+        <translation>Out of service</translation>
     </message>
     <message>
         <source>Nástroj</source>
@@ -6886,31 +6886,31 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Výstraha?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning?</translation>
     </message>
     <message>
         <source>STOP?</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP?</translation>
     </message>
     <message>
         <source>Skupina číslování</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbering group</translation>
     </message>
     <message>
         <source>Evidenční č.</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine no.</translation>
     </message>
     <message>
         <source>Přenést do 1.levelu hierarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to the first level of the hierarchy</translation>
     </message>
     <message>
         <source>Rozbalit</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand</translation>
     </message>
     <message>
         <source>Sbalit</source>
-        <translation type="unfinished"></translation>
+        <translation>Collapse</translation>
     </message>
 </context>
 <context>
@@ -7989,7 +7989,7 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Uložené</source>
-        <translation type="unfinished"></translation>
+        <translation>Stored</translation>
     </message>
     <message>
         <source>Otevřít předdefinované filtry</source>
