@@ -3,6 +3,7 @@
 #include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
+#include "admin/users/forms/UserScreens.h"
 #include "core/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
 #include "machines/forms/MachineScreens.h"
@@ -27,6 +28,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
 {
     core::ScreenRegistry &screens = shell.screens;
     admin::users::registerRightsScreens(screens, context, services.prints);
+    admin::users::registerUserScreens(screens, context);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     maintenance::registerMaintenanceScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);
