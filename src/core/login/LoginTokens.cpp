@@ -46,9 +46,8 @@ QString LoginTokens::issue(int koduis, const QDateTime &now)
     QByteArray random(tokenBytes, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char *>(random.data()), tokenBytes) != 1)
         throw std::runtime_error("no random bytes for a login token");
-    const QString token = prefix
-        + QString::fromLatin1(random.toBase64(QByteArray::Base64UrlEncoding
-                                              | QByteArray::OmitTrailingEquals));
+    // Hexadecimal: no "/" nor "_", which label rules of the handheld's scan split at.
+    const QString token = prefix + QString::fromLatin1(random.toHex());
     db::SaveScope scope(m_connection);
     revoke(koduis);
     m_connection.exec(u"INSERT INTO UisQrLogin (KODUIS, TokenHash, Vydano) VALUES (?, ?, ?)"_s,
