@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "admin/users/forms/TfrmManazFiltr.h"
 #include "admin/users/forms/TfrmStrojeRights.h"
 #include "ui/forms/DatasetGrid.h"
 
@@ -68,6 +69,34 @@ TEST_P(UserScreensTest, MachineRightsFromTheMenuGiveFiltersAndTestThem)
               QString()); // the plan lacks the field
     EXPECT_TRUE(db().scalar(u"SELECT StrojeRights FROM UisParam WHERE KodUIS = 7"_s).toBool());
     EXPECT_TRUE(db().scalar(u"SELECT AutoMimoProvoz FROM Param"_s).toBool());
+}
+
+TEST_P(UserScreensTest, SavedFilterManagerFromTheMenuGivesAndDeletesCopies)
+{
+    for (const auto &[user, text] : {std::pair{7, u"A"_s}, {8, u"B"_s}})
+        insertRow(u"UISFiltr"_s,
+                  {{u"Cis"_s, 40},
+                   {u"User"_s, user},
+                   {u"File"_s, u"Stroje"_s},
+                   {u"Popis"_s, u"f"_s},
+                   {u"Filter"_s, text}});
+    openFromMenu(u"Manaeruivatelskchfiltr1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmManazFiltr &>(screen);
+        ASSERT_EQ(form.filterGrid()->dataset().recordCount(), 2); // one number, two texts
+        form.lockButton()->click();
+        form.filterGrid()->SelectedRows().select(form.filterGrid()->dataset().bookmarkAt(0));
+        tickAll(form.usersGrid());
+        form.addButton()->click();
+        form.filterGrid()->SelectedRows().select(form.filterGrid()->dataset().bookmarkAt(1));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.deleteButton()->click();
+    });
+    const QString user = db().dialect().identifier(u"User"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Cis = 40 AND Zamek = ?"_s, {true})
+                  .toInt(),
+              db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Cis = 40"_s).toInt());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Filter = 'B'"_s).toInt(), 0);
+    EXPECT_GE(db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Filter = 'A'"_s).toInt(), 2);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(UserScreensTest);

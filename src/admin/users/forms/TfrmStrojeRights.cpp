@@ -1,6 +1,7 @@
 #include "admin/users/forms/TfrmStrojeRights.h"
 
 #include "admin/users/UserListOrder.h"
+#include "admin/users/forms/TemplateUserBox.h"
 #include "admin/users/forms/TickMarks.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -25,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QSqlQuery>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -133,14 +133,7 @@ TfrmStrojeRights::TfrmStrojeRights(core::AppContext &context, int positionOn, QW
     auto *byTemplate = new QGroupBox(tr("přiřadit práva podle vzoru uživatele"), this);
     auto *templateRow = new QHBoxLayout(byTemplate);
     m_template = new QComboBox(byTemplate);
-    // Two users of one full name are told apart by their codes.
-    QSqlQuery everyone =
-        context.connection.exec(u"SELECT KODUIS, CELEJMENO FROM Uis ORDER BY CELEJMENO, KODUIS"_s);
-    m_template->addItem(QString(), 0);
-    while (everyone.next())
-        m_template->addItem(everyone.value(1).toString() + u" ("_s + everyone.value(0).toString()
-                                + u')',
-                            everyone.value(0).toInt());
+    fillTemplateUsers(*m_template, context.connection);
     m_templateOk = new QPushButton(tr("OK"), byTemplate);
     templateRow->addWidget(m_template, 1);
     templateRow->addWidget(m_templateOk);

@@ -1,5 +1,6 @@
 #include "admin/users/forms/UserScreens.h"
 
+#include "admin/users/forms/TfrmManazFiltr.h"
 #include "admin/users/forms/TfrmStrojeRights.h"
 #include "admin/users/forms/WindowPlacement.h"
 #include "core/app/AppContext.h"
@@ -17,6 +18,15 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
                  [&context](const core::ScreenCall &call) {
                      auto *screen =
                          new TfrmStrojeRights(context, call.argument.toInt(), call.owner);
+                     new WindowPlacement(*screen, context.registry);
+                     return screen;
+                 },
+                 {}});
+    screens.add({u"TfrmManazFiltr"_s,
+                 core::ScreenKind::Dialog,
+                 u"Manaeruivatelskchfiltr1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *screen = new TfrmManazFiltr(context, call.owner);
                      new WindowPlacement(*screen, context.registry);
                      return screen;
                  },
