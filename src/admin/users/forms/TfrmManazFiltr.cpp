@@ -28,7 +28,7 @@ TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
     , m_context(context)
     , m_manager(context.connection, context.prompt)
 {
-    setObjectName(u"frmManazFiltr"_s);
+    setObjectName(u"TfrmManazFiltr"_s);
     setWindowTitle(tr("Manažer uživatelských filtrů"));
     resize(1100, 640);
 

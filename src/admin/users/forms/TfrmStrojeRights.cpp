@@ -56,7 +56,7 @@ TfrmStrojeRights::TfrmStrojeRights(core::AppContext &context, int positionOn, QW
     : QDialog(owner)
     , m_context(context)
 {
-    setObjectName(u"frmStrojeRights"_s);
+    setObjectName(u"TfrmStrojeRights"_s);
     setWindowTitle(tr("Práva přístupu ke strojům"));
     setMinimumSize(753, 537);
     chooseExportFile = [this] {
