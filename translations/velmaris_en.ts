@@ -3004,6 +3004,21 @@ Save a new number formula in the series.</translation>
         <source>Error!</source>
         <translation>Error!</translation>
     </message>
+    <message>
+        <source>Jméno musí být zadáno !</source>
+        <comment>strsErrNullJmeno</comment>
+        <translation>The name must be entered!</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
+        <comment>strSDelConfirm</comment>
+        <translation>Do you really want to delete the selected record  ?</translation>
+    </message>
+    <message>
+        <source>Nelze vytvořit adresář Gridy!</source>
+        <comment>IDS_511</comment>
+        <translation>Cannot create the Gridy folder!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrevodMeny</name>
@@ -3913,6 +3928,105 @@ Save a new number formula in the series.</translation>
     <message>
         <source>MainMenu Rights</source>
         <translation>MainMenu Rights</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmManazFiltr</name>
+    <message>
+        <source>Manažer uživatelských filtrů</source>
+        <translation>User filter manager</translation>
+    </message>
+    <message>
+        <source>Všechny filtry v databázi</source>
+        <translation>All filters in the database</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zámek?</source>
+        <translation>Lock?</translation>
+    </message>
+    <message>
+        <source>JePokročilý</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Kopírovat aktuální filtr do ostatních se stejným číslem filtru</source>
+        <translation>Copy the current filter to the others with the same filter number</translation>
+    </message>
+    <message>
+        <source>Odstranit vybrané</source>
+        <translation>Remove selected</translation>
+    </message>
+    <message>
+        <source>Seznam uživatelů</source>
+        <translation>User list</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Přidat uživatele</source>
+        <translation>Add users</translation>
+    </message>
+    <message>
+        <source>Odebrat vybrané uživatele z vybraných filtrů</source>
+        <translation>Remove selected users from selected filters</translation>
+    </message>
+    <message>
+        <source>přiřadit práva podle vzoru uživatele</source>
+        <translation>assign rights according to a template user</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit vybrané filtry u uživatele </source>
+        <translation>Really remove selected filters of user </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat vybrané filtry?</source>
+        <translation>Do you really wish to delete chosen filters?</translation>
+    </message>
+    <message>
+        <source>Vyberte uživatele!</source>
+        <translation>Select user!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přiřadit práva podle uživatele: </source>
+        <translation>Do you really wish to assign rights according to user: </translation>
+    </message>
+    <message>
+        <source>pro vybrané uživatele (</source>
+        <translation>for selected users (</translation>
+    </message>
+    <message>
+        <source>)  v Seznamu uživatelů?</source>
+        <translation>)  on User list?</translation>
     </message>
 </context>
 <context>
@@ -5136,6 +5250,160 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Typ</source>
         <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmStrojeRights</name>
+    <message>
+        <source>Práva přístupu ke strojům</source>
+        <translation>Access rights to machines</translation>
+    </message>
+    <message>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Uživatelé s právem přístupu</source>
+        <translation>Users with access rights</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Refresh uživ.fitrů práv všech uživatelů</source>
+        <translation>Refresh the rights filters of all users</translation>
+    </message>
+    <message>
+        <source>Uživatelský filtr práv</source>
+        <translation>User rights filter</translation>
+    </message>
+    <message>
+        <source>Test filtrů</source>
+        <translation>Filter test</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Zpětné naplnění</source>
+        <translation>Re-link</translation>
+    </message>
+    <message>
+        <source>Výběr filtru strojů</source>
+        <translation>Choose machine filter</translation>
+    </message>
+    <message>
+        <source>EVIDCISLO IS NOT NULL (všechny stroje)</source>
+        <translation>EVIDCISLO IS NOT NULL (all machines)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Výmaz filtru</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>přiřadit práva podle vzoru uživatele</source>
+        <translation>assign rights according to a template user</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nezobrazovat uživatelům stroje mimo provoz</source>
+        <translation>Do not show machines out of operation to users</translation>
+    </message>
+    <message>
+        <source>Vyberte uživatele!</source>
+        <comment>IDS_1</comment>
+        <translation>Select user!</translation>
+    </message>
+    <message>
+        <source>Chyba filtru u uživatele (</source>
+        <comment>IDS_22</comment>
+        <translation>Filter error at user (</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat filtr?</source>
+        <comment>IDS_6</comment>
+        <translation>Do you really want to clear the filter?</translation>
+    </message>
+    <message>
+        <source>pro vybrané uživatele (</source>
+        <comment>IDS_3</comment>
+        <translation>for selected users (</translation>
+    </message>
+    <message>
+        <source>)  v Seznamu uživatelů?</source>
+        <comment>IDS_4</comment>
+        <translation>)  on User list?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přiřadit práva podle uživatele: </source>
+        <comment>IDS_2</comment>
+        <translation>Do you really wish to assign rights according to user: </translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmUIS</name>
+    <message>
+        <source>Nelze změnit!</source>
+        <comment>IDS_61</comment>
+        <translation>Cannot change!</translation>
+    </message>
+    <message>
+        <source>Nelze změnit typ uživatele!</source>
+        <comment>IDS_1</comment>
+        <translation>Cannot change the user type!</translation>
+    </message>
+    <message>
+        <source>Bude nastaven nový uživatel win.</source>
+        <comment>IDS_53</comment>
+        <translation>A new Windows user will be set up.</translation>
+    </message>
+    <message>
+        <source>Uživatele nelze smazat!</source>
+        <comment>IDS_0</comment>
+        <translation>The user cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Opravdu zablokovat uživatele a nepovolit mu přístup do QVX?</source>
+        <comment>IDS_67</comment>
+        <translation>Really block the user and deny him access to QVX?</translation>
+    </message>
+    <message>
+        <source>Opravdu odblokovat uživatele a povolit mu přístup do QVX?</source>
+        <comment>IDS_68</comment>
+        <translation>Really unblock the user and allow him access to QVX?</translation>
+    </message>
+    <message>
+        <source>Chcete zneaktivnit odesílání sms a e-mailů pro tohoto uživatele?</source>
+        <translation>Do you want to switch off sending SMS and e-mails for this user?</translation>
+    </message>
+    <message>
+        <source>Uživatel nenalezen.</source>
+        <translation>User not found.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
+#include "admin/users/forms/UserScreens.h"
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
 #include "machines/forms/MachineRegisterScreen.h"
@@ -28,6 +29,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
 {
     core::ScreenRegistry &screens = shell.screens;
     admin::users::registerRightsScreens(screens, context, services.prints);
+    admin::users::registerUserScreens(screens, context);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);

@@ -1,7 +1,9 @@
 #include "HandheldServiceFixture.h"
 
 #include "core/app/ScriptedPrompt.h"
+#include "core/login/LoginTokens.h"
 #include "core/login/PasswordHash.h"
+#include "core/login/UserAccounts.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/shell/DeviceTokenStore.h"
 #include "handheld/shell/HandheldLogin.h"
@@ -71,6 +73,26 @@ TEST_P(HandheldLoginTest, TheServerChecksNameAndPasswordAndTheUserFlags)
         EXPECT_EQ(result.errorLabel, c.label);
     }
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+}
+
+TEST_P(HandheldLoginTest, AQrLabelsTokenLogsInUntilThePasswordChanges)
+{
+    core::login::LoginTokens labels(db());
+    const QString token = labels.issue(1, QDateTime::currentDateTime());
+    // The label reads as name and password, the way the scan has always split it.
+    const QString text = core::login::LoginTokens::labelText(u"Novak"_s, token);
+    const QString name = text.section(u'/', 0, 0);
+    const QString secret = text.section(u'/', 1);
+    const auto byLabel = login(name, secret);
+    ASSERT_TRUE(byLabel.user);
+    EXPECT_EQ(byLabel.user->loginName, u"Novak"_s);
+    EXPECT_FALSE(login(u"Svoboda"_s, secret).user); // another user's name with the token
+    EXPECT_FALSE(login(name, token.left(token.size() - 1) + u'x').user);
+
+    core::login::UserAccounts(db()).changePassword(1, u"Heslo7"_s, QDate::currentDate(), false,
+                                                   core::login::PasswordHash(1000));
+    EXPECT_FALSE(login(name, secret).user);
+    EXPECT_TRUE(login(u"Novak"_s, u"Heslo7"_s).user); // typed credentials still work
 }
 
 TEST_P(HandheldLoginTest, ALoginReadsTheInstallationTheRoleAndTheUser)

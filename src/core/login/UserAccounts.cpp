@@ -1,5 +1,7 @@
 #include "core/login/UserAccounts.h"
 
+#include "core/login/LoginTokens.h"
+
 #include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
@@ -117,6 +119,8 @@ QString UserAccounts::changePassword(int koduis, const QString &password, const 
         {hash, hash, today, koduis});
     if (recordHistory)
         appendHistory(koduis, hash);
+    // A printed QR label must not outlive the password it stood beside.
+    LoginTokens(m_connection).revoke(koduis);
     transaction.commit();
     return hash;
 }

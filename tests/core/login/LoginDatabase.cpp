@@ -18,7 +18,7 @@ void LoginDatabaseTest::SetUp()
     if (IsSkipped())
         return;
     core::log::VypisLog log;
-    for (const QString &table : {u"Uis"_s, u"Rights"_s, u"PswUis"_s, u"Param"_s}) {
+    for (const QString &table : {u"Uis"_s, u"Rights"_s, u"PswUis"_s, u"Param"_s, u"UisQrLogin"_s}) {
         core::schema::TableDesigner(db(), *core::schema::findTable(table),
                                     core::schema::allTables(), log)
             .makeTable();

@@ -607,6 +607,23 @@ TableDef tableOperatori()
     return t;
 }
 
+TableDef tableUisQrLogin()
+{
+    TableDef t;
+    t.name = u"UisQrLogin"_s;
+    t.description =
+        u"The login token of a user's QR label: its SHA-256 digest, never the token, and when the label was made."_s;
+    t.fields = {
+        int16(u"KODUIS"_s).required().desc(u"Kód uživatele"_s),
+        str(u"TokenHash"_s, 64),
+        dateTime(u"Vydano"_s),
+    };
+    t.indices = {
+        unique(u"FF$PRIMARY"_s, {key(u"KODUIS"_s)}),
+    };
+    return t;
+}
+
 TableDef tableTestRus()
 {
     TableDef t;
@@ -627,7 +644,7 @@ TableDef tableTestRus()
 std::vector<TableDef> usersTables()
 {
     std::vector<TableDef> tables;
-    tables.reserve(21);
+    tables.reserve(22);
     tables.push_back(tableUis());
     tables.push_back(tableUisParam());
     tables.push_back(tableRights());
@@ -649,6 +666,7 @@ std::vector<TableDef> usersTables()
     tables.push_back(tableZamekG());
     tables.push_back(tableOperatori());
     tables.push_back(tableTestRus());
+    tables.push_back(tableUisQrLogin());
     return tables;
 }
 

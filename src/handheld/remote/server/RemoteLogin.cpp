@@ -2,6 +2,7 @@
 
 #include "core/db/Collation.h"
 #include "core/db/Connection.h"
+#include "core/login/LoginTokens.h"
 #include "core/login/PasswordHash.h"
 
 #include <QSqlQuery>
@@ -67,7 +68,10 @@ RemoteLogin::Outcome RemoteLogin::check(core::db::Connection &connection, const 
     for (const UserRow &row : rows) {
         const bool byToken = !deviceToken.isEmpty()
             && m_tokens.matches(deviceToken, row.kodUis, row.storedHash);
-        if (byToken || core::login::PasswordHash::verify(password, row.storedHash)) {
+        // A scanned QR label carries the user's login token in place of the password.
+        const bool byLabel = core::login::LoginTokens::looksLikeToken(password)
+            && core::login::LoginTokens(connection).accepts(row.kodUis, password);
+        if (byToken || byLabel || core::login::PasswordHash::verify(password, row.storedHash)) {
             found = &row;
             break;
         }

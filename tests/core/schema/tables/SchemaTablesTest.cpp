@@ -62,7 +62,7 @@ struct DomainCounts
 // The figures the definitions were written from, per domain.
 constexpr DomainCounts expectedDomains[] = {
     {"settings", 12, 458, 4, 0},
-    {"users", 21, 317, 32, 0},
+    {"users", 22, 320, 33, 0},
     {"ui", 17, 197, 38, 1},
     {"machines", 28, 297, 84, 0},
     {"maintenanceKinds", 19, 309, 76, 7},
@@ -116,25 +116,25 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
             autoIncs += f.type == FieldType::AutoInc ? 1 : 0;
         }
     }
-    EXPECT_EQ(allTables().size(), 309u);
-    EXPECT_EQ(fields, 5575);
-    EXPECT_EQ(indices, 849);
+    EXPECT_EQ(allTables().size(), 310u);
+    EXPECT_EQ(fields, 5578);
+    EXPECT_EQ(indices, 850);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
     EXPECT_EQ(defaults, 1040);
-    EXPECT_EQ(required, 422);
+    EXPECT_EQ(required, 423);
     EXPECT_EQ(autoIncs, 43);
 }
 
 TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
 {
     const std::map<FieldType, int> expected{
-        {FieldType::String, 2308},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
+        {FieldType::String, 2309},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 207},     {FieldType::Int8, 1},
-        {FieldType::Int16, 110},      {FieldType::Word16, 133},   {FieldType::Integer, 152},
+        {FieldType::Int16, 111},      {FieldType::Word16, 133},   {FieldType::Integer, 152},
         {FieldType::Word32, 301},     {FieldType::AutoInc, 43},   {FieldType::Float, 408},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
-        {FieldType::DateTime, 386},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
+        {FieldType::DateTime, 387},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
         {FieldType::GraphicBlob, 16},
     };
     std::map<FieldType, int> counted;

@@ -1,0 +1,104 @@
+#include "ScreenFixture.h"
+
+#include "admin/users/forms/TfrmManazFiltr.h"
+#include "admin/users/forms/TfrmStrojeRights.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class UserScreensTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const auto &[code, name] : {std::pair{7, u"Jan Novák"_s}, {8, u"Eva Malá"_s}})
+            insertRow(u"Uis"_s,
+                      {{u"KODUIS"_s, code},
+                       {u"JMENOUIS"_s, QString(u"u"_s + QString::number(code))},
+                       {u"CELEJMENO"_s, name},
+                       {u"TypUIS"_s, 2}});
+    }
+
+    QString filterOf(int code)
+    {
+        return db()
+            .scalar(u"SELECT Filtr FROM UiStRightFiltry WHERE KODUIS = ?"_s, {code})
+            .toString();
+    }
+
+    static void tickAll(ui::forms::DatasetGrid *grid)
+    {
+        for (int row = 0; row < grid->dataset().recordCount(); ++row)
+            grid->SelectedRows().select(grid->dataset().bookmarkAt(row));
+    }
+};
+
+TEST_P(UserScreensTest, MachineRightsFromTheMenuGiveFiltersAndTestThem)
+{
+    insertRow(u"UiStRightFiltry"_s, {{u"KODUIS"_s, 8}, {u"Filtr"_s, u"JeStop = True"_s}});
+    openFromMenu(u"Prvapstupukestrojm1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmStrojeRights &>(screen);
+        EXPECT_FALSE(form.quoteAction()->isVisible()); // no installation named in the settings
+        form.allButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Vyberte uživatele!"_s);
+        tickAll(form.usersGrid());
+        form.allButton()->click();
+        EXPECT_EQ(form.filterMemo()->toPlainText(), u"EvidCislo is not null"_s);
+
+        // The template is Eva's filter before the all-machines assignment: set it back first.
+        db().exec(u"UPDATE UiStRightFiltry SET Filtr = 'JeStop = True' WHERE KODUIS = 8"_s);
+        form.templateBox()->setCurrentIndex(form.templateBox()->findData(8));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.templateButton()->click();
+        form.testAction()->trigger();
+        form.hideOutOfService()->setChecked(true);
+    });
+    EXPECT_EQ(filterOf(7), u"JeStop = True"_s);
+    EXPECT_EQ(db().scalar(u"SELECT FiltrPlan FROM UiStRightFiltry WHERE KODUIS = 7"_s).toString(),
+              QString()); // the plan lacks the field
+    EXPECT_TRUE(db().scalar(u"SELECT StrojeRights FROM UisParam WHERE KodUIS = 7"_s).toBool());
+    EXPECT_TRUE(db().scalar(u"SELECT AutoMimoProvoz FROM Param"_s).toBool());
+}
+
+TEST_P(UserScreensTest, SavedFilterManagerFromTheMenuGivesAndDeletesCopies)
+{
+    for (const auto &[user, text] : {std::pair{7, u"A"_s}, {8, u"B"_s}})
+        insertRow(u"UISFiltr"_s,
+                  {{u"Cis"_s, 40},
+                   {u"User"_s, user},
+                   {u"File"_s, u"Stroje"_s},
+                   {u"Popis"_s, u"f"_s},
+                   {u"Filter"_s, text}});
+    openFromMenu(u"Manaeruivatelskchfiltr1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmManazFiltr &>(screen);
+        ASSERT_EQ(form.filterGrid()->dataset().recordCount(), 2); // one number, two texts
+        form.lockButton()->click();
+        form.filterGrid()->SelectedRows().select(form.filterGrid()->dataset().bookmarkAt(0));
+        tickAll(form.usersGrid());
+        form.addButton()->click();
+        form.filterGrid()->SelectedRows().select(form.filterGrid()->dataset().bookmarkAt(1));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.deleteButton()->click();
+    });
+    const QString user = db().dialect().identifier(u"User"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Cis = 40 AND Zamek = ?"_s, {true})
+                  .toInt(),
+              db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Cis = 40"_s).toInt());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Filter = 'B'"_s).toInt(), 0);
+    EXPECT_GE(db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Filter = 'A'"_s).toInt(), 2);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(UserScreensTest);
+
+} // namespace
