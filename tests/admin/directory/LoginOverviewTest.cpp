@@ -101,7 +101,7 @@ TEST_P(LoginOverviewTest, EveryUsersLogShowsDurationsAndOpenLoginsInRed)
         EXPECT_EQ(log.recNo(), 2) << "on the last row";
         EXPECT_TRUE(form->recording()->isEnabled());
         EXPECT_TRUE(form->archiveButton()->isVisibleTo(form));
-        EXPECT_FALSE(form->filterButton()->isEnabled()) << "no filter services here";
+        EXPECT_TRUE(form->filterButton()->isEnabled()) << "the program's filter services";
         QStringList durations;
         QList<bool> open;
         for (log.first(); !log.eof(); log.next()) {
