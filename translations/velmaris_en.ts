@@ -314,7 +314,7 @@
         <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="66"/>
+        <location filename="../src/core/modules/rep/MachineClassificationImport.cpp" line="67"/>
         <source>Řádek %1: %2</source>
         <translation>Row %1: %2</translation>
     </message>
@@ -355,6 +355,34 @@
         <location filename="../src/handheld/shell/MachinePlan.cpp" line="63"/>
         <source>PRACOVNÍCI :</source>
         <translation>WORKERS :</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceCosts</name>
+    <message>
+        <location filename="../src/core/modules/MaintenanceCosts.cpp" line="67"/>
+        <source>Chyba přepočtu nákladů!</source>
+        <translation>Error while recalculating costs!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/MaintenanceCosts.cpp" line="67"/>
+        <source>Datum : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/MaintenanceCosts.cpp" line="68"/>
+        <source>Evid.č. : </source>
+        <translation>Reg.no. : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/MaintenanceCosts.cpp" line="70"/>
+        <source>Druh údržby : </source>
+        <translation>Maintenance kind : </translation>
+    </message>
+    <message>
+        <location filename="../src/core/modules/MaintenanceCosts.cpp" line="71"/>
+        <source>PC : </source>
+        <translation>No. : </translation>
     </message>
 </context>
 <context>
@@ -594,7 +622,7 @@
 <context>
     <name>StockTexts</name>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="21"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="18"/>
         <source>MATERIÁL [</source>
         <translation>MATERIAL [</translation>
     </message>
@@ -649,217 +677,217 @@
         <translation>Store</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="18"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="19"/>
         <source>Opravdu vymazat?</source>
         <translation>Really delete?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="19"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="20"/>
         <source>Nejsou vyplněné všechny požadované údaje!</source>
         <translation>Not all required data are filled in!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="20"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="21"/>
         <source>Chcete opravdu uložit?</source>
         <translation>Do you really want to save?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="21"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="22"/>
         <source>Nelze! Shodné sklady.</source>
         <translation>Not possible! The stores are the same.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="22"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="23"/>
         <source>Převodka</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="23"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="24"/>
         <source>Sklad odkud</source>
         <translation>Store from</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="24"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="25"/>
         <source>Příjemka</source>
         <translation>Receipt</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="25"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="26"/>
         <source>Z tohoto skladu nemůžete vydávat!</source>
         <translation>You cannot issue from this store!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="26"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="27"/>
         <source>Výdejka</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="27"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="28"/>
         <source>Sklad musí být vybrán</source>
         <translation>A store must be chosen</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="28"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="29"/>
         <source>Nenašla se žádná inventura!</source>
         <translation>No stock-taking found!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="30"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="31"/>
         <source>Chcete opravdu synchronizovat pořízenou inventuru do otevřené inventury v QVX č.</source>
         <translation>Do you really want to synchronise the counts into the open stock-taking in QVX no.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="31"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="32"/>
         <source>Počet položek: </source>
         <translation>Number of items: </translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="32"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="33"/>
         <source>Nenašla se položka &quot;</source>
         <translation>Item not found &quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="33"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="34"/>
         <source>&quot; v inventuře č.</source>
         <translation>&quot; in stock-taking no.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="34"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="35"/>
         <source> na skladu &quot;</source>
         <translation> in store &quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="35"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="36"/>
         <source>Nepodařilo se sesynchronizovat všechny položky!</source>
         <translation>Not all items could be synchronised!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="36"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="37"/>
         <source>Počet nesesynchronizovaných položek: </source>
         <translation>Number of items not synchronised: </translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="37"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="38"/>
         <source>Inventura v pořádku synchronizována.</source>
         <translation>Stock-taking synchronised successfully.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="38"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="39"/>
         <source>Nenašla se otevřená inventura!</source>
         <translation>No open stock-taking found!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="39"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="40"/>
         <source>Výdejka v QVX byla v pořádku vystavena.</source>
         <translation>The issue was created in QVX successfully.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="40"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="41"/>
         <source>Výdejka ze skladu se nezdařila!</source>
         <translation>The issue from the store failed!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="41"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="42"/>
         <source>Množství &lt;= 0 !!!</source>
         <translation>Quantity &lt;= 0 !!!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="42"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="43"/>
         <source>Cena &lt;= 0 !!!</source>
         <translation>Price &lt;= 0 !!!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="43"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="44"/>
         <source>Příjemka v QVX byla v pořádku vystavena.</source>
         <translation>The receipt was created in QVX successfully.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="44"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="45"/>
         <source>Příjemka ze skladu se nezdařila!</source>
         <translation>The receipt into the store failed!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="45"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="46"/>
         <source>Převodka v QVX byla v pořádku vystavena.</source>
         <translation>The transfer was created in QVX successfully.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="46"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="47"/>
         <source>Převodka ze skladu se nezdařila!</source>
         <translation>The transfer from the store failed!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="47"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="48"/>
         <source>Probíhá inventura. Nelze!</source>
         <translation>Stock-taking in progress. Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="48"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="49"/>
         <source>Probíhá uzávěrka. Nelze!</source>
         <translation>Stock closing in progress. Not possible!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="49"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="50"/>
         <source>Sklad neexistuje.</source>
         <translation>The store does not exist.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="50"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="51"/>
         <source>Mínusové množství.</source>
         <translation>Negative quantity.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="51"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="52"/>
         <source>Umístění neexistuje.</source>
         <translation>The location does not exist.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="52"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="53"/>
         <source>SkladKam neexistuje.</source>
         <translation>The target store does not exist.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="53"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="54"/>
         <source>Nulové množství.</source>
         <translation>Zero quantity.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="54"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="55"/>
         <source>Položka není na tomto skladu.</source>
         <translation>The item is not in this store.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="55"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="56"/>
         <source>Položka převodky se po zafixování dostane do záporného stavu!</source>
         <translation>The transfer item would go below zero after posting!</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="56"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="57"/>
         <source>Umisteni neexistuje.</source>
         <translation>The location does not exist.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="57"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="58"/>
         <source>UmisteniKam neexistuje.</source>
         <translation>The target location does not exist.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="58"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="59"/>
         <source>Nestačí množství pro výdej.</source>
         <translation>Not enough quantity to issue.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="59"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="60"/>
         <source>Množství na skladu:</source>
         <translation>Quantity in store:</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="66"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="67"/>
         <source>   probíhá fixace skladového dokladu</source>
         <translation>   posting the stock document</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/StockTexts.cpp" line="71"/>
+        <location filename="../src/handheld/stock/StockTexts.cpp" line="72"/>
         <source>   probíhá synchronizace inventury</source>
         <translation>   synchronising the stock-taking</translation>
     </message>
@@ -1007,18 +1035,22 @@
 <context>
     <name>TDM2</name>
     <message>
+        <location filename="../src/core/modules/tdm2/IssuedQuantityRule.cpp" line="96"/>
         <source>Sklad musí být vybrán! Zápis údržby je přerušen.</source>
         <translation>A store must be chosen! Recording the maintenance is interrupted.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/IssueReduction.cpp" line="50"/>
         <source>Opravdu snížit množství na výdejce?</source>
         <translation>Really reduce the quantity on the issue document?</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/IssueReduction.cpp" line="71"/>
         <source>Množství na výdejce nebylo sníženo.</source>
         <translation>The quantity on the issue document was not reduced.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/IssueReduction.cpp" line="97"/>
         <source>Nelze změnit, uzavřené období!</source>
         <translation>Cannot change, the period is closed!</translation>
     </message>
@@ -1034,6 +1066,11 @@
     </message>
     <message>
         <location filename="../src/core/modules/tdm2/BreakdownAnalysisRules.cpp" line="87"/>
+        <location filename="../src/core/modules/tdm2/MachineKindRules.cpp" line="61"/>
+        <location filename="../src/core/modules/tdm2/MachineKindRules.cpp" line="110"/>
+        <location filename="../src/core/modules/tdm2/RecordGuards.cpp" line="23"/>
+        <location filename="../src/core/modules/tdm2/RecordWorkerRules.cpp" line="199"/>
+        <location filename="../src/core/modules/tdm2/RecordWorkerRules.cpp" line="246"/>
         <source>Věta je zamčená. Nelze provést!</source>
         <translation>The record is locked. Cannot be done!</translation>
     </message>
@@ -1063,6 +1100,7 @@
         <translation>The code must be given !</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/MachineKindRules.cpp" line="96"/>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="164"/>
         <source>Název musí být zadán !</source>
         <translation>The name must be given !</translation>
@@ -1108,86 +1146,111 @@
         <translation>Really delete?</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/MachineKindRules.cpp" line="101"/>
         <source>Zadejte u nest.údržby interval větší jak 0!</source>
         <translation>Enter an interval above 0 for a non-stepped maintenance!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/MachineKindRules.cpp" line="103"/>
         <source>Zadejte u opravy interval 0!</source>
         <translation>Enter interval 0 for a repair!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/MachineKindRules.cpp" line="127"/>
         <source>Opraví se datum v plánu z : </source>
         <translation>The plan date will be corrected from : </translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/MachineKindRules.cpp" line="128"/>
         <source>na : </source>
         <translation>to : </translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/CodeListCheck.cpp" line="35"/>
         <source>Hodnota není v číselníku.</source>
         <translation>The value is not in the code list.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/KindResourceRules.cpp" line="115"/>
         <source>Vyberte z nabízených možností!</source>
         <translation>Choose one of the offered options!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/KindResourceRules.cpp" line="178"/>
+        <location filename="../src/core/modules/tdm2/RecordGuards.cpp" line="29"/>
         <source>Nemáte přiděleno právo na tento druh údržby!</source>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/KindResourceRules.cpp" line="278"/>
+        <location filename="../src/core/modules/tdm2/RecordMaterialRules.cpp" line="155"/>
         <source>Kód materiálu není v číselníku.</source>
         <translation>The material code is not in the catalogue.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordMaterialRules.cpp" line="181"/>
         <source>Nelze odstranit, navázáno na výdejku!</source>
         <translation>Cannot delete, tied to a stock issue!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/IssuedQuantityRule.cpp" line="66"/>
+        <location filename="../src/core/modules/tdm2/IssueReduction.cpp" line="91"/>
+        <location filename="../src/core/modules/tdm2/RecordMaterialRules.cpp" line="182"/>
         <source>Nelze změnit, navázáno na výdejku!</source>
         <translation>Cannot change, tied to a stock issue!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordMaterialRules.cpp" line="206"/>
         <source>Nevyplnil jste množství použitého materiálu! Doplňte.</source>
         <translation>You did not fill in the quantity of material used! Fill it in.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordMaterialRules.cpp" line="246"/>
         <source>Materiál je u údržby zapsán už se všemi moduly X0 až X98, další řádek nelze uložit.</source>
         <translation>The material is already recorded on this maintenance with every module X0 to X98; no further row can be stored.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordTaskRules.cpp" line="75"/>
         <source>Tento úkon nelze měnit!</source>
         <translation>This task cannot be changed!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordTaskRules.cpp" line="82"/>
         <source>Tento úkon nelze vymazat!</source>
         <translation>This task cannot be deleted!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordWorkerRules.cpp" line="162"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordWorkerRules.cpp" line="196"/>
         <source>K dané větě je vyplněn dotazník BRC. Nelze odstranit!</source>
         <translation>A BRC questionnaire is filled in for this row. Cannot delete!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordWorkerRules.cpp" line="239"/>
         <source>Nemáte přiděleno právo na tohoto pracovníka!</source>
         <translation>You have no right to this worker!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordWorkerRules.cpp" line="275"/>
         <source>K dané větě je vyplněn dotazník BRC. Nelze změnit!</source>
         <translation>A BRC questionnaire is filled in for this row. Cannot change!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordWorkerRules.cpp" line="376"/>
         <source>POZOR! Chybný zápis od-do nebo chyba v plánované pracovní době.</source>
         <translation>ATTENTION! Wrong from-to entry or an error in the planned working time.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordWorkerRules.cpp" line="377"/>
         <source>Opravte zápis nebo nahlašte změnu pracovní doby.</source>
         <translation>Correct the entry or report a change of the working time.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdm2/RecordWorkerRules.cpp" line="394"/>
         <source>POZOR! V této době je již pracovník zapsán na jiné údržbě</source>
         <translation>ATTENTION! At this time the worker is already recorded on another maintenance</translation>
     </message>
@@ -1346,18 +1409,21 @@
         <translation>The working time must be shorter than 24 hours.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmdiag/ExternalInvoiceRules.cpp" line="94"/>
         <source>Spusťte kontrolní přepočet!</source>
         <translation>Run the check recalculation!</translation>
     </message>
     <message>
         <source>Věta je zamčená. Nelze provést!</source>
-        <translation>The record is locked. Cannot be done!</translation>
+        <translation type="vanished">The record is locked. Cannot be done!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmdiag/ExternalInvoiceRules.cpp" line="280"/>
         <source>Faktura nenalezena!</source>
         <translation>Invoice not found!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmdiag/ExternalInvoiceRules.cpp" line="395"/>
         <source>Změnit externí náklady dané údržby na částku </source>
         <translation>Change the external costs of this maintenance to the amount </translation>
     </message>
@@ -1455,42 +1521,42 @@ Save a new number formula in the series.</translation>
         <translation>notice of a new request</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="23"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="24"/>
         <source>Změna &quot;POBJvystaveno&quot; v hlavičce - </source>
         <translation>Change of &quot;Order issued&quot; in the header - </translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="25"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="26"/>
         <source>Změna &quot;Objednáno&quot; v hlavičce - </source>
         <translation>Change of &quot;Ordered&quot; in the header - </translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="27"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="28"/>
         <source>Změna &quot;Ukončeno&quot; v hlavičce - </source>
         <translation>Change of &quot;Finished&quot; in the header - </translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="89"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="90"/>
         <source>Nelze! Požadavek jste nevystavil.</source>
         <translation>Not possible! You did not issue this request.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="93"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="94"/>
         <source>Nelze! Požadavek je ukončen.</source>
         <translation>Not possible! The request is finished.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="97"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="98"/>
         <source>Nelze! Nemáte právo editace Požadavku.</source>
         <translation>Not possible! You have no right to edit requests.</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="112"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="113"/>
         <source>Zadejte Stroj!</source>
         <translation>Enter the machine!</translation>
     </message>
     <message>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="114"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="115"/>
         <source>Zadejte Typ operace!</source>
         <translation>Enter the operation type!</translation>
     </message>
@@ -1508,54 +1574,67 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TDMsklad</name>
     <message>
+        <location filename="../src/core/modules/tdmsklad/DocumentHeaderRules.cpp" line="106"/>
         <source>Akt.kurz </source>
         <translation>Current rate </translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/DocumentHeaderRules.cpp" line="107"/>
         <source> pro přepočet je </source>
         <translation> for conversion is </translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/DocumentRowRules.cpp" line="275"/>
         <source>Kód materiálu není v číselníku.</source>
         <translation>The material code is not in the catalogue.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/MovementKindRules.cpp" line="34"/>
         <source>Vyberte z nabízených možností &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</source>
         <translation>Choose one of the offered options &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/MovementKindRules.cpp" line="48"/>
         <source>Nelze! Navázáno na inventuru.</source>
         <translation>Not possible! Linked to the stock-taking.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/RequisitionImport.cpp" line="29"/>
         <source>Soubor %1 nelze otevřít.</source>
         <translation>The file %1 cannot be opened.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/RequisitionImport.cpp" line="31"/>
         <source>Soubor %1 je příliš velký.</source>
         <translation>The file %1 is too large.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/RequisitionImport.cpp" line="40"/>
         <source>Řádek %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/RequisitionImport.cpp" line="43"/>
         <source>očekávána 4 pole oddělená středníkem</source>
         <translation>4 fields separated by semicolons expected</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/RequisitionImport.cpp" line="47"/>
         <source>číslo hlášení &quot;%1&quot; není celé číslo</source>
         <translation>the report number &quot;%1&quot; is not a whole number</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/RequisitionImport.cpp" line="50"/>
         <source>kód materiálu musí mít 1 až 40 znaků</source>
         <translation>the material code must have 1 to 40 characters</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/RequisitionImport.cpp" line="53"/>
         <source>počet &quot;%1&quot; není číslo</source>
         <translation>the quantity &quot;%1&quot; is not a number</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmsklad/RequisitionImport.cpp" line="56"/>
         <source>číslo skladu má nejvýše 10 znaků</source>
         <translation>the store number has 10 characters at most</translation>
     </message>
@@ -1598,90 +1677,113 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TDMzak</name>
     <message>
+        <location filename="../src/core/modules/tdmzak/ClosedJobGuard.cpp" line="47"/>
         <source>Zakázka je již ukončena, nelze změnit!</source>
         <translation>The job is already finished and cannot be changed!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobHeaderRules.cpp" line="129"/>
         <source>Číslo zakázky %1 mezitím dostala jiná zakázka. Zakázka dostane číslo %2.</source>
         <translation>Job number %1 was given to another job meanwhile. The job gets number %2.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobHeaderRules.cpp" line="192"/>
         <source>Změna kontroly zakázky ze dne </source>
         <translation>Job check changed from </translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobHeaderRules.cpp" line="194"/>
         <source> na </source>
         <translation> to </translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobHeaderRules.cpp" line="195"/>
         <source>Kontrola zakázky dne </source>
         <translation>Job check on </translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobHeaderRules.cpp" line="196"/>
         <source>Kontrolovat : </source>
         <translation>To check : </translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobHeaderRules.cpp" line="197"/>
         <source>Doplňte co se má kontrolovat.</source>
         <translation>Fill in what is to be checked.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobHeaderRules.cpp" line="198"/>
         <source>Tlačítkem přidejte text do poznámky zakázky</source>
         <translation>Add the text to the job note with the button</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobPlanLink.cpp" line="70"/>
         <source>Rozdílný druh údržby v operaci a výkazu!</source>
         <translation>The maintenance kind differs between the operation and the work report!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobPlanLink.cpp" line="76"/>
         <source>Druh údržby </source>
         <translation>Maintenance kind </translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobPlanLink.cpp" line="76"/>
         <source> nenalezen!</source>
         <translation> not found!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobPlanLink.cpp" line="80"/>
         <source>Druh údržby není typu Zakazka!</source>
         <translation>The maintenance kind is not of the type Zakazka!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobPlanLink.cpp" line="88"/>
         <source>Stroj nenalezen. Nelze zaplánovat!</source>
         <translation>Machine not found. Cannot be planned!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobPlanLink.cpp" line="110"/>
         <source>Zakazka úspěšně zařazena do plánu!</source>
         <translation>The job was included in the plan!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobPlanLink.cpp" line="271"/>
         <source>Provedena změna plánu!</source>
         <translation>The plan has been changed!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobPlanLink.cpp" line="279"/>
         <source>Stroj nenalezen. Nelze odstranit!</source>
         <translation>Machine not found. Cannot be removed!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobPlanLink.cpp" line="286"/>
         <source>Zakázka z plánu odstraněna!</source>
         <translation>The job was removed from the plan!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/JobRowRules.cpp" line="86"/>
+        <location filename="../src/core/modules/tdmzak/TemplateRules.cpp" line="47"/>
         <source>běžná výroba</source>
         <translation>normal production</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/OperationRules.cpp" line="73"/>
         <source>Kód Operace není v číselníku.</source>
         <translation>The operation code is not in the code list.</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/OperationTypeRules.cpp" line="53"/>
         <source>Denní kapacita</source>
         <translation>Daily capacity</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/OperationTypeRules.cpp" line="114"/>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
     <message>
+        <location filename="../src/core/modules/tdmzak/WorkReportRules.cpp" line="132"/>
         <source>Je již zapsaná údržba. Nelze odstranit!</source>
         <translation>Maintenance is already recorded. Cannot be deleted!</translation>
     </message>
@@ -2250,6 +2352,33 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmHlaseni</name>
+    <message>
+        <location filename="../src/core/modules/tdmdiag/FailureReportRightChecks.cpp" line="73"/>
+        <source>Nemáte právo!</source>
+        <translation>You are not authorized!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKomfortFiltr</name>
+    <message>
+        <location filename="../src/failures/list/ComfortFilter.cpp" line="65"/>
+        <location filename="../src/failures/list/ComfortFilter.cpp" line="84"/>
+        <source>Opravdu vymazat z KomfortFiltr ?</source>
+        <translation>Really remove from the comfort filter?</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/list/ComfortFilter.cpp" line="80"/>
+        <source>Nejprve vyberte stroj!</source>
+        <translation>Choose a machine first!</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/list/ComfortFilter.cpp" line="93"/>
+        <source>Opravdu vymazat aktuální KomfortFiltr ?</source>
+        <translation>Really clear the current comfort filter?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmLDAP</name>
     <message>
         <location filename="../src/admin/directory/LdapDirectory.cpp" line="120"/>
@@ -2418,13 +2547,16 @@ Save a new number formula in the series.</translation>
     <message>
         <location filename="../src/core/modules/tdm/MaintenanceKindRules.cpp" line="158"/>
         <location filename="../src/core/modules/tdm2/MaterialRules.cpp" line="217"/>
+        <location filename="../src/core/modules/tdm2/RecordTaskRules.cpp" line="84"/>
         <location filename="../src/core/modules/tdm2/UserSettingsRules.cpp" line="63"/>
         <location filename="../src/core/modules/TDMarchiv.cpp" line="64"/>
         <location filename="../src/core/modules/tdmdiag/DeploymentPlanRules.cpp" line="288"/>
+        <location filename="../src/core/modules/tdmdiag/ExternalInvoiceRules.cpp" line="108"/>
         <location filename="../src/core/modules/tdmobj/EnquiryRules.cpp" line="27"/>
         <location filename="../src/core/modules/tdmobj/OrderHeaderRules.cpp" line="208"/>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="50"/>
-        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="62"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="51"/>
+        <location filename="../src/core/modules/tdmobj/RequestRules.cpp" line="63"/>
+        <location filename="../src/core/modules/tdmzak/ClosedJobGuard.cpp" line="17"/>
         <location filename="../src/shell/SharedTexts.cpp" line="9"/>
         <source>Opravdu chcete smazat vybranou větu souboru  ?</source>
         <translation>Do you really want to delete the selected record?</translation>
@@ -2528,7 +2660,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="30"/>
-        <location filename="../src/shell/MainMenu.cpp" line="193"/>
+        <location filename="../src/shell/MainMenu.cpp" line="195"/>
         <source>Přehled přihlášení</source>
         <translation>Login overview</translation>
     </message>
@@ -2753,536 +2885,546 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="91"/>
+        <source>Typy hlášení</source>
+        <translation>Report types</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="92"/>
+        <source>Typy řešení hlášení</source>
+        <translation>Report resolution types</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="93"/>
         <source>Číselník Typ práce</source>
         <translation>Work type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="92"/>
+        <location filename="../src/shell/MainMenu.cpp" line="94"/>
         <source>Priority</source>
         <translation>Priorities</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="93"/>
+        <location filename="../src/shell/MainMenu.cpp" line="95"/>
         <source>Bezpečnostní listy</source>
         <translation>Safety data sheets</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="94"/>
+        <location filename="../src/shell/MainMenu.cpp" line="96"/>
         <source>Číselník závad</source>
         <translation>Fault list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="96"/>
+        <location filename="../src/shell/MainMenu.cpp" line="98"/>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="97"/>
+        <location filename="../src/shell/MainMenu.cpp" line="99"/>
         <source>Deník odečtů diagnostik</source>
         <translation>Diagnostic reading log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="99"/>
+        <location filename="../src/shell/MainMenu.cpp" line="101"/>
         <source>Deník odečtů diagnostik - ostatní DG</source>
         <translation>Diagnostic reading log - other diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="100"/>
+        <location filename="../src/shell/MainMenu.cpp" line="102"/>
         <source>Číselník diagnostik</source>
         <translation>Diagnostics list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="102"/>
+        <location filename="../src/shell/MainMenu.cpp" line="104"/>
         <source>Přehled importovaných dávek</source>
         <translation>Imported batches overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="103"/>
+        <location filename="../src/shell/MainMenu.cpp" line="105"/>
         <source>Import dávky</source>
         <translation>Batch import</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="105"/>
+        <location filename="../src/shell/MainMenu.cpp" line="107"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="106"/>
+        <location filename="../src/shell/MainMenu.cpp" line="108"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="39"/>
         <source>Karta pracovníka</source>
         <translation>Worker card</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="107"/>
+        <location filename="../src/shell/MainMenu.cpp" line="109"/>
         <source>Profese</source>
         <translation>Professions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="108"/>
+        <location filename="../src/shell/MainMenu.cpp" line="110"/>
         <source>Číselník Team</source>
         <translation>Team list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="109"/>
+        <location filename="../src/shell/MainMenu.cpp" line="111"/>
         <source>Osobní plán</source>
         <translation>Personal plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="110"/>
+        <location filename="../src/shell/MainMenu.cpp" line="112"/>
         <source>Definice směn</source>
         <translation>Shift definitions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="111"/>
+        <location filename="../src/shell/MainMenu.cpp" line="113"/>
         <source>Kalendář směn</source>
         <translation>Shift calendar</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="113"/>
+        <location filename="../src/shell/MainMenu.cpp" line="115"/>
         <source>Naplňování disponibilního času</source>
         <translation>Filling available time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="115"/>
+        <location filename="../src/shell/MainMenu.cpp" line="117"/>
         <source>Evidence pracovního disponibilního času</source>
         <translation>Register of available working time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="117"/>
-        <location filename="../src/shell/MainMenu.cpp" line="118"/>
+        <location filename="../src/shell/MainMenu.cpp" line="119"/>
+        <location filename="../src/shell/MainMenu.cpp" line="120"/>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="120"/>
+        <location filename="../src/shell/MainMenu.cpp" line="122"/>
         <source>Evidence hodnocení partnerů</source>
         <translation>Partner ratings register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="121"/>
+        <location filename="../src/shell/MainMenu.cpp" line="123"/>
         <source>Faktury na externí náklady</source>
         <translation>Invoices of external costs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="122"/>
+        <location filename="../src/shell/MainMenu.cpp" line="124"/>
         <source>Evidence FEXTNR</source>
         <translation>FEXTNR register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="124"/>
+        <location filename="../src/shell/MainMenu.cpp" line="126"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="44"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="125"/>
+        <location filename="../src/shell/MainMenu.cpp" line="127"/>
         <source>Skladové karty / číselník materiálu</source>
         <translation>Stock cards / material catalogue</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="126"/>
+        <location filename="../src/shell/MainMenu.cpp" line="128"/>
         <source>Osobní příjemka</source>
         <translation>Personal receipt</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="127"/>
+        <location filename="../src/shell/MainMenu.cpp" line="129"/>
         <source>Osobní převodka</source>
         <translation>Personal transfer</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="128"/>
+        <location filename="../src/shell/MainMenu.cpp" line="130"/>
         <source>Start inventury</source>
         <translation>Start stock-taking</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="129"/>
+        <location filename="../src/shell/MainMenu.cpp" line="131"/>
         <source>MUZ</source>
         <translation>MUZ</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="130"/>
+        <location filename="../src/shell/MainMenu.cpp" line="132"/>
         <source>Číselník MJ</source>
         <translation>Units list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="131"/>
+        <location filename="../src/shell/MainMenu.cpp" line="133"/>
         <source>DPH</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="133"/>
+        <location filename="../src/shell/MainMenu.cpp" line="135"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="43"/>
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="134"/>
+        <location filename="../src/shell/MainMenu.cpp" line="136"/>
         <source>Číselník účtů</source>
         <translation>Account list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="135"/>
+        <location filename="../src/shell/MainMenu.cpp" line="137"/>
         <source>Číselník typy objednávek</source>
         <translation>Order type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="136"/>
+        <location filename="../src/shell/MainMenu.cpp" line="138"/>
         <source>Číselník typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="137"/>
+        <location filename="../src/shell/MainMenu.cpp" line="139"/>
         <source>Archivace</source>
         <translation>Archiving</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="139"/>
-        <location filename="../src/shell/MainMenu.cpp" line="140"/>
+        <location filename="../src/shell/MainMenu.cpp" line="141"/>
+        <location filename="../src/shell/MainMenu.cpp" line="142"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="141"/>
+        <location filename="../src/shell/MainMenu.cpp" line="143"/>
         <source>Řady zakázek</source>
         <translation>Job series</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="142"/>
+        <location filename="../src/shell/MainMenu.cpp" line="144"/>
         <source>Opis pracovních výkazů</source>
         <translation>Copy of work reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="144"/>
+        <location filename="../src/shell/MainMenu.cpp" line="146"/>
         <source>Opis materiálu podsestavy</source>
         <translation>Copy of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="146"/>
+        <location filename="../src/shell/MainMenu.cpp" line="148"/>
         <source>Evidence podsestav (řádků zakázek)</source>
         <translation>Register of sub-assemblies (job rows)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="148"/>
+        <location filename="../src/shell/MainMenu.cpp" line="150"/>
         <source>Evidence materiálu podsestav</source>
         <translation>Register of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="149"/>
+        <location filename="../src/shell/MainMenu.cpp" line="151"/>
         <source>Evidence výkresů</source>
         <translation>Drawing register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="150"/>
+        <location filename="../src/shell/MainMenu.cpp" line="152"/>
         <source>Číselník Stav zakázky</source>
         <translation>Job state list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="151"/>
+        <location filename="../src/shell/MainMenu.cpp" line="153"/>
         <source>Normy</source>
         <translation>Norms</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="152"/>
+        <location filename="../src/shell/MainMenu.cpp" line="154"/>
         <source>Typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="154"/>
+        <location filename="../src/shell/MainMenu.cpp" line="156"/>
         <source>Rozborové typy zakázek</source>
         <translation>Analysis types of jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="156"/>
-        <location filename="../src/shell/MainMenu.cpp" line="157"/>
+        <location filename="../src/shell/MainMenu.cpp" line="158"/>
+        <location filename="../src/shell/MainMenu.cpp" line="159"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="40"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="158"/>
+        <location filename="../src/shell/MainMenu.cpp" line="160"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="50"/>
         <source>Informační tabule</source>
         <translation>Information board</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="159"/>
+        <location filename="../src/shell/MainMenu.cpp" line="161"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="48"/>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="161"/>
+        <location filename="../src/shell/MainMenu.cpp" line="163"/>
         <source>Tisky/grafy</source>
         <translation>Prints/charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="162"/>
+        <location filename="../src/shell/MainMenu.cpp" line="164"/>
         <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="163"/>
+        <location filename="../src/shell/MainMenu.cpp" line="165"/>
         <source>Grafy prostojů</source>
         <translation>Downtime charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="164"/>
+        <location filename="../src/shell/MainMenu.cpp" line="166"/>
         <source>Grafy plnění plánu</source>
         <translation>Plan fulfilment charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="166"/>
+        <location filename="../src/shell/MainMenu.cpp" line="168"/>
         <source>Grafy využití disponibilní doby</source>
         <translation>Available time use charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="167"/>
+        <location filename="../src/shell/MainMenu.cpp" line="169"/>
         <source>Manažerský přehled</source>
         <translation>Management overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="168"/>
+        <location filename="../src/shell/MainMenu.cpp" line="170"/>
         <source>MTBF</source>
         <translation>MTBF</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="169"/>
+        <location filename="../src/shell/MainMenu.cpp" line="171"/>
         <source>Top Ten</source>
         <translation>Top Ten</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="171"/>
+        <location filename="../src/shell/MainMenu.cpp" line="173"/>
         <source>Param</source>
         <translation>Param</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="172"/>
-        <location filename="../src/shell/MainMenu.cpp" line="192"/>
+        <location filename="../src/shell/MainMenu.cpp" line="174"/>
+        <location filename="../src/shell/MainMenu.cpp" line="194"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="174"/>
+        <location filename="../src/shell/MainMenu.cpp" line="176"/>
         <source>Servis</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="175"/>
+        <location filename="../src/shell/MainMenu.cpp" line="177"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="176"/>
+        <location filename="../src/shell/MainMenu.cpp" line="178"/>
         <source>Globální parametry</source>
         <translation>Global parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="178"/>
+        <location filename="../src/shell/MainMenu.cpp" line="180"/>
         <source>Práva přístupu ke strojům</source>
         <translation>Machine access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="180"/>
+        <location filename="../src/shell/MainMenu.cpp" line="182"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Store access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="182"/>
+        <location filename="../src/shell/MainMenu.cpp" line="184"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Worker access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="184"/>
+        <location filename="../src/shell/MainMenu.cpp" line="186"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="185"/>
+        <location filename="../src/shell/MainMenu.cpp" line="187"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="187"/>
+        <location filename="../src/shell/MainMenu.cpp" line="189"/>
         <source>Manažer uživatelských filtrů</source>
         <translation>User filter manager</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="188"/>
+        <location filename="../src/shell/MainMenu.cpp" line="190"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="189"/>
+        <location filename="../src/shell/MainMenu.cpp" line="191"/>
         <source>LDAP</source>
         <translation>LDAP</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="190"/>
+        <location filename="../src/shell/MainMenu.cpp" line="192"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="191"/>
+        <location filename="../src/shell/MainMenu.cpp" line="193"/>
         <source>Kontrola zálohování</source>
         <translation>Backup check</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="196"/>
+        <location filename="../src/shell/MainMenu.cpp" line="198"/>
         <source>Přečíslování Evidenčního čísla stroje </source>
         <translation>Renumbering of a machine number </translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="198"/>
+        <location filename="../src/shell/MainMenu.cpp" line="200"/>
         <source>Přečíslování Kódu materiálu</source>
         <translation>Renumbering of a material code</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="200"/>
+        <location filename="../src/shell/MainMenu.cpp" line="202"/>
         <source>Přečíslování Druhu údržby</source>
         <translation>Renumbering of a maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="202"/>
+        <location filename="../src/shell/MainMenu.cpp" line="204"/>
         <source>Přečíslování Osobního čísla pracovníka</source>
         <translation>Renumbering of a worker&apos;s personal number</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="203"/>
+        <location filename="../src/shell/MainMenu.cpp" line="205"/>
         <source>Archivace Hlášení</source>
         <translation>Archiving of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="204"/>
+        <location filename="../src/shell/MainMenu.cpp" line="206"/>
         <source>Archivace provedených údržeb</source>
         <translation>Archiving of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="205"/>
+        <location filename="../src/shell/MainMenu.cpp" line="207"/>
         <source>Žurnál změn</source>
         <translation>Change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="206"/>
+        <location filename="../src/shell/MainMenu.cpp" line="208"/>
         <source>Žurnál změn dokladů</source>
         <translation>Document change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="207"/>
+        <location filename="../src/shell/MainMenu.cpp" line="209"/>
         <source>Table editor</source>
         <translation>Table editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="208"/>
+        <location filename="../src/shell/MainMenu.cpp" line="210"/>
         <source>SQL editor</source>
         <translation>SQL editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="209"/>
+        <location filename="../src/shell/MainMenu.cpp" line="211"/>
         <source>Grid editor copy</source>
         <translation>Grid editor copy</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="211"/>
+        <location filename="../src/shell/MainMenu.cpp" line="213"/>
         <source>Import strojů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of machines from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="213"/>
+        <location filename="../src/shell/MainMenu.cpp" line="215"/>
         <source>Import partnerů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of partners from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="215"/>
+        <location filename="../src/shell/MainMenu.cpp" line="217"/>
         <source>!!! PŘEVOD ZÁKLADNÍ MĚNY VELMARISU !!!</source>
         <translation>!!! CONVERSION OF VELMARIS BASE CURRENCY !!!</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="216"/>
+        <location filename="../src/shell/MainMenu.cpp" line="218"/>
         <source>BENCHMARK</source>
         <translation>BENCHMARK</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="218"/>
+        <location filename="../src/shell/MainMenu.cpp" line="220"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="219"/>
+        <location filename="../src/shell/MainMenu.cpp" line="221"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="220"/>
+        <location filename="../src/shell/MainMenu.cpp" line="222"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="221"/>
+        <location filename="../src/shell/MainMenu.cpp" line="223"/>
         <source>Němčina</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="222"/>
+        <location filename="../src/shell/MainMenu.cpp" line="224"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="223"/>
+        <location filename="../src/shell/MainMenu.cpp" line="225"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="224"/>
+        <location filename="../src/shell/MainMenu.cpp" line="226"/>
         <source>Srbština</source>
         <translation>Serbian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="225"/>
+        <location filename="../src/shell/MainMenu.cpp" line="227"/>
         <source>Chorvatština</source>
         <translation>Croatian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="226"/>
+        <location filename="../src/shell/MainMenu.cpp" line="228"/>
         <source>Ukrajinština</source>
         <translation>Ukrainian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="227"/>
+        <location filename="../src/shell/MainMenu.cpp" line="229"/>
         <source>Maďarština</source>
         <translation>Hungarian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="228"/>
+        <location filename="../src/shell/MainMenu.cpp" line="230"/>
         <source>Španělština</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="229"/>
+        <location filename="../src/shell/MainMenu.cpp" line="231"/>
         <source>Rumunština</source>
         <translation>Romanian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="230"/>
+        <location filename="../src/shell/MainMenu.cpp" line="232"/>
         <source>Slovinština</source>
         <translation>Slovenian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="232"/>
+        <location filename="../src/shell/MainMenu.cpp" line="234"/>
         <source>Nápověda</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="233"/>
+        <location filename="../src/shell/MainMenu.cpp" line="235"/>
         <source>Zjištění nových verzí</source>
         <translation>Check for new versions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="234"/>
+        <location filename="../src/shell/MainMenu.cpp" line="236"/>
         <source>Upgrade.log</source>
         <translation>Upgrade.log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="235"/>
+        <location filename="../src/shell/MainMenu.cpp" line="237"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
@@ -3681,36 +3823,36 @@ Save a new number formula in the series.</translation>
         <translation>Previous login : </translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="107"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="108"/>
         <source>Jeden den do změny hesla pro přihlášení!</source>
         <comment>IDS_362</comment>
         <translation>One day left until the login password must be changed!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="110"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="115"/>
         <source>Změňte heslo pro přihlášení!</source>
         <comment>IDS_363</comment>
         <translation>Change your login password!</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="112"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="117"/>
         <source>Heslo nebylo změněno.</source>
         <comment>IDS_366</comment>
         <translation>The password was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/core/startup/UserStart.cpp" line="113"/>
+        <location filename="../src/core/startup/UserStart.cpp" line="118"/>
         <source>Nelze vstoupit!</source>
         <comment>IDS_368</comment>
         <translation>You cannot enter!</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="520"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="524"/>
         <source>Zamknout Velmaris</source>
         <translation>Lock Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/app/DesktopProgram.cpp" line="522"/>
+        <location filename="../src/app/DesktopProgram.cpp" line="526"/>
         <source>Odemknout Velmaris</source>
         <translation>Unlock Velmaris</translation>
     </message>
@@ -3822,48 +3964,49 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmZpravy</name>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="142"/>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="213"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="162"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="244"/>
         <source>Zpráva již neexistuje.</source>
         <translation>The message no longer exists.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="162"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="182"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="203"/>
         <source>Zpráva vám není určena.</source>
         <translation>The message is not addressed to you.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="188"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="218"/>
         <source>Zadejte alespoň jednoho příjemce.</source>
         <translation>Enter at least one recipient.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="190"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="220"/>
         <source>Předmět smí mít nejvýše %1 znaků.</source>
         <translation>The subject may have at most %1 characters.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="193"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="223"/>
         <source>Zprávě lze přiložit nejvýše %1 souborů.</source>
         <translation>At most %1 files can be attached to a message.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="198"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="228"/>
         <source>Název přílohy musí mít 1 až %1 znaků: %2</source>
         <translation>An attachment name must have 1 to %1 characters: %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="61"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="62"/>
         <source>Příloha %1 je větší než %2 MiB.</source>
         <translation>The attachment %1 is larger than %2 MiB.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="249"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="280"/>
         <source>Zprávu se nepodařilo uložit.</source>
         <translation>The message could not be stored.</translation>
     </message>
     <message>
-        <location filename="../src/shell/mail/InternalMail.cpp" line="301"/>
+        <location filename="../src/shell/mail/InternalMail.cpp" line="332"/>
         <source>Název skupiny musí mít 1 až %1 znaků.</source>
         <translation>A group name must have 1 to %1 characters.</translation>
     </message>
@@ -3950,12 +4093,12 @@ Save a new number formula in the series.</translation>
 <context>
     <name>XlsxSheet</name>
     <message>
-        <location filename="../src/core/services/xlsx/XlsxSheet.cpp" line="76"/>
+        <location filename="../src/core/services/xlsx/XlsxSheet.cpp" line="69"/>
         <source>Sešit nelze načíst: jeho část %1 má po rozbalení více než %2 MiB.</source>
         <translation>The workbook cannot be read: its part %1 unpacks to more than %2 MiB.</translation>
     </message>
     <message>
-        <location filename="../src/core/services/xlsx/XlsxSheet.cpp" line="79"/>
+        <location filename="../src/core/services/xlsx/XlsxSheet.cpp" line="72"/>
         <source>Sešit nelze načíst: po rozbalení má více než %1 MiB.</source>
         <translation>The workbook cannot be read: it unpacks to more than %1 MiB.</translation>
     </message>
@@ -4059,7 +4202,7 @@ Save a new number formula in the series.</translation>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="195"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="199"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
@@ -7182,68 +7325,68 @@ Save a new number formula in the series.</translation>
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="113"/>
+        <location filename="../src/core/data/Dataset.cpp" line="119"/>
         <source>%1: pole &apos;%2&apos; neexistuje</source>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="174"/>
+        <location filename="../src/core/data/Dataset.cpp" line="180"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="179"/>
+        <location filename="../src/core/data/Dataset.cpp" line="185"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="185"/>
+        <location filename="../src/core/data/Dataset.cpp" line="191"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="262"/>
+        <location filename="../src/core/data/Dataset.cpp" line="268"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="268"/>
+        <location filename="../src/core/data/Dataset.cpp" line="274"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="275"/>
+        <location filename="../src/core/data/Dataset.cpp" line="281"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="716"/>
+        <location filename="../src/core/data/Dataset.cpp" line="724"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="729"/>
+        <location filename="../src/core/data/Dataset.cpp" line="737"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="768"/>
-        <location filename="../src/core/data/Dataset.cpp" line="774"/>
+        <location filename="../src/core/data/Dataset.cpp" line="776"/>
+        <location filename="../src/core/data/Dataset.cpp" line="782"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="938"/>
+        <location filename="../src/core/data/Dataset.cpp" line="946"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1011"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1019"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1041"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1049"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
@@ -7499,24 +7642,143 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>failures::ReportTypeList</name>
+    <message>
+        <location filename="../src/failures/forms/ReportTypeList.cpp" line="65"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/ReportTypeList.cpp" line="70"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmCisTypRes</name>
+    <message>
+        <location filename="../src/failures/forms/TfrmCisTypRes.cpp" line="15"/>
+        <source>Číselník - Typy řešení hlášení</source>
+        <translation>Code list - Report resolution types</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmCisTypRes.cpp" line="17"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmCisTypRes.cpp" line="18"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmCisTypRes.cpp" line="19"/>
+        <source>Barva pro odsunuté</source>
+        <translation>Colour of postponed</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmCisTypRes.cpp" line="20"/>
+        <source>Font - Barva pro odsunuté</source>
+        <translation>Font - Colour of postponed</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmCisTypRes.cpp" line="22"/>
+        <source>Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
+        <translation>Colour of postponed after &quot;Check date&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmCisTypRes.cpp" line="24"/>
+        <source>Font - Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
+        <translation>Font - Colour of postponed after &quot;Check date&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmTypHlas</name>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="21"/>
+        <source>Číselník - Typy hlášení</source>
+        <translation>Code list - Report types</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="23"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="24"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="25"/>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="26"/>
+        <source>Pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="27"/>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="28"/>
+        <source>STOP?</source>
+        <translation>STOP?</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="29"/>
+        <source>EWO?</source>
+        <translation>EWO?</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="30"/>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="31"/>
+        <source>Barva pro nové</source>
+        <translation>Colour of new</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="32"/>
+        <source>RozbTyp2</source>
+        <translation>RozbTyp2</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="33"/>
+        <source>Font - Barva pro nové</source>
+        <translation>Font - Colour of new</translation>
+    </message>
+    <message>
+        <location filename="../src/failures/forms/TfrmTypHlas.cpp" line="34"/>
+        <source>Reguired Fields</source>
+        <translation>Required Fields</translation>
+    </message>
+</context>
+<context>
     <name>handheld::scanning::ScannerPage</name>
     <message>
-        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="74"/>
+        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="67"/>
         <source>Rozlišení:</source>
         <translation>Resolution:</translation>
     </message>
     <message>
-        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="23"/>
+        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="26"/>
         <source>ZAVŘÍT</source>
         <translation>CLOSE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="27"/>
+        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="32"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="69"/>
+        <location filename="../src/handheld/scanning/forms/ScannerPage.cpp" line="81"/>
         <source>Skenuji</source>
         <translation>Scanning</translation>
     </message>
@@ -7568,22 +7830,22 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::LoginPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="16"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="17"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="18"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="19"/>
         <source>Přihlásit QR kódem</source>
         <translation>Log in with a QR code</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="33"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="34"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="35"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="36"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
@@ -7758,7 +8020,7 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::shell::ScanningWiring</name>
     <message>
-        <location filename="../src/handheld/shell/forms/ScanningWiring.cpp" line="163"/>
+        <location filename="../src/handheld/shell/forms/ScanningWiring.cpp" line="213"/>
         <source>Kamera nenalezena.</source>
         <translation>Camera not found.</translation>
     </message>
@@ -7784,22 +8046,22 @@ Save a new number formula in the series.</translation>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="89"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="88"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="90"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="89"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="95"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="94"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="104"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="103"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
@@ -7884,27 +8146,27 @@ Save a new number formula in the series.</translation>
 <context>
     <name>handheld::stock::MaterialPage</name>
     <message>
-        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="18"/>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="22"/>
         <source>VYBRAT</source>
         <translation>CHOOSE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="19"/>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="23"/>
         <source>KARTA</source>
         <translation>CARD</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="23"/>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="28"/>
         <source>Hledat</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="29"/>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="34"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="29"/>
+        <location filename="../src/handheld/stock/forms/MaterialPage.cpp" line="34"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
@@ -8740,7 +9002,7 @@ Save a new number formula in the series.</translation>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="99"/>
+        <location filename="../src/shell/forms/TfrmNovaZprava.cpp" line="123"/>
         <source>Soubor nelze přečíst: %1</source>
         <translation>The file cannot be read: %1</translation>
     </message>
@@ -8795,7 +9057,7 @@ Save a new number formula in the series.</translation>
     <message>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="73"/>
         <location filename="../src/shell/forms/TfrmZpravy.cpp" line="189"/>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="198"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="200"/>
         <source>Uložit přílohu</source>
         <translation>Save attachment</translation>
     </message>
@@ -8860,7 +9122,7 @@ Save a new number formula in the series.</translation>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="203"/>
+        <location filename="../src/shell/forms/TfrmZpravy.cpp" line="205"/>
         <source>Soubor nelze uložit: %1</source>
         <translation>The file cannot be saved: %1</translation>
     </message>
@@ -8875,6 +9137,29 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Ne</source>
         <translation type="vanished">No</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmVyberSklad</name>
+    <message>
+        <location filename="../src/stock/forms/TfrmVyberSklad.cpp" line="12"/>
+        <source>Výběr skladu</source>
+        <translation>Choose a store</translation>
+    </message>
+    <message>
+        <location filename="../src/stock/forms/TfrmVyberSklad.cpp" line="14"/>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/stock/forms/TfrmVyberSklad.cpp" line="15"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/stock/forms/TfrmVyberSklad.cpp" line="29"/>
+        <source>Nemáte přiděleno právo na tento sklad!</source>
+        <translation>You have no right to this store!</translation>
     </message>
 </context>
 <context>
@@ -9443,87 +9728,87 @@ Save a new number formula in the series.</translation>
 <context>
     <name>ui::forms::TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="211"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="210"/>
         <source>Form Editor</source>
         <translation>Form Editor</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="219"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="218"/>
         <source>Auto select component on form</source>
         <translation>Auto select component on form</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="231"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
         <source>set the degree of translucency</source>
         <translation>set the degree of translucency</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="233"/>
         <source>Labels</source>
         <translation>Labels</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
         <source>Edits</source>
         <translation>Edits</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="236"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
         <source>Buttons</source>
         <translation>Buttons</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="237"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="236"/>
         <source>TabSheets</source>
         <translation>TabSheets</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="241"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="240"/>
         <source>ObjectTree</source>
         <translation>ObjectTree</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="246"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="249"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="251"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="250"/>
         <source>By default</source>
         <translation>By default</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="254"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="253"/>
         <source>Save &amp;&amp; Load</source>
         <translation>Save &amp;&amp; Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="356"/>
         <source>Set All Font (Labels)</source>
         <translation>Set All Font (Labels)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="358"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
         <source>Set All Font (Edits)</source>
         <translation>Set All Font (Edits)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="359"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="358"/>
         <source>Set All Font (Buttons)</source>
         <translation>Set All Font (Buttons)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="614"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="613"/>
         <source>Set default items for this form?</source>
         <translation>Set default items for this form?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="618"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="617"/>
         <source>Please restart Velmaris for the change to take effect!</source>
         <translation>Please restart Velmaris for the change to take effect!</translation>
     </message>
@@ -9771,48 +10056,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/ui/kit/PictogramImport.cpp" line="29"/>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
-    </message>
-</context>
-<context>
-    <name>MaintenanceCosts</name>
-    <message>
-        <source>Chyba přepočtu nákladů!</source>
-        <translation>Error while recalculating costs!</translation>
-    </message>
-    <message>
-        <source>Datum : </source>
-        <translation>Date : </translation>
-    </message>
-    <message>
-        <source>Evid.č. : </source>
-        <translation>Reg.no. : </translation>
-    </message>
-    <message>
-        <source>Druh údržby : </source>
-        <translation>Maintenance kind : </translation>
-    </message>
-    <message>
-        <source>PC : </source>
-        <translation>No. : </translation>
-    </message>
-</context>
-<context>
-    <name>stock::TfrmVyberSklad</name>
-    <message>
-        <source>Výběr skladu</source>
-        <translation>Choose a store</translation>
-    </message>
-    <message>
-        <source>Číslo</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Název</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Nemáte přiděleno právo na tento sklad!</source>
-        <translation>You have no right to this store!</translation>
     </message>
 </context>
 </TS>

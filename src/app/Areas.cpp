@@ -3,6 +3,7 @@
 #include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
 #include "core/modules/CoreModules.h"
+#include "failures/forms/FailureScreens.h"
 #include "machines/forms/MachineScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
@@ -23,6 +24,7 @@ void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
     admin::users::registerRightsScreens(screens, context, prints);
     machines::registerMachineScreens(screens, context, std::move(prints));
     maintenance::registerMaintenanceScreens(screens, context);
+    failures::registerFailureScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);

@@ -32,7 +32,8 @@ void ScreenTest::SetUp()
           u"CisMJ"_s,       u"CisZavPrVyk"_s, u"Typ1"_s,           u"Typ2"_s,
           u"Typ3"_s,        u"Typ4"_s,        u"TypOpr1"_s,        u"TypOpr2"_s,
           u"Template"_s,    u"FormEditor"_s,  u"CisSklad"_s,       u"Pracovnici"_s,
-          u"SkladRights"_s, u"PracRights"_s,  u"CisUisGroup"_s,    u"UISFiltr"_s}) {
+          u"SkladRights"_s, u"PracRights"_s,  u"CisUisGroup"_s,    u"UISFiltr"_s,
+          u"CisTypRes"_s}) {
         const core::schema::TableDef *def = core::schema::findTable(name);
         ASSERT_NE(def, nullptr) << name.toStdString();
         core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();
