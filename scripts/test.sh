@@ -75,6 +75,41 @@ for attempt in $(seq 20); do
   [ "$attempt" -lt 20 ] || { tail -n 5 "$smtpdir/server.log"; exit 1; }
   smtp_port=$((smtp_port + 1))
 done
+# A private HTTPS and HTTP server (a certificate made here, trusted by the
+# tests through their CA-file setting) that stores each request and answers
+# what the test chose; the notification tests read the requests back.
+httpdir=$(mktemp -d /tmp/velmaris-http.XXXXXX)
+http_pid=""
+stop_http() {
+  [ -z "$http_pid" ] || kill "$http_pid" 2>/dev/null || true
+  rm -rf "$httpdir"
+}
+trap 'stop_http; stop_cluster' EXIT
+mkdir -p "$httpdir/store"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=localhost" \
+  -addext "subjectAltName=DNS:localhost,IP:127.0.0.1" \
+  -keyout "$httpdir/key.pem" -out "$httpdir/cert.pem" >/dev/null 2>&1
+# Ports below 32768, so the plain one can stand in for a proxy (Param.ProxyPort).
+https_port=31443
+for attempt in $(seq 20); do
+  while (exec 3<>"/dev/tcp/127.0.0.1/$https_port") 2>/dev/null; do https_port=$((https_port + 1)); done
+  http_port=$((https_port + 1))
+  while (exec 3<>"/dev/tcp/127.0.0.1/$http_port") 2>/dev/null; do http_port=$((http_port + 1)); done
+  /usr/bin/python3 "$root/tests/http/http_server.py" "$https_port" "$http_port" "$httpdir/cert.pem" \
+    "$httpdir/key.pem" "$httpdir/store" "$httpdir/ready" >"$httpdir/server.log" 2>&1 &
+  http_pid=$!
+  for _ in $(seq 100); do
+    [ -e "$httpdir/ready" ] && break
+    kill -0 "$http_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -e "$httpdir/ready" ] && break
+  kill "$http_pid" 2>/dev/null || true
+  http_pid=""
+  [ "$attempt" -lt 20 ] || { tail -n 5 "$httpdir/server.log"; exit 1; }
+  https_port=$((http_port + 1))
+done
+export VELMARIS_TEST_HTTP="$https_port $http_port $httpdir/cert.pem $httpdir/store"
 # A private directory server (plain and LDAPS, a certificate made here) with
 # a bind account and a few users, on ports below 32768 (the range of
 # LDAPauth.Port); the system's own slapd stays unused.

@@ -1,15 +1,21 @@
 #include "app/Areas.h"
 
+#include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
+#include "core/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
 #include "failures/forms/FailureScreens.h"
 #include "machines/forms/MachineScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
+#include "shell/Shell.h"
+#include "shell/forms/MailScreens.h"
 #include "stock/forms/StockScreens.h"
 #include "ui/forms/GridScreens.h"
 #include "ui/forms/TfrmAbout.h"
+
+using namespace Qt::StringLiterals;
 
 namespace app {
 
@@ -18,11 +24,11 @@ void registerDataModules(core::data::DataModules &modules)
     core::modules::registerCoreModules(modules);
 }
 
-void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                     std::function<reporting::ReportingServices *()> prints)
+void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServices services)
 {
-    admin::users::registerRightsScreens(screens, context, prints);
-    machines::registerMachineScreens(screens, context, std::move(prints));
+    core::ScreenRegistry &screens = shell.screens;
+    admin::users::registerRightsScreens(screens, context, services.prints);
+    machines::registerMachineScreens(screens, context, std::move(services.prints));
     maintenance::registerMaintenanceScreens(screens, context);
     failures::registerFailureScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);
@@ -30,6 +36,14 @@ void registerScreens(core::ScreenRegistry &screens, core::AppContext &context,
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(screens, context);
     ui::forms::TfrmAbout::registerScreen(screens, context);
+    shell::registerMailScreens(shell);
+    admin::directory::registerDirectoryScreens(shell, context, services.installationFile);
+    core::benchmark::registerBenchmarkScreen(screens, context, std::move(services.benchmark));
+
+    screens.addCommand(u"Zmnahesla2"_s, std::move(services.changePassword));
+    screens.addCommand(u"Zjitnnovchverz1"_s, std::move(services.checkForUpdates));
+    screens.addCommand(u"Zamknout"_s, std::move(services.lockProgram));
+    screens.addCommand(u"Odemknout"_s, std::move(services.unlockProgram));
 }
 
 } // namespace app

@@ -1,6 +1,12 @@
 #include "app/DataLayer.h"
 
 #include "app/Areas.h"
+#include "core/app/AppContext.h"
+#include "core/app/Texts.h"
+#include "failures/notify/ReportNotifications.h"
+#include "reporting/forms/ReportingServices.h"
+
+#include <QSettings>
 
 namespace app {
 
@@ -21,6 +27,24 @@ DataLayer::DataLayer(core::data::DataContext context, core::services::BusyIndica
     : modules(std::move(context))
     , readOnly(walkOrder(modules), busy)
 {
+}
+
+DataLayer::~DataLayer() = default;
+
+void DataLayer::createNotifications(core::AppContext &context,
+                                    failures::notify::NotifyPlatform platform)
+{
+    if (!platform.templates)
+        platform.templates = [&context] {
+            return context.prints ? &context.prints->templates() : nullptr;
+        };
+    if (!platform.reports)
+        platform.reports = [&context] {
+            return context.prints ? &context.prints->frmTisky() : nullptr;
+        };
+    notifications = std::make_unique<failures::notify::ReportNotifications>(
+        context, std::move(platform), failures::notify::ChannelSettings::read(context.registry));
+    context.notifications = notifications.get();
 }
 
 } // namespace app

@@ -22,9 +22,11 @@ struct ProgramOptions
     bool serviceCode = false;                   // print today's service code and end
 };
 
-// The composition root of the desktop program: connects, logs in, creates the
-// data modules of every area, registers the screens, shows the main window
-// and runs the event loop. Answers the program's exit code.
+// The composition root of the desktop program, in four phases: connect and
+// log in (LoginPhase), build the data layer (CurrentDataLayer), build the main
+// window with its services and every screen (ProgramWindow), start the jobs
+// and the start-up sequence (JobsPhase); then runs the event loop. Answers the
+// program's exit code.
 int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOptions &options);
 
 } // namespace app

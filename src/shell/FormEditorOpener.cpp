@@ -18,27 +18,6 @@ FormEditorOpener::FormEditorOpener(core::db::Connection &connection, core::Promp
 {
 }
 
-QString FormEditorOpener::condition(FormEditorView view, const core::db::Dialect &dialect)
-{
-    const auto filled = [&](const QString &field) -> QString {
-        return u"COALESCE("_s + dialect.identifier(field) + u", '') <> ''"_s;
-    };
-    const QString tabSheet =
-        u"SUBSTR(COALESCE("_s + dialect.identifier(u"Name"_s) + u", ''), 1, 3) = 'Tab'"_s;
-    QString own;
-    switch (view) {
-    case FormEditorView::Labels:
-        own = u"NOT ("_s + tabSheet + u") AND NOT ("_s + filled(u"Button"_s) + u") AND NOT ("_s
-            + filled(u"DBEdit"_s) + u')';
-        break;
-    case FormEditorView::TabSheets: own = tabSheet; break;
-    case FormEditorView::Buttons: own = filled(u"Button"_s); break;
-    case FormEditorView::Edits: own = filled(u"DBEdit"_s); break;
-    }
-    return dialect.identifier(u"Lang"_s) + u" = ? AND "_s + dialect.identifier(u"Form"_s)
-        + u" = ? AND "_s + own;
-}
-
 bool FormEditorOpener::SetFilterFormCaption(QObject *AForm, const QString &vName)
 {
     const int language = m_texts.language();
@@ -53,7 +32,8 @@ bool FormEditorOpener::SetFilterFormCaption(QObject *AForm, const QString &vName
     const core::db::Dialect &dialect = m_connection.dialect();
     for (const FormEditorView view : {FormEditorView::Labels, FormEditorView::TabSheets,
                                       FormEditorView::Buttons, FormEditorView::Edits}) {
-        const QString sql = u"SELECT COUNT(*) FROM FormEditor WHERE "_s + condition(view, dialect);
+        const QString sql = u"SELECT COUNT(*) FROM FormEditor WHERE "_s
+            + ui::kit::formEditorCondition(view, dialect);
         m_viewCounts.at(std::size_t(view)) = m_connection.scalar(sql, {language, vName}).toInt();
     }
     m_editedForm = AForm;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/FormEditorHost.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QString>
@@ -14,32 +16,15 @@ class Texts;
 } // namespace core
 namespace core::db {
 class Connection;
-class Dialect;
-} // namespace core::db
+}
 
 namespace shell {
 
-// The form editor's four lists of a form's override rows (table `FormEditor`).
-enum class FormEditorView { Labels, TabSheets, Buttons, Edits };
-
-// What the editor shows when it opens.
-struct FormEditorRequest
-{
-    QString formName; // the rows' `Form`
-    int language = 1; // the rows' `Lang`
-    QString caption;  // "Form Editor (<name> - <rows> components)"
-};
-
-// The form editor window, plugged in by its owner.
-class FormEditorHost
-{
-public:
-    virtual ~FormEditorHost() = default;
-    virtual bool isShowing() const = 0;
-    // Creates the editor when needed, filters its lists to the request (see
-    // FormEditorOpener::condition) and shows it for the form.
-    virtual void show(QObject *form, const FormEditorRequest &request) = 0;
-};
+// The form editor's views, request and window interface live with the kit,
+// which the editor belongs to.
+using FormEditorView = ui::kit::FormEditorView;
+using FormEditorRequest = ui::kit::FormEditorRequest;
+using FormEditorHost = ui::kit::FormEditorHost;
 
 // Opens the form editor for one form at a time.
 class FormEditorOpener
@@ -49,10 +34,6 @@ class FormEditorOpener
 public:
     FormEditorOpener(core::db::Connection &connection, core::Prompt &prompt,
                      const core::Texts &texts);
-
-    // The SQL condition of a view over `FormEditor`, with two bound values:
-    // the language and the form name.
-    static QString condition(FormEditorView view, const core::db::Dialect &dialect);
 
     void setHost(FormEditorHost *host) { m_host = host; }
 

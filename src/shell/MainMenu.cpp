@@ -30,6 +30,8 @@ const Entry entries[] = {
     {u"Pehledpihlen1", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Přehled přihlášení")},
     {u"N1", u"mniProgram", "-", Kind::Separator},
     {u"KonecP", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Konec")},
+    {u"Zamknout", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Zamknout Velmaris")},
+    {u"Odemknout", u"mniProgram", QT_TRANSLATE_NOOP("TfrmMain", "Odemknout Velmaris")},
 
     {u"mniStroje", u"", QT_TRANSLATE_NOOP("TfrmMain", "Stroje"), Kind::Submenu},
     {u"Kartastroje1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Karta stroje / nástroje ")},

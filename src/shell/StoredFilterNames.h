@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/filters/StoredFilterMemory.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ namespace shell {
 // whether it was an advanced filter; the lists show it before the text of
 // their active filter. The failure reports keep a second copy of the name
 // for the titles of their charts, which only a new choice replaces.
-class StoredFilterNames
+class StoredFilterNames : public ui::filters::StoredFilterMemory
 {
 public:
     struct Entry
@@ -24,12 +26,12 @@ public:
     static const QStringList &files();
 
     // A stored filter of the list was chosen; other lists set nothing.
-    void remember(const QString &file, const QString &name, bool advanced);
+    void remember(const QString &file, const QString &name, bool advanced) override;
     // The filter being edited changed: the list's name goes.
-    void forget(const QString &file);
+    void forget(const QString &file) override;
     // After an apply on page 0 (user), 1 (advanced) or 2 (combined): every
     // name whose advanced flag, as 0 or 1, is not the page goes.
-    void reconcile(int page);
+    void reconcile(int page) override;
 
     Entry entry(const QString &file) const;
     QString name(const QString &file) const { return entry(file).name; }

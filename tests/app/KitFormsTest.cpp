@@ -67,7 +67,7 @@ TEST_P(KitFormsTest, SafetySheetsHandBackTheTickedRowsOrTheCurrentOne)
     QAbstractItemModel &model = *sheets.grid()->model();
     const int code = sheets.grid()->columnOf(u"KodBezpListu"_s);
     sheets.grid()->setCurrentIndex(model.index(1, code));
-    sheets.grid()->onDblClick();
+    Q_EMIT sheets.grid()->recordDoubleClicked();
     EXPECT_EQ(sheets.result(), 0) << "a double-click never chooses here";
 }
 
@@ -299,7 +299,7 @@ TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames
         const QModelIndex first =
             picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s));
         picker.grid()->setCurrentIndex(first);
-        picker.grid()->onDblClick();
+        Q_EMIT picker.grid()->recordDoubleClicked();
     });
     list.findChild<QPushButton *>(u"btnTypOpr"_s)->click();
     EXPECT_EQ(positionedOn, u"HYD"_s) << "the picker stands on the defect's code";
@@ -315,7 +315,7 @@ TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames
         auto &picker = static_cast<ui::forms::LookupPicker &>(modal);
         picker.grid()->setCurrentIndex(
             picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s)));
-        picker.grid()->onDblClick();
+        Q_EMIT picker.grid()->recordDoubleClicked();
         EXPECT_TRUE(picker.isVisible());
         picker.okButton()->click();
     });

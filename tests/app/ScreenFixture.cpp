@@ -2,15 +2,18 @@
 
 #include "app/Areas.h"
 #include "core/data/DatasetFilter.h"
+#include "core/db/Dialect.h"
+#include "core/db/Transaction.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
-#include "core/db/Dialect.h"
+#include "core/schema/DefinitionText.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/GridContextSource.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -19,39 +22,51 @@ using namespace Qt::StringLiterals;
 
 namespace apptest {
 
+namespace {
+
+// The screens' database, made once per run: every table of the program's
+// schema, as a database the program made has them, so a new screen's tables
+// are there whether its datasets or its own statements use them. The
+// template's name digests the table definitions: a changed or new table makes
+// a new one.
+const testsupport::DatabaseTemplate &screenDatabase()
+{
+    static const testsupport::DatabaseTemplate database = [] {
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        for (const core::schema::TableDef &table : core::schema::allTables())
+            digest.addData(core::schema::definitionText(table).toUtf8());
+        return testsupport::DatabaseTemplate{
+            u"screens_"_s + QString::fromLatin1(digest.result().toHex().left(24)),
+            [](core::db::Connection &connection) {
+                core::log::VypisLog log;
+                core::db::Transaction transaction(connection);
+                for (const core::schema::TableDef &table : core::schema::allTables())
+                    core::schema::TableDesigner(connection, table, core::schema::allTables(), log)
+                        .makeTable();
+                transaction.commit();
+            }};
+    }();
+    return database;
+}
+
+} // namespace
+
 void ScreenTest::SetUp()
 {
-    DatabaseTest::SetUp();
+    SetUpFrom(screenDatabase());
     if (IsSkipped())
         return;
-    core::log::VypisLog log;
-    for (const QString &name :
-         {u"Param"_s,       u"Uis"_s,         u"UisParam"_s,       u"UiStRightFiltry"_s,
-          u"Rights"_s,      u"MenuRights"_s,  u"TypyPrace"_s,      u"CisPrior"_s,
-          u"CisBezpList"_s, u"TypyOBJ"_s,     u"CisTypOpePozad"_s, u"CisDPH"_s,
-          u"CisMJ"_s,       u"CisZavPrVyk"_s, u"Typ1"_s,           u"Typ2"_s,
-          u"Typ3"_s,        u"Typ4"_s,        u"TypOpr1"_s,        u"TypOpr2"_s,
-          u"Template"_s,    u"FormEditor"_s,  u"CisSklad"_s,       u"Pracovnici"_s,
-          u"SkladRights"_s, u"PracRights"_s,  u"CisUisGroup"_s,    u"UISFiltr"_s,
-          u"CisTypRes"_s}) {
-        const core::schema::TableDef *def = core::schema::findTable(name);
-        ASSERT_NE(def, nullptr) << name.toStdString();
-        core::schema::TableDesigner(db(), *def, core::schema::allTables(), log).makeTable();
-    }
-    // The settings screens' tables.
-    for (const QString &name : {u"TypHlas"_s, u"PovUdaje"_s, u"PovUdajeTypHlas"_s,
-                                u"PovUdajeDrUdr"_s, u"Eparam"_s, u"FormEditor"_s, u"SklDokH"_s,
-                                u"DokumentySklDok"_s, u"UISFiltr"_s, u"CisUisGroup"_s,
-                                u"RadyObj"_s, u"RadyZak"_s})
-        core::schema::TableDesigner(db(), *core::schema::findTable(name),
-                                    core::schema::allTables(), log)
-            .makeTable();
     db().exec(
         u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Jana Správcová', 1)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (1)"_s);
-    db().exec(
-        u"INSERT INTO Rights (TYPUIS, mniServis, mniStroje, mniUdrzba, mniSklad, mniObj) VALUES (1, ?, ?, ?, ?, ?)"_s,
-        {true, true, true, true, true});
+    // The administrator's role opens every area of the menu (the rights named
+    // after menu items); its other rights keep their defaults.
+    QVariantMap rights{{u"TYPUIS"_s, 1}};
+    for (const core::schema::FieldDef &field : core::schema::findTable(u"Rights"_s)->fields) {
+        if (field.name.startsWith(u"mni"_s) || field.name == u"MUZ"_s)
+            rights.insert(field.name, true);
+    }
+    insertRow(u"Rights"_s, rights);
 
     registry =
         std::make_unique<QSettings>(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
@@ -73,8 +88,23 @@ void ScreenTest::SetUp()
     pdf = std::make_unique<reporting::PdfOutput>(
         printState, prompt, [this](const reporting::Report &) { return printFile; });
     prints->setOutput(pdf.get());
-    app::registerScreens(window->shell().screens, *context, [this] { return prints.get(); });
+    app::registerScreens(window->shell(), *context, programServices());
     window->login(1, 1);
+}
+
+app::ProgramServices ScreenTest::programServices()
+{
+    app::ProgramServices services;
+    services.prints = [this] { return prints.get(); };
+    services.installationFile = folder.filePath(u"installation.ini"_s);
+    const auto command = [this](const QString &name) {
+        return [this, name] { commandsRun.append(name); };
+    };
+    services.changePassword = command(u"Zmnahesla2"_s);
+    services.checkForUpdates = command(u"Zjitnnovchverz1"_s);
+    services.lockProgram = command(u"Zamknout"_s);
+    services.unlockProgram = command(u"Odemknout"_s);
+    return services;
 }
 
 void ScreenTest::TearDown()
@@ -123,6 +153,25 @@ void ScreenTest::openFromMenu(const QString &item, std::function<void(QWidget &)
     ASSERT_TRUE(action->isEnabled()) << item.toStdString();
     whenModalShows(std::move(check));
     action->trigger();
+}
+
+void ScreenTest::openRegisterFromMenu(const QString &item,
+                                      std::function<void(QWidget &)> check)
+{
+    QAction *action = window->menuAction(item);
+    ASSERT_TRUE(action) << item.toStdString();
+    ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+    const core::Screen *screen = window->shell().screens.findByMenuItem(item);
+    ASSERT_TRUE(screen && screen->kind == core::ScreenKind::EntityRegister) << item.toStdString();
+    action->trigger();
+    QPointer<QWidget> shown = window->windowHost().openRegister(screen->formName);
+    ASSERT_TRUE(shown) << "no register showed for " << item.toStdString();
+    EXPECT_TRUE(shown->isVisible());
+    check(*shown);
+    if (shown)
+        shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown) << "a closed register is freed";
 }
 
 } // namespace apptest

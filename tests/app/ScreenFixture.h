@@ -2,6 +2,7 @@
 
 #include "DatabaseTest.h"
 
+#include "app/Areas.h"
 #include "app/DataLayer.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
@@ -21,14 +22,19 @@
 
 namespace apptest {
 
-// The program as a user meets it: the code-list tables, an administrator
-// logged in, the data modules of every area and the main window with every
-// registered screen, offscreen on a real database.
+// The program as a user meets it: every table of the schema (copied from a
+// database made once per run), an administrator logged in, the
+// data modules of every area and the main window with every screen and command
+// the program registers, offscreen on a real database.
 class ScreenTest : public testsupport::DatabaseTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // What the registration gets from the program; the program's own commands
+    // only note that they ran (commandsRun). A test that watches another
+    // service fills it here.
+    virtual app::ProgramServices programServices();
 
     void insertRow(const QString &table, const QVariantMap &values);
     int count(const QString &table);
@@ -38,6 +44,10 @@ protected:
     // Opens a main-menu item as a user does and runs check on the modal
     // screen it shows.
     void openFromMenu(const QString &item, std::function<void(QWidget &)> check);
+    // Opens the register (a non-modal screen) of a main-menu item as a user
+    // does and runs check on it while it shows; the register is closed and
+    // freed afterwards, as the user's closing does.
+    void openRegisterFromMenu(const QString &item, std::function<void(QWidget &)> check);
     template<typename M>
     M &module() const
     {
@@ -45,6 +55,8 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The program's commands run so far, by menu item.
+    QStringList commandsRun;
     core::FixedClock clock{QDateTime(QDate(2025, 1, 3), QTime(8, 0))};
     core::ScriptedPrompt prompt;
     core::Texts texts;

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
@@ -76,17 +77,33 @@ protected:
 TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnError)
 {
     const core::ScreenRegistry &screens = window->shell().screens;
-    int opened = 0;
+    // The form's object name, or its class for a form that sets none.
+    const auto nameOf = [](const QWidget &form) {
+        return form.objectName().isEmpty()
+            ? QString::fromLatin1(form.metaObject()->className()).section(u"::"_s, -1)
+            : form.objectName();
+    };
+    int modals = 0;
+    int registers = 0;
     for (const core::Screen &screen : screens.screens()) {
         SCOPED_TRACE(screen.formName.toStdString());
         if (screen.kind == core::ScreenKind::Command)
             continue;
+        if (screen.kind == core::ScreenKind::EntityRegister) {
+            ASSERT_FALSE(screen.menuItem.isEmpty()) << "a register opens from the menu";
+            openRegisterFromMenu(screen.menuItem, [&](QWidget &shown) {
+                // A register's object name is its instance's ("frmZpravy").
+                EXPECT_EQ(QString::fromLatin1(shown.metaObject()->className()).section(u"::"_s, -1),
+                          screen.formName);
+                EXPECT_EQ(shown.parentWidget(), window.get()) << "above the main window";
+                EXPECT_TRUE(shown.isWindow());
+            });
+            ++registers;
+            continue;
+        }
         QString shownName;
         whenModalShows([&](QWidget &modal) {
-            // The form's object name, or its class for a form that sets none.
-            shownName = modal.objectName().isEmpty()
-                ? QString::fromLatin1(modal.metaObject()->className()).section(u"::"_s, -1)
-                : modal.objectName();
+            shownName = nameOf(modal);
             EXPECT_EQ(modal.parentWidget(), window.get()) << "owned by the main window";
         });
         if (screen.menuItem.isEmpty()) {
@@ -96,12 +113,29 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
             ASSERT_TRUE(action && action->isEnabled());
             action->trigger();
         }
-        EXPECT_EQ(shownName, screen.formName);
-        ++opened;
+        // A form registered a second time for another mode ("TfrmLoginAll")
+        // shows its own name.
+        EXPECT_TRUE(shownName == screen.formName || screens.contains(shownName))
+            << shownName.toStdString();
+        ++modals;
     }
-    EXPECT_GT(opened, 0);
+    EXPECT_GT(modals, 0);
+    EXPECT_GT(registers, 0);
     EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
     EXPECT_FALSE(window->shell().state.OtevrenoZMenu);
+}
+
+// The program's own commands of the main menu are registered with the screens.
+TEST_P(ScreensTest, TheProgramCommandsRunFromTheirMenuItems)
+{
+    const QStringList items{u"Zmnahesla2"_s, u"Zjitnnovchverz1"_s, u"Zamknout"_s, u"Odemknout"_s};
+    for (const QString &item : items) {
+        SCOPED_TRACE(item.toStdString());
+        QAction *action = window->menuAction(item);
+        ASSERT_TRUE(action && action->isEnabled());
+        action->trigger();
+    }
+    EXPECT_EQ(commandsRun, items);
 }
 
 TEST_P(ScreensTest, TheMenuAndTheRegistryAgreeBothWays)
@@ -111,8 +145,8 @@ TEST_P(ScreensTest, TheMenuAndTheRegistryAgreeBothWays)
         if (screen.menuItem.isEmpty())
             continue;
         SCOPED_TRACE(screen.menuItem.toStdString());
-        EXPECT_TRUE(shell.menu.find(screen.menuItem) || window->menuAction(screen.menuItem))
-            << "a registered menu item exists in the menu";
+        EXPECT_TRUE(shell.menu.find(screen.menuItem))
+            << "every registered menu item is in the main menu's table";
         ASSERT_TRUE(window->menuAction(screen.menuItem));
         EXPECT_TRUE(window->menuAction(screen.menuItem)->isEnabled());
     }
@@ -189,6 +223,77 @@ TEST_P(ScreensTest, EveryCodeListInsertsEditsAndDeletesThroughItsNavigator)
         << prompt.texts().join(u'\n').toStdString();
 }
 
+// A value a user could type into a field of that type; none for a field the
+// database fills.
+QVariant sampleValue(const core::data::Field &field)
+{
+    using Type = core::schema::FieldType;
+    switch (field.type()) {
+    case Type::Boolean:
+        return true;
+    case Type::Byte:
+    case Type::Int8:
+    case Type::Int16:
+    case Type::Word16:
+    case Type::Integer:
+    case Type::Word32:
+        return 7;
+    case Type::Float:
+    case Type::Currency:
+        return 7.5;
+    case Type::Date:
+    case Type::DateTime:
+        return QDate(2025, 1, 3);
+    case Type::Time:
+        return QTime(8, 0);
+    case Type::AutoInc:
+    case Type::Blob:
+    case Type::GraphicBlob:
+        return {};
+    default:
+        return u"K7"_s.left(field.size() > 0 ? field.size() : 2);
+    }
+}
+
+// Every code list made of a column table and a registration line stores and
+// deletes a row from its menu item: a new one is walked here without a test
+// of its own. Lists with a form class of their own have their own tests.
+TEST_P(ScreensTest, EveryPlainCodeListStoresAndDeletesARowFromItsMenuItem)
+{
+    int walked = 0;
+    for (const core::Screen &screen : window->shell().screens.screens()) {
+        if (screen.kind != core::ScreenKind::CodeList || screen.menuItem.isEmpty())
+            continue;
+        SCOPED_TRACE(screen.formName.toStdString());
+        openFromMenu(screen.menuItem, [&](QWidget &shown) {
+            if (shown.metaObject() != &ui::forms::CodeListDialog::staticMetaObject)
+                return;
+            auto &list = static_cast<ui::forms::CodeListDialog &>(shown);
+            auto *rows = dynamic_cast<core::data::TableDataset *>(&list.dataset());
+            ASSERT_TRUE(rows) << "a code list shows a table";
+            const QString table = rows->table().name;
+            const int before = count(table);
+            press(shown, Button::Insert);
+            EXPECT_TRUE(typeInto(*list.grid(), list.keyField(), sampleValue(rows->field(list.keyField()))));
+            for (int i = 0; i < rows->fieldCount(); ++i) {
+                core::data::Field &field = rows->fieldAt(i);
+                if (field.isRequired() && !field.isCalculated() && field.isNull())
+                    field.setValue(sampleValue(field));
+            }
+            press(shown, Button::Post);
+            EXPECT_EQ(rows->state(), core::data::Dataset::State::Browse);
+            EXPECT_EQ(count(table), before + 1);
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+            press(shown, Button::Delete);
+            EXPECT_EQ(count(table), before);
+            ++walked;
+        });
+    }
+    EXPECT_GT(walked, 0);
+    for (const QString &text : prompt.texts())
+        EXPECT_TRUE(text.contains(u"Smazat"_s)) << "only the delete question: " << text.toStdString();
+}
+
 TEST_P(ScreensTest, ADuplicateOrEmptyKeyIsRefusedOnceAndTheRowStaysInEdit)
 {
     struct Case
@@ -244,7 +349,7 @@ TEST_P(ScreensTest, FromTheMenuADoubleClickNeverClosesAList)
     openFromMenu(u"selnkMJ1"_s, [&](QWidget &screen) {
         auto *grid = shown<ui::forms::DatasetGrid>(screen);
         grid->setCurrentIndex(grid->model()->index(0, grid->columnOf(u"MJ"_s)));
-        grid->onDblClick();
+        Q_EMIT grid->recordDoubleClicked();
         EXPECT_TRUE(screen.isVisible());
         EXPECT_TRUE(window->shell().state.OtevrenoZMenu);
     });
@@ -268,7 +373,7 @@ TEST_P(ScreensTest, APickerStandsOnTheCallersValueAndADoubleClickChoosesTheRow)
         const QModelIndex third =
             picker.grid()->model()->index(2, picker.grid()->columnOf(u"Prior"_s));
         picker.grid()->setCurrentIndex(third);
-        picker.grid()->onDblClick();
+        Q_EMIT picker.grid()->recordDoubleClicked();
     });
     EXPECT_EQ(picker.exec(), QDialog::Accepted);
     EXPECT_EQ(priorities.field(u"Prior"_s).asString(), u"C"_s);
@@ -394,9 +499,9 @@ TEST_P(ScreensTest, AListExportsItsRowsToExcelFromThePopup)
     for (const auto &[key, name] : {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}})
         insertRow(u"CisPrior"_s, {{u"Prior"_s, key}, {u"Nazev"_s, name}});
     openList(u"Priority1"_s, [&](ui::forms::DatasetGrid &grid) {
-        grid.chooseExportFile = [&] { return folder.filePath(u"priority"_s); };
-        ASSERT_TRUE(grid.onExportData);
-        grid.onExportData();
+        grid.setExportFileChooser([&] { return folder.filePath(u"priority"_s); });
+        ASSERT_TRUE(grid.isHandled(&ui::forms::TSMDBGrid::exportRequested));
+        Q_EMIT grid.exportRequested();
     });
     QProcess python;
     python.start(

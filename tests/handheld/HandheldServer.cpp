@@ -33,7 +33,7 @@ const Certificate &certificate()
 }
 
 HandheldServer::HandheldServer(const core::db::ConnectionParams &database, int idleTransactionMs,
-                               int lockWaitMs, int idleConnectionMs)
+                               int lockWaitMs, int idleConnectionMs, const QVariantMap &extra)
 {
     QSettings settings(m_dir.filePath(u"server.conf"_s), QSettings::IniFormat);
     settings.setValue(u"Messaging/Secret"_s, u"handheld test secret"_s);
@@ -45,6 +45,8 @@ HandheldServer::HandheldServer(const core::db::ConnectionParams &database, int i
     settings.setValue(u"RemoteDb/LockWaitMs"_s, lockWaitMs);
     settings.setValue(u"RemoteDb/IdleTransactionMs"_s, idleTransactionMs);
     settings.setValue(u"RemoteDb/IdleConnectionMs"_s, idleConnectionMs);
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        settings.setValue(u"RemoteDb/"_s + it.key(), it.value());
     // The second alias names the same database under another name.
     for (const QString &name : {alias, secondAlias}) {
         const QString group = u"RemoteDb/Databases/"_s + name + u'/';
@@ -99,13 +101,25 @@ QString HandheldServer::log() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+qint64 HandheldServer::peakResidentKiB() const
+{
+    QFile status(u"/proc/%1/status"_s.arg(m_process.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
 void seedHandheldDatabase(core::db::Connection &c)
 {
     core::log::VypisLog log;
     for (const QString &table :
          {u"Uis"_s, u"Param"_s, u"Eparam"_s, u"Rights"_s, u"UisParam"_s, u"UiStRightFiltry"_s,
           u"UISFiltr"_s, u"ZamekG"_s, u"Stroje"_s, u"CisDPH"_s, u"Hlaseni"_s, u"UdrzbyPrac"_s,
-          u"Mail"_s, u"InvRd"_s})
+          u"Mail"_s, u"InvRd"_s, u"SkladRights"_s})
         core::schema::TableDesigner(c, *core::schema::findTable(table), core::schema::allTables(), log)
             .makeTable();
     // A quick hash: the iteration count travels with it.

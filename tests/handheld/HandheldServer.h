@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 namespace handheldtest {
 
@@ -23,8 +24,10 @@ public:
     static inline const QString alias = QStringLiteral("PLANT");
     static inline const QString secondAlias = QStringLiteral("PLANT2");
 
+    // extra: further values of the group RemoteDb ("MaxSessions", ...).
     HandheldServer(const core::db::ConnectionParams &database, int idleTransactionMs = 30000,
-                   int lockWaitMs = 1000, int idleConnectionMs = 300000);
+                   int lockWaitMs = 1000, int idleConnectionMs = 300000,
+                   const QVariantMap &extra = {});
     ~HandheldServer();
 
     bool start();
@@ -32,6 +35,8 @@ public:
     // "https://127.0.0.1:<port>/nexusdb/PLANT"
     QString address(const QString &database = alias) const;
     QString log() const;
+    // The server's peak resident memory so far (Linux), 0 when unknown.
+    qint64 peakResidentKiB() const;
     QString configFile() const { return m_dir.filePath(QStringLiteral("server.conf")); }
 
 private:

@@ -1,12 +1,34 @@
 #include "HandheldServiceFixture.h"
 
+#include "handheld/remote/RemoteError.h"
+
 #include <QFile>
+#include <QJsonArray>
 
 #include <iostream>
 
 using namespace Qt::StringLiterals;
 
 namespace handheldtest {
+
+QString errorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const handheld::remote::RemoteError &error) {
+        return error.text();
+    }
+    return {};
+}
+
+QJsonObject machineState(const QString &machine, const QString &state)
+{
+    return {{u"op"_s, u"update"_s},
+            {u"table"_s, u"Stroje"_s},
+            {u"key"_s, u"EvidCislo"_s},
+            {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Stav"_s}, {u"value"_s, state}}}},
+            {u"keyValues"_s, QJsonObject{{u"EvidCislo"_s, machine}}}};
+}
 
 void HandheldServiceFixture::SetUp()
 {
@@ -15,7 +37,7 @@ void HandheldServiceFixture::SetUp()
         return;
     seedHandheldDatabase(db());
     server = std::make_unique<HandheldServer>(testDatabase().params(), idleTransactionMs(),
-                                              lockWaitMs(), idleConnectionMs());
+                                              lockWaitMs(), idleConnectionMs(), serviceSettings());
     ASSERT_TRUE(server->start()) << server->log().toStdString();
 }
 

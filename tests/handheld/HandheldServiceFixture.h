@@ -6,11 +6,20 @@
 
 #include "handheld/remote/RemoteDatabase.h"
 
+#include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <memory>
 
 namespace handheldtest {
+
+// The text of the RemoteError the call throws, empty when it throws none.
+QString errorOf(const std::function<void()> &call);
+// A machine's state, as the tool connection writes it: a write every role
+// with the stock right may do on his machines.
+QJsonObject machineState(const QString &machine, const QString &state);
 
 // A seeded database served by a running velmaris-server, and a device folder
 // for the settings file.
@@ -22,6 +31,8 @@ protected:
     virtual int idleTransactionMs() const { return 30000; }
     virtual int lockWaitMs() const { return 1000; }
     virtual int idleConnectionMs() const { return 300000; }
+    // Further settings of the service (group RemoteDb).
+    virtual QVariantMap serviceSettings() const { return {}; }
 
     // A client that trusts the test certificate, not yet connected.
     std::unique_ptr<handheld::remote::RemoteDatabase> client() const;

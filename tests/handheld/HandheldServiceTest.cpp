@@ -19,15 +19,8 @@ using handheld::remote::RemoteError;
 
 namespace {
 
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RemoteError &error) {
-        return error.text();
-    }
-    return {};
-}
+using handheldtest::errorOf;
+using handheldtest::machineState;
 
 QJsonObject mailInsert(const QString &subject)
 {
@@ -35,15 +28,6 @@ QJsonObject mailInsert(const QString &subject)
             {u"table"_s, u"Mail"_s},
             {u"key"_s, u"ID"_s},
             {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Subject"_s}, {u"value"_s, subject}}}}};
-}
-
-QJsonObject machineRename(const QString &machine, const QString &name)
-{
-    return {{u"op"_s, u"update"_s},
-            {u"table"_s, u"Stroje"_s},
-            {u"key"_s, u"EvidCislo"_s},
-            {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Nazev"_s}, {u"value"_s, name}}}},
-            {u"keyValues"_s, QJsonObject{{u"EvidCislo"_s, machine}}}};
 }
 
 class HandheldServiceTest : public handheldtest::HandheldServiceFixture
@@ -55,12 +39,12 @@ protected:
     {
         auto device = loggedIn(u"Admin"_s, u"Heslo4"_s);
         device->begin();
-        device->write(machineRename(u"A1"_s, u"První"_s));
+        device->write(machineState(u"A1"_s, u"První"_s));
         return device;
     }
-    QString machineName(const QString &machine)
+    QString stateOf(const QString &machine)
     {
-        return db().scalar(u"SELECT Nazev FROM Stroje WHERE EvidCislo = ?"_s, {machine}).toString();
+        return db().scalar(u"SELECT Stav FROM Stroje WHERE EvidCislo = ?"_s, {machine}).toString();
     }
 };
 
@@ -73,7 +57,7 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
         std::function<void(RemoteDatabase &)> call;
         QString error;
     };
-    QJsonObject unknownColumn = mailInsert(u"x"_s);
+    QJsonObject unknownColumn = machineState(u"A1"_s, u"x"_s);
     unknownColumn.insert(u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Heslo"_s}, {u"value"_s, u"x"_s}}});
     QJsonObject unknownTable = mailInsert(u"x"_s);
     unknownTable.insert(u"table"_s, u"Uis"_s);
@@ -83,10 +67,11 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
         {"unknown statement", [](RemoteDatabase &d) { d.query(u"select * from Uis"_s); },
          u"Unknown statement select * from Uis"_s},
         {"unknown column", [&](RemoteDatabase &d) { d.write(unknownColumn); },
-         u"Unknown column Heslo of table Mail"_s},
+         u"Unknown column Heslo of table Stroje"_s},
         {"table not written by the handheld", [&](RemoteDatabase &d) { d.write(unknownTable); },
          u"Table Uis with key ID is not written by the handheld"_s},
-        {"key list not written by the handheld", [&](RemoteDatabase &d) { d.write(foreignKeyList); },
+        {"key list not written by the handheld",
+         [&](RemoteDatabase &d) { d.write(foreignKeyList); },
          u"Table Mail with key Subject is not written by the handheld"_s},
         {"photo that is not Base64",
          [](RemoteDatabase &d) {
@@ -113,8 +98,8 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
     EXPECT_EQ(mails(), 0);
     EXPECT_TRUE(db().scalar(u"SELECT Foto FROM Stroje WHERE EvidCislo = ?"_s, {u"A1"_s}).isNull());
     // The one that is valid still writes.
-    device->write(mailInsert(u"ok"_s));
-    EXPECT_EQ(mails(), 1);
+    device->write(machineState(u"A1"_s, u"ok"_s));
+    EXPECT_EQ(stateOf(u"A1"_s), u"ok"_s);
 }
 
 TEST_P(HandheldServiceTest, AnUntrustedServerOrNoServerIsReportedByTheConnectStep)
@@ -160,19 +145,20 @@ TEST_P(HandheldServiceTest, AWriteOnALockedRowTimesOutAndRollsBackWhole)
 
     const QString error = errorOf([&] {
         second->begin();
-        second->write(mailInsert(u"z druhého"_s));
-        second->write(machineRename(u"A1"_s, u"Druhý"_s));
+        second->write(machineState(u"A2"_s, u"Druhý"_s));
+        second->write(machineState(u"A1"_s, u"Druhý"_s));
         second->commit();
     });
-    EXPECT_TRUE(error.contains(u"Lock time out"_s)) << error.toStdString();
+    EXPECT_EQ(error, u"Lock time out"_s);
     first->commit();
-    EXPECT_EQ(machineName(u"A1"_s), u"První"_s);
-    EXPECT_EQ(mails(), 0);
-    // The failed session starts again cleanly.
+    EXPECT_EQ(stateOf(u"A1"_s), u"První"_s);
+    EXPECT_TRUE(stateOf(u"A2"_s).isEmpty());
+    // The failed session starts again cleanly after its rollback.
+    second->rollback();
     second->begin();
-    second->write(mailInsert(u"znovu"_s));
+    second->write(machineState(u"A2"_s, u"znovu"_s));
     second->commit();
-    EXPECT_EQ(mails(), 1);
+    EXPECT_EQ(stateOf(u"A2"_s), u"znovu"_s);
 }
 
 class VanishedSessionTest : public HandheldServiceTest
@@ -185,15 +171,16 @@ TEST_P(VanishedSessionTest, AnIdleTransactionIsRolledBackAndItsLocksFreed)
 {
     const auto vanished = loggedIn(u"Admin"_s, u"Heslo4"_s);
     vanished->begin();
-    vanished->write(machineRename(u"A1"_s, u"Nedokončeno"_s));
+    vanished->write(machineState(u"A1"_s, u"Nehotovo"_s));
     QThread::msleep(3500);
     // Another workstation writes the row without waiting.
     auto other = openSecond();
-    other->exec(u"UPDATE Stroje SET Nazev = ? WHERE EvidCislo = ?"_s, {u"Jinde"_s, u"A1"_s});
-    EXPECT_EQ(machineName(u"A1"_s), u"Jinde"_s);
-    // The session itself lives on; its transaction is gone.
-    EXPECT_TRUE(errorOf([&] { vanished->commit(); }).isEmpty());
-    EXPECT_EQ(machineName(u"A1"_s), u"Jinde"_s);
+    other->exec(u"UPDATE Stroje SET Stav = ? WHERE EvidCislo = ?"_s, {u"Jinde"_s, u"A1"_s});
+    EXPECT_EQ(stateOf(u"A1"_s), u"Jinde"_s);
+    // The session itself lives on; its transaction is gone, and the device is told.
+    EXPECT_TRUE(
+        errorOf([&] { vanished->commit(); }).startsWith(u"Transakce byla serverem zrušena"_s));
+    EXPECT_EQ(stateOf(u"A1"_s), u"Jinde"_s);
 }
 
 class IdleSessionTest : public HandheldServiceTest
@@ -226,10 +213,10 @@ TEST_P(IdleSessionTest, AnIdleLoginGivesItsConnectionBackAndAnOpenTransactionKee
 
     // Idle inside a transaction (short of its own limit): nothing is lost.
     device->begin();
-    device->write(machineRename(u"A1"_s, u"Po přestávce"_s));
+    device->write(machineState(u"A1"_s, u"Pauza"_s));
     QThread::msleep(2500);
     EXPECT_TRUE(errorOf([&] { device->commit(); }).isEmpty());
-    EXPECT_EQ(machineName(u"A1"_s), u"Po přestávce"_s);
+    EXPECT_EQ(stateOf(u"A1"_s), u"Pauza"_s);
 }
 
 TEST_P(HandheldServiceTest, AConnectionTestNamingAnotherDatabaseLogsOut)
@@ -289,7 +276,7 @@ TEST_P(LockWaitTest, ADeviceWaitingOnALockHoldsUpNoOther)
         second.login(u"Novak"_s, u"Heslo1"_s, {});
         waitError = errorOf([&] {
             second.begin();
-            second.write(machineRename(u"A1"_s, u"Druhý"_s));
+            second.write(machineState(u"A1"_s, u"Druhý"_s));
         });
         waited = true;
     }));
@@ -311,7 +298,7 @@ TEST_P(LockWaitTest, ADeviceThatLeavesBeforeItsAnswerCostsTheServerNothing)
     impatient->setTimeoutMs(500);
     EXPECT_EQ(errorOf([&] {
                   impatient->begin();
-                  impatient->write(machineRename(u"A1"_s, u"Druhý"_s));
+                  impatient->write(machineState(u"A1"_s, u"Druhý"_s));
               }),
               u"Request timed out"_s);
     // The server finishes the abandoned request and answers no one.
@@ -320,7 +307,7 @@ TEST_P(LockWaitTest, ADeviceThatLeavesBeforeItsAnswerCostsTheServerNothing)
     auto later = client();
     later->connectService();
     EXPECT_TRUE(later->isConnected());
-    EXPECT_EQ(machineName(u"A1"_s), u"První"_s);
+    EXPECT_EQ(stateOf(u"A1"_s), u"První"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(HandheldServiceTest);

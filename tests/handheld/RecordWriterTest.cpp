@@ -1,4 +1,6 @@
 #include "HandheldServiceFixture.h"
+#include "StockSeed.h"
+#include "ToolSeed.h"
 
 #include "handheld/remote/RecordWriter.h"
 #include "handheld/remote/RemoteError.h"
@@ -36,14 +38,21 @@ RecordWriter writer(const QString &table, const QString &key, QLocale locale = Q
     return w;
 }
 
+// The writer end to end: the tool connection's and the stock documents' tables,
+// as a user whose role may write stock documents in store S1.
 class RecordWriterTest : public handheldtest::HandheldServiceFixture
 {
 protected:
     void SetUp() override
     {
         HandheldServiceFixture::SetUp();
-        if (!IsSkipped())
-            device = loggedIn(u"Admin"_s, u"Heslo4"_s);
+        if (IsSkipped())
+            return;
+        handheldtest::seedTools(db());
+        handheldtest::seedStockDatabase(db());
+        db().exec(u"UPDATE Rights SET VystSklDokl = ? WHERE TYPUIS = 1"_s, {true});
+        db().exec(u"INSERT INTO SkladRights (CisSklad, KodUIS) VALUES ('S1', 4)"_s);
+        device = loggedIn(u"Admin"_s, u"Heslo4"_s);
     }
     QVariant value(const QString &sql, const QVariantList &values = {})
     {
@@ -53,6 +62,7 @@ protected:
 };
 
 const QString workKey = u"IDstroje;IDprof;ProfPC;KodProfs;OsobniCislo;Datum;CasOd"_s;
+const QString rowKey = u"CDokl;Zn;Sklad;Por;KodPol"_s;
 
 RemoteRecord workRow(const QVariant &datum, const QVariant &casOd, const QVariant &hours)
 {
@@ -64,79 +74,85 @@ RemoteRecord workRow(const QVariant &datum, const QVariant &casOd, const QVarian
 
 TEST_P(RecordWriterTest, InsertsWriteTheModifiedFieldsByTheValueRules)
 {
-    // A report: apostrophe in a memo, a Boolean left null, an auto-increment key given.
-    writer(u"Hlaseni"_s, u"PorHlas"_s)
-        .postInsert(*device, {changed(u"PorHlas"_s, Kind::Number, 99),
-                              changed(u"EvidCislo"_s, Kind::Text, u"A1"_s),
-                              changed(u"Popis"_s, Kind::Text, u"it's broken"_s),
-                              changed(u"Vyrizeno"_s, Kind::Boolean, QVariant()),
-                              kept(u"Odsunuto"_s, Kind::Boolean, true)});
-    {
-        QSqlQuery row = db().exec(u"SELECT PorHlas, Popis, Vyrizeno, Odsunuto FROM Hlaseni"_s);
-        ASSERT_TRUE(row.next());
-        EXPECT_NE(row.value(0).toInt(), 99); // the database numbers it
-        EXPECT_EQ(row.value(1).toString(), u"it's broken"_s);
-        EXPECT_FALSE(row.value(2).toBool());
-        EXPECT_FALSE(row.value(3).toBool()); // not modified: not sent
-    }
-
-    // Day 0 and a cleared time are no values; "2,5" typed on a comma locale is 2.5.
-    const auto insert = writer(u"UdrzbyPrac"_s, workKey, QLocale(QLocale::Czech))
-                            .insertWrite(workRow(0, QTime(), u"2,5"_s));
+    // An apostrophe in a text, day 0 and a cleared time are no values, "2,5"
+    // typed on a comma locale is 2.5, a field not modified is not sent.
+    const auto insert = writer(u"PohNastr"_s, u"EvidCislo;PorPoh"_s, QLocale(QLocale::Czech))
+                            .insertWrite({changed(u"EvidCislo"_s, Kind::Text, u"A1"_s),
+                                          changed(u"KdoPoh"_s, Kind::Text, u"it's me"_s),
+                                          changed(u"DatPoh"_s, Kind::Date, QDate(2024, 3, 1)),
+                                          changed(u"MinDatCasPoh"_s, Kind::DateTime, 0),
+                                          changed(u"CasPoh"_s, Kind::Time, QTime()),
+                                          changed(u"Trvani"_s, Kind::Number, u"2,5"_s),
+                                          changed(u"Stav"_s, Kind::Text, u"Vyroba"_s),
+                                          kept(u"KodStav"_s, Kind::Text, u"V1"_s)});
     ASSERT_TRUE(insert);
     EXPECT_EQ(device->write(*insert), 1) << QJsonDocument(*insert).toJson().toStdString();
-    QSqlQuery work = db().exec(u"SELECT Datum, CasOd, Hodiny, IDstroje FROM UdrzbyPrac"_s);
-    ASSERT_TRUE(work.next());
-    EXPECT_TRUE(work.value(0).isNull()) << work.value(0).toString().toStdString();
-    EXPECT_TRUE(work.value(1).isNull());
-    EXPECT_DOUBLE_EQ(work.value(2).toDouble(), 2.5);
-    EXPECT_EQ(work.value(3).toString(), u"it's"_s);
+    QSqlQuery row =
+        db().exec(u"SELECT KdoPoh, MinDatCasPoh, CasPoh, Trvani, KodStav, DatPoh FROM PohNastr "
+                  "WHERE EvidCislo = 'A1'"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), u"it's me"_s);
+    EXPECT_TRUE(row.value(1).isNull()) << row.value(1).toString().toStdString();
+    EXPECT_TRUE(row.value(2).isNull());
+    EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 2.5);
+    EXPECT_TRUE(row.value(4).isNull()); // not modified: not sent
+    EXPECT_EQ(row.value(5).toDate(), QDate(2024, 3, 1));
 }
 
 TEST_P(RecordWriterTest, UpdatesFindTheRowByItsOldKeyAndSendNothingWithoutAChange)
 {
-    const RecordWriter machines = writer(u"Stroje"_s, u"EvidCislo"_s);
-    machines.postInsert(*device, {changed(u"EvidCislo"_s, Kind::Text, u"it's"_s),
-                                  changed(u"Nazev"_s, Kind::Text, u"Lis"_s)});
+    const RecordWriter rows = writer(u"SklDokR"_s, rowKey);
+    const auto keyOf = [](const QVariant &number) {
+        return RemoteRecord{kept(u"CDokl"_s, Kind::Number, number),
+                            kept(u"Zn"_s, Kind::Text, u"P"_s),
+                            kept(u"Sklad"_s, Kind::Text, u"S1"_s), kept(u"Por"_s, Kind::Number, 1),
+                            kept(u"KodPol"_s, Kind::Text, u"it's"_s)};
+    };
+    RemoteRecord inserted = keyOf(1);
+    for (RemoteField &f : inserted)
+        f.modified = true;
+    rows.postInsert(*device, inserted);
     struct Case
     {
         const char *what;
         RemoteRecord record;
-        QString number;
-        QString name;
+        int number;
+        double price;
     };
+    RemoteRecord priced = keyOf(1);
+    priced << changed(u"CenaMJ"_s, Kind::Number, 2.5);
+    RemoteRecord renumbered = keyOf(1);
+    renumbered[0] = changed(u"CDokl"_s, Kind::Number, 2, 1);
     const QList<Case> cases{
-        {"apostrophe in the key",
-         {kept(u"EvidCislo"_s, Kind::Text, u"it's"_s), changed(u"Nazev"_s, Kind::Text, u"Lis 'B'"_s, u"Lis"_s)},
-         u"it's"_s, u"Lis 'B'"_s},
-        {"key changed",
-         {changed(u"EvidCislo"_s, Kind::Text, u"Z9"_s, u"it's"_s), kept(u"Nazev"_s, Kind::Text, u"Lis 'B'"_s)},
-         u"Z9"_s, u"Lis 'B'"_s},
+        {"apostrophe in the key", priced, 1, 2.5},
+        {"key changed", renumbered, 2, 2.5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        machines.postUpdate(*device, c.record);
-        EXPECT_EQ(value(u"SELECT Nazev FROM Stroje WHERE EvidCislo = ?"_s, {c.number}).toString(), c.name);
+        rows.postUpdate(*device, c.record);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = ? AND KodPol = ?"_s,
+                        {c.number, u"it's"_s})
+                      .toInt(),
+                  1);
     }
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Stroje WHERE EvidCislo = ?"_s, {u"it's"_s}).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR"_s).toInt(), 1);
     // No field assigned: nothing to send.
-    EXPECT_FALSE(machines.updateWrite({kept(u"EvidCislo"_s, Kind::Text, u"Z9"_s)}));
+    EXPECT_FALSE(rows.updateWrite(keyOf(2)));
 }
 
 TEST_P(RecordWriterTest, DeletesFindTheRowByDateAndTimeKeys)
 {
-    const RecordWriter work = writer(u"UdrzbyPrac"_s, workKey);
+    // The statement the server builds for a delete keyed by a date and a time.
     const QDateTime day(QDate(2024, 3, 1), QTime(0, 0));
-    for (const QTime &from : {QTime(7, 30), QTime(12, 0)})
-        work.postInsert(*device, workRow(day, from, 1.5));
     RemoteRecord morning = workRow(day, QTime(7, 30), 1.5);
     for (RemoteField &f : morning)
         f.modified = false;
-    work.remove(*device, morning);
-    QSqlQuery left = db().exec(u"SELECT CasOd FROM UdrzbyPrac"_s);
-    ASSERT_TRUE(left.next());
-    EXPECT_EQ(left.value(0).toTime(), QTime(12, 0));
-    EXPECT_FALSE(left.next());
+    const auto statement = handheld::remote::RemoteWriter::build(
+        writer(u"UdrzbyPrac"_s, workKey).deleteWrite(morning), db());
+    EXPECT_TRUE(statement.sql.startsWith(u"DELETE FROM"_s)) << statement.sql.toStdString();
+    ASSERT_EQ(statement.values.size(), 7);
+    EXPECT_EQ(statement.values.at(5).toDateTime(), day);
+    EXPECT_EQ(statement.values.at(6).toTime(), QTime(7, 30));
 }
 
 TEST_P(RecordWriterTest, AMissingTableOrKeyIsSaidBeforeAnythingIsSent)

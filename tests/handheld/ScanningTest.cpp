@@ -4,9 +4,9 @@
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/services/DesktopOpener.h"
+#include "core/services/DocumentStore.h"
 #include "handheld/scanning/BarcodeDecoder.h"
 #include "handheld/scanning/FrameScanner.h"
-#include "handheld/scanning/LinkOpening.h"
 #include "handheld/scanning/LoginScanTarget.h"
 #include "handheld/scanning/MachineScanTarget.h"
 #include "handheld/scanning/ScanDispatcher.h"
@@ -226,7 +226,7 @@ protected:
         loginDevice->connectService();
         lookup = std::make_unique<ScanLookup>(*device);
         screens = std::make_unique<RecordingSelection>(*loginDevice);
-        links = std::make_unique<LinkOpening>(opener, prompt);
+        links = std::make_unique<core::services::DocumentStore>(QString(), opener, prompt);
         machines = std::make_unique<MachineScanTarget>(*lookup, *screens, *links, prompt);
         login = std::make_unique<LoginScanTarget>(*screens);
         address = std::make_unique<ServiceAddressScanTarget>(*screens, prompt);
@@ -259,7 +259,7 @@ protected:
     std::unique_ptr<handheld::remote::RemoteDatabase> loginDevice;
     std::unique_ptr<ScanLookup> lookup;
     std::unique_ptr<RecordingSelection> screens;
-    std::unique_ptr<LinkOpening> links;
+    std::unique_ptr<core::services::DocumentStore> links;
     std::unique_ptr<MachineScanTarget> machines;
     std::unique_ptr<LoginScanTarget> login;
     std::unique_ptr<ServiceAddressScanTarget> address;

@@ -14,9 +14,8 @@ void seedStockDatabase(core::db::Connection &c)
 {
     core::log::VypisLog log;
     for (const QString &table :
-         {u"CisSklad"_s, u"SkladRights"_s, u"CisSklUmist"_s, u"DruhyPoh"_s, u"SklDokH"_s,
-          u"DokumentySklDok"_s, u"SklDokR"_s, u"SkladStav"_s, u"SkladStavUmist"_s, u"MatCis"_s,
-          u"InvHl"_s})
+         {u"CisSklad"_s, u"CisSklUmist"_s, u"DruhyPoh"_s, u"SklDokH"_s, u"DokumentySklDok"_s,
+          u"SklDokR"_s, u"SkladStav"_s, u"SkladStavUmist"_s, u"MatCis"_s, u"InvHl"_s})
         core::schema::TableDesigner(c, *core::schema::findTable(table), core::schema::allTables(), log)
             .makeTable();
     for (const auto &[store, name] :

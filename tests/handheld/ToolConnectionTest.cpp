@@ -139,7 +139,7 @@ TEST_P(ToolConnectionTest, AFailedWriteLeavesNeitherRow)
     using Kind = handheld::remote::RemoteField::Kind;
     writer.postUpdate(*other,
                       {{u"EvidCislo"_s, Kind::Text, u"T1"_s, u"T1"_s, false},
-                       {u"Nazev"_s, Kind::Text, u"jinde"_s, {}, true}});
+                       {u"KodStav"_s, Kind::Text, u"X"_s, {}, true}});
 
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_FALSE(connection->connect(u"T1"_s, u"A1"_s, u"Admin"_s));

@@ -3,7 +3,9 @@
 
 Listens on 127.0.0.1:<port>, offers STARTTLS with the given certificate and
 requires it before AUTH; accepts the login user/secret only. Every accepted
-message is stored as a numbered .eml file in <store>. The recipient
+message is stored as a numbered .eml file in <store>, after a line
+"X-Envelope-To:" with the envelope's recipients and a line "X-Session:"
+saying whether the session had switched to TLS and logged in. The recipient
 refused@example.test is refused.
 
 Beside it, on a free port of its own choosing, a plain server without
@@ -43,6 +45,9 @@ class Store:
         name = os.path.join(self.folder, "%06d.eml" % next(self.numbers))
         with open(name + ".part", "wb") as out:
             out.write(("X-Envelope-To: %s\r\n" % ",".join(envelope.rcpt_tos)).encode())
+            out.write(("X-Session: tls=%s auth=%s\r\n" % (
+                "yes" if session.ssl else "no",
+                "yes" if session.authenticated else "no")).encode())
             out.write(envelope.original_content)
         os.rename(name + ".part", name)
         return "250 Message accepted"

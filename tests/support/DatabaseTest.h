@@ -3,21 +3,35 @@
 #include "core/db/Connection.h"
 
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace testsupport {
 
-// A fresh, empty database for each test, on the backend the test is
-// instantiated for. PostgreSQL tests need VELMARIS_TEST_PG (a libpq
-// connection string of a server where the user may create databases, set by
-// scripts/test.sh); without it they are skipped.
+// A database made once and copied for every test that starts from it:
+// SQLite copies its file, PostgreSQL creates the test's database with it as
+// template. `key` names it and must change with what `prepare` makes (a digest
+// of the table definitions, say): a template of that key is reused as it is.
+// The PostgreSQL templates live on the server scripts/test.sh starts for one
+// run; the SQLite ones in the temporary folder, reused while the key holds.
+struct DatabaseTemplate
+{
+    QString key;
+    std::function<void(core::db::Connection &)> prepare;
+};
+
+// A fresh database for each test, on the backend the test is instantiated
+// for: empty, or a copy of a template. PostgreSQL tests need VELMARIS_TEST_PG
+// (a libpq connection string of a server where the user may create databases,
+// set by scripts/test.sh); without it they are skipped.
 class TestDatabase
 {
 public:
-    explicit TestDatabase(core::db::Backend backend);
+    explicit TestDatabase(core::db::Backend backend, const DatabaseTemplate *from = nullptr);
     ~TestDatabase();
 
     bool available() const { return m_available; }
@@ -36,13 +50,19 @@ class DatabaseTest : public ::testing::TestWithParam<core::db::Backend>
 protected:
     void SetUp() override;
     void TearDown() override;
+    // SetUp with a copy of the template instead of an empty database.
+    void SetUpFrom(const DatabaseTemplate &from);
 
     core::db::Connection &db() { return *m_connection; }
     const TestDatabase &testDatabase() const { return *m_database; }
+    // Inserts one row, the values bound by column.
+    void insertRow(const QString &table, const QVariantMap &values);
     // Opens another connection to the same database (another "workstation").
     std::unique_ptr<core::db::Connection> openSecond(int busyTimeoutMs = 0) const;
 
 private:
+    void open(const DatabaseTemplate *from);
+
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<core::db::Connection> m_connection;
 };

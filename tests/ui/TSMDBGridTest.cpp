@@ -501,7 +501,7 @@ TEST_P(TSMDBGridTest, DoubleClickInTheFilterBoxRestoresTheFormFilter)
 {
     grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFilterBar);
     int formFilterRuns = 0;
-    grid->onFormFilter = [&] { ++formFilterRuns; };
+    QObject::connect(grid.get(), &TSMDBGrid::formFilterRequested, [&] { ++formFilterRuns; });
     grid->columns()[grid->columns().indexOfField(u"JMENOUIS"_s)].filterValue = u"USER1"_s;
     grid->ApplyFilter();
     EXPECT_EQ(list->recordCount(), 1);
@@ -597,7 +597,7 @@ TEST_P(TSMDBGridTest, PopupOffersWhatTheGridAndItsStateAllow)
         if (c.disableInsert)
             grid->setExOptions(grid->exOptions() | TSMDBGrid::eoDisableInsert);
         if (c.exportHandler)
-            grid->onExportData = [] {};
+            QObject::connect(grid.get(), &TSMDBGrid::exportRequested, [] {});
         auto *popup = grid->findChild<ui::forms::GridPopupMenu *>();
         ASSERT_NE(popup, nullptr);
         popup->prepare();

@@ -25,6 +25,9 @@ class Texts;
 namespace reporting {
 class ReportingServices;
 }
+namespace failures::notify {
+class ReportNotifications;
+}
 namespace ui::filters {
 struct FilterServices;
 }
@@ -57,6 +60,9 @@ struct AppContext
     // Printing: the print dialog, stored layouts, preview (docs/reporting.md);
     // made again with the data modules, null while they are rebuilt.
     reporting::ReportingServices *prints = nullptr;
+    // The failure reports' notification channels (docs/notifications.md);
+    // made with the data modules, null while they are rebuilt.
+    failures::notify::ReportNotifications *notifications = nullptr;
     // What the lists' filter dialogs share (stored-filter names, the dialogs'
     // shared flags); made once with the main window.
     ui::filters::FilterServices *filters = nullptr;

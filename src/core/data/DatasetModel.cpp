@@ -3,8 +3,18 @@
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/schema/CascadePlan.h"
 
 namespace core::data {
+
+namespace {
+
+bool isNumber(FieldType type)
+{
+    return schema::isIntegerType(type) || type == FieldType::Float || type == FieldType::Currency;
+}
+
+} // namespace
 
 DatasetModel::DatasetModel(Dataset &dataset, Prompt *prompt, QObject *parent)
     : QAbstractTableModel(parent)
@@ -66,17 +76,56 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         return m_dataset->displayTextAt(index.row(), index.column());
     if (role == Qt::EditRole)
         return m_dataset->valueAt(index.row(), index.column());
-    return {};
+    const FieldType type = m_dataset->fieldAt(index.column()).type();
+    switch (role) {
+    case Qt::CheckStateRole: {
+        if (type != FieldType::Boolean)
+            return {};
+        const QVariant value = m_dataset->valueAt(index.row(), index.column());
+        return int(value.isNull() ? Qt::PartiallyChecked
+                                  : (value.toBool() ? Qt::Checked : Qt::Unchecked));
+    }
+    case Qt::TextAlignmentRole:
+        return isNumber(type) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::FontRole:
+        return m_cellStyle ? m_cellStyle(index.row(), index.column(), role) : QVariant();
+    default: return {};
+    }
+}
+
+void DatasetModel::setCellStyle(CellStyle style)
+{
+    m_cellStyle = std::move(style);
+    if (rowCount() > 0 && m_columns > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, m_columns - 1),
+                           {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole});
+}
+
+bool DatasetModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                                 int role)
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole)
+        || section < 0 || section >= m_columns)
+        return false;
+    if (m_titles.value(section) == value)
+        return true;
+    m_titles.insert(section, value);
+    Q_EMIT headerDataChanged(orientation, section, section);
+    return true;
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return {};
-    if (orientation == Qt::Horizontal && m_dataset)
-        return section >= 0 && section < m_columns
-            ? QVariant(m_dataset->fieldAt(section).displayLabel())
-            : QVariant();
+    if (orientation == Qt::Horizontal && m_dataset) {
+        if (section < 0 || section >= m_columns)
+            return {};
+        const QVariant title = m_titles.value(section);
+        return title.isValid() ? title : QVariant(m_dataset->fieldAt(section).displayLabel());
+    }
     return section + 1;
 }
 
@@ -115,6 +164,11 @@ void DatasetModel::fetchMore(const QModelIndex &parent)
 }
 
 bool DatasetModel::submit()
+{
+    return m_submitPolicy == SubmitPolicy::Manual || post();
+}
+
+bool DatasetModel::post()
 {
     return m_dataset && runShowingErrors(m_prompt, [&] { m_dataset->post(); });
 }

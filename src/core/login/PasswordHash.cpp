@@ -17,7 +17,6 @@ namespace core::login {
 namespace {
 
 constexpr int saltBytes = 16;
-constexpr int hashBytes = 32;
 const QString scheme = u"pbkdf2-sha256"_s;
 
 struct Parsed
@@ -35,13 +34,15 @@ std::optional<Parsed> parse(const QString &stored)
     bool ok = false;
     Parsed parsed;
     parsed.iterations = parts.at(1).toInt(&ok);
-    if (!ok || parsed.iterations < 1)
+    if (!ok || parsed.iterations < PasswordHash::minimumIterations)
         return std::nullopt;
     const auto salt = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(),
                                                      QByteArray::AbortOnBase64DecodingErrors);
     const auto digest = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(),
                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !digest || salt.decoded.isEmpty() || digest.decoded.isEmpty())
+    // A shorter digest would let a share of wrong passwords in.
+    if (!salt || !digest || salt.decoded.isEmpty()
+        || digest.decoded.size() != PasswordHash::digestBytes)
         return std::nullopt;
     parsed.salt = salt.decoded;
     parsed.digest = digest.decoded;
@@ -72,8 +73,8 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 PasswordHash::PasswordHash(int iterations)
     : m_iterations(iterations)
 {
-    if (iterations < 1)
-        throw std::invalid_argument("PBKDF2 needs at least one iteration");
+    if (iterations < minimumIterations)
+        throw std::invalid_argument("too few PBKDF2 iterations");
 }
 
 QString PasswordHash::hash(const QString &password) const
@@ -81,7 +82,7 @@ QString PasswordHash::hash(const QString &password) const
     QByteArray salt(saltBytes, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), saltBytes) != 1)
         throw std::runtime_error("no random bytes for a password salt");
-    const QByteArray digest = derive(password, salt, m_iterations, hashBytes);
+    const QByteArray digest = derive(password, salt, m_iterations, digestBytes);
     return scheme + u'$' + QString::number(m_iterations) + u'$'
         + QString::fromLatin1(salt.toBase64()) + u'$' + QString::fromLatin1(digest.toBase64());
 }

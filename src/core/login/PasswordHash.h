@@ -12,6 +12,10 @@ class PasswordHash
 {
 public:
     static constexpr int defaultIterations = 600000;
+    // Fewer iterations than this make a hash too cheap to guess against; such
+    // a stored text verifies nothing, and no hasher makes one.
+    static constexpr int minimumIterations = 1000;
+    static constexpr int digestBytes = 32;
 
     explicit PasswordHash(int iterations = defaultIterations);
 
@@ -21,7 +25,8 @@ public:
     QString hash(const QString &password) const;
 
     // Whether the password matches the stored hash. Anything else stored (empty,
-    // clear text, a damaged hash) matches no password.
+    // clear text, a damaged hash: another digest length, too few iterations)
+    // matches no password.
     static bool verify(const QString &password, const QString &stored);
 
     // Whether the password equals a password an older database kept in clear.

@@ -104,8 +104,11 @@ public:
 
     // ---- form overrides, report layouts, groups ----------------------------
 
+    // Per-form user overrides of control captions, positions, fonts, visibility.
     data::TableDataset &nxFormEditor = table(u"nxFormEditor"_s, u"FormEditor"_s);
+    // Per-form user overrides of control captions, positions, written by the start-up conversions.
     data::TableDataset &nxFormEditorUpg = table(u"nxFormEditorUpg"_s, u"FormEditor"_s);
+    // Per-language captions of form controls and their own replacements.
     data::TableDataset &nxFormCaption = table(u"nxFormCaption"_s, u"FormCaption"_s);
     // Stored report layouts, located by Name. Deleting one needs the role's
     // right EditTemplate.
@@ -118,10 +121,15 @@ public:
     data::TableDataset &nxMail = table(u"nxMail"_s, u"Mail"_s);
     // The sent mails ("Send=true").
     data::TableDataset &nxMailisSend = table(u"nxMailisSend"_s, u"Mail"_s);
+    // Internal message (text, author, recipient list, times, weights, 5 attachments).
     data::TableDataset &fftMessage = table(u"fftMessage"_s, u"Message"_s);
+    // Delivery of a message to one recipient (read flag).
     data::TableDataset &fftMsgTarget = table(u"fftMsgTarget"_s, u"MsgTarget"_s);
+    // Settings, one row, of the connection to one customer's shop-floor database and its queries.
     data::TableDataset &nxLUDROWparam = table(u"nxLUDROWparam"_s, u"LUDROWparam"_s);
+    // Notification rules, written by the start-up conversions.
     data::TableDataset &tblFiltrPagerUpg = table(u"tblFiltrPagerUpg"_s, u"FiltrPager"_s);
+    // Notification recipient, written by the start-up conversions.
     data::TableDataset &tblSznPagerUpg = table(u"tblSznPagerUpg"_s, u"SznPager"_s);
 
     // ---- maintenance-kind rights -------------------------------------------
@@ -194,8 +202,11 @@ public:
 
     // ---- maintenance kinds ---------------------------------------------------
 
+    // Maintenance kinds and levels.
     data::TableDataset &fftStupneUdrzby = table(u"fftStupneUdrzby"_s, u"StupneUdrzby"_s);
+    // Maintenance kinds and levels (StupneUdrzby): every row, without master link or filter.
     data::TableDataset &nxStupneUdrzbyAll = table(u"nxStupneUdrzbyAll"_s, u"StupneUdrzby"_s);
+    // Code list of tasks.
     data::TableDataset &nxCisUkony = table(u"nxCisUkony"_s, u"CisUkony"_s);
     // The documents of the current kind, and all of them.
     data::TableDataset &nxDokumentyUdr = table(u"nxDokumentyUdr"_s, u"DokumentyUdr"_s);

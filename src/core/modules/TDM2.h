@@ -55,8 +55,11 @@ public:
 
     // ---- code lists --------------------------------------------------------
 
+    // Code list of priorities (failure reports, machines).
     data::TableDataset &nxCisPrior = table(u"nxCisPrior"_s, u"CisPrior"_s);
+    // Code list of safety sheets (group, pictogram).
     data::TableDataset &nxCisBezpList = table(u"nxCisBezpList"_s, u"CisBezpList"_s);
+    // Code list of faults recorded in the tool-shop daily work report.
     data::TableDataset &fftCisZavPrVyk = table(u"fftCisZavPrVyk"_s, u"CisZavPrVyk"_s);
     // The four machine-type lists, keyed by Typ1 ... Typ4.
     data::TableDataset &fftTyp1 = table(u"fftTyp1"_s, u"Typ1"_s);
@@ -87,11 +90,15 @@ public:
     data::TableDataset &fftPartneri = table(u"fftPartneri"_s, u"Partneri"_s);
     // Every partner, for the import.
     data::TableDataset &fftPartneriImp = table(u"fftPartneriImp"_s, u"Partneri"_s);
+    // File attached to a partner.
     data::TableDataset &nxDokumentyPar = table(u"nxDokumentyPar"_s, u"DokumentyPar"_s);
+    // File attached to a partner (DokumentyPar): every row, without master link or filter.
     data::TableDataset &nxDokumentyParAll = table(u"nxDokumentyParAll"_s, u"DokumentyPar"_s);
+    // Code list of partner groups.
     data::TableDataset &nxCisPartSkupiny = table(u"nxCisPartSkupiny"_s, u"CisPartSkupiny"_s);
     // Partners of TDM::fftStroje's machine.
     data::TableDataset &fftStrojePartneri = table(u"fftStrojePartneri"_s, u"StrojePartneri"_s);
+    // Partners (StrojePartneri): every row, without master link or filter.
     data::TableDataset &fftStrojePartneriAll =
         table(u"fftStrojePartneriAll"_s, u"StrojePartneri"_s);
 
@@ -184,12 +191,17 @@ public:
 
     // ---- statistics, register and check cursors (tdm2::StatisticsCursors) -----
 
+    // Planned worker of a plan item, ordered for statistics.
     data::TableDataset &PlanPracStat = table(u"PlanPracStat"_s, u"PlanPrac"_s);
+    // Planned material of a plan item, ordered for statistics.
     data::TableDataset &PlanMatStat = table(u"PlanMatStat"_s, u"PlanMat"_s);
+    // Planned profession of a plan item, ordered for statistics.
     data::TableDataset &PlanProfsStat = table(u"PlanProfsStat"_s, u"PlanProfs"_s);
+    // Worker time rows of a maintenance record, ordered for statistics.
     data::TableDataset &UdrzbyPracStat = table(u"UdrzbyPracStat"_s, u"UdrzbyPrac"_s);
     // The record of UdrzbyPracStat's row.
     data::TableDataset &PracUdzbyStat = table(u"PracUdzbyStat"_s, u"Udrzby"_s);
+    // Material used on a maintenance record, ordered for statistics.
     data::TableDataset &UdrzbyMatStat = table(u"UdrzbyMatStat"_s, u"UdrzbyMat"_s);
     // The workers of TDM::fftUdrzbyAll's record, for printing.
     data::TableDataset &repUdrzbyPrac = table(u"repUdrzbyPrac"_s, u"UdrzbyPrac"_s);
@@ -274,6 +286,7 @@ public:
 
     // ---- material of a maintenance record (tdm2::RecordMaterialRules) ---------
 
+    // Material used on a maintenance record (store, price, issue link).
     data::TableDataset &fftUdrzbyMat = table(u"fftUdrzbyMat"_s, u"UdrzbyMat"_s);
     // A second cursor over the same rows.
     data::TableDataset &fftUdrzbyMat2 = table(u"fftUdrzbyMat2"_s, u"UdrzbyMat"_s);
@@ -289,7 +302,9 @@ public:
 
     // ---- tasks of a maintenance record (tdm2::RecordTaskRules) -----------------
 
+    // Task result on a maintenance record (typed value).
     data::TableDataset &fftUkonyUdrzby = table(u"fftUkonyUdrzby"_s, u"UkonyUdrzby"_s);
+    // Task result on a maintenance record (UkonyUdrzby): every row, without master link or filter.
     data::TableDataset &fftUkonyUdrzbyAll = table(u"fftUkonyUdrzbyAll"_s, u"UkonyUdrzby"_s);
     // The code-list row of fftUkonyUdrzby's task.
     data::TableDataset &tblCisUkony = table(u"tblCisUkony"_s, u"CisUkony"_s);

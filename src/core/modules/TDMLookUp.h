@@ -58,67 +58,106 @@ public:
     data::TableDataset &nxProfeseLU = copy(u"nxProfeseLU"_s, u"Profese"_s, u"byDefault"_s);
     // Stock.
     data::TableDataset &fftMatCisLU = copy(u"fftMatCisLU"_s, u"MatCis"_s, u"byKodMat"_s);
+    // Read-only look-up copy of stock levels per store and material, in byKodMat order.
     data::TableDataset &fftSkladStavLU = copy(u"fftSkladStavLU"_s, u"SkladStav"_s, u"byKodMat"_s);
+    // Read-only look-up copy of current stock per material, store and location.
     data::TableDataset &nxSkladStavUmistLU =
         copy(u"nxSkladStavUmistLU"_s, u"SkladStavUmist"_s, u"byDefault"_s);
+    // Read-only look-up copy of code list of local stores, in byCislo order.
     data::TableDataset &nxCisSkladLU = copy(u"nxCisSkladLU"_s, u"CisSklad"_s, u"byCislo"_s);
+    // Read-only look-up copy of code list of storage locations within a local store.
     data::TableDataset &nxCisSklUmistLU =
         copy(u"nxCisSklUmistLU"_s, u"CisSklUmist"_s, u"byDefault"_s);
+    // Read-only look-up copy of material group.
     data::TableDataset &nxCisSkupMatLU = copy(u"nxCisSkupMatLU"_s, u"CisSkupMat"_s, u"byDefault"_s);
+    // Read-only look-up copy of code list of material kinds.
     data::TableDataset &nxCisDruhyMatLU =
         copy(u"nxCisDruhyMatLU"_s, u"CisDruhyMat"_s, u"byDefault"_s);
+    // Read-only look-up copy of code list of accounting dimensions, in byDim order.
     data::TableDataset &nxCisDimenzeLU = copy(u"nxCisDimenzeLU"_s, u"CisDimenze"_s, u"byDim"_s);
+    // Read-only look-up copy of accounting account per movement kind and stock account.
     data::TableDataset &nxDrPohUct = copy(u"nxDrPohUct"_s, u"DrPohUct"_s, u"byDefault"_s);
+    // Read-only look-up copy of stock document headers, in byCDokl order.
     data::TableDataset &nxSklDokHLU = copy(u"nxSklDokHLU"_s, u"SklDokH"_s, u"byCDokl"_s);
+    // Read-only look-up copy of stock document rows.
     data::TableDataset &nxSklDokRLU = copy(u"nxSklDokRLU"_s, u"SklDokR"_s, u"byCdokl&KodPol"_s);
     // Partners.
     data::TableDataset &fftPartneriLU = copy(u"fftPartneriLU"_s, u"Partneri"_s, u"byKod"_s);
     // Users, rights and stored filters.
     data::TableDataset &fftUISLU = copy(u"fftUISLU"_s, u"Uis"_s, u"ByJmeno"_s);
+    // Read-only look-up copy of user accounts.
     data::TableDataset &fftUISLU2 = copy(u"fftUISLU2"_s, u"Uis"_s, u"FF$PRIMARY"_s);
+    // Read-only look-up copy of user accounts.
     data::TableDataset &nxUISkodLU = copy(u"nxUISkodLU"_s, u"Uis"_s, u"FF$PRIMARY"_s);
+    // Read-only look-up copy of user accounts, in byOsCis order.
     data::TableDataset &nxUISLU = copy(u"nxUISLU"_s, u"Uis"_s, u"byOsCis"_s);
+    // Read-only look-up copy of per-user parameters and tab rights.
     data::TableDataset &nxUisParamLU = copy(u"nxUisParamLU"_s, u"UisParam"_s, u"byDefault"_s);
+    // Read-only look-up copy of per-user visibility filters.
     data::TableDataset &nxUiStRightFiltryLU =
         copy(u"nxUiStRightFiltryLU"_s, u"UiStRightFiltry"_s, u"byDefault"_s);
+    // Read-only look-up copy of rights of a user role.
     data::TableDataset &nxRightsLU = copy(u"nxRightsLU"_s, u"Rights"_s, u"FF$PRIMARY"_s);
+    // Read-only look-up copy of code list of user groups.
     data::TableDataset &nxCisUisGroupLU =
         copy(u"nxCisUisGroupLU"_s, u"CisUisGroup"_s, u"byDefault"_s);
+    // Read-only look-up copy of saved user filter, in byCis order.
     data::TableDataset &nxUISfiltrLU = copy(u"nxUISfiltrLU"_s, u"UISFiltr"_s, u"byCis"_s);
     // Failure reports and performed maintenance.
     data::TableDataset &fftHlaseniLU = copy(u"fftHlaseniLU"_s, u"Hlaseni"_s, u"byPorHlas"_s);
+    // Read-only look-up copy of maintenance records, in byMDplan order.
     data::TableDataset &fftUdrzbyLU = copy(u"fftUdrzbyLU"_s, u"Udrzby"_s, u"byMDplan"_s);
+    // Read-only look-up copy of maintenance records, in byPorHlas2 order.
     data::TableDataset &nxUdrzby2LU = copy(u"nxUdrzby2LU"_s, u"Udrzby"_s, u"byPorHlas2"_s);
+    // Read-only look-up copy of cost centres, a tree, in byKod order.
     data::TableDataset &fftNaklStrediskaLU =
         copy(u"fftNaklStrediskaLU"_s, u"NaklStrediska"_s, u"byKod"_s);
     // Purchasing.
     data::TableDataset &fftObjHLU = copy(u"fftObjHLU"_s, u"ObjH"_s, u"byDefault"_s);
+    // Read-only look-up copy of enquiry headers.
     data::TableDataset &fftPoptHLU = copy(u"fftPoptHLU"_s, u"PoptH"_s, u"byDefault"_s);
+    // Read-only look-up copy of code list of operation types of purchase requests, in byTyp order.
     data::TableDataset &nxCisTypOpePozadLU =
         copy(u"nxCisTypOpePozadLU"_s, u"CisTypOpePozad"_s, u"byTyp"_s);
+    // Read-only look-up copy of code list of order resolution phases.
     data::TableDataset &nxFazeReseniObjLU =
         copy(u"nxFazeReseniObjLU"_s, u"FazeReseniObj"_s, u"byDefault"_s);
+    // Read-only look-up copy of code list of supplier marks.
     data::TableDataset &nxZnamkyDodLU = copy(u"nxZnamkyDodLU"_s, u"ZnamkyDod"_s, u"byDefault"_s);
+    // Read-only look-up copy of order number series.
     data::TableDataset &nxRadyObjLU = copy(u"nxRadyObjLU"_s, u"RadyObj"_s, u"byDefault"_s);
     // Jobs.
     data::TableDataset &nxRadyZakLU = copy(u"nxRadyZakLU"_s, u"RadyZak"_s, u"byDefault"_s);
+    // Read-only look-up copy of job norm.
     data::TableDataset &nxTypyZakLU = copy(u"nxTypyZakLU"_s, u"TypyZak"_s, u"byDefault"_s);
+    // Read-only look-up copy of code list of job analysis type 1, in byTyp order.
     data::TableDataset &nxRozbTypZak1LU = copy(u"nxRozbTypZak1LU"_s, u"RozbTypZak1"_s, u"byTyp"_s);
+    // Read-only look-up copy of code list of job analysis type 2, in byTyp order.
     data::TableDataset &nxRozbTypZak2LU = copy(u"nxRozbTypZak2LU"_s, u"RozbTypZak2"_s, u"byTyp"_s);
+    // Read-only look-up copy of code list of job row analysis types.
     data::TableDataset &nxRozbTypPodZakLU =
         copy(u"nxRozbTypPodZakLU"_s, u"RozbTypPodZak"_s, u"byDefault"_s);
+    // Read-only look-up copy of job operation types.
     data::TableDataset &nxTypyOperaciLU =
         copy(u"nxTypyOperaciLU"_s, u"TypyOperaci"_s, u"byDefault"_s);
+    // Read-only look-up copy of job header.
     data::TableDataset &nxZakHLU = copy(u"nxZakHLU"_s, u"ZakH"_s, u"byDefault"_s);
+    // Read-only look-up copy of job row, in byCisZak order.
     data::TableDataset &nxZakRLU = copy(u"nxZakRLU"_s, u"ZakR"_s, u"byCisZak"_s);
+    // Read-only look-up copy of operation of a job row.
     data::TableDataset &nxZakOpLU = copy(u"nxZakOpLU"_s, u"ZakOp"_s, u"byDefault"_s);
     // Failure-report code lists.
     data::TableDataset &nxTypHlasLU = copy(u"nxTypHlasLU"_s, u"TypHlas"_s, u"byTyp"_s);
+    // Read-only look-up copy of code list of failure-report resolution types,, in byTyp order.
     data::TableDataset &nxCisTypResLU = copy(u"nxCisTypResLU"_s, u"CisTypRes"_s, u"byTyp"_s);
+    // Read-only look-up copy of analysis type 1 of failure reports, in byTyp order.
     data::TableDataset &nxRozbTyp1LU = copy(u"nxRozbTyp1LU"_s, u"RozbTyp1"_s, u"byTyp"_s);
+    // Read-only look-up copy of analysis type 2 of failure reports, in byTyp order.
     data::TableDataset &nxRozbTyp2LU = copy(u"nxRozbTyp2LU"_s, u"RozbTyp2"_s, u"byTyp"_s);
+    // Read-only look-up copy of required fields per failure-report type.
     data::TableDataset &nxPovUdajeTypHlasLU =
         copy(u"nxPovUdajeTypHlasLU"_s, u"PovUdajeTypHlas"_s, u"byDefault"_s);
+    // Read-only look-up copy of required fields per maintenance kind.
     data::TableDataset &nxPovUdajeDrUdrLU =
         copy(u"nxPovUdajeDrUdrLU"_s, u"PovUdajeDrUdr"_s, u"byDefault"_s);
     // Machine parts, modules, tools and products.
@@ -133,17 +172,25 @@ public:
     data::TableDataset &nxNastrStrojLU = copy(u"nxNastrStrojLU"_s, u"NastrStroj"_s, u"byDefault"_s);
     // Planned tool set-ups only ("JePlan=True").
     data::TableDataset &nxNasazPlanLU = copy(u"nxNasazPlanLU"_s, u"NasazPlan"_s, u"byPlan"_s);
+    // Read-only look-up copy of tool deployment plan row, in byPlan2 order.
     data::TableDataset &nxNasazPlan2LU = copy(u"nxNasazPlan2LU"_s, u"NasazPlan"_s, u"byPlan2"_s);
+    // Read-only look-up copy of names of free user-defined fields per table, in bySoubor order.
     data::TableDataset &nxVolUdajeLU = copy(u"nxVolUdajeLU"_s, u"VolUdaje"_s, u"bySoubor"_s);
+    // Read-only look-up copy of work types.
     data::TableDataset &nxTypyPraceLU = copy(u"nxTypyPraceLU"_s, u"TypyPrace"_s, u"byDefault"_s);
+    // Read-only look-up copy of code list of extended machine data items.
     data::TableDataset &nxStrExCiUdLU = copy(u"nxStrExCiUdLU"_s, u"StrExCiUd"_s, u"byDefault"_s);
+    // Read-only look-up copy of code list of tasks.
     data::TableDataset &nxCisUkonyLU = copy(u"nxCisUkonyLU"_s, u"CisUkony"_s, u"byDefault"_s);
+    // Read-only look-up copy of daily/weekly operator, in byIDprof order.
     data::TableDataset &nxCisTPMobsluhaLU =
         copy(u"nxCisTPMobsluhaLU"_s, u"CisTPMobsluha"_s, u"byIDprof"_s);
     // Places and risks.
     data::TableDataset &fftBodyOdstavkyLU =
         copy(u"fftBodyOdstavkyLU"_s, u"BodyOdstavky"_s, u"byKod"_s);
+    // Read-only look-up copy of machine location tree node, in byKod order.
     data::TableDataset &fftUmisteniLU = copy(u"fftUmisteniLU"_s, u"Umisteni"_s, u"byKod"_s);
+    // Read-only look-up copy of code list of risks on failure, in byKod order.
     data::TableDataset &nxRizikaLU = copy(u"nxRizikaLU"_s, u"Rizika"_s, u"byKod"_s);
     // Machine types and repair types (keys Typ1..Typ4, Typ1..Typ6).
     data::TableDataset &nxTyp1 = copy(u"nxTyp1"_s, u"Typ1"_s, u"byTyp"_s);
@@ -162,10 +209,15 @@ public:
     // Documents, teams, shifts, plan, diagnostics.
     data::TableDataset &nxDokumentyLU =
         copy(u"nxDokumentyLU"_s, u"Dokumenty"_s, u"byEvidCisloStroje"_s);
+    // Read-only look-up copy of code list of teams.
     data::TableDataset &nxCisTeamLU = copy(u"nxCisTeamLU"_s, u"CisTeam"_s, u"byDefault"_s);
+    // Read-only look-up copy of the shift definitions, one row.
     data::TableDataset &nxDefiniceSmenLU = copy(u"nxDefiniceSmenLU"_s, u"DefiniceSmen"_s, {});
+    // Read-only look-up copy of planned maintenance items.
     data::TableDataset &nxPlanLU2 = copy(u"nxPlanLU2"_s, u"Plan"_s, u"byEC&IDprof&PC"_s);
+    // Read-only look-up copy of planned maintenance items.
     data::TableDataset &nxPlan2LU = copy(u"nxPlan2LU"_s, u"Plan"_s, u"byEC&IDprof&PC"_s);
+    // Read-only look-up copy of code list of diagnostics.
     data::TableDataset &nxCisDGLU = copy(u"nxCisDGLU"_s, u"CisDG"_s, u"byDefault"_s);
 
 private:

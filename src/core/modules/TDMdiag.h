@@ -50,7 +50,9 @@ public:
     explicit TDMdiag(data::DataModules &modules);
     ~TDMdiag() override;
 
+    // Work types (productive flag, hourly rate).
     data::TableDataset &fftTypyPrace = table(u"fftTypyPrace"_s, u"TypyPrace"_s);
+    // Code list of VAT rates.
     data::TableDataset &nxCisDPH = table(u"nxCisDPH"_s, u"CisDPH"_s);
 
     // ---- tool movements (rules: tdmdiag::ToolMovementRules) -------------------
@@ -116,44 +118,73 @@ public:
 
     // Diagnostic logs.
     data::TableDataset &fftCisDG = table(u"fftCisDG"_s, u"CisDG"_s);
+    // Diagnostics diary: counter reading of a machine/tool (production, scrap, state).
     data::TableDataset &fftDenikDg = table(u"fftDenikDg"_s, u"DenikDg"_s);
+    // Diagnostics diary (DenikDg): every row, without master link or filter.
     data::TableDataset &fftDenikDgAll = table(u"fftDenikDgAll"_s, u"DenikDg"_s);
+    // Diagnostics diary rows of an imported reading batch.
     data::TableDataset &fftDenikDgDav = table(u"fftDenikDgDav"_s, u"DenikDgDav"_s);
+    // Header of an imported batch of diagnostic readings.
     data::TableDataset &fftDenikDgDavH = table(u"fftDenikDgDavH"_s, u"DenikDgDavH"_s);
+    // States of other diagnostics; DGoOdecty holds their readings.
     data::TableDataset &nxDGoStavy = table(u"nxDGoStavy"_s, u"DGoStavy"_s);
+    // Diagnostic reading of a machine (other diagnostics): date, value, batch.
     data::TableDataset &nxDGoOdecty = table(u"nxDGoOdecty"_s, u"DGoOdecty"_s);
+    // Diagnostic reading of a machine (other diagnostics): date, value, batch.
     data::TableDataset &nxDGoOdectyS = table(u"nxDGoOdectyS"_s, u"DGoOdecty"_s);
+    // Notification rule on diagnostic readings.
     data::TableDataset &nxFiltrDenikDg = table(u"nxFiltrDenikDg"_s, u"FiltrDenikDg"_s);
 
     // Downtime and available time.
     data::TableDataset &fftStrSledPro = table(u"fftStrSledPro"_s, u"StrSledPro"_s);
+    // Machine downtime record (StrSledPro): every row, without master link or filter.
     data::TableDataset &tblStrSledProAll = table(u"tblStrSledProAll"_s, u"StrSledPro"_s);
+    // Code list of downtime types (is-failure flag, priority).
     data::TableDataset &fftCisProstoj = table(u"fftCisProstoj"_s, u"CisProstoj"_s);
+    // Available time of a machine per production day.
     data::TableDataset &fftStrDispCas = table(u"fftStrDispCas"_s, u"StrDispCas"_s);
+    // Available time of a team per day and shift (from, to, available time).
     data::TableDataset &tblTeamDispCas = table(u"tblTeamDispCas"_s, u"TeamDispCas"_s);
 
     // The tool deployment plan.
     data::TableDataset &nxVyrobky = table(u"nxVyrobky"_s, u"Vyrobky"_s);
+    // Product-tool pair.
     data::TableDataset &nxVyrNastroj = table(u"nxVyrNastroj"_s, u"VyrNastroj"_s);
+    // Tool-machine pair (priority, average deployment time).
     data::TableDataset &nxNastrStroj = table(u"nxNastrStroj"_s, u"NastrStroj"_s);
+    // Product-tool-machine triple (preferences, free fields).
     data::TableDataset &nxVyrNastrojStr = table(u"nxVyrNastrojStr"_s, u"VyrNastrojStr"_s);
+    // Tool deployment plan row: product, tool, machine, date, daily order.
     data::TableDataset &nxNasazPlan = table(u"nxNasazPlan"_s, u"NasazPlan"_s);
+    // Tool deployment plan row, for consistency checks.
     data::TableDataset &tblNasazPlanKontr = table(u"tblNasazPlanKontr"_s, u"NasazPlan"_s);
+    // Tool movements.
     data::TableDataset &tblPohNastrPodr = table(u"tblPohNastrPodr"_s, u"PohNastr"_s);
+    // Planned maintenance items.
     data::TableDataset &tblPlan = table(u"tblPlan"_s, u"Plan"_s);
+    // Planned profession of a plan item (hours, number of workers).
     data::TableDataset &tblPlanProfs = table(u"tblPlanProfs"_s, u"PlanProfs"_s);
+    // Planned worker of a plan item (hours and minutes, time from and to).
     data::TableDataset &tblPlanPrac = table(u"tblPlanPrac"_s, u"PlanPrac"_s);
+    // Tool set (defined/actual count, state).
     data::TableDataset &nxSestavyNastroju = table(u"nxSestavyNastroju"_s, u"SestavyNastroju"_s);
+    // Change of a tool's tool-set membership.
     data::TableDataset &nxSestavyNastrojuZmeny =
         table(u"nxSestavyNastrojuZmeny"_s, u"SestavyNastrojuZmeny"_s);
 
     // Tool-shop work reports.
     data::TableDataset &fftDenVykH = table(u"fftDenVykH"_s, u"DenVykH"_s);
+    // Tool-shop daily work report row (job, machine, times, work type).
     data::TableDataset &fftDenVykR = table(u"fftDenVykR"_s, u"DenVykR"_s);
+    // Tool-shop daily work report row (DenVykR): every row, without master link or filter.
     data::TableDataset &fftDenVykRAll = table(u"fftDenVykRAll"_s, u"DenVykR"_s);
+    // Link of a tool-shop daily work report row to a plan item.
     data::TableDataset &fftNapojDenVyk = table(u"fftNapojDenVyk"_s, u"NapojDenVyk"_s);
+    // Link of a tool-shop daily work report row to a plan item.
     data::TableDataset &fftNapojDenVykH = table(u"fftNapojDenVykH"_s, u"NapojDenVyk"_s);
+    // NapojDenVyk: every row, without master link or filter.
     data::TableDataset &fftNapojDenVykAll = table(u"fftNapojDenVykAll"_s, u"NapojDenVyk"_s);
+    // Planned maintenance items.
     data::TableDataset &fftPlanStroj = table(u"fftPlanStroj"_s, u"Plan"_s);
     // The total working time of the current report, a fraction of a day; the
     // report screen sets it to 0 when it starts a report.
@@ -161,17 +192,29 @@ public:
 
     // Notification rules and mail settings.
     data::TableDataset &fftEparam = table(u"fftEparam"_s, u"Eparam"_s);
+    // Notification rules.
     data::TableDataset &nxFiltrPager = table(u"nxFiltrPager"_s, u"FiltrPager"_s);
+    // Notification rules.
     data::TableDataset &tblFiltrPagerPor = table(u"tblFiltrPagerPor"_s, u"FiltrPager"_s);
+    // Notification rules.
     data::TableDataset &nxFiltrPagerPlan = table(u"nxFiltrPagerPlan"_s, u"FiltrPager"_s);
+    // Notification recipient (pager/mobile/mail address, user, group, position).
     data::TableDataset &nxSznPager = table(u"nxSznPager"_s, u"SznPager"_s);
+    // Notification recipient (pager/mobile/mail address, user, group, position).
     data::TableDataset &tblSznPager = table(u"tblSznPager"_s, u"SznPager"_s);
+    // Notification recipient (pager/mobile/mail address, user, group, position).
     data::TableDataset &tblSznPagerPor = table(u"tblSznPagerPor"_s, u"SznPager"_s);
+    // Notification recipient (pager/mobile/mail address, user, group, position).
     data::TableDataset &nxSznPagerPlan = table(u"nxSznPagerPlan"_s, u"SznPager"_s);
+    // User position (function) with mail.
     data::TableDataset &nxUISposition = table(u"nxUISposition"_s, u"UISposition"_s);
+    // User position (function) with mail.
     data::TableDataset &nxUISpositionProc = table(u"nxUISpositionProc"_s, u"UISposition"_s);
+    // Notification user group.
     data::TableDataset &nxUISgroupH = table(u"nxUISgroupH"_s, u"UISgroupH"_s);
+    // Member of a notification user group.
     data::TableDataset &nxUISgroupR = table(u"nxUISgroupR"_s, u"UISgroupR"_s);
+    // Member of a notification user group, walked by processing runs.
     data::TableDataset &nxUISgroupRproc = table(u"nxUISgroupRproc"_s, u"UISgroupR"_s);
 
     // Maintenance side records: worker rows, questionnaires, PM cards, short
@@ -201,13 +244,18 @@ public:
 
     // Work permits (tdmdiag::WorkPermitCursors).
     data::TableDataset &nxPovolenkyHlas = table(u"nxPovolenkyHlas"_s, u"PovolenkyHlas"_s);
+    // Journal of work permits.
     data::TableDataset &nxPovolenkyHlasJou = table(u"nxPovolenkyHlasJou"_s, u"PovolenkyHlasJou"_s);
+    // Change journal of work permits.
     data::TableDataset &nxPovolenkyHlasIntJou =
         table(u"nxPovolenkyHlasIntJou"_s, u"PovolenkyHlasIntJou"_s);
+    // Workers on a work permit.
     data::TableDataset &nxPovolenkyHlasPrac =
         table(u"nxPovolenkyHlasPrac"_s, u"PovolenkyHlasPrac"_s);
+    // Contractors on a work permit (number of workers).
     data::TableDataset &nxPovolenkyHlasPartneri =
         table(u"nxPovolenkyHlasPartneri"_s, u"PovolenkyHlasPartneri"_s);
+    // Value lists (choices) for work-permit fields, one row per field code and value.
     data::TableDataset &nxCisPovolenkyHlas = table(u"nxCisPovolenkyHlas"_s, u"CisPovolenkyHlas"_s);
 
     // Consistency checks, free data fields, documents and smaller code lists

@@ -40,24 +40,40 @@ public:
 
     // ---- requests (rules: tdmobj::RequestRules) -----------------------------
 
+    // Purchase request headers; PozadR holds their rows.
     data::TableDataset &fftPozadH = table(u"fftPozadH"_s, u"PozadH"_s);
+    // Purchase request rows: material, quantity, the dates of order issued, ordered and finished.
     data::TableDataset &fftPozadR = table(u"fftPozadR"_s, u"PozadR"_s);
+    // Purchase request rows (PozadR): every row, without master link or filter.
     data::TableDataset &fftPozadRAll = table(u"fftPozadRAll"_s, u"PozadR"_s);
+    // Purchase request rows, walked by processing runs.
     data::TableDataset &tblPozadRproc = table(u"tblPozadRproc"_s, u"PozadR"_s);
+    // Purchase request headers; PozadR holds their rows.
     data::TableDataset &tblPozadHcln = table(u"tblPozadHcln"_s, u"PozadH"_s);
+    // Purchase request rows: material, quantity, the dates of order issued, ordered and finished.
     data::TableDataset &tblPozadRcln = table(u"tblPozadRcln"_s, u"PozadR"_s);
+    // File attached to a purchase request.
     data::TableDataset &nxDokumentyPozad = table(u"nxDokumentyPozad"_s, u"DokumentyPozad"_s);
+    // DokumentyPozad: every row, without master link or filter.
     data::TableDataset &nxDokumentyPozadAll = table(u"nxDokumentyPozadAll"_s, u"DokumentyPozad"_s);
+    // Code list of operation types of purchase requests (department, securing).
     data::TableDataset &nxCisTypOpePozad = table(u"nxCisTypOpePozad"_s, u"CisTypOpePozad"_s);
 
     // ---- enquiries (rules: tdmobj::EnquiryRules) ----------------------------
 
+    // Enquiry headers; PoptR holds their rows per partner.
     data::TableDataset &fftPoptH = table(u"fftPoptH"_s, u"PoptH"_s);
+    // Enquiry row (material, quantity, offered price).
     data::TableDataset &fftPoptR = table(u"fftPoptR"_s, u"PoptR"_s);
+    // Enquiry row (PoptR): every row, without master link or filter.
     data::TableDataset &fftPoptRAll = table(u"fftPoptRAll"_s, u"PoptR"_s);
+    // Enquiry headers; PoptR holds their rows per partner.
     data::TableDataset &tblPoptHcln = table(u"tblPoptHcln"_s, u"PoptH"_s);
+    // Enquiry row (material, quantity, offered price).
     data::TableDataset &tblPoptRcln = table(u"tblPoptRcln"_s, u"PoptR"_s);
+    // File attached to an enquiry.
     data::TableDataset &nxDokumentyPopt = table(u"nxDokumentyPopt"_s, u"DokumentyPopt"_s);
+    // File attached to an enquiry (DokumentyPopt): every row, without master link or filter.
     data::TableDataset &nxDokumentyPoptAll = table(u"nxDokumentyPoptAll"_s, u"DokumentyPopt"_s);
     // The material codes (KodMat, CisPopt) of the rows of the open enquiries
     // other than :vCisPopt.
@@ -69,17 +85,29 @@ public:
 
     // ---- order headers and rows (rules: tdmobj::OrderHeaderRules, OrderRowRules)
 
+    // Purchase order headers; ObjR holds their rows.
     data::TableDataset &fftObjH = table(u"fftObjH"_s, u"ObjH"_s);
+    // File attached to a purchase order.
     data::TableDataset &fftDokumentyObj = table(u"fftDokumentyObj"_s, u"DokumentyObj"_s);
+    // File attached to a purchase order (DokumentyObj): every row, without master link or filter.
     data::TableDataset &fftDokumentyObjAll = table(u"fftDokumentyObjAll"_s, u"DokumentyObj"_s);
+    // Copy of an order header taken when approval is requested.
     data::TableDataset &fftObjHz = table(u"fftObjHz"_s, u"ObjHz"_s);
+    // Copy of order rows taken with ObjHz.
     data::TableDataset &fftObjRz = table(u"fftObjRz"_s, u"ObjRz"_s);
+    // Copy of order rows taken (ObjRz): every row, without master link or filter.
     data::TableDataset &fftObjRzAll = table(u"fftObjRzAll"_s, u"ObjRz"_s);
+    // Purchase order row (material, quantity, price, received).
     data::TableDataset &fftObjR = table(u"fftObjR"_s, u"ObjR"_s);
+    // Purchase order row (ObjR): every row, without master link or filter.
     data::TableDataset &fftObjRAll = table(u"fftObjRAll"_s, u"ObjR"_s);
+    // Purchase order row, walked by processing runs.
     data::TableDataset &tblObjRproc = table(u"tblObjRproc"_s, u"ObjR"_s);
+    // Purchase order headers; ObjR holds their rows.
     data::TableDataset &nxObjHdat = table(u"nxObjHdat"_s, u"ObjH"_s);
+    // Purchase order row (material, quantity, price, received).
     data::TableDataset &nxObjRdat = table(u"nxObjRdat"_s, u"ObjR"_s);
+    // Material (spare part) catalogue: code, name, stock totals, price, min limit.
     data::TableDataset &nxMatCisDat = table(u"nxMatCisDat"_s, u"MatCis"_s);
 
     // ---- order series, users and approvals (rules: tdmobj::OrderSeriesRules)
@@ -97,8 +125,11 @@ public:
 
     // ---- settings, rates, budgets, accounts, code lists (tdmobj::BudgetFilters)
 
+    // Purchasing settings, one row.
     data::TableDataset &fftObjParam = table(u"fftObjParam"_s, u"ObjParam"_s);
+    // Exchange rate of a currency for a date range.
     data::TableDataset &nxKurzy = table(u"nxKurzy"_s, u"Kurzy"_s);
+    // Budget of an order series for a date range.
     data::TableDataset &nxObjBudget = table(u"nxObjBudget"_s, u"ObjBudget"_s);
     // The budgets of the series of the current approval row.
     data::TableDataset &tblObjBudget = table(u"tblObjBudget"_s, u"ObjBudget"_s);

@@ -88,7 +88,9 @@ public:
 
     // Following fftPlan.
     data::TableDataset &fftPlanProfs = table(u"fftPlanProfs"_s, u"PlanProfs"_s);
+    // Planned worker of a plan item (hours and minutes, time from and to).
     data::TableDataset &fftPlanPrac = table(u"fftPlanPrac"_s, u"PlanPrac"_s);
+    // Planned material of a plan item.
     data::TableDataset &fftPlanMat = table(u"fftPlanMat"_s, u"PlanMat"_s);
     // Following tblPlanNapln (the filling of resources).
     data::TableDataset &fftPlanProfsNapln = table(u"fftPlanProfsNapln"_s, u"PlanProfs"_s);
@@ -96,11 +98,15 @@ public:
     data::TableDataset &fftPlanMatNapln = table(u"fftPlanMatNapln"_s, u"PlanMat"_s);
     // Following tblPlanFixDat.
     data::TableDataset &tblPlanProfs = table(u"tblPlanProfs"_s, u"PlanProfs"_s);
+    // Planned worker of a plan item (hours and minutes, time from and to).
     data::TableDataset &tblPlanPrac = table(u"tblPlanPrac"_s, u"PlanPrac"_s);
+    // Planned material of a plan item.
     data::TableDataset &tblPlanMat = table(u"tblPlanMat"_s, u"PlanMat"_s);
     // The whole tables.
     data::TableDataset &fftPlanProfsAll = table(u"fftPlanProfsAll"_s, u"PlanProfs"_s);
+    // Planned worker of a plan item (PlanPrac): every row, without master link or filter.
     data::TableDataset &fftPlanPracAll = table(u"fftPlanPracAll"_s, u"PlanPrac"_s);
+    // Planned material of a plan item (PlanMat): every row, without master link or filter.
     data::TableDataset &fftPlanMatAll = table(u"fftPlanMatAll"_s, u"PlanMat"_s);
     // The professions and material of qPlan's row, editable.
     data::QueryDataset &qPlanProfs = query(u"qPlanProfs"_s);

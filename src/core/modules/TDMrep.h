@@ -24,30 +24,55 @@ public:
     explicit TDMrep(data::DataModules &modules);
     ~TDMrep() override;
 
+    // Machines and tools (Stroje): every row, without master link or filter.
     data::TableDataset &fftStrojeAll = table(u"fftStrojeAll"_s, u"Stroje"_s);
+    // Machines and tools (key EvidCislo; hierarchy by ID and ParentID).
     data::TableDataset &fftStroje = table(u"fftStroje"_s, u"Stroje"_s);
+    // Machines and tools, to look values up in.
     data::TableDataset &fftStrojeLookUp = table(u"fftStrojeLookUp"_s, u"Stroje"_s);
+    // Machines and tools (key EvidCislo; hierarchy by ID and ParentID).
     data::TableDataset &tblStroje = table(u"tblStroje"_s, u"Stroje"_s);
+    // Planned maintenance items (Plan): every row, without master link or filter.
     data::TableDataset &fftPlanAll = table(u"fftPlanAll"_s, u"Plan"_s);
+    // Maintenance records (Udrzby): every row, without master link or filter.
     data::TableDataset &fftUdrzbyAll = table(u"fftUdrzbyAll"_s, u"Udrzby"_s);
+    // Maintenance records (Udrzby): every row, without master link or filter.
     data::TableDataset &fftUdrzbyAll2 = table(u"fftUdrzbyAll2"_s, u"Udrzby"_s);
+    // Maintenance records (key EvidCisloStroje, DruhUdrzby, ProfPC).
     data::TableDataset &fftUdrzbyManazerU = table(u"fftUdrzbyManazerU"_s, u"Udrzby"_s);
+    // Planned maintenance items.
     data::TableDataset &fftPlanManazerU = table(u"fftPlanManazerU"_s, u"Plan"_s);
+    // Profession on a maintenance record.
     data::TableDataset &repUdrzbyProfsPodr = table(u"repUdrzbyProfsPodr"_s, u"UdrzbyProfs"_s);
+    // Worker time rows of a maintenance record (from, to, hours).
     data::TableDataset &repUdrzbyPracPodr = table(u"repUdrzbyPracPodr"_s, u"UdrzbyPrac"_s);
+    // Material used on a maintenance record (store, price, issue link).
     data::TableDataset &repUdrzbyMatPodr = table(u"repUdrzbyMatPodr"_s, u"UdrzbyMat"_s);
+    // Extended data value of a machine (typed value by format).
     data::TableDataset &nxStrExUd = table(u"nxStrExUd"_s, u"StrExUd"_s);
+    // Part (component) of a machine: needed quantity, module, critical flag.
     data::TableDataset &nxSoucasti = table(u"nxSoucasti"_s, u"Soucasti"_s);
+    // Maintenance kinds assigned to a machine.
     data::TableDataset &nxStrojeProf = table(u"nxStrojeProf"_s, u"StrojeProf"_s);
+    // Further stepped-maintenance series of a machine.
     data::TableDataset &tblStrojeRadyStup = table(u"tblStrojeRadyStup"_s, u"StrojeRadyStup"_s);
+    // Failure reports (key PorHlas).
     data::TableDataset &tblHlaseni = table(u"tblHlaseni"_s, u"Hlaseni"_s);
+    // Planned maintenance items.
     data::TableDataset &tblPlan = table(u"tblPlan"_s, u"Plan"_s);
+    // Tool movements, to look values up in.
     data::TableDataset &fftPohNastrLookup = table(u"fftPohNastrLookup"_s, u"PohNastr"_s);
+    // Material (MatCis): every row, without master link or filter.
     data::TableDataset &fftMatCisAll = table(u"fftMatCisAll"_s, u"MatCis"_s);
+    // Another cursor on task (UkonyDrUdr), under its own master link or order.
     data::TableDataset &nxUkonyP1 = table(u"nxUkonyP1"_s, u"UkonyDrUdr"_s);
+    // Another cursor on task (UkonyDrUdr), under its own master link or order.
     data::TableDataset &nxUkonyP2 = table(u"nxUkonyP2"_s, u"UkonyDrUdr"_s);
+    // Another cursor on task (UkonyDrUdr), under its own master link or order.
     data::TableDataset &nxUkonyP3 = table(u"nxUkonyP3"_s, u"UkonyDrUdr"_s);
+    // Another cursor on task (UkonyDrUdr), under its own master link or order.
     data::TableDataset &nxUkonyP4 = table(u"nxUkonyP4"_s, u"UkonyDrUdr"_s);
+    // Another cursor on task (UkonyDrUdr), under its own master link or order.
     data::TableDataset &nxUkonyP5 = table(u"nxUkonyP5"_s, u"UkonyDrUdr"_s);
     // The same task lists following a machine series; the reports form sets
     // their master (its series source) with followSeries().
@@ -78,8 +103,11 @@ public:
     data::TableDataset &StupneUdrzbyProfsUpg =
         table(u"StupneUdrzbyProfsUpg"_s, u"StupneUdrzbyProfs"_s);
 
+    // Machines in memory with warning, stop and right flags and shutdown date, for the overviews.
     data::MemDataset &memStroje = memory(u"memStroje"_s);
+    // Plan dates of machines in memory with their warning flag, for the overviews.
     data::MemDataset &memPlan = memory(u"memPlan"_s);
+    // Failure-report flags of machines in memory (warning, stop, resolved), for the overviews.
     data::MemDataset &memHlaseni = memory(u"memHlaseni"_s);
 
     // The text of a machine's QR code: its number, and on a second line the

@@ -4,7 +4,7 @@
 
 #include <QUrl>
 
-#include <curl/curl.h>
+#include "core/services/CurlHandles.h"
 
 #include <memory>
 #include <stdexcept>
@@ -16,11 +16,6 @@ namespace {
 
 constexpr long connectTimeoutSeconds = 20;
 constexpr long transferTimeoutSeconds = 60;
-
-struct CurlDeleter
-{
-    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
-};
 
 size_t appendTo(char *data, size_t size, size_t count, void *target)
 {
@@ -39,8 +34,7 @@ bool hasControlCharacter(const QString &text)
 
 void check(CURLcode code)
 {
-    if (code != CURLE_OK)
-        throw std::runtime_error(std::string("Update server: ") + curl_easy_strerror(code));
+    checkCurl(code, "Update server");
 }
 
 } // namespace
@@ -65,7 +59,7 @@ std::optional<QString> CurlFtpLister::list(const UpdateCheckSettings &settings)
     if (!url.isValid() || url.host().isEmpty())
         throw std::runtime_error("Update server: invalid address");
 
-    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const CurlEasy curl(curl_easy_init());
     if (!curl)
         throw std::runtime_error("Update server: cannot start the transfer");
     const QByteArray urlText = url.toEncoded();

@@ -5,7 +5,7 @@
 #include <QByteArrayList>
 #include <QUrl>
 
-#include <curl/curl.h>
+#include "core/services/CurlHandles.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,23 +21,13 @@ constexpr long connectTimeoutSeconds = 20;
 constexpr long transferTimeoutSeconds = 120;
 constexpr int implicitTlsPort = 465;
 
-struct CurlDeleter
-{
-    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
-};
 struct MimeDeleter
 {
     void operator()(curl_mime *mime) const { curl_mime_free(mime); }
 };
-struct ListDeleter
-{
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
-};
-
 void check(CURLcode code)
 {
-    if (code != CURLE_OK)
-        throw std::runtime_error(std::string("SMTP: ") + curl_easy_strerror(code));
+    checkCurl(code, "SMTP");
 }
 
 // Header values stay one line, so nothing can add headers of its own.
@@ -94,7 +84,7 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     if (!url.isValid() || url.host().isEmpty())
         throw std::runtime_error("SMTP: invalid server address");
 
-    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const CurlEasy curl(curl_easy_init());
     if (!curl)
         throw std::runtime_error("SMTP: cannot start the transfer");
     CURL *c = curl.get();
@@ -138,7 +128,7 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     check(curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData()));
 
     std::vector<QByteArray> texts; // keeps the list's strings alive
-    std::unique_ptr<curl_slist, ListDeleter> recipients;
+    CurlList recipients;
     for (const QString &recipient : message.recipients + message.blindCopies) {
         texts.push_back(address(recipient));
         recipients.reset(curl_slist_append(recipients.release(), texts.back().constData()));
@@ -148,7 +138,7 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     QByteArray to;
     for (const QString &recipient : message.recipients)
         to += (to.isEmpty() ? "" : ", ") + address(recipient);
-    std::unique_ptr<curl_slist, ListDeleter> headers;
+    CurlList headers;
     for (const QByteArray &header : QByteArrayList{"From: " + fromHeader, "To: " + to,
                                                    "Subject: " + encodedWord(message.subject)}) {
         texts.push_back(header);

@@ -7,12 +7,14 @@
 #include <QNetworkReply>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
 namespace handheld::remote {
 
 RemoteDatabase::RemoteDatabase()
+    : m_device(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     m_network.setAutoDeleteReplies(false);
 }
@@ -60,7 +62,7 @@ void RemoteDatabase::disconnectService()
 RemoteDatabase::LoginReply RemoteDatabase::login(const QString &name, const QString &password,
                                                  const QString &deviceToken)
 {
-    QJsonObject body{{u"name"_s, name}};
+    QJsonObject body{{u"name"_s, name}, {u"device"_s, m_device}};
     if (!password.isEmpty())
         body.insert(u"password"_s, password);
     if (!deviceToken.isEmpty())

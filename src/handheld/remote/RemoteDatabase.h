@@ -61,6 +61,9 @@ private:
     QList<QSslCertificate> m_extraCas;
     QString m_address;
     QByteArray m_token;
+    // The name this device gives itself at each login, so that its next
+    // login replaces its old session on the server.
+    const QString m_device;
     int m_timeoutMs = 30000;
     bool m_connected = false;
 };

@@ -1,15 +1,15 @@
 #include "handheld/scanning/MachineScanTarget.h"
 
-#include "handheld/scanning/LinkOpening.h"
 #include "handheld/scanning/ScanLookup.h"
 #include "handheld/scanning/ScanMessages.h"
 
 #include "core/app/Prompt.h"
+#include "core/services/DocumentStore.h"
 
 namespace handheld::scanning {
 
 MachineScanTarget::MachineScanTarget(ScanLookup &lookup, MachineSelection &selection,
-                                     LinkOpening &links, core::Prompt &prompt)
+                                     core::services::DocumentStore &links, core::Prompt &prompt)
     : m_lookup(lookup)
     , m_selection(selection)
     , m_links(links)
@@ -26,7 +26,7 @@ void MachineScanTarget::receive(const QString &code, const QString &rest, Path p
     }
     if (path == Path::Camera && m_openLink && !rest.trimmed().isEmpty()) {
         m_openLink = false;
-        m_links.open(rest);
+        m_links.openLink(rest);
         return;
     }
     m_selection.selectMachine(machine->evidCislo);

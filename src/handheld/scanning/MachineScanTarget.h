@@ -5,10 +5,12 @@
 namespace core {
 class Prompt;
 }
+namespace core::services {
+class DocumentStore;
+}
 
 namespace handheld::scanning {
 
-class LinkOpening;
 class ScanLookup;
 
 // The machine screen's side of a machine scan: it selects the machine.
@@ -20,12 +22,13 @@ public:
 };
 
 // "TabStroje": finds the machine; with the open-link flag (a long tap on the
-// scan button) the label's second line is opened instead.
+// scan button) the label's second line is opened instead, as a web address
+// only (anything else is shown, never run).
 class MachineScanTarget final : public ScanTarget
 {
 public:
-    MachineScanTarget(ScanLookup &lookup, MachineSelection &selection, LinkOpening &links,
-                      core::Prompt &prompt);
+    MachineScanTarget(ScanLookup &lookup, MachineSelection &selection,
+                      core::services::DocumentStore &links, core::Prompt &prompt);
 
     void setOpenLink(bool on) { m_openLink = on; }
     bool openLink() const { return m_openLink; }
@@ -35,7 +38,7 @@ public:
 private:
     ScanLookup &m_lookup;
     MachineSelection &m_selection;
-    LinkOpening &m_links;
+    core::services::DocumentStore &m_links;
     core::Prompt &m_prompt;
     bool m_openLink = false; // vOtevritOdkaz
 };

@@ -1,7 +1,7 @@
 #include "handheld/stock/BelowMinimumMail.h"
 
 #include "core/app/Prompt.h"
-#include "handheld/stock/RowWrite.h"
+#include "handheld/remote/RemoteDatabase.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,12 +22,9 @@ bool BelowMinimumMail::queue(const BelowMinimum &mail, const Settings &settings)
             return false;
         }
     }
-    RowWrite(u"Mail"_s, u"ID"_s)
-        .set(u"Sender"_s, settings.sender)
-        .set(u"Recipients"_s, recipients)
-        .set(u"Subject"_s, mail.subject)
-        .set(u"Body"_s, mail.text)
-        .insert(m_database);
+    m_database.query(
+        u"tblMailPodlimit"_s,
+        {{u"Sklad"_s, mail.sklad}, {u"Subject"_s, mail.subject}, {u"Body"_s, mail.text}});
     m_prompt.message(tr("Mail na podlimitní množství zapsán do souboru Mail."));
     return true;
 }

@@ -131,7 +131,7 @@ bool StockDocumentSave::write(const Entry &entry, const shell::HandheldUser &use
     m_prompt.message(StockTexts::text(successText(kind)));
     if (kind == u"V") {
         BelowMinimumMail::Settings settings{params.podlimitMail, params.podlimitMails,
-                                            user.uisParam(u"Mail"_s).toString(), user.smtpMail};
+                                            user.uisParam(u"Mail"_s).toString()};
         try {
             BelowMinimumMail(m_database, m_prompt).queue(result.belowMinimum, settings);
         } catch (const remote::RemoteError &error) {

@@ -152,6 +152,7 @@ StockDocumentWriter::Result StockDocumentWriter::write(const DocumentHeader &hea
     postHeader(header, checked, number);
 
     if (header.zn == u"V") {
+        result.belowMinimum.sklad = header.sklad;
         const remote::RemoteRows store =
             m_database.query(u"tblCisSkladKontr"_s, {{u"Cislo"_s, header.sklad}});
         if (!store.isEmpty())
@@ -163,11 +164,8 @@ StockDocumentWriter::Result StockDocumentWriter::write(const DocumentHeader &hea
         step();
     }
 
-    params = StockParams::read(m_database);
-    RowWrite(u"Param"_s, u"AdrKod"_s)
-        .key(u"AdrKod"_s, params.adrKod)
-        .set(u"CisSkladDokl"_s, params.cisSkladDokl + 1)
-        .update(m_database);
+    // The counter is raised on the server, inside this transaction.
+    m_database.query(u"tblParamCisSkladDokl"_s);
     result.written = true;
     result.cDokl = number;
     return result;

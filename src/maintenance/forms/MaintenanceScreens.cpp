@@ -8,9 +8,9 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
-#include "maintenance/forms/MaintenanceCodeLists.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmVyberRok.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -19,6 +19,26 @@ using namespace Qt::StringLiterals;
 namespace maintenance {
 
 namespace {
+
+// The area's code lists that need no form class of their own: each is its
+// column table here and its registration line below.
+const ui::forms::CodeListDialog::Definition TfrmCisTypyPrace{
+    "TfrmCisTypyPrace",
+    QT_TRANSLATE_NOOP("TfrmCisTypyPrace", "Číselník Typy práce"),
+    u"Typ"_s,
+    {{u"Typ"_s, QT_TRANSLATE_NOOP("TfrmCisTypyPrace", "Typ"), 5},
+     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisTypyPrace", "Název"), 40},
+     {u"JeProduktiv"_s, QT_TRANSLATE_NOOP("TfrmCisTypyPrace", "Produktivní?"), 12},
+     {u"HodSazba"_s, QT_TRANSLATE_NOOP("TfrmCisTypyPrace", "Hod.sazba"), 12}},
+};
+
+const ui::forms::CodeListDialog::Definition TfrmCisPrior{
+    "TfrmCisPrior",
+    QT_TRANSLATE_NOOP("TfrmCisPrior", "Priority"),
+    u"Prior"_s,
+    {{u"Prior"_s, QT_TRANSLATE_NOOP("TfrmCisPrior", "Priorita"), 8},
+     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisPrior", "Název"), 40}},
+};
 
 // The logged user's full name, the period picker's issuer.
 QString loggedUserName(core::AppContext &context)

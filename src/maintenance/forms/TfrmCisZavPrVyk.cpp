@@ -35,7 +35,7 @@ TfrmCisZavPrVyk::TfrmCisZavPrVyk(core::data::Dataset &defects, core::modules::TD
     grid()->setItemDelegateForColumn(
         levelColumn,
         new ui::forms::PickListDelegate(
-            defects,
+            defects.field(u"KamDoTypOpr"_s),
             {u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr4"_s, u"TypOpr5"_s, u"TypOpr6"_s},
             grid()));
     auto *repairType = new QPushButton(tr("Typ opravy..."), this);

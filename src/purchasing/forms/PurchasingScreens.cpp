@@ -4,14 +4,30 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDMobj.h"
-#include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmTypyObj.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
 
 namespace purchasing {
+
+namespace {
+
+// The area's code lists that need no form class of their own: each is its
+// column table here and its registration line below.
+const ui::forms::CodeListDialog::Definition TfrmCisTypOpePozad{
+    "TfrmCisTypOpePozad",
+    QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Typy operací"),
+    u"Typ"_s,
+    {{u"Typ"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Typ"), 10},
+     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Název"), 40},
+     {u"Oddeleni"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Oddělení"), 20},
+     {u"Zabezpeceni"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Zabezpečení"), 25}},
+};
+
+} // namespace
 
 void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &context)
 {

@@ -50,20 +50,30 @@ void DatasetReportData::seek(int row)
     m_atEnd = false;
 }
 
-QVariant DatasetReportData::value(const QString &field) const
+QVariant recordValue(const core::data::Dataset &dataset, const QString &field)
 {
-    const core::data::Field *f = m_dataset.findField(field);
+    const core::data::Field *f = dataset.findField(field);
     return f ? f->value() : QVariant();
 }
 
-QString DatasetReportData::displayText(const QString &field, const QString &format) const
+QString recordText(const core::data::Dataset &dataset, const QString &field, const QString &format)
 {
-    const core::data::Field *f = m_dataset.findField(field);
+    const core::data::Field *f = dataset.findField(field);
     if (!f)
         return {};
     if (format.isEmpty())
         return f->displayText();
     return core::data::formatValue(f->value(), f->type(), format);
+}
+
+QVariant DatasetReportData::value(const QString &field) const
+{
+    return recordValue(m_dataset, field);
+}
+
+QString DatasetReportData::displayText(const QString &field, const QString &format) const
+{
+    return recordText(m_dataset, field, format);
 }
 
 } // namespace reporting

@@ -9,6 +9,11 @@ class Dataset;
 
 namespace reporting {
 
+// A field of the record a dataset stands on as reports read it: null when the
+// field is unknown; the text by the display format or the field's own.
+QVariant recordValue(const core::data::Dataset &dataset, const QString &field);
+QString recordText(const core::data::Dataset &dataset, const QString &field, const QString &format);
+
 // A dataset as report data. The dataset is opened when closed; its current
 // record is put back when the adapter goes, since screens share the cursor.
 class DatasetReportData final : public ReportData

@@ -49,7 +49,12 @@ bool TemplateStore::locateLayout(const QString &key, const QString &name)
 bool TemplateStore::loadTemplate(Report &report)
 {
     VyberTemplate(report.key());
-    if (!locateLayout(report.key(), m_state.AktTemplate))
+    return loadNamed(report, m_state.AktTemplate);
+}
+
+bool TemplateStore::loadNamed(Report &report, const QString &name)
+{
+    if (!locateLayout(report.key(), name))
         return false;
     auto layout = LayoutJson::read(m_dm.Template.field(u"Template"_s).value().toByteArray());
     if (!layout)

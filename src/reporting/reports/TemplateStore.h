@@ -31,6 +31,9 @@ public:
     // named AktTemplate into the report. Without such a row (or with one that
     // holds no readable layout) the report keeps the layout it has.
     bool loadTemplate(Report &report);
+    // Loads the layout stored under the report's key with the name, without
+    // asking; false (the report keeps its layout) when there is none.
+    bool loadNamed(Report &report, const QString &name);
     // Completes the current row of DM.Template after a save: a new row under
     // the key gets "Default", under another name the description asked for.
     void SaveTemplate(const QString &vTemplate);

@@ -362,19 +362,6 @@ void TfrmMain::setStartupMenu(bool ready)
         NastavVyskuOkna();
 }
 
-void TfrmMain::addMenuItem(const QString &parent, const QString &name, const char *caption)
-{
-    QMenu *menu = m_menus.value(parent);
-    if (!menu || m_menuActions.contains(name))
-        return;
-    QAction *action = menu->addAction(QCoreApplication::translate("TfrmMain", caption));
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [this, name] { m_shell.run(name); });
-    m_menuActions.insert(name, action);
-    m_addedItems.insert(name, caption);
-    updateStates();
-}
-
 void TfrmMain::buildMenu()
 {
     for (const MainMenu::Item &item : m_shell.menu.items()) {
@@ -473,8 +460,6 @@ void TfrmMain::updateTexts()
         if (QAction *action = m_menuActions.value(item.name))
             action->setText(item.caption());
     }
-    for (auto it = m_addedItems.cbegin(); it != m_addedItems.cend(); ++it)
-        m_menuActions.value(it.key())->setText(QCoreApplication::translate("TfrmMain", it.value()));
     updateMenuTexts(nullptr);
     for (QMenu *menu : std::as_const(m_menus))
         updateMenuTexts(menu);

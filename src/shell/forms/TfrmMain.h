@@ -88,9 +88,6 @@ public:
     // The start-up keeps the menu empty and the toolbar hidden until the
     // program is ready.
     void setStartupMenu(bool ready);
-    // An item of the menu whose command is registered in the shell, added
-    // below a top-level area at run time.
-    void addMenuItem(const QString &parent, const QString &name, const char *caption);
 
 Q_SIGNALS:
     // The timers went on (end of the start-up, after a re-login) or off.
@@ -139,7 +136,6 @@ private:
     QTimer *m_timerMail;
     std::function<bool()> m_closeQuery;
     std::function<void()> m_firstShow;
-    QHash<QString, const char *> m_addedItems;
     QSystemTrayIcon *m_tray = nullptr;
 };
 

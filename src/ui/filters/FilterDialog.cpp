@@ -12,8 +12,8 @@
 #include "core/filter/FilterError.h"
 #include "core/filter/TodayMacros.h"
 #include "core/modules/TDM.h"
-#include "shell/StoredFilterNames.h"
 #include "ui/filters/CombiPlanCondition.h"
+#include "ui/filters/StoredFilterMemory.h"
 #include "ui/filters/StoredFilterRow.h"
 
 using namespace Qt::StringLiterals;

@@ -7,11 +7,9 @@
 #include <functional>
 #include <memory>
 
-namespace shell {
-class StoredFilterNames;
-}
-
 namespace ui::filters {
+
+class StoredFilterMemory;
 
 // What every filter dialog of one kind shares: the list opened last (the key
 // of its stored filters), whether the last open or silent apply loaded and
@@ -31,7 +29,7 @@ struct FilterDialogScope
 // combined plan filter's condition once it exists.
 struct FilterServices
 {
-    shell::StoredFilterNames *names = nullptr;
+    StoredFilterMemory *names = nullptr;
     FilterDialogScope tables;
     FilterDialogScope memoryTables;
     std::function<bool()> openedFromMenu;

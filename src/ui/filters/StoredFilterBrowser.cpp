@@ -3,7 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
 #include "core/data/TableDataset.h"
-#include "shell/StoredFilterNames.h"
+#include "ui/filters/StoredFilterMemory.h"
 
 #include <QHash>
 
@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace ui::filters {
 
 StoredFilterBrowser::StoredFilterBrowser(core::data::TableDataset &stored, core::Prompt &prompt,
-                                         shell::StoredFilterNames *names,
+                                         StoredFilterMemory *names,
                                          std::function<bool()> openedFromMenu)
     : m_stored(stored)
     , m_prompt(prompt)

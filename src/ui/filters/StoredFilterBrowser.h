@@ -11,11 +11,10 @@ class Prompt;
 namespace core::data {
 class TableDataset;
 }
-namespace shell {
-class StoredFilterNames;
-}
 
 namespace ui::filters {
+
+class StoredFilterMemory;
 
 // The stored-filter form without its widgets: caption, which memo and panel
 // the current row shows, sorting by a column title, finding a text, the
@@ -35,7 +34,7 @@ public:
     };
 
     StoredFilterBrowser(core::data::TableDataset &stored, core::Prompt &prompt,
-                        shell::StoredFilterNames *names, std::function<bool()> openedFromMenu);
+                        StoredFilterMemory *names, std::function<bool()> openedFromMenu);
 
     core::data::TableDataset &dataset() const { return m_stored; }
     QString caption() const;
@@ -68,7 +67,7 @@ public:
 private:
     core::data::TableDataset &m_stored;
     core::Prompt &m_prompt;
-    shell::StoredFilterNames *m_names;
+    StoredFilterMemory *m_names;
     std::function<bool()> m_openedFromMenu;
     QString m_sorted = QStringLiteral("OsobniPor");
 };

@@ -2,7 +2,6 @@
 
 #include "core/data/Dataset.h"
 #include "core/app/Prompt.h"
-#include "ui/forms/FieldDelegate.h"
 #include "ui/forms/GridContextSource.h"
 #include "ui/forms/PictureDelegate.h"
 
@@ -23,19 +22,15 @@ DatasetGrid::DatasetGrid(core::data::Dataset &dataset, core::Prompt &prompt, QWi
     // Lists select whole rows; typing still edits the current cell.
     layout().options.rowSelect = true;
     setDataset(&dataset);
-    // Pictures drawn, money edited in a number box with the field's decimals.
-    for (int column = 0; column < dataset.fieldCount(); ++column) {
-        const core::data::FieldType type = dataset.fieldAt(column).type();
-        if (type == core::data::FieldType::GraphicBlob)
+    // Pictures drawn in their cells.
+    for (int column = 0; column < dataset.fieldCount(); ++column)
+        if (dataset.fieldAt(column).type() == core::data::FieldType::GraphicBlob)
             setItemDelegateForColumn(column, new PictureDelegate(this));
-        else if (type == core::data::FieldType::Currency)
-            setItemDelegateForColumn(column, new FieldDelegate(dataset, this));
-    }
-    onDblClick = [this] {
+    connect(this, &TSMDBGrid::recordDoubleClicked, this, [this] {
         if (this->dataset().recNo() >= 0)
             Q_EMIT rowDoubleClicked(this->dataset().recNo());
-    };
-    chooseExportFile = [this] {
+    });
+    m_chooseExportFile = [this] {
         return QFileDialog::getSaveFileName(this, tr("Export do Excelu"), {},
                                             tr("Sešit Excelu (*.xlsx)"));
     };
@@ -60,7 +55,8 @@ void DatasetGrid::joinProgram()
         return; // no logged user yet: the list stays a plain grid
     }
     setExOptions(exOptions() | eoShowFilterBar);
-    onExportData = [this] { exportFromPopup(); };
+    connect(this, &TSMDBGrid::exportRequested, this, &DatasetGrid::exportFromPopup,
+            Qt::UniqueConnection);
     const QWidget *form = window();
     const QString formName = form->objectName().isEmpty()
         ? QString::fromLatin1(form->metaObject()->className()).section(u"::"_s, -1)
@@ -79,7 +75,7 @@ QString DatasetGrid::layoutGridName() const
 
 void DatasetGrid::exportFromPopup()
 {
-    QString path = chooseExportFile ? chooseExportFile() : QString();
+    QString path = m_chooseExportFile ? m_chooseExportFile() : QString();
     if (path.isEmpty())
         return;
     if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))

@@ -37,8 +37,12 @@ public:
     void setTickable(bool tickable);
     QStringList tickedValues(const QString &fieldName) const;
 
-    // Asks where the popup's export writes; an empty answer cancels.
-    std::function<QString()> chooseExportFile;
+    // Asks where the popup's export writes (a save dialog unless replaced);
+    // an empty answer cancels.
+    void setExportFileChooser(std::function<QString()> choose)
+    {
+        m_chooseExportFile = std::move(choose);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -51,6 +55,8 @@ private:
     void joinProgram();
     QString layoutGridName() const;
     void exportFromPopup();
+
+    std::function<QString()> m_chooseExportFile;
 };
 
 } // namespace ui::forms

@@ -1,6 +1,7 @@
 #include "ui/forms/DatasetNavigator.h"
 
 #include "core/data/Dataset.h"
+#include "ui/forms/FieldEditor.h"
 
 #include <QHBoxLayout>
 #include <QStyle>
@@ -71,6 +72,8 @@ DatasetNavigator::DatasetNavigator(core::data::Dataset &dataset, core::Prompt &p
         tool->setToolTip(QCoreApplication::translate("ui::forms::DatasetNavigator", look.hint));
         tool->setAutoRaise(true);
         connect(tool, &QToolButton::clicked, this, [this, button] {
+            // The buttons take no focus, so the editor being typed in writes first.
+            FieldEditor::commitFocused();
             m_actions.press(button);
             updateButtons();
         });

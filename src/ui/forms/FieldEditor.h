@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-class QComboBox;
-
 namespace core {
 class Prompt;
 }
@@ -16,12 +14,17 @@ class Field;
 
 namespace ui::forms {
 
-// An editor bound to one field of a dataset: text, number, money, date, time,
-// check box, memo or picture as the field's type asks (or a look-up combo
-// over a code list), shaped by the field's size, mask, format, required and
-// read-only flags. It shows the current record's value and writes a change
-// through the dataset, so every rule of the field runs; a refused value is
-// shown once and the editor shows the field again.
+class FieldDelegate;
+
+// An editor bound to one field of a dataset: the widget its field type's
+// delegate makes (the one a grid's cells use too), or a look-up combo over a
+// code list. It shows the current record's value and writes through the
+// dataset only what the user changed, so every rule of the field runs and an
+// editor merely passed through leaves the record alone (the first key typed
+// puts the record into edit, the value is written as below); a refused value is
+// shown once and the editor shows the field again. Text, numbers and dates
+// write when the user leaves them (or presses Enter), look-ups when an item is
+// chosen, check boxes when ticked, a memo when it loses the focus.
 class FieldEditor : public QWidget
 {
     Q_OBJECT
@@ -40,20 +43,26 @@ public:
 
     // Shows the field's value of the current record.
     void refresh();
-    // Writes the editor's value; false when the dataset refused it.
+    // Writes what the user changed; false when the dataset refused it.
     bool commit();
+    // Commits the field editor holding the keyboard focus, if any: a button
+    // that takes no focus (the navigator's) acts on what was typed.
+    static void commitFocused();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QVariant editorValue() const;
-    void setEditorValue(const QVariant &value);
-    void build();
+    void setDelegate(FieldDelegate *delegate);
     void connectCommit();
+    // Puts the record into edit when the user changed the editor.
+    void startEdit();
 
     core::data::Field &m_field;
     core::Prompt &m_prompt;
     kit::FieldEditorSpec m_spec;
+    FieldDelegate *m_delegate = nullptr;
     QWidget *m_editor = nullptr;
-    QComboBox *m_lookup = nullptr;
     bool m_updating = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/DatasetModel.h"
+#include "ui/forms/FieldDelegate.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/TSMDBGrid.h"
 
@@ -54,6 +55,8 @@ QRect GridDelegate::buttonRect(const QRect &cell)
 void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The grid draws its own check boxes, in the columns it shows as such.
+    option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
     const grid::GridColumn *column = m_grid.columnAt(index.column());
     if (!column)
         return;
@@ -71,34 +74,23 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     if (m_grid.hasExOption(TSMDBGrid::eoShowGlyphs) && !blobMarker(field.type()).isEmpty())
         option->text = blobMarker(field.type());
 
-    const int position = m_grid.layout().columns.indexOfId(column->id);
-    const bool fixed = position < m_grid.fixedCols();
-    QColor background;
-    if (m_grid.gridStyle().stripes()
-        && (!fixed || !m_grid.layout().options.isFixedColor
-            || m_grid.hasExOption(TSMDBGrid::eoFixedLikeColumn))) {
-        const int visibleRow = index.row() - m_grid.rowAt(0);
-        background = gridColour(m_grid.gridStyle().rowColour(visibleRow), option->palette);
-    } else if (fixed && m_grid.layout().options.isFixedColor) {
-        background = option->palette.color(QPalette::Button);
+    // A screen's colour for the cell (the model's background role) wins
+    // over the stripes; its text colour and font came with the roles above.
+    if (!index.data(Qt::BackgroundRole).isValid()) {
+        const int position = m_grid.layout().columns.indexOfId(column->id);
+        const bool fixed = position < m_grid.fixedCols();
+        QColor background;
+        if (m_grid.gridStyle().stripes()
+            && (!fixed || !m_grid.layout().options.isFixedColor
+                || m_grid.hasExOption(TSMDBGrid::eoFixedLikeColumn))) {
+            const int visibleRow = index.row() - m_grid.rowAt(0);
+            background = gridColour(m_grid.gridStyle().rowColour(visibleRow), option->palette);
+        } else if (fixed && m_grid.layout().options.isFixedColor) {
+            background = option->palette.color(QPalette::Button);
+        }
+        if (background.isValid())
+            option->backgroundBrush = background;
     }
-    QColor text = option->palette.color(QPalette::Text);
-    if (m_grid.onGetCellParams) {
-        QColor requested = background;
-        m_grid.onGetCellParams(*column, requested, text);
-        background = requested;
-        option->palette.setColor(QPalette::Text, text);
-    }
-    if (m_grid.onGetRowCellParams) {
-        m_grid.onGetRowCellParams(*column, index.row(), background, text);
-        option->palette.setColor(QPalette::Text, text);
-    }
-    if (m_grid.onGetRowParams) {
-        m_grid.onGetRowParams(index.row(), option->font, text);
-        option->palette.setColor(QPalette::Text, text);
-    }
-    if (background.isValid())
-        option->backgroundBrush = background;
     if (m_grid.isRowSelected(index.row()))
         option->state |= QStyle::State_Selected;
     else if (!(m_grid.currentIndex() == index))
@@ -139,23 +131,48 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     }
 }
 
-QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                    const QModelIndex &index) const
+std::optional<kit::FieldEditorSpec> GridDelegate::cellSpec(const QModelIndex &index) const
 {
     const grid::GridColumn *column = m_grid.columnAt(index.column());
     if (!column || m_grid.isCheckBoxColumn(*column))
-        return nullptr;
+        return std::nullopt; // toggled by a click
     const core::data::Field &field = m_grid.dataset()->fieldAt(index.column());
     if (m_grid.hasExOption(TSMDBGrid::eoShowGlyphs) && !blobMarker(field.type()).isEmpty())
+        return std::nullopt; // the blob editor's
+    kit::FieldEditorSpec spec = kit::FieldEditorSpec::of(field);
+    if (spec.kind == kit::FieldEditorSpec::Kind::Picture)
+        return std::nullopt;
+    // A memo is edited on one line in its cell, whole in the blob editor.
+    if (spec.kind == kit::FieldEditorSpec::Kind::Memo)
+        spec.kind = kit::FieldEditorSpec::Kind::Text;
+    return spec;
+}
+
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    const std::optional<kit::FieldEditorSpec> spec = cellSpec(index);
+    if (!spec)
         return nullptr;
-    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-        if (column->inplaceEditor == grid::InplaceEditor::Password)
-            line->setEchoMode(QLineEdit::Password);
-        if (field.size() > 0 && field.type() != FieldType::Memo)
-            line->setMaxLength(field.size());
-    }
+    QWidget *editor = FieldDelegate(*spec).createEditor(parent, option, index);
+    const grid::GridColumn *column = m_grid.columnAt(index.column());
+    if (auto *line = qobject_cast<QLineEdit *>(editor);
+        line && column->inplaceEditor == grid::InplaceEditor::Password)
+        line->setEchoMode(QLineEdit::Password);
     return editor;
+}
+
+void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (const std::optional<kit::FieldEditorSpec> spec = cellSpec(index))
+        FieldDelegate(*spec).setEditorData(editor, index);
+}
+
+void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                const QModelIndex &index) const
+{
+    if (const std::optional<kit::FieldEditorSpec> spec = cellSpec(index))
+        FieldDelegate(*spec).setModelData(editor, model, index);
 }
 
 } // namespace ui::forms

@@ -135,8 +135,8 @@ void GridFilterBox::reset()
         return;
     bool formHadNone = false;
     m_grid.guarded([&] { formHadNone = m_grid.m_filterBar.resetToFormFilter(); });
-    if (formHadNone && m_grid.onFormFilter)
-        m_grid.onFormFilter();
+    if (formHadNone)
+        Q_EMIT m_grid.formFilterRequested();
     Q_EMIT m_grid.filterChanged();
 }
 

@@ -36,12 +36,8 @@ bool GridKeys::handle(QKeyEvent *event)
     case Qt::Key_Delete:
         if (modifiers & Qt::ControlModifier) {
             // Consumed in any case; deletes only where deleting is allowed.
-            if (!m_grid.hasExOption(TSMDBGrid::eoDisableDelete) && m_grid.canModify()) {
-                if (m_grid.onDeleteRecord)
-                    m_grid.onDeleteRecord();
-                else
-                    m_grid.DeleteData();
-            }
+            if (!m_grid.hasExOption(TSMDBGrid::eoDisableDelete) && m_grid.canModify())
+                m_grid.request(&TSMDBGrid::deleteRequested, [this] { m_grid.DeleteData(); });
             return true;
         }
         break;

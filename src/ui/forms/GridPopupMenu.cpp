@@ -6,45 +6,40 @@
 
 namespace ui::forms {
 
-namespace {
-
-void run(const std::function<void()> &handler, const std::function<void()> &fallback)
-{
-    if (handler)
-        handler();
-    else if (fallback)
-        fallback();
-}
-
-} // namespace
-
 GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
     : QMenu(&grid)
     , m_grid(grid)
 {
-    add = addAction(tr("Add record"), this,
-                    [this] { run(m_grid.onAppendRecord, [this] { m_grid.appendRow(); }); });
+    add = addAction(tr("Add record"), this, [this] { m_grid.appendRow(); });
     insert = addAction(tr("Insert record"), this, [this] {
-        run(m_grid.onInsertRecord, [this] { m_grid.dataset()->insert(); });
+        m_grid.request(&TSMDBGrid::insertRequested, [this] { m_grid.dataset()->insert(); });
     });
-    edit = addAction(tr("Edit record"), this,
-                     [this] { run(m_grid.onEditRecord, [this] { m_grid.dataset()->edit(); }); });
-    remove = addAction(tr("Delete record"), this,
-                       [this] { run(m_grid.onDeleteRecord, [this] { m_grid.DeleteData(); }); });
+    edit = addAction(tr("Edit record"), this, [this] {
+        m_grid.request(&TSMDBGrid::editRequested, [this] { m_grid.dataset()->edit(); });
+    });
+    remove = addAction(tr("Delete record"), this, [this] {
+        m_grid.request(&TSMDBGrid::deleteRequested, [this] { m_grid.DeleteData(); });
+    });
     m_separatorPrint = addSeparator();
-    print = addAction(tr("Print ..."), this, [this] { run(m_grid.onPrintData, {}); });
-    exportData = addAction(tr("Export ..."), this, [this] { run(m_grid.onExportData, {}); });
-    filter = addAction(tr("Filter ..."), this, [this] { run(m_grid.onFilterData, {}); });
+    print = addAction(tr("Print ..."), this,
+                      [this] { m_grid.request(&TSMDBGrid::printRequested, {}); });
+    exportData = addAction(tr("Export ..."), this,
+                           [this] { m_grid.request(&TSMDBGrid::exportRequested, {}); });
+    filter = addAction(tr("Filter ..."), this,
+                       [this] { m_grid.request(&TSMDBGrid::filterRequested, {}); });
     filter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    search = addAction(tr("Search ..."), this, [this] { run(m_grid.onSearchData, {}); });
+    search = addAction(tr("Search ..."), this,
+                       [this] { m_grid.request(&TSMDBGrid::searchRequested, {}); });
     m_separatorSave = addSeparator();
-    post = addAction(tr("Save changes"), this,
-                     [this] { run(m_grid.onPostData, [this] { m_grid.dataset()->post(); }); });
-    cancel = addAction(tr("Discard changes"), this, [this] {
-        run(m_grid.onCancelData, [this] { m_grid.dataset()->cancel(); });
+    post = addAction(tr("Save changes"), this, [this] {
+        m_grid.request(&TSMDBGrid::postRequested, [this] { m_grid.dataset()->post(); });
     });
-    refresh = addAction(tr("Refresh"), this,
-                        [this] { run(m_grid.onRefreshData, [this] { m_grid.RefreshData(); }); });
+    cancel = addAction(tr("Discard changes"), this, [this] {
+        m_grid.request(&TSMDBGrid::cancelRequested, [this] { m_grid.dataset()->cancel(); });
+    });
+    refresh = addAction(tr("Refresh"), this, [this] {
+        m_grid.request(&TSMDBGrid::refreshRequested, [this] { m_grid.RefreshData(); });
+    });
     refresh->setShortcut(QKeySequence(Qt::Key_F5));
     m_separatorSelection = addSeparator();
     selection = addMenu(tr("Select/Unselect records"));
@@ -58,7 +53,8 @@ GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
     restoreLayout =
         addAction(tr("Restore column layout"), this, [this] { m_grid.RestoreLayoutClick(); });
     m_separatorSetup = addSeparator();
-    setup = addAction(tr("Setup..."), this, [this] { run(m_grid.onSetupGrid, {}); });
+    setup =
+        addAction(tr("Setup..."), this, [this] { m_grid.request(&TSMDBGrid::setupRequested, {}); });
     gridEditor = addAction(tr("Grid editor"), this, [this] { m_grid.DoEditor(); });
 }
 
@@ -74,16 +70,16 @@ void GridPopupMenu::prepare()
     insert->setEnabled(writable && browse && insertAllowed);
     edit->setEnabled(writable && browse);
     remove->setEnabled(writable && browse && !m_grid.hasExOption(TSMDBGrid::eoDisableDelete));
-    const auto handled = [&](QAction *action, const std::function<void()> &handler,
-                             bool needsBrowse) {
-        action->setVisible(bool(handler));
-        action->setEnabled(bool(handler) && active && (!needsBrowse || browse));
+    const auto handled = [&](QAction *action, void (TSMDBGrid::*request)(), bool needsBrowse) {
+        const bool handler = m_grid.isHandled(request);
+        action->setVisible(handler);
+        action->setEnabled(handler && active && (!needsBrowse || browse));
     };
-    handled(print, m_grid.onPrintData, true);
-    handled(exportData, m_grid.onExportData, true);
-    handled(filter, m_grid.onFilterData, true);
-    handled(search, m_grid.onSearchData, true);
-    handled(setup, m_grid.onSetupGrid, false);
+    handled(print, &TSMDBGrid::printRequested, true);
+    handled(exportData, &TSMDBGrid::exportRequested, true);
+    handled(filter, &TSMDBGrid::filterRequested, true);
+    handled(search, &TSMDBGrid::searchRequested, true);
+    handled(setup, &TSMDBGrid::setupRequested, false);
     m_separatorPrint->setVisible(print->isVisible() || exportData->isVisible()
                                  || filter->isVisible() || search->isVisible());
     post->setEnabled(writable && editing);

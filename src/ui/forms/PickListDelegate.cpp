@@ -4,14 +4,14 @@
 
 namespace ui::forms {
 
-PickListDelegate::PickListDelegate(core::data::Dataset &dataset, QStringList items, QObject *parent)
-    : FieldDelegate(dataset, parent)
+PickListDelegate::PickListDelegate(const core::data::Field &field, QStringList items,
+                                   QObject *parent)
+    : FieldDelegate(kit::FieldEditorSpec::of(field), parent)
     , m_items(std::move(items))
 {
 }
 
-QWidget *PickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                        const QModelIndex &) const
+QWidget *PickListDelegate::createFieldEditor(QWidget *parent) const
 {
     auto *combo = new QComboBox(parent);
     combo->addItem(QString());
@@ -19,17 +19,16 @@ QWidget *PickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     return combo;
 }
 
-void PickListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+void PickListDelegate::setEditorValue(QWidget *editor, const QVariant &value) const
 {
     auto *combo = static_cast<QComboBox *>(editor);
-    combo->setCurrentIndex(std::max(0, combo->findText(index.data(Qt::EditRole).toString())));
+    combo->setCurrentIndex(std::max(0, combo->findText(value.toString())));
 }
 
-void PickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                    const QModelIndex &index) const
+QVariant PickListDelegate::editedValue(const QWidget *editor) const
 {
-    const QString text = static_cast<QComboBox *>(editor)->currentText();
-    model->setData(index, text.isEmpty() ? QVariant() : QVariant(text));
+    const QString text = static_cast<const QComboBox *>(editor)->currentText();
+    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 } // namespace ui::forms

@@ -4,21 +4,26 @@
 
 #include <QStringList>
 
+namespace core::data {
+class Field;
+}
+
 namespace ui::forms {
 
-// A grid column whose value is chosen from a fixed pick list.
+// A field whose value is chosen from a fixed pick list; the empty first item
+// clears it.
 class PickListDelegate : public FieldDelegate
 {
     Q_OBJECT
 
 public:
-    PickListDelegate(core::data::Dataset &dataset, QStringList items, QObject *parent = nullptr);
+    PickListDelegate(const core::data::Field &field, QStringList items, QObject *parent = nullptr);
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override;
+    QWidget *createFieldEditor(QWidget *parent) const override;
+    QVariant editedValue(const QWidget *editor) const override;
+
+protected:
+    void setEditorValue(QWidget *editor, const QVariant &value) const override;
 
 private:
     QStringList m_items;

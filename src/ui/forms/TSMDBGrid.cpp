@@ -28,6 +28,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -152,13 +153,12 @@ void TSMDBGrid::setDataset(core::data::Dataset *dataset)
         return;
     }
     m_model = std::make_unique<core::data::DatasetModel>(*dataset, m_context.prompt);
-    setModel(m_model.get());
     // Qt submits the model whenever the current row changes, which posts a
     // record the moment it is inserted. The dataset posts a modified record
-    // itself when it leaves it; Qt made this connection by name, so only the
-    // name undoes it.
-    disconnect(selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), m_model.get(),
-               SLOT(submit()));
+    // itself when it leaves it.
+    m_model->setSubmitPolicy(core::data::DatasetModel::SubmitPolicy::Manual);
+    m_model->setCellStyle(m_cellStyle);
+    setModel(m_model.get());
     m_layout.columns = grid::GridColumns::forDataset(*dataset);
     connect(dataset, &core::data::Dataset::currentChanged, this, [this] { followDataset(); });
     // Data modules are rebuilt at a new login; a grid left on a dataset that
@@ -263,6 +263,9 @@ void TSMDBGrid::applyLayout()
                 continue;
             m_header->moveSection(m_header->visualIndex(logical), visual++);
             const grid::GridColumn &column = m_layout.columns[position];
+            // What a screen reader announces: the title shown, not the field.
+            m_model->setHeaderData(logical, Qt::Horizontal,
+                                   QString(column.title).replace(u'|', u' '));
             m_header->setSectionHidden(logical, !column.visible);
             if (column.width > 0)
                 m_header->resizeSection(logical, column.width);
@@ -870,9 +873,9 @@ void TSMDBGrid::mousePressEvent(QMouseEvent *event)
     if (isCheckBoxColumn(*column) && isReadOnly())
         return; // a check box of a grid without editing does nothing at all
     cellClick(index);
-    if (column->ellipsisButton && hasExOption(eoShowLookup) && canModify() && onEditButtonClick
+    if (column->ellipsisButton && hasExOption(eoShowLookup) && canModify()
         && GridDelegate::buttonRect(visualRect(index)).contains(event->position().toPoint()))
-        onEditButtonClick(*column);
+        Q_EMIT editButtonClicked(index.column());
 }
 
 void TSMDBGrid::mouseMoveEvent(QMouseEvent *event)
@@ -901,8 +904,8 @@ void TSMDBGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (onDblClick)
-        onDblClick();
+    if (isHandled(&TSMDBGrid::recordDoubleClicked))
+        Q_EMIT recordDoubleClicked();
     else if (hasExOption(eoBLOBEditor))
         ShowBlobEditor();
 }
@@ -939,11 +942,37 @@ void TSMDBGrid::goToColumn(int position)
 
 void TSMDBGrid::appendRow()
 {
-    if (onAppendRecord) {
-        onAppendRecord();
-        return;
-    }
-    guarded([&] { m_dataset->append(); });
+    request(&TSMDBGrid::appendRequested, [this] { guarded([&] { m_dataset->append(); }); });
+}
+
+bool TSMDBGrid::isHandled(void (TSMDBGrid::*request)()) const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(request));
+}
+
+void TSMDBGrid::request(void (TSMDBGrid::*signal)(), const std::function<void()> &ownAction)
+{
+    if (isHandled(signal))
+        Q_EMIT(this->*signal)();
+    else if (ownAction)
+        ownAction();
+}
+
+void TSMDBGrid::setCellStyle(core::data::DatasetModel::CellStyle style)
+{
+    m_cellStyle = std::move(style);
+    if (m_model)
+        m_model->setCellStyle(m_cellStyle);
+}
+
+void TSMDBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Enter in a cell editor posts the record, which the manual model leaves
+    // to its callers.
+    QTableView::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::SubmitModelCache && m_model && m_dataset
+        && m_dataset->isEditing())
+        m_model->post();
 }
 
 void TSMDBGrid::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Dataset.h"
+#include "core/data/DatasetModel.h"
 #include "ui/grid/GridContext.h"
 #include "ui/grid/GridFilterBar.h"
 #include "ui/grid/GridLayout.h"
@@ -15,9 +16,6 @@
 #include <functional>
 #include <memory>
 
-namespace core::data {
-class DatasetModel;
-}
 namespace ui::grid {
 class TDBGridSaver;
 }
@@ -177,35 +175,40 @@ public:
     bool isCheckBoxColumn(const grid::GridColumn &column) const;
     void ShowBlobEditorVV(int position);
 
-    // Screen handlers that replace the default action; empty: the default.
-    std::function<void()> onDblClick;
-    std::function<void()> onAppendRecord;
-    std::function<void()> onInsertRecord;
-    std::function<void()> onEditRecord;
-    std::function<void()> onDeleteRecord;
-    std::function<void()> onPostData;
-    std::function<void()> onCancelData;
-    std::function<void()> onRefreshData;
-    std::function<void()> onPrintData;
-    std::function<void()> onExportData;
-    std::function<void()> onFilterData;
-    std::function<void()> onSearchData;
-    std::function<void()> onSetupGrid;
-    // The ellipsis button of a column.
-    std::function<void(grid::GridColumn &column)> onEditButtonClick;
-    // The owning window's own filter (the filter box's reset when the form had
-    // none when the bar was first used).
-    std::function<void()> onFormFilter;
-    // Cell colours per record: background and font colour may be changed.
-    std::function<void(const grid::GridColumn &column, QColor &background, QColor &text)>
-        onGetCellParams;
-    // Font and font colour of a whole row (the model's row of the record).
-    std::function<void(int row, QFont &font, QColor &text)> onGetRowParams;
-    // The same with the row (of the dataset's held rows) being painted.
-    std::function<void(const grid::GridColumn &column, int row, QColor &background, QColor &text)>
-        onGetRowCellParams;
+    // A cell's colours and font by role, for the record in a model row and
+    // a field's column (Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole);
+    // an invalid answer keeps the grid's stripes and the palette. Kept over a
+    // change of dataset.
+    void setCellStyle(core::data::DatasetModel::CellStyle style);
+
+    // Whether a screen connected to a request signal, which then replaces
+    // the grid's own action.
+    bool isHandled(void (TSMDBGrid::*request)()) const;
 
 Q_SIGNALS:
+    // Requests a screen may take over by connecting to them: the grid's own
+    // action (append, insert, edit, delete, post, cancel, refresh, the blob
+    // editor on a double click) runs only while none is connected; print,
+    // export, filter, search and setup appear in the popup only when one is.
+    void recordDoubleClicked();
+    void appendRequested();
+    void insertRequested();
+    void editRequested();
+    void deleteRequested();
+    void postRequested();
+    void cancelRequested();
+    void refreshRequested();
+    void printRequested();
+    void exportRequested();
+    void filterRequested();
+    void searchRequested();
+    void setupRequested();
+    // The ellipsis button of a column (its view column) was pressed.
+    void editButtonClicked(int logicalIndex);
+    // The filter box was reset while the form had no filter of its own: the
+    // window applies its own.
+    void formFilterRequested();
+
     void filterChanged();
     void sortChanged(int position);
     void changeSelection();
@@ -227,6 +230,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class FrozenColumns;
@@ -247,6 +251,8 @@ private:
     void goToColumn(int position);
     void selectByMouse(const QModelIndex &index, Qt::KeyboardModifiers modifiers);
     void applyFilterGuarded();
+    // Emits the request when a screen handles it, else runs the grid's own.
+    void request(void (TSMDBGrid::*signal)(), const std::function<void()> &ownAction);
     // Runs an operation; a refusal is shown through the prompt.
     bool guarded(const std::function<void()> &operation);
     // The program's "wait" cursor until the returned guard ends.
@@ -256,6 +262,7 @@ private:
     grid::GridContext m_context;
     QPointer<core::data::Dataset> m_dataset;
     std::unique_ptr<core::data::DatasetModel> m_model;
+    core::data::DatasetModel::CellStyle m_cellStyle;
     grid::GridLayout m_layout;
     std::vector<int> m_gridIndexOfLogical; // grid position per view column, -1 hidden
     std::unique_ptr<grid::TDBGridSaver> m_saver;

@@ -42,7 +42,7 @@ namespace ui::forms {
 
 namespace {
 
-using View = shell::FormEditorView;
+using View = kit::FormEditorView;
 constexpr std::array<View, 4> allViews{View::Labels, View::TabSheets, View::Buttons, View::Edits};
 
 // The rows of one view: its SQL condition with the language and form bound.
@@ -51,7 +51,7 @@ class ViewCondition : public core::data::FilterExpression
 public:
     ViewCondition(View view, const core::db::Dialect &dialect, int lang, QString form)
         : m_view(view)
-        , m_sql(shell::FormEditorOpener::condition(view, dialect))
+        , m_sql(kit::formEditorCondition(view, dialect))
         , m_lang(lang)
         , m_form(std::move(form))
     {
@@ -195,7 +195,7 @@ bool TfrmFormCaption::Host::isShowing() const
     return m_editor && m_editor->isVisible();
 }
 
-void TfrmFormCaption::Host::show(QObject *form, const shell::FormEditorRequest &request)
+void TfrmFormCaption::Host::show(QObject *form, const kit::FormEditorRequest &request)
 {
     if (!m_editor)
         m_editor = new TfrmFormCaption(m_context, m_owner);
@@ -410,7 +410,7 @@ QWidget *TfrmFormCaption::control(const QString &name) const
     return nullptr;
 }
 
-void TfrmFormCaption::open(QWidget *form, const shell::FormEditorRequest &request)
+void TfrmFormCaption::open(QWidget *form, const kit::FormEditorRequest &request)
 {
     if (form != m_editedForm) {
         if (m_overlay)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/FormEditorOpener.h"
+#include "ui/kit/FormEditorHost.h"
 #include "ui/overrides/DesignOverlay.h"
 
 #include <QPointer>
@@ -39,16 +39,16 @@ class TfrmFormCaption : public QWidget
     Q_OBJECT
 
 public:
-    using View = shell::FormEditorView;
+    using View = kit::FormEditorView;
 
     // The editor as the main window's form-editor opener sees it: made on the
     // first opening, owned by the main window.
-    class Host : public shell::FormEditorHost
+    class Host : public kit::FormEditorHost
     {
     public:
         Host(core::AppContext &context, QWidget *owner);
         bool isShowing() const override;
-        void show(QObject *form, const shell::FormEditorRequest &request) override;
+        void show(QObject *form, const kit::FormEditorRequest &request) override;
         TfrmFormCaption *editor() const { return m_editor; }
 
     private:
@@ -60,7 +60,7 @@ public:
     TfrmFormCaption(core::AppContext &context, QWidget *parent = nullptr);
     ~TfrmFormCaption() override;
 
-    void open(QWidget *form, const shell::FormEditorRequest &request);
+    void open(QWidget *form, const kit::FormEditorRequest &request);
 
     QWidget *EditedForm() const { return m_editedForm; }
     const QString &EditedFormName() const { return m_formName; }

@@ -21,6 +21,9 @@ QStringList TMAPIMail::arguments() const
             blind << line.mid(4).trimmed();
         else if (line.startsWith(u"CC:"_s, Qt::CaseInsensitive))
             copies << line.mid(3).trimmed();
+        else if (line.startsWith(u"SMTP:"_s, Qt::CaseInsensitive))
+            main << line.mid(5)
+                        .trimmed(); // Simple MAPI's address type; the desktop takes the address
         else if (!line.trimmed().isEmpty())
             main << line.trimmed();
     }

@@ -6,7 +6,6 @@
 #include "admin/directory/LdapSettingsStore.h"
 #include "admin/directory/MoneyTables.h"
 #include "admin/directory/ServiceCode.h"
-#include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/directory/forms/TfrmDomena.h"
 #include "admin/directory/forms/TfrmLDAP.h"
 #include "admin/directory/forms/TfrmPrevodMeny.h"
@@ -41,9 +40,8 @@ protected:
         if (IsSkipped())
             return;
         db().exec(u"INSERT INTO Param (Currency) VALUES ('Sk')"_s);
-        installation = folder.filePath(u"installation.ini"_s);
-        // As the program does: registered before the login enables the menu.
-        registerDirectoryScreens(window->shell(), *context, installation);
+        installation = programServices().installationFile;
+        // The login reads the settings row written here.
         window->login(1, 1);
     }
 
@@ -209,11 +207,11 @@ TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAc
         ASSERT_EQ(list.recordCount(), 6) << prompt.texts().join(u'|').toStdString();
 
         const auto colours = [&] {
-            QColor background;
-            QColor text;
-            form->dbgUsers()->onGetRowCellParams(form->dbgUsers()->layout().columns[0],
-                                                 list.recNo(), background, text);
-            return background;
+            return form->dbgUsers()
+                ->model()
+                ->index(list.recNo(), 0)
+                .data(Qt::BackgroundRole)
+                .value<QColor>();
         };
         ASSERT_TRUE(list.locate(u"UserName"_s, {u"jnovak"_s}));
         EXPECT_EQ(colours(), QColor(Qt::yellow)) << "already a user";

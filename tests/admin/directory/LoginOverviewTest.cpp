@@ -2,7 +2,6 @@
 #include "ScreenFixture.h"
 
 #include "admin/directory/LoginOverview.h"
-#include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/directory/forms/TfrmLogin.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -65,8 +64,7 @@ protected:
         addLogin(1, u"Jana Správcová"_s, at(8, 0), at(9, 30), u"servis"_s);
         addLogin(2, u"Adam Dvořák"_s, at(8, 10), at(8, 11), {});
         addLogin(2, u"Adam Dvořák"_s, at(10, 0), QDateTime(), {});
-        admin::directory::registerDirectoryScreens(window->shell(), *context,
-                                                   folder.filePath(u"installation.ini"_s));
+        // The login reads the settings row written here.
         window->login(1, 1);
     }
 
@@ -112,12 +110,9 @@ TEST_P(LoginOverviewTest, EveryUsersLogShowsDurationsAndOpenLoginsInRed)
         }
         EXPECT_EQ(durations, (QStringList{u"90"_s, u"1"_s, QString()}));
         EXPECT_EQ(open, (QList<bool>{false, false, true}));
-        QColor background;
-        QColor text;
-        form->liveGrid()->onGetRowCellParams(form->liveGrid()->layout().columns[0], 2, background,
-                                             text);
-        EXPECT_EQ(background, QColor(Qt::red));
-        EXPECT_EQ(text, QColor(Qt::white));
+        const QModelIndex cell = form->liveGrid()->model()->index(2, 0);
+        EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+        EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
         form->recording()->setChecked(false);
     });
     EXPECT_FALSE(db().scalar(u"SELECT ZapisLogin FROM Param"_s).toBool());

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QFile>
+#include <QFont>
 #include "admin/users/forms/TfrmZalozkyRights.h"
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/TfrmUISfiltr.h"
@@ -272,10 +273,9 @@ TEST_P(RightsScreensTest, MenuRightsRegisterTogglesCopiesAndPrints)
         ASSERT_TRUE(rows.locate(u"UIS;Item"_s, {7, u"Kartastroje1"_s}));
         EXPECT_EQ(form.userLabel()->text(), u" Novák "_s);
         const auto look = [&] {
-            QFont font;
-            QColor text = Qt::black;
-            form.grid()->onGetRowParams(rows.recNo(), font, text);
-            return font.bold() && text == QColor(Qt::red);
+            const QModelIndex cell = form.grid()->model()->index(rows.recNo(), 0);
+            return cell.data(Qt::FontRole).value<QFont>().bold()
+                && cell.data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red);
         };
         EXPECT_FALSE(look());
         Q_EMIT form.grid()->rowDoubleClicked(rows.recNo());

@@ -1,6 +1,5 @@
 #include "ScreenFixture.h"
 
-#include "core/benchmark/forms/BenchmarkScreen.h"
 #include "core/benchmark/forms/TfrmBenchmark.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/TableDesigner.h"
@@ -30,13 +29,19 @@ protected:
                                         core::schema::allTables(), log)
                 .makeTable();
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"A-1"_s}, {u"Nazev"_s, u"Lis"_s}});
-        core::benchmark::BenchmarkHooks hooks;
-        hooks.pauseTimers = [this](bool paused) { timers.append(paused ? u"off"_s : u"on"_s); };
-        hooks.repaint = [this] {
+    }
+
+    app::ProgramServices programServices() override
+    {
+        app::ProgramServices services = ScreenTest::programServices();
+        services.benchmark.pauseTimers = [this](bool paused) {
+            timers.append(paused ? u"off"_s : u"on"_s);
+        };
+        services.benchmark.repaint = [this] {
             if (failInReading && form && form->stageLabel()->text() == u"3/5"_s)
                 throw std::runtime_error("reading failed");
         };
-        core::benchmark::registerBenchmarkScreen(window->shell().screens, *context, hooks);
+        return services;
     }
 
     core::benchmark::TfrmBenchmark *openFromMenu()

@@ -4,6 +4,7 @@
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DatasetModel.h"
 #include "core/data/Guards.h"
+#include "core/data/MemDataset.h"
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Transaction.h"
@@ -143,3 +144,58 @@ TEST_P(DatasetModelTest, AStoreThatCannotBeReadStillEndsTheViewsReset)
 }
 
 } // namespace
+
+TEST(DatasetModelRolesTest, AnswersCheckStateAlignmentStyleAndTheTitlesShown)
+{
+    MemDataset rows(u"Rows"_s);
+    rows.declareField(u"Hotovo"_s, FieldType::Boolean);
+    rows.declareField(u"Pocet"_s, FieldType::Integer);
+    rows.declareField(u"Nazev"_s, FieldType::String, 20).setDisplayLabel(u"NAZEV"_s);
+    DatasetModel model(rows);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    rows.open();
+    for (const QVariant &done : {QVariant(true), QVariant(false), QVariant()}) {
+        rows.append();
+        rows.field(u"Hotovo"_s).setValue(done);
+        rows.field(u"Pocet"_s) = 1;
+        rows.post();
+    }
+    EXPECT_EQ(model.index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(model.index(2, 0).data(Qt::CheckStateRole).toInt(), Qt::PartiallyChecked) << "empty";
+    EXPECT_FALSE(model.index(0, 1).data(Qt::CheckStateRole).isValid()) << "not a yes/no field";
+    EXPECT_EQ(model.index(0, 1).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(model.index(0, 2).data(Qt::TextAlignmentRole).isValid());
+
+    EXPECT_FALSE(model.index(1, 2).data(Qt::BackgroundRole).isValid());
+    model.setCellStyle([](int row, int, int role) {
+        return row == 1 && role == Qt::BackgroundRole ? QVariant(u"red"_s) : QVariant();
+    });
+    EXPECT_EQ(model.index(1, 2).data(Qt::BackgroundRole), u"red"_s);
+    EXPECT_FALSE(model.index(0, 2).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model.index(1, 2).data(Qt::ForegroundRole).isValid());
+
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal), u"NAZEV"_s);
+    EXPECT_TRUE(model.setHeaderData(2, Qt::Horizontal, u"Název stroje"_s));
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal), u"Název stroje"_s);
+    EXPECT_FALSE(model.setHeaderData(7, Qt::Horizontal, u"x"_s));
+}
+
+TEST(DatasetModelRolesTest, AManualModelPostsOnlyWhenAsked)
+{
+    MemDataset rows(u"Rows"_s);
+    rows.declareField(u"Nazev"_s, FieldType::String, 20);
+    DatasetModel model(rows);
+    model.setSubmitPolicy(DatasetModel::SubmitPolicy::Manual);
+    rows.open();
+    rows.append();
+    rows.field(u"Nazev"_s) = u"a"_s;
+    rows.post();
+    EXPECT_TRUE(model.setData(model.index(0, 0), u"b"_s));
+    EXPECT_TRUE(model.submit());
+    EXPECT_EQ(rows.state(), Dataset::State::Edit) << "a view's submit leaves the edit";
+    EXPECT_TRUE(model.post());
+    EXPECT_EQ(rows.state(), Dataset::State::Browse);
+    EXPECT_EQ(rows.field(u"Nazev"_s).asString(), u"b"_s);
+}

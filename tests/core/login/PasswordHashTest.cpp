@@ -57,8 +57,8 @@ TEST(PasswordHash, OnlyAHashVerifiesAndClearTextMatchesOnlyForItsUpgrade)
 
 TEST(PasswordHash, AHashWithFewerIterationsStaysValidButAsksForARehash)
 {
-    const QString older = PasswordHash(500).hash(u"Heslo1"_s);
-    const PasswordHash current(1000);
+    const QString older = PasswordHash(1000).hash(u"Heslo1"_s);
+    const PasswordHash current(2000);
     EXPECT_TRUE(PasswordHash::verify(u"Heslo1"_s, older));
     EXPECT_TRUE(current.needsRehash(older));
     EXPECT_FALSE(current.needsRehash(current.hash(u"Heslo1"_s)));
@@ -74,4 +74,47 @@ TEST(PasswordHash, MalformedHashTextVerifiesNothing)
         EXPECT_FALSE(PasswordHash::verify(text, text));
         EXPECT_FALSE(PasswordHash::matchesClearText(text, text));
     }
+}
+
+TEST(PasswordHash, AHashWithAShortDigestOrTooFewIterationsVerifiesNothing)
+{
+    const QString stored = PasswordHash(1000).hash(u"Heslo1"_s);
+    const QStringList parts = stored.split(u'$');
+    const QByteArray digest = QByteArray::fromBase64(parts.at(3).toLatin1());
+    const auto withDigest = [&](const QByteArray &bytes) {
+        return QStringList{parts.at(0), parts.at(1), parts.at(2),
+                           QString::fromLatin1(bytes.toBase64())}
+            .join(u'$');
+    };
+    const auto withIterations = [&](int iterations) {
+        // The digest made with that count, so only the count is at fault.
+        QStringList p = PasswordHash(1000).hash(u"Heslo1"_s).split(u'$');
+        p[1] = QString::number(iterations);
+        return p.join(u'$');
+    };
+    const struct
+    {
+        const char *name;
+        QString stored;
+    } cases[] = {
+        // One byte: about one password in 256 would match it.
+        {"a one-byte digest", withDigest(digest.left(1))},
+        {"a digest one byte short", withDigest(digest.left(31))},
+        {"a digest one byte long", withDigest(digest + '\0')},
+        {"one iteration", withIterations(1)},
+        {"one iteration fewer than the minimum",
+         withIterations(PasswordHash::minimumIterations - 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(PasswordHash::isHash(c.stored));
+        EXPECT_FALSE(PasswordHash::verify(u"Heslo1"_s, c.stored));
+        // No password of 256 tries gets past a damaged hash.
+        int matched = 0;
+        for (int i = 0; i < 256; ++i)
+            matched += PasswordHash::verify(QString::number(i), c.stored) ? 1 : 0;
+        EXPECT_EQ(matched, 0);
+    }
+    EXPECT_TRUE(PasswordHash::verify(u"Heslo1"_s, stored));
+    EXPECT_THROW(PasswordHash(PasswordHash::minimumIterations - 1), std::invalid_argument);
 }

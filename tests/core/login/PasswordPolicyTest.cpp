@@ -18,7 +18,7 @@ const QString classes =
 // History with numbers 1..count, password "Old<n>pass" under number n.
 std::vector<PasswordHistoryEntry> history(int count)
 {
-    const PasswordHash hasher(10);
+    const PasswordHash hasher(PasswordHash::minimumIterations);
     std::vector<PasswordHistoryEntry> entries;
     for (int n = count; n >= 1; --n)
         entries.push_back({n, hasher.hash(u"Old"_s + QString::number(n) + u"pass"_s)});

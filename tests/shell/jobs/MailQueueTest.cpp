@@ -1,5 +1,7 @@
 #include "../ShellDatabase.h"
 
+#include "TestServers.h"
+
 #include "core/services/CurlSmtpSender.h"
 #include "core/app/AppContext.h"
 #include "core/app/Texts.h"
@@ -23,26 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The private server scripts/test.sh starts: host, port, user, password,
-// its certificate and the folder of accepted messages.
-struct TestServer
-{
-    QString host;
-    int port = 0;
-    QString user;
-    QString password;
-    QString certificate;
-    QString store;
-};
-
-std::optional<TestServer> testServer()
-{
-    const QStringList parts =
-        qEnvironmentVariable("VELMARIS_TEST_SMTP").split(u' ', Qt::SkipEmptyParts);
-    if (parts.size() != 6)
-        return std::nullopt;
-    return TestServer{parts[0], parts[1].toInt(), parts[2], parts[3], parts[4], parts[5]};
-}
+using TestServer = testsupport::SmtpServer;
 
 class MailQueueTest : public shelltest::ShellDatabaseTest
 {
@@ -50,7 +33,7 @@ protected:
     void SetUp() override
     {
         ShellDatabaseTest::SetUp();
-        server = testServer();
+        server = testsupport::smtpServer();
         if (!server)
             GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
         createTables({u"Eparam"_s, u"Mail"_s});

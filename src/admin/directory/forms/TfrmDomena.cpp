@@ -76,13 +76,13 @@ TfrmDomena::TfrmDomena(core::AppContext &context, AccountDirectory directory,
                        "admin::directory::TfrmDomena");
     m_grid->setDesignReadOnly(true);
     core::data::MemDataset &users = m_list.mdtUsers();
-    m_grid->onGetRowCellParams = [&users](const ui::grid::GridColumn &, int row, QColor &background,
-                                          QColor &text) {
-        if (users.valueAt(row, users.field(u"IsInQVX"_s).index()).toBool()) {
-            background = Qt::yellow;
-            text = Qt::black;
-        }
-    };
+    m_grid->setCellStyle([&users](int row, int, int role) -> QVariant {
+        if (!users.valueAt(row, users.field(u"IsInQVX"_s).index()).toBool())
+            return {};
+        if (role == Qt::BackgroundRole)
+            return QColor(Qt::yellow);
+        return role == Qt::ForegroundRole ? QColor(Qt::black) : QVariant();
+    });
     m_list.sortBy(m_context.registry.value(orderKey, DomainAccountList::defaultOrder).toString());
     m_grid->columns().setSortField(m_list.orderField(), ui::grid::SortType::Ascending);
 

@@ -140,13 +140,13 @@ ui::forms::DatasetGrid *TfrmLogin::makeGrid(core::data::TableDataset &log, bool 
                     {u"Plan"_s, QT_TR_NOOP("Spuštění celk.plánu"), 8},
                     {u"Pozn"_s, QT_TR_NOOP("Pozn"), 30}});
     grid->setColumns(columns, "admin::directory::TfrmLogin");
-    grid->onGetRowCellParams = [&log](const ui::grid::GridColumn &, int row, QColor &background,
-                                      QColor &text) {
-        if (LoginOverview::isOpen(log, row)) {
-            background = Qt::red;
-            text = Qt::white;
-        }
-    };
+    grid->setCellStyle([&log](int row, int, int role) -> QVariant {
+        if (!LoginOverview::isOpen(log, row))
+            return {};
+        if (role == Qt::BackgroundRole)
+            return QColor(Qt::red);
+        return role == Qt::ForegroundRole ? QColor(Qt::white) : QVariant();
+    });
     pageLayout->addWidget(grid);
     m_views->addWidget(page);
     return grid;

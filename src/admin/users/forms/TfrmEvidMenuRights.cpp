@@ -77,12 +77,17 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
                         {u"Enable"_s, QT_TR_NOOP("Enable"), 6}},
                        "admin::users::TfrmEvidMenuRights");
     const int enable = m_rows->field(u"Enable"_s).index();
-    m_grid->onGetRowParams = [this, enable](int row, QFont &font, QColor &text) {
-        if (!m_rows->valueAt(row, enable).toBool()) {
-            font.setBold(true);
-            text = Qt::red;
-        }
-    };
+    m_grid->setCellStyle([this, enable](int row, int, int role) -> QVariant {
+        if (m_rows->valueAt(row, enable).toBool())
+            return {};
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::red);
+        if (role != Qt::FontRole)
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &TfrmEvidMenuRights::toggleCurrent);
     connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this, &TfrmEvidMenuRights::titleClick);

@@ -9,17 +9,18 @@
 #include "core/data/QueryDataset.h"
 #include "core/modules/TDM.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "core/services/DocumentStore.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/TfrmUISfiltr.h"
 
-#include <QDesktopServices>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -38,8 +39,9 @@ TfrmFiltrHlas::TfrmFiltrHlas(core::AppContext &context, QWidget *owner)
         return QFileDialog::getSaveFileName(this, QString(), u"PravaNaHlaseni.xlsx"_s,
                                             tr("Excel soubory (*.xlsx)"));
     };
-    openWorkbook = [](const QString &path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openWorkbook = [this](const QString &path) {
+        static core::services::DesktopServicesOpener opener;
+        core::services::DocumentStore(QFileInfo(path).path(), opener, m_context.prompt).open(path);
     };
 
     m_users = std::make_unique<core::data::QueryDataset>(context.connection);

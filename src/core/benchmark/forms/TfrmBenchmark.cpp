@@ -46,7 +46,8 @@ const std::vector<ui::kit::ListColumn> resultColumns = {
     {u"PopisTestu"_s, QT_TRANSLATE_NOOP("TfrmBenchmark", "PopisTestu"), 250},
 };
 
-QColor colourOf(DeviationColour colour, const QColor &otherwise)
+// The cell's background; none keeps the grid's own.
+QVariant colourOf(DeviationColour colour)
 {
     switch (colour) {
     case DeviationColour::Red: return QColor(Qt::red);
@@ -54,7 +55,7 @@ QColor colourOf(DeviationColour colour, const QColor &otherwise)
     case DeviationColour::Lime: return QColor(0, 255, 0);
     case DeviationColour::None: break;
     }
-    return otherwise;
+    return {};
 }
 
 } // namespace
@@ -101,15 +102,12 @@ TfrmBenchmark::TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, P
     m_grid = new ui::forms::DatasetGrid(results, prompt, this);
     m_grid->setObjectName(u"DBGrid1"_s);
     m_grid->setColumns(resultColumns, "TfrmBenchmark");
-    m_grid->onGetRowCellParams = [&results](const ui::grid::GridColumn &column, int row,
-                                            QColor &background, QColor &) {
-        if (column.fieldName != u"Odchylka"_s && column.fieldName != u"Odchylka2"_s)
-            return;
-        const core::data::Field *field = results.findField(column.fieldName);
-        if (!field)
-            return;
-        background = colourOf(deviationColour(results.valueAt(row, field->index())), background);
-    };
+    m_grid->setCellStyle([&results](int row, int column, int role) -> QVariant {
+        const QString &name = results.fieldAt(column).name();
+        if (role != Qt::BackgroundRole || (name != u"Odchylka"_s && name != u"Odchylka2"_s))
+            return {};
+        return colourOf(deviationColour(results.valueAt(row, column)));
+    });
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         QMenu menu(this);

@@ -1,40 +1,36 @@
 #include "handheld/remote/server/JsonHttpServer.h"
 
-#include <QHttpServerRequest>
-#include <QJsonDocument>
-
-using namespace Qt::StringLiterals;
+#include "handheld/remote/server/JsonHttpConnection.h"
 
 namespace handheld::remote {
 
-bool JsonHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+JsonHttpServer::JsonHttpServer(Handler handler, qint64 maxBodyBytes, QObject *parent)
+    : QObject(parent)
+    , m_handler(std::move(handler))
+    , m_maxBodyBytes(maxBodyBytes)
 {
-    if (request.method() != QHttpServerRequest::Method::Post)
-        return false;
-    const QByteArray header = request.value("Authorization");
-    const QByteArray token = header.startsWith("Bearer ") ? header.mid(7).trimmed() : QByteArray();
-    const QPointer<QTcpSocket> connection(socket);
-    m_handler(request.url().path().split(u'/', Qt::SkipEmptyParts),
-              QJsonDocument::fromJson(request.body()).object(), token,
-              [connection](const QJsonObject &answer, int status) {
-                  if (connection && connection->state() == QAbstractSocket::ConnectedState)
-                      write(connection, answer, status);
-              });
-    return true;
+    connect(&m_server, &QTcpServer::pendingConnectionAvailable, this,
+            &JsonHttpServer::acceptConnections);
 }
 
-void JsonHttpServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
+void JsonHttpServer::sslSetup(const QSslConfiguration &configuration)
 {
-    write(socket, {{u"error"_s, u"Not found"_s}}, 404);
+    m_server.setSslConfiguration(configuration);
 }
 
-void JsonHttpServer::write(QTcpSocket *socket, const QJsonObject &answer, int status)
+quint16 JsonHttpServer::listen(const QHostAddress &address, quint16 port)
 {
-    const QByteArray body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
-    const QByteArray reason = status == 200 ? "OK" : status == 401 ? "Unauthorized" : "Not Found";
-    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
-                  + "\r\nContent-Type: application/json\r\nContent-Length: "
-                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    return m_server.listen(address, port) ? m_server.serverPort() : 0;
+}
+
+void JsonHttpServer::acceptConnections()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        if (auto *ssl = qobject_cast<QSslSocket *>(socket))
+            new JsonHttpConnection(ssl, m_handler, m_maxBodyBytes, this);
+        else
+            socket->deleteLater();
+    }
 }
 
 } // namespace handheld::remote

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QAbstractHttpServer>
+#include <QHostAddress>
 #include <QJsonObject>
-#include <QPointer>
-#include <QTcpSocket>
+#include <QSslServer>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,29 +11,34 @@ namespace handheld::remote {
 
 // An HTTPS server whose every request is a POST of JSON answered by JSON,
 // possibly later: the answer goes to the connection only while it is still
-// open, so a device that left before its answer costs nothing.
-class JsonHttpServer : public QAbstractHttpServer
+// open, so a device that left before its answer costs nothing. Our own
+// reading of HTTP, so that a body is measured by its announced length before
+// any of it is kept: a longer one is refused and the connection closed.
+class JsonHttpServer : public QObject
 {
 public:
     using Reply = std::function<void(const QJsonObject &answer, int status)>;
-    // path segments, the parsed body, the bearer token, and how to answer
-    using Handler = std::function<void(const QStringList &path, const QJsonObject &body,
-                                       const QByteArray &token, const Reply &reply)>;
-
-    explicit JsonHttpServer(Handler handler, QObject *parent = nullptr)
-        : QAbstractHttpServer(parent)
-        , m_handler(std::move(handler))
+    struct Request
     {
-    }
+        QStringList path;
+        QJsonObject body;
+        QByteArray token; // the bearer token, empty without one
+        QHostAddress peer;
+    };
+    using Handler = std::function<void(const Request &request, const Reply &reply)>;
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    JsonHttpServer(Handler handler, qint64 maxBodyBytes, QObject *parent = nullptr);
+
+    void sslSetup(const QSslConfiguration &configuration);
+    // The port listened on, 0 when not.
+    quint16 listen(const QHostAddress &address, quint16 port);
 
 private:
-    static void write(QTcpSocket *socket, const QJsonObject &answer, int status);
+    void acceptConnections();
 
     Handler m_handler;
+    qint64 m_maxBodyBytes;
+    QSslServer m_server;
 };
 
 } // namespace handheld::remote

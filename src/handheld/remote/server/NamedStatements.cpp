@@ -1,6 +1,6 @@
 #include "handheld/remote/server/NamedStatements.h"
 
-#include "handheld/remote/server/MachineRightsFilter.h"
+#include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/RemoteError.h"
 
 #include "core/db/Connection.h"
@@ -14,13 +14,19 @@ namespace handheld::remote {
 
 namespace {
 
-enum class Source { Device, DeviceBlob, UserCode, UserRole, UserPerson, False, True };
+// Machines: the values of the user's machine filter, where the SQL holds
+// {InMachines:column}.
+enum class Source { Device, DeviceBlob, UserCode, UserRole, UserPerson, False, True, Machines };
 
 struct Statement
 {
     QString sql;
     // One entry per '?': a device parameter's name, or a value of the session.
     QList<std::pair<Source, QString>> parameters;
+    // A statement that writes: the rights of its screen, and the device
+    // parameter that names the machine written, if any.
+    QStringList rights = {};
+    QString machine = {};
 };
 
 const QString machineColumns =
@@ -55,7 +61,8 @@ const QHash<QString, Statement> &statements()
           {{Source::UserCode, {}}}}},
         {u"tblUiStRightFiltry"_s,
          {u"SELECT Cis FROM UiStRightFiltry WHERE KODUIS = ?"_s, {{Source::UserCode, {}}}}},
-        {u"tblUISFiltr"_s, {u"SELECT Popis FROM UISFiltr WHERE Cis = ?"_s, {{Source::Device, u"Cis"_s}}}},
+        {u"tblUISFiltr"_s,
+         {u"SELECT Popis FROM UISFiltr WHERE Cis = ?"_s, {{Source::Device, u"Cis"_s}}}},
         // A scanned material: active ones, whatever the letter case.
         {u"tblMatCisKod"_s,
          {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? "
@@ -68,12 +75,22 @@ const QHash<QString, Statement> &statements()
         // A photo taken on the device stored as the machine's or the material's.
         {u"tblStrojeFotoEdit"_s,
          {u"UPDATE Stroje SET Foto = ? WHERE EvidCislo = ?"_s,
-          {{Source::DeviceBlob, u"vFoto"_s}, {Source::Device, u"vEvidCislo"_s}}}},
+          {{Source::DeviceBlob, u"vFoto"_s}, {Source::Device, u"vEvidCislo"_s}},
+          {},
+          u"vEvidCislo"_s}},
+        // The material list is a screen of the stock tile.
         {u"tblMaterialFotoEdit"_s,
          {u"UPDATE MatCis SET Foto = ? WHERE KodMat = ?"_s,
-          {{Source::DeviceBlob, u"vFoto"_s}, {Source::Device, u"vKodMat"_s}}}},
+          {{Source::DeviceBlob, u"vFoto"_s}, {Source::Device, u"vKodMat"_s}},
+          {u"mniSklad"_s}}},
         {u"tblStrojeFoto"_s,
-         {u"SELECT Foto FROM Stroje WHERE EvidCislo = ?"_s, {{Source::Device, u"EvidCislo"_s}}}},
+         {u"SELECT Foto FROM Stroje WHERE EvidCislo = ? AND {InMachines:EvidCislo}"_s,
+          {{Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
+        // The stock document counter, raised by one when a document is posted.
+        {u"tblParamCisSkladDokl"_s,
+         {u"UPDATE Param SET CisSkladDokl = COALESCE(CisSkladDokl, 0) + 1"_s,
+          {},
+          {u"mniSklad"_s, u"VystSklDokl"_s}}},
         {u"tblMaterialFoto"_s,
          {u"SELECT Foto FROM MatCis WHERE KodMat = ?"_s, {{Source::Device, u"KodMat"_s}}}},
         // A scanned report type and storage location, whatever the letter case.
@@ -89,31 +106,37 @@ const QHash<QString, Statement> &statements()
           "A.BodOdstavky, A.Umisteni, A.{To}, A.PorHlas, A.DatumStart, B.Popis FROM Plan A "
           "INNER JOIN StupneUdrzby B ON (A.DruhUdrzby = B.Nazev) "
           "WHERE (A.JeKzapisu = ? OR A.TypUdr = 'Oprava') AND A.JeVynech = ? "
-          "AND A.EvidCisloStroje = ? ORDER BY A.DatumP, A.DatumStart, A.EvidCisloStroje, "
-          "A.DruhUdrzby, A.PC"_s,
-          {{Source::True, {}}, {Source::False, {}}, {Source::Device, u"EvidCislo"_s}}}},
+          "AND A.EvidCisloStroje = ? AND {InMachines:A.EvidCisloStroje} ORDER BY A.DatumP, "
+          "A.DatumStart, A.EvidCisloStroje, A.DruhUdrzby, A.PC"_s,
+          {{Source::True, {}},
+           {Source::False, {}},
+           {Source::Device, u"EvidCislo"_s},
+           {Source::Machines, {}}}}},
         {u"tblOsobniPlanStroje"_s,
          {u"SELECT A.EvidCisloStroje, A.Nazev, A.DatumP, A.PC, A.DruhUdrzby, A.NaklStredisko, "
           "A.BodOdstavky, A.Umisteni, A.DatumStart, B.OsobniCislo FROM Plan A "
           "INNER JOIN PlanPrac B ON (A.EvidCisloStroje = B.IDstroje AND A.DruhUdrzby = B.IDprof "
           "AND A.PC = B.ProfPC) WHERE (A.JeKzapisu = ? OR A.TypUdr = 'Oprava') AND A.JeVynech = ? "
-          "AND B.OsobniCislo = ? AND A.EvidCisloStroje = ? ORDER BY A.DatumP, A.DatumStart, "
-          "A.EvidCisloStroje, A.DruhUdrzby, A.PC"_s,
+          "AND B.OsobniCislo = ? AND A.EvidCisloStroje = ? AND {InMachines:A.EvidCisloStroje} "
+          "ORDER BY A.DatumP, A.DatumStart, A.EvidCisloStroje, A.DruhUdrzby, A.PC"_s,
           {{Source::True, {}},
            {Source::False, {}},
            {Source::UserPerson, {}},
-           {Source::Device, u"EvidCislo"_s}}}},
+           {Source::Device, u"EvidCislo"_s},
+           {Source::Machines, {}}}}},
         {u"tblVicedenniStroje"_s,
          {u"SELECT EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, Zacatek, Konec "
-          "FROM Udrzby WHERE JeNP = ? AND EvidCisloStroje = ? ORDER BY Datum, DruhUdrzby"_s,
-          {{Source::True, {}}, {Source::Device, u"EvidCislo"_s}}}},
+          "FROM Udrzby WHERE JeNP = ? AND EvidCisloStroje = ? AND {InMachines:EvidCisloStroje} "
+          "ORDER BY Datum, DruhUdrzby"_s,
+          {{Source::True, {}}, {Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
         {u"tblPlanPrac2"_s,
          {u"SELECT A.KodProfs, B.Jmeno, B.Prijmeni FROM PlanPrac A INNER JOIN Pracovnici B "
           "ON (A.OsobniCislo = B.OsobniCislo) WHERE A.IDstroje = ? AND A.IDprof = ? "
-          "AND A.ProfPC = ? ORDER BY B.Prijmeni, B.Jmeno"_s,
+          "AND A.ProfPC = ? AND {InMachines:A.IDstroje} ORDER BY B.Prijmeni, B.Jmeno"_s,
           {{Source::Device, u"EvidCisloStroje"_s},
            {Source::Device, u"DruhUdrzby"_s},
-           {Source::Device, u"PC"_s}}}},
+           {Source::Device, u"PC"_s},
+           {Source::Machines, {}}}}},
         {u"tblTypProstoje"_s, {u"SELECT Typ, Nazev FROM CisProstoj ORDER BY Typ"_s, {}}},
         // The signers: the four columns only, never a password.
         {u"tblUisPodpis"_s, {u"SELECT KODUIS, CELEJMENO, Blokace, {Group} FROM Uis"_s, {}}},
@@ -186,20 +209,16 @@ QVariant deviceValue(const QJsonObject &parameters, const QString &name, const Q
 } // namespace
 
 NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObject &parameters,
-                                             const RemoteUser &user,
-                                             core::db::Connection &connection,
-                                             const core::Clock &clock)
+                                             const RemoteUser &user, const UserAccess &access,
+                                             core::db::Connection &connection)
 {
     if (name == u"tblStroje" || name == u"tblStrojeKod") {
-        // The machine list: an administrator sees all of it, anyone else
-        // through his rights filter, compiled to bound SQL.
+        // The machine list: the machines of the user's rights filter.
         Call call{u"SELECT "_s + machineColumns + u" FROM Stroje WHERE JeMimoProvoz = ?"_s, {false}};
-        if (!user.isAdministrator()) {
-            const auto condition = MachineRightsFilter::condition(connection, user.kodUis, clock);
-            if (!condition.sql.isEmpty()) {
-                call.sql += u" AND ("_s + condition.sql + u')';
-                call.values += condition.values;
-            }
+        const core::filter::SqlCondition &condition = access.machines();
+        if (!condition.sql.isEmpty()) {
+            call.sql += u" AND ("_s + condition.sql + u')';
+            call.values += condition.values;
         }
         // A scanned machine: one of the list, whatever the letter case.
         if (name == u"tblStrojeKod"_s) {
@@ -212,12 +231,25 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
     const auto it = statements().constFind(name);
     if (it == statements().constEnd())
         throw RemoteError(u"Unknown statement %1"_s.arg(name));
-    // Column names that are SQL words stand as {Name}, quoted as the backend quotes them.
-    static const QRegularExpression reserved(u"\\{(\\w+)\\}"_s);
+    access.requireRights(it->rights);
+    if (!it->machine.isEmpty())
+        access.requireMachine(connection, deviceValue(parameters, it->machine, name).toString());
+    // Column names that are SQL words stand as {Name}, quoted as the backend
+    // quotes them; {InMachines:column} keeps a machine column to the user's machines.
+    static const QRegularExpression marker(u"\\{(?:InMachines:)?([\\w.]+)\\}"_s);
     QString sql = it->sql;
-    for (auto match = reserved.match(sql); match.hasMatch(); match = reserved.match(sql))
-        sql.replace(match.capturedStart(), match.capturedLength(),
-                    connection.dialect().identifier(match.captured(1)));
+    for (auto match = marker.match(sql); match.hasMatch(); match = marker.match(sql)) {
+        QString replacement;
+        if (match.captured(0).startsWith(u"{InMachines:"_s)) {
+            const QString &condition = access.machines().sql;
+            replacement = condition.isEmpty() ? u"1 = 1"_s
+                                              : match.captured(1)
+                    + u" IN (SELECT EvidCislo FROM Stroje WHERE "_s + condition + u')';
+        } else {
+            replacement = connection.dialect().identifier(match.captured(1));
+        }
+        sql.replace(match.capturedStart(), match.capturedLength(), replacement);
+    }
     Call call{sql, {}};
     for (const auto &[source, parameter] : it->parameters) {
         switch (source) {
@@ -237,6 +269,7 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         case Source::UserPerson: call.values << user.osCis; break;
         case Source::False: call.values << false; break;
         case Source::True: call.values << true; break;
+        case Source::Machines: call.values += access.machines().values; break;
         }
     }
     return call;

@@ -6,18 +6,19 @@
 #include <QString>
 #include <QVariantList>
 
-namespace core {
-class Clock;
-}
 namespace core::db {
 class Connection;
 }
 
 namespace handheld::remote {
 
+class UserAccess;
+
 // The statements a device may run, by name: the SQL stays on the server, the
 // device sends only the name and the values of its parameters, which are
-// bound. Values that belong to the logged-in user come from the session.
+// bound. Values that belong to the logged-in user come from the session; a
+// statement keyed by a machine sees only the machines of his rights filter,
+// and one that writes needs the rights of the screen that runs it.
 class NamedStatements
 {
 public:
@@ -27,10 +28,10 @@ public:
         QVariantList values;
     };
 
-    // Throws RemoteError for an unknown name or a missing parameter, and
-    // FilterError when the user's machine filter cannot be read.
+    // Throws RemoteError for an unknown name, a missing parameter, a right
+    // the user lacks, a machine outside his filter or a filter that cannot be read.
     static Call build(const QString &name, const QJsonObject &parameters, const RemoteUser &user,
-                      core::db::Connection &connection, const core::Clock &clock);
+                      const UserAccess &access, core::db::Connection &connection);
 };
 
 } // namespace handheld::remote

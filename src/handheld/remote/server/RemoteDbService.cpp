@@ -1,12 +1,11 @@
 #include "handheld/remote/server/RemoteDbService.h"
 
+#include "handheld/remote/server/BelowMinimumMailQueue.h"
 #include "handheld/remote/server/NamedStatements.h"
 #include "handheld/remote/server/RemoteLogin.h"
-#include "handheld/remote/RemoteError.h"
 #include "handheld/remote/server/RemoteWriter.h"
 
 #include "core/db/Connection.h"
-#include "core/filter/FilterError.h"
 
 #include <QDate>
 #include <QFile>
@@ -22,6 +21,8 @@ namespace Status {
 constexpr int Ok = 200;
 constexpr int Unauthorized = 401;
 constexpr int NotFound = 404;
+constexpr int TooManyRequests = 429;
+constexpr int Unavailable = 503;
 } // namespace Status
 
 namespace handheld::remote {
@@ -37,6 +38,10 @@ QJsonObject failure(const QString &text)
 {
     return {{u"error"_s, text}};
 }
+
+const QString sessionNotValid = u"Session not valid; log in again"_s;
+const QString tooManySessions =
+    u"Server má právě příliš mnoho přihlášených zařízení. Zkuste to znovu později."_s;
 
 QJsonValue jsonOf(const QVariant &value)
 {
@@ -76,11 +81,16 @@ RemoteDbService::RemoteDbService(RemoteDbSettings settings, const core::Clock &c
     , m_settings(std::move(settings))
     , m_clock(clock)
     , m_tokens(m_settings.tokenSecret)
-    , m_sessions(m_settings.idleTransactionMs, m_settings.idleConnectionMs)
+    , m_sessions({m_settings.idleTransactionMs, m_settings.maxTransactionMs,
+                  m_settings.idleConnectionMs, m_settings.maxSessions,
+                  m_settings.maxSessionsPerUser, m_settings.maxSessionsPerDevice})
+    , m_throttle({m_settings.loginFreeFailures, m_settings.loginFreeFailuresPerAddress,
+                  m_settings.loginDelayMs, m_settings.loginMaxDelayMs})
     // Answers are written when the session's thread is done, so a device
     // waiting on a lock holds up no other.
-    , m_server([this](const QStringList &path, const QJsonObject &body, const QByteArray &token,
-                      const Responder &responder) { handle(path, body, token, responder); })
+    , m_server([this](const JsonHttpServer::Request &request,
+                      const Responder &responder) { handle(request, responder); },
+               m_settings.maxRequestBytes)
 {
 }
 
@@ -114,10 +124,10 @@ bool RemoteDbService::listen()
     return true;
 }
 
-void RemoteDbService::handle(const QStringList &path, const QJsonObject &body,
-                             const QByteArray &token, const Responder &responder)
+void RemoteDbService::handle(const JsonHttpServer::Request &request, const Responder &responder)
 {
     // <service>/<database alias>/<call>
+    const QStringList &path = request.path;
     if (path.size() != 3)
         return answer(responder, failure(u"Unknown call"_s), Status::NotFound);
     const QString &alias = path.at(1);
@@ -128,18 +138,19 @@ void RemoteDbService::handle(const QStringList &path, const QJsonObject &body,
     if (call == u"hello")
         return answer(responder, {{u"database"_s, alias}});
     if (call == u"login")
-        return login(alias, body, responder);
+        return login(alias, request, responder);
 
-    const auto session = m_sessions.find(token);
-    if (!session && call == u"query" && isOpenStatement(body.value(u"statement"_s).toString()))
-        return openQuery(alias, body, responder);
+    const auto session = m_sessions.find(request.token);
+    if (!session && call == u"query"
+        && isOpenStatement(request.body.value(u"statement"_s).toString()))
+        return openQuery(alias, request, responder);
     if (!session || session->alias().compare(alias, Qt::CaseInsensitive) != 0)
-        return answer(responder, failure(u"Session not valid; log in again"_s), Status::Unauthorized);
+        return answer(responder, failure(sessionNotValid), Status::Unauthorized);
     if (call == u"logout") {
         m_sessions.close(session->token());
         return answer(responder, {});
     }
-    sessionCall(session, call, body, responder);
+    sessionCall(session, call, request.body, responder);
 }
 
 bool RemoteDbService::isOpenStatement(const QString &statement)
@@ -149,45 +160,65 @@ bool RemoteDbService::isOpenStatement(const QString &statement)
     return statement == u"tblZamekG";
 }
 
-RemoteSession::Work RemoteDbService::queryWork(const QJsonObject &body, const RemoteUser &user) const
+RemoteDbService::CallWork RemoteDbService::queryWork(const QJsonObject &body,
+                                                     RemoteSession *session) const
 {
     const QString statement = body.value(u"statement"_s).toString();
     const QJsonObject parameters = body.value(u"params"_s).toObject();
-    return [this, statement, parameters, user](core::db::Connection &connection) {
-        try {
-            const auto built = NamedStatements::build(statement, parameters, user, connection, m_clock);
-            QSqlQuery query = connection.exec(built.sql, built.values);
-            return rowsOf(query);
-        } catch (const RemoteError &refusal) {
-            return failure(refusal.text());
-        } catch (const core::filter::FilterError &error) {
-            return failure(error.userText());
+    return [statement, parameters, session](core::db::Connection &connection,
+                                            const UserAccess &access) {
+        session->transaction().requireUsable();
+        const RemoteUser user = session->user();
+        if (statement == QLatin1StringView(BelowMinimumMailQueue::statement)) {
+            BelowMinimumMailQueue::queue(parameters, user, access, connection);
+            return QJsonObject{{u"fields"_s, QJsonArray()}, {u"rows"_s, QJsonArray()}};
         }
+        const auto built = NamedStatements::build(statement, parameters, user, access, connection);
+        QSqlQuery query = connection.exec(built.sql, built.values);
+        return rowsOf(query);
     };
 }
 
-void RemoteDbService::openQuery(const QString &alias, const QJsonObject &body,
+void RemoteDbService::openQuery(const QString &alias, const JsonHttpServer::Request &request,
                                 const Responder &responder)
 {
-    RemoteSession *probe =
-        m_sessions.open(alias, *m_settings.database(alias), m_settings.lockWaitMs).get();
+    const auto probe =
+        m_sessions.open(alias, *m_settings.database(alias), m_settings.lockWaitMs, request.peer);
+    if (!probe)
+        return answer(responder, failure(tooManySessions), Status::Unavailable);
     const QByteArray token = probe->token();
-    probe->post(queryWork(body, {}), this, [this, token, responder](const QJsonObject &reply) {
-        m_sessions.close(token);
-        answer(responder, reply);
-    });
+    probe->post(
+        [](core::db::Connection &connection) {
+            QSqlQuery query = connection.exec(
+                u"SELECT KdoZamkKod, KdoZamkCeleJmeno, KdyZamknuto, DoKdy FROM ZamekG"_s);
+            return rowsOf(query);
+        },
+        this,
+        [this, token, responder](const QJsonObject &reply) {
+            m_sessions.close(token);
+            answer(responder, reply);
+        });
 }
 
-void RemoteDbService::login(const QString &alias, const QJsonObject &body, const Responder &responder)
+void RemoteDbService::login(const QString &alias, const JsonHttpServer::Request &request,
+                            const Responder &responder)
 {
-    RemoteSession *session =
-        m_sessions.open(alias, *m_settings.database(alias), m_settings.lockWaitMs).get();
+    const QString name = request.body.value(u"name"_s).toString();
+    const QHostAddress peer = request.peer;
+    // A name or an address that failed too often waits; its password is not looked at.
+    if (const qint64 wait = m_throttle.waitMs(name, peer); wait > 0)
+        return answer(responder, failure(LoginThrottle::waitText(wait)), Status::TooManyRequests);
+    const auto opened =
+        m_sessions.open(alias, *m_settings.database(alias), m_settings.lockWaitMs, peer);
+    if (!opened)
+        return answer(responder, failure(tooManySessions), Status::Unavailable);
+    RemoteSession *session = opened.get();
     const QByteArray token = session->token();
-    const QString name = body.value(u"name"_s).toString();
-    const QString password = body.value(u"password"_s).toString();
-    const QString deviceToken = body.value(u"deviceToken"_s).toString();
+    const QString password = request.body.value(u"password"_s).toString();
+    const QString deviceToken = request.body.value(u"deviceToken"_s).toString();
     session->post(
-        [this, session, token, alias, name, password, deviceToken](core::db::Connection &connection) {
+        [this, session, token, alias, name, password,
+         deviceToken](core::db::Connection &connection) {
             const RemoteLogin::Outcome outcome =
                 RemoteLogin(m_tokens).check(connection, name, password, deviceToken);
             if (outcome.result != RemoteLogin::Result::Ok)
@@ -199,10 +230,18 @@ void RemoteDbService::login(const QString &alias, const QJsonObject &body, const
                                {u"database"_s, alias}};
         },
         this,
-        [this, token, responder](const QJsonObject &reply) {
-            // A refused or failed login leaves no session behind.
-            if (!reply.contains(u"token"_s))
+        [this, token, name, peer, device = request.body.value(u"device"_s).toString(),
+         responder](const QJsonObject &reply) {
+            if (reply.contains(u"token"_s)) {
+                m_throttle.succeeded(name);
+                m_sessions.loggedIn(token, device.left(64));
+            } else {
+                // A refused or failed login leaves no session behind.
                 m_sessions.close(token);
+                if (reply.value(u"refused"_s).toString()
+                    == RemoteLogin::reasonCode(RemoteLogin::Result::WrongNameOrPassword))
+                    m_throttle.failed(name, peer);
+            }
             answer(responder, reply);
         });
 }
@@ -211,40 +250,54 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
                                   const QString &call, const QJsonObject &body,
                                   const Responder &responder)
 {
-    RemoteSession::Work work;
-    const RemoteUser user = session->user();
+    RemoteSession *s = session.get();
+    CallWork work;
     if (call == u"query") {
-        work = queryWork(body, user);
+        work = queryWork(body, s);
     } else if (call == u"write") {
-        work = [body](core::db::Connection &connection) {
-            try {
-                const auto outcome = RemoteWriter::run(body, connection);
-                return QJsonObject{{u"rows"_s, outcome.rows},
-                                   {u"generated"_s, QJsonValue::fromVariant(outcome.generated)}};
-            } catch (const RemoteError &refusal) {
-                return failure(refusal.text());
-            }
+        work = [body, s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            const auto outcome = RemoteWriter::run(body, connection, access);
+            return QJsonObject{{u"rows"_s, outcome.rows},
+                               {u"generated"_s, QJsonValue::fromVariant(outcome.generated)}};
         };
     } else if (call == u"begin") {
-        work = [](core::db::Connection &connection) {
-            connection.beginTransaction();
+        work = [s](core::db::Connection &connection, const UserAccess &) {
+            s->transaction().begin(connection);
             return QJsonObject{};
         };
     } else if (call == u"commit") {
-        work = [](core::db::Connection &connection) {
-            connection.commit();
+        work = [s](core::db::Connection &connection, const UserAccess &) {
+            s->transaction().commit(connection);
             return QJsonObject{};
         };
     } else if (call == u"rollback") {
-        work = [](core::db::Connection &connection) {
-            connection.rollback();
+        work = [s](core::db::Connection &connection, const UserAccess &) {
+            s->transaction().rollback(connection);
             return QJsonObject{};
         };
     } else {
         return answer(responder, failure(u"Unknown call %1"_s.arg(call)), Status::NotFound);
     }
-    session->post(std::move(work), this,
-                  [responder](const QJsonObject &reply) { answer(responder, reply); });
+    // Each call first asks whether its user may still log in; one who may not
+    // ends his session and gets the login screen's text.
+    const int userCheckMs = m_settings.userCheckMs;
+    s->post(
+        [this, s, userCheckMs, work = std::move(work)](core::db::Connection &connection) {
+            const UserAccess &access = s->access(connection, m_clock, userCheckMs);
+            if (access.standing() != RemoteLogin::Result::Ok)
+                return QJsonObject{{u"error"_s, RemoteLogin::refusalText(access.standing())},
+                                   {u"refused"_s, RemoteLogin::reasonCode(access.standing())}};
+            return work(connection, access);
+        },
+        this,
+        [this, token = s->token(), responder](const QJsonObject &reply) {
+            if (reply.contains(u"refused"_s)) {
+                m_sessions.close(token);
+                return answer(responder, reply, Status::Unauthorized);
+            }
+            answer(responder, reply);
+        });
 }
 
 } // namespace handheld::remote

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "handheld/remote/server/DeviceToken.h"
+#include "handheld/remote/server/JsonHttpServer.h"
+#include "handheld/remote/server/LoginThrottle.h"
 #include "handheld/remote/server/RemoteDbSettings.h"
 #include "handheld/remote/server/RemoteSessions.h"
-
-#include "handheld/remote/server/JsonHttpServer.h"
 
 #include <QObject>
 
@@ -17,7 +17,8 @@ namespace handheld::remote {
 // The remote-database service of the handheld app: HTTPS and JSON, one POST
 // per call at "<address>/<call>", the address ending in the database alias.
 // hello and login are open; every other call needs the session token of the
-// login ("Authorization: Bearer <token>").
+// login ("Authorization: Bearer <token>"). Every call of a session first
+// checks that its user may still log in, and what he may do.
 class RemoteDbService : public QObject
 {
 public:
@@ -31,13 +32,17 @@ public:
 
 private:
     using Responder = JsonHttpServer::Reply;
-    void handle(const QStringList &path, const QJsonObject &body, const QByteArray &token,
-                const Responder &responder);
-    void login(const QString &alias, const QJsonObject &body, const Responder &responder);
-    // A statement anyone may run, on a connection of its own.
-    void openQuery(const QString &alias, const QJsonObject &body, const Responder &responder);
+    // Work of a session's call, given what its user may do.
+    using CallWork = std::function<QJsonObject(core::db::Connection &, const UserAccess &)>;
+
+    void handle(const JsonHttpServer::Request &request, const Responder &responder);
+    void login(const QString &alias, const JsonHttpServer::Request &request,
+               const Responder &responder);
+    // The lock check before the login, on a connection of its own.
+    void openQuery(const QString &alias, const JsonHttpServer::Request &request,
+                   const Responder &responder);
     static bool isOpenStatement(const QString &statement);
-    RemoteSession::Work queryWork(const QJsonObject &body, const RemoteUser &user) const;
+    CallWork queryWork(const QJsonObject &body, RemoteSession *session) const;
     void sessionCall(const std::shared_ptr<RemoteSession> &session, const QString &call,
                      const QJsonObject &body, const Responder &responder);
 
@@ -45,6 +50,7 @@ private:
     const core::Clock &m_clock;
     DeviceToken m_tokens;
     RemoteSessions m_sessions;
+    LoginThrottle m_throttle;
     JsonHttpServer m_server;
     quint16 m_port = 0;
     QString m_error;

@@ -28,6 +28,18 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     s.lockWaitMs = settings.value(u"LockWaitMs"_s, s.lockWaitMs).toInt();
     s.idleTransactionMs = settings.value(u"IdleTransactionMs"_s, s.idleTransactionMs).toInt();
     s.idleConnectionMs = settings.value(u"IdleConnectionMs"_s, s.idleConnectionMs).toInt();
+    s.maxTransactionMs = settings.value(u"MaxTransactionMs"_s, s.maxTransactionMs).toInt();
+    s.userCheckMs = settings.value(u"UserCheckMs"_s, s.userCheckMs).toInt();
+    s.maxRequestBytes = settings.value(u"MaxRequestBytes"_s, s.maxRequestBytes).toLongLong();
+    s.maxSessions = settings.value(u"MaxSessions"_s, s.maxSessions).toInt();
+    s.maxSessionsPerUser = settings.value(u"MaxSessionsPerUser"_s, s.maxSessionsPerUser).toInt();
+    s.maxSessionsPerDevice =
+        settings.value(u"MaxSessionsPerDevice"_s, s.maxSessionsPerDevice).toInt();
+    s.loginFreeFailures = settings.value(u"LoginFreeFailures"_s, s.loginFreeFailures).toInt();
+    s.loginFreeFailuresPerAddress =
+        settings.value(u"LoginFreeFailuresPerAddress"_s, s.loginFreeFailuresPerAddress).toInt();
+    s.loginDelayMs = settings.value(u"LoginDelayMs"_s, s.loginDelayMs).toInt();
+    s.loginMaxDelayMs = settings.value(u"LoginMaxDelayMs"_s, s.loginMaxDelayMs).toInt();
     settings.beginGroup(u"Databases"_s);
     for (const QString &alias : settings.childGroups()) {
         settings.beginGroup(alias);

@@ -24,6 +24,24 @@ struct RemoteDbSettings
     int idleTransactionMs = 30000;
     int idleConnectionMs = 300000;
     int lockWaitMs = 5000;
+    // A transaction older than this is rolled back, however busy its device.
+    int maxTransactionMs = 120000;
+    // How old what a session knows of its user (may he still log in, his
+    // rights, stores and machines) may be before it is read again.
+    int userCheckMs = 30000;
+    // The largest request body: a photo in Base64 with room to spare.
+    qint64 maxRequestBytes = 8 * 1024 * 1024;
+    // Sessions at once, kept below the database's connection limit: each
+    // holds a connection while in use. Logins waiting for their check count.
+    int maxSessions = 50;
+    int maxSessionsPerUser = 3;
+    int maxSessionsPerDevice = 10; // per address: raise it behind a proxy or NAT
+    // Failed logins per name and per address: this many are free, then each
+    // waits twice as long as the one before, from loginDelayMs to loginMaxDelayMs.
+    int loginFreeFailures = 5;
+    int loginFreeFailuresPerAddress = 20;
+    int loginDelayMs = 2000;
+    int loginMaxDelayMs = 300000;
     // The databases the service offers, by alias (upper case).
     QHash<QString, core::db::ConnectionParams> databases;
 

@@ -85,7 +85,7 @@ RemoteLogin::Outcome RemoteLogin::check(core::db::Connection &connection, const 
     outcome.result = Result::Ok;
     outcome.user = {found->kodUis, found->fields.value(u"TypUIS"_s).toInt(),
                     found->fields.value(u"JMENOUIS"_s).toString(),
-                    found->fields.value(u"OsCis"_s).toInteger()};
+                    found->fields.value(u"OsCis"_s).toInteger(), found->storedHash};
     outcome.userFields = found->fields;
     outcome.deviceToken = m_tokens.issue(found->kodUis, found->storedHash);
     return outcome;
@@ -100,6 +100,17 @@ QString RemoteLogin::reasonCode(Result result)
     case Result::WrongNameOrPassword: break;
     }
     return u"wrongNameOrPassword"_s;
+}
+
+QString RemoteLogin::refusalText(Result result)
+{
+    switch (result) {
+    case Result::Ok: return {};
+    case Result::NotHandheldUser: return u"Uživatel není v Velmarisu označen jako \"Handova\"!"_s;
+    case Result::Blocked: return u"ZABLOKOVANÝ UŽIVATEL!!!"_s;
+    case Result::WrongNameOrPassword: break;
+    }
+    return u"Chybné uživatelské jméno nebo heslo!"_s;
 }
 
 } // namespace handheld::remote

@@ -38,6 +38,9 @@ public:
                   const QString &deviceToken) const;
 
     static QString reasonCode(Result result);
+    // The login screen's text of a refusal, for a session its user may no
+    // longer hold.
+    static QString refusalText(Result result);
 
 private:
     const DeviceToken &m_tokens;

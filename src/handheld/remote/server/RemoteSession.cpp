@@ -1,29 +1,23 @@
 #include "handheld/remote/server/RemoteSession.h"
 
+#include "handheld/remote/RemoteError.h"
+#include "handheld/remote/server/SteadyTime.h"
+
 #include "core/db/DbError.h"
+#include "core/db/TextChybyDB.h"
 
+#include <QDebug>
 #include <QObject>
-
-#include <chrono>
 
 using namespace Qt::StringLiterals;
 
 namespace handheld::remote {
 
-namespace {
-
-qint64 steadyNowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-} // namespace
-
 RemoteSession::RemoteSession(QByteArray token, QString alias, core::db::ConnectionParams params,
-                             int lockWaitMs)
+                             int lockWaitMs, QHostAddress peer)
     : m_token(std::move(token))
     , m_alias(std::move(alias))
+    , m_peer(std::move(peer))
     , m_params(std::move(params))
     , m_lockWaitMs(lockWaitMs)
     , m_lastEnd(steadyNowMs())
@@ -82,23 +76,23 @@ QJsonObject RemoteSession::execute(const Work &work)
 {
     QJsonObject reply;
     try {
-        core::db::Connection &c = connection();
-        reply = work(c);
-        m_inTransaction = c.inTransaction();
+        reply = work(connection());
+    } catch (const RemoteError &refusal) {
+        reply = {{u"error"_s, refusal.text()}};
     } catch (const core::db::DbError &error) {
+        // The database's own words, with the statement, stay in the server's log.
+        qWarning().noquote() << "remote database: user" << user().kodUis << "-"
+                             << error.serverText() << "-" << error.sql();
         reply = {{u"error"_s, errorText(error)}};
-        if (m_connection && m_connection->inTransaction()) {
-            // A failed write ends its transaction whole; the device starts again.
-            try {
-                m_connection->rollback();
-            } catch (const core::db::DbError &) {
-            }
-        }
-        m_inTransaction = false;
     } catch (const std::exception &error) {
         // Nothing a request does may end the server for every device.
-        reply = {{u"error"_s, QString::fromUtf8(error.what())}};
+        qWarning().noquote() << "remote database: user" << user().kodUis << "-" << error.what();
+        reply = {{u"error"_s, u"Požadavek se nezdařil"_s}};
     }
+    // A failed or refused statement ends the device's transaction whole; the
+    // device starts again after its rollback.
+    if (reply.contains(u"error"_s) && m_connection)
+        m_transaction.abort(*m_connection);
     m_lastEnd = steadyNowMs();
     --m_running;
     return reply;
@@ -121,12 +115,23 @@ qint64 RemoteSession::idleMs() const
     return steadyNowMs() - m_lastEnd.load();
 }
 
-void RemoteSession::rollbackOpenTransaction()
+void RemoteSession::abortTransaction()
 {
-    post([](core::db::Connection &c) {
-        c.rollback();
+    post([this](core::db::Connection &c) {
+        m_transaction.abort(c);
         return QJsonObject{};
     });
+}
+
+const UserAccess &RemoteSession::access(core::db::Connection &connection, const core::Clock &clock,
+                                        int maxAgeMs)
+{
+    const qint64 now = steadyNowMs();
+    if (!m_access || now - m_accessReadAt >= maxAgeMs) {
+        m_access = UserAccess::read(connection, user(), clock);
+        m_accessReadAt = now;
+    }
+    return *m_access;
 }
 
 void RemoteSession::releaseIdleConnection()
@@ -148,10 +153,12 @@ QString RemoteSession::errorText(const core::db::DbError &error)
     using Kind = core::db::DbError::Kind;
     switch (error.kind()) {
     case Kind::RecordLocked:
-    case Kind::TableLocked: return u"Lock time out: "_s + error.serverText();
-    case Kind::LockFailed: return u"deadlock: "_s + error.serverText();
-    default: return error.userText();
+    case Kind::TableLocked: return u"Lock time out"_s;
+    case Kind::LockFailed: return u"deadlock"_s;
+    default: break;
     }
+    const QString own = core::db::TextChybyDB(error.code());
+    return own.isEmpty() ? u"Databáze požadavek odmítla"_s : own;
 }
 
 } // namespace handheld::remote

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "handheld/remote/server/RemoteUser.h"
+#include "handheld/remote/server/SessionTransaction.h"
+#include "handheld/remote/server/UserAccess.h"
 
 #include "core/db/Connection.h"
 
+#include <QHostAddress>
 #include <QJsonObject>
 #include <QMutex>
 #include <QThreadPool>
@@ -11,6 +14,11 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+
+namespace core {
+class Clock;
+}
 
 namespace handheld::remote {
 
@@ -21,20 +29,27 @@ class RemoteSession
 public:
     using Work = std::function<QJsonObject(core::db::Connection &)>;
 
-    RemoteSession(QByteArray token, QString alias, core::db::ConnectionParams params, int lockWaitMs);
+    RemoteSession(QByteArray token, QString alias, core::db::ConnectionParams params,
+                  int lockWaitMs, QHostAddress peer = {});
     ~RemoteSession();
     RemoteSession(const RemoteSession &) = delete;
     RemoteSession &operator=(const RemoteSession &) = delete;
 
     const QByteArray &token() const { return m_token; }
     const QString &alias() const { return m_alias; }
+    // The address the device called from, and the name the device gives
+    // itself at its login (empty when it gives none).
+    const QHostAddress &peer() const { return m_peer; }
+    const QString &device() const { return m_device; }
+    void setDevice(const QString &device) { m_device = device; }
     RemoteUser user() const;
     // Called by the login on the session's thread.
     void setLoggedIn(const RemoteUser &user);
 
     using Done = std::function<void(const QJsonObject &reply)>;
-    // Runs the work on the session's thread; done gets what it returns (database
-    // errors as {"error": text}) on the thread of the context.
+    // Runs the work on the session's thread; done gets what it returns
+    // (refusals and database errors as {"error": text}) on the thread of the
+    // context. A failure inside the device's transaction aborts it.
     void post(Work work, QObject *context = nullptr, Done done = {});
 
     // A session serves requests only once its login succeeded.
@@ -42,17 +57,25 @@ public:
 
     // Milliseconds since the last request ended; 0 while one runs.
     qint64 idleMs() const;
-    bool inTransaction() const { return m_inTransaction.load(); }
-    // Rolls an open transaction back (on the session's thread).
-    void rollbackOpenTransaction();
+    bool inTransaction() const { return m_transaction.isOpen(); }
+    qint64 transactionAgeMs() const { return m_transaction.ageMs(); }
+    // The device's transaction; used by the work on the session's thread.
+    SessionTransaction &transaction() { return m_transaction; }
+    // Rolls an open transaction back and marks it aborted (on the session's thread).
+    void abortTransaction();
+    // What the user may do, read again when older than maxAgeMs (on the
+    // session's thread).
+    const UserAccess &access(core::db::Connection &connection, const core::Clock &clock,
+                             int maxAgeMs);
     // Closes the connection of a session idle outside a transaction (on its
     // thread); the next request opens it again, so a device that keeps its
     // login between uses holds no connection of the database server.
     void releaseIdleConnection();
     bool holdsConnection() const { return m_holdsConnection.load(); }
 
-    // The text a device gets for a failed statement: lock waits say "Lock time
-    // out", deadlocks "deadlock".
+    // The text a device gets for a failed statement: the program's own text
+    // of the failure, never the database's (that goes to the server's log);
+    // lock waits say "Lock time out", deadlocks "deadlock".
     static QString errorText(const core::db::DbError &error);
 
 private:
@@ -61,6 +84,8 @@ private:
 
     QByteArray m_token;
     QString m_alias;
+    QHostAddress m_peer;
+    QString m_device; // set on the event loop's thread, read there
     core::db::ConnectionParams m_params;
     int m_lockWaitMs;
     QThreadPool m_pool;
@@ -70,7 +95,9 @@ private:
     std::atomic<bool> m_loggedIn{false};
     std::atomic<int> m_running{0};
     std::atomic<qint64> m_lastEnd;
-    std::atomic<bool> m_inTransaction{false};
+    SessionTransaction m_transaction;
+    std::optional<UserAccess> m_access; // used on the pool's thread only
+    qint64 m_accessReadAt = 0;
     std::atomic<bool> m_holdsConnection{false};
 };
 

@@ -12,6 +12,9 @@ struct RemoteUser
     int typUis = 0;
     QString loginName;
     qint64 osCis = 0; // his personal number, for his own plan rows
+    // His stored password hash at the login: another one later means a new
+    // password, which ends the session.
+    QString storedHash;
 
     // Role 1 sees every machine; other roles get their rights filter.
     bool isAdministrator() const { return typUis == 1; }

@@ -1,6 +1,7 @@
 #include "handheld/remote/server/RemoteWriter.h"
 
 #include "handheld/remote/RemoteError.h"
+#include "handheld/remote/server/WriteGuard.h"
 
 #include "core/db/Connection.h"
 #include "core/schema/SqlNames.h"
@@ -22,50 +23,6 @@ using core::schema::TableDef;
 namespace handheld::remote {
 
 namespace {
-
-// The tables and key lists the handheld writes through.
-const QSet<QString> &allowedPairs()
-{
-    static const QSet<QString> pairs = [] {
-        const QStringList list{
-            u"Hlaseni|PorHlas"_s,
-            u"DokumentyHla|PorHlas"_s,
-            u"EWOhlas|PorHlas"_s,
-            u"Stroje|EvidCislo"_s,
-            u"StrojeProf|EvidCislostroje;IDstupneU"_s,
-            u"StrojeRadyStup|EvidCislo;Rada"_s,
-            u"Udrzby|EvidCisloStroje;DruhUdrzby;ProfPC"_s,
-            u"UdrzbyMat|IDstroje;IDprof;ProfPC;KodMat"_s,
-            u"UdrzbyProfs|IDstroje;IDprof;ProfPC;KodProfs"_s,
-            u"UdrzbyPrac|IDstroje;IDprof;ProfPC;KodProfs;OsobniCislo;Datum;CasOd"_s,
-            u"UkonyUdrzby|IDstroje;IDprof;ProfPC;KodUkon"_s,
-            u"DokProvUdr|IDstroje;IDprof;ProfPC;FileName"_s,
-            u"Plan|EvidCisloStroje;DruhUdrzby;PC"_s,
-            u"PlanMat|IDstroje;IDprof;ProfPC"_s,
-            u"PlanPrac|IDstroje;IDprof;ProfPC"_s,
-            u"PlanProfs|IDstroje;IDprof;ProfPC"_s,
-            u"StrSledPro|EvidCisStroje;VyrDat;CasProstOd"_s,
-            u"DenikDg|EvidCislo;PorOdectu;CisDavky"_s,
-            u"DGoStavy|EvidCislo;Diagnostika"_s,
-            u"DGoOdecty|EvidCislo;Diagnostika;PorOdectu"_s,
-            u"PohNastr|EvidCislo;PorPoh"_s,
-            u"Mail|ID"_s,
-            u"Param|AdrKod"_s,
-            u"MatCis|KodMat"_s,
-            u"InvRd|Sklad;KodMat"_s,
-            u"InvRd|PorInv;Sklad;KodMat"_s,
-            u"SklDokH|CDokl"_s,
-            u"SklDokR|CDokl;Zn;Sklad;Por;KodPol"_s,
-            u"SkladStav|KodMat;CisSklad"_s,
-            u"SkladStavUmist|KodMat;CisSklad;Umisteni"_s,
-        };
-        QSet<QString> set;
-        for (const QString &pair : list)
-            set.insert(pair.toUpper());
-        return set;
-    }();
-    return pairs;
-}
 
 // Memo fields an UPDATE writes; other memos are written by inserts only.
 bool memoWrittenByUpdate(const QString &table, const QString &field)
@@ -180,8 +137,6 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     const QString keyList = write.value(u"key"_s).toString();
     if (tableName.isEmpty() || keyList.isEmpty())
         throw RemoteError(u"Primary Key and UpdateTableName Required for Live Updates"_s);
-    if (!allowedPairs().contains((tableName + u'|' + keyList).toUpper()))
-        throw RemoteError(u"Table %1 with key %2 is not written by the handheld"_s.arg(tableName, keyList));
     const TableDef *table = core::schema::findTable(tableName);
     if (!table)
         throw RemoteError(u"Unknown table %1"_s.arg(tableName));
@@ -232,6 +187,9 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     }
 
     const QString quotedTable = dialect.identifier(table->name);
+    statement.table = quotedTable;
+    statement.where = where;
+    statement.whereValues = whereValues;
     if (op == u"insert") {
         if (columns.isEmpty())
             return statement;
@@ -258,13 +216,25 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     return statement;
 }
 
-RemoteWriter::Outcome RemoteWriter::run(const QJsonObject &write, core::db::Connection &connection)
+RemoteWriter::Outcome RemoteWriter::run(const QJsonObject &write, core::db::Connection &connection,
+                                        const UserAccess &access)
 {
-    const Statement statement = build(write, connection);
+    WriteGuard::ruleOf(write);
+    Statement statement = build(write, connection);
+    const core::filter::SqlCondition rows = WriteGuard::check(write, connection, access);
     if (statement.sql.isEmpty())
         return {};
-    if (statement.readBack.isEmpty())
-        return {connection.exec(statement.sql, statement.values).numRowsAffected(), {}};
+    if (statement.readBack.isEmpty()) {
+        if (!rows.sql.isEmpty()) {
+            statement.sql += u" AND ("_s + rows.sql + u')';
+            statement.values += rows.values;
+        }
+        const int touched = connection.exec(statement.sql, statement.values).numRowsAffected();
+        // None touched: no such row, or one that is not his, which is refused.
+        if (touched == 0 && !rows.sql.isEmpty())
+            WriteGuard::requireRows(write, statement, connection, access);
+        return {touched, {}};
+    }
     // The counter is filled by the table's trigger, after the row's own
     // sequence number is known.
     QVariant rowSeq;

@@ -10,10 +10,12 @@ class Connection;
 
 namespace handheld::remote {
 
+class UserAccess;
+
 // Turns a device's structured write (table, key list, modified fields, key
 // values) into one INSERT, UPDATE or DELETE: identifiers come from the schema,
-// values are bound with the field's type. Only the table and key pairs the
-// handheld writes are accepted.
+// values are bound with the field's type. What the user may write is the
+// write policy's and his access's to say (WriteGuard), checked before it runs.
 class RemoteWriter
 {
 public:
@@ -24,6 +26,9 @@ public:
         // An insert into a table with a counter field: the statement that
         // reads the new row's number, bound to the row's sequence number.
         QString readBack;
+        QString table; // quoted
+        QString where; // " WHERE key = ? AND ...", empty for an insert
+        QVariantList whereValues;
     };
     struct Outcome
     {
@@ -33,9 +38,11 @@ public:
 
     // Throws RemoteError; nothing reaches the database then.
     static Statement build(const QJsonObject &write, const core::db::Connection &connection);
-    // Runs it: the number of rows touched and the number the database gave
-    // a new row.
-    static Outcome run(const QJsonObject &write, core::db::Connection &connection);
+    // Checks it against the user and runs it: the number of rows touched and
+    // the number the database gave a new row. Throws RemoteError for a write
+    // the user may not do; nothing is written then.
+    static Outcome run(const QJsonObject &write, core::db::Connection &connection,
+                       const UserAccess &access);
 };
 
 } // namespace handheld::remote

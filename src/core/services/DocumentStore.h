@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core {
+class Prompt;
+}
+
+namespace core::services {
+
+class DesktopOpener;
+
+// The documents of a record kept in a store folder, and the links and files a
+// user opens from a "documents" tab. A copied file never replaces another
+// silently: a taken name is asked about, and kept under a free name unless
+// the user wants it overwritten. Files open through the desktop's opener (never
+// a shell), an executable or script only after a question; links open only as
+// http or https addresses. Every refusal is shown through the prompt.
+class DocumentStore
+{
+    Q_DECLARE_TR_FUNCTIONS(core::services::DocumentStore)
+
+public:
+    DocumentStore(QString folder, DesktopOpener &opener, Prompt &prompt);
+
+    const QString &folder() const { return m_folder; }
+
+    // Copies the file into the folder (made when missing); the name it is
+    // stored under, empty when the user cancelled or the copy failed.
+    QString store(const QString &sourcePath);
+    // Opens a stored document by name, or a file by its absolute path. A name
+    // that leads out of the folder is refused.
+    bool open(const QString &document);
+    bool openLink(const QString &link);
+
+    // Programs and scripts, by their suffix or the executable permission.
+    static bool isExecutable(const QString &path);
+    // The first of "name.ext", "name (2).ext", ... not taken in the folder.
+    static QString freeName(const QString &folder, const QString &fileName);
+
+private:
+    QString pathOf(const QString &document) const;
+
+    QString m_folder;
+    DesktopOpener &m_opener;
+    Prompt &m_prompt;
+};
+
+} // namespace core::services

@@ -1,0 +1,191 @@
+#include "handheld/remote/server/JsonHttpConnection.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::remote {
+
+namespace {
+
+// Bytes the socket holds unread; past it the network itself waits.
+constexpr qint64 socketBufferBytes = 64 * 1024;
+
+QByteArray reasonOf(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 429: return "Too Many Requests";
+    case 503: return "Service Unavailable";
+    default: return "Error";
+    }
+}
+
+QHostAddress plainAddress(const QHostAddress &address)
+{
+    // A dual-stack socket reports IPv4 peers as ::ffff:a.b.c.d.
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4) : address;
+}
+
+} // namespace
+
+JsonHttpConnection::JsonHttpConnection(QSslSocket *socket, const JsonHttpServer::Handler &handler,
+                                       qint64 maxBodyBytes, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_handler(handler)
+    , m_maxBodyBytes(maxBodyBytes)
+{
+    m_socket->setParent(this);
+    m_socket->setReadBufferSize(socketBufferBytes);
+    // Each answer is one write; the device waits for it whole.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(m_socket, &QSslSocket::readyRead, this, &JsonHttpConnection::readAvailable);
+    connect(m_socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
+    readAvailable();
+}
+
+void JsonHttpConnection::readAvailable()
+{
+    for (;;) {
+        if (m_state == State::Head) {
+            if (!readHead())
+                return;
+        }
+        if (m_state != State::Body)
+            return;
+        const qint64 missing = m_bodyLength - m_buffer.size();
+        if (missing > 0)
+            m_buffer += m_socket->read(missing);
+        if (m_buffer.size() < m_bodyLength)
+            return;
+        dispatch();
+    }
+}
+
+bool JsonHttpConnection::readHead()
+{
+    while (m_socket->canReadLine() || m_socket->bytesAvailable() > 0) {
+        if (m_buffer.size() >= maxHeadBytes) {
+            refuse(400, u"Hlavička požadavku je příliš dlouhá"_s);
+            return false;
+        }
+        const QByteArray line = m_socket->readLine(maxHeadBytes - m_buffer.size() + 1);
+        if (line.isEmpty())
+            return false;
+        m_buffer += line;
+        if (!m_buffer.endsWith("\r\n\r\n") && m_buffer != "\r\n")
+            continue;
+        if (m_buffer == "\r\n") { // blank lines between requests
+            m_buffer.clear();
+            continue;
+        }
+        const QList<QByteArray> lines = m_buffer.split('\n');
+        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+        if (requestLine.size() != 3 || !requestLine.at(2).startsWith("HTTP/1.")) {
+            refuse(400, u"Chybný požadavek"_s);
+            return false;
+        }
+        m_method = requestLine.at(0);
+        m_path = requestLine.at(1);
+        m_keepAlive = requestLine.at(2) != "HTTP/1.0";
+        m_token.clear();
+        m_bodyLength = 0;
+        bool chunked = false;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray header = lines.at(i).trimmed();
+            const qsizetype colon = header.indexOf(':');
+            if (colon <= 0)
+                continue;
+            const QByteArray name = header.left(colon).trimmed().toLower();
+            const QByteArray value = header.mid(colon + 1).trimmed();
+            if (name == "content-length") {
+                bool ok = false;
+                m_bodyLength = value.toLongLong(&ok);
+                if (!ok || m_bodyLength < 0) {
+                    refuse(400, u"Chybná délka požadavku"_s);
+                    return false;
+                }
+            } else if (name == "transfer-encoding") {
+                chunked = true;
+            } else if (name == "authorization" && value.startsWith("Bearer ")) {
+                m_token = value.mid(7).trimmed();
+            } else if (name == "connection") {
+                const QByteArray option = value.toLower();
+                if (option == "close")
+                    m_keepAlive = false;
+                else if (option == "keep-alive")
+                    m_keepAlive = true;
+            }
+        }
+        // Only a body whose length is known beforehand can be refused before it is read.
+        if (chunked) {
+            refuse(411, u"Požadavek musí udat svou délku"_s);
+            return false;
+        }
+        if (m_bodyLength > m_maxBodyBytes) {
+            refuse(413, u"Požadavek je příliš velký"_s);
+            return false;
+        }
+        m_buffer.clear();
+        m_buffer.reserve(m_bodyLength);
+        m_state = State::Body;
+        return true;
+    }
+    return false;
+}
+
+void JsonHttpConnection::dispatch()
+{
+    m_state = State::Answering;
+    const quint64 request = ++m_request;
+    const QByteArray body = std::exchange(m_buffer, {});
+    if (m_method != "POST") {
+        answer({{u"error"_s, u"Not found"_s}}, 404, false);
+        return;
+    }
+    JsonHttpServer::Request parsed{
+        QUrl(QString::fromLatin1(m_path)).path().split(u'/', Qt::SkipEmptyParts),
+        QJsonDocument::fromJson(body).object(), m_token, plainAddress(m_socket->peerAddress())};
+    const QPointer<JsonHttpConnection> self(this);
+    m_handler(parsed, [self, request](const QJsonObject &reply, int status) {
+        if (self && self->m_request == request && self->m_state == State::Answering
+            && self->m_socket->state() == QAbstractSocket::ConnectedState)
+            self->answer(reply, status, false);
+    });
+}
+
+void JsonHttpConnection::answer(const QJsonObject &reply, int status, bool close)
+{
+    const bool keepAlive = m_keepAlive && !close;
+    const QByteArray body = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status)
+                    + "\r\nContent-Type: application/json\r\nContent-Length: "
+                    + QByteArray::number(body.size())
+                    + (keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + body);
+    if (!keepAlive) {
+        m_state = State::Closing;
+        m_socket->disconnectFromHost();
+        return;
+    }
+    m_state = State::Head;
+    // A request that arrived meanwhile waits in the socket.
+    QMetaObject::invokeMethod(this, &JsonHttpConnection::readAvailable, Qt::QueuedConnection);
+}
+
+void JsonHttpConnection::refuse(int status, const QString &text)
+{
+    m_buffer.clear();
+    answer({{u"error"_s, text}}, status, true);
+}
+
+} // namespace handheld::remote

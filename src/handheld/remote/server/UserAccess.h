@@ -1,0 +1,56 @@
+#pragma once
+
+#include "handheld/remote/server/RemoteLogin.h"
+#include "handheld/remote/server/RemoteUser.h"
+
+#include "core/filter/SqlCondition.h"
+#include "core/login/RoleRights.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace core {
+class Clock;
+}
+namespace core::db {
+class Connection;
+}
+
+namespace handheld::remote {
+
+// What a logged-in user may do, read from the database as the desktop reads
+// it: whether he may still log in (not blocked, still a handheld user, the
+// password of his login), the rights of his role, his stores and the machines
+// his rights filter lets him see. The checks throw RemoteError with the text
+// the device shows; nothing is written then.
+class UserAccess
+{
+public:
+    static UserAccess read(core::db::Connection &connection, const RemoteUser &user,
+                           const core::Clock &clock);
+
+    // Ok, or why the user may no longer log in.
+    RemoteLogin::Result standing() const { return m_standing; }
+
+    // Every named right of his role (a role without a row has none).
+    void requireRights(const QStringList &names) const;
+    void requireStore(const QString &store) const;
+    // His stores, sorted.
+    QStringList stores() const;
+    // A machine inside his filter; a user who sees every machine passes
+    // without a look at the table.
+    void requireMachine(core::db::Connection &connection, const QString &evidCislo) const;
+
+    // The machines he sees as a condition over the columns of Stroje; empty
+    // when he sees all of them. A filter that cannot be read refuses.
+    const core::filter::SqlCondition &machines() const;
+
+private:
+    RemoteLogin::Result m_standing = RemoteLogin::Result::WrongNameOrPassword;
+    core::login::RoleRights m_rights;
+    QSet<QString> m_stores;
+    core::filter::SqlCondition m_machines;
+    QString m_machineFilterError;
+};
+
+} // namespace handheld::remote

@@ -1,0 +1,124 @@
+#include "handheld/remote/server/WritePolicy.h"
+
+#include <QList>
+
+using namespace Qt::StringLiterals;
+
+namespace handheld::remote {
+
+namespace {
+
+const QStringList stockDocumentRights{u"mniSklad"_s, u"VystSklDokl"_s};
+
+const QList<WriteRule> &rules()
+{
+    static const QList<WriteRule> all{
+        // Stock documents: the header and rows under the temporary number,
+        // renumbered, summed and posted; a failed check deletes them again.
+        {u"SklDokH"_s,
+         u"CDokl"_s,
+         {u"CDokl"_s, u"Zn"_s, u"Zapsal"_s, u"Sklad"_s, u"DrP"_s, u"DatumPoh"_s, u"Uco"_s,
+          u"NaklStred"_s, u"VS"_s, u"Dim1"_s, u"SklKam"_s, u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s},
+         {u"CDokl"_s, u"SumFakCena"_s, u"SumCenaMJ"_s, u"Zapsal"_s, u"DatCasFixace"_s,
+          u"NaklStred"_s},
+         true,
+         stockDocumentRights,
+         {u"Sklad"_s, u"SklKam"_s},
+         {u"IDstroje"_s}},
+        {u"SklDokR"_s,
+         u"CDokl;Zn;Sklad;Por;KodPol"_s,
+         {u"CDokl"_s,  u"Zn"_s,     u"DatumPoh"_s,  u"Sklad"_s,       u"KodPol"_s,
+          u"Por"_s,    u"Dim1"_s,   u"NaklStred"_s, u"IDstroje"_s,    u"IDprof"_s,
+          u"ProfPC"_s, u"Uco"_s,    u"Umisteni"_s,  u"Prijem"_s,      u"FakCena"_s,
+          u"CenaMJ"_s, u"SklKam"_s, u"Prevod"_s,    u"UmisteniKam"_s, u"Vydej"_s},
+         {u"CDokl"_s, u"DrP"_s, u"DatumPoh"_s, u"StavPred"_s, u"StavPo"_s, u"SklUcet"_s,
+          u"CenaMJ"_s, u"AktCenaPredFix"_s, u"StavPredKam"_s, u"StavPoKam"_s, u"SklKam"_s,
+          u"NaklStred"_s, u"PrijPC"_s},
+         true,
+         stockDocumentRights,
+         {u"Sklad"_s, u"SklKam"_s},
+         {u"IDstroje"_s}},
+        // Stock per store and per location, and the catalogue's totals.
+        {u"SkladStav"_s,
+         u"KodMat;CisSklad"_s,
+         {u"KodMat"_s, u"CisSklad"_s, u"Prijem"_s, u"PrijemKc"_s, u"PrevodPrij"_s,
+          u"PrijemBezPrevodekKc"_s, u"Umisteni"_s, u"Vydej"_s, u"VydejKc"_s, u"PrevodVyd"_s,
+          u"VydejBezPrevodekKc"_s, u"Mnozstvi"_s, u"Cena"_s, u"JinyKodMat"_s, u"Specifikace"_s,
+          u"DatPoslPoh"_s},
+         {u"Prijem"_s, u"PrijemKc"_s, u"PrevodPrij"_s, u"PrijemBezPrevodekKc"_s, u"Umisteni"_s,
+          u"Vydej"_s, u"VydejKc"_s, u"PrevodVyd"_s, u"VydejBezPrevodekKc"_s, u"Mnozstvi"_s,
+          u"Cena"_s, u"JinyKodMat"_s, u"Specifikace"_s, u"DatPoslPoh"_s},
+         false,
+         stockDocumentRights,
+         {u"CisSklad"_s},
+         {}},
+        {u"SkladStavUmist"_s,
+         u"KodMat;CisSklad;Umisteni"_s,
+         {u"KodMat"_s, u"CisSklad"_s, u"Umisteni"_s, u"Prijem"_s, u"Vydej"_s, u"PrevodVyd"_s,
+          u"PrevodPrij"_s, u"Mnozstvi"_s, u"JinyKodMat"_s, u"Specifikace"_s, u"DatPoslPoh"_s},
+         {u"Prijem"_s, u"Vydej"_s, u"PrevodVyd"_s, u"PrevodPrij"_s, u"Mnozstvi"_s, u"JinyKodMat"_s,
+          u"Specifikace"_s, u"DatPoslPoh"_s},
+         false,
+         stockDocumentRights,
+         {u"CisSklad"_s},
+         {}},
+        {u"MatCis"_s,
+         u"KodMat"_s,
+         {},
+         {u"Prijem"_s, u"PrijemKc"_s, u"PoslPrijPC"_s, u"DatPocPrij"_s, u"Vydej"_s, u"VydejKc"_s,
+          u"DatPoslVyd"_s, u"Mnozstvi"_s, u"Cena"_s},
+         false,
+         stockDocumentRights,
+         {},
+         {}},
+        // A count of the stock-taking, into its row of the counted store.
+        {u"InvRd"_s,
+         u"PorInv;Sklad;KodMat"_s,
+         {},
+         {u"Umisteni"_s, u"InvStav"_s, u"ZmenaKdo"_s, u"ZmenaKdy"_s, u"Pozn"_s},
+         false,
+         {u"mniSklad"_s, u"Inventura"_s},
+         {u"Sklad"_s},
+         {}},
+        // Tool connection: the movement and the tool's row.
+        {u"PohNastr"_s,
+         u"EvidCislo;PorPoh"_s,
+         {u"EvidCislo"_s, u"KdoPoh"_s, u"DatPoh"_s, u"CasPoh"_s, u"MinStav"_s, u"MinKodStav"_s,
+          u"Stav"_s, u"KodStav"_s, u"MinPripojenK"_s, u"PripojenK"_s, u"MinDatCasPoh"_s,
+          u"Trvani"_s},
+         {},
+         false,
+         {u"mniSklad"_s},
+         {},
+         {u"EvidCislo"_s, u"PripojenK"_s}},
+        {u"Stroje"_s,
+         u"EvidCislo"_s,
+         {},
+         {u"PorPohybu"_s, u"DatCasPoh"_s, u"Stav"_s, u"KodStav"_s, u"PripojenK"_s},
+         false,
+         {u"mniSklad"_s},
+         {},
+         {u"EvidCislo"_s, u"PripojenK"_s}},
+    };
+    return all;
+}
+
+} // namespace
+
+bool WriteRule::allows(const QString &op, const QString &column) const
+{
+    const QStringList &columns = op == u"insert" ? inserts : updates;
+    return columns.contains(column, Qt::CaseInsensitive);
+}
+
+const WriteRule *WritePolicy::find(const QString &table, const QString &key)
+{
+    for (const WriteRule &rule : rules()) {
+        if (rule.table.compare(table, Qt::CaseInsensitive) == 0
+            && rule.key.compare(key, Qt::CaseInsensitive) == 0)
+            return &rule;
+    }
+    return nullptr;
+}
+
+} // namespace handheld::remote

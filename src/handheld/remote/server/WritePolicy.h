@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace handheld::remote {
+
+// What a device may write through the structured writer: per table and key
+// list the columns each screen's insert and update really write, whether a
+// screen deletes, the role rights the screen needs, and the columns that name
+// a store or a machine (checked against the user's stores and machine filter,
+// in the values written and in the rows an update or delete finds). A table
+// missing here is not written from a device; a new screen adds its entry.
+struct WriteRule
+{
+    QString table;
+    QString key;
+    QStringList inserts;
+    QStringList updates;
+    bool deletes = false;
+    QStringList rights;
+    QStringList stores;
+    QStringList machines;
+
+    bool allows(const QString &op, const QString &column) const;
+};
+
+class WritePolicy
+{
+public:
+    // The rule of the table and key list, or null.
+    static const WriteRule *find(const QString &table, const QString &key);
+};
+
+} // namespace handheld::remote

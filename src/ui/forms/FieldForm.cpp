@@ -1,0 +1,41 @@
+#include "ui/forms/FieldForm.h"
+
+#include "core/data/Dataset.h"
+#include "ui/forms/FieldEditor.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+
+namespace ui::forms {
+
+FieldForm::FieldForm(core::data::Dataset &dataset, const std::vector<Entry> &entries,
+                     const char *context, core::Prompt &prompt, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QFormLayout(this);
+    for (const Entry &entry : entries) {
+        core::data::Field &field = dataset.field(entry.field);
+        auto *editor = new FieldEditor(field, prompt, this);
+        const QString caption = entry.caption ? QCoreApplication::translate(context, entry.caption)
+                                              : field.displayLabel();
+        if (auto *check = qobject_cast<QCheckBox *>(editor->editor())) {
+            check->setText(caption);
+            layout->addRow(editor);
+        } else {
+            layout->addRow(caption, editor);
+            editor->editor()->setAccessibleName(caption);
+        }
+        m_editors.push_back(editor);
+    }
+}
+
+FieldEditor *FieldForm::editor(const QString &fieldName) const
+{
+    for (FieldEditor *editor : m_editors)
+        if (editor->objectName().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return editor;
+    return nullptr;
+}
+
+} // namespace ui::forms

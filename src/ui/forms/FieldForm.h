@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class Dataset;
+}
+
+namespace ui::forms {
+
+class FieldEditor;
+
+// The detail editors of a screen laid out from a table of fields and
+// captions: a caption beside each editor (the editor's buddy, so screen
+// readers and Alt+letter reach it), a check box carrying its own caption.
+// Captions are marked with QT_TRANSLATE_NOOP in the screen's context;
+// none takes the field's display label.
+//
+//     const std::vector<ui::forms::FieldForm::Entry> fields{
+//         {u"Typ"_s, QT_TRANSLATE_NOOP("TfrmTypyPrace", "Typ")},
+//         {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmTypyPrace", "Název")}};
+//     auto *form = new ui::forms::FieldForm(dm.fftTypyPrace, fields, "TfrmTypyPrace", prompt, this);
+class FieldForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Entry
+    {
+        QString field;
+        const char *caption = nullptr;
+    };
+
+    FieldForm(core::data::Dataset &dataset, const std::vector<Entry> &entries, const char *context,
+              core::Prompt &prompt, QWidget *parent = nullptr);
+
+    // The editor of a field of the table; null for any other.
+    FieldEditor *editor(const QString &fieldName) const;
+
+private:
+    std::vector<FieldEditor *> m_editors;
+};
+
+} // namespace ui::forms
