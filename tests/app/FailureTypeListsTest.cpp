@@ -71,14 +71,14 @@ TEST_P(FailureTypeListsTest, FromTheMenuTheTypesAreEditedWithTheirColours)
 
         // The cell shows only its colour; an empty one the tooltip colour.
         ui::forms::DatasetGrid &g = grid(screen);
-        const ui::grid::GridColumn &colour = g.columns()[g.columnOf(u"Color"_s)];
-        QColor background, text;
-        g.onGetRowCellParams(colour, types.recNo(), background, text);
-        EXPECT_EQ(background, QColor(Qt::red));
-        EXPECT_EQ(text, background);
+        const auto shownColour = [&](int role) {
+            return g.model()->index(types.recNo(), g.columnOf(u"Color"_s)).data(role).value<QColor>();
+        };
+        EXPECT_EQ(shownColour(Qt::BackgroundRole), QColor(Qt::red));
+        EXPECT_EQ(shownColour(Qt::ForegroundRole), QColor(Qt::red));
         ASSERT_TRUE(types.locate(u"Typ"_s, {u"DOTAZ"_s}));
-        g.onGetRowCellParams(colour, types.recNo(), background, text);
-        EXPECT_EQ(background, ui::forms::gridColour(qint32(0xFF000018), g.palette()));
+        EXPECT_EQ(shownColour(Qt::BackgroundRole),
+                  ui::forms::gridColour(qint32(0xFF000018), g.palette()));
 
         // A double-click does not close an editor.
         Q_EMIT g.rowDoubleClicked(types.recNo());

@@ -14,6 +14,7 @@
 #include "ui/grid/GridColumn.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -87,16 +88,18 @@ ReportTypeList::ReportTypeList(core::data::Dataset &list, const Definition &defi
         showFiltered(false);
 
     // Colour cells show only their colour.
-    grid()->onGetRowCellParams = [this, &list](const ui::grid::GridColumn &column, int row,
-                                               QColor &background, QColor &text) {
-        if (!m_colourFields.contains(column.fieldName, Qt::CaseInsensitive))
-            return;
-        const QVariant stored = list.valueAt(row, list.field(column.fieldName).index());
-        const QColor colour = ui::forms::gridColour(
-            stored.isNull() ? infoBackground : stored.toLongLong(), palette());
-        background = colour;
-        text = colour;
-    };
+    std::vector<int> colourColumns;
+    for (const QString &field : m_colourFields)
+        colourColumns.push_back(list.field(field).index());
+    grid()->setCellStyle([this, &list, colourColumns](int row, int column, int role) -> QVariant {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+            return {};
+        if (std::find(colourColumns.begin(), colourColumns.end(), column) == colourColumns.end())
+            return {};
+        const QVariant stored = list.valueAt(row, column);
+        return ui::forms::gridColour(stored.isNull() ? infoBackground : stored.toLongLong(),
+                                     palette());
+    });
     for (const QString &field : m_colourFields) {
         auto *box = new ui::forms::StoredColourCombo(grid()->viewport());
         box->setObjectName(u"cb"_s + field);

@@ -47,10 +47,11 @@ TfrmTypHlas::TfrmTypHlas(core::data::Dataset &types, core::AppContext &appContex
     types.refresh();
     if (const int required = grid()->columns().indexOfField(u"ReguiredFields"_s); required >= 0)
         grid()->columns()[required].ellipsisButton = true;
-    grid()->onEditButtonClick = [this](ui::grid::GridColumn &column) {
-        if (column.fieldName.compare(u"ReguiredFields"_s, Qt::CaseInsensitive) == 0)
+    connect(grid(), &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int logicalIndex) {
+        const ui::grid::GridColumn *column = grid()->columnAt(logicalIndex);
+        if (column && column->fieldName.compare(u"ReguiredFields"_s, Qt::CaseInsensitive) == 0)
             editRequiredFields();
-    };
+    });
     // The sort marks follow the two orders a title click chooses.
     connect(grid(), &ui::forms::DatasetGrid::titleClicked, this, [this, &types](int position) {
         const ui::grid::GridColumn *column = grid()->columnAt(position);
