@@ -453,7 +453,7 @@ void BM_RecordFilterCount(benchmark::State &state)
         return;
     for (auto _ : state) {
         data::TableDataset table(*backend(state), benchTable());
-        table.events.onFilterRecord = [](const data::Dataset &d) {
+        table.events.onFilterRecord += [](const data::Dataset &d) {
             return d.field(u"Umisteni"_s).asString().endsWith(u'3');
         };
         table.setFiltered(true);

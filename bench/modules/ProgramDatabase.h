@@ -3,7 +3,6 @@
 // The program's side of a benchmark: its database file opened through the
 // program's connection, with the tables the benchmark needs made as the
 // program makes them.
-#include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/TableDesigner.h"
@@ -26,15 +25,6 @@ inline void openWithTables(core::db::Connection &connection, const QString &file
         core::schema::TableDesigner(connection, *core::schema::findTable(name),
                                     core::schema::allTables(), log)
             .makeTable();
-}
-
-// "= ? COLLATE <the index key's collation>", so the raw statements of a floor
-// use the indexes the program's cursors use.
-inline std::string keyEquals(const QString &table, const QString &index, int position)
-{
-    const core::schema::IndexDef *def = core::schema::findTable(table)->index(index);
-    return "= ? COLLATE "
-        + core::db::collationName(def->fields[size_t(position)].collation).toStdString();
 }
 
 } // namespace bench

@@ -3,7 +3,7 @@
 #include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
-#include "core/benchmark/forms/BenchmarkScreen.h"
+#include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
 #include "failures/forms/FailureScreens.h"
 #include "machines/forms/MachineScreens.h"
@@ -38,7 +38,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     ui::forms::TfrmAbout::registerScreen(screens, context);
     shell::registerMailScreens(shell);
     admin::directory::registerDirectoryScreens(shell, context, services.installationFile);
-    core::benchmark::registerBenchmarkScreen(screens, context, std::move(services.benchmark));
+    admin::benchmark::registerBenchmarkScreen(screens, context, std::move(services.benchmark));
 
     screens.addCommand(u"Zmnahesla2"_s, std::move(services.changePassword));
     screens.addCommand(u"Zjitnnovchverz1"_s, std::move(services.checkForUpdates));

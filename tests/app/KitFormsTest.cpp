@@ -165,7 +165,7 @@ TEST_P(KitFormsTest, AFieldEditorWritesThroughTheDatasetAndShowsARefusalOnce)
     insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svářeč"_s}});
     core::data::Dataset &types = module<core::modules::TDMdiag>().fftTypyPrace;
     types.open();
-    types.field(u"Nazev"_s).onValidate = [](core::data::Field &, const QVariant &value) {
+    types.field(u"Nazev"_s).onValidate += [](core::data::Field &, const QVariant &value) {
         if (value.toString().startsWith(u'!'))
             throw core::data::DatasetError(u"Název nesmí začínat vykřičníkem."_s);
     };

@@ -232,13 +232,14 @@ TEST_P(TSMDBGridTest, CheckBoxesDrawEmptyGreyAndARefusedWriteKeepsTheOldValue)
     EXPECT_NE(cell(0), cell(1)); // empty is not unticked
     EXPECT_NE(cell(2), cell(1)); // ticked is not unticked
 
-    list->field(u"Blokace"_s).onValidate = [](core::data::Field &, const QVariant &) {
-        throw core::data::DatasetError(u"Uživatele nelze blokovat."_s);
-    };
+    auto refusal =
+        list->field(u"Blokace"_s).onValidate.attach([](core::data::Field &, const QVariant &) {
+            throw core::data::DatasetError(u"Uživatele nelze blokovat."_s);
+        });
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"Blokace"_s));
     EXPECT_EQ(prompt.lastText(), u"Uživatele nelze blokovat."_s);
     EXPECT_FALSE(list->valueAt(1, list->field(u"Blokace"_s).index()).toBool());
-    list->field(u"Blokace"_s).onValidate = nullptr;
+    refusal.reset();
     list->cancel();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, u"Blokace"_s));
     EXPECT_TRUE(list->valueAt(1, list->field(u"Blokace"_s).index()).toBool());

@@ -47,7 +47,7 @@ void LoginOverview::addDuration(core::data::Dataset &log)
     if (log.findField(durationField))
         return;
     log.addCalculatedField(durationField, core::data::FieldType::Float);
-    log.events.onCalcFields = [](core::data::Dataset &login) {
+    log.events.onCalcFields += [](core::data::Dataset &login) {
         login[durationField].setValue(durationMinutes(login[u"Od"_s].asDateTime(),
                                                       login[u"Do"_s].asDateTime()));
     };

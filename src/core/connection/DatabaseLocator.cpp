@@ -36,14 +36,9 @@ core::db::ConnectionParams DatabaseLocator::locate(const ConnectionSettings &set
         transport = m_lastTransport;
     m_lastTransport = transport;
 
-    core::db::ConnectionParams params;
-    if (transport == ConnectionSettings::Embedded) {
-        params.backend = core::db::Backend::Sqlite;
-        params.database = embeddedFile(settings.AliasName);
-        return params;
-    }
-    params.backend = core::db::Backend::Postgres;
-    params.database = settings.AliasName;
+    if (transport == ConnectionSettings::Embedded)
+        return core::db::ConnectionParams::sqliteFile(embeddedFile(settings.AliasName));
+    auto params = core::db::ConnectionParams::postgresDatabase(settings.AliasName);
     params.port = quint16(settings.Port);
     params.user = sessionUser();
     if (transport == ConnectionSettings::TcpIp) {

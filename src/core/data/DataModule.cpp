@@ -52,15 +52,15 @@ TableDataset &DataModule::table(const QString &name, const schema::TableDef &tab
     TableDataset &added =
         adopt(std::make_unique<TableDataset>(context().connection, tableDef, name));
     const PostErrorHandler handler(context().connection, context().prompt);
-    added.events.onPostError = handler;
-    added.events.onEditError = handler;
+    added.events.onPostError += handler;
+    added.events.onEditError += handler;
     return added;
 }
 
 QueryDataset &DataModule::query(const QString &name)
 {
     QueryDataset &added = adopt(std::make_unique<QueryDataset>(context().connection, name));
-    added.events.onPostError = PostErrorHandler(context().connection, context().prompt);
+    added.events.onPostError += PostErrorHandler(context().connection, context().prompt);
     return added;
 }
 

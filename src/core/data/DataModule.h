@@ -28,8 +28,9 @@ class TableDataset;
 //       TableDataset &fftUdrzbyMat = table(u"fftUdrzbyMat"_s, u"UdrzbyMat"_s);
 //   };
 //
-// Every table and query gets the standard post- and edit-error handler and the
-// filter compiler of the context; a module may replace the handlers.
+// Every table and query gets the standard post- and edit-error handler (as
+// its first listener) and the filter compiler of the context; a module that
+// handles a dataset's errors itself drops it (events.onPostError.clearRules()).
 class DataModule
 {
 public:

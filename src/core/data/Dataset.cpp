@@ -407,7 +407,12 @@ bool Dataset::accepts(Row &row)
     m_evalRow = &row;
     if (m_filter && !filtersInStore() && !m_filter->matches(*this))
         return false;
-    return !events.onFilterRecord || events.onFilterRecord(*this);
+    bool shown = true;
+    events.onFilterRecord.visit([&](const auto &accepts) {
+        shown = accepts(*this);
+        return shown;
+    });
+    return shown;
 }
 
 std::vector<Row> Dataset::fetchRows(int count, bool &atEnd)
@@ -897,15 +902,24 @@ void Dataset::undoInsert(int position, int previous)
 }
 
 template<typename Operation>
-void Dataset::runChecked(const std::function<ErrorAction(Dataset &, const db::DbError &)> &handler,
-                         Operation operation)
+void Dataset::runChecked(
+    const EventListeners<ErrorAction(Dataset &, const db::DbError &)> &handlers,
+    Operation operation)
 {
     for (;;) {
         try {
             operation();
             return;
         } catch (const db::DbError &error) {
-            const ErrorAction action = handler ? handler(*this, error) : ErrorAction::Fail;
+            // Every listener hears of the error (one may only clean up); the
+            // first that answers other than Fail decides.
+            ErrorAction action = ErrorAction::Fail;
+            handlers.visit([&](const auto &handler) {
+                const ErrorAction answer = handler(*this, error);
+                if (action == ErrorAction::Fail)
+                    action = answer;
+                return true;
+            });
             if (action == ErrorAction::Retry)
                 continue;
             if (action == ErrorAction::Abort)

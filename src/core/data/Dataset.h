@@ -306,7 +306,7 @@ private:
     void startInsert(bool atEnd);
     void undoInsert(int position, int previous);
     template<typename Operation>
-    void runChecked(const std::function<ErrorAction(Dataset &, const db::DbError &)> &handler,
+    void runChecked(const EventListeners<ErrorAction(Dataset &, const db::DbError &)> &handlers,
                     Operation operation);
     void compileFilter();
     void refilter();

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/data/EventListeners.h"
 #include "core/db/DbError.h"
-
-#include <functional>
 
 namespace core::data {
 
@@ -24,20 +23,26 @@ enum class ErrorAction {
 // onCalcFields fills calculated fields whenever a record is read or changed;
 // onFilterRecord decides whether a record is shown while the dataset is
 // filtered. A handler refuses by throwing Abort (after its message).
+//
+// Each event has several listeners (EventListeners): the data module's rules
+// (`+=`) first, then the screens' (`attach`). Every listener runs, except
+// that a refusal ends the event. A record passes the filter only when every
+// onFilterRecord listener accepts it. Every onPostError and onEditError
+// listener is asked, in order; the first answer other than Fail decides.
 struct DatasetEvents
 {
-    std::function<void(Dataset &)> beforeInsert;
-    std::function<void(Dataset &)> onNewRecord;
-    std::function<void(Dataset &)> afterInsert;
-    std::function<void(Dataset &)> beforeEdit;
-    std::function<void(Dataset &)> beforePost;
-    std::function<void(Dataset &)> afterPost;
-    std::function<void(Dataset &)> beforeDelete;
-    std::function<void(Dataset &)> afterDelete;
-    std::function<void(Dataset &)> onCalcFields;
-    std::function<bool(const Dataset &)> onFilterRecord;
-    std::function<ErrorAction(Dataset &, const db::DbError &)> onPostError;
-    std::function<ErrorAction(Dataset &, const db::DbError &)> onEditError;
+    EventListeners<void(Dataset &)> beforeInsert;
+    EventListeners<void(Dataset &)> onNewRecord;
+    EventListeners<void(Dataset &)> afterInsert;
+    EventListeners<void(Dataset &)> beforeEdit;
+    EventListeners<void(Dataset &)> beforePost;
+    EventListeners<void(Dataset &)> afterPost;
+    EventListeners<void(Dataset &)> beforeDelete;
+    EventListeners<void(Dataset &)> afterDelete;
+    EventListeners<void(Dataset &)> onCalcFields;
+    EventListeners<bool(const Dataset &)> onFilterRecord;
+    EventListeners<ErrorAction(Dataset &, const db::DbError &)> onPostError;
+    EventListeners<ErrorAction(Dataset &, const db::DbError &)> onEditError;
 };
 
 } // namespace core::data

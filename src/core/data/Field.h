@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/EventListeners.h"
 #include "core/schema/TableDef.h"
 #include "core/services/Money.h"
 
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 
 namespace core::data {
 
@@ -99,8 +99,10 @@ public:
     // dates, ...); throws DatasetError when v does not fit.
     QVariant convert(const QVariant &v) const;
 
-    std::function<void(Field &field, const QVariant &newValue)> onValidate;
-    std::function<void(Field &field)> onChange;
+    // Listeners as for the dataset's events (DatasetEvents): the rules', then
+    // the screens'; every one runs.
+    EventListeners<void(Field &field, const QVariant &newValue)> onValidate;
+    EventListeners<void(Field &field)> onChange;
 
 private:
     void checkRange(const QVariant &v) const;

@@ -20,6 +20,23 @@ struct ConnectionParams
     QString password;
     int connectTimeoutSeconds = 20;
     int busyTimeoutMs = 5000; // how long SQLite waits for another writer
+
+    // An SQLite file.
+    static ConnectionParams sqliteFile(const QString &file)
+    {
+        ConnectionParams params;
+        params.backend = Backend::Sqlite;
+        params.database = file;
+        return params;
+    }
+    // A PostgreSQL database; host, port and user are the caller's to fill.
+    static ConnectionParams postgresDatabase(const QString &name)
+    {
+        ConnectionParams params;
+        params.backend = Backend::Postgres;
+        params.database = name;
+        return params;
+    }
 };
 
 } // namespace core::db

@@ -92,6 +92,22 @@ public:
     virtual QString tryKeyLockSql() const { return {}; }
     virtual QString releaseKeyLockSql() const { return {}; }
 
+    // How long every later statement of the session waits for another
+    // session's lock before it fails. Empty on SQLite, where the connection's
+    // busy time-out (ConnectionParams::busyTimeoutMs) bounds the wait.
+    virtual QString lockTimeoutSql(int ms) const
+    {
+        Q_UNUSED(ms);
+        return {};
+    }
+    // Ends any statement of the running transaction that takes longer than
+    // ms. Empty on SQLite, which has no statement time-out.
+    virtual QString statementTimeoutSql(int ms) const
+    {
+        Q_UNUSED(ms);
+        return {};
+    }
+
 protected:
     // The query listing the user tables by name, in order.
     virtual QString tableListSql() const = 0;

@@ -137,6 +137,16 @@ QString PostgresDialect::likePatternValue(const QString &likePattern) const
 
 namespace core::db {
 
+QString PostgresDialect::lockTimeoutSql(int ms) const
+{
+    return u"SET lock_timeout = %1"_s.arg(ms);
+}
+
+QString PostgresDialect::statementTimeoutSql(int ms) const
+{
+    return u"SET LOCAL statement_timeout = %1"_s.arg(ms);
+}
+
 QString PostgresDialect::beginTransactionSql() const
 {
     return u"BEGIN"_s;

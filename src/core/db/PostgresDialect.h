@@ -26,6 +26,8 @@ public:
     {
         return QStringLiteral("SELECT pg_advisory_unlock(?)");
     }
+    QString lockTimeoutSql(int ms) const override;
+    QString statementTimeoutSql(int ms) const override;
     QString beginTransactionSql() const override;
     QString lockTableSql(const QString &table) const override;
     QString tableExistsSql() const override;

@@ -7,8 +7,8 @@
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
+#include "core/data/PostScope.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/tdm/CodeListRules.h"
 #include "core/modules/tdm/CostSum.h"
@@ -80,7 +80,7 @@ void TDM::setUpCodeLists()
 
     for (TableDataset *costs : {&fftNaklStrediska, &fftNaklStrediskaAll}) {
         costs->addCalculatedField(u"CelkemNakladyCalc"_s, FieldType::Currency);
-        costs->events.onCalcFields = [](Dataset &centre) {
+        costs->events.onCalcFields += [](Dataset &centre) {
             static const QStringList sums{u"SumaIntNaklady"_s, u"SumaExtNaklady"_s,
                                           u"SumaMatNaklady"_s, u"SumaProstojNaklady"_s};
             centre[u"CelkemNakladyCalc"_s].setValue(tdm::costSum(centre, sums));
@@ -90,7 +90,7 @@ void TDM::setUpCodeLists()
     for (TableDataset *points : {&fftBodyOdstavky, &fftBodyOdstavkyAll, &fftUmisteni}) {
         points->addCalculatedField(u"KodNazevCalc"_s, FieldType::String, 130);
         points->addCalculatedField(u"NazevKodCalc"_s, FieldType::String, 130);
-        points->events.onCalcFields = [](Dataset &point) {
+        points->events.onCalcFields += [](Dataset &point) {
             const QString code = point[u"Kod"_s].asString();
             const QString name = point[u"Nazev"_s].asString();
             point[u"KodNazevCalc"_s] = QString(code + u' ' + name);
@@ -220,49 +220,33 @@ void TDM::setUpStoredFilters()
             throw data::Abort();
         }
     };
-    fftUISfiltr.events.beforeEdit = refuseLocked;
-    fftUISfiltr.events.beforeDelete = refuseLocked;
+    fftUISfiltr.events.beforeEdit += refuseLocked;
+    fftUISfiltr.events.beforeDelete += refuseLocked;
     // The mark moves in the transaction that stores the row, so a cancelled or
     // failed post leaves the other row marked and a failed move stores nothing.
-    fftUISfiltr.events.beforePost = [this](Dataset &d) {
+    fftUISfiltr.events.beforePost += [this](Dataset &d) {
         if (d[u"Filter"_s].asString().trimmed().isEmpty())
             data::refuse(context().prompt, tr("Empty Filter!"));
         if (!d[u"JeVstupni"_s].asBool())
             return;
-        db::Connection &connection = context().connection;
-        // Inside a caller's transaction the move simply joins it.
-        auto write =
-            connection.inTransaction() ? nullptr : std::make_unique<db::Transaction>(connection);
         try {
-            clearOtherEntryFilters(d);
+            // Rolled back before the cursor is released: PostgreSQL runs
+            // nothing else in a failed transaction.
+            m_entryFilterSave->run([&] { clearOtherEntryFilters(d); }, {m_entryFilters.get()});
         } catch (...) {
-            // Rolled back first: PostgreSQL runs nothing else in a failed
-            // transaction, not even the release of the cursor's row.
-            write.reset();
-            m_entryFilters->cancel();
             m_entryFilters->close();
             throw;
         }
-        m_entryFilterWrite = std::move(write);
     };
-    fftUISfiltr.events.afterPost = [this](Dataset &d) {
-        if (const auto write = std::move(m_entryFilterWrite))
-            write->commit();
+    m_entryFilterSave = std::make_unique<data::PostScope>(fftUISfiltr, context().connection);
+    fftUISfiltr.events.afterPost += [this](Dataset &d) {
         if (d[u"JeVstupni"_s].asBool() && UISfiltrVstupni.isActive()
             && !UISfiltrVstupni.isEditing())
             UISfiltrVstupni.refresh();
         if (tblUISfiltrLU.isActive())
             tblUISfiltrLU.refresh();
     };
-    // A failed write ends the transaction unless the post is tried again.
-    fftUISfiltr.events.onPostError =
-        [this, handler = fftUISfiltr.events.onPostError](Dataset &d, const db::DbError &error) {
-            const data::ErrorAction action = handler ? handler(d, error) : data::ErrorAction::Fail;
-            if (action != data::ErrorAction::Retry)
-                m_entryFilterWrite.reset();
-            return action;
-        };
-    fftUISfiltr.events.afterDelete = [this](Dataset &) {
+    fftUISfiltr.events.afterDelete += [this](Dataset &) {
         if (tblUISfiltrLU.isActive())
             tblUISfiltrLU.refresh();
     };
@@ -307,7 +291,7 @@ void TDM::setUpTemplates()
 
     Template.setIndexName(u"byReport"_s);
     Template.setIdentificationFields(u"Report;Name"_s);
-    Template.events.beforeDelete = [this](Dataset &) {
+    Template.events.beforeDelete += [this](Dataset &) {
         const auto rights = login::RoleRights::load(context().connection, loggedUserRole());
         if (!rights.right(u"EditTemplate"_s))
             data::refusePlain(context().prompt,

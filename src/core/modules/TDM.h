@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-namespace core::db {
-class Transaction;
+namespace core::data {
+class PostScope;
 }
 
 namespace core::modules {
@@ -328,9 +328,9 @@ private:
     // A private cursor for clearOtherEntryFilters, so no caller's position in
     // UISfiltrVstupni moves.
     std::unique_ptr<data::TableDataset> m_entryFilters;
-    // Open from an entry filter's beforePost to its afterPost: the row and the
-    // marks taken from the others are stored together or not at all.
-    std::unique_ptr<db::Transaction> m_entryFilterWrite;
+    // An entry filter's row and the marks taken from the others are stored
+    // together or not at all.
+    std::unique_ptr<data::PostScope> m_entryFilterSave;
 
     bool m_lockWrite = false;
     bool m_exportRunning = false;

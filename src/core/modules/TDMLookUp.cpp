@@ -16,7 +16,7 @@ TDMLookUp::TDMLookUp(data::DataModules &modules)
     , m_memFilterBar(std::make_unique<data::MemDataset>(u"MemFilterBar"_s))
 {
     fftPracovniciLU.addCalculatedField(u"CeleJmenoCalc"_s, FieldType::String, 36);
-    fftPracovniciLU.events.onCalcFields = [](Dataset &d) {
+    fftPracovniciLU.events.onCalcFields += [](Dataset &d) {
         d[u"CeleJmenoCalc"_s] = d[u"Prijmeni"_s].asString() + u' ' + d[u"Jmeno"_s].asString();
     };
     nxRozbTyp2LU.addLookupField(u"PopisTeamLookUp"_s, FieldType::String, 50, nxCisTeamLU, u"Team"_s,

@@ -59,7 +59,7 @@ void TDMarchiv::setUpKindsAndReports()
     }
     nxDokumentyHlaAall.setIndexFieldNames(u"PorHlas"_s);
     // The main window's shared delete question; only Yes deletes.
-    nxHlaseniA.events.beforeDelete = [this](data::Dataset &) {
+    nxHlaseniA.events.beforeDelete += [this](data::Dataset &) {
         data::requireDeleteYes(context().prompt,
                                QCoreApplication::translate(
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
@@ -96,7 +96,7 @@ void TDMarchiv::setUpJournals()
     m_users->setIndexFieldNames(u"KODUIS"_s);
     tblTestZaznam.addLookupField(u"CeleJmenoLookUp"_s, data::FieldType::String, 30, *m_users,
                                  u"KodUIS"_s, u"CELEJMENO"_s);
-    tblTestZaznam.events.onCalcFields = [](data::Dataset &run) {
+    tblTestZaznam.events.onCalcFields += [](data::Dataset &run) {
         run[u"PopisPC100"_s] = run[u"PopisPC"_s].asString().left(100);
         run[u"PopisTestu100"_s] = run[u"PopisTestu"_s].asString().left(100);
     };

@@ -110,7 +110,7 @@ void TDMobj::setUpLinks()
     fftPostSchObj.setMaster(&fftRadyObj, u"ID"_s);
     fftSchvalObj.setMaster(&fftObjH, u"CisObj"_s);
     fftSchvalObjF.setMaster(&fftObjH, u"CisObj"_s);
-    fftSchvalObjF.events.onFilterRecord = [](const data::Dataset &d) {
+    fftSchvalObjF.events.onFilterRecord += [](const data::Dataset &d) {
         return d[u"JePlatny"_s].asBool();
     };
     fftSchvalObjF.setFiltered(true);

@@ -190,7 +190,7 @@ void TDMplan::setUpCalculatedFields()
 
     // The machine: due diagnostics and the counted hours of its five levels.
     plan::addDiagnosticDueFields(fftStroje);
-    fftStroje.events.onCalcFields = [](data::Dataset &machine) {
+    fftStroje.events.onCalcFields += [](data::Dataset &machine) {
         plan::calcDiagnosticDue(machine);
     };
     for (int level = 1; level <= 5; ++level)

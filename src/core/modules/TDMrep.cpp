@@ -168,7 +168,7 @@ void TDMrep::setUpMachineCalculations()
     const QString kindOrder = u"byNazevAsc"_s;
     plan::addDiagnosticDueFields(fftStrojeAll);
     fftStrojeAll.addCalculatedField(u"QRurl"_s, FieldType::String, 270);
-    fftStrojeAll.events.onCalcFields = [this](data::Dataset &machine) {
+    fftStrojeAll.events.onCalcFields += [this](data::Dataset &machine) {
         plan::calcDiagnosticDue(machine);
         machine[u"QRurl"_s] = qrText(machine[u"EvidCislo"_s].asString());
     };
@@ -217,7 +217,7 @@ void TDMrep::setUpMachineCalculations()
     fftStroje.addCalculatedField(u"DalsiP1calc"_s, FieldType::DateTime);
     fftStroje.addCalculatedField(u"ZodOsobaSafetyCalc"_s, FieldType::String, 61);
     fftStroje.addCalculatedField(u"ZodOsobaStrojCalc"_s, FieldType::String, 61);
-    fftStroje.events.onCalcFields = [this](data::Dataset &machine) {
+    fftStroje.events.onCalcFields += [this](data::Dataset &machine) {
         const QDateTime last = machine[u"DatumUdrzba1"_s].asDateTime();
         machine[u"DalsiP1calc"_s] = last.isValid() && last.date() > QDate(1899, 12, 30)
             ? QVariant(last.addDays(machine[u"Interval1"_s].asInt()))
@@ -235,7 +235,7 @@ void TDMrep::setUpMaintenanceCalculations()
     const QString kindOrder = u"byNazevAsc"_s;
     for (data::TableDataset *records : {&fftUdrzbyAll, &fftUdrzbyAll2}) {
         records->addCalculatedField(u"CelkNakladyCalc"_s, FieldType::Currency);
-        records->events.onCalcFields = [](data::Dataset &record) {
+        records->events.onCalcFields += [](data::Dataset &record) {
             record[u"CelkNakladyCalc"_s].setValue(tdm::costSum(record, tdm::costFields()));
         };
     }
@@ -243,7 +243,7 @@ void TDMrep::setUpMaintenanceCalculations()
     m_lookUps.addLookup(
         fftUdrzbyManazerU,
         name(u"PopisUdrLookUp"_s, kinds, kindOrder, u"DruhUdrzby"_s, u"Popis"_s, 255));
-    fftUdrzbyManazerU.events.onCalcFields = [](data::Dataset &record) {
+    fftUdrzbyManazerU.events.onCalcFields += [](data::Dataset &record) {
         record[u"DenCalc"_s] = shortDayName(record[u"Datum"_s]);
     };
     // IDprofPopis is a column of the plan row itself.
@@ -251,7 +251,7 @@ void TDMrep::setUpMaintenanceCalculations()
     m_lookUps.addLookup(
         fftPlanManazerU,
         name(u"TypUdrLookUp"_s, kinds, kindOrder, u"DruhUdrzby"_s, u"TypUdr"_s, 12));
-    fftPlanManazerU.events.onCalcFields = [](data::Dataset &row) {
+    fftPlanManazerU.events.onCalcFields += [](data::Dataset &row) {
         row[u"calcDen"_s] = shortDayName(row[u"DatumP"_s]);
     };
     m_lookUps.addLookup(

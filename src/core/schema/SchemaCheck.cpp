@@ -1,6 +1,6 @@
 #include "core/schema/SchemaCheck.h"
 
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/SchemaCatalog.h"
 #include "core/schema/SchemaError.h"
@@ -132,8 +132,8 @@ bool SchemaCheck::check(bool isStart)
     // The missing tables and, when nothing else needs mending, the version
     // stamp go in together: a start cut off half-way leaves the database as
     // it was, and the next start does it all again.
-    std::optional<db::Transaction> creation;
-    if (!isStart && !missing.empty() && !m_connection.inTransaction())
+    std::optional<db::SaveScope> creation;
+    if (!isStart && !missing.empty())
         creation.emplace(m_connection);
     if (!missing.empty()) {
         m_log.append(createdText());

@@ -1,5 +1,6 @@
 #include "core/schema/TableDesigner.h"
 
+#include "core/db/SaveScope.h"
 #include "core/db/Transaction.h"
 #include "core/schema/DefinitionText.h"
 #include "core/schema/SchemaCatalog.h"
@@ -133,12 +134,9 @@ void TableDesigner::makeTable(const QString &tableName) const
 {
     const QString name = tableName.isEmpty() ? m_definition.name : tableName;
     creating([&] {
-        std::optional<db::Transaction> transaction;
-        if (!m_connection.inTransaction())
-            transaction.emplace(m_connection);
+        db::SaveScope transaction(m_connection);
         create(name, true);
-        if (transaction)
-            transaction->commit();
+        transaction.commit();
     });
 }
 

@@ -17,10 +17,7 @@ void LocalCountTable::open()
 {
     if (m_connection.isOpen())
         return;
-    core::db::ConnectionParams params;
-    params.backend = core::db::Backend::Sqlite;
-    params.database = m_file;
-    m_connection.open(params);
+    m_connection.open(core::db::ConnectionParams::sqliteFile(m_file));
     if (!m_connection.tableExists(u"InvPoriz"_s)) {
         m_connection.exec(u"CREATE TABLE InvPoriz (Sklad VARCHAR(10), Umisteni VARCHAR(20), "
                           "KodMat VARCHAR(40), InvStav DOUBLE, ZmenaKdy TIMESTAMP, "

@@ -25,7 +25,7 @@ TDMsklad::TDMsklad()
         .setDisplayLabel(tr("UmístěníKam"));
     memSklDokR.addCalculatedField(u"Celkem"_s, FieldType::Currency).setDisplayLabel(tr("Celkem"));
     memSklDokR.setIndexFieldNames(u"KodMat"_s);
-    memSklDokR.events.onCalcFields = [](core::data::Dataset &d) {
+    memSklDokR.events.onCalcFields += [](core::data::Dataset &d) {
         d[u"Celkem"_s].setValue(Money::product(d[u"Mnozstvi"_s].asFloat(), d[u"CenaMJ"_s].asMoney()));
     };
 

@@ -282,7 +282,7 @@ void TfrmFormCaption::buildView(View view, const QString &caption)
     rows.setIndexName(view == View::Edits ? u"byDBEdit"_s : u"byCaption"_s);
     // Left and Top move the live control at once.
     for (const QString &edge : {u"Left"_s, u"Top"_s})
-        rows.field(edge).onChange = [this, &rows](core::data::Field &field) {
+        rows.field(edge).onChange += [this, &rows](core::data::Field &field) {
             QWidget *live = control(rows.field(u"Name"_s).asString());
             if (!live)
                 return;

@@ -169,7 +169,6 @@ void GridFilterBar::CloseFilterVV()
     m_dataset->setFiltered(false);
     m_dataset->setFilterText({});
     m_dataset->close();
-    m_dataset->events.onFilterRecord = nullptr;
 }
 
 bool GridFilterBar::resetToFormFilter()

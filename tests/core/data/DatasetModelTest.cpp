@@ -32,10 +32,10 @@ protected:
         transaction.commit();
         table = std::make_unique<TableDataset>(db(), datatest::strojTable());
         table->addCalculatedField(u"PopisCalc"_s, FieldType::String, 50);
-        table->events.onCalcFields = [](Dataset &d) {
+        table->events.onCalcFields += [](Dataset &d) {
             d[u"PopisCalc"_s] = d[u"Kod"_s].asString() + u' ' + d[u"Nazev"_s].asString();
         };
-        table->field(u"Nazev"_s).onValidate = [this](Field &, const QVariant &v) {
+        table->field(u"Nazev"_s).onValidate += [this](Field &, const QVariant &v) {
             if (v.toString().isEmpty())
                 refuse(prompt, u"Název je povinný!"_s);
         };

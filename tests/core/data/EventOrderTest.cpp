@@ -24,34 +24,33 @@ public:
         fftStroj.setIdentificationFields(u"Kod;Nazev"_s);
         fftStroj.addCalculatedField(u"NazevCalc"_s, FieldType::String, 40);
         auto &e = fftStroj.events;
-        e.beforeInsert = [this](Dataset &) { log << u"beforeInsert"_s; };
-        e.onNewRecord = [this](Dataset &d) {
+        e.beforeInsert += [this](Dataset &) { log << u"beforeInsert"_s; };
+        e.onNewRecord += [this](Dataset &d) {
             log << u"onNewRecord"_s;
             d[u"Nazev"_s] = u"nový"_s;
         };
-        e.afterInsert = [this](Dataset &) { log << u"afterInsert"_s; };
-        e.beforeEdit = [this](Dataset &) { log << u"beforeEdit"_s; };
-        e.beforePost = [this](Dataset &d) {
+        e.afterInsert += [this](Dataset &) { log << u"afterInsert"_s; };
+        e.beforeEdit += [this](Dataset &) { log << u"beforeEdit"_s; };
+        e.beforePost += [this](Dataset &d) {
             log << u"beforePost"_s;
             if (d[u"Nazev"_s].isNull())
                 refuse(context().prompt, u"Vyplňte název!"_s);
         };
-        e.afterPost = [this](Dataset &) { log << u"afterPost"_s; };
-        e.beforeDelete = [this](Dataset &) { log << u"beforeDelete"_s; };
-        e.afterDelete = [this](Dataset &) { log << u"afterDelete"_s; };
-        e.onCalcFields = [this](Dataset &d) {
+        e.afterPost += [this](Dataset &) { log << u"afterPost"_s; };
+        e.beforeDelete += [this](Dataset &) { log << u"beforeDelete"_s; };
+        e.afterDelete += [this](Dataset &) { log << u"afterDelete"_s; };
+        e.onCalcFields += [this](Dataset &d) {
             log << u"calc"_s;
             d[u"NazevCalc"_s] = d[u"Kod"_s].asString() + u'/' + d[u"Nazev"_s].asString();
         };
         for (const QString &name : {u"Kod"_s, u"Nazev"_s}) {
-            Field &f = fftStroj[name];
-            f.onValidate = [this](Field &field, const QVariant &) {
+            fftStroj[name].onValidate += [this](Field &field, const QVariant &) {
                 log << field.name() + u".validate"_s;
             };
-            f.onChange = [this](Field &field) { log << field.name() + u".change"_s; };
         }
+        fftStroj[u"Nazev"_s].onChange += [this](Field &) { log << u"Nazev.change"_s; };
         // Choosing a code fills the price: a change handler assigning another field.
-        fftStroj[u"Kod"_s].onChange = [this](Field &field) {
+        fftStroj[u"Kod"_s].onChange += [this](Field &field) {
             log << u"Kod.change"_s;
             field.dataset()[u"Cena"_s].setValue(core::services::Money::fromWhole(100));
         };
@@ -141,7 +140,7 @@ TEST_P(EventOrderTest, GuardShowsOneMessageAndKeepsTheRecordInEdit)
 TEST_P(EventOrderTest, ValidateRefusalLeavesTheValue)
 {
     TableDataset &t = dm->fftStroj;
-    t[u"Nazev"_s].onValidate = [](Field &, const QVariant &v) {
+    t[u"Nazev"_s].onValidate += [](Field &, const QVariant &v) {
         if (v.toString() == u"zakázáno"_s)
             throw Abort();
     };
@@ -203,12 +202,88 @@ TEST_P(EventOrderTest, ChangeHandlerMayCancelTheRecord)
     db().exec(u"INSERT INTO Stroj (Kod, Nazev) VALUES ('S1', 'Lis')"_s);
     TableDataset &t = dm->fftStroj;
     t.refresh();
-    t[u"Aktivni"_s].onChange = [](Field &f) { f.dataset().cancel(); };
+    t[u"Aktivni"_s].onChange += [](Field &f) { f.dataset().cancel(); };
     t.edit();
     t[u"Nazev"_s] = u"Jiný"_s;
     t[u"Aktivni"_s] = true;
     EXPECT_EQ(t.state(), Dataset::State::Browse);
     EXPECT_EQ(t[u"Nazev"_s].asString(), u"Lis"_s) << "every pending change is discarded";
+}
+
+// A screen's listener joins the module's rule instead of replacing it: the
+// rules run first (also one added after the screen attached), and the
+// screen's subscription takes away only its own listener.
+TEST_P(EventOrderTest, AScreensListenerRunsAfterTheRulesAndLeavesThemWhenDetached)
+{
+    TableDataset &t = dm->fftStroj;
+    Subscription screen =
+        t.events.afterPost.attach([this](Dataset &) { dm->log << u"screen.afterPost"_s; });
+    t.events.afterPost += [this](Dataset &) { dm->log << u"rule2.afterPost"_s; };
+    Subscription field = t[u"Nazev"_s].onChange.attach(
+        [this](Field &) { dm->log << u"screen.Nazev.change"_s; });
+
+    t.insert();
+    t[u"Kod"_s] = u"S1"_s;
+    take();
+    t.post();
+    EXPECT_EQ(take(), (QStringList{u"beforePost"_s, u"calc"_s, u"afterPost"_s,
+                                   u"rule2.afterPost"_s, u"screen.afterPost"_s}));
+    t.edit();
+    t[u"Nazev"_s] = u"Lis"_s;
+    EXPECT_EQ(take(), (QStringList{u"beforeEdit"_s, u"calc"_s, u"Nazev.validate"_s,
+                                   u"Nazev.change"_s, u"screen.Nazev.change"_s, u"calc"_s}));
+
+    screen.reset();
+    field = Subscription();
+    t[u"Nazev"_s] = u"Bruska"_s;
+    t.post();
+    EXPECT_EQ(take(), (QStringList{u"Nazev.validate"_s, u"Nazev.change"_s, u"calc"_s,
+                                   u"beforePost"_s, u"calc"_s, u"afterPost"_s,
+                                   u"rule2.afterPost"_s}));
+}
+
+// Every error listener hears of the error, the first answer other than Fail
+// decides; a record passes a filter only when every listener accepts it.
+TEST_P(EventOrderTest, ErrorListenersAreAllAskedAndFiltersMustAllAccept)
+{
+    TableDataset &t = dm->fftStroj;
+    QStringList asked;
+    Subscription error = t.events.onPostError.attach([&](Dataset &, const core::db::DbError &) {
+        asked << u"screen"_s;
+        return ErrorAction::Retry; // too late: the standard handler has aborted
+    });
+    t.insert();
+    EXPECT_THROW(t.post(), Abort); // Kod is required
+    EXPECT_EQ(asked, QStringList{u"screen"_s});
+    EXPECT_EQ(prompt.shown().size(), 1);
+    t.cancel();
+
+    db().exec(u"INSERT INTO Stroj (Kod, Nazev) VALUES ('S1', 'Lis'), ('S2', 'Bruska'), "
+              u"('S3', 'Lisovna')"_s);
+    t.events.onFilterRecord +=
+        [](const Dataset &d) { return d[u"Nazev"_s].asString().startsWith(u"Lis"_s); };
+    Subscription notS3 = t.events.onFilterRecord.attach(
+        [](const Dataset &d) { return d[u"Kod"_s].asString() != u"S3"_s; });
+    t.setFiltered(true);
+    t.refresh();
+    QStringList shown;
+    for (t.first(); !t.eof(); t.next())
+        shown << t[u"Kod"_s].asString();
+    EXPECT_EQ(shown, QStringList{u"S1"_s});
+}
+
+// A screen may close after its dataset is gone.
+TEST(EventListeners, ASubscriptionMayOutliveItsEvent)
+{
+    Subscription subscription;
+    {
+        EventListeners<void(int)> event;
+        int calls = 0;
+        subscription = event.attach([&calls](int) { ++calls; });
+        event(1);
+        EXPECT_EQ(calls, 1);
+    }
+    subscription.reset();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EventOrderTest);

@@ -26,7 +26,7 @@ public:
     {
         fftOprava.setMaster(&modules.get<TDMmaster>().fftStroj, u"Kod"_s);
         fftUkon.setMaster(&fftOprava, u"Stroj;Por"_s);
-        fftOprava.events.onNewRecord = [](Dataset &d) {
+        fftOprava.events.onNewRecord += [](Dataset &d) {
             d[u"Popis"_s] = u"Oprava " + d[u"Stroj"_s].asString();
         };
     }

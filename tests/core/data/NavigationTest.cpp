@@ -129,7 +129,7 @@ TEST_P(NavigationTest, FilterTextAndRecordFilterNarrowTheCount)
     EXPECT_EQ(table->recordCount(), 10);
     EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K0990"_s);
 
-    table->events.onFilterRecord = [](const Dataset &d) { return d[u"Aktivni"_s].asBool(); };
+    table->events.onFilterRecord += [](const Dataset &d) { return d[u"Aktivni"_s].asBool(); };
     table->refresh();
     EXPECT_EQ(table->recordCount(), 5);
     table->setFilterText({});

@@ -26,7 +26,7 @@ protected:
         other = openSecond();
         mine = std::make_unique<TableDataset>(db(), datatest::strojTable());
         theirs = std::make_unique<TableDataset>(*other, datatest::strojTable());
-        theirs->events.onEditError = PostErrorHandler(*other, prompt);
+        theirs->events.onEditError += PostErrorHandler(*other, prompt);
         mine->open();
         theirs->open();
     }

@@ -223,7 +223,7 @@ TEST_P(DeploymentPlanRulesTest, AFailedMoveMovesNothing)
 {
     storeFixing(true);
     storePlanItem();
-    diag->tblPlan.events.beforePost = [](Dataset &) { throw std::runtime_error("disk full"); };
+    diag->tblPlan.events.beforePost += [](Dataset &) { throw std::runtime_error("disk full"); };
     auto &plan = diag->nxNasazPlan;
     plan.edit();
     prompt.queueAnswer(Prompt::Answer::Yes);

@@ -95,7 +95,7 @@ void ArchiveFields::setUpMaintenance()
                             {u"NazevOpr%1LookUp"_s.arg(level), FieldType::String, 100, table,
                              u"byTyp"_s, table, u"Nazev"_s});
     }
-    records.events.onCalcFields = [](Dataset &record) {
+    records.events.onCalcFields += [](Dataset &record) {
         record[u"CelkNakladyCalc"_s].setValue(tdm::costSum(record, tdm::costFields()));
         record[u"RozdilDatumCalc"_s] = daysFrom(record, u"DatumPlan"_s);
         record[u"RozdilDatumPuvCalc"_s] = daysFrom(record, u"DatumPuvPlan"_s);
@@ -191,7 +191,7 @@ void ArchiveFields::setUpReports()
           u"Nazev"_s}});
     reports.addCalculatedField(u"ZodOsobaSafetyCalc"_s, FieldType::String, 61);
     reports.addCalculatedField(u"HlTeamCalc"_s, FieldType::String, 1);
-    reports.events.onCalcFields = [this](Dataset &report) {
+    reports.events.onCalcFields += [this](Dataset &report) {
         report[u"ZodOsobaSafetyCalc"_s] = m_sources.workerName(report[u"ZodOsobaSafety"_s].value());
         report[u"HlTeamCalc"_s] = report[u"RozbTyp2"_s].asString().left(1);
     };
@@ -203,7 +203,7 @@ void ArchiveFields::setUpReports()
                          u"ZodOsoba"_s, u"CELEJMENO"_s});
     for (int i = 1; i <= 3; ++i)
         analyses.addCalculatedField(u"OpaProtiKdo%1LookUp"_s.arg(i), FieldType::String, 61);
-    analyses.events.onCalcFields = [this](Dataset &analysis) {
+    analyses.events.onCalcFields += [this](Dataset &analysis) {
         for (int i = 1; i <= 3; ++i)
             analysis[u"OpaProtiKdo%1LookUp"_s.arg(i)] =
                 m_sources.workerName(analysis[u"OpaProtiKdo%1"_s.arg(i)].value());

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 void addHoursToMinutes(data::Dataset &resources)
 {
-    resources[u"Hodiny"_s].onChange = [](data::Field &hours) {
+    resources[u"Hodiny"_s].onChange += [](data::Field &hours) {
         data::Field &minutes = hours.dataset()[u"Minuty"_s];
         if (hours.isNull()) {
             minutes.clear();

@@ -74,17 +74,17 @@ PlanRowRules::PlanRowRules(Dataset &plan, data::DataModules &modules, Options op
     , m_options(options)
 {
     Field &date = plan[u"DatumP"_s];
-    date.onValidate = [this](Field &f, const QVariant &) { m_dateBefore = f.value(); };
-    date.onChange = [this](Field &f) { dateChanged(f.dataset(), m_dateBefore); };
-    plan[u"DruhUdrzby"_s].onChange = [this](Field &f) { kindChanged(f.dataset()); };
-    plan[u"PC"_s].onChange = [this](Field &f) { numberChanged(f.dataset()); };
-    plan[u"EvidCisloStroje"_s].onChange = [this](Field &f) { machineChanged(f.dataset()); };
-    plan[u"TypUdr"_s].onChange = [](Field &f) {
+    date.onValidate += [this](Field &f, const QVariant &) { m_dateBefore = f.value(); };
+    date.onChange += [this](Field &f) { dateChanged(f.dataset(), m_dateBefore); };
+    plan[u"DruhUdrzby"_s].onChange += [this](Field &f) { kindChanged(f.dataset()); };
+    plan[u"PC"_s].onChange += [this](Field &f) { numberChanged(f.dataset()); };
+    plan[u"EvidCisloStroje"_s].onChange += [this](Field &f) { machineChanged(f.dataset()); };
+    plan[u"TypUdr"_s].onChange += [](Field &f) {
         if (f.asString() == u"Oprava"_s)
             f.dataset()[u"LabelColor"_s] = repairColour;
     };
     if (options.reportModule)
-        plan[u"PorHlas"_s].onChange = [this](Field &f) { reportChanged(f.dataset()); };
+        plan[u"PorHlas"_s].onChange += [this](Field &f) { reportChanged(f.dataset()); };
 }
 
 bool PlanRowRules::param(const QString &name)

@@ -2,17 +2,13 @@
 
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
-
-#include <optional>
+#include "core/db/SaveScope.h"
 
 namespace core::modules::plan {
 
 void deleteAllRecords(data::TableDataset &cursor, db::Connection &connection)
 {
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     if (!cursor.isActive())
         cursor.open();
     else
@@ -20,8 +16,7 @@ void deleteAllRecords(data::TableDataset &cursor, db::Connection &connection)
     cursor.first();
     while (!cursor.isEmpty())
         cursor.remove();
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 } // namespace core::modules::plan

@@ -1,9 +1,8 @@
 #include "core/modules/plan/WorkerRollUp.h"
 
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
-
-#include <optional>
+#include "core/db/Dialect.h"
+#include "core/db/SaveScope.h"
 
 namespace core::modules::plan {
 
@@ -18,15 +17,12 @@ WorkerRollUp::WorkerRollUp(db::Connection &connection, const schema::TableDef &w
 
 void WorkerRollUp::exec(const QVariantList &params) const
 {
-    std::optional<db::Transaction> write;
-    if (!m_connection.inTransaction())
-        write.emplace(m_connection);
-    // SQLite has no statement time-out; a statement there ends when it is done.
-    if (m_connection.backend() == db::Backend::Postgres)
-        m_connection.exec(u"SET LOCAL statement_timeout = %1"_s.arg(timeoutMs));
+    db::SaveScope write(m_connection);
+    if (const QString timeout = m_connection.dialect().statementTimeoutSql(timeoutMs);
+        !timeout.isEmpty())
+        m_connection.exec(timeout);
     m_connection.exec(m_sql, params);
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 } // namespace core::modules::plan

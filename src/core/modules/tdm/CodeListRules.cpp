@@ -2,10 +2,8 @@
 
 #include "core/data/DataContext.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "core/db/Dialect.h"
-
-#include <optional>
+#include "core/db/SaveScope.h"
 
 namespace core::modules::tdm {
 
@@ -25,12 +23,12 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
     m_machines.setIndexName(u"byEvidCisloAsc"_s);
     m_deleted.setIndexName(u"byKod"_s);
 
-    codes.events.onNewRecord = [this](Dataset &row) {
+    codes.events.onNewRecord += [this](Dataset &row) {
         const QString table = m_connection.dialect().identifier(m_codes.table().name);
         const qint64 count = m_connection.scalar(u"SELECT COUNT(*) FROM "_s + table).toLongLong();
         row[u"Kod"_s] = u"New "_s + QString::number(count + 1);
     };
-    codes.events.beforePost = [this](Dataset &row) {
+    codes.events.beforePost += [this](Dataset &row) {
         const QVariant from = row[u"Kod"_s].oldValue();
         const QVariant to = row[u"Kod"_s].value();
         if (row.state() != Dataset::State::Edit || from.toString().isEmpty() || from == to)
@@ -39,11 +37,9 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
     };
     // The machines and the row go together; the cursor's own delete then
     // finds nothing left to remove.
-    codes.events.beforeDelete = [this](Dataset &row) {
+    codes.events.beforeDelete += [this](Dataset &row) {
         const QVariant code = row[u"Kod"_s].value();
-        std::optional<db::Transaction> write;
-        if (!m_connection.inTransaction())
-            write.emplace(m_connection);
+        db::SaveScope write(m_connection);
         try {
             if (!code.toString().isEmpty())
                 moveMachines(code, QVariant());
@@ -53,12 +49,11 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
             if (m_deleted.findKey({code}))
                 m_deleted.remove();
         } catch (...) {
-            write.reset();
-            PostTransaction::release({&m_machines});
+            write.rollback();
+            data::releaseAfterRollback({&m_machines});
             throw;
         }
-        if (write)
-            write->commit();
+        write.commit();
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 namespace core::data {
 struct DataContext;
@@ -31,7 +31,7 @@ private:
     QString m_machineField;
     data::TableDataset m_machines;
     data::TableDataset m_deleted;
-    PostTransaction m_save;
+    data::PostScope m_save;
 };
 
 } // namespace core::modules::tdm

@@ -81,7 +81,7 @@ void MachineDetails::setUpSafetySheets(TDM &dm)
     m_sources.addLookup(sheets,
                         {u"Popis"_s, FieldType::String, sheetTextLength, u"CisBezpList"_s,
                          u"byDefault"_s, u"KodBezpListu"_s, u"Popis"_s});
-    sheets.events.onCalcFields = [](Dataset &sheet) {
+    sheets.events.onCalcFields += [](Dataset &sheet) {
         data::Field &text = sheet[u"Popis"_s];
         if (!text.isNull())
             text = text.asString().left(sheetTextLength);

@@ -4,14 +4,12 @@
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/plan/MachineDiagnostics.h"
 #include "core/modules/tdm/CostSum.h"
 #include "core/modules/tdm/MachineNumberSource.h"
 #include "core/modules/tdm/RequiredField.h"
-
-#include <optional>
 
 namespace core::modules::tdm {
 
@@ -41,9 +39,9 @@ MachineRules::MachineRules(TDM &dm)
     m_deleted.setIndexName(u"byEvidCisloAsc"_s);
     m_required.setIndexName(u"byTable"_s);
 
-    machines[u"CountGrp"_s].onChange = [this](Field &group) { groupChanged(group); };
-    machines.events.beforePost = [this](Dataset &machine) { beforePost(machine); };
-    machines.events.beforeDelete = [this](Dataset &machine) { beforeDelete(machine); };
+    machines[u"CountGrp"_s].onChange += [this](Field &group) { groupChanged(group); };
+    machines.events.beforePost += [this](Dataset &machine) { beforePost(machine); };
+    machines.events.beforeDelete += [this](Dataset &machine) { beforeDelete(machine); };
     setUpCalculatedFields();
     setUpCosts();
 }
@@ -66,7 +64,7 @@ void MachineRules::setUpCosts()
     costs.declareField(u"Trvani"_s, data::FieldType::Float);
     costs.declareField(u"Pocet"_s, data::FieldType::Integer);
     costs.addCalculatedField(u"CelkemNaklady"_s, data::FieldType::Currency);
-    costs.events.onCalcFields = [](Dataset &row) {
+    costs.events.onCalcFields += [](Dataset &row) {
         row[u"CelkemNaklady"_s].setValue(costSum(row, costFields()));
     };
     costs.setMaster(&m_dm.fftStroje, u"EvidCislo"_s);
@@ -75,7 +73,7 @@ void MachineRules::setUpCosts()
 void MachineRules::setUpCalculatedFields()
 {
     plan::addDiagnosticDueFields(m_dm.fftStroje);
-    m_dm.fftStroje.events.onCalcFields = [this](Dataset &machine) {
+    m_dm.fftStroje.events.onCalcFields += [this](Dataset &machine) {
         plan::calcDiagnosticDue(machine);
         m_lookUps.calculate(machine);
     };
@@ -154,9 +152,7 @@ void MachineRules::beforeDelete(Dataset &machine)
     // The journal row and the delete go together; the cursor's own delete
     // then finds nothing left to remove.
     db::Connection &connection = m_dm.context().connection;
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         journal(machine, u"Delete"_s, true);
         if (!m_deleted.isActive())
@@ -165,12 +161,11 @@ void MachineRules::beforeDelete(Dataset &machine)
         if (m_deleted.findKey({machine[u"EvidCislo"_s].value()}))
             m_deleted.remove();
     } catch (...) {
-        write.reset();
-        PostTransaction::release({&m_journal});
+        write.rollback();
+        data::releaseAfterRollback({&m_journal});
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 bool MachineRules::setting(const QString &name)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/tdm/MachineLookUps.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 namespace core::modules {
 class TDM;
@@ -43,7 +43,7 @@ private:
     data::TableDataset m_journal;
     data::TableDataset m_deleted;
     data::TableDataset m_required;
-    PostTransaction m_save;
+    data::PostScope m_save;
     MachineLookUps m_lookUps;
 };
 

@@ -25,7 +25,7 @@ MaintenanceKindFields::MaintenanceKindFields(TDM &dm)
                         {u"PartnerNazevCalc"_s, FieldType::String, 80, u"Partneri"_s, u"byKod"_s,
                          u"Partner"_s, u"Nazev"_s});
     kinds.addCalculatedField(u"ReguiredFields"_s, FieldType::String, requiredFieldsSize);
-    kinds.events.onCalcFields = [this](Dataset &kind) {
+    kinds.events.onCalcFields += [this](Dataset &kind) {
         kind[u"ReguiredFields"_s] = requiredFields(kind[u"Nazev"_s].value());
     };
 

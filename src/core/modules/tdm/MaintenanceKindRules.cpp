@@ -67,10 +67,10 @@ MaintenanceKindRules::MaintenanceKindRules(TDM &dm)
     dm.nxCisUkony.setIndexName(u"byDefault"_s);
     m_locked.setIndexName(u"byNazevAsc"_s);
 
-    kinds.events.onNewRecord = [this](Dataset &kind) { onNewRecord(kind); };
-    kinds.events.beforeEdit = [this](Dataset &kind) { beforeEdit(kind); };
-    kinds.events.beforePost = [this](Dataset &kind) { beforePost(kind); };
-    kinds.events.beforeDelete = [this](Dataset &kind) { beforeDelete(kind); };
+    kinds.events.onNewRecord += [this](Dataset &kind) { onNewRecord(kind); };
+    kinds.events.beforeEdit += [this](Dataset &kind) { beforeEdit(kind); };
+    kinds.events.beforePost += [this](Dataset &kind) { beforePost(kind); };
+    kinds.events.beforeDelete += [this](Dataset &kind) { beforeDelete(kind); };
     setUpFields();
 }
 
@@ -163,12 +163,12 @@ void MaintenanceKindRules::setUpFields()
     data::TableDataset &kinds = m_dm.fftStupneUdrzby;
     Prompt &prompt = m_dm.context().prompt;
 
-    kinds[u"Nazev"_s].onValidate = [this, &prompt](Field &f, const QVariant &newValue) {
+    kinds[u"Nazev"_s].onValidate += [this, &prompt](Field &f, const QVariant &newValue) {
         if (f.dataset().state() == Dataset::State::Edit && newValue.toString() != f.asString()
             && inUse(storedName(f.dataset())))
             data::refuse(prompt, notAllowedText());
     };
-    kinds[u"Nazev"_s].onChange = [&prompt](Field &f) {
+    kinds[u"Nazev"_s].onChange += [&prompt](Field &f) {
         const QString name = f.asString();
         if (name == name.trimmed())
             return;
@@ -178,7 +178,7 @@ void MaintenanceKindRules::setUpFields()
         f = name.trimmed();
     };
 
-    kinds[u"TypUdr"_s].onValidate = [this, &prompt](Field &f, const QVariant &newValue) {
+    kinds[u"TypUdr"_s].onValidate += [this, &prompt](Field &f, const QVariant &newValue) {
         const QString type = newValue.toString();
         if (!kindTypes.contains(type))
             data::refuse(prompt, TDM::tr("Vyberte z nabízených možností!"));
@@ -186,7 +186,7 @@ void MaintenanceKindRules::setUpFields()
             && inUse(storedName(f.dataset())))
             data::refuse(prompt, notAllowedText());
     };
-    kinds[u"TypUdr"_s].onChange = [&prompt](Field &f) {
+    kinds[u"TypUdr"_s].onChange += [&prompt](Field &f) {
         Dataset &kind = f.dataset();
         if (f.asString() == u"Nestupnovita"_s || kind[u"Frekvence"_s].asString().isEmpty())
             return;
@@ -195,7 +195,7 @@ void MaintenanceKindRules::setUpFields()
                        + TDM::tr("Lze zadat pouze u nestupňovité údržby!"));
     };
 
-    kinds[u"Interval"_s].onValidate = [this](Field &f, const QVariant &newValue) {
+    kinds[u"Interval"_s].onValidate += [this](Field &f, const QVariant &newValue) {
         const Dataset &kind = f.dataset();
         const int stored = f.oldValue().toInt();
         const int next = newValue.toInt();
@@ -206,13 +206,13 @@ void MaintenanceKindRules::setUpFields()
             m_dm.JeZmenaIntervalu = true;
     };
     for (const QString &tolerance : {u"Te"_s, u"To"_s}) {
-        kinds[tolerance].onValidate = [this](Field &f, const QVariant &newValue) {
+        kinds[tolerance].onValidate += [this](Field &f, const QVariant &newValue) {
             if (f.convert(newValue) != f.value())
                 m_dm.JeZmenaIntervalu = true;
         };
     }
 
-    kinds[u"Frekvence"_s].onChange = [&prompt](Field &f) {
+    kinds[u"Frekvence"_s].onChange += [&prompt](Field &f) {
         const QString frequency = f.asString();
         if (frequency.isEmpty())
             return;
@@ -226,7 +226,7 @@ void MaintenanceKindRules::setUpFields()
             kind[u"Interval"_s] = QVariant(days);
     };
 
-    kinds[u"PrDenNapoc"_s].onChange = [this](Field &f) {
+    kinds[u"PrDenNapoc"_s].onChange += [this](Field &f) {
         const double period = f.dataset()[u"PeriodaDg"_s].asFloat();
         const double perDay = f.asFloat();
         if (m_syncingRates || perDay <= 0 || period <= 0)
@@ -234,7 +234,7 @@ void MaintenanceKindRules::setUpFields()
         const QScopedValueRollback guard(m_syncingRates, true);
         f.dataset()[u"DnuNaPerDg"_s] = qint64(std::nearbyint(period / perDay));
     };
-    kinds[u"DnuNaPerDg"_s].onChange = [this](Field &f) {
+    kinds[u"DnuNaPerDg"_s].onChange += [this](Field &f) {
         const double period = f.dataset()[u"PeriodaDg"_s].asFloat();
         const int days = f.asInt();
         if (m_syncingRates || days < 1 || period <= 0)
@@ -243,7 +243,7 @@ void MaintenanceKindRules::setUpFields()
         f.dataset()[u"PrDenNapoc"_s] = std::round(period / days * 1000) / 1000;
     };
 
-    kinds[u"Zamek"_s].onChange = [this, &prompt](Field &f) {
+    kinds[u"Zamek"_s].onChange += [this, &prompt](Field &f) {
         if (!f.asBool() || administers(storedName(f.dataset())))
             return;
         m_addAdministrator =

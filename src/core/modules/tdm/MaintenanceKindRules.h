@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 namespace core::modules {
 class TDM;
@@ -40,7 +40,7 @@ private:
     bool m_addAdministrator = false;
     data::TableDataset m_locked;
     data::TableDataset m_administrators;
-    PostTransaction m_save;
+    data::PostScope m_save;
 };
 
 } // namespace core::modules::tdm

@@ -98,7 +98,7 @@ void MaintenanceRecordFields::setUpRegister()
     };
     for (const LookupSources::Spec &spec : lookUps)
         m_sources.addLookup(records, spec);
-    records.events.onCalcFields = [this](Dataset &record) { calculateRegister(record); };
+    records.events.onCalcFields += [this](Dataset &record) { calculateRegister(record); };
 }
 
 void MaintenanceRecordFields::calculateRegister(Dataset &record)
@@ -139,7 +139,7 @@ void MaintenanceRecordFields::setUpMachineList()
     m_sources.addLookup(records,
                         {u"TypOpr1calc"_s, FieldType::String, 100, u"TypOpr1"_s, u"byTyp"_s,
                          u"TypOpr1"_s, u"Nazev"_s});
-    records.events.onCalcFields = [](Dataset &record) { calculateCommon(record); };
+    records.events.onCalcFields += [](Dataset &record) { calculateCommon(record); };
 }
 
 } // namespace core::modules::tdm

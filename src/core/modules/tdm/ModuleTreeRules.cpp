@@ -13,13 +13,13 @@ ModuleTreeRules::ModuleTreeRules(TDM &dm)
 {
     dm.nxModuly.setIndexName(u"byDefault"_s);
     dm.nxModuly.setIdentificationFields(u"KodModul;NazevModul;SkMod"_s);
-    dm.nxModuly.events.beforePost = [&dm](Dataset &module) {
+    dm.nxModuly.events.beforePost += [&dm](Dataset &module) {
         if (!dm.moduleCopyGroup().isEmpty())
             module[u"SkMod"_s] = dm.moduleCopyGroup();
     };
     dm.nxSkMod.setIndexName(u"byDefault"_s);
     dm.nxSkMod.setIdentificationFields(u"SkMod;NazevSkMod"_s);
-    dm.nxSkMod.events.beforePost = [this](Dataset &group) {
+    dm.nxSkMod.events.beforePost += [this](Dataset &group) {
         m_save.run([&] { addGroupNode(group); }, {&m_tree});
     };
 }

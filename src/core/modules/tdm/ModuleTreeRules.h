@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 namespace core::modules {
 class TDM;
@@ -22,7 +22,7 @@ private:
     void addGroupNode(const data::Dataset &group);
 
     data::TableDataset m_tree;
-    PostTransaction m_save;
+    data::PostScope m_save;
 };
 
 } // namespace core::modules::tdm

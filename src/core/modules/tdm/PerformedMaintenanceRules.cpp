@@ -57,13 +57,13 @@ PerformedMaintenanceRules::PerformedMaintenanceRules(TDM &dm)
         rows->setIndexName(u"byDefault"_s);
     m_downtimeTypes.setIndexName(u"byDefault"_s);
 
-    records.events.beforeEdit = [this](Dataset &record) {
+    records.events.beforeEdit += [this](Dataset &record) {
         if (!m_dm.kindRights.KontrolaDrUdrRights(record[u"DruhUdrzby"_s].asString()))
             data::refuse(m_dm.context().prompt,
                          TDM::tr("Nemáte přiděleno právo na tento druh údržby!"));
     };
     // The save transaction is opened last, so no refusal leaves it open.
-    records.events.beforePost = [this](Dataset &record) { beforePost(record); };
+    records.events.beforePost += [this](Dataset &record) { beforePost(record); };
     setUpFields();
     setUpWorkTimes();
     setUpDocuments();
@@ -81,9 +81,9 @@ void PerformedMaintenanceRules::setUpDocuments()
         if (record.isActive() && !record.eof() && record[u"Zamek"_s].asBool())
             data::refuse(m_dm.context().prompt, TDM::tr("Věta je zamčená. Nelze provést!"));
     };
-    documents.events.beforeInsert = refuseLocked;
-    documents.events.beforeEdit = refuseLocked;
-    documents.events.beforeDelete = refuseLocked;
+    documents.events.beforeInsert += refuseLocked;
+    documents.events.beforeEdit += refuseLocked;
+    documents.events.beforeDelete += refuseLocked;
 }
 
 void PerformedMaintenanceRules::repairTypeChanged(Dataset &record)
@@ -107,7 +107,7 @@ void PerformedMaintenanceRules::setUpWorkTimes()
     times.declareField(u"CasOd"_s, data::FieldType::Time);
     times.declareField(u"CasDo"_s, data::FieldType::Time);
     times.addCalculatedField(u"Hodiny"_s, data::FieldType::Float);
-    times.events.onCalcFields = [](Dataset &row) {
+    times.events.onCalcFields += [](Dataset &row) {
         const QTime from = row[u"CasOd"_s].asTime();
         if (row[u"CasOd"_s].isNull() || !from.isValid()) {
             row[u"Hodiny"_s].clear();
@@ -124,10 +124,10 @@ void PerformedMaintenanceRules::setUpWorkTimes()
 void PerformedMaintenanceRules::setUpFields()
 {
     data::TableDataset &records = m_dm.fftUdrzbyAll;
-    records[u"Trvani"_s].onChange = [](Field &f) { f.dataset()[u"TrvaniMin"_s] = minutes(f); };
-    records[u"TypOpr2"_s].onChange = [this](Field &f) { repairTypeChanged(f.dataset()); };
+    records[u"Trvani"_s].onChange += [](Field &f) { f.dataset()[u"TrvaniMin"_s] = minutes(f); };
+    records[u"TypOpr2"_s].onChange += [this](Field &f) { repairTypeChanged(f.dataset()); };
 
-    records[u"Prostoj"_s].onValidate = [this](Field &f, const QVariant &newValue) {
+    records[u"Prostoj"_s].onValidate += [this](Field &f, const QVariant &newValue) {
         // Only a real change of a breakdown's downtime asks for an MTBF row.
         const double before = f.asFloat();
         const bool changed =
@@ -136,7 +136,7 @@ void PerformedMaintenanceRules::setUpFields()
         if (m_mtbf && changed && before > 0 && m_mtbf->mtbfWanted() && isBreakdown(f.dataset()))
             m_mtbfPending = before;
     };
-    records[u"Prostoj"_s].onChange = [this](Field &f) {
+    records[u"Prostoj"_s].onChange += [this](Field &f) {
         Dataset &record = f.dataset();
         record[u"ProstojNaklady"_s].setValue(
             services::Money::product(f.asFloat(), record[u"CenaProstoje"_s].asMoney()));
@@ -149,7 +149,7 @@ void PerformedMaintenanceRules::setUpFields()
     };
 
     for (const QString &name : {u"Zamek"_s, u"UISzamek"_s}) {
-        records[name].onValidate = [this](Field &, const QVariant &) {
+        records[name].onValidate += [this](Field &, const QVariant &) {
             if (!m_dm.lockWritePermitted())
                 throw data::Abort();
         };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/tdm/MaintenanceRecordFields.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 #include <optional>
 
@@ -46,7 +46,7 @@ private:
     data::TableDataset m_material;
     data::TableDataset m_tasks;
     data::TableDataset m_downtimeTypes;
-    PostTransaction m_save;
+    data::PostScope m_save;
     MaintenanceRecordFields m_fields;
 };
 

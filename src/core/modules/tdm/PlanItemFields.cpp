@@ -73,12 +73,12 @@ void PlanItemFields::setUpPlan()
         if (data::Field *month = row.findField(u"calcMesic"_s))
             month->setValue(day.isValid() ? QLocale().monthName(day.month()) : QString());
     };
-    plan.events.onCalcFields = [this, dates](Dataset &row) {
+    plan.events.onCalcFields += [this, dates](Dataset &row) {
         dates(row);
         for (const QString &person : {u"ZodOsobaStroj"_s, u"ZodOsobaSafety"_s})
             row[person + u"NazevCalc"_s] = m_sources.workerName(row[person].value());
     };
-    m_dm.fftPlanDetail.events.onCalcFields = dates;
+    m_dm.fftPlanDetail.events.onCalcFields += dates;
 }
 
 void PlanItemFields::setUpResourceForms()

@@ -5,7 +5,7 @@
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/plan/PlanRollUp.h"
 
@@ -59,13 +59,13 @@ void PlanItemRules::requireKindRight(const QString &kind)
 void PlanItemRules::setUpPlan()
 {
     data::TableDataset &plan = m_dm.fftPlan;
-    plan.events.beforeEdit = [this](Dataset &row) {
+    plan.events.beforeEdit += [this](Dataset &row) {
         requireKindRight(row[u"DruhUdrzby"_s].asString());
     };
-    plan[u"RZap"_s].onValidate = [this](Field &mark, const QVariant &newValue) {
+    plan[u"RZap"_s].onValidate += [this](Field &mark, const QVariant &newValue) {
         checkMark(mark, newValue);
     };
-    plan[u"RZap"_s].onChange = [this](Field &mark) { markChanged(mark); };
+    plan[u"RZap"_s].onChange += [this](Field &mark) { markChanged(mark); };
 }
 
 void PlanItemRules::checkMark(Field &mark, const QVariant &newValue)
@@ -115,15 +115,15 @@ void PlanItemRules::setUpDetail()
     detail.setFilterText(u"JeVynech = False"_s);
     detail.setFiltered(true);
     detail.setIdentificationFields(itemFields);
-    detail.events.beforeEdit = [this](Dataset &item) {
+    detail.events.beforeEdit += [this](Dataset &item) {
         if (m_dm.kindRights.KontrolaDrUdrRights(item[u"DruhUdrzby"_s].asString()))
             return;
         m_dm.context().prompt.warning(TDM::tr("Nemáte přiděleno právo na tento druh údržby!"));
         item.refresh();
         throw data::Abort();
     };
-    detail[u"DatumZmena"_s].onChange = [this](Field &change) { changeDateSet(change); };
-    detail.events.beforeDelete = [this](Dataset &item) { deleteItem(item); };
+    detail[u"DatumZmena"_s].onChange += [this](Field &change) { changeDateSet(change); };
+    detail.events.beforeDelete += [this](Dataset &item) { deleteItem(item); };
 }
 
 void PlanItemRules::changeDateSet(Field &change)
@@ -163,9 +163,7 @@ void PlanItemRules::deleteItem(Dataset &item)
     db::Connection &connection = m_dm.context().connection;
     const db::Dialect &dialect = connection.dialect();
     const QVariantList key = itemKey();
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         for (const QString &table : {u"PlanPrac"_s, u"PlanProfs"_s, u"PlanMat"_s}) {
             const QString condition = u"%1 = ? AND %2 = ? AND %3 = ?"_s.arg(
@@ -178,11 +176,10 @@ void PlanItemRules::deleteItem(Dataset &item)
         if (m_items.gotoBookmark(item.bookmark()))
             m_items.remove();
     } catch (...) {
-        write.reset();
+        write.rollback();
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 QVariantList PlanItemRules::itemKey() const
@@ -220,13 +217,13 @@ void PlanItemRules::setUpResourceForms()
         const auto check = [this](Dataset &) {
             requireKindRight(m_dm.fftPlanDetail[u"DruhUdrzby"_s].asString());
         };
-        rows->events.beforeInsert = check;
-        rows->events.beforeEdit = check;
-        rows->events.beforeDelete = check;
+        rows->events.beforeInsert += check;
+        rows->events.beforeEdit += check;
+        rows->events.beforeDelete += check;
     }
-    m_dm.fftPlanProfsForm.events.beforePost = [this](Dataset &row) { storeProfession(row); };
-    m_dm.fftPlanPracForm.events.beforePost = [this](Dataset &row) { storeWorker(row); };
-    m_dm.fftPlanPracForm.events.beforeDelete = [this](Dataset &row) { deleteWorker(row); };
+    m_dm.fftPlanProfsForm.events.beforePost += [this](Dataset &row) { storeProfession(row); };
+    m_dm.fftPlanPracForm.events.beforePost += [this](Dataset &row) { storeWorker(row); };
+    m_dm.fftPlanPracForm.events.beforeDelete += [this](Dataset &row) { deleteWorker(row); };
 }
 
 void PlanItemRules::storeProfession(Dataset &profession)
@@ -255,26 +252,23 @@ void PlanItemRules::storeWorker(Dataset &worker)
         {&m_items});
 }
 
+// The kind's right is checked by the resource forms' own beforeDelete first.
 void PlanItemRules::deleteWorker(Dataset &worker)
 {
-    requireKindRight(m_dm.fftPlanDetail[u"DruhUdrzby"_s].asString());
     db::Connection &connection = m_dm.context().connection;
     const QVariantList key = itemKey();
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         ensureOpen(m_workers);
         if (m_workers.gotoBookmark(worker.bookmark()))
             m_workers.remove();
         updateItem(key, storedTotals(key));
     } catch (...) {
-        write.reset();
-        PostTransaction::release({&m_items});
+        write.rollback();
+        data::releaseAfterRollback({&m_items});
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 std::pair<double, int> PlanItemRules::storedTotals(const QVariantList &key)

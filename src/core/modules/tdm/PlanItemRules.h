@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 #include <optional>
 
@@ -47,8 +47,8 @@ private:
     data::TableDataset m_items;
     data::TableDataset m_workers;
     data::TableDataset m_userNames;
-    PostTransaction m_professionSave;
-    PostTransaction m_workerSave;
+    data::PostScope m_professionSave;
+    data::PostScope m_workerSave;
 };
 
 } // namespace core::modules::tdm

@@ -28,7 +28,7 @@ ShiftCalendar::ShiftCalendar(TDM &dm)
         calendar.addCalculatedField(u"Color%1"_s.arg(n), data::FieldType::Integer);
         calendar.addCalculatedField(u"Color%1F"_s.arg(n), data::FieldType::Integer);
     }
-    calendar.events.onCalcFields = [this](Dataset &shift) { calculate(shift); };
+    calendar.events.onCalcFields += [this](Dataset &shift) { calculate(shift); };
 }
 
 void ShiftCalendar::calculate(Dataset &shift)

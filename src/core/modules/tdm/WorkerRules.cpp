@@ -30,14 +30,14 @@ WorkerRules::WorkerRules(TDM &dm)
     m_names.addLookup(workers,
                       {u"NaklStrediskoCalc"_s, data::FieldType::String, 100, u"NaklStrediska"_s,
                        u"byKod"_s, u"NaklStredisko"_s, u"Nazev"_s});
-    workers.events.onCalcFields = [](Dataset &worker) {
+    workers.events.onCalcFields += [](Dataset &worker) {
         worker[u"CeleJmenoCalc"_s] =
             QString(worker[u"Prijmeni"_s].asString() + u' ' + worker[u"Jmeno"_s].asString());
     };
-    workers.events.onNewRecord = [this](Dataset &worker) {
+    workers.events.onNewRecord += [this](Dataset &worker) {
         worker[u"Zapsano"_s] = m_dm.context().now();
     };
-    workers[u"NaklStredisko"_s].onChange = [this](Field &f) {
+    workers[u"NaklStredisko"_s].onChange += [this](Field &f) {
         const QString code = f.asString();
         if (code.isEmpty())
             return;
@@ -49,7 +49,7 @@ WorkerRules::WorkerRules(TDM &dm)
         m_dm.context().prompt.warning(TDM::tr("Není v číselníku!"));
         f.clear();
     };
-    workers.events.beforePost = [this](Dataset &worker) { beforePost(worker); };
+    workers.events.beforePost += [this](Dataset &worker) { beforePost(worker); };
 }
 
 void WorkerRules::beforePost(Dataset &worker)

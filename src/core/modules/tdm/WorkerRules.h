@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/tdm/LookupSources.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 namespace core::modules {
 class TDM;
@@ -25,7 +25,7 @@ private:
     TDM &m_dm;
     data::TableDataset m_costCentres;
     data::TableDataset m_rights;
-    PostTransaction m_save;
+    data::PostScope m_save;
     LookupSources m_names;
 };
 

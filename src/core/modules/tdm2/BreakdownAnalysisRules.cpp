@@ -33,13 +33,13 @@ BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, tdm::LookupSources &loo
 
     analyses.setIndexFieldNames(maintenanceKey);
     analyses.setMaster(&m_main.fftUdrzbyAll, maintenanceKey);
-    analyses.events.beforeInsert = [this](Dataset &) { checkLock(); };
-    analyses.events.beforeEdit = [this](Dataset &) { checkLock(); };
-    analyses.events.beforeDelete = [this](Dataset &) { checkLock(); };
+    analyses.events.beforeInsert += [this](Dataset &) { checkLock(); };
+    analyses.events.beforeEdit += [this](Dataset &) { checkLock(); };
+    analyses.events.beforeDelete += [this](Dataset &) { checkLock(); };
     // Declared plain: the failure-report module links it to its reports.
     reportAnalyses.setIndexFieldNames(u"PorHlas"_s);
     for (data::TableDataset *sheets : {&analyses, &reportAnalyses}) {
-        sheets->events.onNewRecord = [this](Dataset &analysis) { setAuthor(analysis); };
+        sheets->events.onNewRecord += [this](Dataset &analysis) { setAuthor(analysis); };
         addPeopleFields(*sheets, lookUps);
     }
 
@@ -49,17 +49,15 @@ BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, tdm::LookupSources &loo
         .addLookup(analyses, u"TrvaniCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
                    u"Trvani"_s)
         .setDisplayFormat(u"0.00h"_s);
-    analyses[u"StartVyr"_s].onChange = [this](data::Field &restart) { restartChanged(restart); };
+    analyses[u"StartVyr"_s].onChange += [this](data::Field &restart) { restartChanged(restart); };
     analyses.addCalculatedField(u"TBFcalc"_s, data::FieldType::String, 20);
-    const auto people = analyses.events.onCalcFields;
-    analyses.events.onCalcFields = [people](Dataset &analysis) {
-        people(analysis);
+    analyses.events.onCalcFields += [](Dataset &analysis) {
         analysis[u"TBFcalc"_s] = tbfText(analysis[u"TBF"_s].value());
     };
 
     documents.setIndexName(u"byPorHlas"_s);
     documents.setMaster(&analyses, u"PorHlas"_s);
-    documents.events.onFilterRecord = [](const Dataset &document) {
+    documents.events.onFilterRecord += [](const Dataset &document) {
         return documentOfReport(document[u"FileName"_s].asString(), document[u"PorHlas"_s].value());
     };
     documents.setFiltered(true);
@@ -74,7 +72,7 @@ void BreakdownAnalysisRules::addPeopleFields(data::TableDataset &analyses,
     const QStringList fields{u"OpaProtiKdo1"_s, u"OpaProtiKdo2"_s, u"OpaProtiKdo3"_s};
     for (const QString &field : fields)
         analyses.addCalculatedField(field + u"LookUp"_s, data::FieldType::String, 40);
-    analyses.events.onCalcFields = [&lookUps, fields](Dataset &analysis) {
+    analyses.events.onCalcFields += [&lookUps, fields](Dataset &analysis) {
         for (const QString &field : fields)
             analysis[field + u"LookUp"_s] = lookUps.workerName(analysis[field].value());
     };

@@ -40,7 +40,7 @@ IssuedQuantityRule::IssuedQuantityRule(TDM2 &dm, AutomaticIssue &issue)
     , m_issue(issue)
     , m_reduction(dm)
 {
-    dm.fftUdrzbyMat[u"Mnozstvi"_s].onChange = [this](data::Field &f) { quantityChanged(f); };
+    dm.fftUdrzbyMat[u"Mnozstvi"_s].onChange += [this](data::Field &f) { quantityChanged(f); };
 }
 
 void IssuedQuantityRule::quantityChanged(data::Field &quantity)

@@ -63,52 +63,48 @@ KindResourceRules::KindResourceRules(TDM2 &dm, tdm::LookupSources &lookUps)
     data::TableDataset &workers = dm.fftStupneUdrzbyPrac;
     data::TableDataset &material = dm.fftStupneUdrzbyMat;
     for (data::TableDataset *rows : {&professions, &workers, &material}) {
-        rows->events.beforeInsert = [this](Dataset &) {
+        rows->events.beforeInsert += [this](Dataset &) {
             checkRight(m_main.fftStupneUdrzby[u"Nazev"_s].value());
         };
-        rows->events.beforeEdit = [this](Dataset &row) { checkRight(row[u"IDprof"_s].value()); };
+        rows->events.beforeEdit += [this](Dataset &row) { checkRight(row[u"IDprof"_s].value()); };
     }
     for (data::TableDataset *rows : {&professions, &workers}) {
-        (*rows)[u"Minuty"_s].onChange = [](Field &minutes) {
+        (*rows)[u"Minuty"_s].onChange += [](Field &minutes) {
             if (minutes.isNull())
                 minutes.dataset()[u"Hodiny"_s].clear();
             else
                 minutes.dataset()[u"Hodiny"_s] = minutes.asFloat() / 60;
         };
-        const auto stored = rows->events.afterPost;
-        rows->events.afterPost = [this, stored](Dataset &row) {
-            stored(row);
-            showStoredKind();
-        };
+        rows->events.afterPost += [this](Dataset &) { showStoredKind(); };
     }
-    workers.events.beforePost = [this](Dataset &worker) {
+    workers.events.beforePost += [this](Dataset &worker) {
         if (raised(worker, u"ZodOsoba"_s) || dropped(worker, u"ZodOsoba"_s))
             m_workerSave.run([&] { moveWorkerFlag(worker); }, {&m_workers, &m_kinds});
     };
-    professions.events.beforePost = [this](Dataset &profession) {
+    professions.events.beforePost += [this](Dataset &profession) {
         if (raised(profession, u"ZodProfese"_s) || dropped(profession, u"ZodProfese"_s))
             m_professionSave.run([&] { moveProfessionFlag(profession); },
                                  {&m_professions, &m_kinds});
     };
-    workers.events.beforeDelete = [this](Dataset &worker) {
+    workers.events.beforeDelete += [this](Dataset &worker) {
         checkRight(worker[u"IDprof"_s].value());
         deleteWorker(worker);
     };
-    professions.events.beforeDelete = [this](Dataset &profession) {
+    professions.events.beforeDelete += [this](Dataset &profession) {
         checkRight(profession[u"IDprof"_s].value());
         deleteProfession(profession);
     };
-    workers.events.afterDelete = [this](Dataset &) { showStoredKind(); };
-    professions.events.afterDelete = [this](Dataset &) {
+    workers.events.afterDelete += [this](Dataset &) { showStoredKind(); };
+    professions.events.afterDelete += [this](Dataset &) {
         showStoredKind();
         showStored(m_dm.fftStupneUdrzbyPrac);
     };
-    material.events.beforeDelete = [this](Dataset &row) { checkRight(row[u"IDprof"_s].value()); };
-    material[u"KodMat"_s].onChange = [this](Field &code) { materialChanged(code); };
+    material.events.beforeDelete += [this](Dataset &row) { checkRight(row[u"IDprof"_s].value()); };
+    material[u"KodMat"_s].onChange += [this](Field &code) { materialChanged(code); };
 
     data::TableDataset &tasks = dm.nxUkonyDrUdr;
-    tasks.events.onNewRecord = [](Dataset &task) { task[u"Format"_s] = u"Boolean"_s; };
-    tasks[u"Format"_s].onChange = [this](Field &format) {
+    tasks.events.onNewRecord += [](Dataset &task) { task[u"Format"_s] = u"Boolean"_s; };
+    tasks[u"Format"_s].onChange += [this](Field &format) {
         if (!knownFormat(format.asString())) {
             Dataset &task = format.dataset();
             task.cancel();
@@ -155,7 +151,7 @@ void KindResourceRules::setUpCursors(tdm::LookupSources &lookUps)
     lookUps.addLookup(dm.fftStupneUdrzbyMat, u"NazevLookUp"_s, u"MatCis"_s, u"byKodMat"_s,
                       u"KodMat"_s, u"NazevMat"_s);
     dm.nxUkonyDrUdr.addCalculatedField(u"FotoCalc"_s, data::FieldType::String, 10);
-    dm.nxUkonyDrUdr.events.onCalcFields = [&lookUps](Dataset &task) {
+    dm.nxUkonyDrUdr.events.onCalcFields += [&lookUps](Dataset &task) {
         const QByteArray picture = lookUps
                                        .value(u"CisUkony"_s, u"byDefault"_s,
                                               {task[u"KodUkon"_s].value()}, u"Foto"_s)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 namespace core::modules {
 class TDM;
@@ -50,8 +50,8 @@ private:
     data::TableDataset m_kinds;
     data::TableDataset m_workers;
     data::TableDataset m_professions;
-    tdm::PostTransaction m_workerSave;
-    tdm::PostTransaction m_professionSave;
+    data::PostScope m_workerSave;
+    data::PostScope m_professionSave;
     bool m_kindWritten = false;
 };
 

@@ -45,25 +45,25 @@ MachineKindRules::MachineKindRules(TDM2 &dm, tdm::LookupSources &lookUps)
     dm.PlanObsluhaFoto.setMaster(&kinds, u"IDstupneU"_s);
     addFields(lookUps);
 
-    kinds.events.onNewRecord = [this](Dataset &kind) {
+    kinds.events.onNewRecord += [this](Dataset &kind) {
         if (kind[u"PoslUdrzba"_s].isNull())
             kind[u"PoslUdrzba"_s] = QDateTime(m_dm.context().now().date(), QTime(0, 0));
         kind[u"KodUIS"_s] = m_main.loggedUserCode();
     };
     const RecordGuards guards(m_main, dm.context().prompt);
-    kinds.events.beforeEdit = [guards](Dataset &kind) {
+    kinds.events.beforeEdit += [guards](Dataset &kind) {
         guards.checkKindRight(kind[u"IDstupneU"_s].asString());
     };
-    kinds.events.beforePost = [this](Dataset &kind) { beforePost(kind); };
-    kinds.events.beforeDelete = [this, guards](Dataset &kind) {
+    kinds.events.beforePost += [this](Dataset &kind) { beforePost(kind); };
+    kinds.events.beforeDelete += [this, guards](Dataset &kind) {
         guards.checkKindRight(kind[u"IDstupneU"_s].asString());
         if (kind[u"Zamek"_s].asBool())
             data::refuse(m_dm.context().prompt, TDM2::tr("Věta je zamčená. Nelze provést!"));
         if (isRepair(kind) && locateNextRepair(kind))
             m_main.fftPlanDetail.remove();
     };
-    kinds[u"PoslUdrzba"_s].onChange = [this](Field &date) { lastDateChanged(date); };
-    kinds[u"PoslStavDg"_s].onChange = [this](Field &reading) { checkLock(reading.dataset()); };
+    kinds[u"PoslUdrzba"_s].onChange += [this](Field &date) { lastDateChanged(date); };
+    kinds[u"PoslStavDg"_s].onChange += [this](Field &reading) { checkLock(reading.dataset()); };
 }
 
 void MachineKindRules::addFields(tdm::LookupSources &lookUps)
@@ -81,9 +81,7 @@ void MachineKindRules::addFields(tdm::LookupSources &lookUps)
                                 u"JeMimoProvozPosun"_s},
                                {u"FrekvenceCalc"_s, source, order, key, u"Frekvence"_s}});
     kinds.addCalculatedField(u"calcDen"_s, data::FieldType::String, 10);
-    kinds.events.onCalcFields = [names = kinds.events.onCalcFields](Dataset &kind) {
-        if (names)
-            names(kind);
+    kinds.events.onCalcFields += [](Dataset &kind) {
         const QDate date = kind[u"PoslUdrzba"_s].asDateTime().date();
         kind[u"calcDen"_s] = date.isValid() ? QLocale().toString(date, u"ddd"_s) : QString();
     };

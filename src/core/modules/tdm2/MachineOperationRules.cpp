@@ -28,7 +28,7 @@ MachineOperationRules::MachineOperationRules(TDM2 &dm, tdm::LookupSources &lookU
     // Every cursor of the operations keeps the next run in step.
     for (data::TableDataset *rows : {&operations, &dm.fftStrojeUkonyAll}) {
         for (const QString &name : {u"MotoHodPosl"_s, u"MotoHodPeriod"_s}) {
-            (*rows)[name].onChange = [](Field &field) {
+            (*rows)[name].onChange += [](Field &field) {
                 Dataset &operation = field.dataset();
                 operation[u"MotoHodDalsi"_s] =
                     operation[u"MotoHodPosl"_s].asInt() + operation[u"MotoHodPeriod"_s].asInt();
@@ -36,7 +36,7 @@ MachineOperationRules::MachineOperationRules(TDM2 &dm, tdm::LookupSources &lookU
         }
     }
     operations.addCalculatedField(u"MotoHodZbyvaCalc"_s, data::FieldType::Integer);
-    operations.events.onCalcFields = [&main](Dataset &operation) {
+    operations.events.onCalcFields += [&main](Dataset &operation) {
         const data::TableDataset &machine = main.fftStroje;
         const bool counted =
             operation[u"MotoHodPeriod"_s].asInt() > 0 && machine.isActive() && !machine.isEmpty();

@@ -6,7 +6,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
@@ -69,11 +69,11 @@ MaterialRules::MaterialRules(TDM2 &dm, tdm::LookupSources &lookUps)
         {{u"DruhMatLookUp"_s, u"CisDruhyMat"_s, u"byDefault"_s, u"DruhMat"_s, u"Nazev"_s},
          {u"ArtGrpLookUp"_s, u"CisSkupMat"_s, u"byDefault"_s, u"ArtGrp"_s, u"Nazev"_s}});
 
-    materials.events.onNewRecord = [this](Dataset &material) { newMaterial(material); };
-    materials[u"KodMat"_s].onChange = [this](Field &code) { codeChanged(code); };
-    materials[u"ArtGrp"_s].onChange = [this](Field &group) { groupChanged(group); };
-    materials.events.beforePost = [this](Dataset &material) { beforePost(material); };
-    materials.events.beforeDelete = [this](Dataset &material) { beforeDelete(material); };
+    materials.events.onNewRecord += [this](Dataset &material) { newMaterial(material); };
+    materials[u"KodMat"_s].onChange += [this](Field &code) { codeChanged(code); };
+    materials[u"ArtGrp"_s].onChange += [this](Field &group) { groupChanged(group); };
+    materials.events.beforePost += [this](Dataset &material) { beforePost(material); };
+    materials.events.beforeDelete += [this](Dataset &material) { beforeDelete(material); };
 
     dm.tblSoucasti.setIndexName(u"byKodMat"_s);
     dm.tblSoucasti.setMaster(&materials, u"KodMat"_s);
@@ -257,9 +257,7 @@ void MaterialRules::deleteTogether(const Dataset &material)
 {
     const QString code = material[u"KodMat"_s].asString();
     db::Connection &connection = m_dm.context().connection;
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         openFresh(m_stock);
         m_stock.setRange({code}, {code});
@@ -287,12 +285,11 @@ void MaterialRules::deleteTogether(const Dataset &material)
         if (ShellValues *shell = m_dm.context().shell)
             shell->PocetMatCis = QString::number(m_materials.recordCount());
     } catch (...) {
-        write.reset();
-        tdm::PostTransaction::release({&m_stock, &m_deleted, &m_journal.cursor()});
+        write.rollback();
+        data::releaseAfterRollback({&m_stock, &m_deleted, &m_journal.cursor()});
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 } // namespace core::modules::tdm2

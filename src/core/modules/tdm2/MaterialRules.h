@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
-#include "core/modules/tdm/PostTransaction.h"
 #include "core/modules/tdm2/ChangeJournal.h"
 
 namespace core::modules {
@@ -56,7 +56,7 @@ private:
     data::TableDataset m_deleted;
     data::TableDataset m_materials;
     ChangeJournal m_journal;
-    tdm::PostTransaction m_save;
+    data::PostScope m_save;
 };
 
 } // namespace core::modules::tdm2

@@ -5,12 +5,10 @@
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
-
-#include <optional>
 
 namespace core::modules::tdm2 {
 
@@ -26,8 +24,10 @@ constexpr int shortNameLength = 10;
 
 PartnerRules::Journaled::Journaled(TDM &main, data::TableDataset &partners)
     : journal(main, u"JouPartneri"_s, u"Kod"_s)
-    , save(partners, main.context().connection)
 {
+    // Ahead of the commit of the save scope made next.
+    partners.events.afterPost += [this](Dataset &partner) { journal.fillKey(partner); };
+    save = std::make_unique<data::PostScope>(partners, main.context().connection);
 }
 
 PartnerRules::PartnerRules(TDM2 &dm, tdm::LookupSources &lookUps)
@@ -56,13 +56,13 @@ PartnerRules::~PartnerRules() = default;
 void PartnerRules::attach(data::TableDataset &partners)
 {
     partners.setIdentificationFields(u"Kod;Nazev"_s);
-    partners.events.onNewRecord = [this](Dataset &partner) {
+    partners.events.onNewRecord += [this](Dataset &partner) {
         const QDateTime now = m_dm.context().now();
         partner[u"KdoZalozil"_s] = m_main.loggedUserName();
         partner[u"DatumZalozeni"_s] = now;
         partner[u"DatumPoslHodn"_s] = QDateTime(now.date(), QTime());
     };
-    partners[u"Nazev"_s].onChange = [](Field &name) {
+    partners[u"Nazev"_s].onChange += [](Field &name) {
         Dataset &partner = name.dataset();
         if (partner[u"Zkratka"_s].asString().isEmpty())
             partner[u"Zkratka"_s] = name.asString().left(shortNameLength);
@@ -71,23 +71,17 @@ void PartnerRules::attach(data::TableDataset &partners)
     // The journal rows go in the transaction of the change; a partner's
     // number, given by the store, reaches its insert row before the commit.
     Journaled &journaled = *m_journaled.emplace_back(std::make_unique<Journaled>(m_main, partners));
-    partners.events.beforePost = [this, &journaled](Dataset &partner) {
+    partners.events.beforePost += [this, &journaled](Dataset &partner) {
         journaled.journal.forgetPendingKey();
         if (journalOn(true))
-            journaled.save.run([&] { journaled.journal.writeChange(partner); },
+            journaled.save->run([&] { journaled.journal.writeChange(partner); },
                                {&journaled.journal.cursor()});
     };
-    partners.events.afterPost = [&journaled, commit = partners.events.afterPost](Dataset &partner) {
-        journaled.journal.fillKey(partner);
-        commit(partner);
-    };
-    partners.events.beforeDelete = [this, &journaled](Dataset &partner) {
+    partners.events.beforeDelete += [this, &journaled](Dataset &partner) {
         if (!journalOn(false))
             return;
         db::Connection &connection = m_dm.context().connection;
-        std::optional<db::Transaction> write;
-        if (!connection.inTransaction())
-            write.emplace(connection);
+        db::SaveScope write(connection);
         try {
             journaled.journal.writeDelete(partner);
             // The partner goes with its journal row; the cursor's own delete
@@ -97,12 +91,11 @@ void PartnerRules::attach(data::TableDataset &partners)
             if (rows.findKey({partner[u"Kod"_s].value()}))
                 rows.remove();
         } catch (...) {
-            write.reset();
-            tdm::PostTransaction::release({&journaled.journal.cursor()});
+            write.rollback();
+            data::releaseAfterRollback({&journaled.journal.cursor()});
             throw;
         }
-        if (write)
-            write->commit();
+        write.commit();
     };
 }
 
@@ -136,16 +129,15 @@ void PartnerRules::setUpMachinePartners(tdm::LookupSources &lookUps)
                                         {u"KodABRACalc"_s, u"KodABRA"_s}})
         lookUps.addLookup(machinePartners, field, u"Partneri"_s, u"byKod"_s, u"Kod"_s, source);
     machinePartners.setIdentificationFields(u"Kod;NazevLookUp"_s);
-    machinePartners.events.onNewRecord = [this](Dataset &row) {
+    machinePartners.events.onNewRecord += [this](Dataset &row) {
         if (m_subMachinesShown && m_subMachinesShown() && !m_main.fftStroje.isEmpty())
             row[u"EvidCisloStroje"_s] = m_main.fftStroje[u"EvidCislo"_s].value();
     };
-    machinePartners.events.onPostError =
-        [handler = machinePartners.events.onPostError](Dataset &row, const db::DbError &error) {
-            const data::ErrorAction action = handler(row, error);
-            row.cancel();
-            return action;
-        };
+    // After the standard handler's message, which names the row as edited.
+    machinePartners.events.onPostError += [](Dataset &row, const db::DbError &) {
+        row.cancel();
+        return data::ErrorAction::Fail;
+    };
 }
 
 } // namespace core::modules::tdm2

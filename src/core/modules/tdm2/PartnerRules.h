@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/tdm/PostTransaction.h"
 #include "core/modules/tdm2/ChangeJournal.h"
 
 #include <functional>
@@ -38,7 +38,7 @@ private:
     {
         Journaled(TDM &main, data::TableDataset &partners);
         ChangeJournal journal;
-        tdm::PostTransaction save;
+        std::unique_ptr<data::PostScope> save;
     };
 
     void attach(data::TableDataset &partners);

@@ -60,27 +60,27 @@ RecordMaterialRules::RecordMaterialRules(TDM2 &dm, tdm::LookupSources &lookUps)
     data::TableDataset &material = dm.fftUdrzbyMat;
     material.setIdentificationFields(u"KodMat"_s);
     addLookUps(material, lookUps);
-    material.events.beforeInsert = [this](Dataset &) {
+    material.events.beforeInsert += [this](Dataset &) {
         // Material then comes only from requisitions.
         if (setting(m_main, u"UdrzbyMatJenZadankami"_s).toBool())
             throw data::Abort();
         m_guards.checkRecord();
     };
-    material.events.onNewRecord = [this](Dataset &row) { newRow(row); };
-    material.events.beforeEdit = [this](Dataset &) { m_guards.checkRecord(); };
-    material.events.beforePost = [this](Dataset &row) { beforePost(row); };
-    material.events.afterPost = [this](Dataset &) {
+    material.events.onNewRecord += [this](Dataset &row) { newRow(row); };
+    material.events.beforeEdit += [this](Dataset &) { m_guards.checkRecord(); };
+    material.events.beforePost += [this](Dataset &row) { beforePost(row); };
+    material.events.afterPost += [this](Dataset &) {
         MaintenanceScreens &screens = m_dm.screens();
         if (screens.registerActive())
             screens.setCostsChanged();
     };
-    material.events.beforeDelete = [this](Dataset &row) {
+    material.events.beforeDelete += [this](Dataset &row) {
         m_guards.checkRecord();
         checkNotTied(row, true);
     };
-    material[u"KodMat"_s].onChange = [this](Field &code) { codeChanged(code); };
-    material[u"CenaMJ"_s].onChange = [this](Field &price) { checkNotTied(price.dataset(), false); };
-    material[u"DPH"_s].onChange = [this](Field &rate) {
+    material[u"KodMat"_s].onChange += [this](Field &code) { codeChanged(code); };
+    material[u"CenaMJ"_s].onChange += [this](Field &price) { checkNotTied(price.dataset(), false); };
+    material[u"DPH"_s].onChange += [this](Field &rate) {
         CodeListCheck(m_dm.modules().get<TDMdiag>().nxCisDPH, u"DPH"_s, m_dm.context().prompt)
             .check(rate, u"UdrzbyMatDPH (CisDPH)"_s);
     };
@@ -100,10 +100,7 @@ void RecordMaterialRules::addLookUps(data::TableDataset &rows, tdm::LookupSource
          u"JeKriticky"_s},
     });
     rows.addCalculatedField(u"CenaCelkemCalc"_s, data::FieldType::Currency);
-    const auto names = rows.events.onCalcFields;
-    rows.events.onCalcFields = [names](Dataset &row) {
-        if (names)
-            names(row);
+    rows.events.onCalcFields += [](Dataset &row) {
         const services::Money own = row[u"CenaMJ"_s].asMoney();
         const services::Money price =
             own > services::Money() ? own : row[u"CenaMatLookUp"_s].asMoney();

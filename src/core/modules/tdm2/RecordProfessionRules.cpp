@@ -43,16 +43,16 @@ RecordProfessionRules::RecordProfessionRules(TDM2 &dm, tdm::LookupSources &lookU
     lookUps.addLookup(professions, u"ProfsNazevLookUp"_s, u"Profese"_s, u"byDefault"_s,
                       u"KodProfs"_s, u"NazevProfs"_s);
 
-    professions.events.beforeInsert = [this](Dataset &) { m_guards.checkRecord(); };
-    professions.events.beforeEdit = [this](Dataset &) { beforeEdit(); };
-    professions.events.beforePost = [this](Dataset &profession) { beforePost(profession); };
-    professions.events.beforeDelete = [this](Dataset &profession) {
+    professions.events.beforeInsert += [this](Dataset &) { m_guards.checkRecord(); };
+    professions.events.beforeEdit += [this](Dataset &) { beforeEdit(); };
+    professions.events.beforePost += [this](Dataset &profession) { beforePost(profession); };
+    professions.events.beforeDelete += [this](Dataset &profession) {
         deleteWithWorkers(profession);
     };
-    professions[u"Hodiny"_s].onChange = [](data::Field &hours) {
+    professions[u"Hodiny"_s].onChange += [](data::Field &hours) {
         hours.dataset()[u"Minuty"_s] = qint64(std::nearbyint(hours.asFloat() * 60));
     };
-    professions[u"ZodProfese"_s].onChange = [this](data::Field &flag) { responsibleChanged(flag); };
+    professions[u"ZodProfese"_s].onChange += [this](data::Field &flag) { responsibleChanged(flag); };
 }
 
 void RecordProfessionRules::beforeEdit()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/tdm/PostTransaction.h"
 #include "core/modules/tdm2/RecordGuards.h"
 
 namespace core::modules {
@@ -34,7 +34,7 @@ private:
     RecordGuards m_guards;
     // The record's profession rows, to clear a previous responsible one.
     data::TableDataset m_rows;
-    tdm::PostTransaction m_save;
+    data::PostScope m_save;
 };
 
 } // namespace core::modules::tdm2

@@ -30,7 +30,7 @@ RecordTaskRules::RecordTaskRules(TDM2 &dm, tdm::LookupSources &lookUps)
 
     tasks.addCalculatedField(u"FotoCalc"_s, data::FieldType::String, 10);
     tasks.addCalculatedField(u"PlanMinCalc"_s, data::FieldType::Float);
-    tasks.events.onCalcFields = [&lookUps](Dataset &task) {
+    tasks.events.onCalcFields += [&lookUps](Dataset &task) {
         const QVariantList code{task[u"KodUkon"_s].value()};
         const QByteArray picture =
             lookUps.value(u"CisUkony"_s, u"byDefault"_s, code, u"Foto"_s).toByteArray();
@@ -42,14 +42,14 @@ RecordTaskRules::RecordTaskRules(TDM2 &dm, tdm::LookupSources &lookUps)
         else
             task[u"PlanMinCalc"_s].clear();
     };
-    tasks.events.beforeInsert = [this](Dataset &) { m_guards.checkRecordLock(); };
-    tasks.events.onNewRecord = [this](Dataset &task) {
+    tasks.events.beforeInsert += [this](Dataset &) { m_guards.checkRecordLock(); };
+    tasks.events.onNewRecord += [this](Dataset &task) {
         task[u"Datum"_s] = m_main.fftUdrzbyAll[u"Datum"_s].asDateTime().date();
     };
-    tasks.events.beforeEdit = [this](Dataset &) { m_guards.checkRecordLock(); };
-    tasks.events.beforeDelete = [this](Dataset &task) { beforeDelete(task); };
+    tasks.events.beforeEdit += [this](Dataset &) { m_guards.checkRecordLock(); };
+    tasks.events.beforeDelete += [this](Dataset &task) { beforeDelete(task); };
     for (const QString &name : {u"NazevUkon"_s, u"Format"_s})
-        tasks[name].onChange = [this](Field &field) { nameOrFormatChanged(field); };
+        tasks[name].onChange += [this](Field &field) { nameOrFormatChanged(field); };
 }
 
 bool RecordTaskRules::isKindTask(const QVariant &kind, const QVariant &task)

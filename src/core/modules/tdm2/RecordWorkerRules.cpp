@@ -5,14 +5,14 @@
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
 #include "core/modules/TDM.h"
-#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/CodeListCheck.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdm2/RecordKey.h"
 #include "core/modules/tdm2/SettingsRows.h"
-#include "core/modules/TDMdiag.h"
 #include "core/services/DayFraction.h"
 #include "core/services/Money.h"
 
@@ -65,7 +65,7 @@ struct RecordWorkerRules::Cursor
     data::TableDataset &questionnaire;
     MaintenanceScreens::Tab tab;
     bool underProfession;
-    tdm::PostTransaction save;
+    data::PostScope save;
 };
 
 RecordWorkerRules::RecordWorkerRules(TDM2 &dm, tdm::LookupSources &lookUps)
@@ -99,10 +99,10 @@ RecordWorkerRules::RecordWorkerRules(TDM2 &dm, tdm::LookupSources &lookUps)
     data::TableDataset &patterns = dm.nxUdrzbyPracVzor;
     patterns.setIndexFieldNames(u"KodUIS"_s);
     patterns.setMaster(&m_main.fftUISall, u"KODUIS"_s);
-    patterns.events.onNewRecord = [this](Dataset &pattern) {
+    patterns.events.onNewRecord += [this](Dataset &pattern) {
         pattern[u"Datum"_s] = QDateTime(m_dm.context().now().date(), QTime(0, 0));
     };
-    patterns.events.afterInsert = [](Dataset &pattern) { pattern.post(); };
+    patterns.events.afterInsert += [](Dataset &pattern) { pattern.post(); };
 
     db::Connection &connection = dm.context().connection;
     using Tab = MaintenanceScreens::Tab;
@@ -130,30 +130,25 @@ void RecordWorkerRules::attach(Cursor &cursor)
                {u"HodSazbaLookUp"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
                 u"HodSazba"_s}});
 
-    rows.events.beforeInsert = [this](Dataset &) { m_guards.checkRecord(); };
-    rows.events.onNewRecord = [this, &cursor](Dataset &row) { newRow(cursor, row); };
-    rows.events.beforeEdit = [this](Dataset &row) {
+    rows.events.beforeInsert += [this](Dataset &) { m_guards.checkRecord(); };
+    rows.events.onNewRecord += [this, &cursor](Dataset &row) { newRow(cursor, row); };
+    rows.events.beforeEdit += [this](Dataset &row) {
         m_guards.checkRecord();
         if (!m_dm.HromadnaZmenaPrac)
             checkWorkerRight(row);
     };
-    rows.events.beforeDelete = [this, &cursor](Dataset &row) { beforeDelete(cursor, row); };
-    rows.events.beforePost = [this, &cursor](Dataset &row) { beforePost(cursor, row); };
-    const auto stored = rows.events.afterPost;
-    rows.events.afterPost = [this, stored](Dataset &row) {
-        if (stored)
-            stored(row);
-        afterPost();
-    };
+    rows.events.beforeDelete += [this, &cursor](Dataset &row) { beforeDelete(cursor, row); };
+    rows.events.beforePost += [this, &cursor](Dataset &row) { beforePost(cursor, row); };
+    rows.events.afterPost += [this](Dataset &) { afterPost(); };
 
-    rows[u"OsobniCislo"_s].onChange = [this](Field &worker) { workerChanged(worker); };
-    rows[u"Hodiny"_s].onChange = [this, &cursor](Field &hours) { hoursChanged(cursor, hours); };
-    rows[u"CasOd"_s].onChange = [this](Field &time) { timesChanged(time); };
-    rows[u"CasDo"_s].onChange = [this](Field &time) { timesChanged(time); };
-    rows[u"Datum"_s].onChange = [this](Field &date) { dateChanged(date); };
-    rows[u"Minuty"_s].onChange = [this](Field &f) { checkFixed(f.dataset()); };
-    rows[u"Smena"_s].onChange = [this](Field &f) { checkFixed(f.dataset()); };
-    rows[u"Pripl"_s].onValidate = [this](Field &, const QVariant &code) {
+    rows[u"OsobniCislo"_s].onChange += [this](Field &worker) { workerChanged(worker); };
+    rows[u"Hodiny"_s].onChange += [this, &cursor](Field &hours) { hoursChanged(cursor, hours); };
+    rows[u"CasOd"_s].onChange += [this](Field &time) { timesChanged(time); };
+    rows[u"CasDo"_s].onChange += [this](Field &time) { timesChanged(time); };
+    rows[u"Datum"_s].onChange += [this](Field &date) { dateChanged(date); };
+    rows[u"Minuty"_s].onChange += [this](Field &f) { checkFixed(f.dataset()); };
+    rows[u"Smena"_s].onChange += [this](Field &f) { checkFixed(f.dataset()); };
+    rows[u"Pripl"_s].onValidate += [this](Field &, const QVariant &code) {
         if (code.toString().isEmpty())
             return;
         if (m_lookUps
@@ -161,12 +156,12 @@ void RecordWorkerRules::attach(Cursor &cursor)
                 .isNull())
             data::refuse(m_dm.context().prompt, TDM2::tr("Není v číselníku!"));
     };
-    rows[u"Pripl"_s].onChange = [this](Field &surcharge) { surchargeChanged(surcharge); };
-    rows[u"DPH"_s].onChange = [this](Field &rate) {
+    rows[u"Pripl"_s].onChange += [this](Field &surcharge) { surchargeChanged(surcharge); };
+    rows[u"DPH"_s].onChange += [this](Field &rate) {
         CodeListCheck(m_dm.modules().get<TDMdiag>().nxCisDPH, u"DPH"_s, m_dm.context().prompt)
             .check(rate, u"UdrzbyPracDPH (CisDPH)"_s);
     };
-    rows[u"ZodOsoba"_s].onChange = [this](Field &flag) { responsibleChanged(flag); };
+    rows[u"ZodOsoba"_s].onChange += [this](Field &flag) { responsibleChanged(flag); };
 }
 
 void RecordWorkerRules::newRow(const Cursor &cursor, Dataset &row)

@@ -27,10 +27,10 @@ RepairTypeRules::RepairTypeRules(TDM2 &dm, tdm::LookupSources &lookUps)
                           u"Nazev"_s);
     }
 
-    dm.fftTypOpr2.events.onFilterRecord = [this](const Dataset &type) {
+    dm.fftTypOpr2.events.onFilterRecord += [this](const Dataset &type) {
         return linked(m_dm.nxTypOpr1v2Find, {type.field(u"Typ2"_s).value(), m_typ1});
     };
-    dm.fftTypOpr3.events.onFilterRecord = [this](const Dataset &type) {
+    dm.fftTypOpr3.events.onFilterRecord += [this](const Dataset &type) {
         return linked(m_dm.nxTypOpr1v2v3Find, {type.field(u"Typ3"_s).value(), m_typ2, m_typ1});
     };
 }

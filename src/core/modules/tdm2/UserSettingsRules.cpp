@@ -38,7 +38,7 @@ UserSettingsRules::UserSettingsRules(TDM2 &dm, tdm::LookupSources &lookUps)
 
     for (data::TableDataset *settings : {&dm.fftUisParam, &dm.fftUisParamAll}) {
         settings->addCalculatedField(u"TvarEmailSMS"_s, data::FieldType::String, 100);
-        settings->events.onCalcFields = [this](Dataset &row) {
+        settings->events.onCalcFields += [this](Dataset &row) {
             row[u"TvarEmailSMS"_s] =
                 m_sms.address(row[u"Operator"_s].asString(), row[u"Mobil"_s].asString(),
                               row[u"RegJmeno"_s].asString(), row[u"SMSbrana"_s].asString());
@@ -50,7 +50,7 @@ UserSettingsRules::UserSettingsRules(TDM2 &dm, tdm::LookupSources &lookUps)
     data::TableDataset &imports = dm.nxHlasImpRuc;
     imports.setIndexName(u"byDefault"_s);
     imports.setMaster(&main.fftUISall, u"KODUIS"_s);
-    imports.events.beforeDelete = [&dm](Dataset &) {
+    imports.events.beforeDelete += [&dm](Dataset &) {
         if (dm.ImportHlaseniBezi)
             return;
         Prompt &prompt = dm.context().prompt;

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 void addWeekDayField(data::Dataset &rows)
 {
     rows.addCalculatedField(u"calcDen"_s, data::FieldType::String, 10);
-    rows.events.onCalcFields = [](data::Dataset &row) {
+    rows.events.onCalcFields += [](data::Dataset &row) {
         row[u"calcDen"_s] = weekDayName(row[u"Datum"_s].asDateTime().date());
     };
 }

@@ -21,7 +21,7 @@ WorkingTimeRules::WorkingTimeRules(TDM2 &dm)
 {
     data::TableDataset &workers = dm.nxPracDispCas;
     for (const QString &bound : {u"CasOd"_s, u"CasDo"_s}) {
-        workers[bound].onChange = [](Field &field) {
+        workers[bound].onChange += [](Field &field) {
             Dataset &slice = field.dataset();
             slice[u"DispCas"_s] = sliceHours(slice[u"CasOd"_s].value(), slice[u"CasDo"_s].value());
         };
@@ -29,7 +29,7 @@ WorkingTimeRules::WorkingTimeRules(TDM2 &dm)
 
     data::TableDataset &patterns = dm.nxTeamDispCasVzory;
     patterns.addCalculatedField(u"HodinyCalc"_s, data::FieldType::Float);
-    patterns.events.onCalcFields = [](Dataset &pattern) {
+    patterns.events.onCalcFields += [](Dataset &pattern) {
         pattern[u"HodinyCalc"_s] =
             sliceHours(pattern[u"CasOd"_s].value(), pattern[u"CasDo"_s].value());
     };
@@ -39,9 +39,9 @@ WorkingTimeRules::WorkingTimeRules(TDM2 &dm)
     // Deleting a row changes the plan as much as editing one, so the right
     // guards it too.
     data::TableDataset &plan = dm.nxPlanOdstavLin;
-    plan.events.beforeInsert = [this](Dataset &) { requirePlanRight(); };
-    plan.events.beforeEdit = [this](Dataset &) { requirePlanRight(); };
-    plan.events.beforeDelete = [this](Dataset &) { requirePlanRight(); };
+    plan.events.beforeInsert += [this](Dataset &) { requirePlanRight(); };
+    plan.events.beforeEdit += [this](Dataset &) { requirePlanRight(); };
+    plan.events.beforeDelete += [this](Dataset &) { requirePlanRight(); };
 }
 
 double WorkingTimeRules::sliceHours(const QVariant &from, const QVariant &to)

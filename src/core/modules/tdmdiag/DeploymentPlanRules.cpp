@@ -5,7 +5,7 @@
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/plan/RangeDeletion.h"
@@ -36,11 +36,6 @@ QString planTool(const Dataset &row)
     return tool.isEmpty() ? row[u"DemNastr"_s].asString() : tool;
 }
 
-std::unique_ptr<db::Transaction> joinOrBegin(db::Connection &connection)
-{
-    return connection.inTransaction() ? nullptr : std::make_unique<db::Transaction>(connection);
-}
-
 } // namespace
 
 DeploymentPlanRules::DeploymentPlanRules(TDMdiag &dm)
@@ -59,25 +54,25 @@ DeploymentPlanRules::DeploymentPlanRules(TDMdiag &dm)
     setUpOrders(dm);
 
     data::TableDataset &plan = dm.nxNasazPlan;
-    plan.events.onNewRecord = [this](Dataset &row) { newRow(row); };
+    plan.events.onNewRecord += [this](Dataset &row) { newRow(row); };
     // A new fixing is stored at once.
-    plan.events.afterInsert = [](Dataset &row) { row.post(); };
-    plan.events.beforePost = [this](Dataset &row) { beforePost(row); };
-    plan.events.beforeDelete = [this](Dataset &row) { beforeDelete(row); };
-    plan[u"EvcStroj"_s].onChange = [this](Field &machine) { machineChanged(machine); };
-    plan[u"EvcNastroj"_s].onChange = [this](Field &tool) { toolChanged(tool); };
+    plan.events.afterInsert += [](Dataset &row) { row.post(); };
+    plan.events.beforePost += [this](Dataset &row) { beforePost(row); };
+    plan.events.beforeDelete += [this](Dataset &row) { beforeDelete(row); };
+    plan[u"EvcStroj"_s].onChange += [this](Field &machine) { machineChanged(machine); };
+    plan[u"EvcNastroj"_s].onChange += [this](Field &tool) { toolChanged(tool); };
     for (const QString &locked : {u"ZodpOsoba"_s, u"PredbezneTrvani"_s}) {
-        plan[locked].onChange = [this](Field &field) {
+        plan[locked].onChange += [this](Field &field) {
             if (field.dataset()[u"JePlan"_s].asBool())
                 refuseLockedByPlan(field.dataset());
         };
     }
-    plan[u"Datum"_s].onChange = [this](Field &day) { dayChanged(day); };
+    plan[u"Datum"_s].onChange += [this](Field &day) { dayChanged(day); };
 
     const FieldType text = FieldType::String;
     plan.addCalculatedField(u"ShodaVyrobku"_s, text, 10);
     plan.addCalculatedField(u"StavDleDatumu"_s, text, 12);
-    plan.events.onCalcFields = [](Dataset &row) {
+    plan.events.onCalcFields += [](Dataset &row) {
         row[u"ShodaVyrobku"_s] =
             productMatch(row[u"TypPrestavby"_s].asString(), row[u"MinTypPrestavby"_s].asString(),
                          row[u"JePrestavba"_s].asBool());
@@ -227,12 +222,11 @@ void DeploymentPlanRules::dayChanged(Field &dayField)
     }
     std::optional<QDate> movedFrom;
     try {
-        auto transaction = joinOrBegin(m_dm.context().connection);
+        db::SaveScope write(m_dm.context().connection);
         movedFrom = movePlanItem(row, day);
         if (row.isEditing())
             row.post();
-        if (transaction)
-            transaction->commit();
+        write.commit();
     } catch (const data::Abort &) {
         row.cancel();
         throw;
@@ -307,7 +301,7 @@ void DeploymentPlanRules::removePlanItem(Dataset &row)
                            row[u"ProfPC"_s].value()};
     bool removed = false;
     {
-        auto transaction = joinOrBegin(m_dm.context().connection);
+        db::SaveScope write(m_dm.context().connection);
         if (plan.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s, key)) {
             // The item's professions (their workers follow in the store) and
             // material go with it.
@@ -330,8 +324,7 @@ void DeploymentPlanRules::removePlanItem(Dataset &row)
                              row[u"DemNastr"_s].value()}))
             fixings.remove();
         fixings.close();
-        if (transaction)
-            transaction->commit();
+        write.commit();
     }
     if (removed)
         m_dm.context().prompt.message(TDMdiag::tr("Nasazování z plánu odstraněno!"),

@@ -36,15 +36,15 @@ DiagnosticLogRules::DiagnosticLogRules(TDMdiag &dm)
     dm.nxDGoOdectyS.setMaster(&dm.nxDGoStavy, u"EvidCislo;Diagnostika"_s);
     // Its writers (the screens and the reading imports) handle its store
     // errors themselves.
-    dm.nxDGoOdecty.events.onPostError = nullptr;
+    dm.nxDGoOdecty.events.onPostError.clearRules();
 
     for (data::TableDataset *machine : {&dm.fftDenikDgAll, &dm.nxDGoStavy, &dm.nxDGoOdecty})
         dm.lookUpSources().addLookup(*machine, u"NazevLookUp"_s, u"Stroje"_s, u"byEvidCisloAsc"_s,
                                      u"EvidCislo"_s, u"Nazev"_s);
 
     for (data::TableDataset *log : {&dm.fftDenikDgAll, &dm.nxDGoOdecty}) {
-        (*log)[u"StavDg"_s].onChange = &DiagnosticLogRules::stateChanged;
-        (*log)[u"DavkaDg"_s].onChange = &DiagnosticLogRules::incrementChanged;
+        (*log)[u"StavDg"_s].onChange += &DiagnosticLogRules::stateChanged;
+        (*log)[u"DavkaDg"_s].onChange += &DiagnosticLogRules::incrementChanged;
     }
 }
 

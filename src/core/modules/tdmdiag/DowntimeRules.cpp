@@ -51,18 +51,18 @@ DowntimeRules::DowntimeRules(TDMdiag &dm)
     dm.fftStrDispCas.setMaster(&main.fftStroje, u"EvidCislo"_s);
     dm.tblTeamDispCas.setIndexName(u"byDefault"_s);
 
-    stops.events.onNewRecord = [this](Dataset &stop) { newStop(stop); };
+    stops.events.onNewRecord += [this](Dataset &stop) { newStop(stop); };
     // The end sets the length whatever the start; the start only once an end
     // after midnight is there.
-    stops[u"CasProstDo"_s].onChange = [](Field &end) { setLength(end.dataset()); };
-    stops[u"CasProstOd"_s].onChange = [](Field &start) {
+    stops[u"CasProstDo"_s].onChange += [](Field &end) { setLength(end.dataset()); };
+    stops[u"CasProstOd"_s].onChange += [](Field &start) {
         Dataset &stop = start.dataset();
         if (timeOrMidnight(stop[u"CasProstDo"_s]) > QTime(0, 0))
             setLength(stop);
     };
     stops.addCalculatedField(u"DenCalc"_s, FieldType::String, 2);
     stops.addCalculatedField(u"MemoCalc"_s, FieldType::String, 255);
-    stops.events.onCalcFields = [](Dataset &stop) {
+    stops.events.onCalcFields += [](Dataset &stop) {
         stop[u"DenCalc"_s] = shortWeekday(stop[u"VyrDat"_s].asDate());
         QString note = stop[u"Popis"_s].asString();
         note.remove(u'\n').remove(u'\r');
@@ -76,7 +76,7 @@ DowntimeRules::DowntimeRules(TDMdiag &dm)
     available.addCalculatedField(u"TydenCalc"_s, FieldType::Integer);
     available.addCalculatedField(u"DenCalc"_s, FieldType::String, 2);
     available.addCalculatedField(u"RokCalc"_s, FieldType::Integer);
-    available.events.onCalcFields = [](Dataset &row) {
+    available.events.onCalcFields += [](Dataset &row) {
         const QDate day = row[u"VyrDat"_s].asDate();
         if (!day.isValid())
             return;
@@ -87,7 +87,7 @@ DowntimeRules::DowntimeRules(TDMdiag &dm)
 
     data::TableDataset &teams = dm.tblTeamDispCas;
     teams.addCalculatedField(u"DispCasCalc"_s, FieldType::Float);
-    teams.events.onCalcFields = [](Dataset &row) {
+    teams.events.onCalcFields += [](Dataset &row) {
         // A shift ending at 00:00 runs to the end of its day.
         row[u"DispCasCalc"_s] =
             services::hoursBetween(timeOrMidnight(row[u"CasOd"_s]), row[u"CasDo"_s].asTime());

@@ -74,9 +74,7 @@ void ExternalInvoiceRules::setUpHeaders(tdm::LookupSources &lookUps)
     lookUps.addLookup(headers, u"DodavatelLookUp"_s, u"Partneri"_s, u"byKod"_s, u"Dodavatel"_s,
                       u"Nazev"_s);
     headers.addCalculatedField(u"MemoObjLookUp"_s, data::FieldType::String, 1000);
-    headers.events.onCalcFields = [&lookUps, names = headers.events.onCalcFields](Dataset &h) {
-        if (names)
-            names(h);
+    headers.events.onCalcFields += [&lookUps](Dataset &h) {
         h[u"MemoObjLookUp"_s] =
             lookUps.value(u"ObjH"_s, u"byDefault"_s, {h[u"CisObj"_s].value()}, u"TxtPred"_s)
                 .toString()
@@ -88,14 +86,14 @@ void ExternalInvoiceRules::setUpHeaders(tdm::LookupSources &lookUps)
         header[u"ZbyvaRoz"_s].setValue(header[u"Castka"_s].asMoney()
                                        - header[u"RozCastka"_s].asMoney());
     };
-    headers[u"Castka"_s].onChange = remaining;
-    headers[u"RozCastka"_s].onChange = remaining;
-    headers[u"MimoUdrzbuKc"_s].onChange = [this](Field &) {
+    headers[u"Castka"_s].onChange += remaining;
+    headers[u"RozCastka"_s].onChange += remaining;
+    headers[u"MimoUdrzbuKc"_s].onChange += [this](Field &) {
         m_dm.context().prompt.message(TDMdiag::tr("Spusťte kontrolní přepočet!"),
                                       Prompt::Icon::None);
     };
     // An order number taken away takes the order's data with it.
-    headers[u"CisObj"_s].onValidate = [](Field &order, const QVariant &newValue) {
+    headers[u"CisObj"_s].onValidate += [](Field &order, const QVariant &newValue) {
         if (order.asLargeInt() <= 0 || newValue.toLongLong() > 0)
             return;
         Dataset &header = order.dataset();
@@ -103,7 +101,7 @@ void ExternalInvoiceRules::setUpHeaders(tdm::LookupSources &lookUps)
              {u"PCisObj"_s, u"PorHlas"_s, u"EvidCislo"_s, u"NaklStred"_s, u"Popis"_s})
             header[name].clear();
     };
-    headers.events.beforeDelete = [this](Dataset &header) {
+    headers.events.beforeDelete += [this](Dataset &header) {
         data::requireDeleteYes(m_dm.context().prompt,
                                QCoreApplication::translate(
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
@@ -120,7 +118,7 @@ void ExternalInvoiceRules::setUpInvoiceRows(tdm::LookupSources &lookUps)
     lookUps.addLookup(rows, u"TypUdrLookUp"_s, u"StupneUdrzby"_s, u"byNazevAsc"_s, u"IDprof"_s,
                       u"TypUdr"_s);
     addChecks(rows, u"FEXTNR"_s);
-    rows.events.onNewRecord = [this](Dataset &row) {
+    rows.events.onNewRecord += [this](Dataset &row) {
         const Dataset &header = m_dm.nxFEXTNH;
         row[u"Por"_s] = rowCount(u"ICF"_s, {header[u"ICF"_s].value()}) + 1;
         row[u"OsobniCislo"_s] = header[u"OsobniCislo"_s].value();
@@ -128,14 +126,14 @@ void ExternalInvoiceRules::setUpInvoiceRows(tdm::LookupSources &lookUps)
         if (!vat.isNull())
             row[u"DPH"_s] = vat;
     };
-    rows.events.beforePost = [this](Dataset &row) {
+    rows.events.beforePost += [this](Dataset &row) {
         beginRowWrite();
         // A row moved to another record leaves its old record's amount too.
         m_movedFrom.clear();
         if (row.state() == Dataset::State::Edit && storedRecordKeyOf(row) != recordKeyOf(row))
             m_movedFrom = storedRecordKeyOf(row);
     };
-    rows.events.afterPost = [this](Dataset &row) {
+    rows.events.afterPost += [this](Dataset &row) {
         const QVariant icf = row[u"ICF"_s].value();
         const QVariantList record = recordKeyOf(row);
         finishRowWrite([&] {
@@ -146,8 +144,8 @@ void ExternalInvoiceRules::setUpInvoiceRows(tdm::LookupSources &lookUps)
         });
         tdm2::showStored(m_dm.nxFEXTNH);
     };
-    rows.events.beforeDelete = [this](Dataset &row) { deleteInvoiceRow(row); };
-    rows.events.afterDelete = [this](Dataset &) { tdm2::showStored(m_dm.nxFEXTNH); };
+    rows.events.beforeDelete += [this](Dataset &row) { deleteInvoiceRow(row); };
+    rows.events.afterDelete += [this](Dataset &) { tdm2::showStored(m_dm.nxFEXTNH); };
 }
 
 void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
@@ -159,19 +157,19 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
     lookUps.addLookup(rows, u"DodavatelCalc"_s, u"Partneri"_s, u"byKod"_s, u"Dodavatel"_s,
                       u"Nazev"_s);
     addChecks(rows, u"FEXTNRudr"_s);
-    rows.events.beforeInsert = [this](Dataset &) { m_guards.checkRecordLock(); };
-    rows.events.onNewRecord = [this](Dataset &row) {
+    rows.events.beforeInsert += [this](Dataset &) { m_guards.checkRecordLock(); };
+    rows.events.onNewRecord += [this](Dataset &row) {
         row[u"Por"_s] = rowCount(u"IDstroje;IDprof;ProfPC"_s, recordKeyOf(row)) + 1;
         const QVariant vat = tdm2::setting(m_main, u"ImplDPH"_s);
         if (!vat.isNull())
             row[u"DPH"_s] = vat;
     };
-    rows.events.beforeEdit = [this](Dataset &) { m_guards.checkRecordLock(); };
-    rows.events.beforePost = [this](Dataset &row) {
+    rows.events.beforeEdit += [this](Dataset &) { m_guards.checkRecordLock(); };
+    rows.events.beforePost += [this](Dataset &row) {
         beginRowWrite();
         moveFromOldInvoice(row);
     };
-    rows.events.afterPost = [this](Dataset &row) {
+    rows.events.afterPost += [this](Dataset &row) {
         const QVariant icf = row[u"ICF"_s].value();
         const QVariant por = row[u"Por"_s].value();
         finishRowWrite([&] {
@@ -182,11 +180,11 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
         // The stored record reads its rows again; the cursor stays on this one.
         row.locate(u"ICF;Por"_s, {icf, por});
     };
-    rows.events.beforeDelete = [this](Dataset &row) {
+    rows.events.beforeDelete += [this](Dataset &row) {
         m_guards.checkRecordLock();
         deleteRecordRow(row);
     };
-    rows.events.afterDelete = [this](Dataset &) {
+    rows.events.afterDelete += [this](Dataset &) {
         finishRowWrite([&] { updateCurrentRecord(); });
         tdm2::showStored(m_dm.nxFEXTNH);
     };
@@ -194,20 +192,19 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
 
 void ExternalInvoiceRules::addChecks(data::TableDataset &rows, const QString &prefix)
 {
-    rows[u"DPH"_s].onChange = [this, prefix](Field &rate) {
+    rows[u"DPH"_s].onChange += [this, prefix](Field &rate) {
         tdm2::CodeListCheck(m_dm.nxCisDPH, u"DPH"_s, m_dm.context().prompt)
             .check(rate, prefix + u"DPH (CisDPH)"_s);
     };
-    rows[u"MJ"_s].onChange = [this, prefix](Field &unit) {
+    rows[u"MJ"_s].onChange += [this, prefix](Field &unit) {
         tdm2::CodeListCheck(m_dm.modules().get<TDMsklad>().nxCisMJ, u"MJ"_s,
                             m_dm.context().prompt)
             .check(unit, prefix + u"MJ (CisMJ)"_s);
     };
     // The rules' transaction ends with the failed post.
-    rows.events.onPostError = [this, next = rows.events.onPostError](Dataset &row,
-                                                                      const db::DbError &error) {
+    rows.events.onPostError += [this](Dataset &, const db::DbError &) {
         m_rowWrite.reset();
-        return next ? next(row, error) : data::ErrorAction::Fail;
+        return data::ErrorAction::Fail;
     };
 }
 

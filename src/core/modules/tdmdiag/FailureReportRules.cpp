@@ -41,8 +41,8 @@ void FailureReportRules::setUpReports(TDMdiag &dm)
     data::TableDataset &all = dm.fftHlaseniAll;
     all.setIndexName(u"byPorHlas"_s);
     all.setIdentificationFields(u"PorHlas"_s);
-    all.events.onNewRecord = [this](Dataset &report) { newReport(report); };
-    all.events.beforePost = [&dm](Dataset &report) {
+    all.events.onNewRecord += [this](Dataset &report) { newReport(report); };
+    all.events.beforePost += [&dm](Dataset &report) {
         if (report[u"EvidCislo"_s].asString().trimmed().isEmpty())
             data::refuse(
                 dm.context().prompt,
@@ -117,8 +117,8 @@ void FailureReportRules::setUpReports(TDMdiag &dm)
     all.addCalculatedField(u"Str05calc"_s, text, 40);
     all.addCalculatedField(u"VyrCisloCalc"_s, text, 20);
     all.addCalculatedField(u"RizikoModCalc"_s, text, 10);
-    all.events.onCalcFields = [this](Dataset &report) { calculateReport(report, true); };
-    dm.fftHlaseni.events.onCalcFields = [this](Dataset &report) { calculateReport(report, false); };
+    all.events.onCalcFields += [this](Dataset &report) { calculateReport(report, true); };
+    dm.fftHlaseni.events.onCalcFields += [this](Dataset &report) { calculateReport(report, false); };
 
     m_sources.addLookup(
         dm.nxHlaseniMat,
@@ -127,7 +127,7 @@ void FailureReportRules::setUpReports(TDMdiag &dm)
         dm.nxHlaseniMat,
         {u"MJcalc"_s, text, 10, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"Jednotka"_s});
     dm.nxHlaseniMat.addCalculatedField(u"Rozdil"_s, FieldType::Float);
-    dm.nxHlaseniMat.events.onCalcFields = [](Dataset &material) {
+    dm.nxHlaseniMat.events.onCalcFields += [](Dataset &material) {
         material[u"Rozdil"_s] =
             material[u"Mnozstvi"_s].asFloat() - material[u"RealMnozstvi"_s].asFloat();
     };
@@ -145,7 +145,7 @@ void FailureReportRules::setUpCodeLists(TDMdiag &dm)
     dm.nxPovUdajeTypHlas.setMaster(&dm.fftTypHlas, u"Typ"_s);
 
     dm.fftTypHlas.addCalculatedField(u"ReguiredFields"_s, FieldType::String, 255);
-    dm.fftTypHlas.events.onCalcFields = [this](Dataset &type) {
+    dm.fftTypHlas.events.onCalcFields += [this](Dataset &type) {
         type[u"ReguiredFields"_s] = requiredFields(type[u"Typ"_s].asString()).left(255);
     };
 }

@@ -37,7 +37,7 @@ FurtherCursors::FurtherCursors(TDMdiag &dm)
     }
     data::TableDataset &exchange = dm.nxLudrow;
     exchange.addCalculatedField(u"NaklStredCalc"_s, data::FieldType::String, 10);
-    exchange.events.onCalcFields = [this](data::Dataset &document) {
+    exchange.events.onCalcFields += [this](data::Dataset &document) {
         // 0 is no failure report, not the records without one.
         const QVariant report = document[u"PorHlas"_s].value();
         document[u"NaklStredCalc"_s] = report.toLongLong() == 0

@@ -57,7 +57,7 @@ void InstallationLists::setUpTaskList(TDMdiag &dm)
     dm.qStrojeTaskor.setParam(u"vDo"_s, today.addDays(-taskListDays));
 
     dm.tblStrojeTaskor.setIndexName(u"byEvidCisloAsc"_s);
-    dm.tblStrojeTaskor.events.onFilterRecord = [&context = dm.context()](
+    dm.tblStrojeTaskor.events.onFilterRecord += [&context = dm.context()](
                                                     const data::Dataset &machine) {
         return isOnTaskList(machine, context.now().date());
     };

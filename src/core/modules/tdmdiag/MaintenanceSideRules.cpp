@@ -65,29 +65,29 @@ void MaintenanceSideRules::setUpOrders(TDMdiag &dm)
 void MaintenanceSideRules::setUpPmCard()
 {
     data::TableDataset &card = m_dm.nxPMcard;
-    card.events.beforeEdit = [this](Dataset &row) { beforeCardEdit(row); };
-    card[u"Dokonceno"_s].onChange = [this](Field &finished) { cardFinished(finished); };
+    card.events.beforeEdit += [this](Dataset &row) { beforeCardEdit(row); };
+    card[u"Dokonceno"_s].onChange += [this](Field &finished) { cardFinished(finished); };
     // The number is checked again where the card is stored, so two cards of
     // a machine finished at once do not share it.
-    card.events.beforePost = [this](Dataset &row) {
+    card.events.beforePost += [this](Dataset &row) {
         if (row[u"Dokonceno"_s].asBool() && !row[u"Dokonceno"_s].oldValue().toBool())
             m_cardWrite->run([&] { numberCard(row); });
     };
-    card.events.afterPost = [this](Dataset &) {
+    m_cardWrite = std::make_unique<data::PostScope>(card, m_dm.context().connection);
+    card.events.afterPost += [this](Dataset &) {
         if (!m_dm.maintenanceEntryOpen())
             stampRecord();
     };
-    m_cardWrite = std::make_unique<tdm::PostTransaction>(card, m_dm.context().connection);
 
     card.addCalculatedField(u"DobaOpravyCalc"_s, FieldType::Integer).setDisplayFormat(u"0 min"_s);
-    card.events.onCalcFields = [](Dataset &row) {
+    card.events.onCalcFields += [](Dataset &row) {
         row[u"DobaOpravyCalc"_s] =
             repairMinutes(row[u"ZacatekOpravy"_s].asDateTime(), row[u"KonecOpravy"_s].asDateTime());
     };
 
     data::TableDataset &repairs = m_dm.nxZkrOprava;
     repairs.addCalculatedField(u"TrvaniCalc"_s, FieldType::Float).setDisplayFormat(u"0.00 h"_s);
-    repairs.events.onCalcFields = [](Dataset &row) {
+    repairs.events.onCalcFields += [](Dataset &row) {
         if (const auto hours =
                 shortRepairHours(row[u"Datum"_s].asDateTime(), row[u"DatKonec"_s].asDateTime()))
             row[u"TrvaniCalc"_s] = *hours;
@@ -200,7 +200,7 @@ void MaintenanceSideRules::setUpQuestionnaires()
     rows.addCalculatedField(u"PorHlasCalc"_s, FieldType::Integer);
     rows.addCalculatedField(u"KontrOsLookUp"_s, FieldType::String, 36);
     rows.addCalculatedField(u"MazivoCalc"_s, FieldType::String, 50);
-    rows.events.onCalcFields = [this](Dataset &row) {
+    rows.events.onCalcFields += [this](Dataset &row) {
         const QVariant report = m_sources.value(
             u"Udrzby"_s, u"byMDplan"_s,
             {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()},
@@ -247,13 +247,13 @@ void MaintenanceSideRules::setUpExtendedData()
                          });
     m_sources.addLookup(m_dm.nxStrExUd, u"MJLookUp"_s, definitions, u"byDefault"_s,
                         u"KodUdaje"_s, u"MJ"_s);
-    m_dm.nxStrExCiUd[u"Format"_s].onChange = [this](Field &format) {
+    m_dm.nxStrExCiUd[u"Format"_s].onChange += [this](Field &format) {
         if (isDataFormat(format.asString()))
             return;
         format.dataset().cancel();
         data::refusePlain(m_dm.context().prompt, TDMdiag::tr("Vyberte z nabízených možností!"));
     };
-    m_dm.nxStrExUd.events.beforePost = [](Dataset &value) {
+    m_dm.nxStrExUd.events.beforePost += [](Dataset &value) {
         if (value[u"KodUdaje"_s].asString().isEmpty())
             throw data::Abort();
     };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/modules/tdm/LookupSources.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 #include <QDateTime>
 
@@ -50,7 +50,7 @@ private:
 
     TDMdiag &m_dm;
     tdm::LookupSources m_sources;
-    std::unique_ptr<tdm::PostTransaction> m_cardWrite;
+    std::unique_ptr<data::PostScope> m_cardWrite;
 };
 
 } // namespace core::modules::tdmdiag

@@ -49,32 +49,32 @@ void NotificationRules::setUpRules()
     data::TableDataset &rules = m_dm.nxFiltrPager;
     for (data::TableDataset *cursor : {&rules, &m_dm.tblFiltrPagerPor, &m_dm.nxFiltrPagerPlan})
         cursor->setIndexName(u"byDefault"_s);
-    m_dm.nxFiltrPagerPlan.events.onFilterRecord = [](const Dataset &rule) {
+    m_dm.nxFiltrPagerPlan.events.onFilterRecord += [](const Dataset &rule) {
         return rule[u"JeAkt"_s].asBool() && rule[u"Podnet"_s].asString() == dailyPlan;
     };
     m_dm.nxFiltrPagerPlan.setFiltered(true);
 
-    rules.events.onNewRecord = [this](Dataset &rule) {
+    rules.events.onNewRecord += [this](Dataset &rule) {
         rule[u"Podnet"_s] = u"NoveHlas"_s;
         rule[u"PorFP"_s] = nextRuleNumber();
     };
-    rules[u"PorFP"_s].onValidate = [this](Field &number, const QVariant &value) {
+    rules[u"PorFP"_s].onValidate += [this](Field &number, const QVariant &value) {
         checkRenumber(number, value);
     };
-    rules.events.beforePost = [this](Dataset &rule) { storeRuleChanges(rule); };
-    rules.events.afterPost = [this](Dataset &) {
+    rules.events.beforePost += [this](Dataset &rule) { storeRuleChanges(rule); };
+    m_ruleWrite = std::make_unique<data::PostScope>(rules, m_dm.context().connection);
+    rules.events.afterPost += [this](Dataset &) {
         const std::vector<int> switched = std::exchange(m_switched, {});
         for (int number : switched)
             m_dm.context().prompt.message(QString::number(number), Prompt::Icon::None);
     };
-    m_ruleWrite = std::make_unique<tdm::PostTransaction>(rules, m_dm.context().connection);
 
     // The diagnostic-log rules draw their numbers from the same pool.
     m_dm.nxFiltrDenikDg.setIndexName(u"byDefault"_s);
-    m_dm.nxFiltrDenikDg.events.onNewRecord = [this](Dataset &rule) {
+    m_dm.nxFiltrDenikDg.events.onNewRecord += [this](Dataset &rule) {
         rule[u"Por"_s] = nextRuleNumber();
     };
-    m_dm.nxFiltrDenikDg[u"Por"_s].onValidate = [this](Field &number, const QVariant &value) {
+    m_dm.nxFiltrDenikDg[u"Por"_s].onValidate += [this](Field &number, const QVariant &value) {
         checkLogRuleNumber(number, value);
     };
 }
@@ -93,7 +93,7 @@ void NotificationRules::setUpRecipients()
 
     for (data::TableDataset *recipients :
          {&dm.nxSznPager, &dm.tblSznPager, &dm.tblSznPagerPor, &dm.nxSznPagerPlan}) {
-        recipients->events.beforePost = [&dm](Dataset &recipient) {
+        recipients->events.beforePost += [&dm](Dataset &recipient) {
             if (blank(recipient, u"CisPager"_s) && blank(recipient, u"Adresa"_s)
                 && blank(recipient, u"Mobil"_s))
                 data::refuse(dm.context().prompt,
@@ -129,15 +129,15 @@ void NotificationRules::setUpPositions()
     dm.nxUISgroupRproc.setIndexName(u"byDefault"_s);
     dm.nxUISgroupRproc.setTag(1);
 
-    dm.nxUISposition.events.beforePost = [this](Dataset &position) {
+    dm.nxUISposition.events.beforePost += [this](Dataset &position) {
         storePositionChanges(position);
     };
-    dm.nxUISposition.events.afterPost = [&dm](Dataset &) {
+    m_positionWrite =
+        std::make_unique<data::PostScope>(dm.nxUISposition, dm.context().connection);
+    dm.nxUISposition.events.afterPost += [&dm](Dataset &) {
         if (dm.nxUISgroupR.isActive())
             dm.nxUISgroupR.refresh();
     };
-    m_positionWrite =
-        std::make_unique<tdm::PostTransaction>(dm.nxUISposition, dm.context().connection);
 }
 
 int NotificationRules::nextRuleNumber() const

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/PostScope.h"
 #include "core/modules/tdm/LookupSources.h"
-#include "core/modules/tdm/PostTransaction.h"
 
 #include <memory>
 #include <vector>
@@ -45,8 +45,8 @@ private:
     tdm::LookupSources m_sources;
     std::unique_ptr<data::TableDataset> m_recipients;
     std::unique_ptr<data::TableDataset> m_members;
-    std::unique_ptr<tdm::PostTransaction> m_ruleWrite;
-    std::unique_ptr<tdm::PostTransaction> m_positionWrite;
+    std::unique_ptr<data::PostScope> m_ruleWrite;
+    std::unique_ptr<data::PostScope> m_positionWrite;
     // The rule numbers of the recipients switched by the last rule post.
     std::vector<int> m_switched;
 };

@@ -20,7 +20,7 @@ constexpr int shortNoteLength = 64;
 void addShortNote(data::Dataset &movements)
 {
     movements.addCalculatedField(u"ZkratkaPopisu"_s, data::FieldType::String, shortNoteLength);
-    movements.events.onCalcFields = [](Dataset &movement) {
+    movements.events.onCalcFields += [](Dataset &movement) {
         QString note = movement[u"Popis"_s].asString();
         note.remove(u'\n');
         note.remove(u'\r');
@@ -68,7 +68,7 @@ ToolMovementFields::ToolMovementFields(TDMdiag &dm)
          {u"UliceLookUp"_s, partners, u"byKod"_s, u"Partner"_s, u"Ulice"_s}});
 
     TDM &main = dm.modules().get<TDM>();
-    dm.fftPohNastrAll[u"CDoklPoh"_s].onValidate = [&main](data::Field &number,
+    dm.fftPohNastrAll[u"CDoklPoh"_s].onValidate += [&main](data::Field &number,
                                                           const QVariant &value) {
         if (documentNumberAllowed(number.dataset()[u"Stav"_s].asString(), value.toString())
             || !tdm2::installationRule(main, u"ToolShop/StoreDocumentNumberInstallation"_s))

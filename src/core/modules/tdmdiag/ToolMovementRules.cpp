@@ -18,10 +18,10 @@ ToolMovementRules::ToolMovementRules(TDMdiag &dm)
     : m_dm(dm)
 {
     for (data::TableDataset *rows : {&dm.fftCisDrPnastr, &dm.fftPohNastr, &dm.fftPohNastrAll})
-        (*rows)[u"Stav"_s].onChange = [this](Field &state) { stateChanged(state); };
+        (*rows)[u"Stav"_s].onChange += [this](Field &state) { stateChanged(state); };
     // Movements are written through either cursor; both bring the code's state.
     for (data::TableDataset *rows : {&dm.fftPohNastr, &dm.fftPohNastrAll})
-        (*rows)[u"KodStav"_s].onChange = [this](Field &code) { stateCodeChanged(code); };
+        (*rows)[u"KodStav"_s].onChange += [this](Field &code) { stateCodeChanged(code); };
 }
 
 bool ToolMovementRules::isState(const QString &state)

@@ -61,7 +61,7 @@ ToolShopReportRules::ToolShopReportRules(TDMdiag &dm)
     headers.addCalculatedField(u"JmenoCalc"_s, text, 51);
     headers.addCalculatedField(u"DenCalc"_s, text, 10);
     headers.addCalculatedField(u"SumDobaPraceCalc"_s, FieldType::Time);
-    headers.events.onCalcFields = [&dm](Dataset &report) {
+    headers.events.onCalcFields += [&dm](Dataset &report) {
         report[u"JmenoCalc"_s] =
             report[u"JmenoLookUp"_s].asString() + u' ' + report[u"PrijmeniLookUp"_s].asString();
         const QDate day = report[u"Datum"_s].asDateTime().date();
@@ -78,7 +78,7 @@ ToolShopReportRules::ToolShopReportRules(TDMdiag &dm)
             m_sources.addLookup(*cursor, spec);
     }
     dm.fftDenVykRAll.addCalculatedField(u"JmenoLookUp"_s, text, 51);
-    dm.fftDenVykRAll.events.onCalcFields = [this](Dataset &row) {
+    dm.fftDenVykRAll.events.onCalcFields += [this](Dataset &row) {
         row[u"JmenoLookUp"_s] = m_sources.workerName(row[u"OsobniCislo"_s].value());
     };
 }
@@ -86,17 +86,17 @@ ToolShopReportRules::ToolShopReportRules(TDMdiag &dm)
 void ToolShopReportRules::attach(data::TableDataset &rows)
 {
     rows.setIdentificationFields(u"PorVyk;EvidCislo"_s);
-    rows.events.onNewRecord = [this](Dataset &row) { newRow(row); };
-    rows[u"EvidCislo"_s].onChange = [this](Field &number) {
+    rows.events.onNewRecord += [this](Dataset &row) { newRow(row); };
+    rows[u"EvidCislo"_s].onChange += [this](Field &number) {
         checkTool(number, u"byEvidCisloAsc"_s, TDMdiag::tr("Kód nástroje není v číselníku."));
     };
-    rows[u"JineEvCis"_s].onChange = [this](Field &number) {
+    rows[u"JineEvCis"_s].onChange += [this](Field &number) {
         checkTool(number, u"byJineEvidCislo"_s, TDMdiag::tr("Jiný kód nástroje není v číselníku."));
     };
     for (const QString &time : {u"CasStart"_s, u"CasKon"_s, u"DatKon"_s}) {
-        rows[time].onChange = [this](Field &changed) { updateWorkingTime(changed.dataset()); };
+        rows[time].onChange += [this](Field &changed) { updateWorkingTime(changed.dataset()); };
     }
-    rows.events.beforePost = [this](Dataset &row) {
+    rows.events.beforePost += [this](Dataset &row) {
         if (const auto time = workingTimeOf(row); time && *time >= 1)
             data::refuse(m_dm.context().prompt,
                          TDMdiag::tr("Doba práce musí být kratší než 24 hodin."));
@@ -111,9 +111,9 @@ void ToolShopReportRules::attach(data::TableDataset &rows)
         row[u"JineEvCis"_s] =
             m_sources.value(machines, u"byEvidCisloAsc"_s, {tool}, u"JineEvidCislo"_s);
     };
-    rows.events.afterPost = [this](Dataset &row) { sumReport(reportOf(row)); };
-    rows.events.beforeDelete = [this](Dataset &row) { m_deletedReport = reportOf(row); };
-    rows.events.afterDelete = [this](Dataset &) { sumReport(m_deletedReport); };
+    rows.events.afterPost += [this](Dataset &row) { sumReport(reportOf(row)); };
+    rows.events.beforeDelete += [this](Dataset &row) { m_deletedReport = reportOf(row); };
+    rows.events.afterDelete += [this](Dataset &) { sumReport(m_deletedReport); };
 }
 
 QVariantList ToolShopReportRules::reportOf(const Dataset &row)

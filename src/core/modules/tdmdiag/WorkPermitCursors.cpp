@@ -29,7 +29,7 @@ WorkPermitCursors::WorkPermitCursors(TDMdiag &dm)
                               u"OsobniCislo"_s, u"HodSazba"_s},
                          });
     workers.addCalculatedField(u"CeleJmenoCalc"_s, data::FieldType::String, 36);
-    workers.events.onCalcFields = [this](data::Dataset &worker) {
+    workers.events.onCalcFields += [this](data::Dataset &worker) {
         worker[u"CeleJmenoCalc"_s] = m_sources.workerName(worker[u"OsobniCislo"_s].value());
     };
     m_sources.addLookup(dm.nxPovolenkyHlasPartneri, u"NazevCalc"_s, u"Partneri"_s, u"byKod"_s,

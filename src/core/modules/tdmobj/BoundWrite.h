@@ -2,12 +2,9 @@
 
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 
 #include <QString>
 #include <QVariantList>
-
-#include <optional>
 
 namespace core::modules::tdmobj {
 
@@ -24,18 +21,6 @@ QString quotedSql(const db::Connection &connection, const QString &sql);
 // of table whose documentField holds document, plus 1 (1 for the first row).
 int nextRowNumber(db::Connection &connection, const QString &table, const QString &documentField,
                   const QVariant &document);
-
-// Runs writes in a transaction of their own, or in the caller's when one runs.
-template<typename Writes>
-void inTransaction(db::Connection &connection, Writes writes)
-{
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
-    writes();
-    if (write)
-        write->commit();
-}
 
 // Opens the cursor, or reads it again when it is open: rules read what other
 // workstations stored meanwhile.

@@ -39,7 +39,7 @@ BudgetFilters::BudgetFilters(TDMobj &dm)
     for (data::Dataset *budgets :
          {static_cast<data::Dataset *>(&dm.tblObjBudget), static_cast<data::Dataset *>(&dm.qBudget),
           static_cast<data::Dataset *>(&dm.qBudgetKorvel)}) {
-        budgets->events.onFilterRecord = ofCurrentDecision;
+        budgets->events.onFilterRecord += ofCurrentDecision;
         budgets->setFiltered(true);
     }
     for (data::QueryDataset *sums : {&dm.qBudget, &dm.qBudgetKorvel}) {
@@ -47,7 +47,7 @@ BudgetFilters::BudgetFilters(TDMobj &dm)
         sums->declareField(u"KcNab"_s, data::FieldType::Currency);
     }
 
-    dm.nxObjUctyRady.events.onFilterRecord = [this](const data::Dataset &account) {
+    dm.nxObjUctyRady.events.onFilterRecord += [this](const data::Dataset &account) {
         return account[u"Stredisko"_s].asString() == m_dm.shared().AktStrediskoRadyObj;
     };
     dm.nxObjUctyRady.setFiltered(true);

@@ -4,11 +4,9 @@
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
-
-#include <optional>
 
 namespace core::modules::tdmobj {
 
@@ -20,10 +18,10 @@ CurrencyRule::CurrencyRule(TDMobj &dm, data::TableDataset &header, data::TableDa
     , m_header(header)
     , m_rows(rows)
 {
-    rows[u"NabCenaKc"_s].onChange = [this](data::Field &f) { homePriceChanged(f); };
-    rows[u"NabCenaCM"_s].onChange = [this](data::Field &f) { foreignPriceChanged(f); };
-    header[u"NabKurz"_s].onChange = [this](data::Field &) { rateChanged(); };
-    header[u"Mena"_s].onChange = [this](data::Field &) { currencyChanged(); };
+    rows[u"NabCenaKc"_s].onChange += [this](data::Field &f) { homePriceChanged(f); };
+    rows[u"NabCenaCM"_s].onChange += [this](data::Field &f) { foreignPriceChanged(f); };
+    header[u"NabKurz"_s].onChange += [this](data::Field &) { rateChanged(); };
+    header[u"Mena"_s].onChange += [this](data::Field &) { currencyChanged(); };
 }
 
 Money CurrencyRule::foreignPrice(Money home, double rate, bool ratePerHomeUnit)
@@ -73,9 +71,7 @@ void CurrencyRule::rateChanged()
     const bool fromForeign = m_header[u"JeCenaCM"_s].asBool();
     const bool perHome = ratePerHomeUnit();
     db::Connection &connection = m_dm.context().connection;
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     for (m_rows.first(); !m_rows.eof(); m_rows.next()) {
         m_rows.edit();
         if (fromForeign)
@@ -86,8 +82,7 @@ void CurrencyRule::rateChanged()
                 foreignPrice(m_rows[u"NabCenaKc"_s].asMoney(), rate, perHome));
         m_rows.post();
     }
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 void CurrencyRule::currencyChanged()

@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdm2/InstallationRule.h"
@@ -83,16 +84,16 @@ void DeliveryDates::toMaterial(const data::Dataset &row, const QDate &date)
     const QDateTime when(date, QTime(0, 0));
     const QVariant material = row[u"KodMat"_s].value();
     db::Connection &connection = m_dm.context().connection;
-    inTransaction(connection, [&] {
-        boundWrite(connection, u"MatCis"_s,
-                   u"UPDATE {MatCis} SET {Termin} = ?, {CisObj} = ? WHERE {KodMat} = ? "
-                   u"AND COALESCE({ObjMnoz}, 0) > 0 AND ({Termin} IS NULL OR {Termin} < ?)"_s,
-                   {when, row[u"CisObj"_s].value(), material, when});
-        boundWrite(connection, u"MatCis"_s,
-                   u"UPDATE {MatCis} SET {Termin} = NULL, {CisObj} = NULL WHERE {KodMat} = ? "
-                   u"AND COALESCE({ObjMnoz}, 0) <= 0 AND ({Termin} IS NULL OR {Termin} < ?)"_s,
-                   {material, when});
-    });
+    db::SaveScope write(connection);
+    boundWrite(connection, u"MatCis"_s,
+               u"UPDATE {MatCis} SET {Termin} = ?, {CisObj} = ? WHERE {KodMat} = ? "
+               u"AND COALESCE({ObjMnoz}, 0) > 0 AND ({Termin} IS NULL OR {Termin} < ?)"_s,
+               {when, row[u"CisObj"_s].value(), material, when});
+    boundWrite(connection, u"MatCis"_s,
+               u"UPDATE {MatCis} SET {Termin} = NULL, {CisObj} = NULL WHERE {KodMat} = ? "
+               u"AND COALESCE({ObjMnoz}, 0) <= 0 AND ({Termin} IS NULL OR {Termin} < ?)"_s,
+               {material, when});
+    write.commit();
 }
 
 void DeliveryDates::toRequest(const data::Dataset &row, const QDate &date)

@@ -1,6 +1,7 @@
 #include "core/modules/tdmobj/EnquiryRules.h"
 
 #include "core/data/Guards.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 #include "core/services/BusyScope.h"
@@ -20,47 +21,48 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
     , m_flag(dm)
 {
     data::TableDataset &headers = dm.fftPoptH;
-    headers.events.onNewRecord = [this](data::Dataset &h) { m_issuer.fillNewDocument(h); };
-    headers.events.beforeEdit = [this](data::Dataset &) { lockFinished(); };
-    headers.events.beforeDelete = [this](data::Dataset &header) {
+    headers.events.onNewRecord += [this](data::Dataset &h) { m_issuer.fillNewDocument(h); };
+    headers.events.beforeEdit += [this](data::Dataset &) { lockFinished(); };
+    headers.events.beforeDelete += [this](data::Dataset &header) {
         data::requireDeleteYes(m_dm.context().prompt,
                                QCoreApplication::translate(
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
         deleteEnquiry(header);
     };
-    headers[u"JeKon"_s].onChange = [this](data::Field &finished) {
+    headers[u"JeKon"_s].onChange += [this](data::Field &finished) {
         const services::BusyScope busy(m_dm.context().busy);
-        if (finished.asBool())
-            inTransaction(m_dm.context().connection, [&] {
-                m_flag.releaseFinished(finished.dataset()[u"CisPopt"_s].value());
-            });
+        if (!finished.asBool())
+            return;
+        db::SaveScope write(m_dm.context().connection);
+        m_flag.releaseFinished(finished.dataset()[u"CisPopt"_s].value());
+        write.commit();
     };
 
     data::TableDataset &rows = dm.fftPoptR;
-    rows.events.beforeEdit = [this](data::Dataset &) { lockFinished(); };
-    rows.events.onNewRecord = [this](data::Dataset &r) { newRow(r); };
-    rows[u"KodMat"_s].onChange = [this](data::Field &code) {
+    rows.events.beforeEdit += [this](data::Dataset &) { lockFinished(); };
+    rows.events.onNewRecord += [this](data::Dataset &r) { newRow(r); };
+    rows[u"KodMat"_s].onChange += [this](data::Field &code) {
         if (m_material.choose(code, true, false))
             m_material.takeSupplier(code.dataset(), m_dm.fftPoptH[u"Partner"_s].value(), false);
     };
-    rows.events.beforeDelete = [this](data::Dataset &row) {
+    rows.events.beforeDelete += [this](data::Dataset &row) {
         const services::BusyScope busy(m_dm.context().busy);
         db::Connection &connection = m_dm.context().connection;
-        inTransaction(connection, [&] {
-            const QString material = row[u"KodMat"_s].asString();
-            if (!material.isEmpty())
-                m_flag.release(material, row[u"CisPopt"_s].value(), row[u"Por"_s].value());
-            // The row goes in the same transaction; the cursor's own delete
-            // then finds nothing left to remove.
-            boundWrite(connection, u"PoptR"_s,
-                       u"DELETE FROM {PoptR} WHERE {CisPopt} = ? AND {Por} = ?"_s,
-                       {row[u"CisPopt"_s].value(), row[u"Por"_s].value()});
-        });
+        db::SaveScope write(connection);
+        const QString material = row[u"KodMat"_s].asString();
+        if (!material.isEmpty())
+            m_flag.release(material, row[u"CisPopt"_s].value(), row[u"Por"_s].value());
+        // The row goes in the same transaction; the cursor's own delete
+        // then finds nothing left to remove.
+        boundWrite(connection, u"PoptR"_s,
+                   u"DELETE FROM {PoptR} WHERE {CisPopt} = ? AND {Por} = ?"_s,
+                   {row[u"CisPopt"_s].value(), row[u"Por"_s].value()});
+        write.commit();
     };
-    rows.events.afterDelete = [this](data::Dataset &) { PrepocetSum(); };
-    rows.events.beforePost = [this](data::Dataset &r) { beforeRowPost(r); };
-    rows.events.afterPost = [this](data::Dataset &) { PrepocetSum(); };
-    m_rowWrite = std::make_unique<tdm::PostTransaction>(rows, dm.context().connection);
+    rows.events.afterDelete += [this](data::Dataset &) { PrepocetSum(); };
+    rows.events.beforePost += [this](data::Dataset &r) { beforeRowPost(r); };
+    m_rowWrite = std::make_unique<data::PostScope>(rows, dm.context().connection);
+    rows.events.afterPost += [this](data::Dataset &) { PrepocetSum(); };
 }
 
 void EnquiryRules::deleteEnquiry(const data::Dataset &header)
@@ -68,14 +70,14 @@ void EnquiryRules::deleteEnquiry(const data::Dataset &header)
     const services::BusyScope busy(m_dm.context().busy);
     db::Connection &connection = m_dm.context().connection;
     const QVariant enquiry = header[u"CisPopt"_s].value();
-    inTransaction(connection, [&] {
-        // Its rows go with it: their materials are released as if deleted
-        // one by one.
-        m_flag.releaseFinished(enquiry);
-        // The enquiry goes in the same transaction (its rows by the table's
-        // cascade); the cursor's own delete then finds nothing left to remove.
-        boundWrite(connection, u"PoptH"_s, u"DELETE FROM {PoptH} WHERE {CisPopt} = ?"_s, {enquiry});
-    });
+    db::SaveScope write(connection);
+    // Its rows go with it: their materials are released as if deleted
+    // one by one.
+    m_flag.releaseFinished(enquiry);
+    // The enquiry goes in the same transaction (its rows by the table's
+    // cascade); the cursor's own delete then finds nothing left to remove.
+    boundWrite(connection, u"PoptH"_s, u"DELETE FROM {PoptH} WHERE {CisPopt} = ?"_s, {enquiry});
+    write.commit();
 }
 
 void EnquiryRules::lockFinished()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/modules/tdm/PostTransaction.h"
+#include "core/data/PostScope.h"
 #include "core/modules/tdmobj/CurrencyRule.h"
 #include "core/modules/tdmobj/EnquiryFlag.h"
 #include "core/modules/tdmobj/Issuer.h"
@@ -47,7 +47,7 @@ private:
     MaterialChoice m_material;
     CurrencyRule m_currency;
     EnquiryFlag m_flag;
-    std::unique_ptr<tdm::PostTransaction> m_rowWrite;
+    std::unique_ptr<data::PostScope> m_rowWrite;
 };
 
 } // namespace core::modules::tdmobj

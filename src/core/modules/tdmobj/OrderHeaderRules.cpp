@@ -4,7 +4,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
@@ -16,8 +16,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
-
-#include <optional>
 
 namespace core::modules::tdmobj {
 
@@ -43,16 +41,16 @@ OrderHeaderRules::OrderHeaderRules(TDMobj &dm)
     , m_dates(dm)
 {
     data::TableDataset &orders = dm.fftObjH;
-    orders.events.beforePost = [this](data::Dataset &d) { beforePost(d); };
-    orders.events.afterPost = [this](data::Dataset &d) { afterPost(d); };
-    m_write = std::make_unique<tdm::PostTransaction>(orders, dm.context().connection);
-    orders.events.onNewRecord = [this](data::Dataset &d) { newOrder(d); };
-    orders.events.beforeDelete = [this](data::Dataset &d) { beforeDelete(d); };
+    m_write = std::make_unique<data::PostScope>(orders, dm.context().connection);
+    orders.events.beforePost += [this](data::Dataset &d) { beforePost(d); };
+    orders.events.afterPost += [this](data::Dataset &d) { afterPost(d); };
+    orders.events.onNewRecord += [this](data::Dataset &d) { newOrder(d); };
+    orders.events.beforeDelete += [this](data::Dataset &d) { beforeDelete(d); };
     for (const QString &date : {u"PlnitOd"_s, u"PlnitDo"_s, u"Termin"_s})
-        orders[date].onValidate = [this](data::Field &f, const QVariant &v) { checkDate(f, v); };
-    orders[u"Termin"_s].onChange = [this](data::Field &) { deliveryDateChanged(); };
+        orders[date].onValidate += [this](data::Field &f, const QVariant &v) { checkDate(f, v); };
+    orders[u"Termin"_s].onChange += [this](data::Field &) { deliveryDateChanged(); };
     for (const QString &flag : flagNames)
-        orders[flag].onChange = [this](data::Field &) { copyFlagsToRows(); };
+        orders[flag].onChange += [this](data::Field &) { copyFlagsToRows(); };
 }
 
 bool OrderHeaderRules::installation(const QString &setting) const
@@ -154,9 +152,7 @@ void OrderHeaderRules::deliveryDateChanged()
     if (rows.isEmpty())
         return;
     db::Connection &connection = m_dm.context().connection;
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         for (rows.first(); !rows.eof(); rows.next()) {
             rows.edit();
@@ -165,12 +161,11 @@ void OrderHeaderRules::deliveryDateChanged()
         }
         m_dates.orderDateChanged();
     } catch (...) {
-        write.reset();
-        tdm::PostTransaction::release({&rows});
+        write.rollback();
+        data::releaseAfterRollback({&rows});
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
     m_dm.fftObjR.markStale();
 }
 
@@ -180,9 +175,7 @@ void OrderHeaderRules::copyFlagsToRows()
     data::TableDataset &rows = m_dm.tblObjRproc;
     openFresh(rows);
     db::Connection &connection = m_dm.context().connection;
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         for (rows.first(); !rows.eof(); rows.next()) {
             rows.edit();
@@ -191,12 +184,11 @@ void OrderHeaderRules::copyFlagsToRows()
             rows.post();
         }
     } catch (...) {
-        write.reset();
-        tdm::PostTransaction::release({&rows});
+        write.rollback();
+        data::releaseAfterRollback({&rows});
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
     m_dm.fftObjR.markStale();
 }
 
@@ -211,9 +203,7 @@ void OrderHeaderRules::beforeDelete(data::Dataset &order)
     const QVariant id = order[u"CisObj"_s].value();
     db::Connection &connection = m_dm.context().connection;
     data::TableDataset &rows = m_dm.fftObjR;
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     try {
         // Each row goes through its own rules (the quantities on order).
         openFresh(rows);
@@ -223,12 +213,11 @@ void OrderHeaderRules::beforeDelete(data::Dataset &order)
         // then finds nothing left to remove.
         boundWrite(connection, u"ObjH"_s, u"DELETE FROM {ObjH} WHERE {CisObj} = ?"_s, {id});
     } catch (...) {
-        write.reset();
-        tdm::PostTransaction::release({&rows});
+        write.rollback();
+        data::releaseAfterRollback({&rows});
         throw;
     }
-    if (write)
-        write->commit();
+    write.commit();
     logDeletion(id.toInt());
 }
 

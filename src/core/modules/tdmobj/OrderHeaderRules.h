@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/modules/tdm/PostTransaction.h"
+#include "core/data/PostScope.h"
 #include "core/modules/tdmobj/CurrencyRule.h"
 #include "core/modules/tdmobj/DeliveryDates.h"
 #include "core/modules/tdmobj/Issuer.h"
@@ -52,7 +52,7 @@ private:
     Issuer m_issuer;
     CurrencyRule m_currency;
     DeliveryDates m_dates;
-    std::unique_ptr<tdm::PostTransaction> m_write;
+    std::unique_ptr<data::PostScope> m_write;
 };
 
 } // namespace core::modules::tdmobj

@@ -1,15 +1,14 @@
 #include "core/modules/tdmobj/OrderRowRules.h"
 
 #include "core/app/Texts.h"
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdm/PostTransaction.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace core::modules::tdmobj {
@@ -22,28 +21,26 @@ OrderRowRules::OrderRowRules(TDMobj &dm)
     , m_dates(dm)
 {
     data::TableDataset &rows = dm.fftObjR;
-    rows.events.onNewRecord = [this](data::Dataset &row) { newRow(row); };
-    rows.events.beforePost = [this](data::Dataset &row) { beforePost(row); };
-    rows.events.beforeDelete = [this](data::Dataset &row) { beforeDelete(row); };
-    rows[u"KodMat"_s].onChange = [this](data::Field &code) {
+    m_write = std::make_unique<data::PostScope>(rows, dm.context().connection);
+    followDeliveryDate(rows, m_rowDateChanged);
+    followDeliveryDate(dm.tblObjRproc, m_copiedDateChanged);
+    rows.events.onNewRecord += [this](data::Dataset &row) { newRow(row); };
+    rows.events.beforePost += [this](data::Dataset &row) { beforePost(row); };
+    rows.events.beforeDelete += [this](data::Dataset &row) { beforeDelete(row); };
+    rows[u"KodMat"_s].onChange += [this](data::Field &code) {
         if (m_material.choose(code, true, true))
             m_material.takeSupplier(code.dataset(), m_dm.fftObjH[u"Partner"_s].value(), true);
     };
-    followDeliveryDate(rows, m_rowDateChanged);
-    followDeliveryDate(dm.tblObjRproc, m_copiedDateChanged);
-    m_write = std::make_unique<tdm::PostTransaction>(rows, dm.context().connection);
 }
 
 void OrderRowRules::followDeliveryDate(data::Dataset &cursor, bool &changed)
 {
-    cursor.events.beforePost = [&changed, next = cursor.events.beforePost](data::Dataset &row) {
+    cursor.events.beforePost += [&changed](data::Dataset &row) {
         const data::Field &date = row[u"Termin"_s];
         changed = row.state() == data::Dataset::State::Insert ? !date.isNull()
                                                               : date.value() != date.oldValue();
-        if (next)
-            next(row);
     };
-    cursor.events.afterPost = [this, &changed](data::Dataset &row) {
+    cursor.events.afterPost += [this, &changed](data::Dataset &row) {
         if (std::exchange(changed, false))
             m_dates.rowDateStored(row);
     };
@@ -94,9 +91,7 @@ void OrderRowRules::beforePost(data::Dataset &row)
 void OrderRowRules::beforeDelete(data::Dataset &row)
 {
     db::Connection &connection = m_dm.context().connection;
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     boundWrite(connection, u"MatCis"_s,
                u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? WHERE {KodMat} = ?"_s,
                {row[u"Mnozstvi"_s].asFloat(), row[u"KodMat"_s].value()});
@@ -104,8 +99,7 @@ void OrderRowRules::beforeDelete(data::Dataset &row)
     // nothing left to remove.
     boundWrite(connection, u"ObjR"_s, u"DELETE FROM {ObjR} WHERE {CisObj} = ? AND {Por} = ?"_s,
                {row[u"CisObj"_s].value(), row[u"Por"_s].value()});
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 } // namespace core::modules::tdmobj

@@ -7,13 +7,11 @@
 
 namespace core::data {
 class Dataset;
-}
+class PostScope;
+} // namespace core::data
 
 namespace core::modules {
 class TDMobj;
-}
-namespace core::modules::tdm {
-class PostTransaction;
 }
 
 namespace core::modules::tdmobj {
@@ -42,7 +40,7 @@ private:
     DeliveryDates m_dates;
     bool m_rowDateChanged = false;
     bool m_copiedDateChanged = false;
-    std::unique_ptr<tdm::PostTransaction> m_write;
+    std::unique_ptr<data::PostScope> m_write;
 };
 
 } // namespace core::modules::tdmobj

@@ -1,11 +1,9 @@
 #include "core/modules/tdmobj/OrderSeriesRules.h"
 
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmobj/BoundWrite.h"
-
-#include <optional>
 
 namespace core::modules::tdmobj {
 
@@ -16,23 +14,21 @@ OrderSeriesRules::OrderSeriesRules(TDMobj &dm)
 {
     data::TableDataset &series = dm.fftRadyObj;
     // A series whose flag is empty is not shown either.
-    series.events.onFilterRecord = [](const data::Dataset &row) {
+    series.events.onFilterRecord += [](const data::Dataset &row) {
         const data::Field &inactive = row[u"JeNeaktivni"_s];
         return !inactive.isNull() && !inactive.asBool();
     };
     series.setFiltered(true);
-    series.events.beforeDelete = [this](data::Dataset &row) { deleteSeries(row); };
+    series.events.beforeDelete += [this](data::Dataset &row) { deleteSeries(row); };
     for (data::TableDataset *rows : {&dm.fftUisRadyObj, &dm.fftPostSchObj})
-        (*rows)[u"JeHlavni"_s].onChange = [](data::Field &main) { validFollowsMain(main); };
+        (*rows)[u"JeHlavni"_s].onChange += [](data::Field &main) { validFollowsMain(main); };
 }
 
 void OrderSeriesRules::deleteSeries(const data::Dataset &series)
 {
     db::Connection &connection = m_dm.context().connection;
     const QVariant id = series[u"ID"_s].value();
-    std::optional<db::Transaction> write;
-    if (!connection.inTransaction())
-        write.emplace(connection);
+    db::SaveScope write(connection);
     // The approval chain goes with the series also when it has no users left:
     // steps of a deleted series could never be used again.
     for (const QString &detail : {u"PostSchObj"_s, u"UisRadyObj"_s})
@@ -41,8 +37,7 @@ void OrderSeriesRules::deleteSeries(const data::Dataset &series)
     // The series goes in the same transaction; the cursor's own delete then
     // finds nothing left to remove.
     boundWrite(connection, u"RadyObj"_s, u"DELETE FROM {RadyObj} WHERE {ID} = ?"_s, {id});
-    if (write)
-        write->commit();
+    write.commit();
 }
 
 void OrderSeriesRules::validFollowsMain(data::Field &main)

@@ -93,7 +93,7 @@ void PurchasingFields::setUpEnquiries()
     rows.addCalculatedField(u"SumCenaKcCalc"_s, FieldType::Currency);
     rows.addCalculatedField(u"SumCenaMatKcCalc"_s, FieldType::Currency);
     rows.addCalculatedField(u"NazevPartnerCalc"_s, FieldType::String, 80);
-    rows.events.onCalcFields = [this](data::Dataset &row) {
+    rows.events.onCalcFields += [this](data::Dataset &row) {
         product(row, u"SumCenaKcCalc"_s, u"NabCenaKc"_s);
         product(row, u"SumCenaMatKcCalc"_s, u"CenaMatLookUp"_s);
         const data::TableDataset &enquiry = m_dm.fftPoptH;
@@ -130,7 +130,7 @@ void PurchasingFields::setUpOrders()
          {u"NaklStredNazevCalc"_s, u"NaklStrediska"_s, u"byKod"_s, u"NaklStred"_s, u"Nazev"_s}});
     order.addCalculatedField(u"ZbyvaFaktCalc"_s, FieldType::Currency);
     order.addCalculatedField(u"PlanDatumFaktCalc"_s, FieldType::Date);
-    order.events.onCalcFields = [this](data::Dataset &o) { calcOrder(o); };
+    order.events.onCalcFields += [this](data::Dataset &o) { calcOrder(o); };
 
     data::TableDataset &rows = m_dm.fftObjR;
     m_lookUps.addLookups(
@@ -146,7 +146,7 @@ void PurchasingFields::setUpOrders()
         rows.addCalculatedField(sum, FieldType::Currency);
     rows.addCalculatedField(u"JeZMatCis"_s, FieldType::Boolean);
     rows.addCalculatedField(u"NahledPopis"_s, FieldType::String, notePreviewLength);
-    rows.events.onCalcFields = [this](data::Dataset &row) { calcOrderRow(row); };
+    rows.events.onCalcFields += [this](data::Dataset &row) { calcOrderRow(row); };
 }
 
 void PurchasingFields::calcOrder(data::Dataset &order)
@@ -210,7 +210,7 @@ void PurchasingFields::setUpOrderRowsAll()
     rows.addCalculatedField(u"ZbyvaDodatCalc"_s, FieldType::Float);
     for (const QString &sum : {u"SumCenaKcCalc"_s, u"SumCenaCMCalc"_s})
         rows.addCalculatedField(sum, FieldType::Currency);
-    rows.events.onCalcFields = [](data::Dataset &row) {
+    rows.events.onCalcFields += [](data::Dataset &row) {
         row[u"ZbyvaDodatCalc"_s] = row[u"Mnozstvi"_s].asFloat() - row[u"MnozPrij"_s].asFloat();
         product(row, u"SumCenaKcCalc"_s, u"NabCenaKc"_s);
         product(row, u"SumCenaCMCalc"_s, u"NabCenaCM"_s);
@@ -243,7 +243,7 @@ void PurchasingFields::setUpApprovals()
                   {u"NazevMatCalc"_s, u"NazevMat"_s}});
     m_lookUps.addLookup(all, u"KdoVystLookUp"_s, users, userOrder, u"KdoVyst"_s, u"CELEJMENO"_s);
     all.addCalculatedField(u"TypRozhLookUp"_s, FieldType::String, 50);
-    all.events.onCalcFields = [this](data::Dataset &decision) {
+    all.events.onCalcFields += [this](data::Dataset &decision) {
         const QVariant type = decision[u"TypRozh"_s].value();
         if (type.isNull())
             return;

@@ -2,6 +2,7 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
+#include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
@@ -40,34 +41,34 @@ RequestRules::RequestRules(TDMobj &dm)
     , m_notice(dm)
 {
     data::TableDataset &headers = dm.fftPozadH;
-    headers.events.onNewRecord = [this](data::Dataset &h) { newHeader(h); };
-    headers.events.beforeEdit = [this](data::Dataset &h) {
+    headers.events.onNewRecord += [this](data::Dataset &h) { newHeader(h); };
+    headers.events.beforeEdit += [this](data::Dataset &h) {
         if (!m_dm.shared().PozadHEditZKodu)
             guard(h);
     };
-    headers.events.beforeDelete = [this](data::Dataset &h) {
+    headers.events.beforeDelete += [this](data::Dataset &h) {
         guard(h);
         data::requireDeleteYes(m_dm.context().prompt,
                                QCoreApplication::translate(
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     };
-    headers.events.beforePost = [this](data::Dataset &h) { beforeHeaderPost(h); };
-    m_headerWrite = std::make_unique<tdm::PostTransaction>(headers, dm.context().connection);
+    headers.events.beforePost += [this](data::Dataset &h) { beforeHeaderPost(h); };
+    m_headerWrite = std::make_unique<data::PostScope>(headers, dm.context().connection);
 
     data::TableDataset &rows = dm.fftPozadR;
-    rows.events.beforeInsert = [this](data::Dataset &) { guard(m_dm.fftPozadH); };
-    rows.events.beforeEdit = [this](data::Dataset &) { guard(m_dm.fftPozadH); };
-    rows.events.beforeDelete = [this](data::Dataset &) {
+    rows.events.beforeInsert += [this](data::Dataset &) { guard(m_dm.fftPozadH); };
+    rows.events.beforeEdit += [this](data::Dataset &) { guard(m_dm.fftPozadH); };
+    rows.events.beforeDelete += [this](data::Dataset &) {
         guard(m_dm.fftPozadH);
         data::requireDeleteYes(m_dm.context().prompt,
                                QCoreApplication::translate(
                                    "TfrmMain", "Opravdu chcete smazat vybranou větu souboru  ?"));
     };
-    rows.events.onNewRecord = [this](data::Dataset &r) { newRow(r); };
-    rows[u"KodMat"_s].onChange = [this](data::Field &code) { materialChosen(code); };
+    rows.events.onNewRecord += [this](data::Dataset &r) { newRow(r); };
+    rows[u"KodMat"_s].onChange += [this](data::Field &code) { materialChosen(code); };
     for (int i = 0; i < stateCount; ++i) {
         const State &state = states()[i];
-        rows[state.flag].onChange = [this, &state](data::Field &f) { rowStateChanged(f, state); };
+        rows[state.flag].onChange += [this, &state](data::Field &f) { rowStateChanged(f, state); };
     }
 }
 
@@ -160,18 +161,18 @@ void RequestRules::appendMaterialDocuments()
     QStringList present;
     for (target.first(); !target.eof(); target.next())
         present << target[u"FileName"_s].asString();
-    inTransaction(m_dm.context().connection, [&] {
-        for (source.first(); !source.eof(); source.next()) {
-            const QString name = source[u"FileName"_s].asString();
-            if (present.contains(name))
-                continue;
-            target.append();
-            for (const QString &field : {u"FileName"_s, u"FilePopis"_s, u"FilePath"_s})
-                target[field] = source[field].value();
-            target.post();
-            present << name;
-        }
-    });
+    db::SaveScope write(m_dm.context().connection);
+    for (source.first(); !source.eof(); source.next()) {
+        const QString name = source[u"FileName"_s].asString();
+        if (present.contains(name))
+            continue;
+        target.append();
+        for (const QString &field : {u"FileName"_s, u"FilePopis"_s, u"FilePath"_s})
+            target[field] = source[field].value();
+        target.post();
+        present << name;
+    }
+    write.commit();
 }
 
 void RequestRules::rowStateChanged(data::Field &flag, const State &state)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/modules/tdm/PostTransaction.h"
+#include "core/data/PostScope.h"
 #include "core/modules/tdmobj/Issuer.h"
 #include "core/modules/tdmobj/MaterialChoice.h"
 #include "core/modules/tdmobj/RequestNotice.h"
@@ -57,7 +57,7 @@ private:
     Issuer m_issuer;
     MaterialChoice m_material;
     RequestNotice m_notice;
-    std::unique_ptr<tdm::PostTransaction> m_headerWrite;
+    std::unique_ptr<data::PostScope> m_headerWrite;
 };
 
 } // namespace core::modules::tdmobj

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 SupplierPriceRules::SupplierPriceRules(TDMobj &dm)
     : m_dm(dm)
 {
-    dm.fftMatDod[u"Partner"_s].onChange = [this](data::Field &f) { partnerChosen(f); };
-    dm.nxPartHod.events.onNewRecord = [this](data::Dataset &evaluation) {
+    dm.fftMatDod[u"Partner"_s].onChange += [this](data::Field &f) { partnerChosen(f); };
+    dm.nxPartHod.events.onNewRecord += [this](data::Dataset &evaluation) {
         const data::TableDataset &partners = m_dm.modules().get<TDM2>().fftPartneri;
         if (partners.isActive() && !partners.isEmpty())
             evaluation[u"NazevPartnera"_s] = partners[u"Nazev"_s].value();

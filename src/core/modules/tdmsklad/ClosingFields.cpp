@@ -98,7 +98,7 @@ void ClosingFields::addCompanyFields(tdm::LookupSources &lookUps)
     company.addCalculatedField(u"PocCenaCalc"_s, FieldType::Currency);
     lookUps.addLookup(company, u"SklUcetCalc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s,
                       u"SklUcet"_s);
-    company.events.onCalcFields = [this](Dataset &row) {
+    company.events.onCalcFields += [this](Dataset &row) {
         calculateCompanyIssues(row);
         const Period p = periodOf(row);
         row[u"StorPriMiKcCalc"_s].setValue(Money::product(p.storPriMi, p.prumCena));
@@ -110,11 +110,11 @@ void ClosingFields::addCompanyFields(tdm::LookupSources &lookUps)
 
     data::TableDataset &perMaterial = m_dm.tblSkladSmStavUcoProc;
     addIssueValue(perMaterial);
-    perMaterial.events.onCalcFields = calculateCompanyIssues;
+    perMaterial.events.onCalcFields += calculateCompanyIssues;
 
     data::TableDataset &perStore = m_dm.tblSkladStavUcoProc;
     addIssueValue(perStore);
-    perStore.events.onCalcFields = [](Dataset &row) {
+    perStore.events.onCalcFields += [](Dataset &row) {
         row[u"VydejKcCalc"_s].setValue(
             Money::product(row[u"Vydej"_s].asFloat(), row[u"PrumCena"_s].asMoney()));
         row[u"KonStavCalc"_s] = services::roundQuantity(
@@ -134,7 +134,7 @@ void ClosingFields::addBatchFields()
         batches.addCalculatedField(name + u"ZaUco"_s, FieldType::Float);
         batches.addCalculatedField(u"SumCena"_s + name + u"ZaUco"_s, FieldType::Currency);
     }
-    batches.events.onCalcFields = [quantities](Dataset &batch) {
+    batches.events.onCalcFields += [quantities](Dataset &batch) {
         const Money price = batch[u"CenaMJ"_s].asMoney();
         const double left = batch[u"Prijato"_s].asFloat() + batch[u"PrijZprev"_s].asFloat()
                             - batch[u"Vydano"_s].asFloat() - batch[u"Prevedeno"_s].asFloat();
@@ -150,7 +150,7 @@ void ClosingFields::addBatchFields()
 
     data::TableDataset &splits = m_dm.nxSklDokRPP;
     splits.addCalculatedField(u"SumCenaPP"_s, FieldType::Currency);
-    splits.events.onCalcFields = [](Dataset &split) {
+    splits.events.onCalcFields += [](Dataset &split) {
         split[u"SumCenaPP"_s].setValue(
             Money::product(split[u"Vydej"_s].asFloat() + split[u"Prevod"_s].asFloat(),
                            split[u"CenaMJ"_s].asMoney()));
@@ -170,7 +170,7 @@ void ClosingFields::setUpExpiringBatches()
             .arg(id(u"KodMat"_s), id(u"Dim1"_s), id(u"SklPrijPol"_s), id(u"SklDokR"_s),
                  id(u"Zn"_s), id(u"KodPol"_s), id(u"CDokl"_s), id(u"CDoklVznik"_s),
                  id(u"PrijPC"_s), id(u"Uco"_s)));
-    expiring.events.onFilterRecord = [this](const Dataset &row) {
+    expiring.events.onFilterRecord += [this](const Dataset &row) {
         const QString text = row[u"Dim1"_s].asString().trimmed();
         if (text.size() < 3 || text.at(2) != u'.')
             return false;

@@ -35,11 +35,11 @@ DocumentHeaderRules::DocumentHeaderRules(TDMsklad &dm, tdm::LookupSources &lookU
     addFields(headers, lookUps);
     setUpSums();
 
-    headers.events.onNewRecord = [this](Dataset &header) { newHeader(header); };
-    headers[u"Mena"_s].onChange = [this](data::Field &f) { currencyChanged(f.dataset()); };
-    headers[u"Dim1"_s].onChange = [this](data::Field &f) { dimensionChanged(f.dataset(), u"Dim1"_s); };
-    headers[u"Dim2"_s].onChange = [this](data::Field &f) { dimensionChanged(f.dataset(), u"Dim2"_s); };
-    headers.events.beforeDelete = [this](Dataset &header) { deleteWithRows(header); };
+    headers.events.onNewRecord += [this](Dataset &header) { newHeader(header); };
+    headers[u"Mena"_s].onChange += [this](data::Field &f) { currencyChanged(f.dataset()); };
+    headers[u"Dim1"_s].onChange += [this](data::Field &f) { dimensionChanged(f.dataset(), u"Dim1"_s); };
+    headers[u"Dim2"_s].onChange += [this](data::Field &f) { dimensionChanged(f.dataset(), u"Dim2"_s); };
+    headers.events.beforeDelete += [this](Dataset &header) { deleteWithRows(header); };
 }
 
 void DocumentHeaderRules::addFields(data::TableDataset &headers, tdm::LookupSources &lookUps)
@@ -55,7 +55,7 @@ void DocumentHeaderRules::addFields(data::TableDataset &headers, tdm::LookupSour
           u"JednaLokaceCisSkl"_s},
          {u"PartnerLookUp"_s, u"Partneri"_s, u"byKod"_s, u"Partner"_s, u"Nazev"_s}});
     headers.addCalculatedField(u"PracovnikCalc"_s, data::FieldType::String, 40);
-    headers.events.onCalcFields = [this](Dataset &header) {
+    headers.events.onCalcFields += [this](Dataset &header) {
         header[u"PracovnikCalc"_s] = workerOfDimension(m_main, m_lookUps, header[u"Dim4"_s]);
     };
 }

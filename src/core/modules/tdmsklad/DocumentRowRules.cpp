@@ -58,19 +58,17 @@ DocumentRowRules::DocumentRowRules(TDMsklad &dm, tdm::LookupSources &lookUps)
 
     data::TableDataset &rows = dm.fftSklDokR;
     rows.setIdentificationFields(u"KodPol;NazevMatLookUp"_s);
-    rows.events.onNewRecord = [this](Dataset &row) { newRow(row); };
-    rows[u"KodPol"_s].onChange = [this](data::Field &code) { materialChosen(code); };
-    rows[u"Prijem"_s].onChange = [this](data::Field &f) { receivedChanged(f.dataset()); };
-    rows.events.afterPost = [this](Dataset &) {
+    rows.events.onNewRecord += [this](Dataset &row) { newRow(row); };
+    rows[u"KodPol"_s].onChange += [this](data::Field &code) { materialChosen(code); };
+    rows[u"Prijem"_s].onChange += [this](data::Field &f) { receivedChanged(f.dataset()); };
+    rows.events.afterPost += [this](Dataset &) {
         if (!m_dm.OsobniPrijemkaBezi)
             tdm2::showStored(m_dm.fftSklDokH);
     };
     // Unlike a header, a row that failed to post drops its pending change.
-    rows.events.onPostError = [handler = rows.events.onPostError](Dataset &row,
-                                                                    const db::DbError &error) {
-        const data::ErrorAction action = handler(row, error);
+    rows.events.onPostError += [](Dataset &row, const db::DbError &) {
         row.cancel();
-        return action;
+        return data::ErrorAction::Fail;
     };
 }
 
@@ -155,7 +153,7 @@ void DocumentRowRules::addFields(data::TableDataset &rows, View view)
         m_lookUps.addLookups(
             rows, {{u"UcDoklCalc"_s, u"SklDokH"_s, u"byCDokl"_s, u"CDokl"_s, u"UcDokl"_s},
                    {u"ZapsalCalc"_s, u"SklDokH"_s, u"byCDokl"_s, u"CDokl"_s, u"Zapsal"_s}});
-    rows.events.onCalcFields = [this, view](Dataset &row) { calculate(row, view); };
+    rows.events.onCalcFields += [this, view](Dataset &row) { calculate(row, view); };
 }
 
 QVariant DocumentRowRules::stockBefore(const QString &material, const QString &store,

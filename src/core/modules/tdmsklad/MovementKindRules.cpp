@@ -17,9 +17,9 @@ MovementKindRules::MovementKindRules(TDMsklad &dm)
 {
     data::TableDataset &kinds = dm.fftDruhyPoh;
     kinds.setIndexName(u"byZn"_s);
-    kinds[u"Zn"_s].onChange = [this](data::Field &sign) { signChanged(sign.dataset()); };
-    kinds.events.beforeEdit = [this](data::Dataset &kind) { checkNotStockTaking(kind); };
-    kinds.events.beforeDelete = [this](data::Dataset &kind) { checkNotStockTaking(kind); };
+    kinds[u"Zn"_s].onChange += [this](data::Field &sign) { signChanged(sign.dataset()); };
+    kinds.events.beforeEdit += [this](data::Dataset &kind) { checkNotStockTaking(kind); };
+    kinds.events.beforeDelete += [this](data::Dataset &kind) { checkNotStockTaking(kind); };
 
     dm.fftDrPohUct.setIndexName(u"byDefault"_s);
     dm.fftDrPohUct.setMaster(&kinds, u"DrP"_s);

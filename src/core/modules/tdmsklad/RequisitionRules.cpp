@@ -42,9 +42,9 @@ RequisitionRules::RequisitionRules(TDMsklad &dm, tdm::LookupSources &lookUps)
     addFields(lookUps);
 
     data::TableDataset &headers = dm.nxZadankyH;
-    headers.events.onNewRecord = [this](Dataset &header) { newRequisition(header); };
-    headers.events.beforePost = [this](Dataset &header) { beforePost(header); };
-    headers.events.afterPost = [this](Dataset &) {
+    headers.events.onNewRecord += [this](Dataset &header) { newRequisition(header); };
+    headers.events.beforePost += [this](Dataset &header) { beforePost(header); };
+    headers.events.afterPost += [this](Dataset &) {
         if (m_save)
             m_save->commit();
         m_save.reset();
@@ -52,10 +52,9 @@ RequisitionRules::RequisitionRules(TDMsklad &dm, tdm::LookupSources &lookUps)
             m_dm.nxZadankyRady.refresh();
     };
     // A failed save takes the advanced counter back with it.
-    headers.events.onPostError = [this, handler = headers.events.onPostError](
-                                     Dataset &header, const db::DbError &error) {
+    headers.events.onPostError += [this](Dataset &, const db::DbError &) {
         m_save.reset();
-        return handler(header, error);
+        return data::ErrorAction::Fail;
     };
 }
 
@@ -69,7 +68,7 @@ void RequisitionRules::addFields(tdm::LookupSources &lookUps)
     headers.addCalculatedField(u"TypOpr5calc1"_s, FieldType::String, 4);
     headers.addCalculatedField(u"TypOpr5calc2"_s, FieldType::String, 6);
     headers.addCalculatedField(u"CisPracPri"_s, FieldType::String, 60);
-    headers.events.onCalcFields = [](Dataset &header) {
+    headers.events.onCalcFields += [](Dataset &header) {
         const QString type = header[u"TypOpr5"_s].asString();
         header[u"TypOpr5calc1"_s] = type.left(4);
         header[u"TypOpr5calc2"_s] = type.mid(4, 6);

@@ -85,7 +85,7 @@ void StockLevelFields::addStoreLevelFields(tdm::LookupSources &lookUps)
                       u"CisSklad"_s, u"Nazev"_s);
     addWithoutTransfers(material);
     material.addCalculatedField(u"NazevUmisteniCalc"_s, FieldType::String, 100);
-    material.events.onCalcFields = [&lookUps](Dataset &level) {
+    material.events.onCalcFields += [&lookUps](Dataset &level) {
         calculateWithoutTransfers(level);
         const QString location = level[u"Umisteni"_s].asString();
         if (!location.isEmpty())
@@ -105,7 +105,7 @@ void StockLevelFields::addStoreLevelFields(tdm::LookupSources &lookUps)
               {u"Kategorie3Calc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"Kategorie3"_s}});
     addWithoutTransfers(all);
     all.addCalculatedField(u"StavKcCalc"_s, FieldType::Currency);
-    all.events.onCalcFields = [](Dataset &level) {
+    all.events.onCalcFields += [](Dataset &level) {
         calculateWithoutTransfers(level);
         level[u"StavKcCalc"_s].setValue(
             Money::product(level[u"Mnozstvi"_s].asFloat(), level[u"Cena"_s].asMoney()));
@@ -123,12 +123,12 @@ void StockLevelFields::setUpMaterialsToOrder()
 {
     data::TableDataset &materials = m_dm.fftMatCisPodlimit;
     materials.addCalculatedField(u"DoobjednatCalc"_s, FieldType::String, 40);
-    materials.events.onCalcFields = [](Dataset &material) {
+    materials.events.onCalcFields += [](Dataset &material) {
         material[u"DoobjednatCalc"_s] = MaterialsToOrder::toOrder(
             {material[u"Mnozstvi"_s].asFloat(), material[u"MinLimit"_s].value(),
              material[u"MaxLimit"_s].value()});
     };
-    materials.events.onFilterRecord = [this](const Dataset &material) {
+    materials.events.onFilterRecord += [this](const Dataset &material) {
         return toBeOrdered(material);
     };
     materials.setFiltered(true);

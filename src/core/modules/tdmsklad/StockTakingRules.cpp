@@ -31,7 +31,7 @@ void addClosingDifferences(Dataset &counts, const QString &mankoKc, const QStrin
 {
     for (const QString &name : {u"RozdilMankoKc"_s, u"RozdilPrebytekKc"_s, u"InvStavKcUcUz"_s})
         counts.addCalculatedField(name, FieldType::Currency);
-    counts.events.onCalcFields = [mankoKc, prebytekKc](Dataset &count) {
+    counts.events.onCalcFields += [mankoKc, prebytekKc](Dataset &count) {
         const Money shortage = count[u"MankoKcUcUz"_s].asMoney();
         const Money surplus = count[u"PrebytekKcUcUz"_s].asMoney();
         count[u"RozdilMankoKc"_s].setValue(count[mankoKc].asMoney() - shortage);
@@ -53,9 +53,9 @@ StockTakingRules::StockTakingRules(TDMsklad &dm, tdm::LookupSources &lookUps)
     dm.nxInvRdUmist.setMaster(&dm.nxInvHl, u"PorInv"_s);
     addFields(lookUps);
     for (data::TableDataset *rows : {&dm.nxInvRd, &dm.nxInvRdUmist}) {
-        (*rows)[u"InvStav"_s].onChange = [this](data::Field &f) { countEntered(f.dataset()); };
-        (*rows)[u"InvCena"_s].onChange = [this](data::Field &f) { countEntered(f.dataset()); };
-        rows->events.beforePost = [this](Dataset &row) { stamp(row); };
+        (*rows)[u"InvStav"_s].onChange += [this](data::Field &f) { countEntered(f.dataset()); };
+        (*rows)[u"InvCena"_s].onChange += [this](data::Field &f) { countEntered(f.dataset()); };
+        rows->events.beforePost += [this](Dataset &row) { stamp(row); };
     }
 }
 
@@ -75,7 +75,7 @@ void StockTakingRules::addFields(tdm::LookupSources &lookUps)
                         {u"NazevMat"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s}});
     for (const QString &name : {u"UcStavKc"_s, u"MankoKc"_s, u"PrebytekKc"_s, u"InvStavKc"_s})
         locations.addCalculatedField(name, FieldType::Currency);
-    locations.events.onCalcFields = [](Dataset &row) {
+    locations.events.onCalcFields += [](Dataset &row) {
         const Money price = row[u"AktCenaNaSkladu"_s].asMoney();
         const StockCount count = StockCount::of(row[u"UcStav"_s].asFloat(),
                                                 row[u"InvStav"_s].asFloat(),

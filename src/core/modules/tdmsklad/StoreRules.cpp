@@ -27,7 +27,7 @@ StoreRules::StoreRules(TDMsklad &dm, tdm::LookupSources &lookUps)
 {
     for (data::TableDataset *stores : {&dm.fftCisSklad, &dm.tblCisSkladKontr})
         stores->setIndexName(u"byCislo"_s);
-    dm.fftCisSklad.events.onFilterRecord = [this](const data::Dataset &store) {
+    dm.fftCisSklad.events.onFilterRecord += [this](const data::Dataset &store) {
         return mayUse(store[u"Cislo"_s].asString());
     };
     dm.fftCisSklad.setFiltered(true);
@@ -57,7 +57,7 @@ StoreRules::StoreRules(TDMsklad &dm, tdm::LookupSources &lookUps)
                          u"Nazev"_s},
                         {u"VzorecLookUp"_s, u"CisSkupMat"_s, u"byDefault"_s, u"ArtGrp"_s,
                          u"Vzorec"_s}});
-    defaults.events.onNewRecord = [this](data::Dataset &row) { newDefaultLocation(row); };
+    defaults.events.onNewRecord += [this](data::Dataset &row) { newDefaultLocation(row); };
 
     for (data::TableDataset *list : {&dm.fftCisDruhyMat, &dm.fftCisSkupMat, &dm.nxKategorie1,
                                      &dm.nxKategorie2, &dm.nxKategorie3, &dm.nxCisMJ})

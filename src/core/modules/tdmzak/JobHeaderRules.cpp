@@ -31,30 +31,30 @@ JobHeaderRules::JobHeaderRules(TDMzak &dm, JobNumbering &numbering, tdm::LookupS
     data::TableDataset &jobs = dm.fftZakH;
     jobs.setIdentificationFields(u"PCisZak;NazevZak"_s);
     addFields(lookUps);
-    jobs.events.onNewRecord = [this](Dataset &job) { newJob(job); };
-    jobs.events.beforeEdit = [this](Dataset &job) {
+    jobs.events.onNewRecord += [this](Dataset &job) { newJob(job); };
+    jobs.events.beforeEdit += [this](Dataset &job) {
         m_dm.guard().check(job[u"CisZak"_s].value());
     };
-    jobs.events.beforeDelete = [this](Dataset &job) { beforeDelete(job); };
+    jobs.events.beforeDelete += [this](Dataset &job) { beforeDelete(job); };
     m_save = std::make_unique<JobSave>(
         jobs, dm.context().connection, &dm.context().prompt,
         [this](Dataset &job) { beforePost(job); }, [this](Dataset &job) { afterPost(job); },
         std::vector<Dataset *>{&dm.fftZakH, &dm.fftZakR, &dm.fftZakOp, &dm.fftZakVyk,
                                &dm.fftRadyZak});
-    jobs[u"PCisZak"_s].onChange = [](Field &number) {
+    jobs[u"PCisZak"_s].onChange += [](Field &number) {
         Dataset &job = number.dataset();
         if (!job[u"AktTermin"_s].isNull())
             job[u"CisVykres"_s] = number.value();
     };
-    jobs[u"DatKontr"_s].onValidate = [this](Field &date, const QVariant &) {
+    jobs[u"DatKontr"_s].onValidate += [this](Field &date, const QVariant &) {
         m_checkBefore = date.asDate();
     };
-    jobs[u"DatKontr"_s].onChange = [this](Field &date) { checkDateChanged(date); };
-    jobs[u"PocetKs"_s].onValidate = [this](Field &count, const QVariant &) {
+    jobs[u"DatKontr"_s].onChange += [this](Field &date) { checkDateChanged(date); };
+    jobs[u"PocetKs"_s].onValidate += [this](Field &count, const QVariant &) {
         m_dm.rollUps().rememberPieceCount(count);
     };
-    jobs[u"PocetKs"_s].onChange = [this](Field &count) { m_dm.rollUps().rescale(count); };
-    jobs[u"PlanHodinKs"_s].onChange = [](Field &perPiece) {
+    jobs[u"PocetKs"_s].onChange += [this](Field &count) { m_dm.rollUps().rescale(count); };
+    jobs[u"PlanHodinKs"_s].onChange += [](Field &perPiece) {
         Dataset &job = perPiece.dataset();
         job[u"PlanHodinSum"_s] = perPiece.asFloat() * job[u"PocetKs"_s].asFloat();
     };
@@ -80,7 +80,7 @@ void JobHeaderRules::addFields(tdm::LookupSources &lookUps)
          {u"NazevTypZakLookUp"_s, u"TypyZak"_s, u"byDefault"_s, u"TypZak"_s, u"NazevTypZak"_s},
          {u"RozbTyp1LookUp"_s, u"RozbTypZak1"_s, u"byTyp"_s, u"RozbTyp1"_s, u"Nazev"_s},
          {u"RozbTyp2LookUp"_s, u"RozbTypZak2"_s, u"byTyp"_s, u"RozbTyp2"_s, u"Nazev"_s}});
-    jobs.events.onCalcFields = [](Dataset &job) {
+    jobs.events.onCalcFields += [](Dataset &job) {
         job[u"calcDenPuv"_s] = tdm2::weekDayName(job[u"PuvTermin"_s].asDate());
         job[u"calcDenAkt"_s] = tdm2::weekDayName(job[u"AktTermin"_s].asDate());
         job[u"calcDenKon"_s] = tdm2::weekDayName(job[u"DatKon"_s].asDate());

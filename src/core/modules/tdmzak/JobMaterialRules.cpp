@@ -33,16 +33,16 @@ JobMaterialRules::JobMaterialRules(TDMzak &dm, tdm::LookupSources &lookUps)
     for (qsizetype i = 0; i < fields.size(); ++i)
         material[fields[i]].setDisplayLabel(labels[i]);
 
-    material.events.beforeInsert = [this](Dataset &) {
+    material.events.beforeInsert += [this](Dataset &) {
         m_dm.guard().check(m_dm.guard().currentJob());
     };
-    material.events.beforeEdit = [this](Dataset &row) {
+    material.events.beforeEdit += [this](Dataset &row) {
         m_dm.guard().check(row[u"CisZak"_s].value());
     };
-    material.events.beforeDelete = [this](Dataset &row) {
+    material.events.beforeDelete += [this](Dataset &row) {
         m_dm.guard().check(row[u"CisZak"_s].value());
     };
-    material.events.afterDelete = [this](Dataset &) {
+    material.events.afterDelete += [this](Dataset &) {
         if (!m_dm.guard().cascading())
             m_dm.PrepocetDoRadku();
     };
@@ -50,7 +50,7 @@ JobMaterialRules::JobMaterialRules(TDMzak &dm, tdm::LookupSources &lookUps)
         material, dm.context().connection, &dm.context().prompt, JobSave::Rule(),
         [this](Dataset &) { m_dm.PrepocetDoRadku(); },
         std::vector<Dataset *>{&dm.fftZakH, &dm.fftZakR, &dm.nxZakMat});
-    material[u"Mnozstvi"_s].onChange = [this](data::Field &quantity) { quantityChanged(quantity); };
+    material[u"Mnozstvi"_s].onChange += [this](data::Field &quantity) { quantityChanged(quantity); };
 }
 
 JobMaterialRules::~JobMaterialRules() = default;

@@ -32,7 +32,7 @@ JobRowRules::JobRowRules(TDMzak &dm, tdm::LookupSources &lookUps)
     lookUps.addLookups(
         rows, {{u"NazevPLookUp"_s, u"Partneri"_s, u"byKod"_s, u"Partner"_s, u"Nazev"_s},
                {u"RozbTypLookUp"_s, u"RozbTypPodZak"_s, u"byDefault"_s, u"RozbTyp"_s, u"Nazev"_s}});
-    rows.events.onCalcFields = [](Dataset &row) {
+    rows.events.onCalcFields += [](Dataset &row) {
         row[u"calcDenPuv"_s] = tdm2::weekDayName(row[u"PuvTermin"_s].asDate());
         row[u"calcDenAkt"_s] = tdm2::weekDayName(row[u"AktTermin"_s].asDate());
         row[u"QRcode"_s] = u"[1]"_s + row[u"CisZak"_s].asString() + u"[2]"_s
@@ -40,15 +40,15 @@ JobRowRules::JobRowRules(TDMzak &dm, tdm::LookupSources &lookUps)
         row[u"RealPocetKs"_s] = row[u"PocetKs"_s].asFloat() - row[u"Zmetky"_s].asFloat();
     };
 
-    rows.events.beforeInsert = [this](Dataset &) {
+    rows.events.beforeInsert += [this](Dataset &) {
         m_dm.guard().check(m_dm.guard().currentJob());
     };
-    rows.events.beforeEdit = [this](Dataset &row) {
+    rows.events.beforeEdit += [this](Dataset &row) {
         m_dm.guard().check(row[u"CisZak"_s].value());
     };
-    rows.events.onNewRecord = [this](Dataset &row) { newRow(row); };
-    rows.events.beforeDelete = [this](Dataset &row) { beforeDelete(row); };
-    rows.events.afterDelete = [this](Dataset &) { afterDelete(); };
+    rows.events.onNewRecord += [this](Dataset &row) { newRow(row); };
+    rows.events.beforeDelete += [this](Dataset &row) { beforeDelete(row); };
+    rows.events.afterDelete += [this](Dataset &) { afterDelete(); };
     m_save = std::make_unique<JobSave>(
         rows, dm.context().connection, &dm.context().prompt,
         [this](Dataset &row) { beforePost(row); },
@@ -59,16 +59,16 @@ JobRowRules::JobRowRules(TDMzak &dm, tdm::LookupSources &lookUps)
         std::vector<Dataset *>{&dm.fftZakH, &dm.fftZakR, &dm.fftZakOp, &dm.fftZakVyk,
                                &dm.nxZakMat});
 
-    rows[u"Por"_s].onChange = [this](Field &position) {
+    rows[u"Por"_s].onChange += [this](Field &position) {
         position.dataset()[u"CisVykres"_s] =
             m_dm.fftZakH[u"CisVykres"_s].asString() + u"/"_s + position.asString();
     };
-    rows[u"RelPredstih"_s].onChange = [this](Field &lead) {
+    rows[u"RelPredstih"_s].onChange += [this](Field &lead) {
         const QVariant deadline = m_dm.fftZakH[u"AktTermin"_s].value();
         if (!deadline.isNull())
             lead.dataset()[u"AktTermin"_s] = deadline.toDateTime().addDays(-lead.asInt());
     };
-    rows[u"SumKcKoop"_s].onChange = [](Field &subcontracted) {
+    rows[u"SumKcKoop"_s].onChange += [](Field &subcontracted) {
         Dataset &row = subcontracted.dataset();
         row[u"SumKc"_s].setValue(row[u"SumKcMat"_s].asMoney() + subcontracted.asMoney()
                                  + row[u"SumKcVyk"_s].asMoney());

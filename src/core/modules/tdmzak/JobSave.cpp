@@ -33,7 +33,7 @@ JobSave::JobSave(data::Dataset &rows, db::Connection &connection, Prompt *prompt
     : m_connection(connection)
     , m_shown(std::move(shown))
 {
-    rows.events.beforePost = [this, rule = std::move(beforePost)](data::Dataset &row) {
+    rows.events.beforePost += [this, rule = std::move(beforePost)](data::Dataset &row) {
         m_scopes.push_back(std::make_unique<db::SaveScope>(m_connection));
         try {
             if (rule)
@@ -46,14 +46,15 @@ JobSave::JobSave(data::Dataset &rows, db::Connection &connection, Prompt *prompt
     std::optional<data::PostErrorHandler> standard;
     if (prompt)
         standard.emplace(connection, *prompt);
-    rows.events.onPostError = [this, report = standard](data::Dataset &row,
+    rows.events.onPostError.clearRules();
+    rows.events.onPostError += [this, report = standard](data::Dataset &row,
                                                         const db::DbError &error) {
         const data::ErrorAction action = report ? (*report)(row, error) : data::ErrorAction::Fail;
         if (!m_scopes.empty())
             m_scopes.pop_back();
         return action;
     };
-    rows.events.afterPost = [this, rule = std::move(afterPost),
+    rows.events.afterPost += [this, rule = std::move(afterPost),
                              saved = std::move(afterSaved)](data::Dataset &row) {
         try {
             if (rule)

@@ -25,7 +25,7 @@ OperationRules::OperationRules(TDMzak &dm)
     operations[u"PlanHodinMin"_s].setDisplayFormat(u"hh:mm"_s);
     operations.addCalculatedField(u"PlanHodinSumCalc"_s, data::FieldType::Float);
     operations.addCalculatedField(u"AktTerminCalc"_s, data::FieldType::DateTime);
-    operations.events.onCalcFields = [this](Dataset &operation) {
+    operations.events.onCalcFields += [this](Dataset &operation) {
         operation[u"PlanHodinSumCalc"_s] = plannedForRow(operation);
         const QVariant deadline = m_dm.fftZakR.isActive() && !m_dm.fftZakR.isEmpty()
                                       ? m_dm.fftZakR[u"AktTermin"_s].value()
@@ -35,15 +35,15 @@ OperationRules::OperationRules(TDMzak &dm)
                 ? QVariant()
                 : QVariant(deadline.toDateTime().addDays(-operation[u"RelPredstih"_s].asInt()));
     };
-    operations.events.beforeInsert = [this](Dataset &) {
+    operations.events.beforeInsert += [this](Dataset &) {
         m_dm.guard().check(m_dm.guard().currentJob());
     };
-    operations.events.beforeEdit = [this](Dataset &operation) {
+    operations.events.beforeEdit += [this](Dataset &operation) {
         m_dm.guard().check(operation[u"CisZak"_s].value());
     };
-    operations.events.onNewRecord = [this](Dataset &operation) { newOperation(operation); };
-    operations.events.beforeDelete = [this](Dataset &operation) { beforeDelete(operation); };
-    operations.events.afterDelete = [this](Dataset &) {
+    operations.events.onNewRecord += [this](Dataset &operation) { newOperation(operation); };
+    operations.events.beforeDelete += [this](Dataset &operation) { beforeDelete(operation); };
+    operations.events.afterDelete += [this](Dataset &) {
         if (!m_dm.guard().cascading())
             m_dm.PrepocetDoRadku();
     };
@@ -55,9 +55,9 @@ OperationRules::OperationRules(TDMzak &dm)
                 m_dm.PrepocetDoRadku();
         },
         std::vector<Dataset *>{&dm.fftZakH, &dm.fftZakR, &dm.fftZakOp, &dm.fftZakVyk});
-    operations[u"TypOp"_s].onChange = [this](Field &type) { typeChanged(m_dm, type); };
-    operations[u"PlanHodin"_s].onChange = [](Field &hours) { plannedHoursChanged(hours); };
-    operations[u"JeKon"_s].onChange = [this](Field &finished) { spread(finished.dataset()); };
+    operations[u"TypOp"_s].onChange += [this](Field &type) { typeChanged(m_dm, type); };
+    operations[u"PlanHodin"_s].onChange += [](Field &hours) { plannedHoursChanged(hours); };
+    operations[u"JeKon"_s].onChange += [this](Field &finished) { spread(finished.dataset()); };
 }
 
 OperationRules::~OperationRules() = default;

@@ -29,8 +29,8 @@ OperationTypeRules::OperationTypeRules(TDMzak &dm, tdm::LookupSources &lookUps)
         types, dm.context().connection, &dm.context().prompt,
         [this](Dataset &type) { renameType(type); }, JobSave::Rule(),
         std::vector<Dataset *>{&dm.fftTypyOperaci, &dm.fftZakOpPrac, &dm.tblOperStrojePodr});
-    types.events.beforeDelete = [this](Dataset &type) { deleteType(type); };
-    dm.nxOperDny[u"Datum"_s].onChange = [](Field &date) {
+    types.events.beforeDelete += [this](Dataset &type) { deleteType(type); };
+    dm.nxOperDny[u"Datum"_s].onChange += [](Field &date) {
         if (!date.isNull())
             date.dataset()[u"Uco"_s] = JobRollUps::period(date.asDate());
     };
@@ -53,7 +53,7 @@ void OperationTypeRules::addFields(tdm::LookupSources &lookUps)
     dm.fftTypyOperaci[u"DenKapacita"_s].setDisplayLabel(tr("Denní kapacita"));
     dm.fftTypyOperaci.addCalculatedField(u"MaxPlanHodin"_s, data::FieldType::Float);
     dm.fftTypyOperaci.addCalculatedField(u"VolnaKapacitaCalc"_s, data::FieldType::Float);
-    dm.fftTypyOperaci.events.onCalcFields = [this](Dataset &type) {
+    dm.fftTypyOperaci.events.onCalcFields += [this](Dataset &type) {
         data::TableDataset &param = m_dm.modules().get<TDM>().fftParam;
         if (!param.isActive())
             param.open();
@@ -76,7 +76,7 @@ void OperationTypeRules::addFields(tdm::LookupSources &lookUps)
                          u"Nazev"_s}});
     dm.nxZakOpPracStr.addCalculatedField(u"QRcode"_s, data::FieldType::String, 80);
     dm.nxZakOpPracStr.addCalculatedField(u"PracCalc"_s, data::FieldType::String, 60);
-    dm.nxZakOpPracStr.events.onCalcFields = [&lookUps](Dataset &combination) {
+    dm.nxZakOpPracStr.events.onCalcFields += [&lookUps](Dataset &combination) {
         combination[u"QRcode"_s] = u"[1]"_s + combination[u"TypOp"_s].asString() + u"[2]"_s
                                    + combination[u"IDstroje"_s].asString() + u"[3]"_s
                                    + combination[u"OsobniCislo"_s].asString();

@@ -28,7 +28,7 @@ TemplateRules::TemplateRules(TDMzak &dm, tdm::LookupSources &lookUps)
     data::TableDataset &material = dm.nxTypyZakMat;
     // The database's own message, as the framework raises it.
     for (data::TableDataset *records : {&templates, &rows, &operations, &material})
-        records->events.onPostError = nullptr;
+        records->events.onPostError.clearRules();
     lookUps.addLookups(
         material, {{u"NazevLookUp"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"NazevMat"_s},
                    {u"JednotkaLookUp"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"Jednotka"_s}});
@@ -39,31 +39,31 @@ TemplateRules::TemplateRules(TDMzak &dm, tdm::LookupSources &lookUps)
     m_headerSave = std::make_unique<JobSave>(
         templates, connection, nullptr, [this](Dataset &header) { renameTemplate(header); },
         JobSave::Rule(), std::vector<Dataset *>{&dm.fftTypyZak, &dm.fftTypyZakR});
-    templates.events.beforeDelete = [this](Dataset &header) { deleteTemplate(header); };
+    templates.events.beforeDelete += [this](Dataset &header) { deleteTemplate(header); };
 
-    rows.events.onNewRecord = [this](Dataset &row) {
+    rows.events.onNewRecord += [this](Dataset &row) {
         row[u"Por"_s] = nextPosition(m_dm.context().connection, u"TypyZakR"_s, {u"TypZak"_s},
                                      {row[u"TypZak"_s].value()});
         row[u"Typ"_s] = tr("běžná výroba");
     };
-    rows[u"Por"_s].onChange = [](Field &position) {
+    rows[u"Por"_s].onChange += [](Field &position) {
         position.dataset()[u"CisVykres"_s] = position.asString();
     };
     m_rowSave = std::make_unique<JobSave>(
         rows, connection, nullptr, [this](Dataset &row) { renameRow(row); }, JobSave::Rule(),
         std::vector<Dataset *>{&dm.fftTypyZakR, &dm.fftTypyZakOp, &dm.nxTypyZakMat});
-    rows.events.beforeDelete = [this](Dataset &row) { deleteRow(row); };
+    rows.events.beforeDelete += [this](Dataset &row) { deleteRow(row); };
 
-    operations.events.onNewRecord = [this](Dataset &operation) {
+    operations.events.onNewRecord += [this](Dataset &operation) {
         operation[u"Por"_s] = nextPosition(m_dm.context().connection, u"TypyZakOp"_s,
                                            {u"TypZak"_s, u"CisVykres"_s},
                                            {operation[u"TypZak"_s].value(),
                                             operation[u"CisVykres"_s].value()});
     };
-    operations[u"TypOp"_s].onChange = [this](Field &type) {
+    operations[u"TypOp"_s].onChange += [this](Field &type) {
         OperationRules::typeChanged(m_dm, type);
     };
-    operations[u"PlanHodin"_s].onChange = [](Field &hours) {
+    operations[u"PlanHodin"_s].onChange += [](Field &hours) {
         OperationRules::plannedHoursChanged(hours);
     };
 }

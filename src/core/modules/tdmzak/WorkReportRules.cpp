@@ -40,17 +40,17 @@ WorkReportRules::WorkReportRules(TDMzak &dm, tdm::LookupSources &lookUps)
                       u"CisZak;CisVykres;PorOp"_s, u"JeKon"_s);
     lookUps.addLookup(dm.tblZakVykProc, u"TypOpCalc"_s, u"ZakOp"_s, u"byDefault"_s,
                       u"CisZak;CisVykres;PorOp"_s, u"TypOp"_s);
-    reports.events.beforeInsert = [this](Dataset &) {
+    reports.events.beforeInsert += [this](Dataset &) {
         m_dm.guard().check(m_dm.guard().currentJob());
         m_planFollows = false;
     };
-    reports.events.beforeEdit = [this](Dataset &report) {
+    reports.events.beforeEdit += [this](Dataset &report) {
         m_dm.guard().check(report[u"CisZak"_s].value());
         m_planFollows = false;
     };
-    reports.events.onNewRecord = [this](Dataset &report) { newReport(report); };
-    reports.events.beforeDelete = [this](Dataset &report) { beforeDelete(report); };
-    reports.events.afterDelete = [this](Dataset &) {
+    reports.events.onNewRecord += [this](Dataset &report) { newReport(report); };
+    reports.events.beforeDelete += [this](Dataset &report) { beforeDelete(report); };
+    reports.events.afterDelete += [this](Dataset &) {
         if (!m_dm.guard().cascading())
             m_dm.PrepocetDoOperaci();
     };
@@ -65,14 +65,14 @@ WorkReportRules::WorkReportRules(TDMzak &dm, tdm::LookupSources &lookUps)
         [this](Dataset &report) { afterSaved(report); });
 
     for (const QString &time : {u"CasStart"_s, u"CasKon"_s})
-        reports[time].onChange = [this](Field &changed) { hoursFromTimes(changed.dataset()); };
-    reports[u"Datum"_s].onChange = [this](Field &date) {
+        reports[time].onChange += [this](Field &changed) { hoursFromTimes(changed.dataset()); };
+    reports[u"Datum"_s].onChange += [this](Field &date) {
         m_planFollows = true;
         if (!date.isNull())
             date.dataset()[u"Uco"_s] = JobRollUps::period(date.asDate());
     };
     for (const QString &field : {u"Hodin"_s, u"OsobniCislo"_s})
-        reports[field].onChange = [this](Field &) { m_planFollows = true; };
+        reports[field].onChange += [this](Field &) { m_planFollows = true; };
 }
 
 WorkReportRules::~WorkReportRules() = default;

@@ -44,10 +44,8 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     for (const QString &alias : settings.childGroups()) {
         settings.beginGroup(alias);
         core::db::ConnectionParams params;
-        const QString backend = settings.value(u"Backend"_s, u"SQLite"_s).toString();
-        params.backend = backend.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0
-            ? core::db::Backend::Postgres
-            : core::db::Backend::Sqlite;
+        params.backend =
+            core::db::backendNamed(settings.value(u"Backend"_s, u"SQLite"_s).toString());
         params.database = settings.value(u"Database"_s).toString();
         params.host = settings.value(u"Host"_s).toString();
         params.port = settings.value(u"Port"_s, 0).toInt();

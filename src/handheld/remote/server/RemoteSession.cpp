@@ -5,6 +5,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/TextChybyDB.h"
+#include "core/db/Dialect.h"
 
 #include <QDebug>
 #include <QObject>
@@ -64,8 +65,9 @@ core::db::Connection &RemoteSession::connection()
             u"RemoteDb-"_s + QString::fromLatin1(m_token.left(12).toHex()));
         connection->open(m_params);
         // A write waiting on a lock ends in an error instead of hanging the device.
-        if (connection->backend() == core::db::Backend::Postgres)
-            connection->exec(u"SET lock_timeout = %1"_s.arg(m_lockWaitMs));
+        if (const QString lockTimeout = connection->dialect().lockTimeoutSql(m_lockWaitMs);
+            !lockTimeout.isEmpty())
+            connection->exec(lockTimeout);
         m_connection = std::move(connection);
         m_holdsConnection = true;
     }

@@ -18,7 +18,7 @@ namespace ui::forms {
 class DatasetGrid;
 }
 
-namespace core::benchmark {
+namespace admin::benchmark {
 
 // "BENCHMARK": the results of the database benchmark, a run on this
 // workstation, and the network test of every workstation with this window
@@ -28,11 +28,11 @@ class TfrmBenchmark : public QWidget
     Q_OBJECT
 
 public:
-    TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, Pinger &pinger, Prompt &prompt,
-                  QWidget *parent = nullptr);
+    TfrmBenchmark(core::data::DataModules &modules, core::benchmark::BenchmarkHooks hooks,
+                  core::benchmark::Pinger &pinger, core::Prompt &prompt, QWidget *parent = nullptr);
     ~TfrmBenchmark() override;
 
-    DatabaseBenchmark &benchmark() { return m_benchmark; }
+    core::benchmark::DatabaseBenchmark &benchmark() { return m_benchmark; }
 
     QPushButton *LMDButton1() const { return m_run; }
     QPushButton *LMDButton2() const { return m_activate; }
@@ -52,9 +52,9 @@ private:
     void started();
     void ended(const QString &message, bool failed);
 
-    data::DataModules &m_modules;
-    Prompt &m_prompt;
-    DatabaseBenchmark m_benchmark;
+    core::data::DataModules &m_modules;
+    core::Prompt &m_prompt;
+    core::benchmark::DatabaseBenchmark m_benchmark;
     QTimer m_timer1;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QPushButton *m_run = nullptr;
@@ -65,4 +65,4 @@ private:
     QProgressBar *m_bar = nullptr;
 };
 
-} // namespace core::benchmark
+} // namespace admin::benchmark

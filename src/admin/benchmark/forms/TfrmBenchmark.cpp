@@ -1,4 +1,4 @@
-#include "core/benchmark/forms/TfrmBenchmark.h"
+#include "admin/benchmark/forms/TfrmBenchmark.h"
 
 #include "core/app/Prompt.h"
 #include "core/benchmark/DeviationColour.h"
@@ -21,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace core::benchmark {
+namespace admin::benchmark {
 
 namespace {
 
@@ -47,21 +47,22 @@ const std::vector<ui::kit::ListColumn> resultColumns = {
 };
 
 // The cell's background; none keeps the grid's own.
-QVariant colourOf(DeviationColour colour)
+QVariant colourOf(core::benchmark::DeviationColour colour)
 {
     switch (colour) {
-    case DeviationColour::Red: return QColor(Qt::red);
-    case DeviationColour::White: return QColor(Qt::white);
-    case DeviationColour::Lime: return QColor(0, 255, 0);
-    case DeviationColour::None: break;
+    case core::benchmark::DeviationColour::Red: return QColor(Qt::red);
+    case core::benchmark::DeviationColour::White: return QColor(Qt::white);
+    case core::benchmark::DeviationColour::Lime: return QColor(0, 255, 0);
+    case core::benchmark::DeviationColour::None: break;
     }
     return {};
 }
 
 } // namespace
 
-TfrmBenchmark::TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, Pinger &pinger,
-                             Prompt &prompt, QWidget *parent)
+TfrmBenchmark::TfrmBenchmark(core::data::DataModules &modules,
+                             core::benchmark::BenchmarkHooks hooks, core::benchmark::Pinger &pinger,
+                             core::Prompt &prompt, QWidget *parent)
     : QWidget(parent)
     , m_modules(modules)
     , m_prompt(prompt)
@@ -98,7 +99,7 @@ TfrmBenchmark::TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, P
     m_panel->hide();
     layout->addWidget(m_panel);
 
-    data::TableDataset &results = modules.get<modules::TDMarchiv>().tblTestZaznam;
+    core::data::TableDataset &results = modules.get<core::modules::TDMarchiv>().tblTestZaznam;
     m_grid = new ui::forms::DatasetGrid(results, prompt, this);
     m_grid->setObjectName(u"DBGrid1"_s);
     m_grid->setColumns(resultColumns, "TfrmBenchmark");
@@ -106,7 +107,7 @@ TfrmBenchmark::TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, P
         const QString &name = results.fieldAt(column).name();
         if (role != Qt::BackgroundRole || (name != u"Odchylka"_s && name != u"Odchylka2"_s))
             return {};
-        return colourOf(deviationColour(results.valueAt(row, column)));
+        return colourOf(core::benchmark::deviationColour(results.valueAt(row, column)));
     });
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
@@ -123,15 +124,17 @@ TfrmBenchmark::TfrmBenchmark(data::DataModules &modules, BenchmarkHooks hooks, P
 
     connect(m_run, &QPushButton::clicked, this, &TfrmBenchmark::runClicked);
     connect(m_activate, &QPushButton::clicked, this, &TfrmBenchmark::activateClicked);
-    connect(&m_benchmark, &DatabaseBenchmark::runStarted, this, &TfrmBenchmark::started);
-    connect(&m_benchmark, &DatabaseBenchmark::runEnded, this, &TfrmBenchmark::ended);
-    connect(&m_benchmark, &DatabaseBenchmark::stageChanged, this,
+    connect(&m_benchmark, &core::benchmark::DatabaseBenchmark::runStarted, this,
+            &TfrmBenchmark::started);
+    connect(&m_benchmark, &core::benchmark::DatabaseBenchmark::runEnded, this,
+            &TfrmBenchmark::ended);
+    connect(&m_benchmark, &core::benchmark::DatabaseBenchmark::stageChanged, this,
             [this](const QString &stage, int percent) {
                 m_stage->setText(stage);
                 m_bar->setValue(percent);
             });
     m_timer1.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, &m_benchmark, &DatabaseBenchmark::tick);
+    connect(&m_timer1, &QTimer::timeout, &m_benchmark, &core::benchmark::DatabaseBenchmark::tick);
 
     m_benchmark.open();
     m_timer1.start();
@@ -145,8 +148,9 @@ TfrmBenchmark::~TfrmBenchmark()
 
 void TfrmBenchmark::runClicked()
 {
-    if (m_prompt.ask(tr("Chcete opravdu provést?"), Prompt::Buttons::YesNo, Prompt::Icon::Question)
-        != Prompt::Answer::No)
+    if (m_prompt.ask(tr("Chcete opravdu provést?"), core::Prompt::Buttons::YesNo,
+                     core::Prompt::Icon::Question)
+        != core::Prompt::Answer::No)
         m_benchmark.start();
 }
 
@@ -159,14 +163,14 @@ void TfrmBenchmark::pingTest()
 {
     try {
         m_prompt.message(m_benchmark.latencyText());
-    } catch (const PingError &error) {
+    } catch (const core::benchmark::PingError &error) {
         m_prompt.error(QString::fromUtf8(error.what()));
     }
 }
 
 void TfrmBenchmark::started()
 {
-    QApplication::setOverrideCursor(services::CursorByName(u"wait"));
+    QApplication::setOverrideCursor(core::services::CursorByName(u"wait"));
     m_panel->show();
     m_run->setEnabled(false);
     m_activate->setEnabled(false);
@@ -177,11 +181,11 @@ void TfrmBenchmark::ended(const QString &message, bool failed)
     QApplication::restoreOverrideCursor();
     m_panel->hide();
     m_run->setEnabled(true);
-    m_modules.get<modules::TDMarchiv>().tblTestZaznam.refresh();
+    m_modules.get<core::modules::TDMarchiv>().tblTestZaznam.refresh();
     if (failed)
         m_prompt.error(message);
     else
         m_prompt.message(message);
 }
 
-} // namespace core::benchmark
+} // namespace admin::benchmark

@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
 
-#include "core/benchmark/forms/TfrmBenchmark.h"
+#include "admin/benchmark/forms/TfrmBenchmark.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -44,11 +44,11 @@ protected:
         return services;
     }
 
-    core::benchmark::TfrmBenchmark *openFromMenu()
+    admin::benchmark::TfrmBenchmark *openFromMenu()
     {
         EXPECT_TRUE(window->shell().itemEnabled(u"Benchmark1"_s));
         window->shell().run(u"Benchmark1"_s);
-        form = qobject_cast<core::benchmark::TfrmBenchmark *>(
+        form = qobject_cast<admin::benchmark::TfrmBenchmark *>(
             window->windowHost().openRegister(u"TfrmBenchmark"_s));
         if (form)
             form->benchmark().setRowCount(200);
@@ -57,7 +57,7 @@ protected:
 
     QStringList timers;
     bool failInReading = false;
-    core::benchmark::TfrmBenchmark *form = nullptr;
+    admin::benchmark::TfrmBenchmark *form = nullptr;
 };
 
 TEST_P(TfrmBenchmarkTest, TheServiceMenuOpensItAndARunFillsTheResults)

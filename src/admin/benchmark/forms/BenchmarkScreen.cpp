@@ -1,0 +1,29 @@
+#include "admin/benchmark/forms/BenchmarkScreen.h"
+
+#include "admin/benchmark/forms/TfrmBenchmark.h"
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/benchmark/IcmpPinger.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace admin::benchmark {
+
+void registerBenchmarkScreen(core::ScreenRegistry &screens, core::AppContext &context,
+                             core::benchmark::BenchmarkHooks hooks)
+{
+    auto pinger = std::make_shared<core::benchmark::IcmpPinger>();
+    screens.add({u"TfrmBenchmark"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"Benchmark1"_s,
+                 [&context, hooks, pinger](const core::ScreenCall &call) {
+                     return new TfrmBenchmark(ui::forms::dataModules(context), hooks, *pinger,
+                                              context.prompt, call.owner);
+                 },
+                 {}});
+}
+
+} // namespace admin::benchmark

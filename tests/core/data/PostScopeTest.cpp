@@ -1,0 +1,93 @@
+#include "DatasetTest.h"
+
+#include "core/data/Abort.h"
+#include "core/data/DataModule.h"
+#include "core/data/PostScope.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Transaction.h"
+
+using namespace core::data;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A machine's rule writes a journal row in beforePost, in the machine's own
+// save scope.
+class TDMjournal : public DataModule
+{
+public:
+    explicit TDMjournal(DataModules &modules)
+        : DataModule(modules)
+    {
+        fftStroj.events.beforePost += [this](Dataset &machine) {
+            save.run([&] {
+                context().connection.exec(u"INSERT INTO journal (kod) VALUES (?)"_s,
+                                          {machine[u"Kod"_s].value()});
+            });
+        };
+    }
+
+    TableDataset &fftStroj = table(u"fftStroj"_s, datatest::strojTable());
+    PostScope save{fftStroj, context().connection};
+};
+
+class PostScopeTest : public datatest::DatasetTest
+{
+protected:
+    PostScopeTest()
+        : DatasetTest({&datatest::strojTable()}, {u"INSERT INTO Stroj (Kod) VALUES ('S1')"_s})
+    {
+    }
+    void SetUp() override
+    {
+        DatasetTest::SetUp();
+        if (IsSkipped())
+            return;
+        db().exec(u"CREATE TABLE journal (kod VARCHAR(10))"_s);
+        dm = &modules->create<TDMjournal>();
+        dm->fftStroj.open();
+    }
+    QStringList journal()
+    {
+        QStringList codes;
+        QSqlQuery query = db().exec(u"SELECT kod FROM journal"_s);
+        while (query.next())
+            codes << query.value(0).toString();
+        codes.sort();
+        return codes;
+    }
+    void append(const QString &code)
+    {
+        dm->fftStroj.insert();
+        dm->fftStroj[u"Kod"_s] = code;
+        dm->fftStroj.post();
+    }
+
+    TDMjournal *dm = nullptr;
+};
+
+TEST_P(PostScopeTest, TheRuleWritesAndTheRowStandOrFallTogether)
+{
+    EXPECT_THROW(append(u"S1"_s), Abort); // a duplicate key: the standard handler aborts
+    EXPECT_TRUE(journal().isEmpty());
+    EXPECT_FALSE(db().inTransaction());
+    dm->fftStroj.cancel();
+
+    append(u"S2"_s);
+    EXPECT_EQ(journal(), QStringList{u"S2"_s});
+    EXPECT_FALSE(db().inTransaction()) << "committed with the row";
+}
+
+TEST_P(PostScopeTest, InsideTheCallersTransactionTheWritesWaitForItsCommit)
+{
+    core::db::Transaction caller(db());
+    db().exec(u"INSERT INTO journal (kod) VALUES ('caller')"_s);
+    append(u"S2"_s);
+    EXPECT_TRUE(db().inTransaction());
+    caller.commit();
+    EXPECT_EQ(journal(), (QStringList{u"S2"_s, u"caller"_s}));
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(PostScopeTest);
+
+} // namespace

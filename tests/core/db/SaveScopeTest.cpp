@@ -1,0 +1,116 @@
+#include "DatabaseTest.h"
+
+#include "core/db/SaveScope.h"
+#include "core/db/Transaction.h"
+
+using namespace Qt::StringLiterals;
+using core::db::DbError;
+using core::db::SaveScope;
+using core::db::Transaction;
+
+namespace {
+
+class SaveScopeTest : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (!IsSkipped())
+            db().exec(u"CREATE TABLE t (v INTEGER PRIMARY KEY)"_s);
+    }
+    void insert(int v) { db().exec(u"INSERT INTO t VALUES (?)"_s, {v}); }
+    QList<int> stored()
+    {
+        QList<int> values;
+        QSqlQuery query = db().exec(u"SELECT v FROM t ORDER BY v"_s);
+        while (query.next())
+            values.append(query.value(0).toInt());
+        return values;
+    }
+};
+
+TEST_P(SaveScopeTest, WithoutACallerItIsATransactionOfItsOwn)
+{
+    {
+        SaveScope scope(db());
+        EXPECT_TRUE(scope.ownsTransaction());
+        insert(1);
+    } // not committed
+    EXPECT_FALSE(db().inTransaction());
+    {
+        SaveScope scope(db());
+        insert(2);
+        scope.commit();
+    }
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(stored(), QList<int>{2});
+}
+
+// A failed write inside the caller's transaction (a duplicate key) rolls back
+// the scope's own writes only: the caller's earlier row survives, and on
+// PostgreSQL the caller's transaction takes statements again.
+TEST_P(SaveScopeTest, AFailureInsideTheCallersTransactionUndoesOnlyItsSavepoint)
+{
+    Transaction caller(db());
+    insert(1);
+    try {
+        SaveScope scope(db());
+        EXPECT_FALSE(scope.ownsTransaction());
+        insert(2);
+        insert(1);
+        scope.commit();
+        FAIL() << "the duplicate key was stored";
+    } catch (const DbError &) {
+    }
+    EXPECT_TRUE(db().inTransaction());
+    insert(3);
+    caller.commit();
+    EXPECT_EQ(stored(), (QList<int>{1, 3}));
+}
+
+TEST_P(SaveScopeTest, NestedScopesStandOrFallEachWithItsOwnWrites)
+{
+    struct Case
+    {
+        bool innerCommits;
+        bool outerCommits;
+        QList<int> stored;
+    };
+    for (const Case &c : {Case{true, true, {1, 2}}, Case{false, true, {1}},
+                          Case{true, false, {}}, Case{false, false, {}}}) {
+        SCOPED_TRACE(testing::Message() << "inner " << c.innerCommits << ", outer "
+                                        << c.outerCommits);
+        db().exec(u"DELETE FROM t"_s);
+        {
+            SaveScope outer(db());
+            insert(1);
+            {
+                SaveScope inner(db());
+                insert(2);
+                if (c.innerCommits)
+                    inner.commit();
+            }
+            if (c.outerCommits)
+                outer.commit();
+        }
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(stored(), c.stored);
+    }
+}
+
+// A post-error handler rolls the whole transaction back; the scope's commit
+// then must not report success for writes that are gone.
+TEST_P(SaveScopeTest, CommitAfterTheCallersRollbackIsAnError)
+{
+    Transaction caller(db());
+    SaveScope scope(db());
+    insert(1);
+    db().rollback();
+    EXPECT_THROW(scope.commit(), DbError);
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(SaveScopeTest);
