@@ -54,4 +54,13 @@ private:
     sqlite3 *m_handle = nullptr;
 };
 
+// "= ? COLLATE <the index key's collation>", so the raw statements use the
+// indexes the program's cursors use.
+inline std::string keyEquals(const QString &table, const QString &index, int position)
+{
+    const core::schema::IndexDef *def = core::schema::findTable(table)->index(index);
+    return "= ? COLLATE "
+        + core::db::collationName(def->fields[size_t(position)].collation).toStdString();
+}
+
 } // namespace bench
