@@ -1853,6 +1853,28 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmHlaseni</name>
+    <message>
+        <source>Nemáte právo!</source>
+        <translation>You are not authorized!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKomfortFiltr</name>
+    <message>
+        <source>Opravdu vymazat z KomfortFiltr ?</source>
+        <translation>Really remove from the comfort filter?</translation>
+    </message>
+    <message>
+        <source>Nejprve vyberte stroj!</source>
+        <translation>Choose a machine first!</translation>
+    </message>
+    <message>
+        <source>Opravdu vymazat aktuální KomfortFiltr ?</source>
+        <translation>Really clear the current comfort filter?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmLDAP</name>
     <message>
         <source>Failed to Connect LDAP!</source>
@@ -3018,6 +3040,14 @@ Save a new number formula in the series.</translation>
         <source>Nelze vytvořit adresář Gridy!</source>
         <comment>IDS_511</comment>
         <translation>Cannot create the Gridy folder!</translation>
+    </message>
+    <message>
+        <source>Typy hlášení</source>
+        <translation>Report types</translation>
+    </message>
+    <message>
+        <source>Typy řešení hlášení</source>
+        <translation>Report resolution types</translation>
     </message>
 </context>
 <context>
@@ -6366,6 +6396,103 @@ Do you really want to run it?</translation>
     <message>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::ReportTypeList</name>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmCisTypRes</name>
+    <message>
+        <source>Číselník - Typy řešení hlášení</source>
+        <translation>Code list - Report resolution types</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Barva pro odsunuté</source>
+        <translation>Colour of postponed</translation>
+    </message>
+    <message>
+        <source>Font - Barva pro odsunuté</source>
+        <translation>Font - Colour of postponed</translation>
+    </message>
+    <message>
+        <source>Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
+        <translation>Colour of postponed after &quot;Check date&quot;</translation>
+    </message>
+    <message>
+        <source>Font - Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
+        <translation>Font - Colour of postponed after &quot;Check date&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmTypHlas</name>
+    <message>
+        <source>Číselník - Typy hlášení</source>
+        <translation>Code list - Report types</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>STOP?</source>
+        <translation>STOP?</translation>
+    </message>
+    <message>
+        <source>EWO?</source>
+        <translation>EWO?</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Barva pro nové</source>
+        <translation>Colour of new</translation>
+    </message>
+    <message>
+        <source>RozbTyp2</source>
+        <translation>RozbTyp2</translation>
+    </message>
+    <message>
+        <source>Font - Barva pro nové</source>
+        <translation>Font - Colour of new</translation>
+    </message>
+    <message>
+        <source>Reguired Fields</source>
+        <translation>Required Fields</translation>
     </message>
 </context>
 <context>

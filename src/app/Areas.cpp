@@ -7,6 +7,7 @@
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
 #include "machines/forms/MachineRegisterScreen.h"
+#include "failures/forms/FailureScreens.h"
 #include "machines/forms/MachineScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
@@ -33,6 +34,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
+    failures::registerFailureScreens(screens, context);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);

@@ -90,6 +90,8 @@ const Entry entries[] = {
     {u"TypOpr1v2", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "TypOpr1v2")},
     {u"TypOpr1v2v3", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "TypOpr1v2v3")},
     {u"Rozborovtypyhlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Rozborové typy hlášení")},
+    {u"Typyhlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Typy hlášení")},
+    {u"Typyeenhlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Typy řešení hlášení")},
     {u"selnkTypprce1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Typ práce")},
     {u"Priority1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Priority")},
     {u"Bezpenostnlisty1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Bezpečnostní listy")},

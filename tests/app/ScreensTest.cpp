@@ -179,6 +179,8 @@ TEST_P(ScreensTest, EveryCodeListInsertsEditsAndDeletesThroughItsNavigator)
         {u"DPH1"_s, u"CisDPH"_s, u"DPH"_s, 21.0},
         {u"selnkMJ1"_s, u"CisMJ"_s, u"MJ"_s, u"ks"_s},
         {u"Typystroj1"_s, u"Typ1"_s, u"Typ1"_s, u"LIS"_s},
+        {u"Typyhlen1"_s, u"TypHlas"_s, u"Typ"_s, u"PORUCHA"_s},
+        {u"Typyeenhlen1"_s, u"CisTypRes"_s, u"Typ"_s, u"OPRAVA"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.menuItem.toStdString());

@@ -27,6 +27,8 @@ struct DiagnosticsInstallations
     QStringList questionnaireFiller;
     // Questionnaire rows show their lubricant's description.
     QStringList questionnaireLubricant;
+    // A machine left with neither STOP nor warning gets JePravo.
+    QStringList machineRightWhenFlagsClear;
 
     static DiagnosticsInstallations read(const QSettings &registry);
 

@@ -1,0 +1,77 @@
+#include "core/modules/tdmdiag/FailureReportRightChecks.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/filter/CurrentUserMacro.h"
+#include "core/filter/FilterError.h"
+#include "core/modules/TDM.h"
+
+using namespace Qt::StringLiterals;
+
+namespace core::modules::tdmdiag {
+
+FailureReportRightChecks::FailureReportRightChecks(data::DataModules &modules)
+    : m_modules(modules)
+{
+}
+
+bool FailureReportRightChecks::KontrolaPravaHlaseni(int vPorHlas)
+{
+    return allowed({u"FiltrHlas"_s, u"Hlaseni"_s, u"PorHlas"_s, true}, vPorHlas, silenceResolve);
+}
+
+bool FailureReportRightChecks::KontrolaPravaHlaseni2(int vPorHlas)
+{
+    return allowed({u"FiltrHlas2"_s, u"Hlaseni"_s, u"PorHlas"_s, true}, vPorHlas,
+                   silenceTakeOver);
+}
+
+bool FailureReportRightChecks::KontrolaPravaHlaseni4(const QString &vTypHlas)
+{
+    return allowed({u"FiltrHlas4"_s, u"TypHlas"_s, u"Typ"_s, false}, vTypHlas, false);
+}
+
+bool FailureReportRightChecks::KontrolaPravaHlaseni5(const QString &vTypRes)
+{
+    return allowed({u"FiltrHlas5"_s, u"CisTypRes"_s, u"Typ"_s, false}, vTypRes, false);
+}
+
+bool FailureReportRightChecks::KontrolaPravaHlaseni6(const QString &vStroj)
+{
+    return allowed({u"FiltrHlas6"_s, u"Stroje"_s, u"EvidCislo"_s, false}, vStroj, false);
+}
+
+bool FailureReportRightChecks::allowed(const Check &check, const QVariant &key, bool silenced)
+{
+    const TDM &dm = m_modules.get<TDM>();
+    if (!dm.fftUISall.isActive() || dm.fftUISall.eof())
+        return true;
+    QString filter = dm.fftUISall[check.filterField].asString();
+    if (filter.trimmed().isEmpty())
+        return true;
+    if (check.userMacro)
+        filter = filter::CurrentUserMacro::resolve(filter, dm.loggedUserName());
+
+    const data::DataContext &context = m_modules.context();
+    bool found = false;
+    try {
+        data::TableDataset rows(context.connection, context.table(check.table));
+        rows.setFilterCompiler(context.filterCompiler);
+        rows.setFilterText(filter);
+        rows.setFilterOptions({.caseInsensitive = true});
+        rows.setFiltered(true);
+        rows.open();
+        // The key as it is stored: a machine number matches exactly.
+        found = rows.locate(check.keyField, {key});
+    } catch (const filter::FilterError &error) {
+        // A filter that cannot be read allows nothing.
+        context.prompt.message(error.userText(), Prompt::Icon::Error);
+        return false;
+    }
+    if (!found && !silenced)
+        context.prompt.message(tr("Nemáte právo!"), Prompt::Icon::Warning);
+    return found;
+}
+
+} // namespace core::modules::tdmdiag

@@ -1,0 +1,110 @@
+#include "failures/list/ReportRowColours.h"
+
+#include "core/data/Dataset.h"
+#include "core/modules/tdmdiag/FailureReportRules.h"
+
+using namespace Qt::StringLiterals;
+
+namespace failures {
+
+namespace {
+
+// The list's colour fields read the tooltip colour where a type has none.
+bool hasColour(const QVariant &colour)
+{
+    return !colour.isNull()
+        && colour.toInt() != core::modules::tdmdiag::FailureReportRules::tooltipBackground;
+}
+
+QVariant valueOf(const core::data::Dataset &report, const QString &field)
+{
+    const core::data::Field *f = report.findField(field);
+    return f && !f->isNull() ? f->value() : QVariant();
+}
+
+} // namespace
+
+ReportListColours ReportListColours::read(const core::data::Dataset &param)
+{
+    const auto colour = [&](const QString &field) { return param[field].asInt(); };
+    ReportListColours c;
+    c.resolved = colour(u"ColHlaVyr"_s);
+    c.resolvedFont = colour(u"ColHlaVyrF"_s);
+    c.unresolved = colour(u"ColHlaNev"_s);
+    c.unresolvedFont = colour(u"ColHlaNevF"_s);
+    c.postponed = colour(u"ColHlaOds"_s);
+    c.postponedFont = colour(u"ColHlaOdsF"_s);
+    c.newAfterCheck = colour(u"ColNovePoKontrolaDne"_s);
+    c.postponedAfterCheck = colour(u"ColOdsunPoKontrolaDne"_s);
+    c.byCheckDate = param[u"JeColDleKontrolaDne"_s].asBool();
+    return c;
+}
+
+ReportRowState ReportRowState::of(const core::data::Dataset &report)
+{
+    ReportRowState row;
+    row.vyrizeno = report[u"Vyrizeno"_s].asBool();
+    row.odsunuto = report[u"Odsunuto"_s].asBool();
+    row.prevzato = report[u"Prevzato"_s].asBool();
+    row.jeVraceno = report[u"JeVraceno"_s].asBool();
+    row.hasResolutionType = !report[u"TypRes"_s].asString().isEmpty();
+    if (!report[u"KontrolaDne"_s].isNull())
+        row.kontrolaDne = report[u"KontrolaDne"_s].value().toDateTime();
+    row.typeColour = valueOf(report, u"ColorTypHlasCalc"_s);
+    row.typeFont = valueOf(report, u"ColorFTypHlasCalc"_s);
+    if (row.hasResolutionType) {
+        row.resolutionColour = valueOf(report, u"ColorTypResCalc"_s);
+        row.resolutionFont = valueOf(report, u"ColorFTypResCalc"_s);
+        row.resolutionAfterCheck = valueOf(report, u"Color2TypResCalc"_s);
+        row.resolutionAfterCheckFont = valueOf(report, u"Color2FTypResCalc"_s);
+    }
+    return row;
+}
+
+ReportRowLook ReportRowColours::look(const ReportRowState &row, const ReportListColours &colours,
+                                     const QDateTime &now)
+{
+    const bool checkPassed = row.kontrolaDne.isValid() && row.kontrolaDne <= now;
+    ReportRowLook look;
+    if (row.vyrizeno) {
+        look = {colours.resolved, colours.resolvedFont, false, false};
+    } else {
+        if (hasColour(row.typeColour))
+            look = {row.typeColour.toInt(), row.typeFont.toInt(), true, false};
+        else
+            look = {colours.unresolved, colours.unresolvedFont, true, false};
+        if (colours.byCheckDate && checkPassed) {
+            if (hasColour(row.resolutionAfterCheck))
+                look = {row.resolutionAfterCheck.toInt(), row.resolutionAfterCheckFont.toInt(),
+                        false, false};
+            else
+                look = {colours.newAfterCheck, colours.unresolvedFont, true, false};
+        }
+    }
+    if (row.vyrizeno && row.prevzato)
+        look = {white, black, false, false};
+    const bool postponedOpen = row.odsunuto && !row.prevzato && !row.vyrizeno;
+    if (postponedOpen) {
+        if (row.hasResolutionType) {
+            if (hasColour(row.resolutionColour))
+                look = {row.resolutionColour.toInt(), row.resolutionFont.toInt(), false, false};
+            else
+                look = {colours.postponed, colours.postponedFont, false, false};
+            if (checkPassed && hasColour(row.resolutionAfterCheck))
+                look = {row.resolutionAfterCheck.toInt(), row.resolutionAfterCheckFont.toInt(),
+                        false, false};
+        } else if (colours.byCheckDate && checkPassed) {
+            look = {colours.postponedAfterCheck, black, false, false};
+        } else {
+            look = {colours.postponed, colours.postponedFont, false, false};
+        }
+    }
+    if (row.odsunuto && !row.prevzato && row.jeVraceno) {
+        look.font = colours.returnedInRed ? red : blue;
+        look.bold = true;
+        look.underline = true;
+    }
+    return look;
+}
+
+} // namespace failures

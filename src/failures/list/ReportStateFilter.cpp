@@ -1,0 +1,25 @@
+#include "failures/list/ReportStateFilter.h"
+
+#include "core/filter/CurrentUserMacro.h"
+
+using namespace Qt::StringLiterals;
+
+namespace failures {
+
+QString ReportStateFilter::expression(State state, const QString &login)
+{
+    switch (state) {
+    case State::Unresolved: return u"Vyrizeno = false OR Odsunuto = true"_s;
+    case State::ResolvedNotTakenOver: return u"Vyrizeno = true and Prevzato = false"_s;
+    case State::NotTakenOver: return u"Prevzato = false"_s;
+    case State::WrittenByMe: return u"Kdo = "_s + core::filter::CurrentUserMacro::quoted(login);
+    }
+    return {};
+}
+
+QString ReportStateFilter::writtenByMeCaption(const QString &login)
+{
+    return u"[Kdo zapsal] = "_s + core::filter::CurrentUserMacro::quoted(login);
+}
+
+} // namespace failures

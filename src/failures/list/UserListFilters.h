@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace core::db {
+class Connection;
+}
+
+namespace failures {
+
+// The user's own stored filters of a list offered in its filter menu: the
+// first three by the user's personal order (OsobniPor), captioned
+// "[Cis] Popis", or by the first 50 characters of the filter without a
+// description. Rows without a personal order are not offered.
+class UserListFilters
+{
+public:
+    struct Entry
+    {
+        int cis = 0;
+        QString caption;
+    };
+
+    static constexpr int offered = 3;
+
+    static std::vector<Entry> entries(const core::db::Connection &connection, int koduis,
+                                      const QString &file);
+    // The stored filter's number in a menu caption (accelerator marks aside);
+    // 0 when the caption holds none.
+    static int numberOf(QString caption);
+};
+
+} // namespace failures
