@@ -66,6 +66,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
                                                 [this] { m_repairs.run(); }),
                      context, owner)
     , m_shell(shell)
+    , m_shellAlive(&shell)
     , m_numbers(context.connection)
     , m_repairs(ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf,
                 tdm(context).loggedUserCode(), mayPlanRepairs(context))
@@ -106,6 +107,8 @@ TfrmStroje::~TfrmStroje()
     delete m_treeModel;
     core::modules::TDM &dm = tdm(context());
     dm.setMachineNumberSource(nullptr);
+    if (!m_shellAlive)
+        return;
     if (m_shell.filters.lists.stroje == &dm.fftStroje)
         m_shell.filters.lists.stroje = nullptr;
     if (m_shell.filters.lists.strojeHier == m_treeTable.get())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "machines/HierarchyMove.h"
 #include "machines/MachineNumbering.h"
 #include "machines/RepairKindCleanup.h"
@@ -69,6 +71,8 @@ private:
     void moveMachines(const QList<qint64> &ids, qint64 target);
 
     shell::Shell &m_shell;
+    // The main window may go first at the program's end.
+    QPointer<shell::Shell> m_shellAlive;
     MachineNumbering m_numbers;
     RepairKindCleanup m_repairs;
     QLabel *m_caption = nullptr;

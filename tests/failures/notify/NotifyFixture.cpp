@@ -124,7 +124,7 @@ void NotifyTest::createNotifications()
                                desktop,
                                {},
                                {},
-                               [this] { return folder.path() + u"/Gridy/"_s; },
+                               [this]() -> QString { return folder.path() + u"/Gridy/"_s; },
                                [this] { return noDeliveryLines; },
                                [this](const QString &line) { logged << line; }});
 }
