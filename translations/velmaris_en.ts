@@ -459,7 +459,7 @@
     </message>
 </context>
 <context>
-    <name>StockDocumentWriter</name>
+    <name>StockDocumentSave</name>
     <message>
         <source>Podlimitní množství výdejka č.</source>
         <translation>Below-minimum quantity, issue no.</translation>
