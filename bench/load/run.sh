@@ -65,6 +65,8 @@ Key=$work/key.pem
 Port=0
 ListenAddress=127.0.0.1
 MaxSessions=$((handhelds + 10))
+# Every handheld of the test calls from this machine's address.
+MaxSessionsPerDevice=$((handhelds + 10))
 Databases/PLANT/Backend=PostgreSQL
 Databases/PLANT/Database=plant
 Databases/PLANT/Host=127.0.0.1
