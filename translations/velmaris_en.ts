@@ -3245,6 +3245,250 @@ Save a new number formula in the series.</translation>
         <source>Rozdílná TolerDg!</source>
         <translation>Different TolerDg!</translation>
     </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Interval(dny)</source>
+        <translation>Interval(days)</translation>
+    </message>
+    <message>
+        <source>Hlásit před(dny)</source>
+        <translation>Notify before(days)</translation>
+    </message>
+    <message>
+        <source>Tol.polePřed</source>
+        <translation>Tol.before</translation>
+    </message>
+    <message>
+        <source>Tol.polePo</source>
+        <translation>Tol.after</translation>
+    </message>
+    <message>
+        <source>Typ_údržby</source>
+        <translation>Maintenance_type</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Řízení údr.</source>
+        <translation>Maint. control</translation>
+    </message>
+    <message>
+        <source>PeriodaDg</source>
+        <translation>PeriodDg</translation>
+    </message>
+    <message>
+        <source>ToleranceDg</source>
+        <translation>ToleranceDg</translation>
+    </message>
+    <message>
+        <source>Přibl.rychlostPer(dny)</source>
+        <translation>Approx.period speed(days)</translation>
+    </message>
+    <message>
+        <source>Pr.denní nápočet</source>
+        <translation>Avg.daily count</translation>
+    </message>
+    <message>
+        <source>Je BUN?</source>
+        <translation>Is BUN?</translation>
+    </message>
+    <message>
+        <source>Je UNNS?</source>
+        <translation>Is UNNS?</translation>
+    </message>
+    <message>
+        <source>Trvání(hod)</source>
+        <translation>Duration(h)</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Trvání(min)</source>
+        <translation>&lt;=&gt; Duration(min)</translation>
+    </message>
+    <message>
+        <source>Prostoj(hod)</source>
+        <translation>Downtime(h)</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Prostoj(min)</source>
+        <translation>&lt;=&gt; Downtime(min)</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Č.zod.osoby</source>
+        <translation>Resp.person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení_zod.osoby</source>
+        <translation>Resp.person_surname</translation>
+    </message>
+    <message>
+        <source>JeDoSouhrnPP?</source>
+        <translation>JeDoSouhrnPP?</translation>
+    </message>
+    <message>
+        <source>Typ1opravy</source>
+        <translation>Repair type1</translation>
+    </message>
+    <message>
+        <source>Typ2opravy</source>
+        <translation>Repair type2</translation>
+    </message>
+    <message>
+        <source>Typ3opravy</source>
+        <translation>Repair type3</translation>
+    </message>
+    <message>
+        <source>Typ4opravy</source>
+        <translation>Repair type4</translation>
+    </message>
+    <message>
+        <source>Typ5opravy</source>
+        <translation>Repair type5</translation>
+    </message>
+    <message>
+        <source>Typ6opravy</source>
+        <translation>Repair type6</translation>
+    </message>
+    <message>
+        <source>Použít kalendář výjimek</source>
+        <translation>Use exception calendar</translation>
+    </message>
+    <message>
+        <source>Plán odstávek?</source>
+        <translation>Shutdown plan?</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>EWO?</source>
+        <translation>EWO?</translation>
+    </message>
+    <message>
+        <source>Zámek</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Limitní DG?</source>
+        <translation>Limit DG?</translation>
+    </message>
+    <message>
+        <source>JeKopiePopisDoPozn</source>
+        <translation>JeKopiePopisDoPozn</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>ExtNaklSum</source>
+        <translation>ExtNaklSum</translation>
+    </message>
+    <message>
+        <source>Bezp.list</source>
+        <translation>Safety sheet</translation>
+    </message>
+    <message>
+        <source>ZodProfese</source>
+        <translation>Resp.profession</translation>
+    </message>
+    <message>
+        <source>Limit DG</source>
+        <translation>Limit DG</translation>
+    </message>
+    <message>
+        <source>JePropad</source>
+        <translation>JePropad</translation>
+    </message>
+    <message>
+        <source>Fixované datum?</source>
+        <translation>Fixed date?</translation>
+    </message>
+    <message>
+        <source>Spec.tolerance pro zápisy</source>
+        <translation>Spec.tolerance for entries</translation>
+    </message>
+    <message>
+        <source>Spojený druh údržby</source>
+        <translation>Linked maintenance kind</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>StartTime</translation>
+    </message>
+    <message>
+        <source>Hromadný zápis</source>
+        <translation>Bulk entry</translation>
+    </message>
+    <message>
+        <source>JeMimoProvozPosun</source>
+        <translation>JeMimoProvozPosun</translation>
+    </message>
+    <message>
+        <source>Reguired Fields</source>
+        <translation>Required Fields</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Profese/Prac.</source>
+        <translation>Professions/Workers</translation>
+    </message>
+    <message>
+        <source> Materiál </source>
+        <translation> Material </translation>
+    </message>
+    <message>
+        <source>Úkony</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy</source>
+        <translation>Personal repair code</translation>
+    </message>
+    <message>
+        <source>Právo</source>
+        <translation>Rights</translation>
+    </message>
+    <message>
+        <source>Správci</source>
+        <translation>Administrators</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
 </context>
 <context>
     <name>TfrmZaloha</name>
@@ -7638,6 +7882,25 @@ Do you really want to run it?</translation>
     <message>
         <source>Admin má automatické právo!</source>
         <translation>The administrator has the right automatically!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::TfrmStupneUdrzby</name>
+    <message>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Přidat implic. opravu</source>
+        <translation>Add default repair</translation>
+    </message>
+    <message>
+        <source>Přidat implic. nestupň. údržbu</source>
+        <translation>Add default non-stepped maintenance</translation>
     </message>
 </context>
 <context>

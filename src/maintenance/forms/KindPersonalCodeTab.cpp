@@ -33,7 +33,12 @@ KindPersonalCodeTab::KindPersonalCodeTab(core::AppContext &context, QWidget *par
     column->addWidget(grid);
 }
 
-KindPersonalCodeTab::~KindPersonalCodeTab() = default;
+KindPersonalCodeTab::~KindPersonalCodeTab()
+{
+    // The grid reads the tab's own cursor while it goes (its layout is saved,
+    // its filter bar reset): the children go before the cursor does.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 void KindPersonalCodeTab::showEvent(QShowEvent *event)
 {

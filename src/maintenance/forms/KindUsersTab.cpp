@@ -58,7 +58,12 @@ KindUsersTab::KindUsersTab(core::AppContext &context, List list, QWidget *parent
         this));
 }
 
-KindUsersTab::~KindUsersTab() = default;
+KindUsersTab::~KindUsersTab()
+{
+    // The grid reads the tab's own cursor while it goes (its layout is saved,
+    // its filter bar reset): the children go before the cursor does.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 void KindUsersTab::showEvent(QShowEvent *event)
 {

@@ -36,12 +36,16 @@ KindPickerScope::~KindPickerScope()
         return;
     if (kinds.isEditing())
         kinds.cancel();
+    // The opener reads the chosen kind after the picker is gone.
+    const QString chosen = kinds.isEmpty() ? QString() : kinds[u"Nazev"_s].asString();
     kinds.cancelRange();
     kinds.setIndexName(u"byNazevAsc"_s);
     if (m_filtered) {
         kinds.setFiltered(false);
         kinds.setFilterText({});
     }
+    if (!chosen.isEmpty())
+        kinds.locate(u"Nazev"_s, {chosen});
 }
 
 } // namespace maintenance::kinds

@@ -10,7 +10,8 @@ namespace maintenance::kinds {
 
 // The kinds dataset restricted and positioned for one opening of the kinds
 // picker, and set back (no range, order by name, no preset type) when the
-// picker closes, also when it closes on an error.
+// picker closes, also when it closes on an error, still on the kind it
+// stood on.
 class KindPickerScope
 {
 public:
