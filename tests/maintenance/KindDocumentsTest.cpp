@@ -79,8 +79,7 @@ TEST_P(KindDocumentsTest, FilesAreCopiedIntoTheKindsFolderUnderAFreeName)
 
     const QString longName = u"velmi_dlouhy_nazev_souboru_navodu.pdf"_s;
     KindDocuments kindDocuments(documents(), opener, prompt);
-    prompt.queueAnswer(Answer::Yes); // copy into the store
-    prompt.queueAnswer(Answer::No);  // keep the taken name's file, store under a free one
+    prompt.queueAnswer(Answer::Yes); // copy into the store; a taken name is never overwritten
     kindDocuments.addFiles({sourceFile(u"navod.pdf"_s, "new"), sourceFile(longName, "x")},
                            store.path(), u"Mazani/A"_s);
 
@@ -90,6 +89,7 @@ TEST_P(KindDocumentsTest, FilesAreCopiedIntoTheKindsFolderUnderAFreeName)
     QFile older(folder + u"navod.pdf"_s);
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_EQ(older.readAll(), "older");
+    EXPECT_EQ(prompt.shown().size(), 1) << "nothing asked about the taken name";
 }
 
 TEST_P(KindDocumentsTest, ALocalFileIsLinkedOnlyAfterTheSecondQuestion)

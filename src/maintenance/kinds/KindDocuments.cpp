@@ -75,6 +75,8 @@ void KindDocuments::addFiles(const QStringList &files, const QString &store, con
             + tr("(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)")))
         return;
     core::services::DocumentStore documentStore(folder, m_opener, m_prompt);
+    // Other rows of the kind may point to a file of the same name.
+    documentStore.setTakenName(core::services::DocumentStore::TakenName::KeepAndRename);
     for (const QString &file : files) {
         if (folder.isEmpty()) {
             addRow(QFileInfo(file).fileName(), QFileInfo(file).absoluteFilePath());
