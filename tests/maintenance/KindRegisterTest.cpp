@@ -528,6 +528,36 @@ TEST_P(KindRegisterTest, ClosingAsksAboutPendingChangesAndTheLocateFieldKeepsItO
     });
 }
 
+TEST_P(KindRegisterTest, TheFilterLampShowsTheUsersFilterAndTheKindsGoBackUnfiltered)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        auto *lamp = r.findChild<QPushButton *>(u"btnFiltr"_s);
+        ASSERT_TRUE(lamp);
+        EXPECT_FALSE(lamp->isChecked());
+        r.filter()->applyText(u"TypUdr = 'Oprava'"_s);
+        EXPECT_TRUE(lamp->isChecked());
+        EXPECT_EQ(kinds().recordCount(), 1);
+        r.filterClicked(); // lit: the filter goes
+        EXPECT_FALSE(lamp->isChecked());
+        EXPECT_EQ(kinds().recordCount(), 3);
+        r.filter()->applyText(u"TypUdr = 'Oprava'"_s);
+    });
+    EXPECT_FALSE(kinds().isFiltered()) << "closing removes the register's filter";
+    EXPECT_TRUE(kinds().filterText().isEmpty());
+    EXPECT_EQ(kinds().recordCount(), 3);
+
+    // A caller's own filter instead of a range.
+    KindPickerRequest request;
+    request.filter = u"TypUdr = 'Nestupnovita'"_s;
+    request.current = u"Neni"_s;
+    const QString chosen = pick(request, [&](TfrmStupneUdrzby &r) {
+        EXPECT_EQ(kinds().recordCount(), 1);
+        clickOk(r);
+    });
+    EXPECT_EQ(chosen, u"Mazani"_s);
+    EXPECT_FALSE(kinds().isFiltered());
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(KindRegisterTest);
 
 } // namespace
