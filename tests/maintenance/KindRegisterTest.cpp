@@ -558,6 +558,31 @@ TEST_P(KindRegisterTest, TheFilterLampShowsTheUsersFilterAndTheKindsGoBackUnfilt
     EXPECT_FALSE(kinds().isFiltered());
 }
 
+TEST_P(KindRegisterTest, EllipsisPickersWriteTheChosenCodeIntoTheKind)
+{
+    insertRow(u"CisPrior"_s, {{u"Prior"_s, u"A"_s}, {u"Nazev"_s, u"Vysoká"_s}});
+    insertRow(u"CisPrior"_s, {{u"Prior"_s, u"B"_s}, {u"Nazev"_s, u"Nízká"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        QString shown;
+        whenModalShows([&](QWidget &list) {
+            shown = list.objectName();
+            core::data::TableDataset &priorities = dm2().nxCisPrior;
+            EXPECT_EQ(priorities[u"Prior"_s].asString(), u"A"_s) << "stands on the first";
+            ASSERT_TRUE(priorities.locate(u"Prior"_s, {u"B"_s}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        r.choosePriority();
+        EXPECT_EQ(shown, u"TfrmCisPrior"_s);
+        EXPECT_EQ(stored(u"Prior"_s, u"Mazani"_s).toString(), u"B"_s) << "taken over and posted";
+
+        whenModalShows([&](QWidget &settings) { shown = settings.objectName(); });
+        r.editRequiredFields();
+        EXPECT_EQ(shown, u"TfrmPovUdajeDrUdr"_s);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Mazani"_s);
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(KindRegisterTest);
 
 } // namespace

@@ -102,7 +102,7 @@ const std::vector<ui::kit::ListColumn> kindColumns{
 };
 
 // Columns whose cells take their value from a picker.
-const QStringList pickedColumns{u"Prior"_s, u"KodBezpListu"_s};
+const QStringList pickedColumns{u"Prior"_s, u"KodBezpListu"_s, u"ReguiredFields"_s};
 
 } // namespace
 
@@ -303,6 +303,18 @@ void TfrmStupneUdrzby::editButton(int position)
         choosePriority();
     else if (column->fieldName.compare(u"KodBezpListu"_s, Qt::CaseInsensitive) == 0)
         chooseSafetySheet();
+    else if (column->fieldName.compare(u"ReguiredFields"_s, Qt::CaseInsensitive) == 0)
+        editRequiredFields();
+}
+
+void TfrmStupneUdrzby::editRequiredFields()
+{
+    core::data::TableDataset &kinds = kindsModule(context()).fftStupneUdrzby;
+    if (!kinds.isActive() || kinds.isEmpty())
+        return;
+    m_screens.open(u"TfrmPovUdajeDrUdr"_s, kinds[u"Nazev"_s].asString());
+    // The kind's list of required fields is computed from the settings.
+    core::data::runShowingErrors(&context().prompt, [&] { kinds.refresh(); });
 }
 
 namespace {

@@ -56,6 +56,8 @@ public:
     // The pickers behind the ellipsis buttons of the kinds grid.
     void choosePriority();
     void chooseSafetySheet();
+    // The required-fields settings of the current kind.
+    void editRequiredFields();
     // Binds the locate field to a column of a stored field.
     void locateBy(const QString &field, const QString &title);
 
