@@ -583,6 +583,23 @@ TEST_P(KindRegisterTest, EllipsisPickersWriteTheChosenCodeIntoTheKind)
     });
 }
 
+TEST_P(KindRegisterTest, AStoredFilterKeepsTheKindTheUserStoodOn)
+{
+    addKind(u"Cisteni"_s, u"Nestupnovita"_s, 7);
+    insertRow(u"UISFiltr"_s, {{u"User"_s, 1},
+                              {u"File"_s, u"StupneUdrzby"_s},
+                              {u"Popis"_s, u"Nestupňovité"_s},
+                              {u"Filter"_s, u"TypUdr = 'Nestupnovita'"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        whenModalShows([](QWidget &list) { QMetaObject::invokeMethod(&list, "accept"); });
+        r.storedFiltersClicked();
+        EXPECT_TRUE(r.filter()->lit());
+        EXPECT_EQ(kinds().recordCount(), 2);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Mazani"_s) << "back on the remembered kind";
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(KindRegisterTest);
 
 } // namespace
