@@ -7726,6 +7726,18 @@ Do you really want to run it?</translation>
         <source>Vymazat</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindListTab</name>

@@ -12,11 +12,13 @@
 #include "maintenance/forms/KindPersonalCodeTab.h"
 #include "maintenance/forms/KindResourceTabs.h"
 #include "maintenance/forms/KindUsersTab.h"
+#include "maintenance/kinds/KindDocuments.h"
 
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -95,6 +97,43 @@ TEST_P(KindTabsTest, DocumentsOfALockedKindAreReadOnlyAndUnlinkingNeedsTheRight)
     prompt.queueAnswer(Answer::Yes);
     tab->unlinkDocument();
     EXPECT_EQ(count(u"DokumentyUdr"_s), 0);
+}
+
+TEST_P(KindTabsTest, FindingGoesOnFromTheRowFoundUntilTheUserStops)
+{
+    for (const auto &[file, description] :
+         {std::pair{u"navod.pdf"_s, u"Návod k mazání"_s}, std::pair{u"foto.jpg"_s, u"Snímek"_s},
+          std::pair{u"schema.pdf"_s, u"Mazací body"_s}})
+        insertRow(u"DokumentyUdr"_s, {{u"DruhUdrzby"_s, u"Mazani"_s},
+                                      {u"FileName"_s, file},
+                                      {u"FilePath"_s, QString(u"/srv/docs/"_s + file)},
+                                      {u"FilePopis"_s, description}});
+    QWidget host;
+    auto *tab = new maintenance::forms::KindDocumentsTab(*context, opener, &host);
+    standOn(u"Mazani"_s);
+    host.show();
+    core::data::TableDataset &documents = module<core::modules::TDM>().nxDokumentyUdr;
+    const auto found = [&] { return documents[u"FileName"_s].asString(); };
+
+    maintenance::kinds::KindDocuments search(documents, opener, prompt);
+    ASSERT_TRUE(search.find(u"MAZ"_s, false)); // any field, case ignored, from the first row
+    const QString first = found();
+    ASSERT_TRUE(search.find(u"maz"_s, true)); // then on from the row found
+    const QString second = found();
+    EXPECT_EQ((QSet<QString>{first, second}), (QSet<QString>{u"navod.pdf"_s, u"schema.pdf"_s}));
+    EXPECT_FALSE(search.find(u"maz"_s, true));
+    EXPECT_EQ(found(), second) << "nothing further: the row stays";
+    ASSERT_TRUE(search.find(u"snímek"_s, false));
+    EXPECT_EQ(found(), u"foto.jpg"_s);
+
+    // The button asks again after each search until the user cancels.
+    prompt.clear();
+    for (int i = 0; i < 3; ++i)
+        prompt.queueInput(u"maz"_s);
+    tab->findDocuments();
+    EXPECT_EQ(found(), second);
+    EXPECT_EQ(prompt.texts().count(u"Hledaný text:"_s), 4);
+    EXPECT_EQ(prompt.texts().count(u"Nenalezeno!"_s), 1);
 }
 
 TEST_P(KindTabsTest, LeavingTheDescriptionStoresItAndFillsTheShortOne)

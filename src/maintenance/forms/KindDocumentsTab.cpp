@@ -1,6 +1,7 @@
 #include "maintenance/forms/KindDocumentsTab.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "maintenance/forms/KindNameHeader.h"
 #include "maintenance/forms/KindsData.h"
@@ -53,7 +54,10 @@ KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::De
     open->setObjectName(u"btnOtevritDok"_s);
     m_unlink = new QPushButton(tr("Vymazat"), this);
     m_unlink->setObjectName(u"btnVymazatDok"_s);
-    for (QPushButton *button : {m_add, m_link, open, m_unlink})
+    auto *find = new QPushButton(tr("Najít"), this);
+    find->setObjectName(u"btnNajitDok"_s);
+    find->setToolTip(tr("Najít"));
+    for (QPushButton *button : {m_add, m_link, open, m_unlink, find})
         buttons->addWidget(button);
     buttons->addStretch(1);
     column->addLayout(buttons);
@@ -61,6 +65,7 @@ KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::De
     connect(m_link, &QPushButton::clicked, this, &KindDocumentsTab::addLink);
     connect(open, &QPushButton::clicked, this, &KindDocumentsTab::openDocument);
     connect(m_unlink, &QPushButton::clicked, this, &KindDocumentsTab::unlinkDocument);
+    connect(find, &QPushButton::clicked, this, &KindDocumentsTab::findDocuments);
 
     m_chooseFiles = [this] { return QFileDialog::getOpenFileNames(this); };
     m_linkText = [] { return QGuiApplication::clipboard()->text(); };
@@ -129,6 +134,20 @@ void KindDocumentsTab::unlinkDocument()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         kinds::KindDocuments(dm.nxDokumentyUdr, m_opener, m_context.prompt).unlink(mayDelete);
     });
+}
+
+void KindDocumentsTab::findDocuments()
+{
+    kinds::KindDocuments documents(kindsModule(m_context).nxDokumentyUdr, m_opener,
+                                   m_context.prompt);
+    bool fromCurrent = false;
+    while (const std::optional<QString> text =
+               m_context.prompt.input(tr("Najít"), tr("Hledaný text:"), m_searched)) {
+        m_searched = *text;
+        if (!documents.find(m_searched, fromCurrent))
+            m_context.prompt.message(tr("Nenalezeno!"));
+        fromCurrent = true;
+    }
 }
 
 } // namespace maintenance::forms

@@ -41,6 +41,9 @@ public:
     void addLink();
     void openDocument();
     void unlinkDocument();
+    // "Najít": asks for a text again after each search, which goes on from
+    // the row found, until the user cancels.
+    void findDocuments();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -58,6 +61,7 @@ private:
     QPushButton *m_unlink;
     std::function<QStringList()> m_chooseFiles;
     std::function<QString()> m_linkText;
+    QString m_searched;
 };
 
 } // namespace maintenance::forms

@@ -139,4 +139,23 @@ void KindDocuments::unlink(bool mayDeleteDocuments)
         m_documents.remove();
 }
 
+bool KindDocuments::find(const QString &text, bool fromCurrent)
+{
+    if (text.isEmpty() || !m_documents.isActive() || m_documents.isEmpty())
+        return false;
+    const core::data::Bookmark start = m_documents.bookmark();
+    if (fromCurrent)
+        m_documents.next();
+    else
+        m_documents.first();
+    while (!m_documents.eof()) {
+        for (const QString &field : {u"FileName"_s, u"FilePath"_s, u"FilePopis"_s})
+            if (m_documents[field].asString().contains(text, Qt::CaseInsensitive))
+                return true;
+        m_documents.next();
+    }
+    m_documents.gotoBookmark(start);
+    return false;
+}
+
 } // namespace maintenance::kinds

@@ -49,6 +49,10 @@ public:
     void open();
     // The current row goes after the question; the file stays.
     void unlink(bool mayDeleteDocuments);
+    // Moves to the next row (the first row unless fromCurrent) whose file
+    // name, path or description holds the text, case ignored; false, and the
+    // list where it was, when none does.
+    bool find(const QString &text, bool fromCurrent);
 
 private:
     void addRow(const QString &fileName, const QString &path);
