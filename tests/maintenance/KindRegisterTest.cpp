@@ -5,6 +5,7 @@
 #include "core/modules/TDM2.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "maintenance/forms/KindDocumentsTab.h"
+#include "maintenance/forms/KindGridEditors.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
@@ -597,6 +598,57 @@ TEST_P(KindRegisterTest, AStoredFilterKeepsTheKindTheUserStoodOn)
         EXPECT_TRUE(r.filter()->lit());
         EXPECT_EQ(kinds().recordCount(), 2);
         EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Mazani"_s) << "back on the remembered kind";
+    });
+}
+
+TEST_P(KindRegisterTest, TheLinkedKindIsChosenFromThePartnerControlAndChecked)
+{
+    const auto diagnostic = [&](const QString &name, const QString &control,
+                                const QString &linked = {}) {
+        QVariantMap more{{u"RidU"_s, control}, {u"PeriodaDg"_s, 100}, {u"TolerDg"_s, 5}};
+        if (!linked.isEmpty())
+            more.insert(u"SpojenyDruhUdrzby"_s, linked);
+        addKind(name, u"Nestupnovita"_s, 30, more);
+    };
+    diagnostic(u"Hlavni"_s, u"DG"_s);
+    diagnostic(u"Jiny"_s, u"DG"_s);
+    diagnostic(u"Vedlejsi"_s, u"DGP"_s, u"Hlavni"_s);
+    diagnostic(u"Novy"_s, u"DGP"_s);
+    db().exec(u"UPDATE StupneUdrzby SET PeriodaDg = 50 WHERE Nazev = 'Jiny'"_s);
+
+    struct Case
+    {
+        QString chosen;
+        QString warning;
+        QString stored;
+    };
+    const Case cases[] = {
+        {u"Hlavni"_s, u"Hlavni už je spojený s druhem Vedlejsi"_s, {}},
+        {u"Jiny"_s, u"Rozdílná PeriodaDg!"_s, u"Jiny"_s},
+    };
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.chosen.toStdString());
+            ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Novy"_s}));
+            EXPECT_EQ(r.gridEditors()->linkableKinds().recordCount(), 2) << "the DG kinds";
+            prompt.clear();
+            ui::forms::DatasetGrid *grid = r.kindsGrid();
+            const QModelIndex cell =
+                grid->model()->index(kinds().recNo(), grid->columnOf(u"SpojenyDruhUdrzby"_s));
+            QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(cell);
+            std::unique_ptr<QWidget> editor(
+                delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+            delegate->setEditorData(editor.get(), cell);
+            auto *combo = qobject_cast<QComboBox *>(editor.get());
+            ASSERT_TRUE(combo);
+            const int item = combo->findData(c.chosen);
+            ASSERT_GE(item, 0);
+            combo->setCurrentIndex(item);
+            delegate->setModelData(combo, grid->model(), cell);
+            EXPECT_EQ(prompt.lastText(), c.warning);
+            EXPECT_EQ(kinds()[u"SpojenyDruhUdrzby"_s].asString(), c.stored);
+            kinds().cancel();
+        }
     });
 }
 

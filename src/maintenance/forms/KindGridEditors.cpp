@@ -108,6 +108,7 @@ KindGridEditors::KindGridEditors(ui::forms::DatasetGrid &grid, core::AppContext 
     m_linkable = std::make_unique<core::data::TableDataset>(context.connection, kinds.table(),
                                                             u"tblStupneUdrzbyDG"_s);
     m_linkable->setIndexName(u"byNazevAsc"_s);
+    m_linkable->setFilterCompiler(modules.context().filterCompiler);
     m_linkable->setReadOnly(true);
     const auto linked = [this, &kinds] {
         const QString chosen = kinds[u"SpojenyDruhUdrzby"_s].asString();
