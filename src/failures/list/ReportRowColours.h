@@ -38,6 +38,8 @@ struct ReportRowState
 
     // Reads the current row of the list dataset (its colour fields).
     static ReportRowState of(const core::data::Dataset &report);
+    // Reads a row the grid draws, wherever the dataset stands.
+    static ReportRowState at(const core::data::Dataset &reports, int row);
 };
 
 // How a whole row is drawn.

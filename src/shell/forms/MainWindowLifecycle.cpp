@@ -270,6 +270,18 @@ void MainWindowLifecycle::applyFilters(const core::login::UserRow &user)
 {
     m_window.shell().filters.setUser(
         UserFilterRights::load(m_context.connection, user.KODUIS, user.TypUIS));
+    // The failure-report register is made again for the new user, and shown
+    // with his input filter when he wants the reports at start.
+    const core::ScreenRegistry &screens = m_window.shell().screens;
+    if (!screens.contains(u"TfrmHlaseni"_s))
+        return;
+    screens.create(u"TfrmHlaseni"_s);
+    const bool showReports =
+        m_context.connection
+            .scalar(u"SELECT Hlaseni FROM UisParam WHERE KodUIS = ?"_s, {user.KODUIS})
+            .toBool();
+    if (showReports && screens.contains(u"TfrmHlaseniStart"_s))
+        screens.open(u"TfrmHlaseniStart"_s);
 }
 
 void MainWindowLifecycle::startTimers(const core::login::UserRow &user)
