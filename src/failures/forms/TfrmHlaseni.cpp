@@ -34,6 +34,10 @@
 #include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -276,6 +280,10 @@ void TfrmHlaseni::buildList()
     m_grid->setCellStyle([this](int row, int, int role) -> QVariant {
         return roleOf(rowLook(row), role, m_grid->palette());
     });
+    m_grid->layout().options.indicator = true;
+    m_grid->applyLayout();
+    m_grid->verticalHeader()->setMinimumWidth(40);
+    m_grid->setRowDecoration([this](int row) -> QVariant { return rowGlyph(row); });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (!m_picking)
             showTab(detailTab);
@@ -417,6 +425,32 @@ void TfrmHlaseni::buildDetail()
     detailGrid(u"TabSheet6"_s, diag(context()).nxDokumentyHla, u"SMDBGrid6"_s);
     detailGrid(ewoTab, m_details->tblEWOhlas, u"SMDBGrid9"_s);
     detailGrid(u"tabHlaseniMat"_s, diag(context()).nxHlaseniMat, u"SMDBGrid10"_s);
+}
+
+QVariant TfrmHlaseni::rowGlyph(int row) const
+{
+    const core::data::TableDataset &list = reports();
+    const auto value = [&](const QString &field) {
+        const core::data::Field *f = list.findField(field);
+        return f && list.valueAt(row, f->index()).toBool();
+    };
+    const ReportRowGlyph glyph =
+        ReportRowColours::glyph(value(u"JeDok"_s), value(u"JeMimoProvozLookUp"_s));
+    if (glyph == ReportRowGlyph::None)
+        return {};
+    // imgGlyph1 (out of operation), imgGlyph2 (documents), imgGlyph3 (both).
+    const QPixmap stopped = style()->standardIcon(QStyle::SP_BrowserStop).pixmap(16, 16);
+    const QPixmap documents = style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
+    if (glyph == ReportRowGlyph::OutOfOperation)
+        return stopped;
+    if (glyph == ReportRowGlyph::Documents)
+        return documents;
+    QPixmap both(36, 17);
+    both.fill(Qt::transparent);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, documents);
+    painter.drawPixmap(19, 0, stopped);
+    return both;
 }
 
 ReportRowLook TfrmHlaseni::rowLook(int row) const

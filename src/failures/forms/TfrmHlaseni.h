@@ -106,6 +106,9 @@ public:
     QLabel *lVet() const { return m_count; }
     // The cell look of a listed report.
     ReportRowLook rowLook(int row) const;
+    // The picture in its indicator: documents, machine out of operation,
+    // both, or none (invalid).
+    QVariant rowGlyph(int row) const;
 
     void opened(const core::ScreenCall &call) override;
 

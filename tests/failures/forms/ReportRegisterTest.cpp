@@ -10,10 +10,12 @@
 #include "failures/list/ReportRowColours.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -259,6 +261,23 @@ TEST_P(ReportRegisterTest, RowsAreColouredByTheirState)
         const QModelIndex cell = grid->model()->index(row, 0);
         EXPECT_TRUE(grid->model()->data(cell, Qt::BackgroundRole).isValid()) << c.number;
     }
+
+    // Documents, a machine out of operation, both: the indicator's pictures.
+    db().exec(u"UPDATE Stroje SET JeMimoProvoz = ? WHERE EvidCislo = 'P-7'"_s, {true});
+    db().exec(u"UPDATE Hlaseni SET JeDok = ? WHERE PorHlas IN (1, 2)"_s, {true});
+    db().exec(u"UPDATE Hlaseni SET EvidCislo = 'P-7' WHERE PorHlas IN (2, 3)"_s);
+    reports().refresh();
+    const struct
+    {
+        int number;
+        QSize size;
+    } glyphs[] = {{1, {16, 16}}, {2, {36, 17}}, {3, {16, 16}}, {4, {0, 0}}};
+    for (const auto &g : glyphs) {
+        ASSERT_TRUE(reports().locate(u"PorHlas"_s, {g.number}));
+        const QVariant picture =
+            grid->model()->headerData(reports().recNo(), Qt::Vertical, Qt::DecorationRole);
+        EXPECT_EQ(picture.value<QPixmap>().size(), g.size) << g.number;
+    }
     r->close();
 }
 
@@ -442,6 +461,42 @@ TEST_P(ReportRegisterTest, TheMaintenanceTabKeepsTheRepairFlagAndSumsTheCosts)
     r->showTab(u"TabSheet7"_s);
     EXPECT_FALSE(reports()[u"JeOpr"_s].asBool());
     r->close();
+}
+
+TEST_P(ReportRegisterTest, TheDetailOpensTheFieldsTheRoleMayChange)
+{
+    report(1, false, false, false, u"10"_s, u"MASTER"_s);
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}, {u"EditHlas"_s, true}});
+    const struct
+    {
+        const char *who;
+        bool administrator, editHlas;
+        QStringList enabled, disabled;
+    } cases[] = {
+        {"administrator with the right", true, true,
+         {u"edtEvidCislo"_s, u"edtPopis"_s, u"edtTypRes"_s, u"edtNaklStredisko"_s}, {}},
+        {"administrator without it", true, false, {},
+         {u"edtEvidCislo"_s, u"edtPopis"_s, u"edtTypRes"_s}},
+        // Last: the user stays logged in.
+        {"user with the right", false, true, {u"edtEvidCislo"_s, u"edtPopis"_s, u"edtTypHlas"_s},
+         {u"edtTypRes"_s, u"edtNaklStredisko"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.who);
+        const int role = c.administrator ? 1 : 2;
+        db().exec(u"UPDATE Rights SET EditHlas = ? WHERE TYPUIS = ?"_s, {c.editHlas, role});
+        if (!c.administrator)
+            logInRestricted(u"novak"_s);
+        TfrmHlaseni *r = openRegister();
+        ASSERT_TRUE(r);
+        r->showTab(u"TabSheet4"_s);
+        for (const QString &name : c.enabled)
+            EXPECT_TRUE(r->findChild<ui::forms::FieldEditor *>(name)->isEnabled()) << name.toStdString();
+        for (const QString &name : c.disabled)
+            EXPECT_FALSE(r->findChild<ui::forms::FieldEditor *>(name)->isEnabled()) << name.toStdString();
+        r->close();
+        window->windowHost().closeRegisters();
+    }
 }
 
 TEST_P(ReportRegisterTest, TitlesSortAndTheFindsReachTheDescriptions)
