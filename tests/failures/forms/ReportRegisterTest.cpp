@@ -1,6 +1,15 @@
 #include "ScreenFixture.h"
 
 #include "core/data/Dataset.h"
+#include "core/login/LoginDialogLogic.h"
+#include "core/login/LoginSession.h"
+#include "core/login/LoginUi.h"
+#include "core/login/PasswordHash.h"
+#include "core/login/TdtmLogin.h"
+#include "core/login/UnlockDialogLogic.h"
+#include "core/login/UnlockUi.h"
+#include "core/login/UserAccounts.h"
+#include "shell/forms/MainWindowLifecycle.h"
 #include "core/data/TableDataset.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
@@ -16,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -539,6 +549,79 @@ TEST_P(ReportRegisterTest, TitlesSortAndTheFindsReachTheDescriptions)
     r->findInList();
     EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 3);
     r->close();
+}
+
+// The login dialog of log out and in again: OK with the name and password set.
+struct NamedLoginUi final : core::login::LoginUi
+{
+    QString name;
+    QString password;
+    bool askFirstAdministrator(core::login::FirstAdministrator &) override { return false; }
+    bool showLoginDialog(core::login::LoginDialogLogic &logic, const QString &,
+                         const QStringList &) override
+    {
+        return logic.pressOk(name, password) == core::login::LoginDialogLogic::Outcome::LoggedIn;
+    }
+};
+
+struct NoUnlockUi final : core::login::UnlockUi
+{
+    bool showUnlockDialog(core::login::UnlockDialogLogic &, const QString &) override
+    {
+        return false;
+    }
+    void raiseUnlockDialog() override { }
+};
+
+TEST_P(ReportRegisterTest, ALogOutAndInMakesTheRegisterAgainForTheNewUser)
+{
+    report(1, false, false, false, u"10"_s, u"MASTER"_s);
+    report(2, false, false, false, u"20"_s, u"MASTER"_s);
+    report(3, true, false, true, u"10"_s, u"MASTER"_s);
+    const core::login::PasswordHash hasher;
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"novak"_s}, {u"CELEJMENO"_s, u"Jan"_s},
+                         {u"TypUIS"_s, 2}, {u"HESLO"_s, hasher.hash(u"Heslo123"_s)}});
+    // He wants the reports at start; he sees centre 10 only.
+    insertRow(u"UisParam"_s, {{u"KodUIS"_s, 7}, {u"Hlaseni"_s, true}, {u"StrojeRights"_s, true}});
+    insertRow(u"UiStRightFiltry"_s, {{u"KODUIS"_s, 7}, {u"Filtr"_s, u"NaklStredisko = '10'"_s}});
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}});
+
+    core::login::LoginSession session;
+    session.Acces = core::login::TdtmLogin(db(), prompt)
+                        .CreateAccesObject(u"MASTER"_s, u"Velmaris"_s, 2, {});
+    session.LoggedUser = session.vLoggedUser = u"MASTER"_s;
+    NamedLoginUi ui;
+    ui.name = u"novak"_s;
+    ui.password = u"Heslo123"_s;
+    NoUnlockUi unlockUi;
+    shell::MainWindowLifecycle::Services services;
+    // The program's rebuild frees the registers with the old user's data.
+    services.rebuild = [this] { window->windowHost().closeRegisters(); };
+    services.setLoggedUser = [this](const core::login::UserRow &row) {
+        module<core::modules::TDM>().copyLoggedUser(row.KODUIS);
+    };
+    auto lifecycle = std::make_unique<shell::MainWindowLifecycle>(
+        *context, *window,
+        shell::MainWindowLifecycle::Login{session, hasher, {u"Velmaris"_s, {}, 2}, ui, {},
+                                          unlockUi},
+        std::move(services));
+    // As at the start-up: the commands first, then the user's rights.
+    window->login(1, 1);
+    lifecycle->startUser(*core::login::UserAccounts(db()).findByName(u"MASTER"_s));
+
+    QPointer<TfrmHlaseni> before = openRegister();
+    ASSERT_TRUE(before);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    window->menuAction(u"Odhlenpihlennovhouivatele1"_s)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_FALSE(before) << "the old user's register is gone";
+    auto *after = qobject_cast<TfrmHlaseni *>(window->windowHost().openRegister(u"TfrmHlaseni"_s));
+    ASSERT_TRUE(after) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(after->isVisible()) << "shown, as he wants the reports at start";
+    EXPECT_EQ(after->filter()->userFilter(), u"Prevzato = false"_s);
+    EXPECT_EQ(shown(), QList<int>{1}) << "in his rights";
+    after->close();
 }
 
 } // namespace
