@@ -573,7 +573,7 @@ struct NoUnlockUi final : core::login::UnlockUi
     void raiseUnlockDialog() override { }
 };
 
-TEST_P(ReportRegisterTest, ALogOutAndInMakesTheRegisterAgainForTheNewUser)
+TEST_P(ReportRegisterTest, AnUnsavedReportKeepsTheProgramAndALogOutAndInMakesTheRegisterAgain)
 {
     report(1, false, false, false, u"10"_s, u"MASTER"_s);
     report(2, false, false, false, u"20"_s, u"MASTER"_s);
@@ -611,6 +611,16 @@ TEST_P(ReportRegisterTest, ALogOutAndInMakesTheRegisterAgainForTheNewUser)
 
     QPointer<TfrmHlaseni> before = openRegister();
     ASSERT_TRUE(before);
+    // A report being written keeps the program open and its register in front.
+    before->close();
+    reports().edit();
+    prompt.clear();
+    EXPECT_FALSE(lifecycle->closeQuery());
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Není dokončené hlášení! Nejprve uložte nedokončenou práci."_s});
+    EXPECT_TRUE(before->isVisible());
+    reports().cancel();
+
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     window->menuAction(u"Odhlenpihlennovhouivatele1"_s)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
