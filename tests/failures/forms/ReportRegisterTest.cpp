@@ -134,6 +134,20 @@ TEST_P(ReportRegisterTest, TheStartUpMakesItHiddenAndTheMenuShowsTheSameWindow)
     r->close();
 }
 
+TEST_P(ReportRegisterTest, WithTheScreensSwitchOnTheOverridePassChangesACaption)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feHlaseni = ?"_s, {true, true});
+    ASSERT_TRUE(openRegister());
+    window->windowHost().closeRegisters();
+    ASSERT_GT(db().scalar(u"SELECT COUNT(*) FROM FormEditor WHERE Form = 'frmHlaseni'"_s).toInt(), 0);
+    db().exec(u"UPDATE FormEditor SET OwnCaption = ? WHERE Form = 'frmHlaseni' AND Name = 'TabSheet2'"_s,
+              {u"Hlášení"_s});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->tabs()->tabText(r->behaviour().indexOfTab(u"TabSheet2"_s)), u"Hlášení"_s);
+    r->close();
+}
+
 TEST_P(ReportRegisterTest, StateFiltersNeverWidenTheRightsAndClosingResetsTheList)
 {
     report(1, false, false, false, u"10"_s, u"o'brien"_s);
