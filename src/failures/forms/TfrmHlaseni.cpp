@@ -197,7 +197,15 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
 
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
     connect(&list, &core::data::Dataset::rowChanged, this, &TfrmHlaseni::DBEdit14Change);
-    connect(&list, &core::data::Dataset::resetDone, this, &TfrmHlaseni::DBEdit14Change);
+    connect(&list, &core::data::Dataset::resetDone, this, [this] {
+        m_total = -1; // read again: filter or rows changed
+        DBEdit14Change();
+    });
+    for (auto rowsChanged : {&core::data::Dataset::rowInserted, &core::data::Dataset::rowRemoved})
+        connect(&list, rowsChanged, this, [this] {
+            m_total = -1;
+            showCount();
+        });
     // After the register piece has opened the tab's data.
     connect(tabs(), &QTabWidget::currentChanged, this, &TfrmHlaseni::tabShown);
     DBEdit14Change();
@@ -623,9 +631,12 @@ void TfrmHlaseni::DBEdit14Change()
 void TfrmHlaseni::showCount()
 {
     core::data::TableDataset &list = reports();
-    if (m_count && list.isActive())
-        m_count->setText(u"%1 / %2"_s.arg(list.isEmpty() ? 0 : list.recNo() + 1)
-                             .arg(list.recordCount()));
+    if (!m_count || !list.isActive())
+        return;
+    // Counted once per reading of the list, not at every move.
+    if (m_total < 0)
+        m_total = list.recordCount();
+    m_count->setText(u"%1 / %2"_s.arg(list.isEmpty() ? 0 : list.recNo() + 1).arg(m_total));
 }
 
 void TfrmHlaseni::refreshFromTimer()

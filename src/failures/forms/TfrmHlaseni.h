@@ -155,6 +155,7 @@ private:
     QAction *m_storedSeparator = nullptr;
     std::vector<QAction *> m_storedItems;
     QWidget *m_stateButtons = nullptr;
+    int m_total = -1; // reports passing the filter
     bool m_picking = false;
     bool m_locateOnClose = false;
     bool m_guarding = false;
