@@ -577,7 +577,7 @@ void TfrmHlaseni::formClose()
         if (list.isEditing())
             list.cancel();
         const QVariant current = list.isEmpty() ? QVariant() : list[u"PorHlas"_s].value();
-        applyListFilter(ReportStateFilter::defaultFilter());
+        filter()->applyText(ReportStateFilter::defaultFilter());
         if (m_locateOnClose && !current.isNull()
             && !list.locate(u"PorHlas"_s, {current})) {
             // The default filter hides the chosen report: it stays current.
