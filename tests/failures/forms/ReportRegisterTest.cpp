@@ -166,20 +166,23 @@ TEST_P(ReportRegisterTest, StateFiltersNeverWidenTheRightsAndClosingResetsTheLis
         const char *item;
         QString expression;
         QList<int> reports;
+        bool ticks; // rows can be ticked for the bulk actions
     } cases[] = {
-        {"mniNevyrizene", u"Vyrizeno = false OR Odsunuto = true"_s, {1, 5, 6}},
-        {"mniVyrizeneNeprevzate", u"Vyrizeno = true and Prevzato = false"_s, {3}},
-        {"mniBezPrevzatych", u"Prevzato = false"_s, {1, 3, 5, 6}},
-        {"mniZapsal", u"Kdo = 'o''brien'"_s, {1, 5}},
+        {"mniNevyrizene", u"Vyrizeno = false OR Odsunuto = true"_s, {1, 5, 6}, true},
+        {"mniVyrizeneNeprevzate", u"Vyrizeno = true and Prevzato = false"_s, {3}, true},
+        {"mniBezPrevzatych", u"Prevzato = false"_s, {1, 3, 5, 6}, false},
+        {"mniZapsal", u"Kdo = 'o''brien'"_s, {1, 5}, false},
     };
     for (const auto &c : cases) {
         r->PopupMenuFiltrPopup();
+        EXPECT_FALSE(r->SMDBGrid8()->multiSelect()) << "opening the menu ends the ticking";
         QAction *item = r->PopupMenuFiltr()->findChild<QAction *>(QString::fromLatin1(c.item));
         ASSERT_TRUE(item) << c.item;
         item->trigger();
         EXPECT_EQ(r->filter()->userFilter(), c.expression) << c.item;
         EXPECT_EQ(shown(), c.reports) << c.item;
         EXPECT_TRUE(r->filter()->lit()) << c.item;
+        EXPECT_EQ(r->SMDBGrid8()->multiSelect(), c.ticks) << c.item;
     }
     EXPECT_TRUE(r->PopupMenuFiltr()->findChild<QAction *>(u"mniZapsal"_s)->text().contains(
         u"'o''brien'"_s));
