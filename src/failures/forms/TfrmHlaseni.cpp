@@ -625,6 +625,8 @@ void TfrmHlaseni::DBEdit14Change()
     }
     if (auto *takeOver = findChild<QPushButton *>(u"btnPrevzit"_s))
         takeOver->setEnabled(resolved && !list[u"Prevzato"_s].asBool());
+    if (m_detailBox)
+        m_detailBox->setTitle(detailCaption());
     showCount();
 }
 

@@ -22,6 +22,7 @@
 #include "ui/forms/FieldEditor.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -565,6 +566,8 @@ TEST_P(ReportRegisterTest, TitlesSortAndTheFindsReachTheDescriptions)
     prompt.queueInput(u"Report 3"_s);
     r->findInList();
     EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 3);
+    EXPECT_TRUE(r->findChild<QGroupBox *>(u"GroupBox2"_s)->title().startsWith(u"[3] "_s))
+        << "the detail's caption follows the current report";
     r->close();
 }
 
