@@ -1858,6 +1858,42 @@ Save a new number formula in the series.</translation>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Vyřízení</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Převzetí</source>
+        <translation>Take-over</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Prov.údržby</source>
+        <translation>Maintenance done</translation>
+    </message>
+    <message>
+        <source>EWO</source>
+        <translation>EWO</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
 </context>
 <context>
     <name>TfrmKomfortFiltr</name>
@@ -6741,6 +6777,436 @@ Do you really want to run it?</translation>
     <message>
         <source>Font - Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
         <translation>Font - Colour of postponed after &quot;Check date&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmHlaseni</name>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Kdy_zapsáno</source>
+        <translation>Written_on</translation>
+    </message>
+    <message>
+        <source>Kdo_zapsal</source>
+        <translation>Written_by</translation>
+    </message>
+    <message>
+        <source>Kdo zapsal(celé jméno)</source>
+        <translation>Written by (full name)</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>ZkratkaHlášení</source>
+        <translation>ReportAbbreviation</translation>
+    </message>
+    <message>
+        <source>Typ_hlášení</source>
+        <translation>Report_type</translation>
+    </message>
+    <message>
+        <source>Vyřízeno?</source>
+        <translation>Resolved?</translation>
+    </message>
+    <message>
+        <source>Odsunuto?</source>
+        <translation>Postponed?</translation>
+    </message>
+    <message>
+        <source>Převzato?</source>
+        <translation>Taken over?</translation>
+    </message>
+    <message>
+        <source>Kdy_vyřízeno</source>
+        <translation>Resolved_on</translation>
+    </message>
+    <message>
+        <source>Kdo_vyřídil</source>
+        <translation>Resolved_by</translation>
+    </message>
+    <message>
+        <source>Reakční doba(hod)</source>
+        <translation>Reaction time (h)</translation>
+    </message>
+    <message>
+        <source>JinéEvid.č.</source>
+        <translation>OtherReg.no.</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nástroj?</source>
+        <translation>Tool?</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+    <message>
+        <source>Vyrešit do</source>
+        <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Kontrola dne</source>
+        <translation>Check on</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Název typu hláš.</source>
+        <translation>Report type name</translation>
+    </message>
+    <message>
+        <source>Kdo převzal</source>
+        <translation>Taken over by</translation>
+    </message>
+    <message>
+        <source>Kdy převzal</source>
+        <translation>Taken over on</translation>
+    </message>
+    <message>
+        <source>Nakl.stř. název</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <source>Je mimo provoz</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Název typu řeš.</source>
+        <translation>Resolution type name</translation>
+    </message>
+    <message>
+        <source>SMS?</source>
+        <translation>SMS?</translation>
+    </message>
+    <message>
+        <source>Num02</source>
+        <translation>Num02</translation>
+    </message>
+    <message>
+        <source>KódStav</source>
+        <translation>StateCode</translation>
+    </message>
+    <message>
+        <source>RozbTyp1</source>
+        <translation>RozbTyp1</translation>
+    </message>
+    <message>
+        <source>RozbTyp2</source>
+        <translation>RozbTyp2</translation>
+    </message>
+    <message>
+        <source>RozbTyp3</source>
+        <translation>RozbTyp3</translation>
+    </message>
+    <message>
+        <source>RozbTyp4</source>
+        <translation>RozbTyp4</translation>
+    </message>
+    <message>
+        <source>Datum 1.reakce</source>
+        <translation>First reaction date</translation>
+    </message>
+    <message>
+        <source>Doba do 1.reakce(hod)</source>
+        <translation>Time to first reaction (h)</translation>
+    </message>
+    <message>
+        <source>Připojen k stroji č.</source>
+        <translation>Attached to machine no.</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>STOP?</source>
+        <translation>STOP?</translation>
+    </message>
+    <message>
+        <source>Stroj odstaven od</source>
+        <translation>Machine stopped since</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Zdroj</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Zod.osoba stroj</source>
+        <translation>Machine resp. person</translation>
+    </message>
+    <message>
+        <source>Odhad konce opravy</source>
+        <translation>Estimated end of repair</translation>
+    </message>
+    <message>
+        <source>CisPovolenky</source>
+        <translation>CisPovolenky</translation>
+    </message>
+    <message>
+        <source>JeOpr</source>
+        <translation>JeOpr</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg.no.</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Číslo alarmu</source>
+        <translation>Alarm number</translation>
+    </message>
+    <message>
+        <source>Vyřešit do</source>
+        <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Zodpovědná osoba</source>
+        <translation>Responsible person</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Nové</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Vyřídit</source>
+        <translation>Resolve</translation>
+    </message>
+    <message>
+        <source>Převzít</source>
+        <translation>Take over</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> Hlášení ke strojům</source>
+        <translation> Machine failure reports</translation>
+    </message>
+    <message>
+        <source>Filtry</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>pouze Nevyřízené</source>
+        <translation>only Unresolved</translation>
+    </message>
+    <message>
+        <source>pouze Vyřízené nepřevzaté</source>
+        <translation>only Resolved not taken over</translation>
+    </message>
+    <message>
+        <source>bez Převzatých</source>
+        <translation>without Taken over</translation>
+    </message>
+    <message>
+        <source>Zapsal = </source>
+        <translation>Written by = </translation>
+    </message>
+    <message>
+        <source>KomfortFiltr</source>
+        <translation>ComfortFilter</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Najít text v popisu hlášení</source>
+        <translation>Find text in the report description</translation>
+    </message>
+    <message>
+        <source>Celkem náklady :</source>
+        <translation>Total costs :</translation>
+    </message>
+    <message>
+        <source>Počet údržeb :</source>
+        <translation>Maintenance records :</translation>
+    </message>
+    <message>
+        <source>Počet hodin trvání :</source>
+        <translation>Hours of duration :</translation>
+    </message>
+    <message>
+        <source>Počet hodin prostojů :</source>
+        <translation>Hours of downtime :</translation>
+    </message>
+    <message>
+        <source>interní</source>
+        <translation>internal</translation>
+    </message>
+    <message>
+        <source>externí</source>
+        <translation>external</translation>
+    </message>
+    <message>
+        <source>materiálové</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>prostoje</source>
+        <translation>downtime</translation>
+    </message>
+    <message>
+        <source>Není dokončené hlášení! Nejprve uložte nedokončenou práci.</source>
+        <translation>A failure report is not finished! Save the unfinished work first.</translation>
+    </message>
+    <message>
+        <source>Počet údržeb : %1</source>
+        <translation>Maintenance records : %1</translation>
+    </message>
+    <message>
+        <source>Chybně nastavený vstupní filtr, nelze aplikovat!</source>
+        <translation>The input filter is set up wrongly and cannot be applied!</translation>
+    </message>
+    <message>
+        <source>Zkontrolujte a opravte.</source>
+        <translation>Check and correct it.</translation>
+    </message>
+    <message>
+        <source>Aplikován následující filtr: </source>
+        <translation>The following filter was applied: </translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
+    <message>
+        <source>Vyhledávání ukončeno.</source>
+        <translation>Search finished.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmKomfortFiltr</name>
+    <message>
+        <source>KomfortFiltr</source>
+        <translation>ComfortFilter</translation>
+    </message>
+    <message>
+        <source>Dvojklik = přidání/výmaz  v KomfortFiltr</source>
+        <translation>Double-click = add/remove  in ComfortFilter</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Název modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Bod_ID</source>
+        <translation>Bod_ID</translation>
+    </message>
+    <message>
+        <source>BodParent_ID</source>
+        <translation>BodParent_ID</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Údaj</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Vymazat filtr</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>Filtruj</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
