@@ -415,6 +415,7 @@ TEST_P(KindRegisterTest, ResourcesOfAKindKeepTheirRules)
 
 TEST_P(KindRegisterTest, RightsAndAdministratorsAreTheAdministratorsAndARightsRowLimitsTheKind)
 {
+    addKind(u"Zamceny"_s, u"Nestupnovita"_s, 10, {{u"Zamek"_s, true}});
     fromMenu([&](TfrmStupneUdrzby &r) {
         ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
         const int rights = r.behaviour().indexOfTab(u"tabPravo"_s);
@@ -436,6 +437,11 @@ TEST_P(KindRegisterTest, RightsAndAdministratorsAreTheAdministratorsAndARightsRo
         ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Oprava"_s}));
         kinds().edit(); // no rows: everybody's
         kinds().cancel();
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Zamceny"_s}));
+        prompt.clear();
+        EXPECT_ANY_THROW(kinds().edit()) << "a locked kind is refused to other users";
+        EXPECT_FALSE(prompt.texts().contains(u"Věta je zamčená. Odemknout?"_s));
+        EXPECT_FALSE(kinds().isEditing());
     });
     db().exec(u"UPDATE DrUdrRights SET KODUIS = 1"_s);
     module<core::modules::TDM>().copyLoggedUser(7);
