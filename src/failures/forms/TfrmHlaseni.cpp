@@ -296,6 +296,9 @@ void TfrmHlaseni::buildList()
         if (!m_picking)
             showTab(detailTab);
     });
+    // The grid's pop-up offers the list's own filter switch and find.
+    connect(m_grid, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmHlaseni::btnFiltrClick);
+    connect(m_grid, &ui::forms::TSMDBGrid::searchRequested, this, &TfrmHlaseni::findInList);
     connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, [this](int position) {
         SMDBGrid8TitleClick(m_grid->columns()[position].fieldName);
     });
