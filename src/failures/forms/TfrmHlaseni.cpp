@@ -30,6 +30,9 @@
 #include "ui/forms/TnxFilterDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFormLayout>
@@ -263,6 +266,7 @@ void TfrmHlaseni::buildList()
     QWidget *page = this->page(listTab);
     auto *strip = new QLabel(tr(" Hlášení ke strojům"), page);
     strip->setObjectName(u"LMDDockLabel2"_s);
+    strip->installEventFilter(this);
     page->layout()->addWidget(strip);
 
     // The bar above the list: filter lamp, stored filters, filter menu, find.
@@ -296,6 +300,9 @@ void TfrmHlaseni::buildList()
         if (!m_picking)
             showTab(detailTab);
     });
+    // The grid's pop-up offers the list's own filter switch and find.
+    connect(m_grid, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmHlaseni::btnFiltrClick);
+    connect(m_grid, &ui::forms::TSMDBGrid::searchRequested, this, &TfrmHlaseni::findInList);
     connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, [this](int position) {
         SMDBGrid8TitleClick(m_grid->columns()[position].fieldName);
     });
@@ -370,6 +377,7 @@ void TfrmHlaseni::buildList()
     line->setContentsMargins(0, 0, 0, 0);
     m_count = new QLabel(footer);
     m_count->setObjectName(u"lVet"_s);
+    m_count->installEventFilter(this);
     line->addWidget(m_count);
     using Button = ui::forms::DatasetNavigator::Button;
     ui::forms::DatasetNavigator *navigator = addNavigator(
@@ -486,6 +494,41 @@ void TfrmHlaseni::showEvent(QShowEvent *event)
     m_costs->setVisible(!hideCosts);
     applyDetailRights();
     DBEdit14Change();
+}
+
+bool TfrmHlaseni::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonDblClick)
+        return RegisterWindow::eventFilter(watched, event);
+    if (watched == m_count) {
+        lVetDblClick();
+        return true;
+    }
+    if (watched->objectName() == u"LMDDockLabel2"_s) {
+        LMDDockLabel2DblClick();
+        return true;
+    }
+    return RegisterWindow::eventFilter(watched, event);
+}
+
+void TfrmHlaseni::LMDDockLabel2DblClick()
+{
+    // The filter in force, to read and to paste elsewhere.
+    const QString text = reports().filterText();
+    QGuiApplication::clipboard()->setText(text);
+    context().prompt.message(text, core::Prompt::Icon::Information);
+}
+
+void TfrmHlaseni::lVetDblClick()
+{
+    core::data::TableDataset &list = reports();
+    QElapsedTimer took;
+    took.start();
+    core::data::runShowingErrors(&context().prompt, [&] { list.refresh(); });
+    context().prompt.message(u"DMdiag.fftHlaseniAll Refresh "_s
+                                 + QString::number(double(took.elapsed()) / 1000.0, 'f', 3)
+                                 + u" s"_s,
+                             core::Prompt::Icon::Information);
 }
 
 void TfrmHlaseni::changeEvent(QEvent *event)

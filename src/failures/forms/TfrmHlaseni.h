@@ -72,6 +72,10 @@ public:
 
     // Sort by a click on a column title (the field's column).
     void SMDBGrid8TitleClick(const QString &field);
+    // Double-click on the title strip: the filter text shown and copied.
+    void LMDDockLabel2DblClick();
+    // Double-click on the count: the list read again, the time it took told.
+    void lVetDblClick();
     // The two finds.
     void findInList();
     void findInDescriptions(const QString &text, bool matchCase);
@@ -117,6 +121,7 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -568,6 +568,15 @@ TEST_P(ReportRegisterTest, TitlesSortAndTheFindsReachTheDescriptions)
     EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 3);
     EXPECT_TRUE(r->findChild<QGroupBox *>(u"GroupBox2"_s)->title().startsWith(u"[3] "_s))
         << "the detail's caption follows the current report";
+
+    // The title strip tells the filter in force; the count reads the list again.
+    r->PopupMenuFiltr()->findChild<QAction *>(u"mniBezPrevzatych"_s)->trigger();
+    prompt.clear();
+    r->LMDDockLabel2DblClick();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Prevzato = false"_s});
+    prompt.clear();
+    r->lVetDblClick();
+    EXPECT_TRUE(prompt.texts().value(0).startsWith(u"DMdiag.fftHlaseniAll Refresh "_s));
     r->close();
 }
 
