@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace handheld::remote {
