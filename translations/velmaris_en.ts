@@ -7112,6 +7112,19 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::SubtreeView</name>
+    <message>
+        <source> [strojů </source>
+        <comment>IDS_64</comment>
+        <translation> [machines </translation>
+    </message>
+    <message>
+        <source> / uzlů </source>
+        <comment>IDS_65</comment>
+        <translation> / nodes </translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmCisBezpList</name>
     <message>
         <source>Číselník bezpečnostních listů</source>
@@ -7247,6 +7260,20 @@ Do you really want to run it?</translation>
     <message>
         <source>Sbalit</source>
         <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>DETAILY UZLU</source>
+        <comment>IDS_67</comment>
+        <translation>NODE DETAILS</translation>
+    </message>
+    <message>
+        <source>deaktivace</source>
+        <comment>IDS_69</comment>
+        <translation>deactivate</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
     </message>
 </context>
 <context>

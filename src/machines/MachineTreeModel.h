@@ -34,6 +34,8 @@ public:
     bool hasChildren(const QModelIndex &parent = {}) const override;
     // The number of the machine and of each machine below it, in tree order.
     QStringList subtreeNumbers(const QModelIndex &root) const;
+    // How many machines of that subtree (itself included) have machines below them.
+    int subtreeGroups(const QModelIndex &root) const;
     // Numbers drawn as members of the subtree view; empty: none.
     void setMembers(QSet<QString> numbers);
     // Whether drops are offered (the user's move right).

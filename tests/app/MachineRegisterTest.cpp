@@ -3,6 +3,8 @@
 #include "core/data/Dataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/tdmdiag/MachineRegisterView.h"
 #include "core/data/TableDataset.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineTreeModel.h"
@@ -402,7 +404,175 @@ TEST_P(MachineTreeTest, LocateHierSelectsAMachineAddedSinceTheTreeWasRead)
     EXPECT_TRUE(layout.endsWith(u"Gridy/MASTER/StrojeHier.grd"_s)) << layout.toStdString();
 }
 
+// The subtree of M1 (M1 > M2 > M3) against the machine N1 outside it, with
+// one row of each of the ten detail tables for every machine.
+class SubtreeViewTest : public MachineTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        MachineTreeTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s},
+                                {u"ParentID"_s, id(u"M2"_s)}});
+        int n = 0;
+        for (const QString &m : {u"M1"_s, u"M2"_s, u"M3"_s, u"N1"_s}) {
+            ++n;
+            const QString part = u"L"_s + m;
+            insertRow(u"StrojeProf"_s, {{u"EvidCislostroje"_s, m}, {u"IDstupneU"_s, u"OPR"_s},
+                                        {u"RidU"_s, u"KAL"_s}});
+            insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, m}, {u"PorHlas"_s, n}});
+            insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, m}, {u"NazevStroje"_s, m},
+                                    {u"DruhUdrzby"_s, u"OPR"_s}, {u"ProfPC"_s, 1},
+                                    {u"Datum"_s, QDate(2025, 1, n)}});
+            insertRow(u"Plan"_s, {{u"EvidCisloStroje"_s, m}, {u"Nazev"_s, m},
+                                  {u"DruhUdrzby"_s, u"OPR"_s}, {u"PC"_s, 1},
+                                  {u"Datum"_s, QDate(2025, 2, n)}, {u"JeVynech"_s, false}});
+            insertRow(u"StrDispCas"_s, {{u"EvidCisStroje"_s, m}, {u"VyrDat"_s, QDate(2025, 1, n)},
+                                        {u"DispCas"_s, QTime(8, 0)}});
+            insertRow(u"StrSledPro"_s, {{u"EvidCisStroje"_s, m}, {u"VyrDat"_s, QDate(2025, 1, n)},
+                                        {u"CasProstOd"_s, QTime(8, 0)},
+                                        {u"CasProstDo"_s, QTime(9, 0)},
+                                        {u"TypProstoje"_s, u"P"_s}});
+            insertRow(u"Dokumenty"_s, {{u"EvidCisloStroje"_s, m}, {u"FileName"_s, QString(m + u".pdf"_s)}});
+            insertRow(u"StrojePartneri"_s, {{u"EvidCisloStroje"_s, m}, {u"Kod"_s, n}});
+            insertRow(u"Soucasti"_s, {{u"EvidCisloStroje"_s, m}, {u"EvidCislo"_s, part},
+                                      {u"Nazev"_s, u"Ložisko"_s}});
+            insertRow(u"UdrzbyMat"_s, {{u"IDstroje"_s, m}, {u"IDprof"_s, u"OPR"_s},
+                                       {u"ProfPC"_s, 1}, {u"KodMat"_s, part}});
+        }
+    }
+
+    struct Detail
+    {
+        core::data::Dataset *rows;
+        QString machineField;
+    };
+    std::vector<Detail> details(machines::TfrmStroje &r)
+    {
+        auto &dm = module<core::modules::TDM>();
+        auto &dm2 = module<core::modules::TDM2>();
+        auto &diag = module<core::modules::TDMdiag>();
+        return {{&dm2.fftStrojeProf, u"EvidCislostroje"_s}, {&diag.fftHlaseni, u"EvidCislo"_s},
+                {&dm.fftUdrzby, u"EvidCisloStroje"_s},     {&dm.fftPlanDetail, u"EvidCisloStroje"_s},
+                {&diag.fftStrDispCas, u"EvidCisStroje"_s}, {&diag.fftStrSledPro, u"EvidCisStroje"_s},
+                {&dm.fftDokumenty, u"EvidCisloStroje"_s},  {&dm2.fftStrojePartneri, u"EvidCisloStroje"_s},
+                {&dm.fftSoucasti, u"EvidCisloStroje"_s},   {&r.tblUdrzbyMatAll(), u"IDstroje"_s}};
+    }
+    // The machines whose rows a dataset shows, sorted.
+    static QStringList shown(const Detail &d)
+    {
+        if (!d.rows->isActive())
+            d.rows->open();
+        QStringList numbers;
+        for (d.rows->first(); !d.rows->eof(); d.rows->next())
+            numbers.append(d.rows->field(d.machineField).asString());
+        numbers.sort();
+        return numbers;
+    }
+    // The tree open on M1 and its subtree shown from the tree's menu.
+    machines::TfrmStroje *openSubtree()
+    {
+        machines::TfrmStroje *r = openTree();
+        if (!r)
+            return r;
+        r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M1"_s)));
+        r->PopupMenuHierPopup();
+        QAction *item = r->findChild<QAction *>(u"Detailyuzlu"_s);
+        EXPECT_TRUE(item && item->isVisible());
+        item->trigger();
+        return r;
+    }
+    QString header(machines::TfrmStroje &r)
+    {
+        return r.findChild<QLabel *>(u"LMDDockLabel1"_s)->text();
+    }
+};
+
+TEST_P(SubtreeViewTest, EveryDetailShowsExactlyTheMembersRowsUntilAMachineOutsideIsChosen)
+{
+    machines::TfrmStroje *r = openSubtree();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->showsSubtree());
+    const QStringList members{u"M1"_s, u"M2"_s, u"M3"_s};
+    for (const Detail &d : details(*r))
+        EXPECT_EQ(shown(d), members) << d.rows->objectName().toStdString();
+    EXPECT_EQ(header(*r), u" M1 - Lis [strojů 3 / uzlů 2]"_s);
+    EXPECT_FALSE(tabs(*r).isTabVisible(tabIndex(*r, u"TabSheet16"_s))) << "Diag. hidden";
+    EXPECT_FALSE(r->findChild<QAction *>(u"Penstdo1leveluhierarchie1"_s)->isVisible());
+
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M3"_s}));
+    EXPECT_TRUE(r->showsSubtree()) << "a member keeps the view";
+    r->DetailyUzluZrus(u"M2"_s);
+    EXPECT_TRUE(r->showsSubtree());
+
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet2"_s));
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"N1"_s}));
+    EXPECT_FALSE(r->showsSubtree()) << "a machine outside ends it";
+    EXPECT_EQ(tabs(*r).currentWidget()->objectName(), u"TabSheet15"_s) << "on the list";
+    EXPECT_EQ(header(*r), u"Karta nástroje"_s);
+    EXPECT_TRUE(tabs(*r).isTabVisible(tabIndex(*r, u"TabSheet16"_s)));
+    for (const Detail &d : details(*r))
+        EXPECT_EQ(shown(d), QStringList{u"N1"_s}) << d.rows->objectName().toStdString();
+
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M2"_s)));
+    r->PopupMenuHierPopup();
+    r->findChild<QAction *>(u"Detailyuzlu"_s)->trigger();
+    EXPECT_EQ(header(*r), u" M2 - Fréza [strojů 2 / uzlů 1]"_s);
+    r->PopupMenuHierPopup();
+    QAction *off = r->findChild<QAction *>(u"Detailyuzludeaktivace"_s);
+    ASSERT_TRUE(off->isVisible());
+    EXPECT_EQ(off->text(), u"DETAILY UZLU [M2] - deaktivace"_s);
+    off->trigger();
+    EXPECT_FALSE(r->showsSubtree()) << "ZRUS always ends it";
+    EXPECT_EQ(shown(details(*r)[8]), QStringList{u"M2"_s}) << "back on the current machine";
+}
+
+TEST_P(SubtreeViewTest, ALeafOffersNoNodeDetailsAndADowntimeRowTakesTheSubtreesMachine)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M3"_s)));
+    r->PopupMenuHierPopup();
+    EXPECT_FALSE(r->findChild<QAction *>(u"Detailyuzlu"_s)->isVisible()) << "a leaf";
+
+    const core::modules::tdmdiag::MachineRegisterView *view =
+        module<core::modules::TDMdiag>().machineRegisterView();
+    ASSERT_EQ(view, r) << "the register is the downtime rules' view";
+    r = openSubtree();
+    ASSERT_TRUE(view->showsSubtree());
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M2"_s}));
+    core::data::Dataset &stops = module<core::modules::TDMdiag>().fftStrSledPro;
+    if (!stops.isActive())
+        stops.open();
+    stops.append();
+    EXPECT_EQ(stops.field(u"EvidCisStroje"_s).asString(), u"M2"_s)
+        << "without the machine link the row still gets the machine shown";
+    stops.cancel();
+}
+
+TEST_P(SubtreeViewTest, AFailedStartPutsEveryDatasetAndTheHeaderBackAndShowsTheError)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M1"_s}));
+    const std::vector<Detail> all = details(*r);
+    for (const Detail &d : all)
+        shown(d);
+    db().exec(u"DROP TABLE UdrzbyMat"_s); // the last dataset switched fails
+    r = openSubtree();
+    EXPECT_FALSE(r->showsSubtree());
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Error!"_s)) << prompt.lastText().toStdString();
+    EXPECT_EQ(header(*r), u"Karta stroje"_s);
+    EXPECT_TRUE(tabs(*r).isTabVisible(tabIndex(*r, u"TabSheet16"_s)));
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        EXPECT_EQ(shown(all[i]), QStringList{u"M1"_s}) << all[i].rows->objectName().toStdString();
+    EXPECT_EQ(module<core::modules::TDM>().fftSoucasti.indexName(), u"byEvidCisloStroje"_s);
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineRegisterTest);
 VELMARIS_INSTANTIATE_BACKENDS(MachineTreeTest);
+VELMARIS_INSTANTIATE_BACKENDS(SubtreeViewTest);

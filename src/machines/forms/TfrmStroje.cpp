@@ -1,24 +1,31 @@
 #include "machines/forms/TfrmStroje.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/Abort.h"
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
+#include "core/data/DatasetError.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
 #include "core/schema/TableDef.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
 #include "shell/Shell.h"
-#include "ui/grid/GridLayoutFolder.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/GridLayoutFolder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +40,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -59,12 +68,32 @@ const QString hiddenFromFilter = QStringLiteral(
     "Foto;KodBlokuOdstavky;T1e;T1o;T2e;T2o;T3e;T3o;T4e;T4o;T5e;T5o;JeOK;PoslPlan;PCsam1;PCsam2;"
     "PCsam3;PCsam4;PCsam5;MinInter1;MinInter2;MinInter3;MinInter4;MinInter5;DatumPlan;JePravo");
 
+// The text a failed operation reports; empty when it succeeded or was
+// aborted after telling the user itself.
+QString failureOf(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const core::data::Abort &) {
+    } catch (const core::data::DatasetError &error) {
+        return error.text();
+    } catch (const core::db::DbError &error) {
+        return error.userText();
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    }
+    return {};
+}
+
+// The subtree view's colour of the header and the navigation buttons.
+const QColor subtreeColour(0, 255, 255);
+
 } // namespace
 
 TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner)
-    : RegisterWindow(machineRegisterDeclaration(ui::forms::dataModules(context),
-                                                [this] { m_repairs.run(); }),
-                     context, owner)
+    : RegisterWindow(
+        machineRegisterDeclaration(ui::forms::dataModules(context), [this] { m_repairs.run(); }),
+        context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
     , m_numbers(context.connection)
@@ -92,6 +121,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildHeader();
     buildList();
     buildDetail();
+    buildSubtreeView();
     applyOverrides(u"frmStroje"_s, u"feStroje"_s);
 
     connect(&dm.fftStroje, &core::data::Dataset::currentChanged, this, &TfrmStroje::showHeader);
@@ -102,6 +132,14 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
 
 TfrmStroje::~TfrmStroje()
 {
+    // The shared cursors are put back before the register goes.
+    if (showsSubtree()) {
+        try {
+            m_subtree->end(SubtreeView::endAlways);
+        } catch (...) {
+        }
+    }
+    ui::forms::dataModules(context()).get<core::modules::TDMdiag>().setMachineRegisterView(nullptr);
     // The tree goes before the table it reads.
     delete m_treeView;
     delete m_treeModel;
@@ -138,11 +176,11 @@ void TfrmStroje::buildHeader()
     ui::forms::FieldEditor *name = addEditor(m_panel, u"Nazev"_s);
     name->setObjectName(u"edtNazev"_s);
     row->addWidget(name, 1);
-    auto *previous = new QToolButton(m_panel);
+    auto *previous = m_previous = new QToolButton(m_panel);
     previous->setObjectName(u"LMDButton42"_s);
     previous->setArrowType(Qt::UpArrow);
     previous->setToolTip(tr("Posun na předchozí stroj (PgUp)"));
-    auto *next = new QToolButton(m_panel);
+    auto *next = m_next = new QToolButton(m_panel);
     next->setObjectName(u"LMDButton43"_s);
     next->setArrowType(Qt::DownArrow);
     next->setToolTip(tr("Posun na další stroj (PgDn)"));
@@ -180,25 +218,25 @@ void TfrmStroje::buildList()
             showTree();
     });
     core::modules::TDM &dm = tdm(context());
-    ui::forms::DatasetGrid *grid = addMasterGrid(
-        list, u"SMDBGrid3"_s,
-        {{u"EvidCislo"_s, QT_TR_NOOP("Evidenční_č."), 15},
-         {u"Nazev"_s, QT_TR_NOOP("Název"), 40},
-         {u"BodOdstavky"_s, QT_TR_NOOP("Bod_odstávky"), 10},
-         {u"BodOdstavkyNazevLookUp"_s, QT_TR_NOOP("Název_BO"), 20},
-         {u"NaklStredisko"_s, QT_TR_NOOP("Nákl.středisko"), 10},
-         {u"NaklStredNazevLookup"_s, QT_TR_NOOP("Název_NS"), 20},
-         {u"JineEvidCislo"_s, QT_TR_NOOP("Jiné_evid.č."), 15},
-         {u"Zkratka"_s, QT_TR_NOOP("Zkratka"), 10},
-         {u"VyrCislo"_s, QT_TR_NOOP("Výrobní_č."), 15},
-         {u"Umisteni"_s, QT_TR_NOOP("Umístění"), 10},
-         {u"UmisteniNazevLookUp"_s, QT_TR_NOOP("Název umístění"), 20},
-         {u"JeMimoProvoz"_s, QT_TR_NOOP("Mimo provoz"), 0},
-         {u"JeNastroj"_s, QT_TR_NOOP("Nástroj"), 0},
-         {u"JeVystraha"_s, QT_TR_NOOP("Výstraha?"), 0},
-         {u"JeStop"_s, QT_TR_NOOP("STOP?"), 0},
-         {u"CountGrp"_s, QT_TR_NOOP("Skupina číslování"), 9}},
-        "machines::TfrmStroje");
+    ui::forms::DatasetGrid *grid =
+        addMasterGrid(list, u"SMDBGrid3"_s,
+                      {{u"EvidCislo"_s, QT_TR_NOOP("Evidenční_č."), 15},
+                       {u"Nazev"_s, QT_TR_NOOP("Název"), 40},
+                       {u"BodOdstavky"_s, QT_TR_NOOP("Bod_odstávky"), 10},
+                       {u"BodOdstavkyNazevLookUp"_s, QT_TR_NOOP("Název_BO"), 20},
+                       {u"NaklStredisko"_s, QT_TR_NOOP("Nákl.středisko"), 10},
+                       {u"NaklStredNazevLookup"_s, QT_TR_NOOP("Název_NS"), 20},
+                       {u"JineEvidCislo"_s, QT_TR_NOOP("Jiné_evid.č."), 15},
+                       {u"Zkratka"_s, QT_TR_NOOP("Zkratka"), 10},
+                       {u"VyrCislo"_s, QT_TR_NOOP("Výrobní_č."), 15},
+                       {u"Umisteni"_s, QT_TR_NOOP("Umístění"), 10},
+                       {u"UmisteniNazevLookUp"_s, QT_TR_NOOP("Název umístění"), 20},
+                       {u"JeMimoProvoz"_s, QT_TR_NOOP("Mimo provoz"), 0},
+                       {u"JeNastroj"_s, QT_TR_NOOP("Nástroj"), 0},
+                       {u"JeVystraha"_s, QT_TR_NOOP("Výstraha?"), 0},
+                       {u"JeStop"_s, QT_TR_NOOP("STOP?"), 0},
+                       {u"CountGrp"_s, QT_TR_NOOP("Skupina číslování"), 9}},
+                      "machines::TfrmStroje");
     grid->setDesignReadOnly(true);
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { showTab(u"TabSheet1"_s); });
@@ -210,18 +248,19 @@ void TfrmStroje::buildList()
     m_count->setObjectName(u"JvDBStatusLabel12"_s);
     row->addWidget(m_count);
     using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator =
-        addNavigator(bar, {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post,
-                           Button::Refresh});
+    ui::forms::DatasetNavigator *navigator = addNavigator(
+        bar,
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Refresh});
     navigator->setObjectName(u"DBNavigator13"_s);
     row->addWidget(navigator);
     auto *finderField = new QLabel(tr("Evidenční č."), bar);
     finderField->setObjectName(u"FinderField"_s);
     row->addWidget(finderField);
     row->addWidget(addFinder(bar, u"EvidCislo"_s));
-    setFilter({&dm.fftStroje, m_treeTable.get()},
-              [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
-              [this] { return m_shell.storedFilterNames.name(u"Stroje"_s); }, hiddenFromFilter);
+    setFilter(
+        {&dm.fftStroje, m_treeTable.get()},
+        [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
+        [this] { return m_shell.storedFilterNames.name(u"Stroje"_s); }, hiddenFromFilter);
     row->addWidget(addFilterButtons(bar, u"btnFiltr2"_s));
     top->layout()->addWidget(bar);
     buildTree(hierarchy);
@@ -236,13 +275,13 @@ void TfrmStroje::buildTree(QWidget *page)
     m_treeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_treeView->setDragDropMode(QAbstractItemView::DragDrop);
     m_treeView->setDefaultDropAction(Qt::MoveAction);
-    m_treeView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     page->layout()->addWidget(m_treeView);
     const bool administrator = isAdministrator();
     m_treeModel->setMovable(HierarchyMove::allowed(
-        administrator, core::login::RoleRights::load(context().connection,
-                                                     tdm(context()).loggedUserRole())
-                           .right(u"PresunHier"_s)));
+        administrator,
+        core::login::RoleRights::load(context().connection, tdm(context()).loggedUserRole())
+            .right(u"PresunHier"_s)));
     connect(m_treeModel, &MachineTreeModel::moveRequested, this, &TfrmStroje::moveMachines);
     connect(m_treeView, &QTreeView::doubleClicked, this, [this] { showTab(u"TabSheet1"_s); });
 
@@ -255,7 +294,21 @@ void TfrmStroje::buildTree(QWidget *page)
     auto *collapse = new QAction(tr("Sbalit"), m_treeView);
     collapse->setObjectName(u"Sbalit1"_s);
     connect(collapse, &QAction::triggered, m_treeView, &QTreeView::collapseAll);
-    m_treeView->addActions({toTop, expand, collapse});
+    m_nodeDetails = new QAction(m_treeView);
+    m_nodeDetails->setObjectName(u"Detailyuzlu"_s);
+    connect(m_nodeDetails, &QAction::triggered, this, &TfrmStroje::DetailyUzlu);
+    m_nodeDetailsOff = new QAction(m_treeView);
+    m_nodeDetailsOff->setObjectName(u"Detailyuzludeaktivace"_s);
+    connect(m_nodeDetailsOff, &QAction::triggered, this,
+            [this] { DetailyUzluZrus(SubtreeView::endAlways); });
+    m_treeView->addActions({m_nodeDetails, m_nodeDetailsOff, toTop, expand, collapse});
+    m_structureItems = {toTop, expand, collapse};
+    connect(m_treeView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        PopupMenuHierPopup();
+        QMenu::exec(m_treeView->actions(), m_treeView->viewport()->mapToGlobal(at), nullptr,
+                    m_treeView);
+    });
+    PopupMenuHierPopup();
 
     QFile layout(treeLayoutFile());
     if (layout.open(QIODevice::ReadOnly))
@@ -316,6 +369,7 @@ void TfrmStroje::LocateHier(qint64 id)
 
 void TfrmStroje::moveMachines(const QList<qint64> &ids, qint64 target)
 {
+    DetailyUzluZrus(SubtreeView::endAlways);
     if (!m_move.move(ids, target))
         return;
     m_treeTable->refresh();
@@ -345,6 +399,119 @@ void TfrmStroje::moveToTopLevel()
     LocateHier(id);
 }
 
+void TfrmStroje::buildSubtreeView()
+{
+    core::AppContext &c = context();
+    core::data::DataModules &modules = ui::forms::dataModules(c);
+    auto &dm = modules.get<core::modules::TDM>();
+    auto &dm2 = modules.get<core::modules::TDM2>();
+    auto &diag = modules.get<core::modules::TDMdiag>();
+    m_consumedParts = std::make_unique<core::data::TableDataset>(
+        c.connection, *modules.context().tables(u"UdrzbyMat"_s), u"tblUdrzbyMatAll"_s);
+    m_consumedParts->setIndexName(u"byEvidCislo&KodMat"_s);
+    m_consumedParts->setMaster(&dm.fftStroje, u"EvidCislo"_s);
+    m_consumedParts->setFilterCompiler(modules.context().filterCompiler);
+    m_kindDetail = std::make_unique<core::data::TableDataset>(
+        c.connection, *modules.context().tables(u"StupneUdrzby"_s), u"tblStupneUdrzbyPodr"_s);
+    m_kindDetail->setIndexName(u"byNazevAsc"_s);
+    m_kindDetail->setMaster(&dm2.fftStrojeProf, u"IDstupneU"_s);
+    behaviour().addTabDatasets(u"TabSheet2"_s, {m_consumedParts.get()});
+    for (const QString &tab : {u"TabSheet8"_s, u"TabSheet22"_s})
+        behaviour().addTabDatasets(tab, {}, {m_kindDetail.get()});
+
+    m_subtree = std::make_unique<SubtreeView>(
+        c.connection.dialect(),
+        std::vector<SubtreeView::Detail>{
+            {&dm2.fftStrojeProf, u"EvidCislostroje"_s, {}},
+            {&diag.fftHlaseni, u"EvidCislo"_s, u"byPorHlas"_s},
+            {&dm.fftUdrzby, u"EvidCisloStroje"_s, u"byDatum&EC"_s},
+            {&dm.fftPlanDetail, u"EvidCisloStroje"_s, {}},
+            {&diag.fftStrDispCas, u"EvidCisStroje"_s, {}},
+            {&diag.fftStrSledPro, u"EvidCisStroje"_s, u"byDatum"_s},
+            {&dm.fftDokumenty, u"EvidCisloStroje"_s, {}},
+            {&dm2.fftStrojePartneri, u"EvidCisloStroje"_s, u"byKod"_s},
+            {&dm.fftSoucasti, u"EvidCisloStroje"_s, u"byKodMat"_s},
+            {m_consumedParts.get(), u"IDstroje"_s, u"byKodMat&Datum"_s},
+        });
+    diag.setMachineRegisterView(this);
+}
+
+void TfrmStroje::PopupMenuHierPopup()
+{
+    const QModelIndex focused = m_treeView->currentIndex();
+    const QString number = m_treeModel->numberAt(focused);
+    const bool group = focused.isValid() && m_treeModel->hasChildren(focused.siblingAtColumn(0));
+    const bool on = showsSubtree();
+    m_nodeDetails->setText(tr("DETAILY UZLU", "IDS_67") + u" ["_s + number + u"]"_s);
+    m_nodeDetails->setVisible(group && !(on && number == m_subtree->rootNumber()));
+    m_nodeDetailsOff->setText(tr("DETAILY UZLU", "IDS_67") + u" ["_s
+                              + (on ? m_subtree->rootNumber() : QString()) + u"] - "_s
+                              + tr("deaktivace", "IDS_69"));
+    m_nodeDetailsOff->setVisible(on);
+    for (QAction *item : std::as_const(m_structureItems))
+        item->setVisible(!on);
+}
+
+void TfrmStroje::DetailyUzlu()
+{
+    const QModelIndex focused = m_treeView->currentIndex().siblingAtColumn(0);
+    if (!focused.isValid() || !m_treeModel->hasChildren(focused))
+        return;
+    const QString number = m_treeModel->numberAt(focused);
+    const QString name = m_treeModel->data(focused.siblingAtColumn(1)).toString();
+    const QStringList members = m_treeModel->subtreeNumbers(focused);
+    const int groups = m_treeModel->subtreeGroups(focused);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_treeView->expand(focused);
+    const QString failure = failureOf([&] { m_subtree->start(number, name, members, groups); });
+    QApplication::restoreOverrideCursor();
+    // A failed start has put every cursor back; so is the look.
+    showSubtreeLook(failure.isEmpty());
+    if (!failure.isEmpty()) {
+        context().prompt.error(tr("Error!") + u"\n"_s + failure);
+        return;
+    }
+    QApplication::beep();
+}
+
+void TfrmStroje::DetailyUzluZrus(const QString &number)
+{
+    if (!showsSubtree() || m_subtree->contains(number))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Every cursor is put back even when one fails; the failure is shown after.
+    const QString failure = failureOf([&] { m_subtree->end(number); });
+    showSubtreeLook(false);
+    showTab(u"TabSheet15"_s);
+    if (m_treeTable->isActive()) {
+        failureOf([&] { m_treeTable->refresh(); });
+        m_treeModel->reload();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty()) {
+        context().prompt.error(tr("Error!") + u"\n"_s + failure);
+        return;
+    }
+    QApplication::beep();
+}
+
+void TfrmStroje::showSubtreeLook(bool on)
+{
+    m_treeModel->setMembers(
+        on ? QSet<QString>(m_subtree->members().begin(), m_subtree->members().end())
+           : QSet<QString>());
+    // The tabs of one machine's own data are not shown for a subtree.
+    for (const QString &name : {u"TabSheet20"_s, u"TabSheet12"_s, u"TabSheet16"_s})
+        tabs()->setTabVisible(behaviour().indexOfTab(name), !on);
+    const QString look = on ? u"background-color: %1;"_s.arg(subtreeColour.name()) : QString();
+    m_caption->setStyleSheet(look);
+    m_caption->setAlignment(on ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    m_previous->setStyleSheet(look);
+    m_next->setStyleSheet(look);
+    PopupMenuHierPopup();
+    showHeader();
+}
+
 void TfrmStroje::hideEvent(QHideEvent *event)
 {
     // The tree's layout is kept per user; a failure to store it is no reason
@@ -369,9 +536,9 @@ void TfrmStroje::buildDetail()
     detail->layout()->addWidget(fields);
     using Button = ui::forms::DatasetNavigator::Button;
     ui::forms::DatasetNavigator *navigator =
-        addNavigator(detail, {Button::First, Button::Prior, Button::Next, Button::Last,
-                              Button::Insert, Button::Delete, Button::Edit, Button::Post,
-                              Button::Cancel, Button::Refresh});
+        addNavigator(detail,
+                     {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
+                      Button::Delete, Button::Edit, Button::Post, Button::Cancel, Button::Refresh});
     navigator->setObjectName(u"DBNavigator1"_s);
     detail->layout()->addWidget(addFilterButtons(detail, u"btnFiltr"_s));
     static_cast<QVBoxLayout *>(detail->layout())->addStretch();
@@ -381,9 +548,17 @@ void TfrmStroje::showHeader()
 {
     core::data::Dataset &machines = behaviour().master();
     const MachineHeader look = MachineHeader::of(machines);
-    m_caption->setText(look.caption);
+    if (showsSubtree() && machines.isActive()) {
+        // Another machine than a member ends the view.
+        const QString number =
+            machines.isEmpty() ? QString() : machines.field(u"EvidCislo"_s).asString();
+        if (!m_subtree->contains(number))
+            DetailyUzluZrus(number);
+    }
+    m_caption->setText(showsSubtree() ? m_subtree->caption() : look.caption);
     m_panel->setProperty("bevelColour", look.bevel);
-    m_panel->setStyleSheet(u"QFrame#LMDSimplePanel1 { border: 2px solid %1; }"_s.arg(look.bevel.name()));
+    m_panel->setStyleSheet(
+        u"QFrame#LMDSimplePanel1 { border: 2px solid %1; }"_s.arg(look.bevel.name()));
     if (m_count && machines.isActive())
         m_count->setText(u"%1 / %2"_s.arg(machines.recNo() + 1).arg(machines.fetchedCount()));
 }

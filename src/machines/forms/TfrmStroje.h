@@ -2,13 +2,16 @@
 
 #include <QPointer>
 
+#include "core/modules/tdmdiag/MachineRegisterView.h"
 #include "machines/HierarchyMove.h"
 #include "machines/MachineNumbering.h"
 #include "machines/RepairKindCleanup.h"
+#include "machines/SubtreeView.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <memory>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QTabWidget;
@@ -28,8 +31,10 @@ namespace machines {
 // The machine register: the current machine of the whole program
 // (TDM.fftStroje) with its list and the sixteen tabs of what hangs on it,
 // declared on the register piece of the screen kit. It numbers new machines
-// of an automatic numbering group for the machine rules while it exists.
-class TfrmStroje : public ui::forms::RegisterWindow
+// of an automatic numbering group for the machine rules while it exists, and
+// tells the downtime rules whether it shows a whole subtree.
+class TfrmStroje : public ui::forms::RegisterWindow,
+                   public core::modules::tdmdiag::MachineRegisterView
 {
     Q_OBJECT
 
@@ -57,6 +62,21 @@ public:
     // The per-user layout file of the tree.
     QString treeLayoutFile() const;
 
+    // "DETAILY UZLU": the tabs show the rows of every machine of the tree's
+    // focused subtree. DetailyUzluZrus ends it unless number is a member
+    // (SubtreeView::endAlways always ends it).
+    void DetailyUzlu();
+    void DetailyUzluZrus(const QString &number);
+    const SubtreeView &subtreeView() const { return *m_subtree; }
+    bool showsSubtree() const override { return m_subtree && m_subtree->active(); }
+    // The tree's context menu prepared for the focused node.
+    void PopupMenuHierPopup();
+
+    // The register's own detail cursors: the consumed parts of the machine
+    // and the maintenance kind of the current repair or non-stepped kind.
+    core::data::TableDataset &tblUdrzbyMatAll() const { return *m_consumedParts; }
+    core::data::TableDataset &tblStupneUdrzbyPodr() const { return *m_kindDetail; }
+
 protected:
     void hideEvent(QHideEvent *event) override;
 
@@ -69,6 +89,8 @@ private:
     void showTree();
     void treeMachineChosen();
     void moveMachines(const QList<qint64> &ids, qint64 target);
+    void buildSubtreeView();
+    void showSubtreeLook(bool on);
 
     shell::Shell &m_shell;
     // The main window may go first at the program's end.
@@ -83,6 +105,15 @@ private:
     class MachineTreeModel *m_treeModel = nullptr;
     QTreeView *m_treeView = nullptr;
     QTabWidget *m_listTabs = nullptr;
+    QToolButton *m_previous = nullptr;
+    QToolButton *m_next = nullptr;
+    QAction *m_nodeDetails = nullptr;
+    QAction *m_nodeDetailsOff = nullptr;
+    QList<QAction *> m_structureItems; // hidden while a subtree is shown
+    std::unique_ptr<core::data::TableDataset> m_consumedParts;
+    std::unique_ptr<core::data::TableDataset> m_kindDetail;
+    // Goes before the cursors it switches.
+    std::unique_ptr<SubtreeView> m_subtree;
 };
 
 } // namespace machines
