@@ -7101,6 +7101,21 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineFind</name>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineTreeModel</name>
     <message>
         <source>Evidenční_č.</source>
@@ -7274,6 +7289,26 @@ Do you really want to run it?</translation>
     <message>
         <source>Error!</source>
         <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Bez zápisu?</source>
+        <translation>Without records?</translation>
+    </message>
+    <message>
+        <source>aktuální</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>označit všechny uzly</source>
+        <translation>mark all nodes</translation>
+    </message>
+    <message>
+        <source>odznačit všechny uzly</source>
+        <translation>unmark all nodes</translation>
     </message>
 </context>
 <context>

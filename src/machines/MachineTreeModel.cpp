@@ -140,6 +140,25 @@ QStringList MachineTreeModel::subtreeNumbers(const QModelIndex &root) const
     return numbers;
 }
 
+QList<qint64> MachineTreeModel::groupIds() const
+{
+    QList<qint64> ids;
+    QVector<int> walk = m_top;
+    while (!walk.isEmpty()) {
+        const int n = walk.takeFirst();
+        if (!m_nodes[n].children.isEmpty())
+            ids.append(m_nodes[n].id);
+        walk = m_nodes[n].children + walk;
+    }
+    return ids;
+}
+
+bool MachineTreeModel::withoutRecordsAt(const QModelIndex &index) const
+{
+    const Node *node = nodeOf(index);
+    return node && node->withoutRecords;
+}
+
 int MachineTreeModel::subtreeGroups(const QModelIndex &root) const
 {
     int groups = 0;

@@ -6,11 +6,14 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdmdiag/MachineRegisterView.h"
 #include "core/data/TableDataset.h"
+#include "machines/MachineFind.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/TDBFinderEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,14 +40,24 @@ protected:
             return;
         if (count(u"Param"_s) == 0)
             db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s},
-                                {u"NaklStredisko"_s, u"10"_s}, {u"JeNastroj"_s, false}});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s},
-                                {u"NaklStredisko"_s, u"20"_s}, {u"JeNastroj"_s, false},
-                                {u"JeVystraha"_s, true}});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"N1"_s}, {u"Nazev"_s, u"Vrták"_s},
-                                {u"NaklStredisko"_s, u"10"_s}, {u"JeNastroj"_s, true},
-                                {u"JeVystraha"_s, true}, {u"JeStop"_s, true}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"NaklStredisko"_s, u"10"_s},
+                   {u"JeNastroj"_s, false}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M2"_s},
+                   {u"Nazev"_s, u"Fréza"_s},
+                   {u"NaklStredisko"_s, u"20"_s},
+                   {u"JeNastroj"_s, false},
+                   {u"JeVystraha"_s, true}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"N1"_s},
+                   {u"Nazev"_s, u"Vrták"_s},
+                   {u"NaklStredisko"_s, u"10"_s},
+                   {u"JeNastroj"_s, true},
+                   {u"JeVystraha"_s, true},
+                   {u"JeStop"_s, true}});
     }
 
     machines::TfrmStroje *openRegister()
@@ -159,12 +172,21 @@ TEST_P(MachineRegisterTest, ClosingWithUnpostedChangesAsksAndARefusedPostKeepsTh
 TEST_P(MachineRegisterTest, NewMachinesAreNumberedByTheirGroupThroughTheScreen)
 {
     insertRow(u"CisSkupStroj"_s,
-              {{u"Skupina"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisy"_s}, {u"VzorText1"_s, u"LIS"_s},
-               {u"Oddelovac1"_s, u"-"_s}, {u"Vzorec"_s, u"LIS-####"_s}, {u"DalsiIntCis"_s, 27},
-               {u"PocetMistCisla"_s, 4}, {u"JeAutomatKod"_s, true}});
+              {{u"Skupina"_s, u"LIS"_s},
+               {u"Nazev"_s, u"Lisy"_s},
+               {u"VzorText1"_s, u"LIS"_s},
+               {u"Oddelovac1"_s, u"-"_s},
+               {u"Vzorec"_s, u"LIS-####"_s},
+               {u"DalsiIntCis"_s, 27},
+               {u"PocetMistCisla"_s, 4},
+               {u"JeAutomatKod"_s, true}});
     insertRow(u"CisSkupStroj"_s,
-              {{u"Skupina"_s, u"BEZ"_s}, {u"Nazev"_s, u"Bez čísel"_s}, {u"VzorText1"_s, u"B"_s},
-               {u"DalsiIntCis"_s, 3}, {u"PocetMistCisla"_s, 0}, {u"JeAutomatKod"_s, true}});
+              {{u"Skupina"_s, u"BEZ"_s},
+               {u"Nazev"_s, u"Bez čísel"_s},
+               {u"VzorText1"_s, u"B"_s},
+               {u"DalsiIntCis"_s, 3},
+               {u"PocetMistCisla"_s, 0},
+               {u"JeAutomatKod"_s, true}});
     machines::TfrmStroje *r = openRegister();
     ASSERT_TRUE(r);
     tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet1"_s));
@@ -189,7 +211,8 @@ TEST_P(MachineRegisterTest, NewMachinesAreNumberedByTheirGroupThroughTheScreen)
     EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"LIS-0027"_s) << "replaced after Yes";
     machines().field(u"Nazev"_s) = u"Nový lis"_s;
     machines().post();
-    EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM CisSkupStroj WHERE Skupina = 'LIS'"_s).toInt(), 28);
+    EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM CisSkupStroj WHERE Skupina = 'LIS'"_s).toInt(),
+              28);
 
     machines().append();
     EXPECT_ANY_THROW(machines().field(u"CountGrp"_s) = u"XXX"_s);
@@ -211,8 +234,9 @@ TEST_P(MachineRegisterTest, TheHeaderShowsToolOrMachineAndTheStateColours)
                           Case{u"N1"_s, u"Karta nástroje"_s, machines::MachineHeader::stop}}) {
         ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {c.number}));
         EXPECT_EQ(r->findChild<QLabel *>(u"LMDDockLabel1"_s)->text(), c.caption);
-        EXPECT_EQ(r->findChild<QWidget *>(u"LMDSimplePanel1"_s)->property("bevelColour").value<QColor>(),
-                  c.bevel)
+        EXPECT_EQ(
+            r->findChild<QWidget *>(u"LMDSimplePanel1"_s)->property("bevelColour").value<QColor>(),
+            c.bevel)
             << c.number.toStdString();
     }
     machines().first();
@@ -224,8 +248,12 @@ TEST_P(MachineRegisterTest, TheHeaderShowsToolOrMachineAndTheStateColours)
 
 TEST_P(MachineRegisterTest, TheInputFilterAppliesFromTheMenuAndTheLampFollowsOnBothButtons)
 {
-    insertRow(u"UISFiltr"_s, {{u"User"_s, 1}, {u"File"_s, u"Stroje"_s}, {u"JeVstupni"_s, true},
-                              {u"Filter"_s, u"JeNastroj = true"_s}, {u"Popis"_s, u"Nástroje"_s}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Stroje"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"JeNastroj = true"_s},
+               {u"Popis"_s, u"Nástroje"_s}});
     machines::TfrmStroje *r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_EQ(machines().recordCount(), 1);
@@ -250,9 +278,11 @@ TEST_P(MachineRegisterTest, TheInputFilterAppliesFromTheMenuAndTheLampFollowsOnB
 
 TEST_P(MachineRegisterTest, ARestrictedUserKeepsHisRightsFilterWhateverHeTypes)
 {
-    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+    db().exec(
+        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS, StrojeRights) VALUES (2, ?)"_s, {true});
-    db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr) VALUES (2, ?)"_s, {u"NaklStredisko = '10'"_s});
+    db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr) VALUES (2, ?)"_s,
+              {u"NaklStredisko = '10'"_s});
     db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje) VALUES (3, ?)"_s, {true});
     module<core::modules::TDM>().copyLoggedUser(2);
     window->login(2, 3);
@@ -290,12 +320,82 @@ TEST_P(MachineRegisterTest, WithTheScreensSwitchOnTheOverridePassChangesACaption
     machines::TfrmStroje *r = openRegister();
     ASSERT_TRUE(r);
     window->windowHost().closeRegisters();
-    ASSERT_GT(db().scalar(u"SELECT COUNT(*) FROM FormEditor WHERE Form = 'frmStroje'"_s).toInt(), 0);
-    db().exec(u"UPDATE FormEditor SET OwnCaption = ? WHERE Form = 'frmStroje' AND Name = 'TabSheet1'"_s,
-              {u"Karta"_s});
+    ASSERT_GT(db().scalar(u"SELECT COUNT(*) FROM FormEditor WHERE Form = 'frmStroje'"_s).toInt(),
+              0);
+    db().exec(
+        u"UPDATE FormEditor SET OwnCaption = ? WHERE Form = 'frmStroje' AND Name = 'TabSheet1'"_s,
+        {u"Karta"_s});
     r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_EQ(tabs(*r).tabText(tabIndex(*r, u"TabSheet1"_s)), u"Karta"_s);
+}
+
+TEST_P(MachineRegisterTest, TitleClicksSortByTheColumnsIndexAndMoveTheLocateEdit)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+    ASSERT_TRUE(grid);
+    const auto position = [&](const QString &field) {
+        for (int i = 0; i < grid->columns().count(); ++i)
+            if (grid->columns()[i].fieldName == field)
+                return i;
+        return -1;
+    };
+    auto &table = static_cast<core::data::TableDataset &>(machines());
+    struct Click
+    {
+        QString field;
+        QString index;
+        ui::grid::SortType mark;
+    };
+    for (const Click &c :
+         {Click{u"EvidCislo"_s, u"byEvidCisloAsc"_s, ui::grid::SortType::Ascending},
+          Click{u"EvidCislo"_s, u"byEvidCisloDes"_s, ui::grid::SortType::Descending},
+          Click{u"EvidCislo"_s, u"byEvidCisloAsc"_s, ui::grid::SortType::Ascending},
+          Click{u"Nazev"_s, u"byNazevAsc"_s, ui::grid::SortType::Ascending},
+          Click{u"NaklStredisko"_s, u"byNaklStredAsc"_s, ui::grid::SortType::Ascending},
+          Click{u"NaklStredisko"_s, u"byNaklStredDes"_s, ui::grid::SortType::Descending},
+          Click{u"JineEvidCislo"_s, u"byJineEvidCislo"_s, ui::grid::SortType::Ascending},
+          Click{u"JineEvidCislo"_s, u"byJineEvidCislo"_s, ui::grid::SortType::Ascending},
+          Click{u"VyrCislo"_s, u"byJineEvidCislo"_s, ui::grid::SortType::None}}) {
+        r->SMDBGrid3TitleClick(position(c.field));
+        EXPECT_EQ(table.indexName(), c.index) << c.field.toStdString();
+        for (int i = 0; i < grid->columns().count(); ++i)
+            EXPECT_EQ(grid->columns()[i].sortType,
+                      i == position(c.field) ? c.mark : ui::grid::SortType::None)
+                << c.field.toStdString() << " column " << i;
+        EXPECT_EQ(r->findChild<ui::forms::TDBFinderEdit *>()->DataField(), c.field)
+            << "the locate edit takes the column";
+    }
+    r->SMDBGrid3TitleClick(position(u"EvidCislo"_s));
+    r->SMDBGrid3TitleClick(position(u"EvidCislo"_s));
+    machines().first();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s) << "descending";
+    r->SMDBGrid3TitleClick(position(u"NaklStredNazevLookup"_s));
+    EXPECT_EQ(r->findChild<ui::forms::TDBFinderEdit *>()->DataField(), u"EvidCislo"_s)
+        << "a look-up column is not searched by the locate edit";
+}
+
+TEST_P(MachineRegisterTest, FindGoesOnFromTheMachineFoundUntilNothingMoreAndKeepsToTheList)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    for (int i = 0; i < 3; ++i)
+        prompt.queueInput(u"R"_s); // in Fréza and Vrták, any case
+    r->LMDButton23Click();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Hledaný text \"R\" nebyl nalezen."_s);
+
+    r->filter()->applyText(u"JeNastroj = false"_s);
+    machines::MachineFind find(machines(), clock, prompt);
+    EXPECT_TRUE(find.find(u"r"_s, true));
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M2"_s);
+    EXPECT_FALSE(find.find(u"r"_s, false)) << "the tool N1 is outside the list's filter";
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M2"_s);
+    EXPECT_TRUE(find.find(u"20"_s, true)) << "the cost centre is searched";
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M2"_s);
+    EXPECT_FALSE(find.find(u"x' OR '1'='1"_s, true));
 }
 
 // The hierarchy M1 > M2, N1 at the top; the tree shown from the list tab.
@@ -307,7 +407,8 @@ protected:
         MachineRegisterTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        db().exec(u"UPDATE Stroje SET ParentID = (SELECT ID FROM Stroje WHERE EvidCislo = 'M1') WHERE EvidCislo = 'M2'"_s);
+        db().exec(
+            u"UPDATE Stroje SET ParentID = (SELECT ID FROM Stroje WHERE EvidCislo = 'M1') WHERE EvidCislo = 'M2'"_s);
     }
 
     qint64 id(const QString &number)
@@ -379,9 +480,11 @@ TEST_P(MachineTreeTest, DropsNeedTheRightAndNeverLandBelowTheMachineItself)
     EXPECT_EQ(r->treeModel()->rowCount(), 2);
 
     window->windowHost().closeRegisters();
-    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+    db().exec(
+        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (2)"_s);
-    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s, {true, false});
+    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s,
+              {true, false});
     module<core::modules::TDM>().copyLoggedUser(2);
     window->login(2, 3);
     r = openTree();
@@ -394,14 +497,59 @@ TEST_P(MachineTreeTest, LocateHierSelectsAMachineAddedSinceTheTreeWasRead)
 {
     machines::TfrmStroje *r = openTree();
     ASSERT_TRUE(r);
-    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s},
-                            {u"ParentID"_s, id(u"M1"_s)}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s}, {u"ParentID"_s, id(u"M1"_s)}});
     r->LocateHier(id(u"M3"_s));
     EXPECT_EQ(r->treeModel()->numberAt(r->tree()->currentIndex()), u"M3"_s);
     const QString layout = r->treeLayoutFile();
     r->close();
     EXPECT_TRUE(QFile::exists(layout)) << layout.toStdString();
     EXPECT_TRUE(layout.endsWith(u"Gridy/MASTER/StrojeHier.grd"_s)) << layout.toStdString();
+}
+
+TEST_P(MachineTreeTest, BezZapisuMarksTheTreesMachineOrEveryGroupWithTheMoveRight)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    const auto marked = [this](const QString &number) {
+        return db()
+            .scalar(u"SELECT JeBezZapisu FROM Stroje WHERE EvidCislo = ?"_s, {number})
+            .toBool();
+    };
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"N1"_s)));
+    r->PopupMenuHierPopup();
+    QAction *menu = r->findChild<QAction *>(u"BezZapisu"_s);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_FALSE(menu->isChecked());
+    r->BezZapisuAktClick();
+    EXPECT_TRUE(marked(u"N1"_s));
+    r->PopupMenuHierPopup();
+    EXPECT_TRUE(menu->isChecked());
+    r->BezZapisuAktClick();
+    EXPECT_FALSE(marked(u"N1"_s));
+
+    r->markAllGroups(true);
+    EXPECT_TRUE(marked(u"M1"_s)) << "the only machine with machines below it";
+    EXPECT_FALSE(marked(u"M2"_s)) << "a leaf never";
+    EXPECT_FALSE(marked(u"N1"_s));
+    EXPECT_EQ(r->treeModel()->numberAt(r->tree()->currentIndex()), u"N1"_s) << "back on its node";
+    r->markAllGroups(false);
+    EXPECT_FALSE(marked(u"M1"_s));
+
+    window->windowHost().closeRegisters();
+    db().exec(
+        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+    db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (2)"_s);
+    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s,
+              {true, false});
+    module<core::modules::TDM>().copyLoggedUser(2);
+    window->login(2, 3);
+    r = openTree();
+    ASSERT_TRUE(r);
+    r->PopupMenuHierPopup();
+    EXPECT_FALSE(r->findChild<QAction *>(u"BezZapisu"_s)->isEnabled());
+    r->markAllGroups(true);
+    EXPECT_FALSE(marked(u"M1"_s)) << "without PresunHier nothing is marked";
 }
 
 // The subtree of M1 (M1 > M2 > M3) against the machine N1 outside it, with
@@ -414,33 +562,51 @@ protected:
         MachineTreeTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s},
-                                {u"ParentID"_s, id(u"M2"_s)}});
+        insertRow(
+            u"Stroje"_s,
+            {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s}, {u"ParentID"_s, id(u"M2"_s)}});
         int n = 0;
         for (const QString &m : {u"M1"_s, u"M2"_s, u"M3"_s, u"N1"_s}) {
             ++n;
             const QString part = u"L"_s + m;
-            insertRow(u"StrojeProf"_s, {{u"EvidCislostroje"_s, m}, {u"IDstupneU"_s, u"OPR"_s},
-                                        {u"RidU"_s, u"KAL"_s}});
+            insertRow(
+                u"StrojeProf"_s,
+                {{u"EvidCislostroje"_s, m}, {u"IDstupneU"_s, u"OPR"_s}, {u"RidU"_s, u"KAL"_s}});
             insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, m}, {u"PorHlas"_s, n}});
-            insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, m}, {u"NazevStroje"_s, m},
-                                    {u"DruhUdrzby"_s, u"OPR"_s}, {u"ProfPC"_s, 1},
-                                    {u"Datum"_s, QDate(2025, 1, n)}});
-            insertRow(u"Plan"_s, {{u"EvidCisloStroje"_s, m}, {u"Nazev"_s, m},
-                                  {u"DruhUdrzby"_s, u"OPR"_s}, {u"PC"_s, 1},
-                                  {u"Datum"_s, QDate(2025, 2, n)}, {u"JeVynech"_s, false}});
-            insertRow(u"StrDispCas"_s, {{u"EvidCisStroje"_s, m}, {u"VyrDat"_s, QDate(2025, 1, n)},
-                                        {u"DispCas"_s, QTime(8, 0)}});
-            insertRow(u"StrSledPro"_s, {{u"EvidCisStroje"_s, m}, {u"VyrDat"_s, QDate(2025, 1, n)},
-                                        {u"CasProstOd"_s, QTime(8, 0)},
-                                        {u"CasProstDo"_s, QTime(9, 0)},
-                                        {u"TypProstoje"_s, u"P"_s}});
-            insertRow(u"Dokumenty"_s, {{u"EvidCisloStroje"_s, m}, {u"FileName"_s, QString(m + u".pdf"_s)}});
+            insertRow(u"Udrzby"_s,
+                      {{u"EvidCisloStroje"_s, m},
+                       {u"NazevStroje"_s, m},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"ProfPC"_s, 1},
+                       {u"Datum"_s, QDate(2025, 1, n)}});
+            insertRow(u"Plan"_s,
+                      {{u"EvidCisloStroje"_s, m},
+                       {u"Nazev"_s, m},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"PC"_s, 1},
+                       {u"Datum"_s, QDate(2025, 2, n)},
+                       {u"JeVynech"_s, false}});
+            insertRow(u"StrDispCas"_s,
+                      {{u"EvidCisStroje"_s, m},
+                       {u"VyrDat"_s, QDate(2025, 1, n)},
+                       {u"DispCas"_s, QTime(8, 0)}});
+            insertRow(u"StrSledPro"_s,
+                      {{u"EvidCisStroje"_s, m},
+                       {u"VyrDat"_s, QDate(2025, 1, n)},
+                       {u"CasProstOd"_s, QTime(8, 0)},
+                       {u"CasProstDo"_s, QTime(9, 0)},
+                       {u"TypProstoje"_s, u"P"_s}});
+            insertRow(u"Dokumenty"_s,
+                      {{u"EvidCisloStroje"_s, m}, {u"FileName"_s, QString(m + u".pdf"_s)}});
             insertRow(u"StrojePartneri"_s, {{u"EvidCisloStroje"_s, m}, {u"Kod"_s, n}});
-            insertRow(u"Soucasti"_s, {{u"EvidCisloStroje"_s, m}, {u"EvidCislo"_s, part},
-                                      {u"Nazev"_s, u"Ložisko"_s}});
-            insertRow(u"UdrzbyMat"_s, {{u"IDstroje"_s, m}, {u"IDprof"_s, u"OPR"_s},
-                                       {u"ProfPC"_s, 1}, {u"KodMat"_s, part}});
+            insertRow(
+                u"Soucasti"_s,
+                {{u"EvidCisloStroje"_s, m}, {u"EvidCislo"_s, part}, {u"Nazev"_s, u"Ložisko"_s}});
+            insertRow(u"UdrzbyMat"_s,
+                      {{u"IDstroje"_s, m},
+                       {u"IDprof"_s, u"OPR"_s},
+                       {u"ProfPC"_s, 1},
+                       {u"KodMat"_s, part}});
         }
     }
 
@@ -454,11 +620,16 @@ protected:
         auto &dm = module<core::modules::TDM>();
         auto &dm2 = module<core::modules::TDM2>();
         auto &diag = module<core::modules::TDMdiag>();
-        return {{&dm2.fftStrojeProf, u"EvidCislostroje"_s}, {&diag.fftHlaseni, u"EvidCislo"_s},
-                {&dm.fftUdrzby, u"EvidCisloStroje"_s},     {&dm.fftPlanDetail, u"EvidCisloStroje"_s},
-                {&diag.fftStrDispCas, u"EvidCisStroje"_s}, {&diag.fftStrSledPro, u"EvidCisStroje"_s},
-                {&dm.fftDokumenty, u"EvidCisloStroje"_s},  {&dm2.fftStrojePartneri, u"EvidCisloStroje"_s},
-                {&dm.fftSoucasti, u"EvidCisloStroje"_s},   {&r.tblUdrzbyMatAll(), u"IDstroje"_s}};
+        return {{&dm2.fftStrojeProf, u"EvidCislostroje"_s},
+                {&diag.fftHlaseni, u"EvidCislo"_s},
+                {&dm.fftUdrzby, u"EvidCisloStroje"_s},
+                {&dm.fftPlanDetail, u"EvidCisloStroje"_s},
+                {&diag.fftStrDispCas, u"EvidCisStroje"_s},
+                {&diag.fftStrSledPro, u"EvidCisStroje"_s},
+                {&dm.fftDokumenty, u"EvidCisloStroje"_s},
+                {&dm2.fftStrojePartneri, u"EvidCisloStroje"_s},
+                {&dm.fftSoucasti, u"EvidCisloStroje"_s},
+                {&r.tblUdrzbyMatAll(), u"IDstroje"_s}};
     }
     // The machines whose rows a dataset shows, sorted.
     static QStringList shown(const Detail &d)

@@ -15,7 +15,9 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/TableDef.h"
+#include "machines/MachineFind.h"
 #include "machines/MachineHeader.h"
+#include "machines/MachineListOrder.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
 #include "shell/Shell.h"
@@ -33,6 +35,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -100,6 +103,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     , m_repairs(ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf,
                 tdm(context).loggedUserCode(), mayPlanRepairs(context))
     , m_move(context.connection, context.prompt)
+    , m_marks(context.connection)
 {
     setWindowTitle(tr("Karta stroje"));
     setMinimumSize(958, 605);
@@ -240,6 +244,12 @@ void TfrmStroje::buildList()
     grid->setDesignReadOnly(true);
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { showTab(u"TabSheet1"_s); });
+    m_list = grid;
+    connect(grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmStroje::SMDBGrid3TitleClick);
+    connect(grid, &ui::forms::TSMDBGrid::cellClicked, this, &TfrmStroje::finderOnColumn);
+    auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), grid);
+    findKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(findKey, &QShortcut::activated, this, &TfrmStroje::LMDButton23Click);
 
     auto *bar = new QWidget(list);
     auto *row = new QHBoxLayout(bar);
@@ -253,10 +263,15 @@ void TfrmStroje::buildList()
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Refresh});
     navigator->setObjectName(u"DBNavigator13"_s);
     row->addWidget(navigator);
-    auto *finderField = new QLabel(tr("Evidenční č."), bar);
-    finderField->setObjectName(u"FinderField"_s);
-    row->addWidget(finderField);
-    row->addWidget(addFinder(bar, u"EvidCislo"_s));
+    m_finderField = new QLabel(tr("Evidenční č."), bar);
+    m_finderField->setObjectName(u"FinderField"_s);
+    row->addWidget(m_finderField);
+    m_finder = addFinder(bar, u"EvidCislo"_s);
+    row->addWidget(m_finder);
+    auto *find = new QPushButton(tr("Najít"), bar);
+    find->setObjectName(u"LMDButton23"_s);
+    connect(find, &QPushButton::clicked, this, &TfrmStroje::LMDButton23Click);
+    row->addWidget(find);
     setFilter(
         {&dm.fftStroje, m_treeTable.get()},
         [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
@@ -277,11 +292,7 @@ void TfrmStroje::buildTree(QWidget *page)
     m_treeView->setDefaultDropAction(Qt::MoveAction);
     m_treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     page->layout()->addWidget(m_treeView);
-    const bool administrator = isAdministrator();
-    m_treeModel->setMovable(HierarchyMove::allowed(
-        administrator,
-        core::login::RoleRights::load(context().connection, tdm(context()).loggedUserRole())
-            .right(u"PresunHier"_s)));
+    m_treeModel->setMovable(mayMoveInTree());
     connect(m_treeModel, &MachineTreeModel::moveRequested, this, &TfrmStroje::moveMachines);
     connect(m_treeView, &QTreeView::doubleClicked, this, [this] { showTab(u"TabSheet1"_s); });
 
@@ -301,7 +312,24 @@ void TfrmStroje::buildTree(QWidget *page)
     m_nodeDetailsOff->setObjectName(u"Detailyuzludeaktivace"_s);
     connect(m_nodeDetailsOff, &QAction::triggered, this,
             [this] { DetailyUzluZrus(SubtreeView::endAlways); });
-    m_treeView->addActions({m_nodeDetails, m_nodeDetailsOff, toTop, expand, collapse});
+    m_withoutRecords = new QAction(tr("Bez zápisu?"), m_treeView);
+    m_withoutRecords->setObjectName(u"BezZapisu"_s);
+    m_withoutRecords->setCheckable(true);
+    auto *marks = new QMenu(m_treeView);
+    QAction *current = marks->addAction(tr("aktuální"), this, &TfrmStroje::BezZapisuAktClick);
+    current->setObjectName(u"BezZapisuAkt"_s);
+    QAction *all =
+        marks->addAction(tr("označit všechny uzly"), this, [this] { markAllGroups(true); });
+    all->setObjectName(u"BezZapisuAll"_s);
+    QAction *none =
+        marks->addAction(tr("odznačit všechny uzly"), this, [this] { markAllGroups(false); });
+    none->setObjectName(u"odznaitvechnyuzly1"_s);
+    m_withoutRecords->setMenu(marks);
+    auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), m_treeView);
+    findKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(findKey, &QShortcut::activated, this, &TfrmStroje::LMDButton23Click);
+    m_treeView->addActions(
+        {m_nodeDetails, m_nodeDetailsOff, toTop, expand, collapse, m_withoutRecords});
     m_structureItems = {toTop, expand, collapse};
     connect(m_treeView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         PopupMenuHierPopup();
@@ -450,6 +478,90 @@ void TfrmStroje::PopupMenuHierPopup()
     m_nodeDetailsOff->setVisible(on);
     for (QAction *item : std::as_const(m_structureItems))
         item->setVisible(!on);
+    m_withoutRecords->setChecked(m_treeModel->withoutRecordsAt(focused));
+    m_withoutRecords->setEnabled(mayMoveInTree());
+}
+
+bool TfrmStroje::mayMoveInTree() const
+{
+    return HierarchyMove::allowed(
+        isAdministrator(),
+        core::login::RoleRights::load(context().connection, tdm(context()).loggedUserRole())
+            .right(u"PresunHier"_s));
+}
+
+void TfrmStroje::BezZapisuAktClick()
+{
+    const qint64 id = m_treeModel->idAt(m_treeView->currentIndex());
+    if (id <= 0 || !mayMoveInTree())
+        return;
+    if (!core::data::runShowingErrors(&context().prompt, [&] { m_marks.toggle(id); }))
+        return;
+    m_treeTable->refresh();
+    m_treeModel->reload();
+    LocateHier(id);
+    behaviour().master().refresh();
+}
+
+void TfrmStroje::markAllGroups(bool marked)
+{
+    if (!mayMoveInTree())
+        return;
+    const qint64 back = m_treeModel->idAt(m_treeView->currentIndex());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::data::runShowingErrors(&context().prompt,
+                                 [&] { m_marks.setOn(m_treeModel->groupIds(), marked); });
+    // Restored also after a failure.
+    failureOf([&] { m_treeTable->refresh(); });
+    m_treeModel->reload();
+    if (back > 0)
+        LocateHier(back);
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmStroje::SMDBGrid3TitleClick(int position)
+{
+    ui::grid::GridColumns &columns = m_list->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const ui::grid::GridColumn column = columns[position];
+    columns.clearSort();
+    const std::optional<MachineListOrder> order =
+        MachineListOrder::afterClick(column.fieldName, column.sortType != ui::grid::SortType::None,
+                                     column.sortType == ui::grid::SortType::Descending);
+    if (order) {
+        core::data::runShowingErrors(&context().prompt,
+                                     [&] { tdm(context()).fftStroje.setIndexName(order->index); });
+        columns.setSortField(column.fieldName,
+                             order->descending ? ui::grid::SortType::Descending
+                                               : ui::grid::SortType::Ascending);
+    }
+    m_list->viewport()->update();
+    m_list->horizontalHeader()->viewport()->update();
+    finderOnColumn(position);
+    if (tabs()->currentWidget() != page(u"TabSheet1"_s))
+        m_finder->setFocus();
+}
+
+void TfrmStroje::finderOnColumn(int position)
+{
+    ui::grid::GridColumns &columns = m_list->columns();
+    if (position < 0 || position >= columns.count()
+        || tabs()->currentWidget() == page(u"TabSheet1"_s))
+        return;
+    const core::data::Field *field = behaviour().master().findField(columns[position].fieldName);
+    if (!field || field->isCalculated())
+        return;
+    m_finder->setDataField(field->name());
+    m_finderField->setText(columns[position].title);
+}
+
+void TfrmStroje::LMDButton23Click()
+{
+    MachineFind find(behaviour().master(), context().clock, context().prompt);
+    const QString failure = failureOf([&] { find.run(); });
+    if (!failure.isEmpty())
+        context().prompt.error(failure);
 }
 
 void TfrmStroje::DetailyUzlu()

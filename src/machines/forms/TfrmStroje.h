@@ -7,6 +7,7 @@
 #include "machines/MachineNumbering.h"
 #include "machines/RepairKindCleanup.h"
 #include "machines/SubtreeView.h"
+#include "machines/WithoutRecordsMark.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <memory>
@@ -71,6 +72,17 @@ public:
     bool showsSubtree() const override { return m_subtree && m_subtree->active(); }
     // The tree's context menu prepared for the focused node.
     void PopupMenuHierPopup();
+    // "Bez zápisu?": the tree's machine toggled, or every grouping machine
+    // of the tree marked or cleared.
+    void BezZapisuAktClick();
+    void markAllGroups(bool marked);
+
+    // A click on a list title: the list's order by the column's index, the
+    // column's sort mark, and the locate edit on the column's field.
+    void SMDBGrid3TitleClick(int position);
+    // "Najít" (Ctrl+F): finds a text in the number, name, shutdown point or
+    // cost centre, and asks again to go on from the machine found.
+    void LMDButton23Click();
 
     // The register's own detail cursors: the consumed parts of the machine
     // and the maintenance kind of the current repair or non-stepped kind.
@@ -91,6 +103,8 @@ private:
     void moveMachines(const QList<qint64> &ids, qint64 target);
     void buildSubtreeView();
     void showSubtreeLook(bool on);
+    void finderOnColumn(int position);
+    bool mayMoveInTree() const;
 
     shell::Shell &m_shell;
     // The main window may go first at the program's end.
@@ -110,6 +124,11 @@ private:
     QAction *m_nodeDetails = nullptr;
     QAction *m_nodeDetailsOff = nullptr;
     QList<QAction *> m_structureItems; // hidden while a subtree is shown
+    QAction *m_withoutRecords = nullptr;
+    WithoutRecordsMark m_marks;
+    ui::forms::DatasetGrid *m_list = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
+    QLabel *m_finderField = nullptr;
     std::unique_ptr<core::data::TableDataset> m_consumedParts;
     std::unique_ptr<core::data::TableDataset> m_kindDetail;
     // Goes before the cursors it switches.
