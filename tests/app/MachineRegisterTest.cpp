@@ -426,6 +426,19 @@ protected:
             r->PageControl7()->setCurrentIndex(1);
         return r;
     }
+    // Another user logs in, whose role may not move machines in the tree.
+    machines::TfrmStroje *openTreeWithoutMoveRight()
+    {
+        window->windowHost().closeRegisters();
+        db().exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+        db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (2)"_s);
+        db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s,
+                  {true, false});
+        module<core::modules::TDM>().copyLoggedUser(2);
+        window->login(2, 3);
+        return openTree();
+    }
     // Drops the machines onto target as the tree view does.
     bool drop(machines::TfrmStroje &r, const QStringList &numbers, const QString &target)
     {
@@ -479,15 +492,7 @@ TEST_P(MachineTreeTest, DropsNeedTheRightAndNeverLandBelowTheMachineItself)
     EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s)) << "its subtree goes with it";
     EXPECT_EQ(r->treeModel()->rowCount(), 2);
 
-    window->windowHost().closeRegisters();
-    db().exec(
-        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
-    db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (2)"_s);
-    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s,
-              {true, false});
-    module<core::modules::TDM>().copyLoggedUser(2);
-    window->login(2, 3);
-    r = openTree();
+    r = openTreeWithoutMoveRight();
     ASSERT_TRUE(r);
     EXPECT_FALSE(drop(*r, {u"N1"_s}, u"M1"_s)) << "without PresunHier nothing can be dropped";
     EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s));
@@ -536,15 +541,7 @@ TEST_P(MachineTreeTest, BezZapisuMarksTheTreesMachineOrEveryGroupWithTheMoveRigh
     r->markAllGroups(false);
     EXPECT_FALSE(marked(u"M1"_s));
 
-    window->windowHost().closeRegisters();
-    db().exec(
-        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
-    db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (2)"_s);
-    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s,
-              {true, false});
-    module<core::modules::TDM>().copyLoggedUser(2);
-    window->login(2, 3);
-    r = openTree();
+    r = openTreeWithoutMoveRight();
     ASSERT_TRUE(r);
     r->PopupMenuHierPopup();
     EXPECT_FALSE(r->findChild<QAction *>(u"BezZapisu"_s)->isEnabled());
