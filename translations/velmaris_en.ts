@@ -7310,6 +7310,14 @@ Do you really want to run it?</translation>
         <source>odznačit všechny uzly</source>
         <translation>unmark all nodes</translation>
     </message>
+    <message>
+        <source>pouze NÁSTROJE</source>
+        <translation>TOOLS only</translation>
+    </message>
+    <message>
+        <source>pouze STROJE</source>
+        <translation>MACHINES only</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmTypyStroje</name>

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/DatasetModel.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTreeView>
 #include <QPushButton>
 #include <QTabBar>
@@ -396,6 +398,60 @@ TEST_P(MachineRegisterTest, FindGoesOnFromTheMachineFoundUntilNothingMoreAndKeep
     EXPECT_TRUE(find.find(u"20"_s, true)) << "the cost centre is searched";
     EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M2"_s);
     EXPECT_FALSE(find.find(u"x' OR '1'='1"_s, true));
+}
+
+TEST_P(MachineRegisterTest, TheListComesBackAsTheUserLeftItAndColoursNumbersByState)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+    ASSERT_TRUE(grid);
+    core::data::DatasetModel &model = *grid->datasetModel();
+    const int number = machines().field(u"EvidCislo"_s).index();
+    const QList<QVariant> colours{model.data(model.index(0, number), Qt::ForegroundRole),
+                                  model.data(model.index(1, number), Qt::ForegroundRole),
+                                  model.data(model.index(2, number), Qt::ForegroundRole)};
+    EXPECT_FALSE(colours[0].isValid()) << "M1";
+    EXPECT_EQ(colours[1].value<QColor>(), machines::MachineHeader::listWarning) << "M2";
+    EXPECT_EQ(colours[2].value<QColor>(), machines::MachineHeader::stop) << "N1: stop wins";
+
+    for (int i = 0; i < grid->columns().count(); ++i)
+        if (grid->columns()[i].fieldName == u"Zkratka"_s)
+            grid->columns()[i].visible = false;
+    grid->applyLayout();
+    r->PageControl7()->setCurrentIndex(1);
+    r->close();
+    window->windowHost().closeRegisters(); // the program's end frees it
+
+    r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->PageControl7()->currentIndex(), 1) << "on the tree as left";
+    r->PageControl7()->setCurrentIndex(0);
+    grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+    bool shown = true;
+    for (int i = 0; i < grid->columns().count(); ++i)
+        if (grid->columns()[i].fieldName == u"Zkratka"_s)
+            shown = grid->columns()[i].visible;
+    EXPECT_FALSE(shown) << "the user's layout of the list";
+}
+
+TEST_P(MachineRegisterTest, QuickFiltersLightTheLampsAndTheCaptionShowsTheFilter)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->findChild<QAction *>(u"MenuItem3"_s)->trigger();
+    EXPECT_EQ(machines().recordCount(), 1) << "pouze NÁSTROJE";
+    EXPECT_TRUE(r->findChild<QPushButton *>(u"btnFiltr"_s)->isChecked());
+    EXPECT_EQ(r->TextFiltruStroju(), u"JeNastroj = true"_s);
+    r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
+    EXPECT_EQ(machines().recordCount(), 2) << "pouze STROJE";
+
+    QLabel *caption = r->findChild<QLabel *>(u"LMDDockLabel1"_s);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2),
+                      caption->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(caption, &click);
+    EXPECT_EQ(prompt.lastText(), u"JeNastroj = false"_s);
 }
 
 // The hierarchy M1 > M2, N1 at the top; the tree shown from the list tab.

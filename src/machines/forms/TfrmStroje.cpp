@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -126,6 +127,10 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildList();
     buildDetail();
     buildSubtreeView();
+    // The list's sub-tab comes back as the user left it.
+    m_listTabs->setCurrentIndex(
+        context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());
+    m_caption->installEventFilter(this);
     applyOverrides(u"frmStroje"_s, u"feStroje"_s);
 
     connect(&dm.fftStroje, &core::data::Dataset::currentChanged, this, &TfrmStroje::showHeader);
@@ -245,6 +250,19 @@ void TfrmStroje::buildList()
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { showTab(u"TabSheet1"_s); });
     m_list = grid;
+    // Numbers of machines with a warning orange, with a stop red.
+    const int numberColumn = dm.fftStroje.field(u"EvidCislo"_s).index();
+    const int warningField = dm.fftStroje.field(u"JeVystraha"_s).index();
+    const int stopField = dm.fftStroje.field(u"JeStop"_s).index();
+    grid->setCellStyle(
+        [&dm, numberColumn, warningField, stopField](int row, int column, int role) -> QVariant {
+            if (role != Qt::ForegroundRole || column != numberColumn)
+                return {};
+            const QColor colour =
+                MachineHeader::numberColour(dm.fftStroje.valueAt(row, warningField).toBool(),
+                                            dm.fftStroje.valueAt(row, stopField).toBool());
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        });
     connect(grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmStroje::SMDBGrid3TitleClick);
     connect(grid, &ui::forms::TSMDBGrid::cellClicked, this, &TfrmStroje::finderOnColumn);
     auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), grid);
@@ -277,6 +295,16 @@ void TfrmStroje::buildList()
         [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
         [this] { return m_shell.storedFilterNames.name(u"Stroje"_s); }, hiddenFromFilter);
     row->addWidget(addFilterButtons(bar, u"btnFiltr2"_s));
+    auto *quick = new QToolButton(bar);
+    quick->setObjectName(u"PopupMenuFiltrGrid"_s);
+    quick->setPopupMode(QToolButton::InstantPopup);
+    auto *quickMenu = new QMenu(quick);
+    quickMenu->addAction(tr("pouze NÁSTROJE"), this, &TfrmStroje::MenuItem3Click)
+        ->setObjectName(u"MenuItem3"_s);
+    quickMenu->addAction(tr("pouze STROJE"), this, &TfrmStroje::MenuItem4Click)
+        ->setObjectName(u"MenuItem4"_s);
+    quick->setMenu(quickMenu);
+    row->addWidget(quick);
     top->layout()->addWidget(bar);
     buildTree(hierarchy);
 }
@@ -624,8 +652,29 @@ void TfrmStroje::showSubtreeLook(bool on)
     showHeader();
 }
 
+void TfrmStroje::MenuItem3Click()
+{
+    filter()->applyText(u"JeNastroj = true"_s);
+}
+
+void TfrmStroje::MenuItem4Click()
+{
+    filter()->applyText(u"JeNastroj = false"_s);
+}
+
+bool TfrmStroje::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click on the caption shows the machine filter in force.
+    if (watched == m_caption && event->type() == QEvent::MouseButtonDblClick) {
+        context().prompt.message(behaviour().master().filterText());
+        return true;
+    }
+    return RegisterWindow::eventFilter(watched, event);
+}
+
 void TfrmStroje::hideEvent(QHideEvent *event)
 {
+    context().registry.setValue(objectName() + u"/PageControl7"_s, m_listTabs->currentIndex());
     // The tree's layout is kept per user; a failure to store it is no reason
     // to keep the window.
     const QString file = treeLayoutFile();

@@ -51,6 +51,10 @@ public:
 
     void opened(const core::ScreenCall &call) override;
 
+    // The list's quick filters ("pouze NÁSTROJE", "pouze STROJE").
+    void MenuItem3Click();
+    void MenuItem4Click();
+
     // The tree of the list tab ("Hierarchie") and its table.
     QTabWidget *PageControl7() const { return m_listTabs; }
     QTreeView *tree() const { return m_treeView; }
@@ -91,6 +95,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildHeader();
