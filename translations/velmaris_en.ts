@@ -7318,6 +7318,10 @@ Do you really want to run it?</translation>
         <source>pouze STROJE</source>
         <translation>MACHINES only</translation>
     </message>
+    <message>
+        <source>refresh</source>
+        <translation>refresh</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmTypyStroje</name>

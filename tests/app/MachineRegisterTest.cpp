@@ -605,6 +605,24 @@ TEST_P(MachineTreeTest, BezZapisuMarksTheTreesMachineOrEveryGroupWithTheMoveRigh
     EXPECT_FALSE(marked(u"M1"_s)) << "without PresunHier nothing is marked";
 }
 
+TEST_P(MachineTreeTest, OnTheTreePageKeysMoveFromNodeToNodeAndRefreshReadsNewMachines)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    r->tree()->collapseAll();
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M1"_s)));
+    r->LMDButton43Click();
+    EXPECT_EQ(r->treeModel()->numberAt(r->tree()->currentIndex()), u"N1"_s)
+        << "the next node shown, M2 being folded under M1";
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s) << "the list follows";
+    r->LMDButton42Click();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
+
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M9"_s}, {u"Nazev"_s, u"Nový"_s}});
+    r->findChild<QAction *>(u"refresh1"_s)->trigger();
+    EXPECT_EQ(machines().recordCount(), 4);
+}
+
 // The subtree of M1 (M1 > M2 > M3) against the machine N1 outside it, with
 // one row of each of the ten detail tables for every machine.
 class SubtreeViewTest : public MachineTreeTest

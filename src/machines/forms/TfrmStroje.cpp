@@ -180,6 +180,11 @@ void TfrmStroje::buildHeader()
     row->addWidget(new QLabel(tr("Evidenční číslo"), m_panel));
     ui::forms::FieldEditor *number = addEditor(m_panel, u"EvidCislo"_s);
     number->setObjectName(u"edtEvidCislo"_s);
+    number->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *refresh = new QAction(tr("refresh"), number);
+    refresh->setObjectName(u"refresh1"_s);
+    connect(refresh, &QAction::triggered, this, &TfrmStroje::refresh1Click);
+    number->addAction(refresh);
     row->addWidget(number);
     row->addWidget(new QLabel(tr("Název"), m_panel));
     ui::forms::FieldEditor *name = addEditor(m_panel, u"Nazev"_s);
@@ -724,18 +729,60 @@ void TfrmStroje::showHeader()
         m_count->setText(u"%1 / %2"_s.arg(machines.recNo() + 1).arg(machines.fetchedCount()));
 }
 
+bool TfrmStroje::treeShown() const
+{
+    return tabs()->currentWidget() == page(u"TabSheet15"_s) && m_listTabs->currentIndex() == 1;
+}
+
+void TfrmStroje::step(bool forward)
+{
+    if (treeShown()) {
+        // On the tree the moves go from node to node; the list follows.
+        const QModelIndex current = m_treeView->currentIndex();
+        const QModelIndex to =
+            forward ? m_treeView->indexBelow(current) : m_treeView->indexAbove(current);
+        if (to.isValid())
+            m_treeView->setCurrentIndex(to);
+        return;
+    }
+    core::data::Dataset &machines = behaviour().master();
+    if (!machines.isActive() || machines.isEmpty())
+        return;
+    if (forward)
+        machines.next();
+    else
+        machines.prior();
+}
+
 void TfrmStroje::LMDButton42Click()
 {
-    core::data::Dataset &machines = behaviour().master();
-    if (machines.isActive() && !machines.isEmpty())
-        machines.prior();
+    step(false);
 }
 
 void TfrmStroje::LMDButton43Click()
 {
-    core::data::Dataset &machines = behaviour().master();
-    if (machines.isActive() && !machines.isEmpty())
-        machines.next();
+    step(true);
+}
+
+void TfrmStroje::refresh1Click()
+{
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::Dataset &machines = behaviour().master();
+        machines.close();
+        machines.open();
+        machines.refresh();
+    });
+}
+
+void TfrmStroje::changeEvent(QEvent *event)
+{
+    // A plan row edited here is stored when the user goes to another window.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        core::data::Dataset &plan = tdm(context()).fftPlanDetail;
+        if (plan.isActive() && plan.isEditing())
+            core::data::runShowingErrors(&context().prompt, [&] { plan.post(); });
+    }
+    RegisterWindow::changeEvent(event);
 }
 
 QString TfrmStroje::TextFiltruStroju() const

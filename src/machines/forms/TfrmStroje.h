@@ -48,6 +48,8 @@ public:
     // Previous and next machine (PgUp, PgDn).
     void LMDButton42Click();
     void LMDButton43Click();
+    // "refresh" of the machine number: the machine table read again.
+    void refresh1Click();
 
     void opened(const core::ScreenCall &call) override;
 
@@ -96,6 +98,7 @@ public:
 protected:
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildHeader();
@@ -109,6 +112,8 @@ private:
     void buildSubtreeView();
     void showSubtreeLook(bool on);
     void finderOnColumn(int position);
+    bool treeShown() const;
+    void step(bool forward);
     bool mayMoveInTree() const;
 
     shell::Shell &m_shell;
