@@ -59,8 +59,9 @@ public:
     // that resets, every other tab's datasets. False when refused.
     bool changeTab(int index);
 
-    // Closing: a pending master edit is asked about (Yes posts, No cancels),
-    // then the current tab's cleanup runs. False keeps the window open (a
+    // Closing: a pending edit of the master, then of each detail the
+    // declaration names, is asked about (Yes posts, No cancels), then the
+    // current tab's cleanup runs. False keeps the window open (a
     // refused post).
     bool close();
 
