@@ -7870,6 +7870,21 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineFind</name>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineTreeModel</name>
     <message>
         <source>Evidenční_č.</source>
@@ -7878,6 +7893,19 @@ Do you really want to run it?</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SubtreeView</name>
+    <message>
+        <source> [strojů </source>
+        <comment>IDS_64</comment>
+        <translation> [machines </translation>
+    </message>
+    <message>
+        <source> / uzlů </source>
+        <comment>IDS_65</comment>
+        <translation> / nodes </translation>
     </message>
 </context>
 <context>
@@ -8016,6 +8044,52 @@ Do you really want to run it?</translation>
     <message>
         <source>Sbalit</source>
         <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>DETAILY UZLU</source>
+        <comment>IDS_67</comment>
+        <translation>NODE DETAILS</translation>
+    </message>
+    <message>
+        <source>deaktivace</source>
+        <comment>IDS_69</comment>
+        <translation>deactivate</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Bez zápisu?</source>
+        <translation>Without records?</translation>
+    </message>
+    <message>
+        <source>aktuální</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>označit všechny uzly</source>
+        <translation>mark all nodes</translation>
+    </message>
+    <message>
+        <source>odznačit všechny uzly</source>
+        <translation>unmark all nodes</translation>
+    </message>
+    <message>
+        <source>pouze NÁSTROJE</source>
+        <translation>TOOLS only</translation>
+    </message>
+    <message>
+        <source>pouze STROJE</source>
+        <translation>MACHINES only</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>refresh</translation>
     </message>
 </context>
 <context>

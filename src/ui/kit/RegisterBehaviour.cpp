@@ -27,6 +27,18 @@ int RegisterBehaviour::indexOfTab(const QString &name) const
     return -1;
 }
 
+void RegisterBehaviour::addTabDatasets(const QString &tabName,
+                                       std::vector<core::data::Dataset *> datasets,
+                                       std::vector<core::data::Dataset *> whileShown)
+{
+    const int index = indexOfTab(tabName);
+    if (index < 0)
+        return;
+    RegisterTab &tab = m_declaration.tabs[size_t(index)];
+    tab.datasets.insert(tab.datasets.end(), datasets.begin(), datasets.end());
+    tab.whileShown.insert(tab.whileShown.end(), whileShown.begin(), whileShown.end());
+}
+
 void RegisterBehaviour::applyRights(const Rights &rights)
 {
     for (int i = 0; i < tabCount(); ++i) {
@@ -38,7 +50,8 @@ void RegisterBehaviour::applyRights(const Rights &rights)
 bool RegisterBehaviour::fieldEditable(const QString &field) const
 {
     for (int i = 0; i < tabCount(); ++i)
-        if (!m_states[size_t(i)].enabled && tab(i).guardedFields.contains(field, Qt::CaseInsensitive))
+        if (!m_states[size_t(i)].enabled
+            && tab(i).guardedFields.contains(field, Qt::CaseInsensitive))
             return false;
     return true;
 }
