@@ -2,6 +2,8 @@
 
 #include "admin/users/forms/TfrmManazFiltr.h"
 #include "admin/users/forms/TfrmStrojeRights.h"
+#include "admin/users/forms/TfrmUIS.h"
+#include "admin/users/forms/TfrmVyberUIS.h"
 #include "admin/users/forms/WindowPlacement.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
@@ -12,6 +14,25 @@ namespace admin::users {
 
 void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context)
 {
+    screens.add({u"TfrmUIS"_s,
+                 core::ScreenKind::Dialog,
+                 u"Uivatel1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     auto *screen = new TfrmUIS(context, screens, call.owner);
+                     // Shown modally: the input filter is applied before it shows.
+                     screen->opened(call);
+                     return screen;
+                 },
+                 {}});
+    screens.add({u"TfrmVyberUIS"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     auto *screen = new TfrmVyberUIS(context, call.owner);
+                     screen->setOpenedFromMenu(call.fromMenu);
+                     return screen;
+                 },
+                 {}});
     screens.add({u"TfrmStrojeRights"_s,
                  core::ScreenKind::Dialog,
                  u"Prvapstupukestrojm1"_s,

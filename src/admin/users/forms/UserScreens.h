@@ -7,8 +7,9 @@ class ScreenRegistry;
 
 namespace admin::users {
 
-// The user administration's screens of the main menu: the machine rights
-// (TfrmStrojeRights, argument: the user to open on).
+// The user administration's screens of the main menu: the users (TfrmUIS),
+// the user picker, the machine rights (TfrmStrojeRights, argument: the user
+// to open on) and the saved-filter manager.
 void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context);
 
 } // namespace admin::users
