@@ -1,8 +1,7 @@
 #include "admin/users/forms/TfrmManazFiltr.h"
 
-#include "admin/users/UserListOrder.h"
-#include "admin/users/forms/TemplateUserBox.h"
 #include "admin/users/forms/TickMarks.h"
+#include "admin/users/forms/TickedUsers.h"
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/MemDataset.h"
@@ -12,7 +11,6 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -41,15 +39,6 @@ TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
     m_filters->declareField(u"Zamek"_s, FieldType::Boolean);
     m_filters->declareField(u"JePokroc"_s, FieldType::Boolean);
     m_filters->declareField(u"Filter"_s, FieldType::Memo);
-
-    const QString group = context.connection.dialect().identifier(u"Group"_s);
-    m_users = std::make_unique<core::data::QueryDataset>(context.connection);
-    m_users->setSql(u"SELECT u.KODUIS, u.CELEJMENO, u.JMENOUIS, u.TypUIS, u."_s + group
-                    + u" AS UisGroup FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace "
-                      u"ORDER BY "_s
-                    + UserListOrder::orderBy(context.connection.dialect(), u"CELEJMENO"_s));
-    m_users->setParams({false});
-    m_users->open();
 
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
@@ -82,29 +71,21 @@ TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
 
     auto *right = new QVBoxLayout;
     right->addWidget(new QLabel(tr("Seznam uživatelů"), this));
-    m_usersGrid = new ui::forms::DatasetGrid(*m_users, context.prompt, this);
-    m_usersGrid->setObjectName(u"SMDBGrid3"_s);
-    m_usersGrid->setColumns({{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6},
-                             {u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
-                             {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12},
-                             {u"UisGroup"_s, QT_TR_NOOP("Skupina"), 8}},
-                            "admin::users::TfrmManazFiltr");
-    m_usersGrid->setTickable(true);
-    m_usersGrid->applyLayout();
-    right->addLayout(tickMarks(m_usersGrid, this, u"lblUsers"_s));
-    right->addWidget(m_usersGrid, 1);
+    TickedUsers list = addTickedUsers(*right, *this, context, {}, u"SMDBGrid3"_s,
+                                      {{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6},
+                                       {u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
+                                       {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12},
+                                       {u"UisGroup"_s, QT_TR_NOOP("Skupina"), 8}},
+                                      "admin::users::TfrmManazFiltr");
+    m_users = std::move(list.users);
+    m_usersGrid = list.grid;
     m_add = new QPushButton(tr("Přidat uživatele"), this);
     m_remove = new QPushButton(tr("Odebrat vybrané uživatele z vybraných filtrů"), this);
     right->addWidget(m_add);
     right->addWidget(m_remove);
-    auto *byTemplate = new QGroupBox(tr("přiřadit práva podle vzoru uživatele"), this);
-    auto *templateRow = new QHBoxLayout(byTemplate);
-    m_template = new QComboBox(byTemplate);
-    fillTemplateUsers(*m_template, context.connection);
-    m_templateOk = new QPushButton(tr("OK"), byTemplate);
-    templateRow->addWidget(m_template, 1);
-    templateRow->addWidget(m_templateOk);
-    right->addWidget(byTemplate);
+    const TemplateUserChoice byTemplate = addTemplateUserChoice(*right, *this, context.connection);
+    m_template = byTemplate.box;
+    m_templateOk = byTemplate.ok;
     layout->addLayout(right, 2);
 
     connect(m_filters.get(), &core::data::Dataset::currentChanged, this, [this] {
