@@ -1,6 +1,7 @@
 #include "admin/users/forms/UserScreens.h"
 
 #include "admin/users/forms/TfrmManazFiltr.h"
+#include "admin/users/forms/TfrmPrihlaseniUIS.h"
 #include "admin/users/forms/TfrmStrojeRights.h"
 #include "admin/users/forms/TfrmUIS.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
@@ -12,8 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace admin::users {
 
-void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                         const RegisteredClientsSource &registeredClients)
 {
+    screens.add({u"TfrmPrihlaseniUIS"_s,
+                 core::ScreenKind::Dialog,
+                 u"Pihlenuivatel1"_s,
+                 [&context, registeredClients](const core::ScreenCall &call) {
+                     return new TfrmPrihlaseniUIS(context, registeredClients, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmUIS"_s,
                  core::ScreenKind::Dialog,
                  u"Uivatel1"_s,

@@ -7,9 +7,12 @@ class ScreenRegistry;
 
 namespace admin::users {
 
+struct RegisteredClientsSource;
+
 // The user administration's screens of the main menu: the users (TfrmUIS),
-// the user picker, the machine rights (TfrmStrojeRights, argument: the user
+// the user picker, the logged users (TfrmPrihlaseniUIS), the machine rights (TfrmStrojeRights, argument: the user
 // to open on) and the saved-filter manager.
-void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context);
+void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                         const RegisteredClientsSource &registeredClients);
 
 } // namespace admin::users
