@@ -1,5 +1,5 @@
 #include "QStringPrinter.h"
-#include "ScreenFixture.h"
+#include "UserFormFixture.h"
 
 #include "admin/users/UserAccountTable.h"
 #include "admin/users/forms/TfrmUIS.h"
@@ -23,19 +23,15 @@ namespace {
 
 using Button = ui::forms::DatasetNavigator::Button;
 
-// The user form as an administrator meets it: opened from "Uživatelé" with
-// two more users beside the fixture's administrator 1.
-class UserFormTest : public apptest::ScreenTest
+// Two more users beside the administrator, one of them linked to a worker.
+class UserFormTest : public usertest::UserFormScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        UserFormScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (KontrHesla) VALUES (?)"_s, {false});
-        db().exec(u"UPDATE Uis SET Blokace = ? WHERE KODUIS = 1"_s, {false});
         insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 500}, {u"Prijmeni"_s, u"Malá"_s}, {u"Jmeno"_s, u"Eva"_s},
                                     {u"JePracUdrzby"_s, true}, {u"JeNeaktivni"_s, false}});
         for (const auto &[code, name] : {std::pair{7, u"Jan Novák"_s}, {20, u"Eva Malá"_s}})
@@ -47,17 +43,6 @@ protected:
         db().exec(u"UPDATE Uis SET OsCis = 500 WHERE KODUIS = 20"_s);
         insertRow(u"UisParam"_s, {{u"KodUIS"_s, 7}, {u"tsDetail"_s, true}});
         insertRow(u"MenuRights"_s, {{u"UIS"_s, 7}, {u"Item"_s, u"Uivatel1"_s}});
-    }
-
-    // Opens the form from its menu item and runs check on it.
-    void openForm(std::function<void(admin::users::TfrmUIS &)> check)
-    {
-        openFromMenu(u"Uivatel1"_s, [check = std::move(check)](QWidget &screen) {
-            auto *form = dynamic_cast<admin::users::TfrmUIS *>(&screen);
-            ASSERT_TRUE(form);
-            check(*form);
-        });
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static void press(admin::users::TfrmUIS &form, Button button)

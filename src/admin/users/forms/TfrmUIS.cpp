@@ -5,6 +5,7 @@
 #include "admin/users/UserAdministration.h"
 #include "admin/users/UserCopy.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
+#include "admin/users/forms/UserPrints.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -38,6 +39,7 @@
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -98,16 +100,18 @@ struct TfrmUIS::Parts
     UserAccountTable table;
 };
 
-TfrmUIS::TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner)
-    : TfrmUIS(std::make_unique<Parts>(context), context, screens, owner)
+TfrmUIS::TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, PrintServices prints,
+                 QWidget *owner)
+    : TfrmUIS(std::make_unique<Parts>(context), context, screens, std::move(prints), owner)
 {
 }
 
 TfrmUIS::TfrmUIS(std::unique_ptr<Parts> parts, core::AppContext &context,
-                 core::ScreenRegistry &screens, QWidget *owner)
+                 core::ScreenRegistry &screens, PrintServices prints, QWidget *owner)
     : RegisterWindow(parts->declaration(), context, owner)
     , m_parts(std::move(parts))
     , m_screens(screens)
+    , m_prints(std::move(prints))
 {
     setWindowTitle(tr("Uživatelé"));
     setMinimumSize(659, 624);
@@ -329,9 +333,60 @@ void TfrmUIS::buildFields(QWidget *page)
     navigator->setObjectName(u"DBNavigator1"_s);
     // The account rules ask before a delete, after refusing user 1.
     navigator->setDeleteAsked(false);
-    column->addWidget(navigator);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(navigator);
+    buildPrintButton(*bottom);
+    column->addLayout(bottom);
     column->addStretch();
     page->layout()->addWidget(m_fields);
+}
+
+void TfrmUIS::buildPrintButton(QHBoxLayout &row)
+{
+    m_print = new QToolButton(m_fields);
+    m_print->setObjectName(u"btnTisk"_s);
+    m_print->setText(tr("Tisk"));
+    m_print->setPopupMode(QToolButton::InstantPopup);
+    m_print->setEnabled(m_prints && m_prints());
+    auto *menu = new QMenu(m_print);
+    const auto reportMenu = [this, menu](const QString &caption, const QString &key,
+                                         const QString &name) {
+        QMenu *sub = menu->addMenu(caption);
+        QAction *printing = sub->addAction(caption);
+        printing->setObjectName(name);
+        sub->addSeparator();
+        QAction *edit = sub->addAction(tr("Editace vlastní šablony"));
+        edit->setObjectName(name + u"Edit"_s);
+        QAction *reset = sub->addAction(tr("Nastavit zpět původní šablonu"));
+        reset->setObjectName(name + u"Reset"_s);
+        connect(printing, &QAction::triggered, this, [this, key] { print(key); });
+        connect(edit, &QAction::triggered, this, [this, key] { prints().editTemplate(key); });
+        connect(reset, &QAction::triggered, this, [this, key] { prints().resetTemplate(key); });
+    };
+    reportMenu(tr("Uživatelé"), UserPrints::usersKey, u"mniUzivatele"_s);
+    menu->addSeparator();
+    reportMenu(u"QR Login"_s, UserPrints::labelsKey, u"mniQRLogin"_s);
+    m_print->setMenu(menu);
+    row.addWidget(m_print);
+}
+
+UserPrints TfrmUIS::prints()
+{
+    return UserPrints(*m_prints(), context().connection, context().prompt, context().clock);
+}
+
+void TfrmUIS::print(const QString &key)
+{
+    UserAccountTable &table = m_parts->table;
+    if (table.isEditing())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        UserPrints users = prints();
+        if (key == UserPrints::labelsKey)
+            users.printLabels(table);
+        else
+            users.printUsers(table);
+    });
 }
 
 void TfrmUIS::buildCopyPanel(QWidget *page)

@@ -4,9 +4,12 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
+class QHBoxLayout;
+class QToolButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -17,12 +20,16 @@ class QPushButton;
 namespace core {
 class ScreenRegistry;
 }
+namespace reporting {
+class ReportingServices;
+}
 
 namespace admin::users {
 
 class UserAccountTable;
 class UserAdministration;
 class UserCopy;
+class UserPrints;
 
 // "Uživatelé": the user accounts on the register piece of the screen kit, with
 // the account rules of UserAdministration behind every save, delete and block,
@@ -33,7 +40,10 @@ class TfrmUIS : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
-    TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner = nullptr);
+    using PrintServices = std::function<reporting::ReportingServices *()>;
+
+    TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, PrintServices prints,
+            QWidget *owner = nullptr);
     ~TfrmUIS() override;
 
     UserAccountTable &tblUIS() const;
@@ -49,6 +59,7 @@ public:
     QLineEdit *copyEdit(int index) const { return m_copyEdits.value(index); }
     QPushButton *copyOk() const { return m_copyOk; }
     QAction *tabRightsCopyAction() const { return m_tabRightsCopy; }
+    QToolButton *printButton() const { return m_print; }
 
     void opened(const core::ScreenCall &call) override;
 
@@ -67,11 +78,14 @@ protected:
 private:
     struct Parts;
     TfrmUIS(std::unique_ptr<Parts> parts, core::AppContext &context, core::ScreenRegistry &screens,
-            QWidget *owner);
+            PrintServices prints, QWidget *owner);
 
     void buildList(QWidget *page);
     void buildFields(QWidget *page);
     void buildCopyPanel(QWidget *page);
+    void buildPrintButton(QHBoxLayout &row);
+    UserPrints prints();
+    void print(const QString &key);
     void buildListMenu();
     void showRecord();
     void blockClicked(bool checked);
@@ -85,6 +99,7 @@ private:
 
     std::unique_ptr<Parts> m_parts;
     core::ScreenRegistry &m_screens;
+    PrintServices m_prints;
     QLineEdit *m_password = nullptr;
     QLineEdit *m_confirmation = nullptr;
     QCheckBox *m_blocked = nullptr;
@@ -100,6 +115,7 @@ private:
     QGroupBox *m_copyPanel = nullptr;
     QList<QLineEdit *> m_copyEdits;
     QPushButton *m_copyOk = nullptr;
+    QToolButton *m_print = nullptr;
 };
 
 } // namespace admin::users

@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 namespace admin::users {
 
 void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                         const RegisteredClientsSource &registeredClients)
+                         const RegisteredClientsSource &registeredClients,
+                         const std::function<reporting::ReportingServices *()> &prints)
 {
     screens.add({u"TfrmPrihlaseniUIS"_s,
                  core::ScreenKind::Dialog,
@@ -26,8 +27,8 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
     screens.add({u"TfrmUIS"_s,
                  core::ScreenKind::Dialog,
                  u"Uivatel1"_s,
-                 [&context, &screens](const core::ScreenCall &call) {
-                     auto *screen = new TfrmUIS(context, screens, call.owner);
+                 [&context, &screens, prints](const core::ScreenCall &call) {
+                     auto *screen = new TfrmUIS(context, screens, prints, call.owner);
                      // Shown modally: the input filter is applied before it shows.
                      screen->opened(call);
                      return screen;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
 namespace core {
 struct AppContext;
 class ScreenRegistry;
 } // namespace core
+
+namespace reporting {
+class ReportingServices;
+}
 
 namespace admin::users {
 
@@ -13,6 +19,7 @@ struct RegisteredClientsSource;
 // the user picker, the logged users (TfrmPrihlaseniUIS), the machine rights (TfrmStrojeRights, argument: the user
 // to open on) and the saved-filter manager.
 void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                         const RegisteredClientsSource &registeredClients);
+                         const RegisteredClientsSource &registeredClients,
+                         const std::function<reporting::ReportingServices *()> &prints);
 
 } // namespace admin::users
