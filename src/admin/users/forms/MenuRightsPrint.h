@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/users/forms/StoredReport.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -28,14 +30,12 @@ public:
     // "Evidence MenuRights".
     void print(core::data::Dataset &rows);
     // "Editace vlastní šablony".
-    void editTemplate();
+    void editTemplate() { m_report.editTemplate(); }
     // "Nastavit zpět původní šablonu".
-    void resetTemplate();
+    void resetTemplate() { m_report.resetTemplate(); }
 
 private:
-    reporting::Report &report();
-
-    reporting::ReportingServices &m_services;
+    StoredReport m_report;
 };
 
 } // namespace admin::users

@@ -1,5 +1,7 @@
 #include "admin/users/forms/TfrmManazFiltr.h"
 
+#include "admin/users/forms/ReportMenu.h"
+#include "admin/users/forms/SavedFilterPrint.h"
 #include "admin/users/forms/TickMarks.h"
 #include "admin/users/forms/TickedUsers.h"
 #include "core/app/AppContext.h"
@@ -13,17 +15,20 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace admin::users {
 
-TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
+TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, PrintServices prints, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
+    , m_prints(std::move(prints))
     , m_manager(context.connection, context.prompt)
 {
     setObjectName(u"TfrmManazFiltr"_s);
@@ -66,6 +71,24 @@ TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
     m_whitespace = new QPushButton(u"Remove All Whitespaces"_s, this);
     for (QPushButton *button : {m_lock, m_sameNumber, m_delete, m_whitespace})
         filterButtons->addWidget(button);
+    m_print = new QToolButton(this);
+    m_print->setObjectName(u"btnTisky"_s);
+    m_print->setText(tr("Tisky"));
+    m_print->setPopupMode(QToolButton::InstantPopup);
+    m_print->setEnabled(m_prints && m_prints());
+    auto *printMenu = new QMenu(m_print);
+    const auto printing = [this] {
+        return SavedFilterPrint(*m_prints(), m_context.connection);
+    };
+    addReportMenu(*printMenu, tr("Uživatelské filtry"), u"mniUISfiltr"_s,
+                  {[this, printing] {
+                       core::data::runShowingErrors(&m_context.prompt,
+                                                    [&] { printing().print(); });
+                   },
+                   [printing] { printing().editTemplate(); },
+                   [printing] { printing().resetTemplate(); }});
+    m_print->setMenu(printMenu);
+    filterButtons->addWidget(m_print);
     left->addLayout(filterButtons);
     layout->addLayout(left, 3);
 

@@ -4,6 +4,7 @@
 #include "admin/users/UserAccountTable.h"
 #include "admin/users/UserAdministration.h"
 #include "admin/users/UserCopy.h"
+#include "admin/users/forms/ReportMenu.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
 #include "admin/users/forms/UserPrints.h"
 #include "core/app/AppContext.h"
@@ -351,17 +352,9 @@ void TfrmUIS::buildPrintButton(QHBoxLayout &row)
     auto *menu = new QMenu(m_print);
     const auto reportMenu = [this, menu](const QString &caption, const QString &key,
                                          const QString &name) {
-        QMenu *sub = menu->addMenu(caption);
-        QAction *printing = sub->addAction(caption);
-        printing->setObjectName(name);
-        sub->addSeparator();
-        QAction *edit = sub->addAction(tr("Editace vlastní šablony"));
-        edit->setObjectName(name + u"Edit"_s);
-        QAction *reset = sub->addAction(tr("Nastavit zpět původní šablonu"));
-        reset->setObjectName(name + u"Reset"_s);
-        connect(printing, &QAction::triggered, this, [this, key] { print(key); });
-        connect(edit, &QAction::triggered, this, [this, key] { prints().editTemplate(key); });
-        connect(reset, &QAction::triggered, this, [this, key] { prints().resetTemplate(key); });
+        addReportMenu(*menu->addMenu(caption), caption, name,
+                      {[this, key] { print(key); }, [this, key] { prints().editTemplate(key); },
+                       [this, key] { prints().resetTemplate(key); }});
     };
     reportMenu(tr("Uživatelé"), UserPrints::usersKey, u"mniUzivatele"_s);
     menu->addSeparator();

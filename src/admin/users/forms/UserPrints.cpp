@@ -11,8 +11,6 @@
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/PrintSequence.h"
-#include "reporting/reports/TemplateStore.h"
-#include "reporting/reports/TfrmTisky.h"
 
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -106,19 +104,12 @@ reporting::ReportLayout labelsLayout()
 
 UserPrints::UserPrints(reporting::ReportingServices &services, core::db::Connection &connection,
                        core::Prompt &prompt, const core::Clock &clock)
-    : m_services(services)
+    : m_users(services, usersKey, usersLayout)
+    , m_labels(services, labelsKey, labelsLayout)
     , m_connection(connection)
     , m_prompt(prompt)
     , m_clock(clock)
 {
-}
-
-reporting::Report &UserPrints::report(const QString &key)
-{
-    if (reporting::Report *known = m_services.frmTisky().reportForKey(key))
-        return *known;
-    return m_services.frmTisky().registerReport(key, key == labelsKey ? labelsLayout()
-                                                                       : usersLayout());
 }
 
 void UserPrints::printUsers(const core::data::TableDataset &list)
@@ -169,7 +160,7 @@ void UserPrints::print(const QString &key, const core::data::TableDataset &list,
         view.refresh();
     }
 
-    reporting::Report &printed = report(key);
+    reporting::Report &printed = stored(key).report();
     reporting::DatasetReportData data(view);
     printed.setData(&data);
     for (const QString &line : frameLines)
@@ -184,18 +175,17 @@ void UserPrints::print(const QString &key, const core::data::TableDataset &list,
     });
     reporting::PrintJob job;
     job.report = &printed;
-    m_services.print(job);
+    stored(key).services().print(job);
 }
 
 void UserPrints::editTemplate(const QString &key)
 {
-    report(key);
-    m_services.frmTisky().editTemplate(key);
+    stored(key).editTemplate();
 }
 
 void UserPrints::resetTemplate(const QString &key)
 {
-    m_services.templates().resetTemplate(key);
+    stored(key).resetTemplate();
 }
 
 } // namespace admin::users

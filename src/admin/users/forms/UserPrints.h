@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/users/forms/StoredReport.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QString>
@@ -15,10 +17,6 @@ class TableDataset;
 namespace core::db {
 class Connection;
 }
-namespace reporting {
-class Report;
-class ReportingServices;
-} // namespace reporting
 
 namespace admin::users {
 
@@ -46,10 +44,11 @@ public:
     void resetTemplate(const QString &key);
 
 private:
-    reporting::Report &report(const QString &key);
+    StoredReport &stored(const QString &key) { return key == labelsKey ? m_labels : m_users; }
     void print(const QString &key, const core::data::TableDataset &list, bool labels);
 
-    reporting::ReportingServices &m_services;
+    StoredReport m_users;
+    StoredReport m_labels;
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
     const core::Clock &m_clock;

@@ -56,8 +56,8 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
     screens.add({u"TfrmManazFiltr"_s,
                  core::ScreenKind::Dialog,
                  u"Manaeruivatelskchfiltr1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     auto *screen = new TfrmManazFiltr(context, call.owner);
+                 [&context, prints](const core::ScreenCall &call) {
+                     auto *screen = new TfrmManazFiltr(context, prints, call.owner);
                      new WindowPlacement(*screen, context.registry);
                      return screen;
                  },
