@@ -1,0 +1,198 @@
+// The machine register over 1,000,000 machines, opened through the program's
+// own wiring (its menu item), beside the floors of the same run: the rows of
+// its first screenful read straight from SQLite and a bare Qt window with a
+// table of as many rows.
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/data/Dataset.h"
+#include "core/db/Collation.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDM.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int machineCount = 1000000;
+// Rows of the list the register's smallest window shows, and its columns.
+constexpr int visibleRows = 30;
+constexpr int listColumns = 16;
+constexpr int partsPerSave = 5;
+
+std::string machineNumber(int i)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "M%07d", i);
+    return text;
+}
+
+void seedMachines(const QString &file)
+{
+    bench::seedRows(
+        file, "Stroje",
+        "INSERT INTO Stroje (EvidCislo, Nazev, NaklStredisko, BodOdstavky, Umisteni, Zkratka, "
+        "JeNastroj, JeVystraha, JeStop, JeMimoProvoz) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+        machineCount, [](sqlite3_stmt *insert, int i) {
+            bench::bindText(insert, 1, machineNumber(i));
+            bench::bindText(insert, 2, "Stroj číslo " + std::to_string(i));
+            bench::bindText(insert, 3, "S" + std::to_string(i % 40));
+            bench::bindText(insert, 4, "B" + std::to_string(i % 25));
+            bench::bindText(insert, 5, "H" + std::to_string(i % 12));
+            bench::bindText(insert, 6, "Z" + std::to_string(i % 1000));
+            sqlite3_bind_int(insert, 7, i % 10 == 0);
+            sqlite3_bind_int(insert, 8, i % 50 == 0);
+            sqlite3_bind_int(insert, 9, i % 200 == 0);
+        });
+}
+
+bench::ScreenProgram &program()
+{
+    static bench::ScreenProgram p(seedMachines);
+    return p;
+}
+
+std::string ordered(const char *field)
+{
+    const core::schema::IndexDef *index =
+        core::schema::findTable(u"Stroje"_s)->index(u"byEvidCisloAsc"_s);
+    return std::string(field) + " COLLATE "
+        + core::db::collationName(index->fields[0].collation).toStdString();
+}
+
+// Floor: the list's visible rows, by the list's order, straight from SQLite.
+void BM_RawSqliteFirstScreenful(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string select =
+        "SELECT EvidCislo, Nazev, BodOdstavky, NaklStredisko, JineEvidCislo, Zkratka, VyrCislo, "
+        "Umisteni, JeMimoProvoz, JeNastroj, JeVystraha, JeStop, CountGrp FROM Stroje ORDER BY "
+        + ordered("EvidCislo") + " LIMIT ?";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+}
+BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare window with a table of a million rows, shown and painted.
+void BM_BareTableWindow(benchmark::State &state)
+{
+    for (auto _ : state)
+        bench::showBareTableWindow(machineCount, listColumns, QSize(958, 605));
+}
+BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
+
+// The register's first screenful: the menu item triggered on a program whose
+// machine cursor is closed and whose register does not exist yet, the window
+// shown on its list and painted.
+void BM_MachineRegisterFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::Dataset &machines = p.module<core::modules::TDM>().fftStroje;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.window().windowHost().closeRegisters();
+        QApplication::processEvents();
+        machines.close();
+        state.ResumeTiming();
+        QWidget *window = p.openRegister(u"Kartastroje1"_s);
+        if (!window) {
+            state.SkipWithError("the register did not open");
+            return;
+        }
+        bench::paintNow(*window);
+    }
+    state.counters["machines"] = machineCount;
+    state.counters["rows_fetched"] = machines.fetchedCount();
+}
+BENCHMARK(BM_MachineRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor of a save: the same writes as one transaction on the SQLite C API.
+void BM_RawSqliteSaveWithDetailRows(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    sqlite3_stmt *update =
+        raw.prepare("UPDATE Stroje SET Nazev = ? WHERE EvidCislo = ? COLLATE "
+                    + core::db::collationName(core::schema::findTable(u"Stroje"_s)
+                                                  ->index(u"byEvidCisloAsc"_s)
+                                                  ->fields[0]
+                                                  .collation)
+                          .toStdString());
+    sqlite3_stmt *insert =
+        raw.prepare("INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, Nazev) VALUES (?, ?, ?)");
+    const std::string machine = machineNumber(machineCount / 3);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        raw.exec("BEGIN");
+        bench::bindText(update, 1, "Floor " + std::to_string(round));
+        bench::bindText(update, 2, machine);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+        for (int k = 0; k < partsPerSave; ++k) {
+            bench::bindText(insert, 1, machine);
+            bench::bindText(insert, 2, "F" + std::to_string(round) + "-" + std::to_string(k));
+            bench::bindText(insert, 3, "Díl");
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        raw.exec("COMMIT");
+    }
+    sqlite3_finalize(update);
+    sqlite3_finalize(insert);
+}
+BENCHMARK(BM_RawSqliteSaveWithDetailRows)->Unit(benchmark::kMillisecond);
+
+// A machine edited with its parts tab shown: the name changed and five
+// spare parts added, saved as one scope through the program's datasets.
+void BM_MachineSaveWithDetailRows(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto *window = qobject_cast<ui::forms::RegisterWindow *>(p.openRegister(u"Kartastroje1"_s));
+    if (!window) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
+    core::modules::TDM &dm = p.module<core::modules::TDM>();
+    const QString machine = QString::fromStdString(machineNumber(machineCount / 2));
+    dm.fftStroje.locate(u"EvidCislo"_s, {machine});
+    window->showTab(u"TabSheet2"_s);
+    core::data::Dataset &parts = dm.fftSoucasti;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        core::db::SaveScope scope(p.connection());
+        dm.fftStroje.edit();
+        dm.fftStroje.field(u"Nazev"_s).setValue(u"Stroj %1"_s.arg(round));
+        dm.fftStroje.post();
+        for (int k = 0; k < partsPerSave; ++k) {
+            parts.append();
+            parts.field(u"EvidCislo"_s).setValue(u"D%1-%2"_s.arg(round).arg(k));
+            parts.field(u"Nazev"_s).setValue(u"Díl"_s);
+            parts.post();
+        }
+        scope.commit();
+    }
+    state.counters["parts"] = partsPerSave;
+}
+BENCHMARK(BM_MachineSaveWithDetailRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("machines", std::to_string(machineCount));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

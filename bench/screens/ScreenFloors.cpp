@@ -1,0 +1,74 @@
+#include "ScreenFloors.h"
+
+#include "ScreenProgram.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace bench {
+
+namespace {
+
+// Rows that cost nothing to hold: the text of a cell is made when asked.
+class CountedRows : public QAbstractTableModel
+{
+public:
+    CountedRows(int rows, int columns)
+        : m_rows(rows)
+        , m_columns(columns)
+    {
+    }
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : m_columns;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return u"%1/%2"_s.arg(index.row()).arg(index.column());
+    }
+
+private:
+    int m_rows;
+    int m_columns;
+};
+
+} // namespace
+
+int rawFirstScreenful(const RawSqlite &raw, const std::string &select, int visibleRows)
+{
+    sqlite3_stmt *statement = raw.prepare(select);
+    sqlite3_bind_int(statement, 1, visibleRows);
+    int rows = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+        ++rows;
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+void showBareTableWindow(int rows, int columns, QSize size)
+{
+    CountedRows model(rows, columns);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *table = new QTableView(&window);
+    table->setModel(&model);
+    layout->addWidget(table);
+    window.resize(size);
+    window.show();
+    paintNow(window);
+}
+
+} // namespace bench
