@@ -16,22 +16,23 @@ namespace admin::users {
 
 namespace {
 
-reporting::ReportLayout menuRightsLayout()
-{
-    return reporting::ListLayout::build(MenuRightsPrint::key,
-                                        MenuRightsPrint::tr("Evidence MenuRights"),
-                                        {{u"UIS"_s, MenuRightsPrint::tr("Uživatel"), 18, {}},
-                                         {u"CeleJmenoCalc"_s, MenuRightsPrint::tr("Jméno"), 45, {}},
-                                         {u"Item"_s, MenuRightsPrint::tr("Item"), 50, {}},
-                                         {u"Caption"_s, MenuRightsPrint::tr("Caption"), 55, {}},
-                                         {u"Enable"_s, MenuRightsPrint::tr("Enable"), 15, {}}},
-                                        {QPageLayout::Portrait, false, true});
-}
 
 } // namespace
 
+reporting::ReportLayout MenuRightsPrint::menuRightsLayout()
+{
+    return reporting::ListLayout::build(MenuRightsPrint::key,
+                                        tr("Evidence MenuRights"),
+                                        {{u"UIS"_s, tr("Uživatel"), 18, {}},
+                                         {u"CeleJmenoCalc"_s, tr("Jméno"), 45, {}},
+                                         {u"Item"_s, tr("Item"), 50, {}},
+                                         {u"Caption"_s, tr("Caption"), 55, {}},
+                                         {u"Enable"_s, tr("Enable"), 15, {}}},
+                                        {QPageLayout::Portrait, false, true});
+}
+
 MenuRightsPrint::MenuRightsPrint(reporting::ReportingServices &services)
-    : m_report(services, key, menuRightsLayout)
+    : m_report(services, key, &MenuRightsPrint::menuRightsLayout)
 {
 }
 

@@ -13,6 +13,10 @@ class Report;
 class ReportingServices;
 } // namespace reporting
 
+namespace reporting {
+struct ReportLayout;
+}
+
 namespace admin::users {
 
 // The print of the menu rights register under the report key "MenuRights":
@@ -35,6 +39,7 @@ public:
     void resetTemplate() { m_report.resetTemplate(); }
 
 private:
+    static reporting::ReportLayout menuRightsLayout();
     StoredReport m_report;
 };
 

@@ -17,16 +17,19 @@ namespace admin::users {
 
 namespace {
 
-reporting::ReportLayout savedFiltersLayout()
+
+} // namespace
+
+reporting::ReportLayout SavedFilterPrint::savedFiltersLayout()
 {
     using reporting::ElementKind;
     using reporting::ReportElement;
     reporting::ReportLayout layout = reporting::ListLayout::build(
-        SavedFilterPrint::key, SavedFilterPrint::tr("Uživatelské filtry"),
-        {{u"File"_s, SavedFilterPrint::tr("Soubor"), 30, {}},
-         {u"Cis"_s, SavedFilterPrint::tr("č."), 12, {}},
-         {u"Popis"_s, SavedFilterPrint::tr("Popis"), 60, {}},
-         {u"Filter"_s, SavedFilterPrint::tr("Definice"), 100, {}},
+        SavedFilterPrint::key, tr("Uživatelské filtry"),
+        {{u"File"_s, tr("Soubor"), 30, {}},
+         {u"Cis"_s, tr("č."), 12, {}},
+         {u"Popis"_s, tr("Popis"), 60, {}},
+         {u"Filter"_s, tr("Definice"), 100, {}},
          {u"Podminka"_s, QString(), 60, {}}},
         {QPageLayout::Landscape, false, false});
     layout.page.marginLeft = layout.page.marginRight = layout.page.marginTop =
@@ -57,11 +60,9 @@ reporting::ReportLayout savedFiltersLayout()
     return layout;
 }
 
-} // namespace
-
 SavedFilterPrint::SavedFilterPrint(reporting::ReportingServices &services,
                                    core::db::Connection &connection)
-    : m_report(services, key, savedFiltersLayout)
+    : m_report(services, key, &SavedFilterPrint::savedFiltersLayout)
     , m_connection(connection)
 {
 }

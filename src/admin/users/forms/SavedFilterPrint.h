@@ -9,6 +9,10 @@ namespace core::db {
 class Connection;
 }
 
+namespace reporting {
+struct ReportLayout;
+}
+
 namespace admin::users {
 
 // "Uživatelské filtry" under the report key "UISfiltr": every saved filter,
@@ -28,6 +32,7 @@ public:
     void resetTemplate() { m_report.resetTemplate(); }
 
 private:
+    static reporting::ReportLayout savedFiltersLayout();
     StoredReport m_report;
     core::db::Connection &m_connection;
 };

@@ -36,18 +36,22 @@ ReportElement element(ElementKind kind, const QString &name, const QRectF &rect)
 // The lines of the red frame around a blocked user's line.
 const QStringList frameLines{u"lnBlokace1"_s, u"lnBlokace2"_s, u"lnBlokace3"_s, u"lnBlokace4"_s};
 
-reporting::ReportLayout usersLayout()
+
+
+} // namespace
+
+reporting::ReportLayout UserPrints::usersLayout()
 {
     reporting::ReportLayout layout = reporting::ListLayout::build(
-        UserPrints::usersKey, UserPrints::tr("Uživatelé"),
-        {{u"KODUIS"_s, UserPrints::tr("Kód"), 12, {}},
-         {u"JMENOUIS"_s, UserPrints::tr("Přihl.jméno"), 25, {}},
-         {u"CELEJMENO"_s, UserPrints::tr("Celé jméno"), 45, {}},
-         {u"TypUIS"_s, UserPrints::tr("Typ uživatele"), 10, {}},
+        UserPrints::usersKey, tr("Uživatelé"),
+        {{u"KODUIS"_s, tr("Kód"), 12, {}},
+         {u"JMENOUIS"_s, tr("Přihl.jméno"), 25, {}},
+         {u"CELEJMENO"_s, tr("Celé jméno"), 45, {}},
+         {u"TypUIS"_s, tr("Typ uživatele"), 10, {}},
          {u"VlNazevTypUISLookUp"_s, QString(), 25, {}},
-         {u"ReadOnly"_s, UserPrints::tr("Pouze právo číst"), 18, {}},
-         {u"Group"_s, UserPrints::tr("Skupina"), 20, {}},
-         {u"Blokace"_s, UserPrints::tr("Blokace"), 15, {}}});
+         {u"ReadOnly"_s, tr("Pouze právo číst"), 18, {}},
+         {u"Group"_s, tr("Skupina"), 20, {}},
+         {u"Blokace"_s, tr("Blokace"), 15, {}}});
     layout.page.marginLeft = layout.page.marginRight = layout.page.marginTop =
         layout.page.marginBottom = 6.35;
     for (ReportElement &e : layout.detail.elements)
@@ -67,7 +71,7 @@ reporting::ReportLayout usersLayout()
     layout.summary.name = u"Summary"_s;
     layout.summary.height = 8;
     ReportElement total = element(ElementKind::Label, u"lblCelkem"_s, QRectF(0, 2, 50, 5));
-    total.text = UserPrints::tr("CELKEM UŽIVATELŮ :");
+    total.text = tr("CELKEM UŽIVATELŮ :");
     total.font.bold = true;
     layout.summary.elements.push_back(total);
     ReportElement count = element(ElementKind::Aggregate, u"aggPocet"_s, QRectF(50, 2, 20, 5));
@@ -78,7 +82,7 @@ reporting::ReportLayout usersLayout()
     return layout;
 }
 
-reporting::ReportLayout labelsLayout()
+reporting::ReportLayout UserPrints::labelsLayout()
 {
     reporting::ReportLayout layout;
     layout.name = UserPrints::labelsKey;
@@ -100,12 +104,10 @@ reporting::ReportLayout labelsLayout()
     return layout;
 }
 
-} // namespace
-
 UserPrints::UserPrints(reporting::ReportingServices &services, core::db::Connection &connection,
                        core::Prompt &prompt, const core::Clock &clock)
-    : m_users(services, usersKey, usersLayout)
-    , m_labels(services, labelsKey, labelsLayout)
+    : m_users(services, usersKey, &UserPrints::usersLayout)
+    , m_labels(services, labelsKey, &UserPrints::labelsLayout)
     , m_connection(connection)
     , m_prompt(prompt)
     , m_clock(clock)

@@ -18,6 +18,10 @@ namespace core::db {
 class Connection;
 }
 
+namespace reporting {
+struct ReportLayout;
+}
+
 namespace admin::users {
 
 // The user form's prints of the users its list shows, in its order: the
@@ -44,6 +48,8 @@ public:
     void resetTemplate(const QString &key);
 
 private:
+    static reporting::ReportLayout usersLayout();
+    static reporting::ReportLayout labelsLayout();
     StoredReport &stored(const QString &key) { return key == labelsKey ? m_labels : m_users; }
     void print(const QString &key, const core::data::TableDataset &list, bool labels);
 
