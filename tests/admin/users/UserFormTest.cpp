@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +113,40 @@ TEST_P(UserFormTest, ANewUserIsNumberedBelow9999CheckedHashedAndGetsHisMachineRi
     EXPECT_TRUE(core::login::PasswordHash::verify(u"tajne1"_s, stored(21, u"HESLO"_s)));
     EXPECT_NE(stored(21, u"HesloKon"_s), u"tajne1"_s) << "the confirmation is never stored";
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 21"_s).toInt(), 1);
+}
+
+TEST_P(UserFormTest, InHelpDeskOperationANewUserGetsHisSystemAccountFromTheConfiguredProgram)
+{
+    // The installation's program: the login name as its argument, the password on stdin.
+    const QString script = folder.filePath(u"account.sh"_s);
+    const QString out = folder.filePath(u"account.txt"_s);
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString(u"#!/bin/sh\nprintf '%s\\n' \"$1\" > '"_s + out + u"'\ncat >> '"_s + out
+                           + u"'\n"_s)
+                       .toUtf8());
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    registry->setValue(u"Users/HelpDeskProgram"_s, script);
+    db().exec(u"UPDATE Param SET HelpDeskVer = ?"_s, {true});
+    openForm([&](admin::users::TfrmUIS &form) {
+        press(form, Button::Insert);
+        EXPECT_EQ(form.tblUIS().field(u"Domena"_s).asString(), u"Velmaris"_s);
+        typeField(form, u"JMENOUIS"_s, u"novy; rm -rf"_s);
+        type(form.passwordEdit(), u"tajne 1"_s);
+        type(form.confirmationEdit(), u"jine"_s);
+        press(form, Button::Post);
+        EXPECT_FALSE(QFile::exists(out)) << "a refused save makes no account";
+        type(form.confirmationEdit(), u"tajne 1"_s);
+        whenModalShows([](QWidget &) {}); // the machine rights of the new user
+        press(form, Button::Post);
+    });
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), u"novy; rm -rf\ntajne 1\n"_s)
+        << "one argument, the password on standard input";
+    EXPECT_EQ(stored(21, u"JMENOUIS"_s), u"novy; rm -rf"_s);
 }
 
 TEST_P(UserFormTest, User1IsNeverDeletedAndAnotherUserGoesWithHisRows)
