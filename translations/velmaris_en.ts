@@ -3527,6 +3527,53 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmUIS</name>
+    <message>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Číslo uživatele</source>
+        <translation>User number</translation>
+    </message>
+    <message>
+        <source>Přihlašovací uživatelské jméno</source>
+        <translation>Login name</translation>
+    </message>
+    <message>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>RFID</source>
+        <translation>RFID</translation>
+    </message>
+    <message>
+        <source>Doména</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>pouze právo na čtení souborů</source>
+        <translation>read-only access to files</translation>
+    </message>
+    <message>
+        <source>právo na vracení hlášení</source>
+        <translation>may return failure reports</translation>
+    </message>
+</context>
+<context>
     <name>TfrmZaloha</name>
     <message>
         <source>Záloha ze dne </source>
@@ -4307,14 +4354,6 @@ Save a new number formula in the series.</translation>
         <translation>Remove selected users from selected filters</translation>
     </message>
     <message>
-        <source>přiřadit práva podle vzoru uživatele</source>
-        <translation>assign rights according to a template user</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Opravdu odstranit vybrané filtry u uživatele </source>
         <translation>Really remove selected filters of user </translation>
     </message>
@@ -4337,6 +4376,18 @@ Save a new number formula in the series.</translation>
     <message>
         <source>)  v Seznamu uživatelů?</source>
         <translation>)  on User list?</translation>
+    </message>
+    <message>
+        <source>Uživatelské filtry</source>
+        <translation>User filters</translation>
+    </message>
+    <message>
+        <source>Definice</source>
+        <translation>Definition</translation>
+    </message>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation>
     </message>
 </context>
 <context>
@@ -5563,6 +5614,46 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>admin::users::TfrmPrihlaseniUIS</name>
+    <message>
+        <source>Přihlášení uživatelé</source>
+        <translation>Logged-in users</translation>
+    </message>
+    <message>
+        <source>Odhlásit všechny uživatele mimo mě</source>
+        <translation>Log out all users except me</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Velmaris je uzamčen</source>
+        <comment>IDS_1</comment>
+        <translation>Velmaris is locked</translation>
+    </message>
+    <message>
+        <source>Velmaris není uzamčen!</source>
+        <comment>IDS_0</comment>
+        <translation>Velmaris is not locked!</translation>
+    </message>
+    <message>
+        <source> (Kód:</source>
+        <comment>IDS_2</comment>
+        <translation> (Code:</translation>
+    </message>
+    <message>
+        <source>Celkem přihl.uživatelů k db(</source>
+        <comment>IDS_12</comment>
+        <translation>Total users logged to db(</translation>
+    </message>
+    <message>
+        <source>; k serveru:</source>
+        <comment>IDS_13</comment>
+        <translation>; to server:</translation>
+    </message>
+</context>
+<context>
     <name>admin::users::TfrmStrojeRights</name>
     <message>
         <source>Práva přístupu ke strojům</source>
@@ -5715,6 +5806,162 @@ Save a new number formula in the series.</translation>
         <source>Uživatel nenalezen.</source>
         <translation>User not found.</translation>
     </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <source>Uživatelé</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>pouze právo na čtení souborů</source>
+        <translation>read-only access to files</translation>
+    </message>
+    <message>
+        <source>Typ uživatele</source>
+        <translation>User type</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Handova</source>
+        <translation>Handova</translation>
+    </message>
+    <message>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <source>Nastavit práva na jednotlivé položky menu</source>
+        <translation>Set rights to the items of the menu</translation>
+    </message>
+    <message>
+        <source>Záložky</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Nastavit práva na záložky</source>
+        <translation>Set rights to tabs</translation>
+    </message>
+    <message>
+        <source>Kopie práv na záložky</source>
+        <translation>Copy of tab rights</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Pro kontrolu znovu</source>
+        <translation>&amp;Confirm password:</translation>
+    </message>
+    <message>
+        <source>blokace (nepovolit přístup)</source>
+        <translation>blocked (no access)</translation>
+    </message>
+    <message>
+        <source>Práva typu uživatele</source>
+        <translation>Rights of the user type</translation>
+    </message>
+    <message>
+        <source>Nastavit práva podle vzoru</source>
+        <translation>Set rights by a template</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Číslo uživatele</source>
+        <translation>User number</translation>
+    </message>
+    <message>
+        <source>Přihlašovací uživatelské jméno</source>
+        <translation>Login name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Označit jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
+        <translation>Mark as &apos;Template user for adding a new user from  windows&apos;</translation>
+    </message>
+    <message>
+        <source>Zrušit označení jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
+        <translation>Unmark as &apos;Template user for adding a new user from  windows&apos;</translation>
+    </message>
+    <message>
+        <source>Vytvořit kopii tohoto uživatele</source>
+        <translation>Create a copy of this user</translation>
+    </message>
+    <message>
+        <source>nový uživatel</source>
+        <translation>new user</translation>
+    </message>
+    <message>
+        <source>existující uživatel</source>
+        <translation>existing user</translation>
+    </message>
+    <message>
+        <source>Skutečně zkopírovat práva na záložky tohoto uživatele?</source>
+        <translation>Really copy the tab rights of this user?</translation>
+    </message>
+    <message>
+        <source>Počet vybraných uživatelů: </source>
+        <translation>Number of selected users: </translation>
+    </message>
+    <message>
+        <source>Skutečně zkopírovat?</source>
+        <translation>Really copy?</translation>
+    </message>
+    <message>
+        <source>Skutečně vytvořit kopii tohoto uživatele?</source>
+        <translation>Really create a copy of this user?</translation>
+    </message>
+    <message>
+        <source>Přihl.jméno</source>
+        <translation>Login name</translation>
+    </message>
+    <message>
+        <source>Pouze právo číst</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <source>Blokace</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>CELKEM UŽIVATELŮ :</source>
+        <translation>TOTAL USERS :</translation>
+    </message>
 </context>
 <context>
     <name>admin::users::TfrmUISparamAll</name>
@@ -5781,6 +6028,37 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Copy to all users</source>
         <translation>Copy to all users</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmVyberUIS</name>
+    <message>
+        <source>Výběr uživatele</source>
+        <translation>User choice</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
 {
     core::ScreenRegistry &screens = shell.screens;
     admin::users::registerRightsScreens(screens, context, services.prints);
-    admin::users::registerUserScreens(screens, context);
+    admin::users::registerUserScreens(screens, context, services.registeredClients, services.prints);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);

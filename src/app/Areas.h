@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/users/forms/TfrmPrihlaseniUIS.h"
 #include "core/benchmark/BenchmarkHooks.h"
 
 #include <QString>
@@ -31,6 +32,8 @@ struct ProgramServices
     // The installation's private settings file (directory sign-on, service code).
     QString installationFile;
     core::benchmark::BenchmarkHooks benchmark;
+    // The clients registered at the messaging server and this database's alias.
+    admin::users::RegisteredClientsSource registeredClients;
     // The program's own commands of the main menu.
     std::function<void()> changePassword;  // "Zmnahesla2"
     std::function<void()> checkForUpdates; // "Zjitnnovchverz1"

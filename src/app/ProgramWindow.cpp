@@ -271,6 +271,7 @@ ProgramServices ProgramWindow::programServices()
     services.prints = [this] { return m_prints.get(); };
     services.installationFile = m_login.installationSettings.fileName();
     services.benchmark = benchmarkHooks();
+    services.registeredClients = {[this] { return m_messaging->GetMessagingClients(); }, m_alias};
     services.changePassword = [this] { changePassword(); };
     services.checkForUpdates = [this] { checkForUpdates(); };
     services.lockProgram = [this] { m_lockMenu.ZamknoutClick(m_login.session.LoggedUser); };

@@ -109,13 +109,19 @@ std::optional<AccountRefusal> UserAdministration::check(const UserAccountDraft &
     return std::nullopt;
 }
 
+bool UserAdministration::passes(const UserAccountDraft &draft, bool inserting)
+{
+    const auto refusal = check(draft, inserting);
+    if (refusal)
+        m_prompt.message(refusal->text, refusal->icon);
+    return !refusal;
+}
+
 UserAdministration::SaveResult UserAdministration::save(const UserAccountDraft &draft,
                                                         bool inserting)
 {
-    if (const auto refusal = check(draft, inserting)) {
-        m_prompt.message(refusal->text, refusal->icon);
+    if (!passes(draft, inserting))
         return {};
-    }
     // The operating-system account is made only for a user the checks let
     // through, so a refused save leaves no account behind.
     if (inserting && setting(u"HelpDeskVer"_s) && m_helpDesk && m_helpDesk->isConfigured()) {
@@ -289,6 +295,11 @@ void UserAdministration::markSample(int koduis)
 void UserAdministration::unmarkSample(int koduis)
 {
     m_connection.exec(u"UPDATE Uis SET JeWinVzor = ? WHERE KODUIS = ?"_s, {false, koduis});
+}
+
+void UserAdministration::setHandheld(int koduis, bool handheld)
+{
+    m_connection.exec(u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = ?"_s, {handheld, koduis});
 }
 
 void UserAdministration::ensureRoleRows()

@@ -50,6 +50,9 @@ public:
     // The checks before a save, in their order; none when the draft may be saved.
     std::optional<AccountRefusal> check(const UserAccountDraft &draft, bool inserting) const;
 
+    // The checks with their message shown; true when the draft may be saved.
+    bool passes(const UserAccountDraft &draft, bool inserting);
+
     struct SaveResult
     {
         bool saved = false;
@@ -75,6 +78,9 @@ public:
     // The one sample account new directory users are copied from.
     void markSample(int koduis);
     void unmarkSample(int koduis);
+
+    // "Handova": the user may log in to the handheld app.
+    void setHandheld(int koduis, bool handheld);
 
     // Brings the roles (`Rights`) up to ten rows with their default names.
     void ensureRoleRows();

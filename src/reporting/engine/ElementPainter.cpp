@@ -1,5 +1,7 @@
 #include "reporting/engine/ElementPainter.h"
 
+#include "reporting/engine/QrCodePainter.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -119,6 +121,9 @@ void ElementPainter::paint(const ElementPrint &element, double bandTop)
         p.drawImage(QRectF(r.topLeft(), size), image);
         break;
     }
+    case ElementKind::QrCode:
+        QrCodePainter::paint(p, r, element.text, element.color);
+        break;
     case ElementKind::CheckBox: {
         const double side = std::min(r.width(), r.height());
         const QRectF box(r.left(), r.top() + (r.height() - side) / 2, side, side);

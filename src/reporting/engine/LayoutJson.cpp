@@ -40,6 +40,7 @@ constexpr std::array kinds{
     std::pair{ElementKind::Line, "line"_L1},
     std::pair{ElementKind::Variable, "variable"_L1},
     std::pair{ElementKind::Aggregate, "aggregate"_L1},
+    std::pair{ElementKind::QrCode, "qrCode"_L1},
 };
 constexpr std::array variables{
     std::pair{VariableKind::PageNumber, "pageNumber"_L1},

@@ -197,6 +197,7 @@ BandPrint ReportEngine::prepare(const ReportBand &band, ReportData *data, Aggreg
         switch (e.kind) {
         case ElementKind::Label: ep.text = e.text; break;
         case ElementKind::Field:
+        case ElementKind::QrCode:
             if (rowData) {
                 ep.value = rowData->value(e.field);
                 ep.text = rowData->displayText(e.field, e.displayFormat);

@@ -34,6 +34,7 @@ enum class ElementKind {
     Line,      // horizontal when wider than high, else vertical
     Variable,  // page number, page count, "x z y", print date or a callback's value
     Aggregate, // sum, count, maximum or average of a field
+    QrCode,    // a QR code of a field's text (the text itself is not printed)
 };
 
 enum class VariableKind {
@@ -52,7 +53,7 @@ struct ReportElement
     QString name;          // callbacks find the element by it
     QRectF rect;           // mm within the band
     QString text;          // Label, Memo without a field
-    QString field;         // Field, Memo, Image, CheckBox, Aggregate
+    QString field;         // Field, Memo, Image, CheckBox, Aggregate, QrCode
     QString displayFormat; // Field, Variable, Aggregate
     FontSpec font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -24,6 +24,8 @@ public:
     // Hides buttons a screen does not offer.
     void setVisibleButtons(std::initializer_list<Button> buttons);
     void updateButtons();
+    // The dataset asks before a delete itself.
+    void setDeleteAsked(bool asked) { m_actions.setDeleteAsked(asked); }
 
 private:
     kit::NavigatorActions m_actions;

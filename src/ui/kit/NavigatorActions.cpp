@@ -40,7 +40,7 @@ bool NavigatorActions::press(Button button)
 {
     if (!enabled(button))
         return false;
-    if (button == Button::Delete && !m_prompt.confirm(tr("Smazat záznam?")))
+    if (button == Button::Delete && m_deleteAsked && !m_prompt.confirm(tr("Smazat záznam?")))
         return false;
     return core::data::runShowingErrors(&m_prompt, [&] {
         switch (button) {

@@ -28,6 +28,10 @@ public:
 
     NavigatorActions(core::data::Dataset &dataset, core::Prompt &prompt);
 
+    // A dataset whose delete asks its own question (with rules of its own
+    // before it) is not asked about here.
+    void setDeleteAsked(bool asked) { m_deleteAsked = asked; }
+
     bool enabled(Button button) const;
     // Runs the button's action; a delete asks first. False when nothing was
     // done (declined, refused or not possible now).
@@ -36,6 +40,7 @@ public:
 private:
     core::data::Dataset &m_dataset;
     core::Prompt &m_prompt;
+    bool m_deleteAsked = true;
 };
 
 } // namespace ui::kit

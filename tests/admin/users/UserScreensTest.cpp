@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "admin/users/forms/TfrmManazFiltr.h"
@@ -8,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +100,32 @@ TEST_P(UserScreensTest, SavedFilterManagerFromTheMenuGivesAndDeletesCopies)
               db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Cis = 40"_s).toInt());
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Filter = 'B'"_s).toInt(), 0);
     EXPECT_GE(db().scalar(u"SELECT COUNT(*) FROM UISFiltr WHERE Filter = 'A'"_s).toInt(), 2);
+}
+
+TEST_P(UserScreensTest, SavedFiltersPrintGroupedByTheirUsers)
+{
+    for (const auto &[user, cis, text] :
+         {std::tuple{7, 40, u"JeStop = True"_s}, {8, 41, u"Nazev = 'Lis'"_s}})
+        insertRow(u"UISFiltr"_s,
+                  {{u"Cis"_s, cis},
+                   {u"User"_s, user},
+                   {u"File"_s, u"Stroje"_s},
+                   {u"Popis"_s, QString(u"vzor "_s + QString::number(cis))},
+                   {u"Filter"_s, text}});
+    openFromMenu(u"Manaeruivatelskchfiltr1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmManazFiltr &>(screen);
+        ASSERT_TRUE(form.printButton()->isEnabled());
+        form.printButton()->menu()->findChild<QAction *>(u"mniUISfiltr"_s)->trigger();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Uživatelské"_s)) << words.toStdString(); // "filtry" comes with a ligature
+    const qsizetype jan = words.indexOf(u"u7 Jan Novák"_s);
+    const qsizetype eva = words.indexOf(u"u8 Eva Malá"_s);
+    ASSERT_GE(jan, 0) << words.toStdString();
+    ASSERT_GT(eva, jan) << words.toStdString();
+    EXPECT_GT(words.indexOf(u"vzor 40"_s), jan);
+    EXPECT_GT(words.indexOf(u"vzor 41"_s), eva);
+    EXPECT_TRUE(words.contains(u"JeStop = True"_s));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(UserScreensTest);

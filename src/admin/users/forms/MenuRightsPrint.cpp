@@ -7,8 +7,6 @@
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/PrintSequence.h"
-#include "reporting/reports/TemplateStore.h"
-#include "reporting/reports/TfrmTisky.h"
 
 #include <QScopeGuard>
 
@@ -16,29 +14,31 @@ using namespace Qt::StringLiterals;
 
 namespace admin::users {
 
-MenuRightsPrint::MenuRightsPrint(reporting::ReportingServices &services)
-    : m_services(services)
+namespace {
+
+
+} // namespace
+
+reporting::ReportLayout MenuRightsPrint::menuRightsLayout()
 {
+    return reporting::ListLayout::build(MenuRightsPrint::key,
+                                        tr("Evidence MenuRights"),
+                                        {{u"UIS"_s, tr("Uživatel"), 18, {}},
+                                         {u"CeleJmenoCalc"_s, tr("Jméno"), 45, {}},
+                                         {u"Item"_s, tr("Item"), 50, {}},
+                                         {u"Caption"_s, tr("Caption"), 55, {}},
+                                         {u"Enable"_s, tr("Enable"), 15, {}}},
+                                        {QPageLayout::Portrait, false, true});
 }
 
-reporting::Report &MenuRightsPrint::report()
+MenuRightsPrint::MenuRightsPrint(reporting::ReportingServices &services)
+    : m_report(services, key, &MenuRightsPrint::menuRightsLayout)
 {
-    if (reporting::Report *known = m_services.frmTisky().reportForKey(key))
-        return *known;
-    return m_services.frmTisky().registerReport(
-        key,
-        reporting::ListLayout::build(key, tr("Evidence MenuRights"),
-                                     {{u"UIS"_s, tr("Uživatel"), 18, {}},
-                                      {u"CeleJmenoCalc"_s, tr("Jméno"), 45, {}},
-                                      {u"Item"_s, tr("Item"), 50, {}},
-                                      {u"Caption"_s, tr("Caption"), 55, {}},
-                                      {u"Enable"_s, tr("Enable"), 15, {}}},
-                                     {QPageLayout::Portrait, false, true}));
 }
 
 void MenuRightsPrint::print(core::data::Dataset &rows)
 {
-    reporting::Report &list = report();
+    reporting::Report &list = m_report.report();
     reporting::DatasetReportData data(rows);
     list.setData(&data);
     reporting::PrintPatterns::filterMemo(
@@ -50,18 +50,7 @@ void MenuRightsPrint::print(core::data::Dataset &rows)
     reporting::PrintJob job;
     job.report = &list;
     job.lists = {&rows};
-    m_services.print(job);
-}
-
-void MenuRightsPrint::editTemplate()
-{
-    report();
-    m_services.frmTisky().editTemplate(key);
-}
-
-void MenuRightsPrint::resetTemplate()
-{
-    m_services.templates().resetTemplate(key);
+    m_report.services().print(job);
 }
 
 } // namespace admin::users

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/users/forms/StoredReport.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -10,6 +12,10 @@ namespace reporting {
 class Report;
 class ReportingServices;
 } // namespace reporting
+
+namespace reporting {
+struct ReportLayout;
+}
 
 namespace admin::users {
 
@@ -28,14 +34,13 @@ public:
     // "Evidence MenuRights".
     void print(core::data::Dataset &rows);
     // "Editace vlastní šablony".
-    void editTemplate();
+    void editTemplate() { m_report.editTemplate(); }
     // "Nastavit zpět původní šablonu".
-    void resetTemplate();
+    void resetTemplate() { m_report.resetTemplate(); }
 
 private:
-    reporting::Report &report();
-
-    reporting::ReportingServices &m_services;
+    static reporting::ReportLayout menuRightsLayout();
+    StoredReport m_report;
 };
 
 } // namespace admin::users

@@ -1,8 +1,9 @@
 #include "admin/users/forms/TfrmManazFiltr.h"
 
-#include "admin/users/UserListOrder.h"
-#include "admin/users/forms/TemplateUserBox.h"
+#include "admin/users/forms/ReportMenu.h"
+#include "admin/users/forms/SavedFilterPrint.h"
 #include "admin/users/forms/TickMarks.h"
+#include "admin/users/forms/TickedUsers.h"
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/MemDataset.h"
@@ -12,20 +13,22 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace admin::users {
 
-TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
+TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, PrintServices prints, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
+    , m_prints(std::move(prints))
     , m_manager(context.connection, context.prompt)
 {
     setObjectName(u"TfrmManazFiltr"_s);
@@ -41,15 +44,6 @@ TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
     m_filters->declareField(u"Zamek"_s, FieldType::Boolean);
     m_filters->declareField(u"JePokroc"_s, FieldType::Boolean);
     m_filters->declareField(u"Filter"_s, FieldType::Memo);
-
-    const QString group = context.connection.dialect().identifier(u"Group"_s);
-    m_users = std::make_unique<core::data::QueryDataset>(context.connection);
-    m_users->setSql(u"SELECT u.KODUIS, u.CELEJMENO, u.JMENOUIS, u.TypUIS, u."_s + group
-                    + u" AS UisGroup FROM Uis u WHERE u.Blokace IS NULL OR u.Blokace = :Blokace "
-                      u"ORDER BY "_s
-                    + UserListOrder::orderBy(context.connection.dialect(), u"CELEJMENO"_s));
-    m_users->setParams({false});
-    m_users->open();
 
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
@@ -77,34 +71,44 @@ TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
     m_whitespace = new QPushButton(u"Remove All Whitespaces"_s, this);
     for (QPushButton *button : {m_lock, m_sameNumber, m_delete, m_whitespace})
         filterButtons->addWidget(button);
+    m_print = new QToolButton(this);
+    m_print->setObjectName(u"btnTisky"_s);
+    m_print->setText(tr("Tisky"));
+    m_print->setPopupMode(QToolButton::InstantPopup);
+    m_print->setEnabled(m_prints && m_prints());
+    auto *printMenu = new QMenu(m_print);
+    const auto printing = [this] {
+        return SavedFilterPrint(*m_prints(), m_context.connection);
+    };
+    addReportMenu(*printMenu, tr("Uživatelské filtry"), u"mniUISfiltr"_s,
+                  {[this, printing] {
+                       core::data::runShowingErrors(&m_context.prompt,
+                                                    [&] { printing().print(); });
+                   },
+                   [printing] { printing().editTemplate(); },
+                   [printing] { printing().resetTemplate(); }});
+    m_print->setMenu(printMenu);
+    filterButtons->addWidget(m_print);
     left->addLayout(filterButtons);
     layout->addLayout(left, 3);
 
     auto *right = new QVBoxLayout;
     right->addWidget(new QLabel(tr("Seznam uživatelů"), this));
-    m_usersGrid = new ui::forms::DatasetGrid(*m_users, context.prompt, this);
-    m_usersGrid->setObjectName(u"SMDBGrid3"_s);
-    m_usersGrid->setColumns({{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6},
-                             {u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
-                             {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12},
-                             {u"UisGroup"_s, QT_TR_NOOP("Skupina"), 8}},
-                            "admin::users::TfrmManazFiltr");
-    m_usersGrid->setTickable(true);
-    m_usersGrid->applyLayout();
-    right->addLayout(tickMarks(m_usersGrid, this, u"lblUsers"_s));
-    right->addWidget(m_usersGrid, 1);
+    TickedUsers list = addTickedUsers(*right, *this, context, {}, u"SMDBGrid3"_s,
+                                      {{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6},
+                                       {u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
+                                       {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12},
+                                       {u"UisGroup"_s, QT_TR_NOOP("Skupina"), 8}},
+                                      "admin::users::TfrmManazFiltr");
+    m_users = std::move(list.users);
+    m_usersGrid = list.grid;
     m_add = new QPushButton(tr("Přidat uživatele"), this);
     m_remove = new QPushButton(tr("Odebrat vybrané uživatele z vybraných filtrů"), this);
     right->addWidget(m_add);
     right->addWidget(m_remove);
-    auto *byTemplate = new QGroupBox(tr("přiřadit práva podle vzoru uživatele"), this);
-    auto *templateRow = new QHBoxLayout(byTemplate);
-    m_template = new QComboBox(byTemplate);
-    fillTemplateUsers(*m_template, context.connection);
-    m_templateOk = new QPushButton(tr("OK"), byTemplate);
-    templateRow->addWidget(m_template, 1);
-    templateRow->addWidget(m_templateOk);
-    right->addWidget(byTemplate);
+    const TemplateUserChoice byTemplate = addTemplateUserChoice(*right, *this, context.connection);
+    m_template = byTemplate.box;
+    m_templateOk = byTemplate.ok;
     layout->addLayout(right, 2);
 
     connect(m_filters.get(), &core::data::Dataset::currentChanged, this, [this] {

@@ -4,12 +4,14 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 namespace core {
 struct AppContext;
@@ -18,6 +20,9 @@ namespace core::data {
 class MemDataset;
 class QueryDataset;
 } // namespace core::data
+namespace reporting {
+class ReportingServices;
+}
 namespace ui::forms {
 class DatasetGrid;
 }
@@ -32,7 +37,9 @@ class TfrmManazFiltr : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfrmManazFiltr(core::AppContext &context, QWidget *owner = nullptr);
+    using PrintServices = std::function<reporting::ReportingServices *()>;
+
+    TfrmManazFiltr(core::AppContext &context, PrintServices prints, QWidget *owner = nullptr);
     ~TfrmManazFiltr() override;
 
     ui::forms::DatasetGrid *filterGrid() const { return m_filterGrid; }
@@ -46,6 +53,7 @@ public:
     QPushButton *whitespaceButton() const { return m_whitespace; }
     QComboBox *templateBox() const { return m_template; }
     QPushButton *templateButton() const { return m_templateOk; }
+    QToolButton *printButton() const { return m_print; }
 
 private:
     void rebuild();
@@ -55,6 +63,7 @@ private:
     void run(const std::function<void()> &action);
 
     core::AppContext &m_context;
+    PrintServices m_prints;
     SavedFilterManager m_manager;
     std::vector<SavedFilterManager::Entry> m_entries;
     std::unique_ptr<core::data::MemDataset> m_filters;
@@ -70,6 +79,7 @@ private:
     QPushButton *m_whitespace = nullptr;
     QComboBox *m_template = nullptr;
     QPushButton *m_templateOk = nullptr;
+    QToolButton *m_print = nullptr;
 };
 
 } // namespace admin::users

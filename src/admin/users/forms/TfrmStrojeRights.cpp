@@ -1,8 +1,7 @@
 #include "admin/users/forms/TfrmStrojeRights.h"
 
-#include "admin/users/UserListOrder.h"
-#include "admin/users/forms/TemplateUserBox.h"
 #include "admin/users/forms/TickMarks.h"
+#include "admin/users/forms/TickedUsers.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -20,7 +19,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,19 +33,16 @@ namespace admin::users {
 
 namespace {
 
-QString usersSql(const core::db::Dialect &dialect, const QString &orderField)
+// The machine filter of each user beside the list.
+QString filterColumns(const core::db::Dialect &dialect)
 {
     const QString group = dialect.identifier(u"Group"_s);
-    return u"SELECT u.KODUIS, u.CELEJMENO, u.JMENOUIS, u.TypUIS, u."_s + group
-        + u" AS UisGroup, (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s + group
+    return u", (SELECT MIN(g.Nazev) FROM CisUisGroup g WHERE g.Typ = u."_s + group
         + u") AS GroupNazevLookUp, (SELECT r.Nazev FROM Rights r WHERE r.TYPUIS = u.TypUIS) AS "
           u"VlNazevTypUISLookUp, (SELECT f.Filtr FROM UiStRightFiltry f WHERE f.KODUIS = u.KODUIS "
           u"ORDER BY f.Cis LIMIT 1) AS Filtr, (SELECT f.Cis FROM UiStRightFiltry f WHERE f.KODUIS "
-          u"= "
-          u"u.KODUIS ORDER BY f.Cis LIMIT 1) AS FiltrCis, (SELECT p.StrojeRights FROM UisParam p "
-          u"WHERE p.KodUIS = u.KODUIS LIMIT 1) AS StrojeRightsCalc FROM Uis u WHERE u.Blokace IS "
-          u"NULL OR u.Blokace = :Blokace ORDER BY "_s
-        + UserListOrder::orderBy(dialect, orderField);
+          u"= u.KODUIS ORDER BY f.Cis LIMIT 1) AS FiltrCis, (SELECT p.StrojeRights FROM UisParam p "
+          u"WHERE p.KodUIS = u.KODUIS LIMIT 1) AS StrojeRightsCalc"_s;
 }
 
 } // namespace
@@ -70,26 +65,18 @@ TfrmStrojeRights::TfrmStrojeRights(core::AppContext &context, int positionOn, QW
     m_rights = std::make_unique<MachineRightsFilters>(context.connection, context.prompt,
                                                       shared ? *shared : m_ownLog);
 
-    m_users = std::make_unique<core::data::QueryDataset>(context.connection);
-    m_users->setSql(usersSql(context.connection.dialect(), u"CELEJMENO"_s));
-    m_users->setParams({false});
-    m_users->open();
-
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     left->addWidget(new QLabel(tr("Uživatelé s právem přístupu"), this));
-    m_grid = new ui::forms::DatasetGrid(*m_users, context.prompt, this);
-    m_grid->setObjectName(u"SMDBGrid1"_s);
-    m_grid->setColumns({{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6},
-                        {u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
-                        {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12},
-                        {u"FiltrCis"_s, QT_TR_NOOP("Filtr"), 5},
-                        {u"UisGroup"_s, QT_TR_NOOP("Skupina"), 8}},
-                       "admin::users::TfrmStrojeRights");
-    m_grid->setTickable(true);
-    m_grid->applyLayout();
-    left->addLayout(tickMarks(m_grid, this, u"lblUsers"_s));
-    left->addWidget(m_grid, 1);
+    TickedUsers list = addTickedUsers(*left, *this, context, filterColumns, u"SMDBGrid1"_s,
+                                      {{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6},
+                                       {u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
+                                       {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 12},
+                                       {u"FiltrCis"_s, QT_TR_NOOP("Filtr"), 5},
+                                       {u"UisGroup"_s, QT_TR_NOOP("Skupina"), 8}},
+                                      "admin::users::TfrmStrojeRights");
+    m_users = std::move(list.users);
+    m_grid = list.grid;
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_refresh = new QAction(tr("Refresh uživ.fitrů práv všech uživatelů"), this);
     m_quote = new QAction(u"Taskor kontrola"_s, this);
@@ -130,14 +117,9 @@ TfrmStrojeRights::TfrmStrojeRights(core::AppContext &context, int positionOn, QW
     buttons->addWidget(m_none);
     right->addLayout(buttons);
 
-    auto *byTemplate = new QGroupBox(tr("přiřadit práva podle vzoru uživatele"), this);
-    auto *templateRow = new QHBoxLayout(byTemplate);
-    m_template = new QComboBox(byTemplate);
-    fillTemplateUsers(*m_template, context.connection);
-    m_templateOk = new QPushButton(tr("OK"), byTemplate);
-    templateRow->addWidget(m_template, 1);
-    templateRow->addWidget(m_templateOk);
-    right->addWidget(byTemplate);
+    const TemplateUserChoice byTemplate = addTemplateUserChoice(*right, *this, context.connection);
+    m_template = byTemplate.box;
+    m_templateOk = byTemplate.ok;
 
     m_hideOutOfService = new QCheckBox(tr("Nezobrazovat uživatelům stroje mimo provoz"), this);
     m_hideOutOfService->setChecked(

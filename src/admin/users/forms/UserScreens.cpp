@@ -1,7 +1,10 @@
 #include "admin/users/forms/UserScreens.h"
 
 #include "admin/users/forms/TfrmManazFiltr.h"
+#include "admin/users/forms/TfrmPrihlaseniUIS.h"
 #include "admin/users/forms/TfrmStrojeRights.h"
+#include "admin/users/forms/TfrmUIS.h"
+#include "admin/users/forms/TfrmVyberUIS.h"
 #include "admin/users/forms/WindowPlacement.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
@@ -10,8 +13,36 @@ using namespace Qt::StringLiterals;
 
 namespace admin::users {
 
-void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                         const RegisteredClientsSource &registeredClients,
+                         const std::function<reporting::ReportingServices *()> &prints)
 {
+    screens.add({u"TfrmPrihlaseniUIS"_s,
+                 core::ScreenKind::Dialog,
+                 u"Pihlenuivatel1"_s,
+                 [&context, registeredClients](const core::ScreenCall &call) {
+                     return new TfrmPrihlaseniUIS(context, registeredClients, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmUIS"_s,
+                 core::ScreenKind::Dialog,
+                 u"Uivatel1"_s,
+                 [&context, &screens, prints](const core::ScreenCall &call) {
+                     auto *screen = new TfrmUIS(context, screens, prints, call.owner);
+                     // Shown modally: the input filter is applied before it shows.
+                     screen->opened(call);
+                     return screen;
+                 },
+                 {}});
+    screens.add({u"TfrmVyberUIS"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     auto *screen = new TfrmVyberUIS(context, call.owner);
+                     screen->setOpenedFromMenu(call.fromMenu);
+                     return screen;
+                 },
+                 {}});
     screens.add({u"TfrmStrojeRights"_s,
                  core::ScreenKind::Dialog,
                  u"Prvapstupukestrojm1"_s,
@@ -25,8 +56,8 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
     screens.add({u"TfrmManazFiltr"_s,
                  core::ScreenKind::Dialog,
                  u"Manaeruivatelskchfiltr1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     auto *screen = new TfrmManazFiltr(context, call.owner);
+                 [&context, prints](const core::ScreenCall &call) {
+                     auto *screen = new TfrmManazFiltr(context, prints, call.owner);
                      new WindowPlacement(*screen, context.registry);
                      return screen;
                  },

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <functional>
+
 namespace core {
 struct AppContext;
 class ScreenRegistry;
 } // namespace core
 
+namespace reporting {
+class ReportingServices;
+}
+
 namespace admin::users {
 
-// The user administration's screens of the main menu: the machine rights
-// (TfrmStrojeRights, argument: the user to open on).
-void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context);
+struct RegisteredClientsSource;
+
+// The user administration's screens of the main menu: the users (TfrmUIS),
+// the user picker, the logged users (TfrmPrihlaseniUIS), the machine rights (TfrmStrojeRights, argument: the user
+// to open on) and the saved-filter manager.
+void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                         const RegisteredClientsSource &registeredClients,
+                         const std::function<reporting::ReportingServices *()> &prints);
 
 } // namespace admin::users

@@ -1,0 +1,36 @@
+#include "admin/users/forms/StoredReport.h"
+
+#include "reporting/engine/ReportLayout.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/TemplateStore.h"
+#include "reporting/reports/TfrmTisky.h"
+
+namespace admin::users {
+
+StoredReport::StoredReport(reporting::ReportingServices &services, QString key,
+                           std::function<reporting::ReportLayout()> builtIn)
+    : m_services(services)
+    , m_key(std::move(key))
+    , m_builtIn(std::move(builtIn))
+{
+}
+
+reporting::Report &StoredReport::report()
+{
+    if (reporting::Report *known = m_services.frmTisky().reportForKey(m_key))
+        return *known;
+    return m_services.frmTisky().registerReport(m_key, m_builtIn());
+}
+
+void StoredReport::editTemplate()
+{
+    report();
+    m_services.frmTisky().editTemplate(m_key);
+}
+
+void StoredReport::resetTemplate()
+{
+    m_services.templates().resetTemplate(m_key);
+}
+
+} // namespace admin::users

@@ -1,0 +1,263 @@
+#include "QStringPrinter.h"
+#include "UserFormFixture.h"
+
+#include "admin/users/UserAccountTable.h"
+#include "admin/users/forms/TfrmUIS.h"
+#include "admin/users/forms/TfrmVyberUIS.h"
+#include "core/login/PasswordHash.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Button = ui::forms::DatasetNavigator::Button;
+
+// Two more users beside the administrator, one of them linked to a worker.
+class UserFormTest : public usertest::UserFormScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        UserFormScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 500}, {u"Prijmeni"_s, u"Malá"_s}, {u"Jmeno"_s, u"Eva"_s},
+                                    {u"JePracUdrzby"_s, true}, {u"JeNeaktivni"_s, false}});
+        for (const auto &[code, name] : {std::pair{7, u"Jan Novák"_s}, {20, u"Eva Malá"_s}})
+            insertRow(u"Uis"_s, {{u"KODUIS"_s, code},
+                                 {u"JMENOUIS"_s, QString(u"u"_s + QString::number(code))},
+                                 {u"CELEJMENO"_s, name},
+                                 {u"TypUIS"_s, 2},
+                                 {u"Blokace"_s, false}});
+        db().exec(u"UPDATE Uis SET OsCis = 500 WHERE KODUIS = 20"_s);
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, 7}, {u"tsDetail"_s, true}});
+        insertRow(u"MenuRights"_s, {{u"UIS"_s, 7}, {u"Item"_s, u"Uivatel1"_s}});
+    }
+
+    static void press(admin::users::TfrmUIS &form, Button button)
+    {
+        auto *navigator = form.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
+        ASSERT_TRUE(navigator);
+        navigator->button(button)->click();
+    }
+
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    static void typeField(admin::users::TfrmUIS &form, const QString &field, const QString &text)
+    {
+        auto *editor = form.findChild<ui::forms::FieldEditor *>(field);
+        ASSERT_TRUE(editor);
+        auto *edit = qobject_cast<QLineEdit *>(editor->editor());
+        ASSERT_TRUE(edit);
+        type(edit, text);
+        editor->commit();
+    }
+
+    QString stored(int code, const QString &field)
+    {
+        return db()
+            .scalar(u"SELECT "_s + field + u" FROM Uis WHERE KODUIS = ?"_s, {code})
+            .toString();
+    }
+};
+
+TEST_P(UserFormTest, ANewUserIsNumberedBelow9999CheckedHashedAndGetsHisMachineRights)
+{
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 9999}, {u"JMENOUIS"_s, u"top"_s}, {u"Blokace"_s, false}});
+    bool machineRightsShown = false;
+    openForm([&](admin::users::TfrmUIS &form) {
+        press(form, Button::Insert);
+        ASSERT_TRUE(form.tblUIS().isEditing());
+        EXPECT_EQ(form.tblUIS().field(u"KODUIS"_s).asInt(), 21) << "9999 stays reserved";
+        EXPECT_TRUE(form.findChild<ui::forms::FieldEditor *>(u"KODUIS"_s)->isEnabled());
+
+        // The confirmation is checked before the empty login name.
+        type(form.passwordEdit(), u"tajne1"_s);
+        type(form.confirmationEdit(), u"jine"_s);
+        prompt.clear();
+        press(form, Button::Post);
+        EXPECT_EQ(prompt.texts(), QStringList{u"Nesouhlasí povrzení hesla !"_s});
+        type(form.confirmationEdit(), u"tajne1"_s);
+        prompt.clear();
+        press(form, Button::Post);
+        EXPECT_EQ(prompt.texts(), QStringList{u"Jméno musí být zadáno !"_s});
+        EXPECT_EQ(count(u"Uis"_s), 4) << "a refused save writes nothing";
+
+        typeField(form, u"JMENOUIS"_s, u"novak"_s);
+        typeField(form, u"CELEJMENO"_s, u"Petr Novak"_s);
+        whenModalShows([&](QWidget &rights) {
+            machineRightsShown = rights.objectName() == u"TfrmStrojeRights"_s;
+        });
+        press(form, Button::Post);
+        EXPECT_FALSE(form.tblUIS().isEditing());
+        EXPECT_TRUE(form.passwordEdit()->text().isEmpty());
+    });
+    EXPECT_TRUE(machineRightsShown) << "a new user without a filter gets his machine rights";
+    EXPECT_EQ(stored(21, u"JMENOUIS"_s), u"novak"_s);
+    EXPECT_TRUE(core::login::PasswordHash::verify(u"tajne1"_s, stored(21, u"HESLO"_s)));
+    EXPECT_NE(stored(21, u"HesloKon"_s), u"tajne1"_s) << "the confirmation is never stored";
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 21"_s).toInt(), 1);
+}
+
+TEST_P(UserFormTest, InHelpDeskOperationANewUserGetsHisSystemAccountFromTheConfiguredProgram)
+{
+    // The installation's program: the login name as its argument, the password on stdin.
+    const QString script = folder.filePath(u"account.sh"_s);
+    const QString out = folder.filePath(u"account.txt"_s);
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString(u"#!/bin/sh\nprintf '%s\\n' \"$1\" > '"_s + out + u"'\ncat >> '"_s + out
+                           + u"'\n"_s)
+                       .toUtf8());
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    registry->setValue(u"Users/HelpDeskProgram"_s, script);
+    db().exec(u"UPDATE Param SET HelpDeskVer = ?"_s, {true});
+    openForm([&](admin::users::TfrmUIS &form) {
+        press(form, Button::Insert);
+        EXPECT_EQ(form.tblUIS().field(u"Domena"_s).asString(), u"Velmaris"_s);
+        typeField(form, u"JMENOUIS"_s, u"novy; rm -rf"_s);
+        type(form.passwordEdit(), u"tajne 1"_s);
+        type(form.confirmationEdit(), u"jine"_s);
+        press(form, Button::Post);
+        EXPECT_FALSE(QFile::exists(out)) << "a refused save makes no account";
+        type(form.confirmationEdit(), u"tajne 1"_s);
+        whenModalShows([](QWidget &) {}); // the machine rights of the new user
+        press(form, Button::Post);
+    });
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), u"novy; rm -rf\ntajne 1\n"_s)
+        << "one argument, the password on standard input";
+    EXPECT_EQ(stored(21, u"JMENOUIS"_s), u"novy; rm -rf"_s);
+}
+
+TEST_P(UserFormTest, User1IsNeverDeletedAndAnotherUserGoesWithHisRows)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {1}));
+        prompt.clear();
+        press(form, Button::Delete);
+        EXPECT_EQ(prompt.texts(), QStringList{u"Uživatele nelze smazat!"_s}) << "asked nothing";
+
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
+        press(form, Button::Delete); // no answer queued: cancelled
+        EXPECT_EQ(count(u"Uis"_s), 3);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        press(form, Button::Delete);
+    });
+    EXPECT_EQ(count(u"Uis"_s), 2);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 7"_s).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MenuRights WHERE UIS = 7"_s).toInt(), 0);
+}
+
+TEST_P(UserFormTest, BlockingFollowsTheWorkerAndSparesTheLastAdministrator)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {1}));
+        form.blockBox()->click();
+        EXPECT_EQ(prompt.lastText(), u"Nelze změnit!"_s);
+        EXPECT_FALSE(form.blockBox()->isChecked());
+
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {20}));
+        prompt.queueAnswer(core::Prompt::Answer::Yes); // block
+        prompt.queueAnswer(core::Prompt::Answer::No);  // notifications stay
+        form.blockBox()->click();
+    });
+    EXPECT_TRUE(db().scalar(u"SELECT Blokace FROM Uis WHERE KODUIS = 1"_s).toBool() == false);
+    EXPECT_TRUE(db().scalar(u"SELECT Blokace FROM Uis WHERE KODUIS = 20"_s).toBool());
+    EXPECT_TRUE(db().scalar(u"SELECT JeNeaktivni FROM Pracovnici WHERE OsobniCislo = 500"_s)
+                    .toBool());
+    EXPECT_FALSE(db().scalar(u"SELECT JePracUdrzby FROM Pracovnici WHERE OsobniCislo = 500"_s)
+                     .toBool());
+
+    // Blocked users are left out of the list at the next opening.
+    openForm([&](admin::users::TfrmUIS &form) {
+        EXPECT_FALSE(form.tblUIS().locate(u"KODUIS"_s, {20}));
+        EXPECT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
+    });
+}
+
+TEST_P(UserFormTest, TheLastAdministratorKeepsHisRole)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {1}));
+        ASSERT_TRUE(form.roleGroup()->button(7)); // the roles were brought up to ten
+        form.roleGroup()->button(7)->click();
+        prompt.clear();
+        press(form, Button::Post);
+        EXPECT_EQ(prompt.texts(), QStringList{u"Nelze změnit typ uživatele!"_s});
+        press(form, Button::Cancel);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT TypUIS FROM Uis WHERE KODUIS = 1"_s).toInt(), 1);
+}
+
+TEST_P(UserFormTest, TheCopyPanelAndTheCopyOntoAnExistingUserTakeTheSourcesRights)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
+        form.showCopyPanel();
+        ASSERT_TRUE(form.gpKopie()->isVisible());
+        EXPECT_EQ(form.copyEdit(0)->text(), u"21"_s);
+        form.copyOk()->click();
+        EXPECT_EQ(count(u"Uis"_s), 3) << "empty fields: nothing saved";
+        form.copyEdit(1)->setText(u"kopie"_s);
+        form.copyEdit(2)->setText(u"Kopie Nováka"_s);
+        form.copyEdit(3)->setText(u"heslo1"_s);
+        form.copyEdit(4)->setText(u"heslo1"_s);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.copyOk()->click();
+        EXPECT_FALSE(form.gpKopie()->isVisible());
+        EXPECT_EQ(form.tblUIS().field(u"KODUIS"_s).asInt(), 21);
+
+        // Onto Eva (20), chosen in the picker.
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
+        whenModalShows([](QWidget &screen) {
+            auto &picker = dynamic_cast<admin::users::TfrmVyberUIS &>(screen);
+            ASSERT_TRUE(picker.locateUser(20));
+            picker.accept();
+        });
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.copyToExisting();
+    });
+    for (const int target : {20, 21})
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MenuRights WHERE UIS = ?"_s, {target}).toInt(),
+                  1)
+            << target;
+    EXPECT_EQ(stored(20, u"CELEJMENO"_s), u"Eva Malá"_s) << "the target keeps his identity";
+    EXPECT_TRUE(core::login::PasswordHash::verify(u"heslo1"_s, stored(21, u"HESLO"_s)));
+}
+
+TEST_P(UserFormTest, TheRightsButtonsOpenTheRightsScreensOfTheSelectedUser)
+{
+    QStringList opened;
+    openForm([&](admin::users::TfrmUIS &form) {
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
+        for (QPushButton *button : {form.menuButton(), form.tabsButton(), form.rolesButton()}) {
+            whenModalShows([&](QWidget &screen) { opened.append(screen.objectName()); });
+            button->click();
+        }
+    });
+    EXPECT_EQ(opened, (QStringList{u"TfrmMainMenu"_s, u"TfrmZalozkyRights"_s, u"TfrmPrava"_s}));
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(UserFormTest);
+
+} // namespace
