@@ -2,6 +2,7 @@
 // executable runs) on the database named by the first argument, ended the
 // moment its login dialog shows. bench_startup times this process whole.
 #include "app/DesktopProgram.h"
+#include "core/app/LocalTimeZone.h"
 #include "core/lifecycle/forms/GuardedApplication.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ public:
 
 int main(int argc, char *argv[])
 {
+    core::pinLocalTimeZone();
     core::lifecycle::GuardedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmaris"));
     QApplication::setApplicationName(QStringLiteral("Velmaris"));
