@@ -315,7 +315,6 @@ void TfrmHlaseni::buildList()
         }
     });
 
-    m_shell.filters.lists.hlaseni = &list;
     setFilter({&list}, [this](const QString &text) { m_shell.filters.OnFilterRecHlaseni(text); },
               [this] { return m_shell.storedFilterNames.name(u"Hlaseni"_s); });
     QWidget *lamps = addFilterButtons(bar, u"btnFiltr"_s);
