@@ -194,8 +194,8 @@ StartupSequence::Flow StartupSequence::step(int number)
             showScreen(u"MachinePickerFilter"_s);
         return Flow::Next;
     case 27: return step27MachineFilters();
-    case 28: showScreen(u"TfrmStroje"_s); return Flow::Next;
-    case 29: showScreen(u"TfrmUdrzby"_s); return Flow::Next;
+    case 28: createScreen(u"TfrmStroje"_s); return Flow::Next;
+    case 29: createScreen(u"TfrmUdrzby"_s); return Flow::Next;
     case 30: createScreen(u"TfrmHlaseni"_s); return Flow::Next;
     case 31: return step31FailureReports();
     case 32: return step32Backup();
