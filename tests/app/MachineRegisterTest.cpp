@@ -445,6 +445,9 @@ TEST_P(MachineRegisterTest, QuickFiltersLightTheLampsAndTheCaptionShowsTheFilter
     EXPECT_EQ(r->TextFiltruStroju(), u"JeNastroj = true"_s);
     r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
     EXPECT_EQ(machines().recordCount(), 2) << "pouze STROJE";
+    r->ManazPrehledFiltr(u"NaklStredisko = '20'"_s);
+    EXPECT_EQ(machines().recordCount(), 1) << "a filter from the management overview";
+    r->MenuItem4Click();
 
     QLabel *caption = r->findChild<QLabel *>(u"LMDDockLabel1"_s);
     QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2),

@@ -667,6 +667,11 @@ void TfrmStroje::MenuItem4Click()
     filter()->applyText(u"JeNastroj = false"_s);
 }
 
+void TfrmStroje::ManazPrehledFiltr(const QString &vFiltrStroj)
+{
+    filter()->applyText(vFiltrStroj);
+}
+
 bool TfrmStroje::eventFilter(QObject *watched, QEvent *event)
 {
     // A double click on the caption shows the machine filter in force.
