@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QTreeView>
 #include <QPushButton>
 #include <QTabBar>
@@ -619,6 +620,15 @@ TEST_P(MachineTreeTest, OnTheTreePageKeysMoveFromNodeToNodeAndRefreshReadsNewMac
         << "the next node shown, M2 being folded under M1";
     EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s) << "the list follows";
     r->LMDButton42Click();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
+
+    // The bar's navigator moves through the tree while the tree is shown.
+    QWidget *treeButtons = r->findChild<QWidget *>(u"DBNavigator13Tree"_s);
+    ASSERT_TRUE(treeButtons && treeButtons->isVisible());
+    EXPECT_FALSE(r->findChild<QWidget *>(u"DBNavigator13"_s)->isVisible());
+    treeButtons->findChild<QToolButton *>(u"Last"_s)->click();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s);
+    treeButtons->findChild<QToolButton *>(u"First"_s)->click();
     EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
 
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M9"_s}, {u"Nazev"_s, u"Nový"_s}});

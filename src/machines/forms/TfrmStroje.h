@@ -115,6 +115,8 @@ private:
     void showSubtreeLook(bool on);
     void finderOnColumn(int position);
     bool treeShown() const;
+    enum class TreeMove { First, Prior, Next, Last };
+    void moveInTree(TreeMove move);
     void step(bool forward);
     bool mayMoveInTree() const;
 
