@@ -8369,6 +8369,26 @@ Do you really want to run it?</translation>
         <source>refresh</source>
         <translation>refresh</translation>
     </message>
+    <message>
+        <source>První</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Předchozí</source>
+        <translation>Prior</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Poslední</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Obnovit</source>
+        <translation>Refresh</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmTypyStroje</name>

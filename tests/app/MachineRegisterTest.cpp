@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QTreeView>
 #include <QPushButton>
 #include <QTabBar>
@@ -445,6 +446,9 @@ TEST_P(MachineRegisterTest, QuickFiltersLightTheLampsAndTheCaptionShowsTheFilter
     EXPECT_EQ(r->TextFiltruStroju(), u"JeNastroj = true"_s);
     r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
     EXPECT_EQ(machines().recordCount(), 2) << "pouze STROJE";
+    r->ManazPrehledFiltr(u"NaklStredisko = '20'"_s);
+    EXPECT_EQ(machines().recordCount(), 1) << "a filter from the management overview";
+    r->MenuItem4Click();
 
     QLabel *caption = r->findChild<QLabel *>(u"LMDDockLabel1"_s);
     QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2),
@@ -616,6 +620,15 @@ TEST_P(MachineTreeTest, OnTheTreePageKeysMoveFromNodeToNodeAndRefreshReadsNewMac
         << "the next node shown, M2 being folded under M1";
     EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s) << "the list follows";
     r->LMDButton42Click();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
+
+    // The bar's navigator moves through the tree while the tree is shown.
+    QWidget *treeButtons = r->findChild<QWidget *>(u"DBNavigator13Tree"_s);
+    ASSERT_TRUE(treeButtons && treeButtons->isVisible());
+    EXPECT_FALSE(r->findChild<QWidget *>(u"DBNavigator13"_s)->isVisible());
+    treeButtons->findChild<QToolButton *>(u"Last"_s)->click();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s);
+    treeButtons->findChild<QToolButton *>(u"First"_s)->click();
     EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
 
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M9"_s}, {u"Nazev"_s, u"Nový"_s}});

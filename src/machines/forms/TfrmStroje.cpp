@@ -286,6 +286,48 @@ void TfrmStroje::buildList()
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Refresh});
     navigator->setObjectName(u"DBNavigator13"_s);
     row->addWidget(navigator);
+    // While the tree is shown its own buttons stand in for the list's: they
+    // move through the tree and read the tree again; nothing is posted there.
+    auto *treeButtons = new QWidget(bar);
+    treeButtons->setObjectName(u"DBNavigator13Tree"_s);
+    auto *treeRow = new QHBoxLayout(treeButtons);
+    treeRow->setContentsMargins(0, 0, 0, 0);
+    const struct
+    {
+        const char *name;
+        Qt::ArrowType arrow;
+        const char *hint;
+        TreeMove move;
+    } moves[] = {{"First", Qt::UpArrow, QT_TR_NOOP("První"), TreeMove::First},
+                 {"Prior", Qt::LeftArrow, QT_TR_NOOP("Předchozí"), TreeMove::Prior},
+                 {"Next", Qt::RightArrow, QT_TR_NOOP("Další"), TreeMove::Next},
+                 {"Last", Qt::DownArrow, QT_TR_NOOP("Poslední"), TreeMove::Last}};
+    for (const auto &m : moves) {
+        auto *button = new QToolButton(treeButtons);
+        button->setObjectName(QString::fromLatin1(m.name));
+        button->setArrowType(m.arrow);
+        button->setToolTip(tr(m.hint));
+        const TreeMove move = m.move;
+        connect(button, &QToolButton::clicked, this, [this, move] { moveInTree(move); });
+        treeRow->addWidget(button);
+    }
+    auto *reread = new QToolButton(treeButtons);
+    reread->setObjectName(u"Refresh"_s);
+    reread->setText(tr("Obnovit"));
+    connect(reread, &QToolButton::clicked, this, [this] {
+        const qint64 id = m_treeModel->idAt(m_treeView->currentIndex());
+        core::data::runShowingErrors(&context().prompt, [&] { m_treeTable->refresh(); });
+        m_treeModel->reload();
+        if (id > 0)
+            LocateHier(id);
+    });
+    treeRow->addWidget(reread);
+    treeButtons->setVisible(false);
+    row->addWidget(treeButtons);
+    connect(m_listTabs, &QTabWidget::currentChanged, this, [navigator, treeButtons](int index) {
+        navigator->setVisible(index != 1);
+        treeButtons->setVisible(index == 1);
+    });
     m_finderField = new QLabel(tr("Evidenční č."), bar);
     m_finderField->setObjectName(u"FinderField"_s);
     row->addWidget(m_finderField);
@@ -667,6 +709,11 @@ void TfrmStroje::MenuItem4Click()
     filter()->applyText(u"JeNastroj = false"_s);
 }
 
+void TfrmStroje::ManazPrehledFiltr(const QString &vFiltrStroj)
+{
+    filter()->applyText(vFiltrStroj);
+}
+
 bool TfrmStroje::eventFilter(QObject *watched, QEvent *event)
 {
     // A double click on the caption shows the machine filter in force.
@@ -738,11 +785,7 @@ void TfrmStroje::step(bool forward)
 {
     if (treeShown()) {
         // On the tree the moves go from node to node; the list follows.
-        const QModelIndex current = m_treeView->currentIndex();
-        const QModelIndex to =
-            forward ? m_treeView->indexBelow(current) : m_treeView->indexAbove(current);
-        if (to.isValid())
-            m_treeView->setCurrentIndex(to);
+        moveInTree(forward ? TreeMove::Next : TreeMove::Prior);
         return;
     }
     core::data::Dataset &machines = behaviour().master();
@@ -752,6 +795,24 @@ void TfrmStroje::step(bool forward)
         machines.next();
     else
         machines.prior();
+}
+
+void TfrmStroje::moveInTree(TreeMove move)
+{
+    const QModelIndex current = m_treeView->currentIndex();
+    QModelIndex to;
+    switch (move) {
+    case TreeMove::First: to = m_treeModel->index(0, 0); break;
+    case TreeMove::Prior: to = m_treeView->indexAbove(current); break;
+    case TreeMove::Next: to = m_treeView->indexBelow(current); break;
+    case TreeMove::Last:
+        for (QModelIndex below = m_treeModel->index(0, 0); below.isValid();
+             below = m_treeView->indexBelow(below))
+            to = below;
+        break;
+    }
+    if (to.isValid())
+        m_treeView->setCurrentIndex(to);
 }
 
 void TfrmStroje::LMDButton42Click()

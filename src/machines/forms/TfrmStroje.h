@@ -56,6 +56,8 @@ public:
     // The list's quick filters ("pouze NÁSTROJE", "pouze STROJE").
     void MenuItem3Click();
     void MenuItem4Click();
+    // A machine filter given by another screen (the management overview).
+    void ManazPrehledFiltr(const QString &vFiltrStroj);
 
     // The tree of the list tab ("Hierarchie") and its table.
     QTabWidget *PageControl7() const { return m_listTabs; }
@@ -113,6 +115,8 @@ private:
     void showSubtreeLook(bool on);
     void finderOnColumn(int position);
     bool treeShown() const;
+    enum class TreeMove { First, Prior, Next, Last };
+    void moveInTree(TreeMove move);
     void step(bool forward);
     bool mayMoveInTree() const;
 
