@@ -149,6 +149,26 @@ TEST_P(UserFormTest, InHelpDeskOperationANewUserGetsHisSystemAccountFromTheConfi
     EXPECT_EQ(stored(21, u"JMENOUIS"_s), u"novy; rm -rf"_s);
 }
 
+TEST_P(UserFormTest, WithThePasswordPolicyTheLoginNameComesFromTheFullName)
+{
+    db().exec(u"UPDATE Param SET KontrHesla = ?"_s, {true});
+    openForm([&](admin::users::TfrmUIS &form) {
+        press(form, Button::Insert);
+        typeField(form, u"CELEJMENO"_s, u"Petr Novakovsky"_s);
+        Q_EMIT qobject_cast<QLineEdit *>(
+                   form.findChild<ui::forms::FieldEditor *>(u"CELEJMENO"_s)->editor())
+            ->editingFinished();
+        EXPECT_EQ(form.tblUIS().field(u"JMENOUIS"_s).asString(), u"PNovakov"_s);
+        type(form.passwordEdit(), u"kratke1"_s);
+        type(form.confirmationEdit(), u"kratke1"_s);
+        prompt.clear();
+        press(form, Button::Post);
+        EXPECT_EQ(prompt.texts(), QStringList{u"Heslo musí mít minimálně 8 znaků!"_s});
+        press(form, Button::Cancel);
+    });
+    EXPECT_EQ(count(u"Uis"_s), 3);
+}
+
 TEST_P(UserFormTest, User1IsNeverDeletedAndAnotherUserGoesWithHisRows)
 {
     openForm([&](admin::users::TfrmUIS &form) {

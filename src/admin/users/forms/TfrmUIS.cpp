@@ -267,6 +267,16 @@ void TfrmUIS::buildFields(QWidget *page)
          Entry{u"CELEJMENO"_s, QT_TRANSLATE_NOOP("TfrmUIS", "Celé jméno")}},
         "TfrmUIS", context().prompt, m_fields);
     column->addWidget(identity);
+    // With the password policy on, a login name left empty is made from the full name.
+    if (auto *fullName = qobject_cast<QLineEdit *>(identity->editor(u"CELEJMENO"_s)->editor()))
+        connect(fullName, &QLineEdit::editingFinished, this, [this] {
+            UserAccountTable &users = m_parts->table;
+            if (!users.isEditing() || !users.field(u"JMENOUIS"_s).asString().isEmpty()
+                || !context().connection.scalar(u"SELECT KontrHesla FROM Param"_s).toBool())
+                return;
+            users.field(u"JMENOUIS"_s)
+                .setValue(UserAdministration::loginNameFrom(users.field(u"CELEJMENO"_s).asString()));
+        });
     auto *passwords = new QFormLayout;
     m_password = new QLineEdit(m_fields);
     m_password->setObjectName(u"edtHeslo"_s);
