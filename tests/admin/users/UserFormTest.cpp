@@ -265,6 +265,31 @@ TEST_P(UserFormTest, TheCopyPanelAndTheCopyOntoAnExistingUserTakeTheSourcesRight
     EXPECT_TRUE(core::login::PasswordHash::verify(u"heslo1"_s, stored(21, u"HESLO"_s)));
 }
 
+TEST_P(UserFormTest, TabRightsGoToEveryUserOfAFilteredList)
+{
+    db().exec(u"UPDATE UisParam SET tsDetail = ? WHERE KodUIS = 7"_s, {false});
+    const bool administrators =
+        db().scalar(u"SELECT tsDetail FROM UisParam WHERE KodUIS = 1"_s).toBool();
+    openForm([&](admin::users::TfrmUIS &form) {
+        EXPECT_FALSE(form.tabRightsCopyAction()->isEnabled()) << "only the default filter";
+        form.filter()->applyText(u"[TypUIS] = 2"_s);
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
+        ASSERT_TRUE(form.tabRightsCopyAction()->isEnabled());
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.tabRightsCopyAction()->trigger();
+        EXPECT_TRUE(prompt.texts().first().endsWith(u"Počet vybraných uživatelů: 1"_s))
+            << prompt.texts().first().toStdString();
+        EXPECT_EQ(form.tblUIS().field(u"KODUIS"_s).asInt(), 7) << "back on the source";
+    });
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 20 AND tsDetail = ?"_s,
+                          {false})
+                  .toInt(),
+              1);
+    EXPECT_EQ(db().scalar(u"SELECT tsDetail FROM UisParam WHERE KodUIS = 1"_s).toBool(),
+              administrators)
+        << "the administrator is not in the list";
+}
+
 TEST_P(UserFormTest, TheRightsButtonsOpenTheRightsScreensOfTheSelectedUser)
 {
     QStringList opened;
