@@ -459,7 +459,7 @@
     </message>
 </context>
 <context>
-    <name>StockDocumentWriter</name>
+    <name>StockDocumentSave</name>
     <message>
         <source>Podlimitní množství výdejka č.</source>
         <translation>Below-minimum quantity, issue no.</translation>
@@ -1858,6 +1858,42 @@ Save a new number formula in the series.</translation>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Vyřízení</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Převzetí</source>
+        <translation>Take-over</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Prov.údržby</source>
+        <translation>Maintenance done</translation>
+    </message>
+    <message>
+        <source>EWO</source>
+        <translation>EWO</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
 </context>
 <context>
     <name>TfrmKomfortFiltr</name>
@@ -3185,6 +3221,309 @@ Save a new number formula in the series.</translation>
     <message>
         <source>BOZP</source>
         <translation>OHS</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStupneUdrzby</name>
+    <message>
+        <source>Druh údržby :</source>
+        <translation>Maintenance kind :</translation>
+    </message>
+    <message>
+        <source>POZOR, aktuální velikost popisu údržby [%1] = %2 B je větší než max.akceptovatelná (100.000 B) pro tisk!</source>
+        <translation>WARNING, the current size of the maintenance description [%1] = %2 B is larger than the maximum a print accepts (100,000 B)!</translation>
+    </message>
+    <message>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <translation>Do you want to copy the file(s) into the network store?</translation>
+    </message>
+    <message>
+        <source>Cesta :</source>
+        <translation>Path :</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <source>Chcete vložit odkaz na web uložený v clipboardu?</source>
+        <translation>Do you want to insert the web link from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Clipboard neobsahuje text!</source>
+        <translation>The clipboard holds no text!</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat odkaz na tento soubor?</source>
+        <translation>Do you really want to delete the link to this file?</translation>
+    </message>
+    <message>
+        <source>(Smaže se pouze spojení, ne soubor fyzicky.)</source>
+        <translation>(Only the link is deleted, not the file itself.)</translation>
+    </message>
+    <message>
+        <source>už je spojený s druhem</source>
+        <translation>is already linked with the kind</translation>
+    </message>
+    <message>
+        <source>Rozdílná PeriodaDg!</source>
+        <translation>Different PeriodaDg!</translation>
+    </message>
+    <message>
+        <source>Rozdílná TolerDg!</source>
+        <translation>Different TolerDg!</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Interval(dny)</source>
+        <translation>Interval(days)</translation>
+    </message>
+    <message>
+        <source>Hlásit před(dny)</source>
+        <translation>Notify before(days)</translation>
+    </message>
+    <message>
+        <source>Tol.polePřed</source>
+        <translation>Tol.before</translation>
+    </message>
+    <message>
+        <source>Tol.polePo</source>
+        <translation>Tol.after</translation>
+    </message>
+    <message>
+        <source>Typ_údržby</source>
+        <translation>Maintenance_type</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Řízení údr.</source>
+        <translation>Maint. control</translation>
+    </message>
+    <message>
+        <source>PeriodaDg</source>
+        <translation>PeriodDg</translation>
+    </message>
+    <message>
+        <source>ToleranceDg</source>
+        <translation>ToleranceDg</translation>
+    </message>
+    <message>
+        <source>Přibl.rychlostPer(dny)</source>
+        <translation>Approx.period speed(days)</translation>
+    </message>
+    <message>
+        <source>Pr.denní nápočet</source>
+        <translation>Avg.daily count</translation>
+    </message>
+    <message>
+        <source>Je BUN?</source>
+        <translation>Is BUN?</translation>
+    </message>
+    <message>
+        <source>Je UNNS?</source>
+        <translation>Is UNNS?</translation>
+    </message>
+    <message>
+        <source>Trvání(hod)</source>
+        <translation>Duration(h)</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Trvání(min)</source>
+        <translation>&lt;=&gt; Duration(min)</translation>
+    </message>
+    <message>
+        <source>Prostoj(hod)</source>
+        <translation>Downtime(h)</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Prostoj(min)</source>
+        <translation>&lt;=&gt; Downtime(min)</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Č.zod.osoby</source>
+        <translation>Resp.person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení_zod.osoby</source>
+        <translation>Resp.person_surname</translation>
+    </message>
+    <message>
+        <source>JeDoSouhrnPP?</source>
+        <translation>JeDoSouhrnPP?</translation>
+    </message>
+    <message>
+        <source>Typ1opravy</source>
+        <translation>Repair type1</translation>
+    </message>
+    <message>
+        <source>Typ2opravy</source>
+        <translation>Repair type2</translation>
+    </message>
+    <message>
+        <source>Typ3opravy</source>
+        <translation>Repair type3</translation>
+    </message>
+    <message>
+        <source>Typ4opravy</source>
+        <translation>Repair type4</translation>
+    </message>
+    <message>
+        <source>Typ5opravy</source>
+        <translation>Repair type5</translation>
+    </message>
+    <message>
+        <source>Typ6opravy</source>
+        <translation>Repair type6</translation>
+    </message>
+    <message>
+        <source>Použít kalendář výjimek</source>
+        <translation>Use exception calendar</translation>
+    </message>
+    <message>
+        <source>Plán odstávek?</source>
+        <translation>Shutdown plan?</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>EWO?</source>
+        <translation>EWO?</translation>
+    </message>
+    <message>
+        <source>Zámek</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Limitní DG?</source>
+        <translation>Limit DG?</translation>
+    </message>
+    <message>
+        <source>JeKopiePopisDoPozn</source>
+        <translation>JeKopiePopisDoPozn</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>ExtNaklSum</source>
+        <translation>ExtNaklSum</translation>
+    </message>
+    <message>
+        <source>Bezp.list</source>
+        <translation>Safety sheet</translation>
+    </message>
+    <message>
+        <source>ZodProfese</source>
+        <translation>Resp.profession</translation>
+    </message>
+    <message>
+        <source>Limit DG</source>
+        <translation>Limit DG</translation>
+    </message>
+    <message>
+        <source>JePropad</source>
+        <translation>JePropad</translation>
+    </message>
+    <message>
+        <source>Fixované datum?</source>
+        <translation>Fixed date?</translation>
+    </message>
+    <message>
+        <source>Spec.tolerance pro zápisy</source>
+        <translation>Spec.tolerance for entries</translation>
+    </message>
+    <message>
+        <source>Spojený druh údržby</source>
+        <translation>Linked maintenance kind</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>StartTime</translation>
+    </message>
+    <message>
+        <source>Hromadný zápis</source>
+        <translation>Bulk entry</translation>
+    </message>
+    <message>
+        <source>JeMimoProvozPosun</source>
+        <translation>JeMimoProvozPosun</translation>
+    </message>
+    <message>
+        <source>Reguired Fields</source>
+        <translation>Required Fields</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Profese/Prac.</source>
+        <translation>Professions/Workers</translation>
+    </message>
+    <message>
+        <source> Materiál </source>
+        <translation> Material </translation>
+    </message>
+    <message>
+        <source>Úkony</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy</source>
+        <translation>Personal repair code</translation>
+    </message>
+    <message>
+        <source>Právo</source>
+        <translation>Rights</translation>
+    </message>
+    <message>
+        <source>Správci</source>
+        <translation>Administrators</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
     </message>
 </context>
 <context>
@@ -5473,7 +5812,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Nastavit zpět původní šablonu</source>
-        <translation>Set original template again</translation>
+        <translation>Restore the original template</translation>
     </message>
     <message>
         <source>Uživatelé</source>
@@ -5541,7 +5880,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Pro kontrolu znovu</source>
-        <translation>Once more to check</translation>
+        <translation>&amp;Confirm password:</translation>
     </message>
     <message>
         <source>blokace (nepovolit přístup)</source>
@@ -6719,6 +7058,436 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::TfrmHlaseni</name>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Kdy_zapsáno</source>
+        <translation>Written_on</translation>
+    </message>
+    <message>
+        <source>Kdo_zapsal</source>
+        <translation>Written_by</translation>
+    </message>
+    <message>
+        <source>Kdo zapsal(celé jméno)</source>
+        <translation>Written by (full name)</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>ZkratkaHlášení</source>
+        <translation>ReportAbbreviation</translation>
+    </message>
+    <message>
+        <source>Typ_hlášení</source>
+        <translation>Report_type</translation>
+    </message>
+    <message>
+        <source>Vyřízeno?</source>
+        <translation>Resolved?</translation>
+    </message>
+    <message>
+        <source>Odsunuto?</source>
+        <translation>Postponed?</translation>
+    </message>
+    <message>
+        <source>Převzato?</source>
+        <translation>Taken over?</translation>
+    </message>
+    <message>
+        <source>Kdy_vyřízeno</source>
+        <translation>Resolved_on</translation>
+    </message>
+    <message>
+        <source>Kdo_vyřídil</source>
+        <translation>Resolved_by</translation>
+    </message>
+    <message>
+        <source>Reakční doba(hod)</source>
+        <translation>Reaction time (h)</translation>
+    </message>
+    <message>
+        <source>JinéEvid.č.</source>
+        <translation>OtherReg.no.</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nástroj?</source>
+        <translation>Tool?</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+    <message>
+        <source>Vyrešit do</source>
+        <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Kontrola dne</source>
+        <translation>Check on</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Název typu hláš.</source>
+        <translation>Report type name</translation>
+    </message>
+    <message>
+        <source>Kdo převzal</source>
+        <translation>Taken over by</translation>
+    </message>
+    <message>
+        <source>Kdy převzal</source>
+        <translation>Taken over on</translation>
+    </message>
+    <message>
+        <source>Nakl.stř. název</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <source>Je mimo provoz</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Název typu řeš.</source>
+        <translation>Resolution type name</translation>
+    </message>
+    <message>
+        <source>SMS?</source>
+        <translation>SMS?</translation>
+    </message>
+    <message>
+        <source>Num02</source>
+        <translation>Num02</translation>
+    </message>
+    <message>
+        <source>KódStav</source>
+        <translation>StateCode</translation>
+    </message>
+    <message>
+        <source>RozbTyp1</source>
+        <translation>RozbTyp1</translation>
+    </message>
+    <message>
+        <source>RozbTyp2</source>
+        <translation>RozbTyp2</translation>
+    </message>
+    <message>
+        <source>RozbTyp3</source>
+        <translation>RozbTyp3</translation>
+    </message>
+    <message>
+        <source>RozbTyp4</source>
+        <translation>RozbTyp4</translation>
+    </message>
+    <message>
+        <source>Datum 1.reakce</source>
+        <translation>First reaction date</translation>
+    </message>
+    <message>
+        <source>Doba do 1.reakce(hod)</source>
+        <translation>Time to first reaction (h)</translation>
+    </message>
+    <message>
+        <source>Připojen k stroji č.</source>
+        <translation>Attached to machine no.</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>STOP?</source>
+        <translation>STOP?</translation>
+    </message>
+    <message>
+        <source>Stroj odstaven od</source>
+        <translation>Machine stopped since</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Zdroj</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Zod.osoba stroj</source>
+        <translation>Machine resp. person</translation>
+    </message>
+    <message>
+        <source>Odhad konce opravy</source>
+        <translation>Estimated end of repair</translation>
+    </message>
+    <message>
+        <source>CisPovolenky</source>
+        <translation>CisPovolenky</translation>
+    </message>
+    <message>
+        <source>JeOpr</source>
+        <translation>JeOpr</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg.no.</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Číslo alarmu</source>
+        <translation>Alarm number</translation>
+    </message>
+    <message>
+        <source>Vyřešit do</source>
+        <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Zodpovědná osoba</source>
+        <translation>Responsible person</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Nové</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Vyřídit</source>
+        <translation>Resolve</translation>
+    </message>
+    <message>
+        <source>Převzít</source>
+        <translation>Take over</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> Hlášení ke strojům</source>
+        <translation> Machine failure reports</translation>
+    </message>
+    <message>
+        <source>Filtry</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>pouze Nevyřízené</source>
+        <translation>only Unresolved</translation>
+    </message>
+    <message>
+        <source>pouze Vyřízené nepřevzaté</source>
+        <translation>only Resolved not taken over</translation>
+    </message>
+    <message>
+        <source>bez Převzatých</source>
+        <translation>without Taken over</translation>
+    </message>
+    <message>
+        <source>Zapsal = </source>
+        <translation>Written by = </translation>
+    </message>
+    <message>
+        <source>KomfortFiltr</source>
+        <translation>ComfortFilter</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Najít text v popisu hlášení</source>
+        <translation>Find text in the report description</translation>
+    </message>
+    <message>
+        <source>Celkem náklady :</source>
+        <translation>Total costs :</translation>
+    </message>
+    <message>
+        <source>Počet údržeb :</source>
+        <translation>Maintenance records :</translation>
+    </message>
+    <message>
+        <source>Počet hodin trvání :</source>
+        <translation>Hours of duration :</translation>
+    </message>
+    <message>
+        <source>Počet hodin prostojů :</source>
+        <translation>Hours of downtime :</translation>
+    </message>
+    <message>
+        <source>interní</source>
+        <translation>internal</translation>
+    </message>
+    <message>
+        <source>externí</source>
+        <translation>external</translation>
+    </message>
+    <message>
+        <source>materiálové</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>prostoje</source>
+        <translation>downtime</translation>
+    </message>
+    <message>
+        <source>Není dokončené hlášení! Nejprve uložte nedokončenou práci.</source>
+        <translation>A failure report is not finished! Save the unfinished work first.</translation>
+    </message>
+    <message>
+        <source>Počet údržeb : %1</source>
+        <translation>Maintenance records : %1</translation>
+    </message>
+    <message>
+        <source>Chybně nastavený vstupní filtr, nelze aplikovat!</source>
+        <translation>The input filter is set up wrongly and cannot be applied!</translation>
+    </message>
+    <message>
+        <source>Zkontrolujte a opravte.</source>
+        <translation>Check and correct it.</translation>
+    </message>
+    <message>
+        <source>Aplikován následující filtr: </source>
+        <translation>The following filter was applied: </translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
+    <message>
+        <source>Vyhledávání ukončeno.</source>
+        <translation>Search finished.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmKomfortFiltr</name>
+    <message>
+        <source>KomfortFiltr</source>
+        <translation>ComfortFilter</translation>
+    </message>
+    <message>
+        <source>Dvojklik = přidání/výmaz  v KomfortFiltr</source>
+        <translation>Double-click = add/remove  in ComfortFilter</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Název modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Bod_ID</source>
+        <translation>Bod_ID</translation>
+    </message>
+    <message>
+        <source>BodParent_ID</source>
+        <translation>BodParent_ID</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Údaj</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Vymazat filtr</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>Filtruj</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>failures::TfrmTypHlas</name>
     <message>
         <source>Číselník - Typy hlášení</source>
@@ -7379,6 +8148,21 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineFind</name>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineTreeModel</name>
     <message>
         <source>Evidenční_č.</source>
@@ -7387,6 +8171,19 @@ Do you really want to run it?</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SubtreeView</name>
+    <message>
+        <source> [strojů </source>
+        <comment>IDS_64</comment>
+        <translation> [machines </translation>
+    </message>
+    <message>
+        <source> / uzlů </source>
+        <comment>IDS_65</comment>
+        <translation> / nodes </translation>
     </message>
 </context>
 <context>
@@ -7526,6 +8323,52 @@ Do you really want to run it?</translation>
         <source>Sbalit</source>
         <translation>Collapse</translation>
     </message>
+    <message>
+        <source>DETAILY UZLU</source>
+        <comment>IDS_67</comment>
+        <translation>NODE DETAILS</translation>
+    </message>
+    <message>
+        <source>deaktivace</source>
+        <comment>IDS_69</comment>
+        <translation>deactivate</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Bez zápisu?</source>
+        <translation>Without records?</translation>
+    </message>
+    <message>
+        <source>aktuální</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>označit všechny uzly</source>
+        <translation>mark all nodes</translation>
+    </message>
+    <message>
+        <source>odznačit všechny uzly</source>
+        <translation>unmark all nodes</translation>
+    </message>
+    <message>
+        <source>pouze NÁSTROJE</source>
+        <translation>TOOLS only</translation>
+    </message>
+    <message>
+        <source>pouze STROJE</source>
+        <translation>MACHINES only</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>refresh</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmTypyStroje</name>
@@ -7630,6 +8473,264 @@ Do you really want to run it?</translation>
     <message>
         <source>Zadejte datum zápisu</source>
         <translation>Enter the date of the entry</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::KindDescriptionTabs</name>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation>Maintenance description</translation>
+    </message>
+    <message>
+        <source>Popis přípravy</source>
+        <translation>Preparation description</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::KindDocumentsTab</name>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <source>Vloží se odkaz na web z clipboardu</source>
+        <translation>Inserts the web link from the clipboard</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::KindListTab</name>
+    <message>
+        <source> Profese</source>
+        <translation> Professions</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Poč.prac.</source>
+        <translation>No.of workers</translation>
+    </message>
+    <message>
+        <source>ČlovHodin celkem</source>
+        <translation>Man-hours in total</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty celkem</source>
+        <translation>&lt;=&gt; Minutes in total</translation>
+    </message>
+    <message>
+        <source>ZodProfese</source>
+        <translation>Resp.profession</translation>
+    </message>
+    <message>
+        <source> Pracovníci pod profesí</source>
+        <translation> Workers of the profession</translation>
+    </message>
+    <message>
+        <source>Osobní_č.</source>
+        <translation>Personal_no.</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty</source>
+        <translation>&lt;=&gt; Minutes</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Professions</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source> Materiál</source>
+        <translation> Material</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Úkon</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>hNum</source>
+        <translation>hNum</translation>
+    </message>
+    <message>
+        <source>hBool</source>
+        <translation>hBool</translation>
+    </message>
+    <message>
+        <source>hDate</source>
+        <translation>hDate</translation>
+    </message>
+    <message>
+        <source>hStr40</source>
+        <translation>hStr40</translation>
+    </message>
+    <message>
+        <source>hMemo</source>
+        <translation>hMemo</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::KindPersonalCodeTab</name>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::KindUsersTab</name>
+    <message>
+        <source> Uživatelé s právy</source>
+        <translation> Users with rights</translation>
+    </message>
+    <message>
+        <source> Uživatelé s právem odemykat a měnit údržbu</source>
+        <translation> Users who may unlock and change the maintenance</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pokud není zadán žádný uživatel, mají k dané údržbě právo všichni uživatelé</source>
+        <translation>When no user is listed, every user has the right to this maintenance</translation>
+    </message>
+    <message>
+        <source>Admin má automatické právo!</source>
+        <translation>The administrator has the right automatically!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::TfrmStupneUdrzby</name>
+    <message>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Přidat implic. opravu</source>
+        <translation>Add default repair</translation>
+    </message>
+    <message>
+        <source>Přidat implic. nestupň. údržbu</source>
+        <translation>Add default non-stepped maintenance</translation>
     </message>
 </context>
 <context>

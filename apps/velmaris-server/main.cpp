@@ -1,4 +1,5 @@
 #include "core/app/Clock.h"
+#include "core/app/LocalTimeZone.h"
 #include "core/messaging/MessagingServer.h"
 #include "core/messaging/MessagingSettings.h"
 #include "core/messaging/ShutdownSignals.h"
@@ -29,6 +30,7 @@ std::unique_ptr<QSettings> openSettings(const QString &configFile)
 
 int main(int argc, char *argv[])
 {
+    core::pinLocalTimeZone();
     qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type}: %{message}"));
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmaris"));

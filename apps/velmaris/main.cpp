@@ -1,11 +1,13 @@
 #include "app/DesktopProgram.h"
 #include "core/app/HelpRequest.h"
+#include "core/app/LocalTimeZone.h"
 #include "core/lifecycle/forms/GuardedApplication.h"
 
 #include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
+    core::pinLocalTimeZone();
     core::answerHelpWithoutDisplay(argc, argv, {"--create-administrator", "--service-code"});
     QCommandLineParser parser;
     parser.setApplicationDescription(

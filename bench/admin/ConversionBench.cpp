@@ -1,9 +1,8 @@
 // The base-currency conversion over 100,000 rows in each of three large
 // money tables (maintenance records, their material rows, stock document
 // rows) and every other money table empty, one run per backend. Beside it,
-// in the same run, its floor: the same rows read and written back unchanged
-// through plain Qt SQL statements of as many rows, in one transaction,
-// without the conversion's layer (BM_ConvertRows_Raw). PostgreSQL runs with the server of
+// in the same run, its floor: one set-based UPDATE per table doing the same
+// arithmetic in the database, in one transaction (BM_ConvertRows_Raw). PostgreSQL runs with the server of
 // VELMARIS_TEST_PG (argument 1); without it those cases are skipped.
 #include "DatabaseTest.h"
 
@@ -13,7 +12,6 @@
 #include "core/db/Dialect.h"
 #include "core/db/Transaction.h"
 #include "core/log/VypisLog.h"
-#include "core/schema/SqlNames.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 
@@ -23,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -33,8 +30,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int rowsPerTable = 100'000;
-// As many rows per statement as the conversion writes.
-constexpr int batchRows = 500;
 const QStringList largeTables{u"Udrzby"_s, u"UdrzbyMat"_s, u"SklDokR"_s};
 
 // A value for a required field without a default, distinct per row so that
@@ -147,6 +142,9 @@ void BM_CurrencyConversion(benchmark::State &state)
     state.counters["rows"] = double(rowsPerTable) * largeTables.size();
 }
 
+// The floor: one set-based UPDATE per money table, the database doing the
+// conversion's arithmetic (the value times the rate's scale, divided by the
+// rate, ties to the even digit) on every row in place.
 void BM_ConvertRows_Raw(benchmark::State &state)
 {
     ConversionDatabase *database = ConversionDatabase::of(backendOf(state));
@@ -156,47 +154,32 @@ void BM_ConvertRows_Raw(benchmark::State &state)
     }
     db::Connection &connection = database->connection;
     const db::Dialect &dialect = connection.dialect();
-    const QString rowId = schema::sqlnames::rowId;
+    const QString rate =
+        QString::number(*admin::directory::CurrencyConversion::parseRate(u"1"_s));
+    const QString scale = QString::number(admin::directory::CurrencyConversion::rateScale);
+    QStringList updates;
+    for (const auto &table : admin::directory::moneyTables()) {
+        QStringList assignments;
+        for (const QString &field : table.fields) {
+            const QString column = dialect.identifier(field);
+            const QString scaled = u"(ABS(%1) * %2)"_s.arg(column, scale);
+            const QString quotient = u"(%1 / %2)"_s.arg(scaled, rate);
+            const QString twiceRest = u"((%1 % %2) * 2)"_s.arg(scaled, rate);
+            const QString rounded =
+                u"(%1 + CASE WHEN %2 > %3 OR (%2 = %3 AND %1 % 2 <> 0) THEN 1 ELSE 0 END)"_s.arg(
+                    quotient, twiceRest, rate);
+            assignments << column + u" = CASE WHEN %1 < 0 THEN -%2 ELSE %2 END"_s.arg(column,
+                                                                                     rounded);
+        }
+        updates << u"UPDATE "_s + dialect.identifier(table.name) + u" SET "_s
+                + assignments.join(u", "_s);
+    }
     for (auto _ : state) {
         db::Transaction transaction(connection);
-        for (const auto &table : admin::directory::moneyTables()) {
-            const int fields = int(table.fields.size());
-            QStringList columns;
-            QStringList assignments;
-            for (int i = 0; i < fields; ++i) {
-                columns << dialect.identifier(table.fields[i]);
-                assignments << dialect.identifier(table.fields[i]) + u" = v.column"_s
-                        + QString::number(i + 2);
-            }
-            const QString name = dialect.identifier(table.name);
-            QSqlQuery read(connection.database());
-            read.setForwardOnly(true);
-            read.exec(u"SELECT "_s + rowId + u", "_s + columns.join(u", "_s) + u" FROM "_s + name);
-            QVariantList values;
-            while (read.next())
-                for (int column = 0; column <= fields; ++column)
-                    values << read.value(column);
-            const QString tuple =
-                u"(CAST(? AS BIGINT)"_s + u", CAST(? AS BIGINT)"_s.repeated(fields) + u')';
-            const int rows = int(values.size()) / (fields + 1);
-            const auto statement = [&](int count) {
-                auto query = std::make_unique<QSqlQuery>(connection.database());
-                query->prepare(u"UPDATE "_s + name + u" SET "_s + assignments.join(u", "_s)
-                               + u" FROM (VALUES "_s + QStringList(count, tuple).join(u", "_s)
-                               + u") AS v WHERE "_s + name + u'.' + rowId + u" = v.column1"_s);
-                return query;
-            };
-            const auto full = statement(batchRows);
-            for (int first = 0; first < rows; first += batchRows) {
-                const int count = std::min(batchRows, rows - first);
-                const auto rest = count < batchRows ? statement(count) : nullptr;
-                QSqlQuery &update = rest ? *rest : *full;
-                const int start = first * (fields + 1);
-                for (int i = 0; i < count * (fields + 1); ++i)
-                    update.bindValue(i, values[start + i]);
-                if (!update.exec())
-                    state.SkipWithError(update.lastError().text().toStdString().c_str());
-            }
+        for (const QString &update : std::as_const(updates)) {
+            QSqlQuery query(connection.database());
+            if (!query.exec(update))
+                state.SkipWithError(query.lastError().text().toStdString().c_str());
         }
         transaction.commit();
     }

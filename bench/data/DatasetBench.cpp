@@ -9,6 +9,7 @@
 // --table=Stroje runs everything over the program's machine table (all its
 // columns, indices and triggers) instead of the five-column one.
 #include "core/app/Clock.h"
+#include "core/app/LocalTimeZone.h"
 #include "core/data/DatasetFilter.h"
 #include "core/data/DatasetModel.h"
 #include "core/data/TableDataset.h"
@@ -884,6 +885,7 @@ BENCHMARK(BM_RecordFilterCount_Raw)->Apply(floor)->Iterations(2);
 
 int main(int argc, char **argv)
 {
+    core::pinLocalTimeZone(); // as the programs do at their start
     QCoreApplication app(argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--table=Stroje") != 0)

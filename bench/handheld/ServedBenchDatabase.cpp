@@ -38,7 +38,12 @@ ServedBenchDatabase::ServedBenchDatabase(core::db::Backend backend,
     connection->open(database.params());
     handheldtest::seedHandheldDatabase(*connection);
     seed(*connection);
-    server = std::make_unique<handheldtest::HandheldServer>(database.params());
+    // The benches' devices are one user from one address standing for many
+    // devices and users, so the session limits must not end them.
+    server = std::make_unique<handheldtest::HandheldServer>(
+        database.params(), 30000, 1000, 300000,
+        QVariantMap{{u"MaxSessions"_s, 200}, {u"MaxSessionsPerUser"_s, 200},
+                    {u"MaxSessionsPerDevice"_s, 200}});
     if (!server->start())
         qFatal("the server did not start");
 }

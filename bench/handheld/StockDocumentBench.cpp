@@ -1,17 +1,23 @@
-// A 100-row receipt written through the service by the device's writer, on
-// SQLite and, with the PostgreSQL server of VELMARIS_TEST_PG, on PostgreSQL
-// (first argument 0 and 1), each beside its floor from the same run: the
-// document's own writes (its rows, their stock and catalogue rows) run in one
-// transaction on the database itself.
+// A 100-row receipt saved by the device ("ULOŽIT": the lock check and the
+// one request that carries the document) through the service, on SQLite and,
+// with the PostgreSQL server of VELMARIS_TEST_PG, on PostgreSQL (first
+// argument 0 and 1), each beside its floor from the same run: one request
+// carrying the same document over the same TLS connection, and the SQL the
+// service runs for it applied directly in one transaction. The requests per
+// saved document are counted in the output ("round_trips").
 #include "ServedBenchDatabase.h"
 #include "StockSeed.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "handheld/remote/RemoteDatabase.h"
-#include "handheld/stock/StockDocumentWriter.h"
+#include "handheld/remote/StockDocument.h"
+#include "handheld/shell/HandheldUser.h"
+#include "handheld/stock/StockDocumentSave.h"
+#include "handheld/stock/TDMsklad.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +39,7 @@ struct Backend
 {
     handheldbench::ServedBenchDatabase served;
     std::unique_ptr<handheld::remote::RemoteDatabase> device;
-    qint64 floorNumber = 1;
+    qint64 floorNumber = 1000000; // apart from the counter's numbers
 
     explicit Backend(core::db::Backend backend)
         : served(backend, [](core::db::Connection &c) {
@@ -55,33 +61,58 @@ struct Backend
     }
 };
 
+handheld::remote::StockDocument receiptDocument(const QDate &today)
+{
+    handheld::remote::StockDocument document;
+    document.header.zn = u"P"_s;
+    document.header.drP = u"PR"_s;
+    document.header.sklad = u"S2"_s;
+    document.header.datumPoh = today;
+    for (int i = 0; i < documentRows; ++i) {
+        handheld::remote::DocumentRow row;
+        row.kodPol = material(i);
+        row.quantity = 2;
+        row.fakCena = row.cenaMJ = Money::fromString(u"12.5");
+        document.rows << row;
+    }
+    return document;
+}
+
+const core::FixedClock benchClock(QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
+
 void BM_ReceiptOfHundredRows(benchmark::State &state)
 {
     Backend *b = handheldbench::perBackend<Backend>(state);
     if (!b)
         return;
     core::ScriptedPrompt prompt;
-    const core::FixedClock clock(QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
-    handheld::stock::DocumentHeader header;
-    header.zn = u"P"_s;
-    header.drP = u"PR"_s;
-    header.sklad = u"S1"_s;
-    header.datumPoh = clock.today();
-    QList<handheld::stock::DocumentRow> rows;
-    for (int i = 0; i < documentRows; ++i) {
-        handheld::stock::DocumentRow row;
-        row.kodPol = material(i);
-        row.quantity = 2;
-        row.fakCena = row.cenaMJ = Money::fromString(u"12.5");
-        rows << row;
-    }
+    handheld::shell::HandheldUser user;
+    user.loginName = u"Novak"_s;
+    user.kodUis = 1;
+    user.typUis = 2;
+    const handheld::stock::StockDocumentSave::Entry entry{u"S2"_s, {}, u"[PR] Příjem"_s, {}, {}, {}};
+    const int before = b->device->requestCount();
     for (auto _ : state) {
-        handheld::stock::StockDocumentWriter writer(*b->device, prompt, clock, u"Novak"_s);
-        b->device->begin();
-        if (!writer.write(header, rows).written)
-            state.SkipWithError("not written");
-        b->device->commit();
+        state.PauseTiming();
+        handheld::stock::TDMsklad dm;
+        dm.kind = u"P"_s;
+        dm.memSklDokR.open();
+        for (const handheld::remote::DocumentRow &row : receiptDocument(benchClock.today()).rows) {
+            dm.memSklDokR.append();
+            dm.memSklDokR[u"KodMat"_s] = row.kodPol;
+            dm.memSklDokR[u"Mnozstvi"_s] = row.quantity;
+            dm.memSklDokR[u"CenaMJ"_s].setValue(row.cenaMJ);
+            dm.memSklDokR.post();
+        }
+        state.ResumeTiming();
+        handheld::stock::StockDocumentSave save(*b->device, prompt, benchClock, dm);
+        handheld::stock::StockDocumentSave::Missing missing;
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        if (!save.confirm(entry, user, missing) || !save.write(entry, user))
+            state.SkipWithError(prompt.lastText().toStdString().c_str());
     }
+    state.counters[u"round_trips"_s.toStdString()] =
+        benchmark::Counter(double(b->device->requestCount() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_ReceiptOfHundredRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -91,21 +122,63 @@ void BM_ReceiptOfHundredRowsFloor(benchmark::State &state)
     if (!b)
         return;
     auto &c = *b->served.connection;
+    const QJsonObject body = receiptDocument(benchClock.today()).toJson();
+    QStringList materials;
+    for (int i = 0; i < documentRows; ++i)
+        materials << material(i);
+    const QString inList = QStringList(documentRows, u"?"_s).join(u", "_s);
+    // The columns the service reads.
+    const QString catalogueRead =
+        u"SELECT KodMat, NazevMat, Prijem, PrijemKc, Vydej, VydejKc, Cena, PocStav, PocStavKc, "
+        "Mnozstvi, PoslPrijPC, DatPocPrij, MinLimit, MaxLimit, KritLimit, ObjDoba, Kategorie1, "
+        "Kategorie2, JinyKodMat, Specifikace, SklUcet FROM MatCis WHERE KodMat IN ("_s;
+    const QString stockRead =
+        u"SELECT KodMat, CisSklad, Mnozstvi, Cena, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, "
+        "VydejKc, PrevodVyd, PrevodPrij, PrijemBezPrevodekKc, VydejBezPrevodekKc FROM SkladStav "
+        "WHERE KodMat IN ("_s;
+    const QVariantList materialValues(materials.cbegin(), materials.cend());
+    const QString lock = c.backend() == core::db::Backend::Postgres ? u" FOR UPDATE"_s : QString();
+    const QDateTime moved = benchClock.today().startOfDay();
+    const int before = b->device->requestCount();
     for (auto _ : state) {
+        b->device->call(u"hello"_s, body);
         const qint64 number = b->floorNumber++;
         c.beginTransaction();
-        c.exec(u"INSERT INTO SklDokH (CDokl, Zn, Sklad, DrP) VALUES (?, 'P', 'S2', 'PR')"_s, {number});
-        for (int i = 0; i < documentRows; ++i) {
-            c.exec(u"INSERT INTO SklDokR (CDokl, Zn, Sklad, Por, KodPol, Prijem, CenaMJ) "
-                   "VALUES (?, 'P', 'S2', ?, ?, 2, 125000)"_s,
-                   {number, i + 1, material(i)});
-            c.exec(u"UPDATE SkladStav SET Mnozstvi = Mnozstvi + 2, Prijem = Prijem + 2 "
-                   "WHERE KodMat = ? AND CisSklad = 'S2'"_s,
-                   {material(i)});
-            c.exec(u"UPDATE MatCis SET Mnozstvi = Mnozstvi + 2 WHERE KodMat = ?"_s, {material(i)});
+        c.exec(u"SELECT JeInventura, JeInventuraSK, JeUzaverka, SledSkladLokace, CisSkladDokl, "
+               "JeFIFO, PovolMinusStav, PodlimitMail, PodlimitMails, JeUcoSkl, AktUcoSklDokl FROM Param"_s);
+        c.exec(u"DELETE FROM SklDokR WHERE CDokl = ?"_s, {-number});
+        c.exec(u"DELETE FROM SklDokH WHERE CDokl = ?"_s, {-number});
+        c.exec(u"INSERT INTO SklDokH (CDokl, Zn, Zapsal, Sklad, DrP, DatumPoh) "
+               "VALUES (?, 'P', 'Novak', 'S2', 'PR', ?)"_s,
+               {-number, moved});
+        for (const QString &read : {catalogueRead, stockRead}) {
+            QSqlQuery rows = c.exec(read + inList + u')' + lock, materialValues);
+            while (rows.next()) {
+            }
         }
+        c.exec(u"SELECT Cislo, Mail FROM CisSklad WHERE Cislo IN (?, ?)"_s, {u"S2"_s, QString()});
+        c.scalar(u"SELECT CisSkladDokl FROM Param"_s);
+        c.exec(u"UPDATE SklDokH SET CDokl = ?, SumFakCena = 25000000, SumCenaMJ = 25000000, "
+               "Zapsal = 'Novak', DatCasFixace = ? WHERE CDokl = ?"_s,
+               {number, QDateTime::currentDateTime(), -number});
+        for (int i = 0; i < documentRows; ++i) {
+            c.exec(u"INSERT INTO SklDokR (CDokl, Zn, DatumPoh, Sklad, KodPol, Por, DrP, StavPred, "
+                   "StavPo, Prijem, FakCena, CenaMJ, AktCenaPredFix) "
+                   "VALUES (?, 'P', ?, 'S2', ?, ?, 'PR', 0, 2, 2, 125000, 125000, 0)"_s,
+                   {number, moved, material(i), i + 1});
+            c.exec(u"UPDATE SkladStav SET Prijem = Prijem + 2, PrijemKc = 250000, "
+                   "PrijemBezPrevodekKc = 250000, Mnozstvi = Mnozstvi + 2, Cena = 125000, "
+                   "JinyKodMat = '', Specifikace = '', DatPoslPoh = ? WHERE KodMat = ? AND CisSklad = 'S2'"_s,
+                   {moved, material(i)});
+            c.exec(u"UPDATE MatCis SET Prijem = 2, PrijemKc = 250000, Mnozstvi = Mnozstvi + 2, "
+                   "Cena = 125000 WHERE KodMat = ?"_s,
+                   {material(i)});
+        }
+        c.exec(u"UPDATE Param SET CisSkladDokl = COALESCE(CisSkladDokl, 0) + 1"_s);
         c.commit();
     }
+    state.counters[u"round_trips"_s.toStdString()] =
+        benchmark::Counter(double(b->device->requestCount() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_ReceiptOfHundredRowsFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,6 +7,7 @@
 #include "RawSqlite.h"
 
 #include "core/app/Clock.h"
+#include "core/app/LocalTimeZone.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetFilter.h"
@@ -226,6 +227,7 @@ BENCHMARK(BM_PrepocetNakladuUdrzby_Raw)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char **argv)
 {
+    core::pinLocalTimeZone(); // as the programs do at their start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

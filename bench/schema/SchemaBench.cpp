@@ -1,6 +1,6 @@
 // A new database given the whole schema, bulk inserts, and the first login
 // after the creation, each beside its floor measured in the same run: the same
-// DDL run raw in one transaction, the same rows through one raw prepared
+// DDL and catalogue rows written raw in one transaction, the same rows through one raw prepared
 // statement, a later login. PostgreSQL cases run when VELMARIS_TEST_PG names
 // a server (as scripts/test.sh sets it).
 #include "core/app/AppContext.h"
@@ -19,6 +19,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/schema/DdlWriter.h"
+#include "core/schema/DefinitionText.h"
+#include "core/schema/SqlNames.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/startup/StartupSchema.h"
 #include "core/startup/StartupSequence.h"
@@ -172,22 +174,64 @@ void BM_CreateSchema(benchmark::State &state)
 }
 BENCHMARK(BM_CreateSchema)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The floor: the tables' DDL run as it stands, in one transaction.
+// The floor: what the creation leaves in the database, written raw in one
+// transaction on the program's own connection (same process, collations
+// registered, same journal and fsync settings): the catalogue's two tables,
+// every table's DDL as it stands, its catalogue row (definition and DDL) and
+// its counter, the version row. The texts are made beforehand.
 void BM_CreateSchemaRawDdl(benchmark::State &state)
 {
     if (skipped(state))
         return;
     const auto &tables = schema::allTables();
     const auto writer = schema::DdlWriter::create(backendOf(state));
-    QStringList statements;
-    for (const auto &table : tables)
-        statements += writer->createTable(table, table.name, tables);
+    struct Table
+    {
+        QStringList ddl;
+        QString key;
+        QString definition;
+        bool counted;
+    };
+    std::vector<Table> made;
+    for (const auto &table : tables) {
+        const QStringList ddl = writer->createTable(table, table.name, tables);
+        made.push_back({ddl, schema::sqlnames::tableKey(table.name), schema::definitionText(table),
+                        table.autoIncField() != nullptr});
+    }
+    const QStringList catalogue{
+        u"CREATE TABLE %1 (table_name VARCHAR(128) PRIMARY KEY, definition TEXT NOT NULL, "
+        "ddl TEXT NOT NULL)"_s.arg(schema::sqlnames::catalogue),
+        u"CREATE TABLE %1 (table_name VARCHAR(128) PRIMARY KEY, counter BIGINT NOT NULL)"_s.arg(
+            schema::sqlnames::counters)};
     onEachNewDatabase(state, [&](OpenDatabase &open) {
         return [&] {
-            QSqlQuery query(open.connection.database());
+            const QSqlDatabase database = open.connection.database();
+            QSqlQuery query(database);
             bool done = query.exec(u"BEGIN"_s);
-            for (const QString &statement : std::as_const(statements))
+            for (const QString &statement : catalogue)
                 done = done && query.exec(statement);
+            QSqlQuery entry(database);
+            done = done
+                && entry.prepare(u"INSERT INTO %1 (table_name, definition, ddl) VALUES (?, ?, ?)"_s
+                                     .arg(schema::sqlnames::catalogue));
+            QSqlQuery counter(database);
+            done = done
+                && counter.prepare(u"INSERT INTO %1 (table_name, counter) VALUES (?, 0)"_s.arg(
+                    schema::sqlnames::counters));
+            for (const Table &table : made) {
+                for (const QString &statement : table.ddl)
+                    done = done && query.exec(statement);
+                entry.bindValue(0, table.key);
+                entry.bindValue(1, table.definition);
+                entry.bindValue(2, table.ddl.join(u";\n"_s));
+                done = done && entry.exec();
+                if (table.counted) {
+                    counter.bindValue(0, table.key);
+                    done = done && counter.exec();
+                }
+            }
+            done = done
+                && query.exec(u"INSERT INTO Param (Verze, DatVer, UpgProc) VALUES ('1', '2024-05-06', 1)"_s);
             return done && query.exec(u"COMMIT"_s);
         };
     });

@@ -123,13 +123,11 @@ BENCHMARK(BM_MachineRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 void BM_RawSqliteSaveWithDetailRows(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
-    sqlite3_stmt *update =
-        raw.prepare("UPDATE Stroje SET Nazev = ? WHERE EvidCislo = ? COLLATE "
-                    + core::db::collationName(core::schema::findTable(u"Stroje"_s)
-                                                  ->index(u"byEvidCisloAsc"_s)
-                                                  ->fields[0]
-                                                  .collation)
-                          .toStdString());
+    sqlite3_stmt *update = raw.prepare(
+        "UPDATE Stroje SET Nazev = ? WHERE EvidCislo = ? COLLATE "
+        + core::db::collationName(
+              core::schema::findTable(u"Stroje"_s)->index(u"byEvidCisloAsc"_s)->fields[0].collation)
+              .toStdString());
     sqlite3_stmt *insert =
         raw.prepare("INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, Nazev) VALUES (?, ?, ?)");
     const std::string machine = machineNumber(machineCount / 3);

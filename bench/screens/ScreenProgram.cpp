@@ -49,9 +49,9 @@ ScreenProgram::ScreenProgram(const std::function<void(const QString &)> &seed)
                 marks.append(u"?"_s);
             }
         QVariantList yes(columns.size() - 1, true);
-        m_connection.exec(u"INSERT INTO Rights (%1) VALUES (%2)"_s.arg(columns.join(u','),
-                                                                       marks.join(u',')),
-                          yes);
+        m_connection.exec(
+            u"INSERT INTO Rights (%1) VALUES (%2)"_s.arg(columns.join(u','), marks.join(u',')),
+            yes);
         transaction.commit();
     }
     if (seed) {
@@ -61,15 +61,22 @@ ScreenProgram::ScreenProgram(const std::function<void(const QString &)> &seed)
         m_connection.open(params);
     }
 
-    m_registry = std::make_unique<QSettings>(m_folder.filePath(u"registry.ini"_s),
-                                             QSettings::IniFormat);
-    m_context = std::make_unique<core::AppContext>(core::AppContext{
-        m_connection, *m_registry, m_texts, m_clock, m_prompt, m_folder.path() + u'/', {}, true,
-        nullptr});
+    m_registry =
+        std::make_unique<QSettings>(m_folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+    m_context = std::make_unique<core::AppContext>(core::AppContext{m_connection,
+                                                                    *m_registry,
+                                                                    m_texts,
+                                                                    m_clock,
+                                                                    m_prompt,
+                                                                    m_folder.path() + u'/',
+                                                                    {},
+                                                                    true,
+                                                                    nullptr});
     m_data = std::make_unique<app::DataLayer>(
-        core::data::DataContext{m_connection, m_prompt,
-                                core::data::DatasetFilter::compiler(m_connection.dialect(), m_clock),
-                                core::schema::findTable, &m_clock},
+        core::data::DataContext{
+            m_connection, m_prompt,
+            core::data::DatasetFilter::compiler(m_connection.dialect(), m_clock),
+            core::schema::findTable, &m_clock},
         nullptr);
     m_context->modules = &m_data->modules;
     module<core::modules::TDM>().copyLoggedUser(1);

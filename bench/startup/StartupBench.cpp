@@ -1,5 +1,7 @@
 // The start-up sequence from the logged user to a ready program, on the
-// embedded database holding 10,000 machines.
+// embedded database holding 10,000 machines; and a whole process from its
+// start to the login dialog (the program's composition root on a database the
+// program itself created) beside a bare Qt dialog process, both offscreen.
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
@@ -19,6 +21,8 @@
 #include "core/startup/StartupSequence.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -96,6 +100,72 @@ void BM_StartupToReadyWindow(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartupToReadyWindow)->Unit(benchmark::kMillisecond);
+
+// A home of its own for the started processes: settings, data folder and an
+// embedded database with its first administrator, made by the program.
+struct ProcessHome
+{
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString database = u"[ServerName=local server;AliasName=bench;Port=0;Protocol=2]"_s;
+    QString failure;
+
+    ProcessHome()
+    {
+        environment.insert(u"HOME"_s, dir.path());
+        environment.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
+        environment.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        QDir(dir.path()).mkpath(u"data/Velmaris"_s);
+        QProcess install;
+        install.setProcessEnvironment(environment);
+        install.start(QStringLiteral(VELMARIS_PROGRAM),
+                      {u"--create-administrator"_s, u"spravce"_s, u"--full-name"_s,
+                       u"Jan Správce"_s, database});
+        install.write("Heslo.2024x\nHeslo.2024x\n");
+        install.closeWriteChannel();
+        if (!install.waitForFinished(60000) || install.exitCode() != 0)
+            failure = QString::fromLocal8Bit(install.readAllStandardError());
+    }
+
+    static ProcessHome &shared()
+    {
+        static ProcessHome home;
+        return home;
+    }
+};
+
+// Wall time of one process per iteration, from its start to its end.
+void timeProcess(benchmark::State &state, const QString &program, const QStringList &arguments)
+{
+    ProcessHome &home = ProcessHome::shared();
+    if (!home.failure.isEmpty()) {
+        state.SkipWithError(home.failure.toStdString().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(home.environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            state.SkipWithError(process.readAllStandardError().toStdString().c_str());
+            return;
+        }
+    }
+}
+
+void BM_ProcessToLoginDialog(benchmark::State &state)
+{
+    timeProcess(state, QStringLiteral(BENCH_PROGRAM_TO_LOGIN), {ProcessHome::shared().database});
+}
+BENCHMARK(BM_ProcessToLoginDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: a bare Qt widgets process to its shown dialog.
+void BM_BareDialogProcess(benchmark::State &state)
+{
+    timeProcess(state, QStringLiteral(BENCH_BARE_DIALOG), {});
+}
+BENCHMARK(BM_BareDialogProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

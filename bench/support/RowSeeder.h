@@ -23,8 +23,8 @@ inline void seedRows(const QString &file, const std::string &table, const std::s
     raw.exec("PRAGMA cache_size = -262144"); // 256 MiB
     raw.exec("BEGIN");
     std::vector<std::pair<std::string, std::string>> indexes; // name, definition
-    sqlite3_stmt *list = raw.prepare(
-        "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL");
+    sqlite3_stmt *list = raw.prepare("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                     "tbl_name = ? AND sql IS NOT NULL");
     sqlite3_bind_text(list, 1, table.c_str(), int(table.size()), SQLITE_TRANSIENT);
     while (sqlite3_step(list) == SQLITE_ROW)
         indexes.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(list, 0)),

@@ -34,7 +34,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
-    failures::registerFailureScreens(screens, context);
+    failures::registerFailureScreens(shell, context);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);

@@ -20,6 +20,14 @@ public:
     static inline const QColor warning{255, 164, 72};
     static inline const QColor stop{255, 0, 0};
     static inline const QColor normal{0, 0, 0};
+    // The machine number in the list: orange for a warning, red for a stop.
+    static inline const QColor listWarning{255, 128, 64};
+
+    // The colour of the number in the list; invalid for the list's own.
+    static QColor numberColour(bool warning, bool stopped)
+    {
+        return stopped ? stop : warning ? listWarning : QColor();
+    }
 
     QString caption;
     QColor bevel = normal;

@@ -140,6 +140,40 @@ QStringList MachineTreeModel::subtreeNumbers(const QModelIndex &root) const
     return numbers;
 }
 
+QList<qint64> MachineTreeModel::groupIds() const
+{
+    QList<qint64> ids;
+    QVector<int> walk = m_top;
+    while (!walk.isEmpty()) {
+        const int n = walk.takeFirst();
+        if (!m_nodes[n].children.isEmpty())
+            ids.append(m_nodes[n].id);
+        walk = m_nodes[n].children + walk;
+    }
+    return ids;
+}
+
+bool MachineTreeModel::withoutRecordsAt(const QModelIndex &index) const
+{
+    const Node *node = nodeOf(index);
+    return node && node->withoutRecords;
+}
+
+int MachineTreeModel::subtreeGroups(const QModelIndex &root) const
+{
+    int groups = 0;
+    if (!root.isValid())
+        return groups;
+    QVector<int> walk{int(root.internalId())};
+    while (!walk.isEmpty()) {
+        const int n = walk.takeLast();
+        if (!m_nodes[n].children.isEmpty())
+            ++groups;
+        walk += m_nodes[n].children;
+    }
+    return groups;
+}
+
 void MachineTreeModel::setMembers(QSet<QString> numbers)
 {
     m_members = std::move(numbers);
@@ -181,8 +215,7 @@ QVariant MachineTreeModel::data(const QModelIndex &index, int role) const
     if (!node)
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return index.column() == 0 ? node->number : node->name;
+    case Qt::DisplayRole: return index.column() == 0 ? node->number : node->name;
     case Qt::BackgroundRole:
         if (m_members.contains(node->number))
             return memberColour;
@@ -195,8 +228,7 @@ QVariant MachineTreeModel::data(const QModelIndex &index, int role) const
         return node->outOfService && !node->withoutRecords && !m_members.contains(node->number)
             ? QVariant(QColor(Qt::white))
             : QVariant();
-    default:
-        return {};
+    default: return {};
     }
 }
 

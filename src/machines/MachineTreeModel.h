@@ -34,6 +34,12 @@ public:
     bool hasChildren(const QModelIndex &parent = {}) const override;
     // The number of the machine and of each machine below it, in tree order.
     QStringList subtreeNumbers(const QModelIndex &root) const;
+    // How many machines of that subtree (itself included) have machines below them.
+    int subtreeGroups(const QModelIndex &root) const;
+    // Machines with machines below them, in tree order.
+    QList<qint64> groupIds() const;
+    // Whether the machine is marked "Bez zápisu?".
+    bool withoutRecordsAt(const QModelIndex &index) const;
     // Numbers drawn as members of the subtree view; empty: none.
     void setMembers(QSet<QString> numbers);
     // Whether drops are offered (the user's move right).

@@ -1,19 +1,26 @@
 #include "ScreenFixture.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/DatasetModel.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/tdmdiag/MachineRegisterView.h"
 #include "core/data/TableDataset.h"
+#include "machines/MachineFind.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/TDBFinderEdit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTreeView>
 #include <QPushButton>
 #include <QTabBar>
@@ -35,14 +42,24 @@ protected:
             return;
         if (count(u"Param"_s) == 0)
             db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s},
-                                {u"NaklStredisko"_s, u"10"_s}, {u"JeNastroj"_s, false}});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s},
-                                {u"NaklStredisko"_s, u"20"_s}, {u"JeNastroj"_s, false},
-                                {u"JeVystraha"_s, true}});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"N1"_s}, {u"Nazev"_s, u"Vrták"_s},
-                                {u"NaklStredisko"_s, u"10"_s}, {u"JeNastroj"_s, true},
-                                {u"JeVystraha"_s, true}, {u"JeStop"_s, true}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"NaklStredisko"_s, u"10"_s},
+                   {u"JeNastroj"_s, false}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M2"_s},
+                   {u"Nazev"_s, u"Fréza"_s},
+                   {u"NaklStredisko"_s, u"20"_s},
+                   {u"JeNastroj"_s, false},
+                   {u"JeVystraha"_s, true}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"N1"_s},
+                   {u"Nazev"_s, u"Vrták"_s},
+                   {u"NaklStredisko"_s, u"10"_s},
+                   {u"JeNastroj"_s, true},
+                   {u"JeVystraha"_s, true},
+                   {u"JeStop"_s, true}});
     }
 
     machines::TfrmStroje *openRegister()
@@ -157,12 +174,21 @@ TEST_P(MachineRegisterTest, ClosingWithUnpostedChangesAsksAndARefusedPostKeepsTh
 TEST_P(MachineRegisterTest, NewMachinesAreNumberedByTheirGroupThroughTheScreen)
 {
     insertRow(u"CisSkupStroj"_s,
-              {{u"Skupina"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisy"_s}, {u"VzorText1"_s, u"LIS"_s},
-               {u"Oddelovac1"_s, u"-"_s}, {u"Vzorec"_s, u"LIS-####"_s}, {u"DalsiIntCis"_s, 27},
-               {u"PocetMistCisla"_s, 4}, {u"JeAutomatKod"_s, true}});
+              {{u"Skupina"_s, u"LIS"_s},
+               {u"Nazev"_s, u"Lisy"_s},
+               {u"VzorText1"_s, u"LIS"_s},
+               {u"Oddelovac1"_s, u"-"_s},
+               {u"Vzorec"_s, u"LIS-####"_s},
+               {u"DalsiIntCis"_s, 27},
+               {u"PocetMistCisla"_s, 4},
+               {u"JeAutomatKod"_s, true}});
     insertRow(u"CisSkupStroj"_s,
-              {{u"Skupina"_s, u"BEZ"_s}, {u"Nazev"_s, u"Bez čísel"_s}, {u"VzorText1"_s, u"B"_s},
-               {u"DalsiIntCis"_s, 3}, {u"PocetMistCisla"_s, 0}, {u"JeAutomatKod"_s, true}});
+              {{u"Skupina"_s, u"BEZ"_s},
+               {u"Nazev"_s, u"Bez čísel"_s},
+               {u"VzorText1"_s, u"B"_s},
+               {u"DalsiIntCis"_s, 3},
+               {u"PocetMistCisla"_s, 0},
+               {u"JeAutomatKod"_s, true}});
     machines::TfrmStroje *r = openRegister();
     ASSERT_TRUE(r);
     tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet1"_s));
@@ -187,7 +213,8 @@ TEST_P(MachineRegisterTest, NewMachinesAreNumberedByTheirGroupThroughTheScreen)
     EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"LIS-0027"_s) << "replaced after Yes";
     machines().field(u"Nazev"_s) = u"Nový lis"_s;
     machines().post();
-    EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM CisSkupStroj WHERE Skupina = 'LIS'"_s).toInt(), 28);
+    EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM CisSkupStroj WHERE Skupina = 'LIS'"_s).toInt(),
+              28);
 
     machines().append();
     EXPECT_ANY_THROW(machines().field(u"CountGrp"_s) = u"XXX"_s);
@@ -209,8 +236,9 @@ TEST_P(MachineRegisterTest, TheHeaderShowsToolOrMachineAndTheStateColours)
                           Case{u"N1"_s, u"Karta nástroje"_s, machines::MachineHeader::stop}}) {
         ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {c.number}));
         EXPECT_EQ(r->findChild<QLabel *>(u"LMDDockLabel1"_s)->text(), c.caption);
-        EXPECT_EQ(r->findChild<QWidget *>(u"LMDSimplePanel1"_s)->property("bevelColour").value<QColor>(),
-                  c.bevel)
+        EXPECT_EQ(
+            r->findChild<QWidget *>(u"LMDSimplePanel1"_s)->property("bevelColour").value<QColor>(),
+            c.bevel)
             << c.number.toStdString();
     }
     machines().first();
@@ -222,8 +250,12 @@ TEST_P(MachineRegisterTest, TheHeaderShowsToolOrMachineAndTheStateColours)
 
 TEST_P(MachineRegisterTest, TheInputFilterAppliesFromTheMenuAndTheLampFollowsOnBothButtons)
 {
-    insertRow(u"UISFiltr"_s, {{u"User"_s, 1}, {u"File"_s, u"Stroje"_s}, {u"JeVstupni"_s, true},
-                              {u"Filter"_s, u"JeNastroj = true"_s}, {u"Popis"_s, u"Nástroje"_s}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Stroje"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"JeNastroj = true"_s},
+               {u"Popis"_s, u"Nástroje"_s}});
     machines::TfrmStroje *r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_EQ(machines().recordCount(), 1);
@@ -248,9 +280,11 @@ TEST_P(MachineRegisterTest, TheInputFilterAppliesFromTheMenuAndTheLampFollowsOnB
 
 TEST_P(MachineRegisterTest, ARestrictedUserKeepsHisRightsFilterWhateverHeTypes)
 {
-    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+    db().exec(
+        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS, StrojeRights) VALUES (2, ?)"_s, {true});
-    db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr) VALUES (2, ?)"_s, {u"NaklStredisko = '10'"_s});
+    db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr) VALUES (2, ?)"_s,
+              {u"NaklStredisko = '10'"_s});
     db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje) VALUES (3, ?)"_s, {true});
     module<core::modules::TDM>().copyLoggedUser(2);
     window->login(2, 3);
@@ -288,12 +322,136 @@ TEST_P(MachineRegisterTest, WithTheScreensSwitchOnTheOverridePassChangesACaption
     machines::TfrmStroje *r = openRegister();
     ASSERT_TRUE(r);
     window->windowHost().closeRegisters();
-    ASSERT_GT(db().scalar(u"SELECT COUNT(*) FROM FormEditor WHERE Form = 'frmStroje'"_s).toInt(), 0);
-    db().exec(u"UPDATE FormEditor SET OwnCaption = ? WHERE Form = 'frmStroje' AND Name = 'TabSheet1'"_s,
-              {u"Karta"_s});
+    ASSERT_GT(db().scalar(u"SELECT COUNT(*) FROM FormEditor WHERE Form = 'frmStroje'"_s).toInt(),
+              0);
+    db().exec(
+        u"UPDATE FormEditor SET OwnCaption = ? WHERE Form = 'frmStroje' AND Name = 'TabSheet1'"_s,
+        {u"Karta"_s});
     r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_EQ(tabs(*r).tabText(tabIndex(*r, u"TabSheet1"_s)), u"Karta"_s);
+}
+
+TEST_P(MachineRegisterTest, TitleClicksSortByTheColumnsIndexAndMoveTheLocateEdit)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+    ASSERT_TRUE(grid);
+    const auto position = [&](const QString &field) {
+        for (int i = 0; i < grid->columns().count(); ++i)
+            if (grid->columns()[i].fieldName == field)
+                return i;
+        return -1;
+    };
+    auto &table = static_cast<core::data::TableDataset &>(machines());
+    struct Click
+    {
+        QString field;
+        QString index;
+        ui::grid::SortType mark;
+    };
+    for (const Click &c :
+         {Click{u"EvidCislo"_s, u"byEvidCisloAsc"_s, ui::grid::SortType::Ascending},
+          Click{u"EvidCislo"_s, u"byEvidCisloDes"_s, ui::grid::SortType::Descending},
+          Click{u"EvidCislo"_s, u"byEvidCisloAsc"_s, ui::grid::SortType::Ascending},
+          Click{u"Nazev"_s, u"byNazevAsc"_s, ui::grid::SortType::Ascending},
+          Click{u"NaklStredisko"_s, u"byNaklStredAsc"_s, ui::grid::SortType::Ascending},
+          Click{u"NaklStredisko"_s, u"byNaklStredDes"_s, ui::grid::SortType::Descending},
+          Click{u"JineEvidCislo"_s, u"byJineEvidCislo"_s, ui::grid::SortType::Ascending},
+          Click{u"JineEvidCislo"_s, u"byJineEvidCislo"_s, ui::grid::SortType::Ascending},
+          Click{u"VyrCislo"_s, u"byJineEvidCislo"_s, ui::grid::SortType::None}}) {
+        r->SMDBGrid3TitleClick(position(c.field));
+        EXPECT_EQ(table.indexName(), c.index) << c.field.toStdString();
+        for (int i = 0; i < grid->columns().count(); ++i)
+            EXPECT_EQ(grid->columns()[i].sortType,
+                      i == position(c.field) ? c.mark : ui::grid::SortType::None)
+                << c.field.toStdString() << " column " << i;
+        EXPECT_EQ(r->findChild<ui::forms::TDBFinderEdit *>()->DataField(), c.field)
+            << "the locate edit takes the column";
+    }
+    r->SMDBGrid3TitleClick(position(u"EvidCislo"_s));
+    r->SMDBGrid3TitleClick(position(u"EvidCislo"_s));
+    machines().first();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s) << "descending";
+    r->SMDBGrid3TitleClick(position(u"NaklStredNazevLookup"_s));
+    EXPECT_EQ(r->findChild<ui::forms::TDBFinderEdit *>()->DataField(), u"EvidCislo"_s)
+        << "a look-up column is not searched by the locate edit";
+}
+
+TEST_P(MachineRegisterTest, FindGoesOnFromTheMachineFoundUntilNothingMoreAndKeepsToTheList)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    for (int i = 0; i < 3; ++i)
+        prompt.queueInput(u"R"_s); // in Fréza and Vrták, any case
+    r->LMDButton23Click();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Hledaný text \"R\" nebyl nalezen."_s);
+
+    r->filter()->applyText(u"JeNastroj = false"_s);
+    machines::MachineFind find(machines(), clock, prompt);
+    EXPECT_TRUE(find.find(u"r"_s, true));
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M2"_s);
+    EXPECT_FALSE(find.find(u"r"_s, false)) << "the tool N1 is outside the list's filter";
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M2"_s);
+    EXPECT_TRUE(find.find(u"20"_s, true)) << "the cost centre is searched";
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M2"_s);
+    EXPECT_FALSE(find.find(u"x' OR '1'='1"_s, true));
+}
+
+TEST_P(MachineRegisterTest, TheListComesBackAsTheUserLeftItAndColoursNumbersByState)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+    ASSERT_TRUE(grid);
+    core::data::DatasetModel &model = *grid->datasetModel();
+    const int number = machines().field(u"EvidCislo"_s).index();
+    const QList<QVariant> colours{model.data(model.index(0, number), Qt::ForegroundRole),
+                                  model.data(model.index(1, number), Qt::ForegroundRole),
+                                  model.data(model.index(2, number), Qt::ForegroundRole)};
+    EXPECT_FALSE(colours[0].isValid()) << "M1";
+    EXPECT_EQ(colours[1].value<QColor>(), machines::MachineHeader::listWarning) << "M2";
+    EXPECT_EQ(colours[2].value<QColor>(), machines::MachineHeader::stop) << "N1: stop wins";
+
+    for (int i = 0; i < grid->columns().count(); ++i)
+        if (grid->columns()[i].fieldName == u"Zkratka"_s)
+            grid->columns()[i].visible = false;
+    grid->applyLayout();
+    r->PageControl7()->setCurrentIndex(1);
+    r->close();
+    window->windowHost().closeRegisters(); // the program's end frees it
+
+    r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->PageControl7()->currentIndex(), 1) << "on the tree as left";
+    r->PageControl7()->setCurrentIndex(0);
+    grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+    bool shown = true;
+    for (int i = 0; i < grid->columns().count(); ++i)
+        if (grid->columns()[i].fieldName == u"Zkratka"_s)
+            shown = grid->columns()[i].visible;
+    EXPECT_FALSE(shown) << "the user's layout of the list";
+}
+
+TEST_P(MachineRegisterTest, QuickFiltersLightTheLampsAndTheCaptionShowsTheFilter)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->findChild<QAction *>(u"MenuItem3"_s)->trigger();
+    EXPECT_EQ(machines().recordCount(), 1) << "pouze NÁSTROJE";
+    EXPECT_TRUE(r->findChild<QPushButton *>(u"btnFiltr"_s)->isChecked());
+    EXPECT_EQ(r->TextFiltruStroju(), u"JeNastroj = true"_s);
+    r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
+    EXPECT_EQ(machines().recordCount(), 2) << "pouze STROJE";
+
+    QLabel *caption = r->findChild<QLabel *>(u"LMDDockLabel1"_s);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2),
+                      caption->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(caption, &click);
+    EXPECT_EQ(prompt.lastText(), u"JeNastroj = false"_s);
 }
 
 // The hierarchy M1 > M2, N1 at the top; the tree shown from the list tab.
@@ -305,7 +463,8 @@ protected:
         MachineRegisterTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        db().exec(u"UPDATE Stroje SET ParentID = (SELECT ID FROM Stroje WHERE EvidCislo = 'M1') WHERE EvidCislo = 'M2'"_s);
+        db().exec(
+            u"UPDATE Stroje SET ParentID = (SELECT ID FROM Stroje WHERE EvidCislo = 'M1') WHERE EvidCislo = 'M2'"_s);
     }
 
     qint64 id(const QString &number)
@@ -322,6 +481,19 @@ protected:
         if (r)
             r->PageControl7()->setCurrentIndex(1);
         return r;
+    }
+    // Another user logs in, whose role may not move machines in the tree.
+    machines::TfrmStroje *openTreeWithoutMoveRight()
+    {
+        window->windowHost().closeRegisters();
+        db().exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+        db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (2)"_s);
+        db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s,
+                  {true, false});
+        module<core::modules::TDM>().copyLoggedUser(2);
+        window->login(2, 3);
+        return openTree();
     }
     // Drops the machines onto target as the tree view does.
     bool drop(machines::TfrmStroje &r, const QStringList &numbers, const QString &target)
@@ -376,13 +548,7 @@ TEST_P(MachineTreeTest, DropsNeedTheRightAndNeverLandBelowTheMachineItself)
     EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s)) << "its subtree goes with it";
     EXPECT_EQ(r->treeModel()->rowCount(), 2);
 
-    window->windowHost().closeRegisters();
-    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
-    db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (2)"_s);
-    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, PresunHier) VALUES (3, ?, ?)"_s, {true, false});
-    module<core::modules::TDM>().copyLoggedUser(2);
-    window->login(2, 3);
-    r = openTree();
+    r = openTreeWithoutMoveRight();
     ASSERT_TRUE(r);
     EXPECT_FALSE(drop(*r, {u"N1"_s}, u"M1"_s)) << "without PresunHier nothing can be dropped";
     EXPECT_EQ(parentOf(u"N1"_s).toLongLong(), id(u"M2"_s));
@@ -392,8 +558,8 @@ TEST_P(MachineTreeTest, LocateHierSelectsAMachineAddedSinceTheTreeWasRead)
 {
     machines::TfrmStroje *r = openTree();
     ASSERT_TRUE(r);
-    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s},
-                            {u"ParentID"_s, id(u"M1"_s)}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s}, {u"ParentID"_s, id(u"M1"_s)}});
     r->LocateHier(id(u"M3"_s));
     EXPECT_EQ(r->treeModel()->numberAt(r->tree()->currentIndex()), u"M3"_s);
     const QString layout = r->treeLayoutFile();
@@ -402,7 +568,253 @@ TEST_P(MachineTreeTest, LocateHierSelectsAMachineAddedSinceTheTreeWasRead)
     EXPECT_TRUE(layout.endsWith(u"Gridy/MASTER/StrojeHier.grd"_s)) << layout.toStdString();
 }
 
+TEST_P(MachineTreeTest, BezZapisuMarksTheTreesMachineOrEveryGroupWithTheMoveRight)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    const auto marked = [this](const QString &number) {
+        return db()
+            .scalar(u"SELECT JeBezZapisu FROM Stroje WHERE EvidCislo = ?"_s, {number})
+            .toBool();
+    };
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"N1"_s)));
+    r->PopupMenuHierPopup();
+    QAction *menu = r->findChild<QAction *>(u"BezZapisu"_s);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_FALSE(menu->isChecked());
+    r->BezZapisuAktClick();
+    EXPECT_TRUE(marked(u"N1"_s));
+    r->PopupMenuHierPopup();
+    EXPECT_TRUE(menu->isChecked());
+    r->BezZapisuAktClick();
+    EXPECT_FALSE(marked(u"N1"_s));
+
+    r->markAllGroups(true);
+    EXPECT_TRUE(marked(u"M1"_s)) << "the only machine with machines below it";
+    EXPECT_FALSE(marked(u"M2"_s)) << "a leaf never";
+    EXPECT_FALSE(marked(u"N1"_s));
+    EXPECT_EQ(r->treeModel()->numberAt(r->tree()->currentIndex()), u"N1"_s) << "back on its node";
+    r->markAllGroups(false);
+    EXPECT_FALSE(marked(u"M1"_s));
+
+    r = openTreeWithoutMoveRight();
+    ASSERT_TRUE(r);
+    r->PopupMenuHierPopup();
+    EXPECT_FALSE(r->findChild<QAction *>(u"BezZapisu"_s)->isEnabled());
+    r->markAllGroups(true);
+    EXPECT_FALSE(marked(u"M1"_s)) << "without PresunHier nothing is marked";
+}
+
+TEST_P(MachineTreeTest, OnTheTreePageKeysMoveFromNodeToNodeAndRefreshReadsNewMachines)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    r->tree()->collapseAll();
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M1"_s)));
+    r->LMDButton43Click();
+    EXPECT_EQ(r->treeModel()->numberAt(r->tree()->currentIndex()), u"N1"_s)
+        << "the next node shown, M2 being folded under M1";
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s) << "the list follows";
+    r->LMDButton42Click();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
+
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M9"_s}, {u"Nazev"_s, u"Nový"_s}});
+    r->findChild<QAction *>(u"refresh1"_s)->trigger();
+    EXPECT_EQ(machines().recordCount(), 4);
+}
+
+// The subtree of M1 (M1 > M2 > M3) against the machine N1 outside it, with
+// one row of each of the ten detail tables for every machine.
+class SubtreeViewTest : public MachineTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        MachineTreeTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(
+            u"Stroje"_s,
+            {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s}, {u"ParentID"_s, id(u"M2"_s)}});
+        int n = 0;
+        for (const QString &m : {u"M1"_s, u"M2"_s, u"M3"_s, u"N1"_s}) {
+            ++n;
+            const QString part = u"L"_s + m;
+            insertRow(
+                u"StrojeProf"_s,
+                {{u"EvidCislostroje"_s, m}, {u"IDstupneU"_s, u"OPR"_s}, {u"RidU"_s, u"KAL"_s}});
+            insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, m}, {u"PorHlas"_s, n}});
+            insertRow(u"Udrzby"_s,
+                      {{u"EvidCisloStroje"_s, m},
+                       {u"NazevStroje"_s, m},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"ProfPC"_s, 1},
+                       {u"Datum"_s, QDate(2025, 1, n)}});
+            insertRow(u"Plan"_s,
+                      {{u"EvidCisloStroje"_s, m},
+                       {u"Nazev"_s, m},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"PC"_s, 1},
+                       {u"Datum"_s, QDate(2025, 2, n)},
+                       {u"JeVynech"_s, false}});
+            insertRow(u"StrDispCas"_s,
+                      {{u"EvidCisStroje"_s, m},
+                       {u"VyrDat"_s, QDate(2025, 1, n)},
+                       {u"DispCas"_s, QTime(8, 0)}});
+            insertRow(u"StrSledPro"_s,
+                      {{u"EvidCisStroje"_s, m},
+                       {u"VyrDat"_s, QDate(2025, 1, n)},
+                       {u"CasProstOd"_s, QTime(8, 0)},
+                       {u"CasProstDo"_s, QTime(9, 0)},
+                       {u"TypProstoje"_s, u"P"_s}});
+            insertRow(u"Dokumenty"_s,
+                      {{u"EvidCisloStroje"_s, m}, {u"FileName"_s, QString(m + u".pdf"_s)}});
+            insertRow(u"StrojePartneri"_s, {{u"EvidCisloStroje"_s, m}, {u"Kod"_s, n}});
+            insertRow(
+                u"Soucasti"_s,
+                {{u"EvidCisloStroje"_s, m}, {u"EvidCislo"_s, part}, {u"Nazev"_s, u"Ložisko"_s}});
+            insertRow(u"UdrzbyMat"_s,
+                      {{u"IDstroje"_s, m},
+                       {u"IDprof"_s, u"OPR"_s},
+                       {u"ProfPC"_s, 1},
+                       {u"KodMat"_s, part}});
+        }
+    }
+
+    struct Detail
+    {
+        core::data::Dataset *rows;
+        QString machineField;
+    };
+    std::vector<Detail> details(machines::TfrmStroje &r)
+    {
+        auto &dm = module<core::modules::TDM>();
+        auto &dm2 = module<core::modules::TDM2>();
+        auto &diag = module<core::modules::TDMdiag>();
+        return {{&dm2.fftStrojeProf, u"EvidCislostroje"_s},
+                {&diag.fftHlaseni, u"EvidCislo"_s},
+                {&dm.fftUdrzby, u"EvidCisloStroje"_s},
+                {&dm.fftPlanDetail, u"EvidCisloStroje"_s},
+                {&diag.fftStrDispCas, u"EvidCisStroje"_s},
+                {&diag.fftStrSledPro, u"EvidCisStroje"_s},
+                {&dm.fftDokumenty, u"EvidCisloStroje"_s},
+                {&dm2.fftStrojePartneri, u"EvidCisloStroje"_s},
+                {&dm.fftSoucasti, u"EvidCisloStroje"_s},
+                {&r.tblUdrzbyMatAll(), u"IDstroje"_s}};
+    }
+    // The machines whose rows a dataset shows, sorted.
+    static QStringList shown(const Detail &d)
+    {
+        if (!d.rows->isActive())
+            d.rows->open();
+        QStringList numbers;
+        for (d.rows->first(); !d.rows->eof(); d.rows->next())
+            numbers.append(d.rows->field(d.machineField).asString());
+        numbers.sort();
+        return numbers;
+    }
+    // The tree open on M1 and its subtree shown from the tree's menu.
+    machines::TfrmStroje *openSubtree()
+    {
+        machines::TfrmStroje *r = openTree();
+        if (!r)
+            return r;
+        r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M1"_s)));
+        r->PopupMenuHierPopup();
+        QAction *item = r->findChild<QAction *>(u"Detailyuzlu"_s);
+        EXPECT_TRUE(item && item->isVisible());
+        item->trigger();
+        return r;
+    }
+    QString header(machines::TfrmStroje &r)
+    {
+        return r.findChild<QLabel *>(u"LMDDockLabel1"_s)->text();
+    }
+};
+
+TEST_P(SubtreeViewTest, EveryDetailShowsExactlyTheMembersRowsUntilAMachineOutsideIsChosen)
+{
+    machines::TfrmStroje *r = openSubtree();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->showsSubtree());
+    const QStringList members{u"M1"_s, u"M2"_s, u"M3"_s};
+    for (const Detail &d : details(*r))
+        EXPECT_EQ(shown(d), members) << d.rows->objectName().toStdString();
+    EXPECT_EQ(header(*r), u" M1 - Lis [strojů 3 / uzlů 2]"_s);
+    EXPECT_FALSE(tabs(*r).isTabVisible(tabIndex(*r, u"TabSheet16"_s))) << "Diag. hidden";
+    EXPECT_FALSE(r->findChild<QAction *>(u"Penstdo1leveluhierarchie1"_s)->isVisible());
+
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M3"_s}));
+    EXPECT_TRUE(r->showsSubtree()) << "a member keeps the view";
+    r->DetailyUzluZrus(u"M2"_s);
+    EXPECT_TRUE(r->showsSubtree());
+
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet2"_s));
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"N1"_s}));
+    EXPECT_FALSE(r->showsSubtree()) << "a machine outside ends it";
+    EXPECT_EQ(tabs(*r).currentWidget()->objectName(), u"TabSheet15"_s) << "on the list";
+    EXPECT_EQ(header(*r), u"Karta nástroje"_s);
+    EXPECT_TRUE(tabs(*r).isTabVisible(tabIndex(*r, u"TabSheet16"_s)));
+    for (const Detail &d : details(*r))
+        EXPECT_EQ(shown(d), QStringList{u"N1"_s}) << d.rows->objectName().toStdString();
+
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M2"_s)));
+    r->PopupMenuHierPopup();
+    r->findChild<QAction *>(u"Detailyuzlu"_s)->trigger();
+    EXPECT_EQ(header(*r), u" M2 - Fréza [strojů 2 / uzlů 1]"_s);
+    r->PopupMenuHierPopup();
+    QAction *off = r->findChild<QAction *>(u"Detailyuzludeaktivace"_s);
+    ASSERT_TRUE(off->isVisible());
+    EXPECT_EQ(off->text(), u"DETAILY UZLU [M2] - deaktivace"_s);
+    off->trigger();
+    EXPECT_FALSE(r->showsSubtree()) << "ZRUS always ends it";
+    EXPECT_EQ(shown(details(*r)[8]), QStringList{u"M2"_s}) << "back on the current machine";
+}
+
+TEST_P(SubtreeViewTest, ALeafOffersNoNodeDetailsAndADowntimeRowTakesTheSubtreesMachine)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(id(u"M3"_s)));
+    r->PopupMenuHierPopup();
+    EXPECT_FALSE(r->findChild<QAction *>(u"Detailyuzlu"_s)->isVisible()) << "a leaf";
+
+    const core::modules::tdmdiag::MachineRegisterView *view =
+        module<core::modules::TDMdiag>().machineRegisterView();
+    ASSERT_EQ(view, r) << "the register is the downtime rules' view";
+    r = openSubtree();
+    ASSERT_TRUE(view->showsSubtree());
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M2"_s}));
+    core::data::Dataset &stops = module<core::modules::TDMdiag>().fftStrSledPro;
+    if (!stops.isActive())
+        stops.open();
+    stops.append();
+    EXPECT_EQ(stops.field(u"EvidCisStroje"_s).asString(), u"M2"_s)
+        << "without the machine link the row still gets the machine shown";
+    stops.cancel();
+}
+
+TEST_P(SubtreeViewTest, AFailedStartPutsEveryDatasetAndTheHeaderBackAndShowsTheError)
+{
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M1"_s}));
+    const std::vector<Detail> all = details(*r);
+    for (const Detail &d : all)
+        shown(d);
+    db().exec(u"DROP TABLE UdrzbyMat"_s); // the last dataset switched fails
+    r = openSubtree();
+    EXPECT_FALSE(r->showsSubtree());
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Error!"_s)) << prompt.lastText().toStdString();
+    EXPECT_EQ(header(*r), u"Karta stroje"_s);
+    EXPECT_TRUE(tabs(*r).isTabVisible(tabIndex(*r, u"TabSheet16"_s)));
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        EXPECT_EQ(shown(all[i]), QStringList{u"M1"_s}) << all[i].rows->objectName().toStdString();
+    EXPECT_EQ(module<core::modules::TDM>().fftSoucasti.indexName(), u"byEvidCisloStroje"_s);
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineRegisterTest);
 VELMARIS_INSTANTIATE_BACKENDS(MachineTreeTest);
+VELMARIS_INSTANTIATE_BACKENDS(SubtreeViewTest);

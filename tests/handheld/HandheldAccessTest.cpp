@@ -12,9 +12,9 @@
 #include "handheld/remote/RecordWriter.h"
 #include "handheld/remote/RemoteDatabase.h"
 #include "handheld/remote/RemoteError.h"
+#include "handheld/remote/StockDocument.h"
 #include "handheld/shell/ToolConnection.h"
 #include "handheld/stock/BelowMinimumMail.h"
-#include "handheld/stock/StockDocumentWriter.h"
 
 #include <QJsonArray>
 #include <QSqlQuery>
@@ -238,8 +238,6 @@ TEST_P(HandheldAccessTest,
         {"a document without the stock right", operatorDevice.get(),
          writes(write(u"insert"_s, u"SklDokH"_s, u"CDokl"_s,
                       {{u"CDokl"_s, 1230000000}, {u"Zn"_s, u"P"_s}, {u"Sklad"_s, u"S1"_s}}))},
-        {"the counter without the stock right", operatorDevice.get(),
-         query(u"tblParamCisSkladDokl"_s, {})},
         {"a material photo without the stock right", operatorDevice.get(),
          query(u"tblMaterialFotoEdit"_s, {{u"vKodMat"_s, u"M1"_s}, {u"vFoto"_s, u"AAAA"_s}})},
         {"a mail without the stock right", operatorDevice.get(),
@@ -284,33 +282,34 @@ TEST_P(HandheldAccessTest, ReadsKeyedByAMachineStayInsideTheFilter)
 TEST_P(HandheldAccessTest, TheUsersOwnWorkStillGoesThrough)
 {
     // A receipt into his store, then an issue whose material falls under its minimum.
-    handheld::stock::StockDocumentWriter writer(*device, prompt, clock, u"Novak"_s);
-    handheld::stock::DocumentHeader header;
-    header.zn = u"P"_s;
-    header.drP = u"PR"_s;
-    header.sklad = u"S1"_s;
-    header.datumPoh = clock.today();
-    handheld::stock::DocumentRow row;
+    handheld::remote::StockDocument document;
+    document.header.drP = u"PR"_s;
+    document.header.sklad = u"S1"_s;
+    document.header.datumPoh = clock.today();
+    handheld::remote::DocumentRow row;
     row.kodPol = u"M2"_s;
     row.quantity = 4;
     row.fakCena = row.cenaMJ = Money::fromWhole(5);
-    device->begin();
-    ASSERT_TRUE(writer.write(header, {row}).written) << prompt.texts().join(u'\n').toStdString();
-    device->commit();
+    document.rows << row;
+    using handheld::remote::StockCalls::issue;
+    using handheld::remote::StockCalls::receipt;
+    EXPECT_EQ(device->call(QString::fromLatin1(receipt), document.toJson()).value(u"cDokl"_s).toInt(),
+              500);
     EXPECT_EQ(stockOf(u"M2"_s, u"S1"_s), 4);
     EXPECT_EQ(value(u"SELECT CisSkladDokl FROM Param"_s).toInt(), 501);
 
     db().exec(u"UPDATE MatCis SET MinLimit = 5 WHERE KodMat = 'M2'"_s);
     db().exec(
         u"UPDATE CisSklad SET Mail = 'sklad@example.com, vedouci@example.com' WHERE Cislo = 'S1'"_s);
-    header.zn = u"V"_s;
-    header.drP = u"VY"_s;
-    row.quantity = 1;
-    device->begin();
-    const auto issue = writer.write(header, {row});
-    ASSERT_TRUE(issue.written) << prompt.texts().join(u'\n').toStdString();
-    device->commit();
-    EXPECT_TRUE(handheld::stock::BelowMinimumMail(*device, prompt).queue(issue.belowMinimum, {}));
+    document.header.drP = u"VY"_s;
+    document.rows[0].quantity = 1;
+    const QJsonObject issued = device->call(QString::fromLatin1(issue), document.toJson());
+    ASSERT_EQ(issued.value(u"cDokl"_s).toInt(), 501);
+    const QJsonObject below = issued.value(u"belowMinimum"_s).toObject();
+    EXPECT_TRUE(handheld::stock::BelowMinimumMail(*device, prompt)
+                    .queue({below.value(u"sklad"_s).toString(), below.value(u"mailSklad"_s).toString(),
+                            below.value(u"text"_s).toString(), u"Podlimitní množství výdejka č.501"_s},
+                           {}));
     {
         QSqlQuery mail = db().exec(u"SELECT Sender, Recipients, Subject FROM Mail"_s);
         ASSERT_TRUE(mail.next());

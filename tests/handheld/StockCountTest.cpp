@@ -108,6 +108,28 @@ TEST_P(CountSyncTest, CountsGoIntoTheOpenStockTakingAndOnlyWrittenOnesLeaveTheDe
     EXPECT_EQ(left.first().kodMat, u"M2"_s);
 }
 
+TEST_P(CountSyncTest, ACountTheServerRefusesStaysAndTheOthersAreWrittenInOneCall)
+{
+    db().exec(u"INSERT INTO CisSklad (Cislo, Nazev) VALUES ('S3', 'Cizí')"_s);
+    db().exec(u"INSERT INTO InvRd (PorInv, Sklad, KodMat, InvStav) VALUES (2, 'S3', 'M2', 1)"_s);
+    LocalCountTable counts(dir.filePath(u"QVX.db"_s));
+    counts.countPiece(u"S3"_s, u"M2"_s, {}, u"Novak"_s, now, prompt);
+    counts.countPiece(u"S1"_s, u"M1"_s, {}, u"Novak"_s, now, prompt);
+    handheld::stock::CountSync sync(*device, prompt, counts);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    const int before = device->requestCount();
+    EXPECT_TRUE(sync.synchronise(u"S1"_s));
+    // The stock-takings, the lock check and the counts.
+    EXPECT_EQ(device->requestCount() - before, 3);
+    EXPECT_TRUE(prompt.texts().contains(u"M2: Nemáte právo na sklad S3"_s))
+        << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(counted(2), 1);
+    EXPECT_EQ(value(u"SELECT InvStav FROM InvRd WHERE Sklad = 'S3'"_s).toDouble(), 1);
+    const auto left = counts.rows();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.first().sklad, u"S3"_s);
+}
+
 TEST_P(CountSyncTest, NothingIsWrittenWhenTheNewestStockTakingHasEnded)
 {
     db().exec(u"UPDATE InvHl SET KdoKon = 'Admin' WHERE PorInv = 2"_s);

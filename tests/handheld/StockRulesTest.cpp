@@ -1,40 +1,59 @@
-#include "handheld/stock/RowCalculation.h"
-#include "handheld/stock/StockRules.h"
+// The stock rules the server runs: a row's stock before and after from the
+// stock read in batches, the average price and the device's own helpers.
+#include "DatabaseTest.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "core/log/VypisLog.h"
+#include "core/schema/TableDesigner.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "core/services/StockPrice.h"
+#include "handheld/remote/server/stock/RowCalculation.h"
+#include "handheld/remote/server/stock/StockLevels.h"
+#include "handheld/stock/StockRules.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
-using handheld::remote::RemoteRows;
-using namespace handheld::stock;
+using core::services::StockTotals;
+using handheld::remote::DocumentHeader;
+using handheld::remote::DocumentRow;
+using handheld::remote::RowCalculation;
+using handheld::remote::StockLevels;
+using handheld::stock::codeInBrackets;
+using handheld::stock::roundQuantity;
 
 namespace {
 
-RemoteRows rows(const QStringList &fields, const QList<QJsonArray> &values)
+// M1: 10.00005 in S1 at 4, nothing in S2; 6 of it at location A-1. Stored
+// in lower case where the document names it in upper case.
+class RowCalculationTest : public testsupport::DatabaseTest
 {
-    QJsonArray all;
-    for (const QJsonArray &row : values)
-        all.append(row);
-    return RemoteRows::fromJson({{u"fields"_s, QJsonArray::fromStringList(fields)}, {u"rows"_s, all}});
-}
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        core::log::VypisLog log;
+        for (const QString &table : {u"MatCis"_s, u"SkladStav"_s, u"SkladStavUmist"_s})
+            core::schema::TableDesigner(db(), *core::schema::findTable(table),
+                                        core::schema::allTables(), log)
+                .makeTable();
+        db().exec(u"INSERT INTO MatCis (KodMat, NazevMat, JinyKodMat, Specifikace, SklUcet) "
+                  "VALUES ('M1', 'Ložisko', 'J1', 'spec', '112')"_s);
+        db().exec(u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi, Cena) "
+                  "VALUES ('M1', 's1', 10.00005, 40000)"_s);
+        db().exec(u"INSERT INTO SkladStavUmist (KodMat, CisSklad, Umisteni, Mnozstvi) "
+                  "VALUES ('M1', 'S1', 'a-1', 6)"_s);
+    }
 
-// M1: 10.00005 in S1 at 4, nothing in S2; 6 of it at location A-1.
-StockLookups lookups()
-{
-    StockLookups l;
-    l.matCis = rows({u"KodMat"_s, u"JinyKodMat"_s, u"Specifikace"_s, u"SklUcet"_s},
-                    {{u"M1"_s, u"J1"_s, u"spec"_s, u"112"_s}});
-    l.skladStav = rows({u"KodMat"_s, u"CisSklad"_s, u"Mnozstvi"_s, u"Cena"_s},
-                       {{u"M1"_s, u"S1"_s, 10.00005, 40000}});
-    l.skladStavUmist = rows({u"KodMat"_s, u"CisSklad"_s, u"Umisteni"_s, u"Mnozstvi"_s},
-                            {{u"M1"_s, u"S1"_s, u"A-1"_s, 6}});
-    return l;
-}
+    StockLevels levels(bool locations)
+    {
+        return StockLevels::read(db(), {u"M1"_s}, locations);
+    }
+};
 
-TEST(RowCalculationTest, StockBeforeAndAfterByKindAndLocations)
+TEST_P(RowCalculationTest, StockBeforeAndAfterByKindAndLocations)
 {
     struct Case
     {
@@ -68,7 +87,8 @@ TEST(RowCalculationTest, StockBeforeAndAfterByKindAndLocations)
         row.cenaMJ = Money::fromWhole(4);
         row.fakCena = Money::fromString(u"2.5");
         row.umisteni = c.umisteni;
-        const RowCalculation calc = RowCalculation::compute(header, row, lookups(), c.locations);
+        StockLevels read = levels(c.locations);
+        const RowCalculation calc = RowCalculation::compute(header, row, read, c.locations);
         EXPECT_EQ(calc.stavPred, c.before) << c.name;
         EXPECT_EQ(calc.stavPo, c.after) << c.name;
         EXPECT_EQ(calc.stavPredKam, c.beforeTarget) << c.name;
@@ -79,7 +99,7 @@ TEST(RowCalculationTest, StockBeforeAndAfterByKindAndLocations)
     }
 }
 
-TEST(RowCalculationTest, AReceiptIsWorthItsInvoicedPrice)
+TEST_P(RowCalculationTest, AReceiptIsWorthItsInvoicedPrice)
 {
     DocumentHeader header;
     header.zn = u"P"_s;
@@ -88,7 +108,8 @@ TEST(RowCalculationTest, AReceiptIsWorthItsInvoicedPrice)
     row.kodPol = u"M1"_s;
     row.quantity = 3;
     row.fakCena = Money::fromString(u"10.5");
-    const RowCalculation calc = RowCalculation::compute(header, row, lookups(), false);
+    StockLevels read = levels(false);
+    const RowCalculation calc = RowCalculation::compute(header, row, read, false);
     EXPECT_EQ(calc.sumaFakCena, Money::fromString(u"31.5"));
     EXPECT_FALSE(calc.stavPred.has_value());
     EXPECT_FALSE(calc.aktCenaNaSkladu.has_value());
@@ -115,5 +136,7 @@ TEST(StockRulesTest, AveragePriceCountsTheOpeningStockOnlyWhenThereIsOne)
     EXPECT_EQ(codeInBrackets(u"[PR] Příjem"_s), u"PR"_s);
     EXPECT_EQ(codeInBrackets(u"PR] Příjem"_s), QString());
 }
+
+VELMARIS_INSTANTIATE_BACKENDS(RowCalculationTest);
 
 } // namespace

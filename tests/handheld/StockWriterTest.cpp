@@ -3,7 +3,6 @@
 #include "core/data/Field.h"
 #include "handheld/remote/RemoteDatabase.h"
 #include "handheld/stock/StockDocumentSave.h"
-#include "handheld/stock/StockDocumentWriter.h"
 #include "handheld/stock/StoreChoice.h"
 #include "handheld/stock/LocalCountTable.h"
 #include "handheld/stock/TDMsklad.h"
@@ -70,7 +69,11 @@ TEST_P(StockWriterTest, AReceiptIntoAStoreWithoutStockCreatesTheRowAndTakesTheNe
     TDMsklad dm;
     dm.kind = u"P"_s;
     addRow(dm, u"M1"_s, 3, Money::fromString(u"10.5"));
+    addRow(dm, u"M2"_s, 1, Money::fromWhole(2));
+    // The lock check before the question, then the document in one request.
+    const int before = device->requestCount();
     ASSERT_TRUE(save(dm, receipt)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(device->requestCount() - before, 2);
     EXPECT_EQ(prompt.lastText(), u"Příjemka v QVX byla v pořádku vystavena."_s);
 
     EXPECT_EQ(stockOf(u"M1"_s, u"S1"_s), 3);
@@ -85,11 +88,12 @@ TEST_P(StockWriterTest, AReceiptIntoAStoreWithoutStockCreatesTheRowAndTakesTheNe
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = 500"_s).toInt(), 1);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = 1230000000"_s).toInt(), 0);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = 1230000000"_s).toInt(), 0);
-    EXPECT_EQ(money(u"SELECT SumFakCena FROM SklDokH WHERE CDokl = 500"_s), Money::fromString(u"31.5"));
+    EXPECT_EQ(money(u"SELECT SumFakCena FROM SklDokH WHERE CDokl = 500"_s), Money::fromString(u"33.5"));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = 500"_s).toInt(), 2);
     EXPECT_EQ(value(u"SELECT NaklStred FROM SklDokH WHERE CDokl = 500"_s).toString(), u"NS1"_s);
     EXPECT_EQ(value(u"SELECT Zapsal FROM SklDokH WHERE CDokl = 500"_s).toString(), u"Novak"_s);
     EXPECT_EQ(value(u"SELECT StavPo FROM SklDokR WHERE CDokl = 500 AND KodPol = 'M1'"_s).toDouble(), 3);
-    EXPECT_EQ(value(u"SELECT DrP FROM SklDokR WHERE CDokl = 500"_s).toString(), u"PR"_s);
+    EXPECT_EQ(value(u"SELECT DrP FROM SklDokR WHERE CDokl = 500 AND KodPol = 'M1'"_s).toString(), u"PR"_s);
     EXPECT_FALSE(dm.hasRows());
 }
 
@@ -316,6 +320,96 @@ TEST_P(StockWriterTest, EntriesAreCheckedBeforeTheQuestion)
     EXPECT_EQ(prompt.lastText(), u"Chcete opravdu uložit?"_s);
 }
 
+TEST_P(StockWriterTest, ADocumentBeyondTheUsersRightsStoresNothingAndShowsTheServersText)
+{
+    setStock(u"M1"_s, u"S1"_s, 5, Money::fromWhole(2));
+    db().exec(u"INSERT INTO CisSklad (Cislo, Nazev) VALUES ('S3', 'Cizí')"_s);
+    struct Case
+    {
+        const char *name;
+        QString sql; // what is taken from Novak first
+        StockDocumentSave::Entry entry;
+        QString kind;
+        QString text;
+    };
+    const QList<Case> cases{
+        {"a store that is not his", {}, {u"S3"_s, {}, u"[VY] Výdej"_s, {}, {}, {}}, u"V"_s,
+         u"Výdejka ze skladu se nezdařila!\r\nNemáte právo na sklad S3"_s},
+        {"a transfer into a store that is not his", {}, {u"S1"_s, u"S3"_s, u"[PV] Převod"_s, {}, {}, {}},
+         u"M"_s, u"Převodka ze skladu se nezdařila!\r\nNemáte právo na sklad S3"_s},
+        {"without the right to issue documents", u"UPDATE Rights SET VystSklDokl = ? WHERE TYPUIS = 2"_s,
+         issue, u"V"_s, u"Výdejka ze skladu se nezdařila!\r\nNemáte přiděleno právo : VystSklDokl"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.sql.isEmpty())
+            db().exec(c.sql, {false});
+        // What the session knows of the user is read again at the next login.
+        device = loggedIn(u"Novak"_s, u"Heslo1"_s);
+        TDMsklad dm;
+        dm.kind = c.kind;
+        addRow(dm, u"M1"_s, 1);
+        EXPECT_FALSE(save(dm, c.entry));
+        EXPECT_EQ(prompt.lastText(), c.text);
+        EXPECT_TRUE(dm.hasRows());
+        EXPECT_EQ(count(u"SklDokH"_s), 0);
+        EXPECT_EQ(count(u"SklDokR"_s), 0);
+        EXPECT_EQ(stockOf(u"M1"_s, u"S1"_s), 5);
+        EXPECT_EQ(value(u"SELECT CisSkladDokl FROM Param"_s).toInt(), 500);
+    }
+}
+
+// A service that takes documents of at most three rows and requests of at
+// most 600 bytes (a document of four short rows is some 550 bytes).
+class SmallDocumentTest : public StockWriterTest
+{
+protected:
+    QVariantMap serviceSettings() const override
+    {
+        return {{u"MaxDocumentRows"_s, 3}, {u"MaxRequestBytes"_s, 600}};
+    }
+};
+
+TEST_P(SmallDocumentTest, AnOversizedDocumentIsRefusedBeforeAnythingIsStored)
+{
+    struct Case
+    {
+        const char *name;
+        int rows;
+        QString material;
+        QString location;
+        QString text;
+    };
+    const QList<Case> cases{
+        {"more rows than the service takes", 4, u"M"_s, {},
+         u"Příjemka ze skladu se nezdařila!\r\nDoklad má 4 položek, server jich přijme nejvýše 3."_s},
+        {"a request longer than the service reads", 3, QString(39, u'X'), QString(20, u'U'),
+         u"Příjemka ze skladu se nezdařila!\r\nPožadavek je příliš velký"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TDMsklad dm;
+        dm.kind = u"P"_s;
+        for (int i = 0; i < c.rows; ++i) {
+            addRow(dm, c.material + QString::number(i), 1, Money::fromWhole(1));
+            dm.memSklDokR.edit();
+            dm.memSklDokR[u"Umisteni"_s] = c.location;
+            dm.memSklDokR.post();
+        }
+        EXPECT_FALSE(save(dm, receipt));
+        EXPECT_EQ(prompt.lastText(), c.text);
+        EXPECT_TRUE(dm.hasRows());
+        EXPECT_EQ(count(u"SklDokH"_s), 0);
+        EXPECT_EQ(count(u"SkladStav"_s), 0);
+    }
+    // Within the limits the same service saves.
+    TDMsklad dm;
+    dm.kind = u"P"_s;
+    addRow(dm, u"M1"_s, 2, Money::fromWhole(1));
+    EXPECT_TRUE(save(dm, receipt)) << prompt.lastText().toStdString();
+    EXPECT_EQ(stockOf(u"M1"_s, u"S1"_s), 2);
+}
+
 class StoreChoiceTest : public StockWriterTest
 {
 protected:
@@ -399,4 +493,5 @@ TEST_P(StoreChoiceTest, AUserWithoutStoresIsTold)
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(StockWriterTest);
+VELMARIS_INSTANTIATE_BACKENDS(SmallDocumentTest);
 VELMARIS_INSTANTIATE_BACKENDS(StoreChoiceTest);

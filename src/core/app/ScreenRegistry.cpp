@@ -80,6 +80,16 @@ bool ScreenRegistry::openMenuItem(const QString &menuItem) const
     return open(*screen, {nullptr, {}, true});
 }
 
+bool ScreenRegistry::create(const QString &formName) const
+{
+    const Screen *screen = find(formName);
+    if (!screen)
+        throw UnknownScreen(formName);
+    ScreenCall call;
+    call.hidden = true;
+    return open(*screen, call);
+}
+
 bool ScreenRegistry::open(const Screen &screen, const ScreenCall &call) const
 {
     if (screen.mayOpen && !screen.mayOpen(call))

@@ -25,6 +25,7 @@ struct ScreenCall
     QWidget *owner = nullptr; // the main window
     QString argument;         // what the opener hands over (a filter text, say)
     bool fromMenu = false;    // opened from its main-menu item
+    bool hidden = false;      // a register made and kept without showing it
 };
 
 // One screen of the program under its form name ("TfrmCisPrior"), with its
@@ -98,6 +99,9 @@ public:
     bool open(const QString &formName, const QString &argument = {}) const;
     // Opens the screen of a main-menu item; throws UnknownScreen when none.
     bool openMenuItem(const QString &menuItem) const;
+    // Makes the register of that form name and keeps it without showing it
+    // (the start-up's registers); throws UnknownScreen when none.
+    bool create(const QString &formName) const;
 
 private:
     bool open(const Screen &screen, const ScreenCall &call) const;

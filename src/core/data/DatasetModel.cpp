@@ -103,6 +103,13 @@ void DatasetModel::setCellStyle(CellStyle style)
                            {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole});
 }
 
+void DatasetModel::setRowDecoration(RowDecoration decoration)
+{
+    m_rowDecoration = std::move(decoration);
+    if (rowCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
 bool DatasetModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                                  int role)
 {
@@ -118,6 +125,8 @@ bool DatasetModel::setHeaderData(int section, Qt::Orientation orientation, const
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::DecorationRole && orientation == Qt::Vertical && m_rowDecoration)
+        return m_rowDecoration(section);
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal && m_dataset) {

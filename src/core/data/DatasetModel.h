@@ -38,6 +38,9 @@ public:
     // in a row and a column (the field's index); an invalid answer leaves
     // the view's own.
     using CellStyle = std::function<QVariant(int row, int column, int role)>;
+    // The picture of a record's row in the row headers (Qt::DecorationRole);
+    // an invalid answer shows none.
+    using RowDecoration = std::function<QVariant(int row)>;
 
     explicit DatasetModel(Dataset &dataset, Prompt *prompt = nullptr, QObject *parent = nullptr);
 
@@ -50,6 +53,7 @@ public:
     bool post();
 
     void setCellStyle(CellStyle style);
+    void setRowDecoration(RowDecoration decoration);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -73,6 +77,7 @@ private:
     Prompt *m_prompt;
     SubmitPolicy m_submitPolicy = SubmitPolicy::OnRowChange;
     CellStyle m_cellStyle;
+    RowDecoration m_rowDecoration;
     QHash<int, QVariant> m_titles; // by section
     int m_columns = 0;
     bool m_resetting = false;

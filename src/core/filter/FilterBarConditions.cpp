@@ -234,6 +234,11 @@ QString FilterBarConditions::normalizedText(const FieldInfo &field, const QStrin
     return typed;
 }
 
+ConditionPtr FilterBarConditions::contains(const FieldInfo &field, const QString &text)
+{
+    return like(field, u'%' + LikeMatcher::escaped(text) + u'%', false, true, false);
+}
+
 ConditionPtr FilterBarConditions::condition(const FieldInfo &field, const QString &typedText,
                                             Options options)
 {

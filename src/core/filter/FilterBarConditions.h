@@ -28,6 +28,10 @@ public:
     // day that does not parse or an operator that does not stand first.
     static ConditionPtr condition(const FieldInfo &field, const QString &typed, Options options);
 
+    // The text itself anywhere in the field's value, case aside; nothing in
+    // it is read as an operator or a pattern (a find, not a filter bar).
+    static ConditionPtr contains(const FieldInfo &field, const QString &text);
+
     // The conditions of every column with text, in column order, all required.
     static Filter expression(const std::vector<std::pair<FieldInfo, QString>> &columns,
                              Options options);

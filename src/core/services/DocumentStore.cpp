@@ -70,9 +70,12 @@ QString DocumentStore::store(const QString &sourcePath)
         if (QFileInfo(target).canonicalFilePath() == source.canonicalFilePath())
             return name; // already the stored document
         const QString free = freeName(m_folder, name);
-        switch (m_prompt.ask(
-            tr("Dokument %1 už ve složce je.\nPřepsat jej? (Ne: uložit jako %2)").arg(name, free),
-            Prompt::Buttons::YesNoCancel)) {
+        const Prompt::Answer answer = m_taken == TakenName::KeepAndRename
+            ? Prompt::Answer::No
+            : m_prompt.ask(tr("Dokument %1 už ve složce je.\nPřepsat jej? (Ne: uložit jako %2)")
+                               .arg(name, free),
+                           Prompt::Buttons::YesNoCancel);
+        switch (answer) {
         case Prompt::Answer::Yes:
             if (!QFile::remove(target)) {
                 m_prompt.error(tr("Dokument %1 nelze přepsat.").arg(name));

@@ -26,6 +26,12 @@ public:
 
     const QString &folder() const { return m_folder; }
 
+    // A file already stored under the copied name: asked about (overwrite, or
+    // store under a free name), or always kept with the copy under a free name
+    // (a folder whose files other rows may point to).
+    enum class TakenName { Ask, KeepAndRename };
+    void setTakenName(TakenName taken) { m_taken = taken; }
+
     // Copies the file into the folder (made when missing); the name it is
     // stored under, empty when the user cancelled or the copy failed.
     QString store(const QString &sourcePath);
@@ -45,6 +51,7 @@ private:
     QString m_folder;
     DesktopOpener &m_opener;
     Prompt &m_prompt;
+    TakenName m_taken = TakenName::Ask;
 };
 
 } // namespace core::services

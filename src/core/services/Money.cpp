@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -200,13 +201,24 @@ double Money::toDouble() const noexcept
 
 QString Money::toString() const
 {
+    // Written digit by digit from the end into one buffer: a grid shows an
+    // amount in many cells of every screenful.
     const bool negative = m_units < 0;
-    const quint64 magnitude =
+    quint64 magnitude =
         negative ? 0 - static_cast<quint64>(m_units) : static_cast<quint64>(m_units);
-    const QString fraction =
-        QString::number(magnitude % unitsPerWhole).rightJustified(4, QLatin1Char('0'));
-    return (negative ? QStringLiteral("-") : QString()) % QString::number(magnitude / unitsPerWhole)
-        % u'.' % fraction;
+    char16_t text[26];
+    char16_t *const end = std::end(text);
+    char16_t *first = end;
+    for (int decimal = 0; decimal < 4; ++decimal, magnitude /= 10)
+        *--first = char16_t(u'0' + magnitude % 10);
+    *--first = u'.';
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (negative)
+        *--first = u'-';
+    return QString(reinterpret_cast<const QChar *>(first), end - first);
 }
 
 Money Money::product(double factor, Money price)

@@ -62,6 +62,11 @@ bool StartupSequence::showScreen(const QString &name, const QString &argument)
     return m_env.screens.contains(name) && m_env.screens.open(name, argument);
 }
 
+bool StartupSequence::createScreen(const QString &name)
+{
+    return m_env.screens.contains(name) && m_env.screens.create(name);
+}
+
 modules::TDM &StartupSequence::tdm() const
 {
     return m_env.modules.get<modules::TDM>();
@@ -191,7 +196,7 @@ StartupSequence::Flow StartupSequence::step(int number)
     case 27: return step27MachineFilters();
     case 28: showScreen(u"TfrmStroje"_s); return Flow::Next;
     case 29: showScreen(u"TfrmUdrzby"_s); return Flow::Next;
-    case 30: showScreen(u"TfrmHlaseni"_s); return Flow::Next;
+    case 30: createScreen(u"TfrmHlaseni"_s); return Flow::Next;
     case 31: return step31FailureReports();
     case 32: return step32Backup();
     case 33: return step33WorkerFilter();

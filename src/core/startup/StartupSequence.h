@@ -148,6 +148,8 @@ private:
     // Opens a screen, reminder or job of another area; one of an area not
     // built yet has no entry in the registry and is skipped.
     bool showScreen(const QString &name, const QString &argument = {});
+    // Makes a register the program keeps, without showing it.
+    bool createScreen(const QString &name);
     Flow handleError(const QString &text);
     void waitForSecondCopy();
 

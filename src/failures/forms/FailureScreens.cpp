@@ -5,16 +5,75 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmCisTypRes.h"
+#include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmTypHlas.h"
+#include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
+
+#include <QPointer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace failures {
 
-void registerFailureScreens(core::ScreenRegistry &screens, core::AppContext &context)
+namespace {
+
+const QString reportRegister = QStringLiteral("TfrmHlaseni");
+
+// The one register instance (frmHlaseni) while the host keeps it.
+using Instance = std::shared_ptr<QPointer<TfrmHlaseni>>;
+
+TfrmHlaseni *kept(const Instance &instance, const core::ScreenRegistry &screens)
+{
+    if (!*instance)
+        screens.create(reportRegister);
+    return instance->data();
+}
+
+void registerReportRegister(shell::Shell &shell, core::AppContext &context)
+{
+    auto instance = std::make_shared<QPointer<TfrmHlaseni>>();
+    core::ScreenRegistry &screens = shell.screens;
+    screens.add({reportRegister,
+                 core::ScreenKind::EntityRegister,
+                 u"Hlen1"_s,
+                 [&shell, &context, instance](const core::ScreenCall &call) -> QWidget * {
+                     auto *window = new TfrmHlaseni(context, shell, call.owner);
+                     *instance = window;
+                     return window;
+                 },
+                 {}});
+    // The start-up with "show the reports at start": the user's input filter.
+    screens.add({u"TfrmHlaseniStart"_s, core::ScreenKind::Command, {}, {},
+                 [&screens, instance](const QString &) {
+                     TfrmHlaseni *window = kept(instance, screens);
+                     if (!window)
+                         return false;
+                     window->startFilter();
+                     return screens.open(reportRegister);
+                 }});
+    screens.add({u"TfrmHlaseniVyber"_s, core::ScreenKind::Command, {}, {},
+                 [&screens, instance](const QString &) {
+                     TfrmHlaseni *window = kept(instance, screens);
+                     return window && window->pick();
+                 }});
+    // The report timer's offer and the tray item: the list, read again.
+    shell.tray.openNewReports = [&screens, instance] {
+        screens.openMenuItem(u"Hlen1"_s);
+        if (*instance)
+            (*instance)->refreshFromTimer();
+    };
+}
+
+} // namespace
+
+void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
 {
     using core::modules::TDMdiag;
+    core::ScreenRegistry &screens = shell.screens;
+    registerReportRegister(shell, context);
 
     // Editors from the main menu, read-only pickers for every other caller.
     screens.add({u"TfrmTypHlas"_s,

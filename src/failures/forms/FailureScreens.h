@@ -2,12 +2,18 @@
 
 namespace core {
 struct AppContext;
-class ScreenRegistry;
 } // namespace core
+namespace shell {
+class Shell;
+}
 
 namespace failures {
 
-// Registers the screens of the failure-report area.
-void registerFailureScreens(core::ScreenRegistry &screens, core::AppContext &context);
+// Registers the screens of the failure-report area: the register under
+// "Hlášení" with its start-up opening ("TfrmHlaseniStart") and its picker for
+// other screens ("TfrmHlaseniVyber": true on OK, DMdiag.fftHlaseniAll then
+// standing on the chosen report), the report timer's opening, and the
+// report-type and resolution-type lists.
+void registerFailureScreens(shell::Shell &shell, core::AppContext &context);
 
 } // namespace failures

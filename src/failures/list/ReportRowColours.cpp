@@ -3,6 +3,8 @@
 #include "core/data/Dataset.h"
 #include "core/modules/tdmdiag/FailureReportRules.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace failures {
@@ -16,10 +18,29 @@ bool hasColour(const QVariant &colour)
         && colour.toInt() != core::modules::tdmdiag::FailureReportRules::tooltipBackground;
 }
 
-QVariant valueOf(const core::data::Dataset &report, const QString &field)
+// A field's value, null for an empty or missing field.
+using Reader = std::function<QVariant(const QString &field)>;
+
+ReportRowState stateFrom(const Reader &value)
 {
-    const core::data::Field *f = report.findField(field);
-    return f && !f->isNull() ? f->value() : QVariant();
+    ReportRowState row;
+    row.vyrizeno = value(u"Vyrizeno"_s).toBool();
+    row.odsunuto = value(u"Odsunuto"_s).toBool();
+    row.prevzato = value(u"Prevzato"_s).toBool();
+    row.jeVraceno = value(u"JeVraceno"_s).toBool();
+    row.hasResolutionType = !value(u"TypRes"_s).toString().isEmpty();
+    const QVariant check = value(u"KontrolaDne"_s);
+    if (!check.isNull())
+        row.kontrolaDne = check.toDateTime();
+    row.typeColour = value(u"ColorTypHlasCalc"_s);
+    row.typeFont = value(u"ColorFTypHlasCalc"_s);
+    if (row.hasResolutionType) {
+        row.resolutionColour = value(u"ColorTypResCalc"_s);
+        row.resolutionFont = value(u"ColorFTypResCalc"_s);
+        row.resolutionAfterCheck = value(u"Color2TypResCalc"_s);
+        row.resolutionAfterCheckFont = value(u"Color2FTypResCalc"_s);
+    }
+    return row;
 }
 
 } // namespace
@@ -42,23 +63,18 @@ ReportListColours ReportListColours::read(const core::data::Dataset &param)
 
 ReportRowState ReportRowState::of(const core::data::Dataset &report)
 {
-    ReportRowState row;
-    row.vyrizeno = report[u"Vyrizeno"_s].asBool();
-    row.odsunuto = report[u"Odsunuto"_s].asBool();
-    row.prevzato = report[u"Prevzato"_s].asBool();
-    row.jeVraceno = report[u"JeVraceno"_s].asBool();
-    row.hasResolutionType = !report[u"TypRes"_s].asString().isEmpty();
-    if (!report[u"KontrolaDne"_s].isNull())
-        row.kontrolaDne = report[u"KontrolaDne"_s].value().toDateTime();
-    row.typeColour = valueOf(report, u"ColorTypHlasCalc"_s);
-    row.typeFont = valueOf(report, u"ColorFTypHlasCalc"_s);
-    if (row.hasResolutionType) {
-        row.resolutionColour = valueOf(report, u"ColorTypResCalc"_s);
-        row.resolutionFont = valueOf(report, u"ColorFTypResCalc"_s);
-        row.resolutionAfterCheck = valueOf(report, u"Color2TypResCalc"_s);
-        row.resolutionAfterCheckFont = valueOf(report, u"Color2FTypResCalc"_s);
-    }
-    return row;
+    return stateFrom([&report](const QString &field) {
+        const core::data::Field *f = report.findField(field);
+        return f && !f->isNull() ? f->value() : QVariant();
+    });
+}
+
+ReportRowState ReportRowState::at(const core::data::Dataset &reports, int row)
+{
+    return stateFrom([&reports, row](const QString &field) {
+        const core::data::Field *f = reports.findField(field);
+        return f ? reports.valueAt(row, f->index()) : QVariant();
+    });
 }
 
 ReportRowLook ReportRowColours::look(const ReportRowState &row, const ReportListColours &colours,

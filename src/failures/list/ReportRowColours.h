@@ -38,6 +38,8 @@ struct ReportRowState
 
     // Reads the current row of the list dataset (its colour fields).
     static ReportRowState of(const core::data::Dataset &report);
+    // Reads a row the grid draws, wherever the dataset stands.
+    static ReportRowState at(const core::data::Dataset &reports, int row);
 };
 
 // How a whole row is drawn.
@@ -51,10 +53,23 @@ struct ReportRowLook
     bool operator==(const ReportRowLook &) const = default;
 };
 
+// The picture in a row's indicator: documents (JeDok), a machine out of
+// operation, both (the combined picture) or none.
+enum class ReportRowGlyph { None, OutOfOperation, Documents, Both };
+
 // The row colours by the report's state, later rules overriding earlier ones.
 class ReportRowColours
 {
 public:
+    static ReportRowGlyph glyph(bool documents, bool outOfOperation)
+    {
+        if (documents && outOfOperation)
+            return ReportRowGlyph::Both;
+        if (outOfOperation)
+            return ReportRowGlyph::OutOfOperation;
+        return documents ? ReportRowGlyph::Documents : ReportRowGlyph::None;
+    }
+
     static constexpr int black = 0x000000;
     static constexpr int white = 0xFFFFFF;
     static constexpr int blue = 0xFF0000; // stored red-first

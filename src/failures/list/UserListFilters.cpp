@@ -38,4 +38,23 @@ int UserListFilters::numberOf(QString caption)
     return caption.mid(1, end - 1).trimmed().toInt();
 }
 
+std::optional<UserListFilters::Stored> UserListFilters::find(const core::db::Connection &connection,
+                                                              int koduis, const QString &file,
+                                                              int cis)
+{
+    const QString user = connection.dialect().identifier(u"User"_s);
+    const QString fileColumn = connection.dialect().identifier(u"File"_s);
+    auto rows = connection.select(u"SELECT "_s + connection.dialect().identifier(u"Filter"_s)
+                                      + u", CaseInsensitive, NoPartialCompare FROM UISFiltr WHERE "_s
+                                      + user + u" = ? AND "_s + fileColumn + u" = ? AND Cis = ?"_s,
+                                  {koduis, file, cis});
+    if (!rows->next())
+        return std::nullopt;
+    Stored stored;
+    stored.filter = rows->value(0).toString();
+    stored.options.caseInsensitive = rows->value(1).toBool();
+    stored.options.noPartialCompare = rows->value(2).toBool();
+    return stored;
+}
+
 } // namespace failures

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/data/FilterExpression.h"
+
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace core::db {
@@ -30,6 +33,18 @@ public:
     // The stored filter's number in a menu caption (accelerator marks aside);
     // 0 when the caption holds none.
     static int numberOf(QString caption);
+
+    // One of the user's stored filters of the list with the options it was
+    // stored with; none when the user has no filter of that number.
+    struct Stored
+    {
+        QString filter;
+        core::data::FilterOptions options;
+        // Refers to the current day: the filter dialog must complete it.
+        bool today() const { return filter.toUpper().contains(QStringLiteral("TODAY")); }
+    };
+    static std::optional<Stored> find(const core::db::Connection &connection, int koduis,
+                                      const QString &file, int cis);
 };
 
 } // namespace failures

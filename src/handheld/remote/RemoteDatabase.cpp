@@ -109,8 +109,14 @@ void RemoteDatabase::rollback()
     post(u"rollback"_s, {});
 }
 
+QJsonObject RemoteDatabase::call(const QString &name, const QJsonObject &body)
+{
+    return post(name, body);
+}
+
 QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body)
 {
+    ++m_requests;
     QNetworkRequest request(QUrl(serviceUrl(m_address) + u'/' + call));
     request.setRawHeader("Content-Type", "application/json");
     if (!m_token.isEmpty())

@@ -49,6 +49,11 @@ public:
     void begin();
     void commit();
     void rollback();
+    // A named call of the service that does its work whole on the server
+    // (StockCalls); its answer.
+    QJsonObject call(const QString &name, const QJsonObject &body);
+    // Requests sent so far, whatever their outcome.
+    int requestCount() const { return m_requests; }
 
     // The address the service is reached at: always HTTPS, also when the
     // settings keep the older "http://".
@@ -65,6 +70,7 @@ private:
     // login replaces its old session on the server.
     const QString m_device;
     int m_timeoutMs = 30000;
+    int m_requests = 0;
     bool m_connected = false;
 };
 

@@ -3,30 +3,18 @@
 #include "core/app/Prompt.h"
 #include "handheld/remote/RemoteDatabase.h"
 #include "handheld/remote/RemoteError.h"
+#include "handheld/remote/StockDocument.h"
 #include "handheld/shell/RemoteConnector.h"
 #include "handheld/stock/LocalCountTable.h"
-#include "handheld/stock/RowWrite.h"
 #include "handheld/stock/StockTexts.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
 namespace handheld::stock {
 
-namespace {
-
-int rowOf(const remote::RemoteRows &rows, const LocalCountTable::Count &count)
-{
-    for (int i = 0; i < rows.count(); ++i) {
-        if (rows.value(i, u"Sklad"_s).toString().compare(count.sklad, Qt::CaseInsensitive) == 0
-            && rows.value(i, u"KodMat"_s).toString().compare(count.kodMat, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
 
 bool CountSync::synchronise(const QString &invSklad)
 {
@@ -56,40 +44,49 @@ bool CountSync::synchronise(const QString &invSklad)
     if (started)
         started();
 
-    const remote::RemoteRows rows = m_database.query(u"tblInvRd"_s, {{u"PorInv"_s, QJsonValue::fromVariant(porInv)}});
-    int done = 0;
+    // All counts in one request; the server writes each on its own.
+    QJsonArray values;
+    for (const LocalCountTable::Count &count : counts) {
+        values.append(QJsonObject{{u"Sklad"_s, count.sklad},
+                                  {u"KodMat"_s, count.kodMat},
+                                  {u"Umisteni"_s, count.umisteni},
+                                  {u"InvStav"_s, count.invStav},
+                                  {u"ZmenaKdo"_s, count.zmenaKdo},
+                                  {u"ZmenaKdy"_s, count.zmenaKdy.toString(Qt::ISODateWithMs)},
+                                  {u"Pozn"_s, count.pozn}});
+    }
     if (progress)
         progress(0, int(counts.size()));
-    for (const LocalCountTable::Count &count : counts) {
-        const int i = rowOf(rows, count);
-        if (i < 0) {
+    QJsonObject reply;
+    try {
+        reply = m_database.call(QString::fromLatin1(remote::StockCalls::stockTakingCounts),
+                                {{u"porInv"_s, QJsonValue::fromVariant(porInv)}, {u"counts"_s, values}});
+    } catch (const remote::RemoteError &error) {
+        m_prompt.message(error.text(), core::Prompt::Icon::Error);
+    }
+    if (reply.value(u"notOpen"_s).toBool()) {
+        m_prompt.message(StockTexts::text(StockTexts::ZadnaOtevrenaInventura),
+                         core::Prompt::Icon::Warning);
+        return true;
+    }
+    const QJsonArray results = reply.value(u"results"_s).toArray();
+    for (qsizetype i = 0; i < results.size() && i < counts.size(); ++i) {
+        const LocalCountTable::Count &count = counts.at(i);
+        const QJsonValue result = results.at(i);
+        if (result == u"written"_s) {
+            m_counts.remove(count.id);
+        } else if (result == u"notFound"_s) {
             m_prompt.message(StockTexts::text(StockTexts::NenaslaSePolozka) + count.kodMat
                                  + StockTexts::text(StockTexts::VInventure) + porInv.toString()
                                  + StockTexts::text(StockTexts::NaSkladu) + count.sklad + u'"',
                              core::Prompt::Icon::Warning);
         } else {
-            RowWrite write(u"InvRd"_s, u"PorInv;Sklad;KodMat"_s);
-            write.key(u"PorInv"_s, porInv)
-                .key(u"Sklad"_s, rows.value(i, u"Sklad"_s))
-                .key(u"KodMat"_s, rows.value(i, u"KodMat"_s));
-            if (!count.umisteni.isEmpty())
-                write.set(u"Umisteni"_s, count.umisteni);
-            write.set(u"InvStav"_s, count.invStav)
-                .set(u"ZmenaKdo"_s, count.zmenaKdo)
-                .set(u"ZmenaKdy"_s, count.zmenaKdy);
-            if (!count.pozn.isEmpty())
-                write.set(u"Pozn"_s, count.pozn);
-            try {
-                if (write.update(m_database) > 0)
-                    m_counts.remove(count.id);
-            } catch (const remote::RemoteError &error) {
-                m_prompt.message(count.kodMat + u": "_s + error.text(), core::Prompt::Icon::Error);
-            }
+            m_prompt.message(count.kodMat + u": "_s + result.toObject().value(u"error"_s).toString(),
+                             core::Prompt::Icon::Error);
         }
-        ++done;
-        if (progress)
-            progress(done, int(counts.size()));
     }
+    if (progress)
+        progress(int(counts.size()), int(counts.size()));
 
     const qsizetype left = m_counts.rows().size();
     if (left > 0)

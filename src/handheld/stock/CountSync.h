@@ -16,8 +16,8 @@ namespace handheld::stock {
 class LocalCountTable;
 
 // "SYNCHRONIZOVAT": the device's counts go into the rows of the newest
-// stock-taking while it is open, one row at a time; a count leaves the device
-// only after its row was written.
+// stock-taking while it is open, all in one request that the server writes
+// row by row; a count leaves the device only after its row was written.
 class CountSync
 {
     Q_DECLARE_TR_FUNCTIONS(CountSync)

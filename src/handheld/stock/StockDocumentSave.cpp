@@ -4,14 +4,16 @@
 #include "core/app/Prompt.h"
 #include "handheld/remote/RemoteDatabase.h"
 #include "handheld/remote/RemoteError.h"
+#include "handheld/remote/StockDocument.h"
 #include "handheld/shell/HandheldTexts.h"
 #include "handheld/shell/HandheldUser.h"
 #include "handheld/shell/RemoteConnector.h"
 #include "handheld/stock/BelowMinimumMail.h"
-#include "handheld/stock/StockDocumentWriter.h"
-#include "handheld/stock/StockParams.h"
 #include "handheld/stock/StockRules.h"
 #include "handheld/stock/TDMsklad.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 using handheld::shell::HandheldTexts;
@@ -80,6 +82,19 @@ void StockDocumentSave::fail(const QString &kind, const QString &error)
                      core::Prompt::Icon::Error);
 }
 
+QString StockDocumentSave::failedChecks(const QJsonArray &failed)
+{
+    QString text;
+    for (const QJsonValue &value : failed) {
+        const QJsonObject check = value.toObject();
+        if (check.value(u"newLine"_s).toBool())
+            text += u"\r\n"_s;
+        text += StockTexts::text(StockTexts::Id(check.value(u"id"_s).toInt()))
+            + check.value(u"detail"_s).toString();
+    }
+    return text;
+}
+
 bool StockDocumentSave::write(const Entry &entry, const shell::HandheldUser &user)
 {
     const QString kind = m_dm.kind;
@@ -96,44 +111,46 @@ bool StockDocumentSave::write(const Entry &entry, const shell::HandheldUser &use
     header.idStroje = entry.evidCislo.trimmed();
     m_dm.setHeader(header, user.loginName);
 
-    StockParams params;
+    // One request: the server checks, numbers and posts the document in one
+    // transaction, or stores nothing.
+    remote::StockDocument document{m_dm.header(), m_dm.rows()};
+    const int steps = 2 * int(document.rows.size());
+    if (progress)
+        progress(0, steps);
+    QJsonObject reply;
     try {
-        params = StockParams::read(m_database);
+        reply = m_database.call(remote::StockCalls::ofKind(kind), document.toJson());
     } catch (const remote::RemoteError &error) {
         fail(kind, error.text());
         return false;
     }
-
-    StockDocumentWriter writer(m_database, m_prompt, m_clock, user.loginName);
-    writer.progress = progress;
-    StockDocumentWriter::Result result;
-    try {
-        m_database.begin();
-        result = writer.write(m_dm.header(), m_dm.rows());
-        if (result.written)
-            m_database.commit();
-    } catch (const remote::RemoteError &error) {
-        result = {};
-        result.chybaSkladu = error.text();
-    }
-    if (!result.written) {
-        try {
-            m_database.rollback();
-        } catch (const remote::RemoteError &) {
-            // The server has rolled the transaction back itself.
-        }
-        if (!result.failedMaterial.isEmpty())
-            m_dm.locate(result.failedMaterial);
-        fail(kind, result.chybaSkladu);
+    if (reply.contains(u"notice"_s)) {
+        m_prompt.message(StockTexts::text(StockTexts::Id(reply.value(u"notice"_s).toInt())),
+                         core::Prompt::Icon::Warning);
+        fail(kind, {});
         return false;
     }
+    if (reply.contains(u"failed"_s)) {
+        m_dm.locate(reply.value(u"material"_s).toString());
+        fail(kind, failedChecks(reply.value(u"failed"_s).toArray()));
+        return false;
+    }
+    if (progress)
+        progress(steps, steps);
+    const qint64 number = reply.value(u"cDokl"_s).toInteger();
     m_dm.finish();
     m_prompt.message(StockTexts::text(successText(kind)));
     if (kind == u"V") {
-        BelowMinimumMail::Settings settings{params.podlimitMail, params.podlimitMails,
-                                            user.uisParam(u"Mail"_s).toString()};
+        const QJsonObject below = reply.value(u"belowMinimum"_s).toObject();
+        const BelowMinimum mail{below.value(u"sklad"_s).toString(),
+                                below.value(u"mailSklad"_s).toString(),
+                                below.value(u"text"_s).toString(),
+                                tr("Podlimitní množství výdejka č.") + QString::number(number)};
+        const BelowMinimumMail::Settings settings{reply.value(u"podlimitMail"_s).toInt(),
+                                                  reply.value(u"podlimitMails"_s).toString(),
+                                                  user.uisParam(u"Mail"_s).toString()};
         try {
-            BelowMinimumMail(m_database, m_prompt).queue(result.belowMinimum, settings);
+            BelowMinimumMail(m_database, m_prompt).queue(mail, settings);
         } catch (const remote::RemoteError &error) {
             m_prompt.message(error.text(), core::Prompt::Icon::Error);
         }

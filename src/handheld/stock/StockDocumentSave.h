@@ -3,6 +3,7 @@
 #include "handheld/stock/StockTexts.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 
 #include <functional>
 
@@ -22,8 +23,8 @@ namespace handheld::stock {
 class TDMsklad;
 
 // "ULOŽIT" of the document screen: the entries are checked, the user
-// confirms, and the kind's writer posts the document in one remote
-// transaction that commits or rolls back whole.
+// confirms, and the document goes to the server in one request, which runs
+// the stock rules and stores all of it or nothing.
 class StockDocumentSave
 {
     Q_DECLARE_TR_FUNCTIONS(StockDocumentSave)
@@ -64,6 +65,8 @@ public:
 
 private:
     void fail(const QString &kind, const QString &error);
+    // The server's failed checks in the device's language.
+    static QString failedChecks(const QJsonArray &failed);
 
     remote::RemoteDatabase &m_database;
     core::Prompt &m_prompt;

@@ -1,10 +1,12 @@
 #include "handheld/stock/StockTexts.h"
 
+#include "handheld/remote/StockDocument.h"
+
 namespace handheld::stock {
 
 QString StockTexts::text(Id id)
 {
-    switch (id) {
+    switch (int(id)) {
     case NedokoncenaPrijemka: return tr("Nelze! Není dokončen zápis příjemky");
     case NedokoncenaVydejka: return tr("Nelze! Není dokončen zápis výdejky");
     case VyberSkladuOdkud: return tr("Výběr skladu ODKUD se převádí");
@@ -45,19 +47,19 @@ QString StockTexts::text(Id id)
     case PrijemkaSelhala: return tr("Příjemka ze skladu se nezdařila!");
     case PrevodkaVystavena: return tr("Převodka v QVX byla v pořádku vystavena.");
     case PrevodkaSelhala: return tr("Převodka ze skladu se nezdařila!");
-    case ProbihaInventura: return tr("Probíhá inventura. Nelze!");
-    case ProbihaUzaverka: return tr("Probíhá uzávěrka. Nelze!");
-    case SkladNeexistuje: return tr("Sklad neexistuje.");
-    case MinusoveMnozstvi: return tr("Mínusové množství.");
-    case UmisteniNeexistujePrijem: return tr("Umístění neexistuje.");
-    case SkladKamNeexistuje: return tr("SkladKam neexistuje.");
-    case NuloveMnozstvi: return tr("Nulové množství.");
-    case NeniNaSkladu: return tr("Položka není na tomto skladu.");
-    case PrevodkaDoMinusu: return tr("Položka převodky se po zafixování dostane do záporného stavu!");
-    case UmisteniNeexistuje: return tr("Umisteni neexistuje.");
-    case UmisteniKamNeexistuje: return tr("UmisteniKam neexistuje.");
-    case NestaciMnozstvi: return tr("Nestačí množství pro výdej.");
-    case MnozstviNaSkladu: return tr("Množství na skladu:");
+    case remote::StockMessages::ProbihaInventura: return tr("Probíhá inventura. Nelze!");
+    case remote::StockMessages::ProbihaUzaverka: return tr("Probíhá uzávěrka. Nelze!");
+    case remote::StockMessages::SkladNeexistuje: return tr("Sklad neexistuje.");
+    case remote::StockMessages::MinusoveMnozstvi: return tr("Mínusové množství.");
+    case remote::StockMessages::UmisteniNeexistujePrijem: return tr("Umístění neexistuje.");
+    case remote::StockMessages::SkladKamNeexistuje: return tr("SkladKam neexistuje.");
+    case remote::StockMessages::NuloveMnozstvi: return tr("Nulové množství.");
+    case remote::StockMessages::NeniNaSkladu: return tr("Položka není na tomto skladu.");
+    case remote::StockMessages::PrevodkaDoMinusu: return tr("Položka převodky se po zafixování dostane do záporného stavu!");
+    case remote::StockMessages::UmisteniNeexistuje: return tr("Umisteni neexistuje.");
+    case remote::StockMessages::UmisteniKamNeexistuje: return tr("UmisteniKam neexistuje.");
+    case remote::StockMessages::NestaciMnozstvi: return tr("Nestačí množství pro výdej.");
+    case remote::StockMessages::MnozstviNaSkladu: return tr("Množství na skladu:");
     }
     return {};
 }

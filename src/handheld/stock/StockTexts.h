@@ -12,7 +12,8 @@ class StockTexts
     Q_DECLARE_TR_FUNCTIONS(StockTexts)
 
 public:
-    enum Id {
+    // With the numbers of remote::StockMessages, which the server answers.
+    enum Id : int {
         NedokoncenaPrijemka = 105,
         NedokoncenaVydejka = 106,
         VyberSkladuOdkud = 116,
@@ -52,19 +53,6 @@ public:
         PrijemkaSelhala = 621,
         PrevodkaVystavena = 627,
         PrevodkaSelhala = 631,
-        ProbihaInventura = 647,
-        ProbihaUzaverka = 648,
-        SkladNeexistuje = 659,
-        MinusoveMnozstvi = 660,
-        UmisteniNeexistujePrijem = 662,
-        SkladKamNeexistuje = 717,
-        NuloveMnozstvi = 718,
-        NeniNaSkladu = 720,
-        PrevodkaDoMinusu = 721,
-        UmisteniNeexistuje = 729,
-        UmisteniKamNeexistuje = 731,
-        NestaciMnozstvi = 788,
-        MnozstviNaSkladu = 789,
     };
 
     static QString text(Id id);

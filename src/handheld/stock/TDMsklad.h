@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/data/MemDataset.h"
-#include "handheld/stock/DocumentRow.h"
+#include "handheld/remote/StockDocument.h"
 
 #include <QCoreApplication>
 #include <QList>
 
 namespace handheld::stock {
+
+using remote::DocumentHeader;
+using remote::DocumentRow;
 
 // The stock document being entered on the device: its header (memSklDokH)
 // and rows (memSklDokR, ordered by material). It lives as long as the app,

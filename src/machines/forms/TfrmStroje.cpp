@@ -1,24 +1,33 @@
 #include "machines/forms/TfrmStroje.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/Abort.h"
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
+#include "core/data/DatasetError.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
 #include "core/schema/TableDef.h"
+#include "machines/MachineFind.h"
 #include "machines/MachineHeader.h"
+#include "machines/MachineListOrder.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
 #include "shell/Shell.h"
-#include "ui/grid/GridLayoutFolder.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/GridLayoutFolder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +35,8 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
+#include <QSettings>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -33,6 +44,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -59,18 +72,39 @@ const QString hiddenFromFilter = QStringLiteral(
     "Foto;KodBlokuOdstavky;T1e;T1o;T2e;T2o;T3e;T3o;T4e;T4o;T5e;T5o;JeOK;PoslPlan;PCsam1;PCsam2;"
     "PCsam3;PCsam4;PCsam5;MinInter1;MinInter2;MinInter3;MinInter4;MinInter5;DatumPlan;JePravo");
 
+// The text a failed operation reports; empty when it succeeded or was
+// aborted after telling the user itself.
+QString failureOf(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const core::data::Abort &) {
+    } catch (const core::data::DatasetError &error) {
+        return error.text();
+    } catch (const core::db::DbError &error) {
+        return error.userText();
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    }
+    return {};
+}
+
+// The subtree view's colour of the header and the navigation buttons.
+const QColor subtreeColour(0, 255, 255);
+
 } // namespace
 
 TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner)
-    : RegisterWindow(machineRegisterDeclaration(ui::forms::dataModules(context),
-                                                [this] { m_repairs.run(); }),
-                     context, owner)
+    : RegisterWindow(
+        machineRegisterDeclaration(ui::forms::dataModules(context), [this] { m_repairs.run(); }),
+        context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
     , m_numbers(context.connection)
     , m_repairs(ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf,
                 tdm(context).loggedUserCode(), mayPlanRepairs(context))
     , m_move(context.connection, context.prompt)
+    , m_marks(context.connection)
 {
     setWindowTitle(tr("Karta stroje"));
     setMinimumSize(958, 605);
@@ -92,6 +126,11 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildHeader();
     buildList();
     buildDetail();
+    buildSubtreeView();
+    // The list's sub-tab comes back as the user left it.
+    m_listTabs->setCurrentIndex(
+        context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());
+    m_caption->installEventFilter(this);
     applyOverrides(u"frmStroje"_s, u"feStroje"_s);
 
     connect(&dm.fftStroje, &core::data::Dataset::currentChanged, this, &TfrmStroje::showHeader);
@@ -102,6 +141,14 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
 
 TfrmStroje::~TfrmStroje()
 {
+    // The shared cursors are put back before the register goes.
+    if (showsSubtree()) {
+        try {
+            m_subtree->end(SubtreeView::endAlways);
+        } catch (...) {
+        }
+    }
+    ui::forms::dataModules(context()).get<core::modules::TDMdiag>().setMachineRegisterView(nullptr);
     // The tree goes before the table it reads.
     delete m_treeView;
     delete m_treeModel;
@@ -133,16 +180,21 @@ void TfrmStroje::buildHeader()
     row->addWidget(new QLabel(tr("Evidenční číslo"), m_panel));
     ui::forms::FieldEditor *number = addEditor(m_panel, u"EvidCislo"_s);
     number->setObjectName(u"edtEvidCislo"_s);
+    number->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *refresh = new QAction(tr("refresh"), number);
+    refresh->setObjectName(u"refresh1"_s);
+    connect(refresh, &QAction::triggered, this, &TfrmStroje::refresh1Click);
+    number->addAction(refresh);
     row->addWidget(number);
     row->addWidget(new QLabel(tr("Název"), m_panel));
     ui::forms::FieldEditor *name = addEditor(m_panel, u"Nazev"_s);
     name->setObjectName(u"edtNazev"_s);
     row->addWidget(name, 1);
-    auto *previous = new QToolButton(m_panel);
+    auto *previous = m_previous = new QToolButton(m_panel);
     previous->setObjectName(u"LMDButton42"_s);
     previous->setArrowType(Qt::UpArrow);
     previous->setToolTip(tr("Posun na předchozí stroj (PgUp)"));
-    auto *next = new QToolButton(m_panel);
+    auto *next = m_next = new QToolButton(m_panel);
     next->setObjectName(u"LMDButton43"_s);
     next->setArrowType(Qt::DownArrow);
     next->setToolTip(tr("Posun na další stroj (PgDn)"));
@@ -180,28 +232,47 @@ void TfrmStroje::buildList()
             showTree();
     });
     core::modules::TDM &dm = tdm(context());
-    ui::forms::DatasetGrid *grid = addMasterGrid(
-        list, u"SMDBGrid3"_s,
-        {{u"EvidCislo"_s, QT_TR_NOOP("Evidenční_č."), 15},
-         {u"Nazev"_s, QT_TR_NOOP("Název"), 40},
-         {u"BodOdstavky"_s, QT_TR_NOOP("Bod_odstávky"), 10},
-         {u"BodOdstavkyNazevLookUp"_s, QT_TR_NOOP("Název_BO"), 20},
-         {u"NaklStredisko"_s, QT_TR_NOOP("Nákl.středisko"), 10},
-         {u"NaklStredNazevLookup"_s, QT_TR_NOOP("Název_NS"), 20},
-         {u"JineEvidCislo"_s, QT_TR_NOOP("Jiné_evid.č."), 15},
-         {u"Zkratka"_s, QT_TR_NOOP("Zkratka"), 10},
-         {u"VyrCislo"_s, QT_TR_NOOP("Výrobní_č."), 15},
-         {u"Umisteni"_s, QT_TR_NOOP("Umístění"), 10},
-         {u"UmisteniNazevLookUp"_s, QT_TR_NOOP("Název umístění"), 20},
-         {u"JeMimoProvoz"_s, QT_TR_NOOP("Mimo provoz"), 0},
-         {u"JeNastroj"_s, QT_TR_NOOP("Nástroj"), 0},
-         {u"JeVystraha"_s, QT_TR_NOOP("Výstraha?"), 0},
-         {u"JeStop"_s, QT_TR_NOOP("STOP?"), 0},
-         {u"CountGrp"_s, QT_TR_NOOP("Skupina číslování"), 9}},
-        "machines::TfrmStroje");
+    ui::forms::DatasetGrid *grid =
+        addMasterGrid(list, u"SMDBGrid3"_s,
+                      {{u"EvidCislo"_s, QT_TR_NOOP("Evidenční_č."), 15},
+                       {u"Nazev"_s, QT_TR_NOOP("Název"), 40},
+                       {u"BodOdstavky"_s, QT_TR_NOOP("Bod_odstávky"), 10},
+                       {u"BodOdstavkyNazevLookUp"_s, QT_TR_NOOP("Název_BO"), 20},
+                       {u"NaklStredisko"_s, QT_TR_NOOP("Nákl.středisko"), 10},
+                       {u"NaklStredNazevLookup"_s, QT_TR_NOOP("Název_NS"), 20},
+                       {u"JineEvidCislo"_s, QT_TR_NOOP("Jiné_evid.č."), 15},
+                       {u"Zkratka"_s, QT_TR_NOOP("Zkratka"), 10},
+                       {u"VyrCislo"_s, QT_TR_NOOP("Výrobní_č."), 15},
+                       {u"Umisteni"_s, QT_TR_NOOP("Umístění"), 10},
+                       {u"UmisteniNazevLookUp"_s, QT_TR_NOOP("Název umístění"), 20},
+                       {u"JeMimoProvoz"_s, QT_TR_NOOP("Mimo provoz"), 0},
+                       {u"JeNastroj"_s, QT_TR_NOOP("Nástroj"), 0},
+                       {u"JeVystraha"_s, QT_TR_NOOP("Výstraha?"), 0},
+                       {u"JeStop"_s, QT_TR_NOOP("STOP?"), 0},
+                       {u"CountGrp"_s, QT_TR_NOOP("Skupina číslování"), 9}},
+                      "machines::TfrmStroje");
     grid->setDesignReadOnly(true);
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { showTab(u"TabSheet1"_s); });
+    m_list = grid;
+    // Numbers of machines with a warning orange, with a stop red.
+    const int numberColumn = dm.fftStroje.field(u"EvidCislo"_s).index();
+    const int warningField = dm.fftStroje.field(u"JeVystraha"_s).index();
+    const int stopField = dm.fftStroje.field(u"JeStop"_s).index();
+    grid->setCellStyle(
+        [&dm, numberColumn, warningField, stopField](int row, int column, int role) -> QVariant {
+            if (role != Qt::ForegroundRole || column != numberColumn)
+                return {};
+            const QColor colour =
+                MachineHeader::numberColour(dm.fftStroje.valueAt(row, warningField).toBool(),
+                                            dm.fftStroje.valueAt(row, stopField).toBool());
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        });
+    connect(grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmStroje::SMDBGrid3TitleClick);
+    connect(grid, &ui::forms::TSMDBGrid::cellClicked, this, &TfrmStroje::finderOnColumn);
+    auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), grid);
+    findKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(findKey, &QShortcut::activated, this, &TfrmStroje::LMDButton23Click);
 
     auto *bar = new QWidget(list);
     auto *row = new QHBoxLayout(bar);
@@ -210,19 +281,35 @@ void TfrmStroje::buildList()
     m_count->setObjectName(u"JvDBStatusLabel12"_s);
     row->addWidget(m_count);
     using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator =
-        addNavigator(bar, {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post,
-                           Button::Refresh});
+    ui::forms::DatasetNavigator *navigator = addNavigator(
+        bar,
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Refresh});
     navigator->setObjectName(u"DBNavigator13"_s);
     row->addWidget(navigator);
-    auto *finderField = new QLabel(tr("Evidenční č."), bar);
-    finderField->setObjectName(u"FinderField"_s);
-    row->addWidget(finderField);
-    row->addWidget(addFinder(bar, u"EvidCislo"_s));
-    setFilter({&dm.fftStroje, m_treeTable.get()},
-              [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
-              [this] { return m_shell.storedFilterNames.name(u"Stroje"_s); }, hiddenFromFilter);
+    m_finderField = new QLabel(tr("Evidenční č."), bar);
+    m_finderField->setObjectName(u"FinderField"_s);
+    row->addWidget(m_finderField);
+    m_finder = addFinder(bar, u"EvidCislo"_s);
+    row->addWidget(m_finder);
+    auto *find = new QPushButton(tr("Najít"), bar);
+    find->setObjectName(u"LMDButton23"_s);
+    connect(find, &QPushButton::clicked, this, &TfrmStroje::LMDButton23Click);
+    row->addWidget(find);
+    setFilter(
+        {&dm.fftStroje, m_treeTable.get()},
+        [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
+        [this] { return m_shell.storedFilterNames.name(u"Stroje"_s); }, hiddenFromFilter);
     row->addWidget(addFilterButtons(bar, u"btnFiltr2"_s));
+    auto *quick = new QToolButton(bar);
+    quick->setObjectName(u"PopupMenuFiltrGrid"_s);
+    quick->setPopupMode(QToolButton::InstantPopup);
+    auto *quickMenu = new QMenu(quick);
+    quickMenu->addAction(tr("pouze NÁSTROJE"), this, &TfrmStroje::MenuItem3Click)
+        ->setObjectName(u"MenuItem3"_s);
+    quickMenu->addAction(tr("pouze STROJE"), this, &TfrmStroje::MenuItem4Click)
+        ->setObjectName(u"MenuItem4"_s);
+    quick->setMenu(quickMenu);
+    row->addWidget(quick);
     top->layout()->addWidget(bar);
     buildTree(hierarchy);
 }
@@ -236,13 +323,9 @@ void TfrmStroje::buildTree(QWidget *page)
     m_treeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_treeView->setDragDropMode(QAbstractItemView::DragDrop);
     m_treeView->setDefaultDropAction(Qt::MoveAction);
-    m_treeView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     page->layout()->addWidget(m_treeView);
-    const bool administrator = isAdministrator();
-    m_treeModel->setMovable(HierarchyMove::allowed(
-        administrator, core::login::RoleRights::load(context().connection,
-                                                     tdm(context()).loggedUserRole())
-                           .right(u"PresunHier"_s)));
+    m_treeModel->setMovable(mayMoveInTree());
     connect(m_treeModel, &MachineTreeModel::moveRequested, this, &TfrmStroje::moveMachines);
     connect(m_treeView, &QTreeView::doubleClicked, this, [this] { showTab(u"TabSheet1"_s); });
 
@@ -255,7 +338,38 @@ void TfrmStroje::buildTree(QWidget *page)
     auto *collapse = new QAction(tr("Sbalit"), m_treeView);
     collapse->setObjectName(u"Sbalit1"_s);
     connect(collapse, &QAction::triggered, m_treeView, &QTreeView::collapseAll);
-    m_treeView->addActions({toTop, expand, collapse});
+    m_nodeDetails = new QAction(m_treeView);
+    m_nodeDetails->setObjectName(u"Detailyuzlu"_s);
+    connect(m_nodeDetails, &QAction::triggered, this, &TfrmStroje::DetailyUzlu);
+    m_nodeDetailsOff = new QAction(m_treeView);
+    m_nodeDetailsOff->setObjectName(u"Detailyuzludeaktivace"_s);
+    connect(m_nodeDetailsOff, &QAction::triggered, this,
+            [this] { DetailyUzluZrus(SubtreeView::endAlways); });
+    m_withoutRecords = new QAction(tr("Bez zápisu?"), m_treeView);
+    m_withoutRecords->setObjectName(u"BezZapisu"_s);
+    m_withoutRecords->setCheckable(true);
+    auto *marks = new QMenu(m_treeView);
+    QAction *current = marks->addAction(tr("aktuální"), this, &TfrmStroje::BezZapisuAktClick);
+    current->setObjectName(u"BezZapisuAkt"_s);
+    QAction *all =
+        marks->addAction(tr("označit všechny uzly"), this, [this] { markAllGroups(true); });
+    all->setObjectName(u"BezZapisuAll"_s);
+    QAction *none =
+        marks->addAction(tr("odznačit všechny uzly"), this, [this] { markAllGroups(false); });
+    none->setObjectName(u"odznaitvechnyuzly1"_s);
+    m_withoutRecords->setMenu(marks);
+    auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), m_treeView);
+    findKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(findKey, &QShortcut::activated, this, &TfrmStroje::LMDButton23Click);
+    m_treeView->addActions(
+        {m_nodeDetails, m_nodeDetailsOff, toTop, expand, collapse, m_withoutRecords});
+    m_structureItems = {toTop, expand, collapse};
+    connect(m_treeView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        PopupMenuHierPopup();
+        QMenu::exec(m_treeView->actions(), m_treeView->viewport()->mapToGlobal(at), nullptr,
+                    m_treeView);
+    });
+    PopupMenuHierPopup();
 
     QFile layout(treeLayoutFile());
     if (layout.open(QIODevice::ReadOnly))
@@ -316,6 +430,7 @@ void TfrmStroje::LocateHier(qint64 id)
 
 void TfrmStroje::moveMachines(const QList<qint64> &ids, qint64 target)
 {
+    DetailyUzluZrus(SubtreeView::endAlways);
     if (!m_move.move(ids, target))
         return;
     m_treeTable->refresh();
@@ -345,8 +460,226 @@ void TfrmStroje::moveToTopLevel()
     LocateHier(id);
 }
 
+void TfrmStroje::buildSubtreeView()
+{
+    core::AppContext &c = context();
+    core::data::DataModules &modules = ui::forms::dataModules(c);
+    auto &dm = modules.get<core::modules::TDM>();
+    auto &dm2 = modules.get<core::modules::TDM2>();
+    auto &diag = modules.get<core::modules::TDMdiag>();
+    m_consumedParts = std::make_unique<core::data::TableDataset>(
+        c.connection, *modules.context().tables(u"UdrzbyMat"_s), u"tblUdrzbyMatAll"_s);
+    m_consumedParts->setIndexName(u"byEvidCislo&KodMat"_s);
+    m_consumedParts->setMaster(&dm.fftStroje, u"EvidCislo"_s);
+    m_consumedParts->setFilterCompiler(modules.context().filterCompiler);
+    m_kindDetail = std::make_unique<core::data::TableDataset>(
+        c.connection, *modules.context().tables(u"StupneUdrzby"_s), u"tblStupneUdrzbyPodr"_s);
+    m_kindDetail->setIndexName(u"byNazevAsc"_s);
+    m_kindDetail->setMaster(&dm2.fftStrojeProf, u"IDstupneU"_s);
+    behaviour().addTabDatasets(u"TabSheet2"_s, {m_consumedParts.get()});
+    for (const QString &tab : {u"TabSheet8"_s, u"TabSheet22"_s})
+        behaviour().addTabDatasets(tab, {}, {m_kindDetail.get()});
+
+    m_subtree = std::make_unique<SubtreeView>(
+        c.connection.dialect(),
+        std::vector<SubtreeView::Detail>{
+            {&dm2.fftStrojeProf, u"EvidCislostroje"_s, {}},
+            {&diag.fftHlaseni, u"EvidCislo"_s, u"byPorHlas"_s},
+            {&dm.fftUdrzby, u"EvidCisloStroje"_s, u"byDatum&EC"_s},
+            {&dm.fftPlanDetail, u"EvidCisloStroje"_s, {}},
+            {&diag.fftStrDispCas, u"EvidCisStroje"_s, {}},
+            {&diag.fftStrSledPro, u"EvidCisStroje"_s, u"byDatum"_s},
+            {&dm.fftDokumenty, u"EvidCisloStroje"_s, {}},
+            {&dm2.fftStrojePartneri, u"EvidCisloStroje"_s, u"byKod"_s},
+            {&dm.fftSoucasti, u"EvidCisloStroje"_s, u"byKodMat"_s},
+            {m_consumedParts.get(), u"IDstroje"_s, u"byKodMat&Datum"_s},
+        });
+    diag.setMachineRegisterView(this);
+}
+
+void TfrmStroje::PopupMenuHierPopup()
+{
+    const QModelIndex focused = m_treeView->currentIndex();
+    const QString number = m_treeModel->numberAt(focused);
+    const bool group = focused.isValid() && m_treeModel->hasChildren(focused.siblingAtColumn(0));
+    const bool on = showsSubtree();
+    m_nodeDetails->setText(tr("DETAILY UZLU", "IDS_67") + u" ["_s + number + u"]"_s);
+    m_nodeDetails->setVisible(group && !(on && number == m_subtree->rootNumber()));
+    m_nodeDetailsOff->setText(tr("DETAILY UZLU", "IDS_67") + u" ["_s
+                              + (on ? m_subtree->rootNumber() : QString()) + u"] - "_s
+                              + tr("deaktivace", "IDS_69"));
+    m_nodeDetailsOff->setVisible(on);
+    for (QAction *item : std::as_const(m_structureItems))
+        item->setVisible(!on);
+    m_withoutRecords->setChecked(m_treeModel->withoutRecordsAt(focused));
+    m_withoutRecords->setEnabled(mayMoveInTree());
+}
+
+bool TfrmStroje::mayMoveInTree() const
+{
+    return HierarchyMove::allowed(
+        isAdministrator(),
+        core::login::RoleRights::load(context().connection, tdm(context()).loggedUserRole())
+            .right(u"PresunHier"_s));
+}
+
+void TfrmStroje::BezZapisuAktClick()
+{
+    const qint64 id = m_treeModel->idAt(m_treeView->currentIndex());
+    if (id <= 0 || !mayMoveInTree())
+        return;
+    if (!core::data::runShowingErrors(&context().prompt, [&] { m_marks.toggle(id); }))
+        return;
+    m_treeTable->refresh();
+    m_treeModel->reload();
+    LocateHier(id);
+    behaviour().master().refresh();
+}
+
+void TfrmStroje::markAllGroups(bool marked)
+{
+    if (!mayMoveInTree())
+        return;
+    const qint64 back = m_treeModel->idAt(m_treeView->currentIndex());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::data::runShowingErrors(&context().prompt,
+                                 [&] { m_marks.setOn(m_treeModel->groupIds(), marked); });
+    // Restored also after a failure.
+    failureOf([&] { m_treeTable->refresh(); });
+    m_treeModel->reload();
+    if (back > 0)
+        LocateHier(back);
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmStroje::SMDBGrid3TitleClick(int position)
+{
+    ui::grid::GridColumns &columns = m_list->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const ui::grid::GridColumn column = columns[position];
+    columns.clearSort();
+    const std::optional<MachineListOrder> order =
+        MachineListOrder::afterClick(column.fieldName, column.sortType != ui::grid::SortType::None,
+                                     column.sortType == ui::grid::SortType::Descending);
+    if (order) {
+        core::data::runShowingErrors(&context().prompt,
+                                     [&] { tdm(context()).fftStroje.setIndexName(order->index); });
+        columns.setSortField(column.fieldName,
+                             order->descending ? ui::grid::SortType::Descending
+                                               : ui::grid::SortType::Ascending);
+    }
+    m_list->viewport()->update();
+    m_list->horizontalHeader()->viewport()->update();
+    finderOnColumn(position);
+    if (tabs()->currentWidget() != page(u"TabSheet1"_s))
+        m_finder->setFocus();
+}
+
+void TfrmStroje::finderOnColumn(int position)
+{
+    ui::grid::GridColumns &columns = m_list->columns();
+    if (position < 0 || position >= columns.count()
+        || tabs()->currentWidget() == page(u"TabSheet1"_s))
+        return;
+    const core::data::Field *field = behaviour().master().findField(columns[position].fieldName);
+    if (!field || field->isCalculated())
+        return;
+    m_finder->setDataField(field->name());
+    m_finderField->setText(columns[position].title);
+}
+
+void TfrmStroje::LMDButton23Click()
+{
+    MachineFind find(behaviour().master(), context().clock, context().prompt);
+    const QString failure = failureOf([&] { find.run(); });
+    if (!failure.isEmpty())
+        context().prompt.error(failure);
+}
+
+void TfrmStroje::DetailyUzlu()
+{
+    const QModelIndex focused = m_treeView->currentIndex().siblingAtColumn(0);
+    if (!focused.isValid() || !m_treeModel->hasChildren(focused))
+        return;
+    const QString number = m_treeModel->numberAt(focused);
+    const QString name = m_treeModel->data(focused.siblingAtColumn(1)).toString();
+    const QStringList members = m_treeModel->subtreeNumbers(focused);
+    const int groups = m_treeModel->subtreeGroups(focused);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_treeView->expand(focused);
+    const QString failure = failureOf([&] { m_subtree->start(number, name, members, groups); });
+    QApplication::restoreOverrideCursor();
+    // A failed start has put every cursor back; so is the look.
+    showSubtreeLook(failure.isEmpty());
+    if (!failure.isEmpty()) {
+        context().prompt.error(tr("Error!") + u"\n"_s + failure);
+        return;
+    }
+    QApplication::beep();
+}
+
+void TfrmStroje::DetailyUzluZrus(const QString &number)
+{
+    if (!showsSubtree() || m_subtree->contains(number))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Every cursor is put back even when one fails; the failure is shown after.
+    const QString failure = failureOf([&] { m_subtree->end(number); });
+    showSubtreeLook(false);
+    showTab(u"TabSheet15"_s);
+    if (m_treeTable->isActive()) {
+        failureOf([&] { m_treeTable->refresh(); });
+        m_treeModel->reload();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty()) {
+        context().prompt.error(tr("Error!") + u"\n"_s + failure);
+        return;
+    }
+    QApplication::beep();
+}
+
+void TfrmStroje::showSubtreeLook(bool on)
+{
+    m_treeModel->setMembers(
+        on ? QSet<QString>(m_subtree->members().begin(), m_subtree->members().end())
+           : QSet<QString>());
+    // The tabs of one machine's own data are not shown for a subtree.
+    for (const QString &name : {u"TabSheet20"_s, u"TabSheet12"_s, u"TabSheet16"_s})
+        tabs()->setTabVisible(behaviour().indexOfTab(name), !on);
+    const QString look = on ? u"background-color: %1;"_s.arg(subtreeColour.name()) : QString();
+    m_caption->setStyleSheet(look);
+    m_caption->setAlignment(on ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    m_previous->setStyleSheet(look);
+    m_next->setStyleSheet(look);
+    PopupMenuHierPopup();
+    showHeader();
+}
+
+void TfrmStroje::MenuItem3Click()
+{
+    filter()->applyText(u"JeNastroj = true"_s);
+}
+
+void TfrmStroje::MenuItem4Click()
+{
+    filter()->applyText(u"JeNastroj = false"_s);
+}
+
+bool TfrmStroje::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click on the caption shows the machine filter in force.
+    if (watched == m_caption && event->type() == QEvent::MouseButtonDblClick) {
+        context().prompt.message(behaviour().master().filterText());
+        return true;
+    }
+    return RegisterWindow::eventFilter(watched, event);
+}
+
 void TfrmStroje::hideEvent(QHideEvent *event)
 {
+    context().registry.setValue(objectName() + u"/PageControl7"_s, m_listTabs->currentIndex());
     // The tree's layout is kept per user; a failure to store it is no reason
     // to keep the window.
     const QString file = treeLayoutFile();
@@ -369,9 +702,9 @@ void TfrmStroje::buildDetail()
     detail->layout()->addWidget(fields);
     using Button = ui::forms::DatasetNavigator::Button;
     ui::forms::DatasetNavigator *navigator =
-        addNavigator(detail, {Button::First, Button::Prior, Button::Next, Button::Last,
-                              Button::Insert, Button::Delete, Button::Edit, Button::Post,
-                              Button::Cancel, Button::Refresh});
+        addNavigator(detail,
+                     {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
+                      Button::Delete, Button::Edit, Button::Post, Button::Cancel, Button::Refresh});
     navigator->setObjectName(u"DBNavigator1"_s);
     detail->layout()->addWidget(addFilterButtons(detail, u"btnFiltr"_s));
     static_cast<QVBoxLayout *>(detail->layout())->addStretch();
@@ -381,25 +714,75 @@ void TfrmStroje::showHeader()
 {
     core::data::Dataset &machines = behaviour().master();
     const MachineHeader look = MachineHeader::of(machines);
-    m_caption->setText(look.caption);
+    if (showsSubtree() && machines.isActive()) {
+        // Another machine than a member ends the view.
+        const QString number =
+            machines.isEmpty() ? QString() : machines.field(u"EvidCislo"_s).asString();
+        if (!m_subtree->contains(number))
+            DetailyUzluZrus(number);
+    }
+    m_caption->setText(showsSubtree() ? m_subtree->caption() : look.caption);
     m_panel->setProperty("bevelColour", look.bevel);
-    m_panel->setStyleSheet(u"QFrame#LMDSimplePanel1 { border: 2px solid %1; }"_s.arg(look.bevel.name()));
+    m_panel->setStyleSheet(
+        u"QFrame#LMDSimplePanel1 { border: 2px solid %1; }"_s.arg(look.bevel.name()));
     if (m_count && machines.isActive())
         m_count->setText(u"%1 / %2"_s.arg(machines.recNo() + 1).arg(machines.fetchedCount()));
 }
 
+bool TfrmStroje::treeShown() const
+{
+    return tabs()->currentWidget() == page(u"TabSheet15"_s) && m_listTabs->currentIndex() == 1;
+}
+
+void TfrmStroje::step(bool forward)
+{
+    if (treeShown()) {
+        // On the tree the moves go from node to node; the list follows.
+        const QModelIndex current = m_treeView->currentIndex();
+        const QModelIndex to =
+            forward ? m_treeView->indexBelow(current) : m_treeView->indexAbove(current);
+        if (to.isValid())
+            m_treeView->setCurrentIndex(to);
+        return;
+    }
+    core::data::Dataset &machines = behaviour().master();
+    if (!machines.isActive() || machines.isEmpty())
+        return;
+    if (forward)
+        machines.next();
+    else
+        machines.prior();
+}
+
 void TfrmStroje::LMDButton42Click()
 {
-    core::data::Dataset &machines = behaviour().master();
-    if (machines.isActive() && !machines.isEmpty())
-        machines.prior();
+    step(false);
 }
 
 void TfrmStroje::LMDButton43Click()
 {
-    core::data::Dataset &machines = behaviour().master();
-    if (machines.isActive() && !machines.isEmpty())
-        machines.next();
+    step(true);
+}
+
+void TfrmStroje::refresh1Click()
+{
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::Dataset &machines = behaviour().master();
+        machines.close();
+        machines.open();
+        machines.refresh();
+    });
+}
+
+void TfrmStroje::changeEvent(QEvent *event)
+{
+    // A plan row edited here is stored when the user goes to another window.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        core::data::Dataset &plan = tdm(context()).fftPlanDetail;
+        if (plan.isActive() && plan.isEditing())
+            core::data::runShowingErrors(&context().prompt, [&] { plan.post(); });
+    }
+    RegisterWindow::changeEvent(event);
 }
 
 QString TfrmStroje::TextFiltruStroju() const

@@ -2,13 +2,17 @@
 
 #include <QPointer>
 
+#include "core/modules/tdmdiag/MachineRegisterView.h"
 #include "machines/HierarchyMove.h"
 #include "machines/MachineNumbering.h"
 #include "machines/RepairKindCleanup.h"
+#include "machines/SubtreeView.h"
+#include "machines/WithoutRecordsMark.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <memory>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QTabWidget;
@@ -28,8 +32,10 @@ namespace machines {
 // The machine register: the current machine of the whole program
 // (TDM.fftStroje) with its list and the sixteen tabs of what hangs on it,
 // declared on the register piece of the screen kit. It numbers new machines
-// of an automatic numbering group for the machine rules while it exists.
-class TfrmStroje : public ui::forms::RegisterWindow
+// of an automatic numbering group for the machine rules while it exists, and
+// tells the downtime rules whether it shows a whole subtree.
+class TfrmStroje : public ui::forms::RegisterWindow,
+                   public core::modules::tdmdiag::MachineRegisterView
 {
     Q_OBJECT
 
@@ -42,8 +48,14 @@ public:
     // Previous and next machine (PgUp, PgDn).
     void LMDButton42Click();
     void LMDButton43Click();
+    // "refresh" of the machine number: the machine table read again.
+    void refresh1Click();
 
     void opened(const core::ScreenCall &call) override;
+
+    // The list's quick filters ("pouze NÁSTROJE", "pouze STROJE").
+    void MenuItem3Click();
+    void MenuItem4Click();
 
     // The tree of the list tab ("Hierarchie") and its table.
     QTabWidget *PageControl7() const { return m_listTabs; }
@@ -57,8 +69,36 @@ public:
     // The per-user layout file of the tree.
     QString treeLayoutFile() const;
 
+    // "DETAILY UZLU": the tabs show the rows of every machine of the tree's
+    // focused subtree. DetailyUzluZrus ends it unless number is a member
+    // (SubtreeView::endAlways always ends it).
+    void DetailyUzlu();
+    void DetailyUzluZrus(const QString &number);
+    const SubtreeView &subtreeView() const { return *m_subtree; }
+    bool showsSubtree() const override { return m_subtree && m_subtree->active(); }
+    // The tree's context menu prepared for the focused node.
+    void PopupMenuHierPopup();
+    // "Bez zápisu?": the tree's machine toggled, or every grouping machine
+    // of the tree marked or cleared.
+    void BezZapisuAktClick();
+    void markAllGroups(bool marked);
+
+    // A click on a list title: the list's order by the column's index, the
+    // column's sort mark, and the locate edit on the column's field.
+    void SMDBGrid3TitleClick(int position);
+    // "Najít" (Ctrl+F): finds a text in the number, name, shutdown point or
+    // cost centre, and asks again to go on from the machine found.
+    void LMDButton23Click();
+
+    // The register's own detail cursors: the consumed parts of the machine
+    // and the maintenance kind of the current repair or non-stepped kind.
+    core::data::TableDataset &tblUdrzbyMatAll() const { return *m_consumedParts; }
+    core::data::TableDataset &tblStupneUdrzbyPodr() const { return *m_kindDetail; }
+
 protected:
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildHeader();
@@ -69,6 +109,12 @@ private:
     void showTree();
     void treeMachineChosen();
     void moveMachines(const QList<qint64> &ids, qint64 target);
+    void buildSubtreeView();
+    void showSubtreeLook(bool on);
+    void finderOnColumn(int position);
+    bool treeShown() const;
+    void step(bool forward);
+    bool mayMoveInTree() const;
 
     shell::Shell &m_shell;
     // The main window may go first at the program's end.
@@ -83,6 +129,20 @@ private:
     class MachineTreeModel *m_treeModel = nullptr;
     QTreeView *m_treeView = nullptr;
     QTabWidget *m_listTabs = nullptr;
+    QToolButton *m_previous = nullptr;
+    QToolButton *m_next = nullptr;
+    QAction *m_nodeDetails = nullptr;
+    QAction *m_nodeDetailsOff = nullptr;
+    QList<QAction *> m_structureItems; // hidden while a subtree is shown
+    QAction *m_withoutRecords = nullptr;
+    WithoutRecordsMark m_marks;
+    ui::forms::DatasetGrid *m_list = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
+    QLabel *m_finderField = nullptr;
+    std::unique_ptr<core::data::TableDataset> m_consumedParts;
+    std::unique_ptr<core::data::TableDataset> m_kindDetail;
+    // Goes before the cursors it switches.
+    std::unique_ptr<SubtreeView> m_subtree;
 };
 
 } // namespace machines

@@ -8,7 +8,9 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
+#include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
@@ -71,6 +73,19 @@ void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext 
                                                       context.prompt, call.owner);
                      list->setOpenedFromMenu(call.fromMenu);
                      return list;
+                 },
+                 {}});
+    // Always modal: from the menu a register, from a screen a picker whose
+    // request travels as the call's argument.
+    screens.add({u"TfrmStupneUdrzby"_s,
+                 core::ScreenKind::Picker,
+                 u"Stupndrby1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     static core::services::DesktopServicesOpener opener;
+                     return new forms::TfrmStupneUdrzby(
+                         context, screens, opener,
+                         kinds::KindPickerRequest::fromArgument(call.argument), call.fromMenu,
+                         call.owner);
                  },
                  {}});
     screens.add({u"TfrmVyberRok"_s,

@@ -1,6 +1,8 @@
 #include "shell/forms/MainWindowLifecycle.h"
 
 #include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDMdiag.h"
 #include "core/db/Connection.h"
 #include "core/lifecycle/forms/PasswordLockFilter.h"
 #include "core/login/LoginSession.h"
@@ -115,14 +117,20 @@ void MainWindowLifecycle::endProgram()
     QCoreApplication::quit();
 }
 
-// No failure-report screen, blinking reminder or non-modal screen belongs to
-// the window yet; the registers that open later close themselves with it.
+// A failure report being written or resolved keeps the program open; the
+// registers that open later close themselves with the window.
 bool MainWindowLifecycle::failureReportUnsaved()
 {
-    return false;
+    return m_context.modules
+        && m_context.modules->get<core::modules::TDMdiag>().fftHlaseniAll.isEditing();
 }
 
-void MainWindowLifecycle::showFailureReports() { }
+void MainWindowLifecycle::showFailureReports()
+{
+    const core::ScreenRegistry &screens = m_window.shell().screens;
+    if (screens.contains(u"TfrmHlaseni"_s))
+        screens.open(u"TfrmHlaseni"_s);
+}
 
 void MainWindowLifecycle::restoreWindow()
 {
@@ -270,6 +278,18 @@ void MainWindowLifecycle::applyFilters(const core::login::UserRow &user)
 {
     m_window.shell().filters.setUser(
         UserFilterRights::load(m_context.connection, user.KODUIS, user.TypUIS));
+    // The failure-report register is made again for the new user, and shown
+    // with his input filter when he wants the reports at start.
+    const core::ScreenRegistry &screens = m_window.shell().screens;
+    if (!screens.contains(u"TfrmHlaseni"_s))
+        return;
+    screens.create(u"TfrmHlaseni"_s);
+    const bool showReports =
+        m_context.connection
+            .scalar(u"SELECT Hlaseni FROM UisParam WHERE KodUIS = ?"_s, {user.KODUIS})
+            .toBool();
+    if (showReports && screens.contains(u"TfrmHlaseniStart"_s))
+        screens.open(u"TfrmHlaseniStart"_s);
 }
 
 void MainWindowLifecycle::startTimers(const core::login::UserRow &user)

@@ -48,6 +48,8 @@ bool WindowHost::showRegister(const core::Screen &screen, const core::ScreenCall
         window->setParent(&m_mainWindow, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
+    if (call.hidden)
+        return true;
     window->showNormal();
     window->raise();
     window->activateWindow();

@@ -191,8 +191,15 @@ void RegisterWindow::storedFiltersClicked()
 {
     if (!m_filter || !m_filterDialog)
         return;
-    if (m_filterDialog->ExecuteVV(true) && m_context.filters->tables.StoredFilterApplied)
+    // The master returns to its record when the chosen filter still shows it.
+    core::data::Dataset &master = m_behaviour.master();
+    const core::data::Bookmark current =
+        master.isActive() ? master.bookmark() : core::data::Bookmark();
+    if (m_filterDialog->ExecuteVV(true) && m_context.filters->tables.StoredFilterApplied) {
         m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
+        if (master.isActive())
+            master.gotoBookmark(current);
+    }
     lampChanged(m_filter->lit());
 }
 

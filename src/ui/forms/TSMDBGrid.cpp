@@ -158,6 +158,7 @@ void TSMDBGrid::setDataset(core::data::Dataset *dataset)
     // itself when it leaves it.
     m_model->setSubmitPolicy(core::data::DatasetModel::SubmitPolicy::Manual);
     m_model->setCellStyle(m_cellStyle);
+    m_model->setRowDecoration(m_rowDecoration);
     setModel(m_model.get());
     m_layout.columns = grid::GridColumns::forDataset(*dataset);
     connect(dataset, &core::data::Dataset::currentChanged, this, [this] { followDataset(); });
@@ -963,6 +964,13 @@ void TSMDBGrid::setCellStyle(core::data::DatasetModel::CellStyle style)
     m_cellStyle = std::move(style);
     if (m_model)
         m_model->setCellStyle(m_cellStyle);
+}
+
+void TSMDBGrid::setRowDecoration(core::data::DatasetModel::RowDecoration decoration)
+{
+    m_rowDecoration = std::move(decoration);
+    if (m_model)
+        m_model->setRowDecoration(m_rowDecoration);
 }
 
 void TSMDBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

@@ -180,6 +180,9 @@ public:
     // an invalid answer keeps the grid's stripes and the palette. Kept over a
     // change of dataset.
     void setCellStyle(core::data::DatasetModel::CellStyle style);
+    // The picture of a record's row in the indicator column; kept over a
+    // change of dataset.
+    void setRowDecoration(core::data::DatasetModel::RowDecoration decoration);
 
     // Whether a screen connected to a request signal, which then replaces
     // the grid's own action.
@@ -263,6 +266,7 @@ private:
     QPointer<core::data::Dataset> m_dataset;
     std::unique_ptr<core::data::DatasetModel> m_model;
     core::data::DatasetModel::CellStyle m_cellStyle;
+    core::data::DatasetModel::RowDecoration m_rowDecoration;
     grid::GridLayout m_layout;
     std::vector<int> m_gridIndexOfLogical; // grid position per view column, -1 hidden
     std::unique_ptr<grid::TDBGridSaver> m_saver;

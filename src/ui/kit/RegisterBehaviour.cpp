@@ -27,6 +27,18 @@ int RegisterBehaviour::indexOfTab(const QString &name) const
     return -1;
 }
 
+void RegisterBehaviour::addTabDatasets(const QString &tabName,
+                                       std::vector<core::data::Dataset *> datasets,
+                                       std::vector<core::data::Dataset *> whileShown)
+{
+    const int index = indexOfTab(tabName);
+    if (index < 0)
+        return;
+    RegisterTab &tab = m_declaration.tabs[size_t(index)];
+    tab.datasets.insert(tab.datasets.end(), datasets.begin(), datasets.end());
+    tab.whileShown.insert(tab.whileShown.end(), whileShown.begin(), whileShown.end());
+}
+
 void RegisterBehaviour::applyRights(const Rights &rights)
 {
     for (int i = 0; i < tabCount(); ++i) {
@@ -38,7 +50,8 @@ void RegisterBehaviour::applyRights(const Rights &rights)
 bool RegisterBehaviour::fieldEditable(const QString &field) const
 {
     for (int i = 0; i < tabCount(); ++i)
-        if (!m_states[size_t(i)].enabled && tab(i).guardedFields.contains(field, Qt::CaseInsensitive))
+        if (!m_states[size_t(i)].enabled
+            && tab(i).guardedFields.contains(field, Qt::CaseInsensitive))
             return false;
     return true;
 }
@@ -98,14 +111,18 @@ void RegisterBehaviour::openTab(int index)
 
 bool RegisterBehaviour::close()
 {
-    if (master().isEditing()) {
+    std::vector<core::data::Dataset *> asked{&master()};
+    asked.insert(asked.end(), m_declaration.askedOnClose.begin(), m_declaration.askedOnClose.end());
+    for (core::data::Dataset *dataset : asked) {
+        if (!dataset->isEditing())
+            continue;
         const QString question = tr("Ve formuláři jsou nepotvrzené změny v datech.") + u"\n"_s
             + tr(" Chcete je uložit ?");
         if (m_prompt.confirm(question)) {
-            if (!core::data::runShowingErrors(&m_prompt, [&] { master().post(); }))
+            if (!core::data::runShowingErrors(&m_prompt, [&] { dataset->post(); }))
                 return false;
         } else {
-            master().cancel();
+            dataset->cancel();
         }
     }
     if (m_current >= 0 && tab(m_current).leaving)

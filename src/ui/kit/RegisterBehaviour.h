@@ -39,6 +39,10 @@ public:
     int tabCount() const { return int(m_declaration.tabs.size()); }
     const RegisterTab &tab(int index) const { return m_declaration.tabs[size_t(index)]; }
     int indexOfTab(const QString &name) const;
+    // Datasets the register makes itself (after its declaration), opened and
+    // closed with that tab as its declared ones are.
+    void addTabDatasets(const QString &tabName, std::vector<core::data::Dataset *> datasets,
+                        std::vector<core::data::Dataset *> whileShown = {});
 
     // Reads the rights again (every showing).
     void applyRights(const Rights &rights);
@@ -55,8 +59,9 @@ public:
     // that resets, every other tab's datasets. False when refused.
     bool changeTab(int index);
 
-    // Closing: a pending master edit is asked about (Yes posts, No cancels),
-    // then the current tab's cleanup runs. False keeps the window open (a
+    // Closing: a pending edit of the master, then of each detail the
+    // declaration names, is asked about (Yes posts, No cancels), then the
+    // current tab's cleanup runs. False keeps the window open (a
     // refused post).
     bool close();
 

@@ -22,6 +22,8 @@ struct RegisterDeclaration
     QString keyField;
     std::vector<RegisterTab> tabs;
     int firstTab = 0;
+    // Details whose pending edit is asked about on closing too, after the master.
+    std::vector<core::data::Dataset *> askedOnClose;
 };
 
 } // namespace ui::kit

@@ -154,6 +154,27 @@ TEST_F(RegisterBehaviourTest, ClosingAsksAboutUnpostedChanges)
     }
 }
 
+TEST_F(RegisterBehaviourTest, ClosingAsksAboutEachDetailTheDeclarationNames)
+{
+    for (const core::Prompt::Answer answer : {core::Prompt::Answer::Yes, core::Prompt::Answer::No}) {
+        SCOPED_TRACE(int(answer));
+        prompt.clear();
+        ui::kit::RegisterDeclaration d{u"frmTest"_s, &master, u"Kod"_s, {}, 0, {&plan}};
+        d.tabs.push_back({u"Plan"_s, "Plán", {}, {&plan}, {}, false, false, {}, {}});
+        RegisterBehaviour r(std::move(d), prompt);
+        r.applyRights([](const QString &) { return true; });
+        r.changeTab(0);
+        const int before = plan.recordCount();
+        plan.append();
+        plan.field(u"Kod"_s) = u"P"_s;
+        prompt.queueAnswer(answer);
+        EXPECT_TRUE(r.close());
+        EXPECT_EQ(prompt.shown().size(), 1) << "the master had nothing pending";
+        EXPECT_FALSE(plan.isEditing());
+        EXPECT_EQ(plan.recordCount(), before + (answer == core::Prompt::Answer::Yes ? 1 : 0));
+    }
+}
+
 TEST_F(RegisterBehaviourTest, ShownAsPickerADoubleClickChoosesAndFromTheMenuItDoesNot)
 {
     RegisterBehaviour r = behaviour();

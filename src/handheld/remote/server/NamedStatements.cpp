@@ -86,11 +86,6 @@ const QHash<QString, Statement> &statements()
         {u"tblStrojeFoto"_s,
          {u"SELECT Foto FROM Stroje WHERE EvidCislo = ? AND {InMachines:EvidCislo}"_s,
           {{Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
-        // The stock document counter, raised by one when a document is posted.
-        {u"tblParamCisSkladDokl"_s,
-         {u"UPDATE Param SET CisSkladDokl = COALESCE(CisSkladDokl, 0) + 1"_s,
-          {},
-          {u"mniSklad"_s, u"VystSklDokl"_s}}},
         {u"tblMaterialFoto"_s,
          {u"SELECT Foto FROM MatCis WHERE KodMat = ?"_s, {{Source::Device, u"KodMat"_s}}}},
         // A scanned report type and storage location, whatever the letter case.
@@ -140,13 +135,8 @@ const QHash<QString, Statement> &statements()
         {u"tblTypProstoje"_s, {u"SELECT Typ, Nazev FROM CisProstoj ORDER BY Typ"_s, {}}},
         // The signers: the four columns only, never a password.
         {u"tblUisPodpis"_s, {u"SELECT KODUIS, CELEJMENO, Blokace, {Group} FROM Uis"_s, {}}},
-        // The stock side: the user's stores, movement kinds and what a stock
-        // document reads before it writes; always the current rows.
-        {u"tblParamSklad"_s,
-         {u"SELECT AdrKod, JeInventura, JeInventuraSK, JeUzaverka, SledSkladLokace, CisSkladDokl, "
-          "JeFIFO, PovolMinusStav, PodlimitMail, PodlimitMails, JeUcoSkl, AktUcoSklDokl, "
-          "ImplDruhPohybu FROM Param"_s,
-          {}}},
+        // The stock side: the user's stores, movement kinds, the material list
+        // and card (documents themselves are saved whole by the stock calls).
         {u"tblCisSklad"_s,
          {u"SELECT A.Cislo, A.Nazev, A.JeHlavni FROM CisSklad A INNER JOIN SkladRights B "
           "ON (A.Cislo = B.CisSklad AND B.KodUIS = ?) ORDER BY A.Cislo"_s,
@@ -155,11 +145,6 @@ const QHash<QString, Statement> &statements()
          {u"SELECT A.Cislo, A.Nazev, A.JeHlavni FROM CisSklad A INNER JOIN SkladRights B "
           "ON (A.Cislo = B.CisSklad AND B.KodUIS = ?) WHERE A.JeHlavni = ? ORDER BY A.Cislo"_s,
           {{Source::UserCode, {}}, {Source::True, {}}}}},
-        {u"tblCisSkladKontr"_s,
-         {u"SELECT Cislo, Mail FROM CisSklad WHERE Cislo = ?"_s, {{Source::Device, u"Cislo"_s}}}},
-        {u"tblCisSklUmistKontr"_s,
-         {u"SELECT Sklad, Kod FROM CisSklUmist WHERE Sklad = ? AND Kod = ?"_s,
-          {{Source::Device, u"Sklad"_s}, {Source::Device, u"Kod"_s}}}},
         {u"tblCisSklUmist"_s,
          {u"SELECT Sklad, Kod, Nazev FROM CisSklUmist WHERE Sklad = ? ORDER BY Kod"_s,
           {{Source::Device, u"Sklad"_s}}}},
@@ -170,30 +155,12 @@ const QHash<QString, Statement> &statements()
         {u"tblMatCis"_s,
          {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? ORDER BY KodMat"_s,
           {{Source::False, {}}}}},
-        {u"fftMatCis"_s,
-         {u"SELECT KodMat, NazevMat, Prijem, PrijemKc, Vydej, VydejKc, Cena, PocStav, PocStavKc, "
-          "Mnozstvi, DatPoslVyd, PoslPrijPC, DatPocPrij, MinLimit, MaxLimit, KritLimit, ObjDoba, "
-          "Kategorie1, Kategorie2, JinyKodMat, Specifikace, SklUcet FROM MatCis WHERE KodMat = ?"_s,
-          {{Source::Device, u"KodMat"_s}}}},
         {u"SkladStavLU"_s,
          {u"SELECT KodMat, CisSklad, Mnozstvi, Cena, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, "
           "VydejKc, PrevodVyd, PrevodPrij, PrijemBezPrevodekKc, VydejBezPrevodekKc FROM SkladStav "
           "WHERE KodMat = ? ORDER BY CisSklad"_s,
           {{Source::Device, u"KodMat"_s}}}},
-        {u"SkladStavUmistLU"_s,
-         {u"SELECT KodMat, CisSklad, Umisteni, Mnozstvi, Prijem, Vydej, PrevodVyd, PrevodPrij "
-          "FROM SkladStavUmist WHERE KodMat = ? ORDER BY CisSklad, Umisteni"_s,
-          {{Source::Device, u"KodMat"_s}}}},
-        {u"SklDokH"_s,
-         {u"SELECT CDokl FROM SklDokH WHERE CDokl = ?"_s, {{Source::Device, u"CDokl"_s}}}},
-        {u"SklDokR"_s,
-         {u"SELECT CDokl, Zn, Sklad, Por, KodPol FROM SklDokR WHERE CDokl = ? ORDER BY Por"_s,
-          {{Source::Device, u"CDokl"_s}}}},
         {u"tblInvHl"_s, {u"SELECT PorInv, DatumKonce, KdoKon FROM InvHl ORDER BY PorInv"_s, {}}},
-        {u"tblInvRd"_s,
-         {u"SELECT PorInv, Sklad, KodMat, Umisteni, InvStav, Pozn, ZmenaKdo, ZmenaKdy FROM InvRd "
-          "WHERE PorInv = ? ORDER BY Sklad, KodMat"_s,
-          {{Source::Device, u"PorInv"_s}}}},
     };
     return all;
 }

@@ -4,6 +4,10 @@
 #include "handheld/remote/server/NamedStatements.h"
 #include "handheld/remote/server/RemoteLogin.h"
 #include "handheld/remote/server/RemoteWriter.h"
+#include "handheld/remote/server/stock/StockCountPost.h"
+#include "handheld/remote/server/stock/StockDocumentPost.h"
+
+#include "handheld/remote/StockDocument.h"
 
 #include "core/db/Connection.h"
 
@@ -260,6 +264,19 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
             const auto outcome = RemoteWriter::run(body, connection, access);
             return QJsonObject{{u"rows"_s, outcome.rows},
                                {u"generated"_s, QJsonValue::fromVariant(outcome.generated)}};
+        };
+    } else if (const QString kind = StockCalls::kindOf(call); !kind.isEmpty()) {
+        // A document saved whole: the stock rules run here, in one transaction.
+        work = [this, body, kind, s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            const RemoteUser user = s->user();
+            return StockDocumentPost(connection, user, m_clock)
+                .save(StockDocument::fromJson(kind, body, m_settings.maxDocumentRows), access);
+        };
+    } else if (call == QLatin1StringView(StockCalls::stockTakingCounts)) {
+        work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            return StockCountPost::save(body, m_settings.maxDocumentRows, connection, access);
         };
     } else if (call == u"begin") {
         work = [s](core::db::Connection &connection, const UserAccess &) {

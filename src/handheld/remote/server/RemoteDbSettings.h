@@ -31,6 +31,9 @@ struct RemoteDbSettings
     int userCheckMs = 30000;
     // The largest request body: a photo in Base64 with room to spare.
     qint64 maxRequestBytes = 8 * 1024 * 1024;
+    // The most rows a stock document or a stock-taking's counts may have in
+    // one request: all of it is written in one transaction.
+    int maxDocumentRows = 2000;
     // Sessions at once, kept below the database's connection limit: each
     // holds a connection while in use. Logins waiting for their check count.
     int maxSessions = 50;

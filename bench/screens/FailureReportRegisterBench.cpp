@@ -1,0 +1,226 @@
+// The failure-report register over 1,000,000 reports, opened through the
+// program's own wiring (its menu item "Hlášení"), beside the floors of the
+// same run: the rows of its first screenful read straight from SQLite and a
+// bare Qt window with a table of as many rows; and a report saved with its
+// material and document rows beside the same writes on the SQLite C API.
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/data/Dataset.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDMdiag.h"
+#include "failures/forms/TfrmHlaseni.h"
+#include "shell/forms/WindowHost.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int reportCount = 1000000;
+constexpr int machineCount = 1000;
+// Rows of the list the register's smallest window shows, and its columns.
+constexpr int visibleRows = 28;
+constexpr int listColumns = 53;
+constexpr int materialPerSave = 3;
+constexpr int documentsPerSave = 2;
+
+std::string machineNumber(int i)
+{
+    return "M" + std::to_string(100000 + i % machineCount);
+}
+
+void seedReports(const QString &file)
+{
+    bench::seedRows(file, "Stroje",
+                    "INSERT INTO Stroje (EvidCislo, Nazev, NaklStredisko, JeMimoProvoz) "
+                    "VALUES (?, ?, ?, ?)",
+                    machineCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i));
+                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
+                        bench::bindText(insert, 3, "S" + std::to_string(i % 40));
+                        sqlite3_bind_int(insert, 4, i % 97 == 0);
+                    });
+    bench::seedRows(
+        file, "Hlaseni",
+        "INSERT INTO Hlaseni (PorHlas, EvidCislo, Kdy, Kdo, TypHlas, Vyrizeno, Odsunuto, "
+        "Prevzato, NaklStredisko, ZkratkaHlas, Popis, JeDok) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        reportCount, [](sqlite3_stmt *insert, int i) {
+            sqlite3_bind_int(insert, 1, i + 1);
+            bench::bindText(insert, 2, machineNumber(i));
+            bench::bindText(insert, 3,
+                            QDateTime(QDate(2020, 1, 1), QTime(6, 0))
+                                .addSecs(qint64(i) * 90)
+                                .toString(Qt::ISODate)
+                                .toStdString());
+            bench::bindText(insert, 4, "U" + std::to_string(i % 50));
+            bench::bindText(insert, 5, "T" + std::to_string(i % 8));
+            const bool resolved = i % 4 != 0;
+            sqlite3_bind_int(insert, 6, resolved);
+            sqlite3_bind_int(insert, 7, i % 4 == 1 ? 0 : i % 9 == 0);
+            sqlite3_bind_int(insert, 8, resolved && i % 3 == 0);
+            bench::bindText(insert, 9, "S" + std::to_string(i % 40));
+            bench::bindText(insert, 10, "Porucha " + std::to_string(i % 300));
+            bench::bindText(insert, 11, "Stroj stojí, porucha číslo " + std::to_string(i));
+            sqlite3_bind_int(insert, 12, i % 11 == 0);
+        });
+}
+
+bench::ScreenProgram &program()
+{
+    static bench::ScreenProgram p(seedReports);
+    return p;
+}
+
+// Floor: the list's visible rows, by the list's order, straight from SQLite.
+void BM_RawSqliteFirstScreenful(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string select =
+        "SELECT PorHlas, Kdy, Kdo, EvidCislo, ZkratkaHlas, TypHlas, Vyrizeno, Odsunuto, Prevzato, "
+        "KdyVyr, KdoVyr, ReDoba, JineEvidCislo, BodOdstavky, NaklStredisko, Umisteni, TypRes, "
+        "VyresitDo, KontrolaDne, Nazev, KdoPrevzal, KdyPrevzal, Popis, JeDok FROM Hlaseni "
+        "ORDER BY PorHlas LIMIT ?";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+}
+BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare window with a table of a million rows, shown and painted.
+void BM_BareTableWindow(benchmark::State &state)
+{
+    for (auto _ : state)
+        bench::showBareTableWindow(reportCount, listColumns, QSize(983, 566));
+}
+BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
+
+// The register's first screenful: the menu item triggered on a program whose
+// report cursor is closed and whose register does not exist yet, the window
+// shown on its list (colours, pictures and count included) and painted.
+void BM_ReportRegisterFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::Dataset &reports = p.module<core::modules::TDMdiag>().fftHlaseniAll;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.window().windowHost().closeRegisters();
+        QApplication::processEvents();
+        reports.close();
+        state.ResumeTiming();
+        QWidget *window = p.openRegister(u"Hlen1"_s);
+        if (!window) {
+            state.SkipWithError("the register did not open");
+            return;
+        }
+        bench::paintNow(*window);
+    }
+    state.counters["reports"] = reportCount;
+    state.counters["rows_fetched"] = reports.fetchedCount();
+}
+BENCHMARK(BM_ReportRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor of a save: the same writes as one transaction on the SQLite C API.
+void BM_RawSqliteSaveWithMaterialAndDocuments(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    sqlite3_stmt *update = raw.prepare("UPDATE Hlaseni SET Popis = ? WHERE PorHlas = ?");
+    sqlite3_stmt *material = raw.prepare(
+        "INSERT INTO HlaseniMat (PorHlas, KodMat, Mnozstvi, Pozn) VALUES (?, ?, ?, ?)");
+    sqlite3_stmt *document = raw.prepare(
+        "INSERT INTO DokumentyHla (PorHlas, FileName, FilePopis, FilePath) VALUES (?, ?, ?, ?)");
+    const int report = reportCount / 3;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        raw.exec("BEGIN");
+        bench::bindText(update, 1, "Floor " + std::to_string(round));
+        sqlite3_bind_int(update, 2, report);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+        for (int k = 0; k < materialPerSave; ++k) {
+            sqlite3_bind_int(material, 1, report);
+            bench::bindText(material, 2, "MAT" + std::to_string(k));
+            sqlite3_bind_double(material, 3, 1.5);
+            bench::bindText(material, 4, "Náhradní díl");
+            sqlite3_step(material);
+            sqlite3_reset(material);
+        }
+        for (int k = 0; k < documentsPerSave; ++k) {
+            sqlite3_bind_int(document, 1, report);
+            bench::bindText(document, 2, "F" + std::to_string(round) + "-" + std::to_string(k));
+            bench::bindText(document, 3, "Foto");
+            bench::bindText(document, 4, "C:\\Dokumenty\\foto.jpg");
+            sqlite3_step(document);
+            sqlite3_reset(document);
+        }
+        raw.exec("COMMIT");
+    }
+    sqlite3_finalize(update);
+    sqlite3_finalize(material);
+    sqlite3_finalize(document);
+}
+BENCHMARK(BM_RawSqliteSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond);
+
+// A report of the register edited with its material and documents: the
+// description changed, material and document rows added, saved as one scope
+// through the program's datasets.
+void BM_ReportSaveWithMaterialAndDocuments(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto *window = qobject_cast<failures::TfrmHlaseni *>(p.openRegister(u"Hlen1"_s));
+    if (!window) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
+    core::modules::TDMdiag &diag = p.module<core::modules::TDMdiag>();
+    core::data::Dataset &reports = diag.fftHlaseniAll;
+    const int report = reportCount / 2;
+    reports.locate(u"PorHlas"_s, {report});
+    window->showTab(u"tabHlaseniMat"_s);
+    core::data::Dataset &material = diag.nxHlaseniMat;
+    core::data::Dataset &documents = diag.nxDokumentyHla;
+    if (!documents.isActive())
+        documents.open();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        core::db::SaveScope scope(p.connection());
+        reports.edit();
+        reports.field(u"Popis"_s).setValue(u"Popis %1"_s.arg(round));
+        reports.post();
+        for (int k = 0; k < materialPerSave; ++k) {
+            material.append();
+            material.field(u"KodMat"_s).setValue(u"MAT%1"_s.arg(k));
+            material.field(u"Mnozstvi"_s).setValue(1.5);
+            material.field(u"Pozn"_s).setValue(u"Náhradní díl"_s);
+            material.post();
+        }
+        for (int k = 0; k < documentsPerSave; ++k) {
+            documents.append();
+            documents.field(u"FileName"_s).setValue(u"D%1-%2"_s.arg(round).arg(k));
+            documents.field(u"FilePopis"_s).setValue(u"Foto"_s);
+            documents.field(u"FilePath"_s).setValue(u"C:\\Dokumenty\\foto.jpg"_s);
+            documents.post();
+        }
+        scope.commit();
+    }
+    state.counters["material"] = materialPerSave;
+    state.counters["documents"] = documentsPerSave;
+}
+BENCHMARK(BM_ReportSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("reports", std::to_string(reportCount));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "core/modules/tdmdiag/FailureReportRightChecks.h"
+#include "core/modules/tdmdiag/MachineStopFlags.h"
+#include "failures/list/ReportRowColours.h"
+#include "failures/list/ReportStateFilter.h"
+#include "failures/register/ReportDescriptionFind.h"
+#include "failures/register/ReportDetailData.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace core::data {
+class TableDataset;
+}
+
+namespace shell {
+class Shell;
+}
+
+namespace failures {
+
+// The failure-report register: every report the user may see
+// (DMdiag.fftHlaseniAll) on "Seznam" with its state filters, stored filters,
+// comfort filter, colours and finds, and the current report's tabs. Made once
+// by the start-up and kept while the program runs; shown non-modally from the
+// menu and modally as a report picker by other screens. The workflows (new
+// report, resolving, take-over) plug into its entry tabs.
+class TfrmHlaseni : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmHlaseni(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
+    ~TfrmHlaseni() override;
+
+    // Shows the register modally as a picker; true on OK, the list's
+    // dataset then standing on the chosen report (PorHlas).
+    bool pick();
+    bool isPicking() const { return m_picking; }
+
+    // The list's filtering on again after an entry (save or cancel).
+    void ZapniFiltrSeznamu();
+    // Before an entry edits: with a user filter in force, filtering goes off
+    // so the report cannot drop out of the list.
+    void VypniFiltrSeznamu();
+    // The current report changed (also the report timer's refresh).
+    void DBEdit14Change();
+    // The report timer between user actions: the list read again.
+    void refreshFromTimer();
+
+    // Filters of the list, each joined with the user's rights.
+    void applyStateFilter(ReportStateFilter::State state);
+    void btnFiltrClick();
+    void ManazPrehledFiltr(const QString &vFiltrHlas);
+    void PouzijUisFiltr(const QString &caption);
+    void KomfortFiltrClick();
+    // The start-up with UisParam.Hlaseni: the user's input filter, or the
+    // reports not taken over.
+    void startFilter();
+    // The filter menu as it opens: state items, the user's stored filters.
+    void PopupMenuFiltrPopup();
+    QMenu *PopupMenuFiltr() const { return m_filterMenu; }
+
+    // Sort by a click on a column title (the field's column).
+    void SMDBGrid8TitleClick(const QString &field);
+    // Double-click on the title strip: the filter text shown and copied.
+    void LMDDockLabel2DblClick();
+    // Double-click on the count: the list read again, the time it took told.
+    void lVetDblClick();
+    // The two finds.
+    void findInList();
+    void findInDescriptions(const QString &text, bool matchCase);
+
+    // Guards of an unfinished entry: false refuses.
+    bool FormCloseQuery();
+    bool FormDeactivate();
+    void FormActivate();
+
+    // The rights checks and the machine flags, as other screens call them.
+    bool KontrolaPravaHlaseni(int vPorHlas) { return m_rights.KontrolaPravaHlaseni(vPorHlas); }
+    bool KontrolaPravaHlaseni2(int vPorHlas) { return m_rights.KontrolaPravaHlaseni2(vPorHlas); }
+    bool KontrolaPravaHlaseni4(const QString &vTypHlas)
+    {
+        return m_rights.KontrolaPravaHlaseni4(vTypHlas);
+    }
+    bool KontrolaPravaHlaseni5(const QString &vTypRes)
+    {
+        return m_rights.KontrolaPravaHlaseni5(vTypRes);
+    }
+    bool KontrolaPravaHlaseni6(const QString &vStroj)
+    {
+        return m_rights.KontrolaPravaHlaseni6(vStroj);
+    }
+    core::modules::tdmdiag::FailureReportRightChecks &rightChecks() { return m_rights; }
+    // For the current report's machine.
+    void RefreshStavuStroje(bool stop, bool vystraha, bool zmenaTypHlas_Stop,
+                            bool zmenaTypHlas_Vystraha);
+
+    ReportDetailData &details() { return *m_details; }
+    ui::forms::DatasetGrid *SMDBGrid8() const { return m_grid; }
+    QLabel *lVet() const { return m_count; }
+    // The cell look of a listed report.
+    ReportRowLook rowLook(int row) const;
+    // The picture in its indicator: documents, machine out of operation,
+    // both, or none (invalid).
+    QVariant rowGlyph(int row) const;
+
+    void opened(const core::ScreenCall &call) override;
+
+public Q_SLOTS:
+    void accept() override;
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
+                std::unique_ptr<ReportDetailData> details, QWidget *owner);
+    core::data::TableDataset &reports() const;
+    void buildList();
+    void buildDetail();
+    void buildTabs();
+    void applyListFilter(const QString &text);
+    void applyStored(const ui::filters::FilterResult &result);
+    void multiSelect(bool on);
+    void applyDetailRights();
+    void tabShown(int index);
+    void showCount();
+    void formClose();
+    QString detailCaption() const;
+
+    shell::Shell &m_shell;
+    QPointer<shell::Shell> m_shellAlive;
+    std::unique_ptr<ReportDetailData> m_details;
+    core::modules::tdmdiag::FailureReportRightChecks m_rights;
+    core::modules::tdmdiag::MachineStopFlags m_stopFlags;
+    ReportListColours m_colours;
+    ReportDescriptionFind m_descriptionFind;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
+    QLabel *m_finderCaption = nullptr;
+    QLabel *m_count = nullptr;
+    QLabel *m_maintenanceCount = nullptr;
+    QWidget *m_costs = nullptr;
+    QGroupBox *m_detailBox = nullptr;
+    QMenu *m_filterMenu = nullptr;
+    QAction *m_writtenByMe = nullptr;
+    QAction *m_storedSeparator = nullptr;
+    std::vector<QAction *> m_storedItems;
+    QWidget *m_stateButtons = nullptr;
+    int m_total = -1; // reports passing the filter
+    bool m_picking = false;
+    bool m_locateOnClose = false;
+    bool m_guarding = false;
+};
+
+} // namespace failures

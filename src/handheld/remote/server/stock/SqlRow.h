@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/services/Money.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace core::db {
+class Connection;
+}
+
+namespace handheld::remote {
+
+// One row written by the stock rules on the server: the columns to set and
+// the key columns the row is found by, every value bound. Nulls are typed, so
+// PostgreSQL learns each parameter's type.
+class SqlRow
+{
+public:
+    explicit SqlRow(QString table)
+        : m_table(std::move(table))
+    {
+    }
+
+    SqlRow &set(const QString &column, const QVariant &value);
+    SqlRow &set(const QString &column, core::services::Money value);
+    // A calculated value that may be missing: NULL then.
+    SqlRow &setOptional(const QString &column, const std::optional<double> &value);
+    SqlRow &setOptional(const QString &column, const std::optional<core::services::Money> &value);
+    SqlRow &key(const QString &column, const QVariant &value);
+
+    void insert(core::db::Connection &connection) const;
+    // The rows changed.
+    int update(core::db::Connection &connection) const;
+
+private:
+    QString m_table;
+    QList<std::pair<QString, QVariant>> m_columns;
+    QList<std::pair<QString, QVariant>> m_keys;
+};
+
+} // namespace handheld::remote

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace core {
+struct AppContext;
+}
+namespace core::services {
+class DesktopOpener;
+}
+
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace maintenance::forms {
+
+// The "Dokumenty" tab of the kinds register: the current kind's files and web
+// links, added, opened, found and unlinked through KindDocuments. The list is
+// read-only, and adding and unlinking disabled, for a locked kind or a
+// read-only user.
+class KindDocumentsTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener,
+                     QWidget *parent = nullptr);
+
+    // Where the chosen files come from (a file dialog unless replaced).
+    void setFileChooser(std::function<QStringList()> choose) { m_chooseFiles = std::move(choose); }
+    // The text a web link is taken from (the clipboard unless replaced).
+    void setLinkSource(std::function<QString()> source) { m_linkText = std::move(source); }
+
+    void addFiles();
+    void addLink();
+    void openDocument();
+    void unlinkDocument();
+    // "Najít": asks for a text again after each search, which goes on from
+    // the row found, until the user cancels.
+    void findDocuments();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void showKind();
+
+    core::AppContext &m_context;
+    core::services::DesktopOpener &m_opener;
+    QLabel *m_kind;
+    ui::forms::DatasetGrid *m_grid;
+    QPushButton *m_add;
+    QPushButton *m_link;
+    QPushButton *m_unlink;
+    std::function<QStringList()> m_chooseFiles;
+    std::function<QString()> m_linkText;
+    QString m_searched;
+};
+
+} // namespace maintenance::forms

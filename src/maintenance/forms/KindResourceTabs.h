@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace core {
+struct AppContext;
+}
+
+namespace maintenance::forms {
+
+class KindListTab;
+
+// The kinds register's tabs of the kind's resources and tasks.
+KindListTab *professionsTab(core::AppContext &context, QWidget *parent); // "Profese/Prac."
+KindListTab *materialTab(core::AppContext &context, QWidget *parent);    // " Materiál "
+KindListTab *tasksTab(core::AppContext &context, QWidget *parent);       // "Úkony"
+
+} // namespace maintenance::forms

@@ -1,0 +1,362 @@
+#include "maintenance/forms/TfrmStupneUdrzby.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "maintenance/forms/KindDescriptionTabs.h"
+#include "maintenance/forms/KindDocumentsTab.h"
+#include "maintenance/forms/KindGridEditors.h"
+#include "maintenance/forms/KindListTab.h"
+#include "maintenance/forms/KindPersonalCodeTab.h"
+#include "maintenance/forms/KindResourceTabs.h"
+#include "maintenance/forms/KindUsersTab.h"
+#include "maintenance/forms/KindsData.h"
+#include "maintenance/kinds/DefaultKinds.h"
+#include "maintenance/kinds/KindPickerScope.h"
+#include "maintenance/kinds/KindRegisterDeclaration.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::forms {
+
+namespace {
+
+core::modules::TDM2 &resources(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM2>();
+}
+
+// The kinds grid's columns in their order.
+const std::vector<ui::kit::ListColumn> kindColumns{
+    {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Název"), 25},
+    {u"Interval"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Interval(dny)"), 0},
+    {u"DniPred"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Hlásit před(dny)"), 0},
+    {u"Te"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Tol.polePřed"), 0},
+    {u"To"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Tol.polePo"), 0},
+    {u"TypUdr"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ_údržby"), 14},
+    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Diagnostika"), 0},
+    {u"RidU"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Řízení údr."), 0},
+    {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "PeriodaDg"), 0},
+    {u"TolerDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ToleranceDg"), 0},
+    {u"DnuNaPerDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Přibl.rychlostPer(dny)"), 0},
+    {u"PrDenNapoc"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Pr.denní nápočet"), 0},
+    {u"JeBUN"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Je BUN?"), 0},
+    {u"JeUNNS"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Je UNNS?"), 0},
+    {u"ImplHodin"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Trvání(hod)"), 0},
+    {u"TrvaniMin"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "<=> Trvání(min)"), 0},
+    {u"Prostoj"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Prostoj(hod)"), 0},
+    {u"ProstojMin"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "<=> Prostoj(min)"), 0},
+    {u"TypProstoje"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ prostoje"), 0},
+    {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Č.zod.osoby"), 0},
+    {u"PrijmeniZodOsobyLookUp"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Příjmení_zod.osoby"), 0},
+    {u"JeDoSouhrnPP"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JeDoSouhrnPP?"), 0},
+    {u"TypOpr1"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ1opravy"), 0},
+    {u"TypOpr2"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ2opravy"), 0},
+    {u"TypOpr3"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ3opravy"), 0},
+    {u"TypOpr4"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ4opravy"), 0},
+    {u"TypOpr5"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ5opravy"), 0},
+    {u"TypOpr6"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ6opravy"), 0},
+    {u"KalVyj"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Použít kalendář výjimek"), 0},
+    {u"JePlanOdstavek"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Plán odstávek?"), 0},
+    {u"JeVystraha"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Výstraha?"), 0},
+    {u"Popis40"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Popis40"), 40},
+    {u"KodModul"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Modul"), 0},
+    {u"SkMod"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Skupina modulu"), 0},
+    {u"JeEWO"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "EWO?"), 0},
+    {u"Zamek"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Zámek"), 0},
+    {u"JeLimit"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Limitní DG?"), 0},
+    {u"JeKopiePopisDoPozn"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JeKopiePopisDoPozn"), 0},
+    {u"Prior"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Prior"), 0},
+    {u"ExtNaklSum"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ExtNaklSum"), 0},
+    {u"KodBezpListu"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Bezp.list"), 0},
+    {u"ZodProfese"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ZodProfese"), 0},
+    {u"JakLimit"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Limit DG"), 0},
+    {u"JePropad"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JePropad"), 0},
+    {u"JeFixDatum"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Fixované datum?"), 0},
+    {u"SpecToleranceProZapisy"_s,
+     QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Spec.tolerance pro zápisy"), 0},
+    {u"SpojenyDruhUdrzby"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Spojený druh údržby"), 25},
+    {u"Partner"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Partner"), 0},
+    {u"PartnerNazevCalc"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Název partnera"), 0},
+    {u"StartTime"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "StartTime"), 0},
+    {u"RZap"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Hromadný zápis"), 0},
+    {u"JeMimoProvozPosun"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JeMimoProvozPosun"), 0},
+    {u"ReguiredFields"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Reguired Fields"), 0},
+};
+
+// Columns whose cells take their value from a picker.
+const QStringList pickedColumns{u"Prior"_s, u"KodBezpListu"_s, u"ReguiredFields"_s};
+
+} // namespace
+
+TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, const core::ScreenRegistry &screens,
+                                   core::services::DesktopOpener &opener,
+                                   const kinds::KindPickerRequest &request, bool fromMenu,
+                                   QWidget *owner)
+    : RegisterWindow(kinds::kindRegisterDeclaration(ui::forms::dataModules(context)), context,
+                     owner)
+    , m_screens(screens)
+{
+    setWindowTitle(tr("Druhy údržby"));
+    setMinimumSize(900, 600);
+    core::modules::TDM &dm = kindsModule(context);
+    core::modules::TDM2 &dm2 = resources(context);
+    core::data::runShowingErrors(&context.prompt, [&] {
+        for (core::data::TableDataset *dataset :
+             {&dm.fftStupneUdrzby, &dm2.fftStupneUdrzbyPrac, &dm2.fftStupneUdrzbyProfs,
+              &dm2.fftStupneUdrzbyMat, &dm2.fftMatCis, &dm2.fftUkonyUdrzby})
+            if (!dataset->isActive())
+                dataset->open();
+        dm.fftStupneUdrzby.refresh();
+    });
+    m_scope = std::make_unique<kinds::KindPickerScope>(dm, request);
+
+    buildKinds();
+    m_editors = new KindGridEditors(*m_grid, context, request.typeReadOnly);
+    buildTabs(opener);
+    setPicker(true, fromMenu);
+    buildButtons(request);
+    applyOverrides(u"frmStupneUdrzby"_s, u"feStupneUdrzby"_s);
+    // From the menu the user's input filter of the list applies.
+    RegisterWindow::opened(core::ScreenCall{owner, {}, fromMenu});
+}
+
+TfrmStupneUdrzby::~TfrmStupneUdrzby()
+{
+    core::modules::TDM &dm = kindsModule(context());
+    // The grid leaves the shared kinds (its layout saved, its filter bar
+    // reset) while they are still in the picker's range.
+    delete m_grid;
+    core::data::TableDataset &kinds = dm.fftStupneUdrzby;
+    try {
+        if (kinds.isActive() && (kinds.isFiltered() || !kinds.filterText().isEmpty())) {
+            kinds.setFiltered(false);
+            kinds.setFilterText({});
+            kinds.setFilterOptions({});
+        }
+    } catch (const std::exception &) {
+        // The kinds are re-read by their next user.
+    }
+    m_scope.reset();
+    dm.JeZmenaIntervalu = false;
+}
+
+void TfrmStupneUdrzby::buildKinds()
+{
+    QWidget *page = this->page(u"tsDruhUdrzby"_s);
+    auto *split = new QSplitter(Qt::Vertical, page);
+    page->layout()->addWidget(split);
+    auto *top = new QWidget(split);
+    auto *column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_grid = addMasterGrid(top, u"RxDBGrid2"_s, kindColumns, "TfrmStupneUdrzby");
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowLookup);
+    for (const QString &field : pickedColumns)
+        if (const int index = m_grid->columns().indexOfField(field); index >= 0)
+            m_grid->columns()[index].ellipsisButton = true;
+    connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmStupneUdrzby::editButton);
+    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this,
+            [this](int position) { columnClicked(position, true); });
+    connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this,
+            [this](int position) { columnClicked(position, false); });
+
+    auto *bar = new QWidget(top);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    using Button = ui::forms::DatasetNavigator::Button;
+    ui::forms::DatasetNavigator *navigator =
+        addNavigator(bar, {Button::First, Button::Prior, Button::Next, Button::Last,
+                           Button::Insert, Button::Delete, Button::Edit, Button::Post,
+                           Button::Cancel, Button::Refresh});
+    navigator->setObjectName(u"DBNavigator1"_s);
+    row->addWidget(navigator);
+    m_finderField = new QLabel(tr("Název"), bar);
+    m_finderField->setObjectName(u"FinderField"_s);
+    row->addWidget(m_finderField);
+    m_finder = addFinder(bar, u"Nazev"_s);
+    row->addWidget(m_finder);
+    column->addWidget(bar);
+
+    m_description = new KindDescriptionTabs(context(), split);
+    split->addWidget(top);
+    split->addWidget(m_description);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+}
+
+void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
+{
+    const auto host = [this](const QString &tab, QWidget *content) {
+        content->setParent(page(tab));
+        page(tab)->layout()->addWidget(content);
+    };
+    host(u"tabProfese"_s, professionsTab(context(), page(u"tabProfese"_s)));
+    host(u"tabMaterial"_s, materialTab(context(), page(u"tabMaterial"_s)));
+    host(u"tabUkony"_s, tasksTab(context(), page(u"tabUkony"_s)));
+    host(u"tabOsobniKod"_s, new KindPersonalCodeTab(context(), page(u"tabOsobniKod"_s)));
+    host(u"tabPravo"_s,
+         new KindUsersTab(context(), KindUsersTab::List::Rights, page(u"tabPravo"_s)));
+    host(u"tabSpravci"_s,
+         new KindUsersTab(context(), KindUsersTab::List::Administrators, page(u"tabSpravci"_s)));
+    m_documents = new KindDocumentsTab(context(), opener, page(u"tabDokumenty"_s));
+    host(u"tabDokumenty"_s, m_documents);
+}
+
+void TfrmStupneUdrzby::buildButtons(const kinds::KindPickerRequest &request)
+{
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *repair = new QPushButton(tr("Přidat implic. opravu"), bar);
+    repair->setObjectName(u"btnImplOprava"_s);
+    repair->setVisible(request.defaultRepair);
+    auto *nonStepped = new QPushButton(tr("Přidat implic. nestupň. údržbu"), bar);
+    nonStepped->setObjectName(u"btnImplNestup"_s);
+    nonStepped->setVisible(request.defaultNonStepped);
+    row->addWidget(repair);
+    row->addWidget(nonStepped);
+    connect(repair, &QPushButton::clicked, this, &TfrmStupneUdrzby::addDefaultRepair);
+    connect(nonStepped, &QPushButton::clicked, this, &TfrmStupneUdrzby::addDefaultNonStepped);
+
+    core::data::TableDataset &kinds = kindsModule(context()).fftStupneUdrzby;
+    setFilter({&kinds}, [&kinds](const QString &text) { kinds.setFilterText(text); }, {});
+    if (filterDialog())
+        filterDialog()->setThisGrid(m_grid);
+    row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
+    layout()->addWidget(bar);
+}
+
+void TfrmStupneUdrzby::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    // Rights and administrators of a kind are the system administrator's.
+    const bool administrator = isAdministrator();
+    for (const QString &tab : {u"tabPravo"_s, u"tabSpravci"_s})
+        tabs()->setTabVisible(behaviour().indexOfTab(tab), administrator);
+}
+
+void TfrmStupneUdrzby::accept()
+{
+    // Enter in the locate field finds; it does not close the register.
+    if (m_finder && m_finder->hasFocus())
+        return;
+    RegisterWindow::accept();
+}
+
+void TfrmStupneUdrzby::addDefaultRepair()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        kinds::DefaultKinds(kindsModule(context())).add(kinds::DefaultKinds::Kind::Repair);
+    });
+}
+
+void TfrmStupneUdrzby::addDefaultNonStepped()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        kinds::DefaultKinds(kindsModule(context())).add(kinds::DefaultKinds::Kind::NonStepped);
+    });
+}
+
+void TfrmStupneUdrzby::locateBy(const QString &field, const QString &title)
+{
+    m_finder->setDataField(field);
+    m_finderField->setText(title);
+}
+
+void TfrmStupneUdrzby::columnClicked(int position, bool title)
+{
+    const ui::grid::GridColumn *column = m_grid->columnAt(position);
+    if (!column)
+        return;
+    const core::data::Field *field = m_grid->dataset().findField(column->fieldName);
+    // Look-up and computed columns cannot be searched.
+    if (!field || field->isCalculated())
+        return;
+    locateBy(field->name(), column->title);
+    if (title)
+        m_finder->setFocus();
+}
+
+void TfrmStupneUdrzby::editButton(int position)
+{
+    const ui::grid::GridColumn *column = m_grid->columnAt(position);
+    if (!column)
+        return;
+    if (column->fieldName.compare(u"Prior"_s, Qt::CaseInsensitive) == 0)
+        choosePriority();
+    else if (column->fieldName.compare(u"KodBezpListu"_s, Qt::CaseInsensitive) == 0)
+        chooseSafetySheet();
+    else if (column->fieldName.compare(u"ReguiredFields"_s, Qt::CaseInsensitive) == 0)
+        editRequiredFields();
+}
+
+void TfrmStupneUdrzby::editRequiredFields()
+{
+    core::data::TableDataset &kinds = kindsModule(context()).fftStupneUdrzby;
+    if (!kinds.isActive() || kinds.isEmpty())
+        return;
+    m_screens.open(u"TfrmPovUdajeDrUdr"_s, kinds[u"Nazev"_s].asString());
+    // The kind's list of required fields is computed from the settings.
+    core::data::runShowingErrors(&context().prompt, [&] { kinds.refresh(); });
+}
+
+namespace {
+
+// Opens a code list as a picker standing on the kind's value and, on OK,
+// writes the list's current key into the kind and posts it.
+void pickInto(core::AppContext &context, const core::ScreenRegistry &screens,
+              const QString &formName, core::data::TableDataset &list, const QString &listKey,
+              const QString &field)
+{
+    core::data::TableDataset &kinds = kindsModule(context).fftStupneUdrzby;
+    if (!kinds.isActive() || (kinds.isEmpty() && !kinds.isEditing()))
+        return;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!list.isActive())
+            list.open();
+        const QVariant value = kinds[field].value();
+        if (value.isNull() || !list.locate(listKey, {value}))
+            list.first();
+    });
+    if (!screens.open(formName) || list.isEmpty())
+        return;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!kinds.isEditing())
+            kinds.edit();
+        kinds[field] = list[listKey].value();
+        kinds.post();
+    });
+}
+
+} // namespace
+
+void TfrmStupneUdrzby::choosePriority()
+{
+    pickInto(context(), m_screens, u"TfrmCisPrior"_s, resources(context()).nxCisPrior, u"Prior"_s,
+             u"Prior"_s);
+}
+
+void TfrmStupneUdrzby::chooseSafetySheet()
+{
+    pickInto(context(), m_screens, u"TfrmCisBezpList"_s, resources(context()).nxCisBezpList,
+             u"KodBezpListu"_s, u"KodBezpListu"_s);
+}
+
+} // namespace maintenance::forms

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "maintenance/kinds/KindPickerRequest.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace core {
+class ScreenRegistry;
+}
+namespace core::services {
+class DesktopOpener;
+}
+namespace maintenance::kinds {
+class KindPickerScope;
+}
+namespace ui::forms {
+class DatasetGrid;
+class TDBFinderEdit;
+}
+
+namespace maintenance::forms {
+
+class KindDescriptionTabs;
+class KindDocumentsTab;
+class KindGridEditors;
+
+// "Druhy údržby": the maintenance kinds (TDM.fftStupneUdrzby) with their
+// resources, tasks, users, documents and picture, declared on the register
+// piece and always shown modally. Opened from the main menu a double-click
+// does not close it; opened by a screen it offers the kinds the caller's
+// request asks for, stands on the caller's kind and returns OK with the
+// chosen kind current (the caller writes its own record).
+class TfrmStupneUdrzby : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmStupneUdrzby(core::AppContext &context, const core::ScreenRegistry &screens,
+                     core::services::DesktopOpener &opener, const kinds::KindPickerRequest &request,
+                     bool fromMenu, QWidget *owner = nullptr);
+    ~TfrmStupneUdrzby() override;
+
+    ui::forms::DatasetGrid *kindsGrid() const { return m_grid; }
+    ui::forms::TDBFinderEdit *finder() const { return m_finder; }
+    KindDescriptionTabs *descriptionTabs() const { return m_description; }
+    KindDocumentsTab *documentsTab() const { return m_documents; }
+    KindGridEditors *gridEditors() const { return m_editors; }
+
+    // "Přidat implic. opravu" and "Přidat implic. nestupň. údržbu".
+    void addDefaultRepair();
+    void addDefaultNonStepped();
+    // The pickers behind the ellipsis buttons of the kinds grid.
+    void choosePriority();
+    void chooseSafetySheet();
+    // The required-fields settings of the current kind.
+    void editRequiredFields();
+    // Binds the locate field to a column of a stored field.
+    void locateBy(const QString &field, const QString &title);
+
+public Q_SLOTS:
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildKinds();
+    void buildTabs(core::services::DesktopOpener &opener);
+    void buildButtons(const kinds::KindPickerRequest &request);
+    void columnClicked(int position, bool title);
+    void editButton(int position);
+
+    const core::ScreenRegistry &m_screens;
+    std::unique_ptr<kinds::KindPickerScope> m_scope;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    KindGridEditors *m_editors = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
+    QLabel *m_finderField = nullptr;
+    KindDescriptionTabs *m_description = nullptr;
+    KindDocumentsTab *m_documents = nullptr;
+};
+
+} // namespace maintenance::forms

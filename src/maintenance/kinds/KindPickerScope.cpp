@@ -1,0 +1,51 @@
+#include "maintenance/kinds/KindPickerScope.h"
+
+#include "core/modules/TDM.h"
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::kinds {
+
+KindPickerScope::KindPickerScope(core::modules::TDM &dm, const KindPickerRequest &request)
+    : m_dm(dm)
+{
+    core::data::TableDataset &kinds = dm.fftStupneUdrzby;
+    if (!kinds.isActive())
+        kinds.open();
+    if (!request.type.isEmpty()) {
+        kinds.setIndexName(u"byTypUdr"_s);
+        QVariantList bounds{request.type};
+        if (!request.control.isEmpty())
+            bounds.append(request.control);
+        kinds.setRange(bounds, bounds);
+    } else if (!request.filter.isEmpty()) {
+        kinds.setFilterText(request.filter);
+        kinds.setFiltered(true);
+        m_filtered = true;
+    }
+    if (request.current.isEmpty() || !kinds.locate(u"Nazev"_s, {request.current}))
+        kinds.first();
+    dm.NovyTypUdr = request.newType;
+}
+
+KindPickerScope::~KindPickerScope()
+{
+    core::data::TableDataset &kinds = m_dm.fftStupneUdrzby;
+    m_dm.NovyTypUdr.clear();
+    if (!kinds.isActive())
+        return;
+    if (kinds.isEditing())
+        kinds.cancel();
+    // The opener reads the chosen kind after the picker is gone.
+    const QString chosen = kinds.isEmpty() ? QString() : kinds[u"Nazev"_s].asString();
+    kinds.cancelRange();
+    kinds.setIndexName(u"byNazevAsc"_s);
+    if (m_filtered) {
+        kinds.setFiltered(false);
+        kinds.setFilterText({});
+    }
+    if (!chosen.isEmpty())
+        kinds.locate(u"Nazev"_s, {chosen});
+}
+
+} // namespace maintenance::kinds

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/kit/RegisterDeclaration.h"
+
+namespace core::data {
+class DataModules;
+}
+
+namespace maintenance::kinds {
+
+// The maintenance kinds register on the register piece: the kinds of
+// TDM.fftStupneUdrzby by name, its tabs in their order (each tab opens and
+// closes its own lists) and the workers and material asked about on closing.
+ui::kit::RegisterDeclaration kindRegisterDeclaration(core::data::DataModules &modules);
+
+} // namespace maintenance::kinds

@@ -1,0 +1,663 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "maintenance/forms/KindDescriptionTabs.h"
+#include "maintenance/forms/KindDocumentsTab.h"
+#include "maintenance/forms/KindGridEditors.h"
+#include "maintenance/forms/TfrmStupneUdrzby.h"
+#include "maintenance/kinds/KindPickerRequest.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TDBFinderEdit.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+using maintenance::forms::TfrmStupneUdrzby;
+using maintenance::kinds::KindPickerRequest;
+
+namespace {
+
+// The kinds register as a user meets it: opened from "Druh údržby" of the
+// main menu, or as a picker by a screen through the registry.
+class KindRegisterTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        addKind(u"Mazani"_s, u"Nestupnovita"_s, 30);
+        addKind(u"Prohlidka"_s, u"Stupnovita"_s, 90);
+        addKind(u"Oprava"_s, u"Oprava"_s, 0);
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s},
+                                {u"Nazev"_s, u"Lis"_s},
+                                {u"Zkratka"_s, u"LIS"_s},
+                                {u"NazevUdrzba1"_s, u"Prohlidka"_s}});
+    }
+
+    void addKind(const QString &name, const QString &type, int interval,
+                 const QVariantMap &more = {})
+    {
+        QVariantMap row{{u"Nazev"_s, name},
+                        {u"TypUdr"_s, type},
+                        {u"Interval"_s, interval},
+                        {u"RidU"_s, u"KAL"_s}};
+        row.insert(more);
+        insertRow(u"StupneUdrzby"_s, row);
+    }
+
+    core::data::TableDataset &kinds() { return module<core::modules::TDM>().fftStupneUdrzby; }
+    core::modules::TDM2 &dm2() { return module<core::modules::TDM2>(); }
+    QVariant stored(const QString &field, const QString &kind)
+    {
+        return db().scalar(u"SELECT %1 FROM StupneUdrzby WHERE Nazev = ?"_s.arg(field), {kind});
+    }
+
+    // Opens the register from the main menu and runs use on it; the register
+    // is closed afterwards as the user's closing does, when use left it open.
+    void fromMenu(const std::function<void(TfrmStupneUdrzby &)> &use)
+    {
+        bool shown = false;
+        openFromMenu(u"Stupndrby1"_s, [&](QWidget &modal) {
+            auto *r = qobject_cast<TfrmStupneUdrzby *>(&modal);
+            ASSERT_TRUE(r);
+            shown = true;
+            // An error must not unwind through the dialog's event loop.
+            try {
+                use(*r);
+            } catch (const std::exception &error) {
+                ADD_FAILURE() << error.what() << " | " << prompt.texts().join(u'|').toStdString();
+            }
+        });
+        EXPECT_TRUE(shown);
+    }
+
+    // A screen picking a kind as the machine register's slots do: it asks
+    // through the registry and, on OK, writes the kind into its own record.
+    QString pick(const KindPickerRequest &request,
+                 const std::function<void(TfrmStupneUdrzby &)> &use)
+    {
+        whenModalShows([&](QWidget &modal) {
+            auto *r = qobject_cast<TfrmStupneUdrzby *>(&modal);
+            ASSERT_TRUE(r);
+            try {
+                use(*r);
+            } catch (const std::exception &error) {
+                ADD_FAILURE() << error.what() << " | " << prompt.texts().join(u'|').toStdString();
+            }
+        });
+        if (!window->shell().screens.open(u"TfrmStupneUdrzby"_s, request.toArgument()))
+            return {};
+        const QString chosen = kinds()[u"Nazev"_s].asString();
+        db().exec(u"UPDATE Stroje SET NazevUdrzba2 = ? WHERE EvidCislo = 'M1'"_s, {chosen});
+        return chosen;
+    }
+
+    static void clickOk(TfrmStupneUdrzby &r) { r.findChild<QPushButton *>(u"btnOK"_s)->click(); }
+
+    // Enters a value into the editor laid over a cell, as a user does, and leaves it.
+    static void enterIntoCell(TfrmStupneUdrzby &r, const QString &field, double value)
+    {
+        ui::forms::DatasetGrid *grid = r.kindsGrid();
+        const QModelIndex cell =
+            grid->model()->index(grid->dataset().recNo(), grid->columnOf(field));
+        QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(cell);
+        QWidget *editor = delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell);
+        ASSERT_TRUE(editor) << field.toStdString();
+        delegate->setEditorData(editor, cell);
+        if (auto *real = qobject_cast<QDoubleSpinBox *>(editor))
+            real->setValue(value);
+        else if (auto *whole = qobject_cast<QSpinBox *>(editor))
+            whole->setValue(int(value));
+        else if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setText(QString::number(value));
+        else
+            ADD_FAILURE() << "no number editor for " << field.toStdString();
+        delegate->setModelData(editor, grid->model(), cell);
+        delete editor;
+    }
+};
+
+TEST_P(KindRegisterTest, OpensModallyFromTheMenuOnEveryKindAndADoubleClickDoesNotClose)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        EXPECT_TRUE(r.isModal());
+        EXPECT_EQ(r.windowTitle(), u"Druhy údržby"_s);
+        EXPECT_EQ(kinds().recordCount(), 3);
+        const QStringList captions = [&] {
+            QStringList all;
+            for (int i = 0; i < r.tabs()->count(); ++i)
+                if (r.tabs()->isTabVisible(i))
+                    all << r.tabs()->tabText(i);
+            return all;
+        }();
+        EXPECT_EQ(captions, (QStringList{u"Druh údržby"_s, u"Profese/Prac."_s, u" Materiál "_s,
+                                         u"Úkony"_s, u"Osobní kód opravy"_s, u"Právo"_s,
+                                         u"Správci"_s, u"Dokumenty"_s}));
+        EXPECT_FALSE(r.findChild<QPushButton *>(u"btnImplOprava"_s)->isVisibleTo(&r));
+        Q_EMIT r.kindsGrid()->rowDoubleClicked(kinds().recNo());
+        EXPECT_TRUE(r.isVisible()) << "a double-click does not close the register";
+    });
+}
+
+TEST_P(KindRegisterTest, IntervalsAndNamesAreCheckedWhenAKindIsStored)
+{
+    struct Case
+    {
+        QString name;
+        QString type;
+        int interval;
+        QString message; // empty: stored
+    };
+    const Case cases[] = {
+        {u"Kal0"_s, u"Stupnovita"_s, 0, u"Zadejte u stupň. a nest. údržeb interval větší jak 0!"_s},
+        {u"Opr5"_s, u"Oprava"_s, 5, u"Zadejte u opravy interval 0!"_s},
+        {u"Zak7"_s, u"Zakazka"_s, 7, {}},
+        {u"Zak0"_s, u"Zakazka"_s, 0, {}},
+        {{}, u"Nestupnovita"_s, 10, u"StupneUdrzby : Název musí být zadán !"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " " + c.type.toStdString());
+        prompt.clear();
+        const int before = count(u"StupneUdrzby"_s);
+        fromMenu([&](TfrmStupneUdrzby &r) {
+            kinds().append();
+            kinds()[u"Nazev"_s] = c.name;
+            kinds()[u"TypUdr"_s] = c.type;
+            kinds()[u"Interval"_s] = QVariant(c.interval);
+            kinds()[u"RidU"_s] = u"KAL"_s;
+            clickOk(r);
+            if (c.message.isEmpty()) {
+                EXPECT_FALSE(r.isVisible()) << "OK stores the kind and closes";
+                return;
+            }
+            EXPECT_TRUE(r.isVisible()) << "a refused kind keeps the register open";
+            EXPECT_TRUE(prompt.texts().contains(c.message)) << prompt.texts().join(u'|').toStdString();
+            prompt.queueAnswer(Answer::No); // the close question: the new kind goes
+        });
+        EXPECT_EQ(count(u"StupneUdrzby"_s), before + (c.message.isEmpty() ? 1 : 0));
+    }
+}
+
+TEST_P(KindRegisterTest, FrequencyHoursAndDiagnosticSpeedFollowTheirRules)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        kinds().edit();
+        kinds()[u"Frekvence"_s] = u"mesicne"_s;
+        kinds().post();
+        EXPECT_EQ(stored(u"Interval"_s, u"Mazani"_s).toInt(), 30);
+        EXPECT_EQ(stored(u"Frekvence"_s, u"Mazani"_s).toString(), u"mesicne"_s);
+
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+        prompt.clear();
+        kinds().edit();
+        kinds()[u"Frekvence"_s] = u"tydne"_s;
+        EXPECT_TRUE(kinds()[u"Frekvence"_s].isNull() || kinds()[u"Frekvence"_s].asString().isEmpty());
+        EXPECT_TRUE(prompt.lastText().contains(u"Lze zadat pouze u nestupňovité údržby!"_s));
+        kinds().cancel();
+
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        kinds().edit();
+        kinds()[u"PeriodaDg"_s] = QVariant(100.0);
+        kinds()[u"PrDenNapoc"_s] = QVariant(4.0);
+        EXPECT_EQ(kinds()[u"DnuNaPerDg"_s].asInt(), 25);
+        kinds().cancel();
+
+        // Hours and minutes move together when their cell is left.
+        struct Case
+        {
+            QString field;
+            double entered;
+            QString partner;
+            double expected;
+        };
+        const Case cases[] = {
+            {u"ImplHodin"_s, 1.25, u"TrvaniMin"_s, 75},
+            {u"TrvaniMin"_s, 50, u"ImplHodin"_s, 50.0 / 60.0},
+            {u"Prostoj"_s, 0.5, u"ProstojMin"_s, 30},
+            {u"ProstojMin"_s, 90, u"Prostoj"_s, 1.5},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.field.toStdString());
+            ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+            kinds().edit();
+            kinds()[c.field] = QVariant();
+            kinds().post();
+            enterIntoCell(r, c.field, c.entered);
+            EXPECT_FALSE(kinds().isEditing()) << "leaving the cell posts the kind";
+            EXPECT_NEAR(stored(c.partner, u"Mazani"_s).toDouble(), c.expected, 1e-9);
+        }
+    });
+}
+
+TEST_P(KindRegisterTest, KindsInUseRightsAndLocksRefuseTheirChanges)
+{
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
+    addKind(u"Cizi"_s, u"Nestupnovita"_s, 10);
+    insertRow(u"DrUdrRights"_s, {{u"IDprof"_s, u"Cizi"_s}, {u"KODUIS"_s, 7}});
+    addKind(u"Zamceny"_s, u"Nestupnovita"_s, 10, {{u"Zamek"_s, true}});
+
+    fromMenu([&](TfrmStupneUdrzby &) {
+        // Held by the machine's first level: no rename, no retype, no delete.
+        for (const auto &change : std::vector<std::function<void()>>{
+                 [&] { kinds()[u"Nazev"_s] = u"Prohlidka2"_s; },
+                 [&] { kinds()[u"TypUdr"_s] = u"Nestupnovita"_s; }}) {
+            ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+            prompt.clear();
+            EXPECT_ANY_THROW({
+                kinds().edit();
+                change();
+                kinds().post();
+            });
+            if (kinds().isEditing())
+                kinds().cancel();
+            EXPECT_TRUE(prompt.texts().contains(u"Nelze!"_s)) << prompt.texts().join(u'|').toStdString();
+        }
+        prompt.clear();
+        EXPECT_ANY_THROW(kinds().remove());
+        EXPECT_TRUE(prompt.texts().contains(u"Nelze!"_s));
+        EXPECT_EQ(stored(u"TypUdr"_s, u"Prohlidka"_s).toString(), u"Stupnovita"_s);
+
+        // Another user's kind.
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Cizi"_s}));
+        prompt.clear();
+        EXPECT_ANY_THROW(kinds().edit());
+        EXPECT_EQ(prompt.lastText(), u"Nemáte přiděleno právo na tento druh údržby!"_s);
+
+        // A locked kind: the administrator is asked; No keeps it locked.
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Zamceny"_s}));
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        EXPECT_ANY_THROW(kinds().edit());
+        EXPECT_EQ(prompt.lastText(), u"Věta je zamčená. Odemknout?"_s);
+        EXPECT_FALSE(kinds().isEditing());
+    });
+}
+
+TEST_P(KindRegisterTest, APickerOffersItsRangeStandsOnTheSlotsKindAndReturnsTheChoice)
+{
+    addKind(u"Stupen DG"_s, u"Stupnovita"_s, 30, {{u"RidU"_s, u"DG"_s}});
+    addKind(u"Prohlidka B"_s, u"Stupnovita"_s, 180);
+    KindPickerRequest request;
+    request.type = u"Stupnovita"_s;
+    request.control = u"KAL"_s;
+    request.current = u"Prohlidka B"_s;
+    request.newType = u"Stupnovita"_s;
+    request.typeReadOnly = true;
+    const QString chosen = pick(request, [&](TfrmStupneUdrzby &r) {
+        EXPECT_EQ(kinds().recordCount(), 2) << "the level slot's range";
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Prohlidka B"_s);
+        EXPECT_EQ(module<core::modules::TDM>().NovyTypUdr, u"Stupnovita"_s);
+        const int type = r.kindsGrid()->columns().indexOfField(u"TypUdr"_s);
+        EXPECT_TRUE(r.kindsGrid()->columns()[type].isReadOnly());
+        Q_EMIT r.kindsGrid()->rowDoubleClicked(kinds().recNo());
+        EXPECT_FALSE(r.isVisible()) << "a double-click picks";
+    });
+    EXPECT_EQ(chosen, u"Prohlidka B"_s);
+    EXPECT_EQ(db().scalar(u"SELECT NazevUdrzba2 FROM Stroje WHERE EvidCislo = 'M1'"_s).toString(),
+              u"Prohlidka B"_s);
+    EXPECT_EQ(kinds().recordCount(), 5) << "the range ends with the picker";
+    EXPECT_EQ(kinds().indexName(), u"byNazevAsc"_s);
+    EXPECT_TRUE(module<core::modules::TDM>().NovyTypUdr.isEmpty());
+
+    // Closed without OK the caller writes nothing.
+    EXPECT_TRUE(pick(request, [](TfrmStupneUdrzby &) {}).isEmpty());
+}
+
+TEST_P(KindRegisterTest, DefaultRepairOfTheCallersMachineTakesTheFirstFreeName)
+{
+    addKind(u"LISR01"_s, u"Oprava"_s, 0);
+    addKind(u"LISR02"_s, u"Oprava"_s, 0);
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    machines.open();
+    ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {u"M1"_s}));
+    KindPickerRequest request;
+    request.type = u"Oprava"_s;
+    request.newType = u"Oprava"_s;
+    request.defaultRepair = true;
+    const QString chosen = pick(request, [&](TfrmStupneUdrzby &r) {
+        QPushButton *add = r.findChild<QPushButton *>(u"btnImplOprava"_s);
+        ASSERT_TRUE(add->isVisibleTo(&r));
+        EXPECT_FALSE(r.findChild<QPushButton *>(u"btnImplNestup"_s)->isVisibleTo(&r));
+        add->click();
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"LISR03"_s);
+        clickOk(r);
+    });
+    EXPECT_EQ(chosen, u"LISR03"_s);
+    EXPECT_EQ(stored(u"TypUdr"_s, u"LISR03"_s).toString(), u"Oprava"_s);
+    EXPECT_EQ(stored(u"Interval"_s, u"LISR03"_s).toInt(), 0);
+
+    for (int n = 4; n <= 99; ++n)
+        addKind(u"LISR%1"_s.arg(n, 2, 10, QChar(u'0')), u"Oprava"_s, 0);
+    const int before = count(u"StupneUdrzby"_s);
+    pick(request, [&](TfrmStupneUdrzby &r) {
+        r.findChild<QPushButton *>(u"btnImplOprava"_s)->click();
+    });
+    EXPECT_EQ(count(u"StupneUdrzby"_s), before) << "all 99 names are taken";
+}
+
+TEST_P(KindRegisterTest, ResourcesOfAKindKeepTheirRules)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ZAM"_s}, {u"NazevProfs"_s, u"Zámečník"_s}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELE"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 100}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Jan"_s},
+                                {u"KodProfs"_s, u"ZAM"_s}});
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"SROUB"_s}, {u"NazevMat"_s, u"Šroub"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        r.showTab(u"tabProfese"_s);
+        core::data::TableDataset &professions = dm2().fftStupneUdrzbyProfs;
+        core::data::TableDataset &workers = dm2().fftStupneUdrzbyPrac;
+        for (const QString &code : {u"ZAM"_s, u"ELE"_s}) {
+            professions.append();
+            professions[u"KodProfs"_s] = code;
+            professions[u"ZodProfese"_s] = true;
+            professions.post();
+        }
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StupneUdrzbyProfs WHERE IDprof = 'Mazani' "
+                              "AND ZodProfese = ?"_s, {true}).toInt(), 1)
+            << "ticking a second responsible moves the flag";
+        EXPECT_EQ(stored(u"ZodProfese"_s, u"Mazani"_s).toString(), u"ELE"_s);
+        ASSERT_TRUE(professions.locate(u"KodProfs"_s, {u"ELE"_s}));
+        workers.append();
+        workers[u"OsobniCislo"_s] = QVariant(100);
+        workers.post();
+        EXPECT_EQ(count(u"StupneUdrzbyPrac"_s), 1);
+        prompt.queueAnswer(Answer::Yes);
+        professions.remove();
+        EXPECT_EQ(count(u"StupneUdrzbyPrac"_s), 0) << "its workers go with it";
+        EXPECT_TRUE(stored(u"ZodProfese"_s, u"Mazani"_s).toString().isEmpty());
+
+        r.showTab(u"tabMaterial"_s);
+        core::data::TableDataset &material = dm2().fftStupneUdrzbyMat;
+        material.append();
+        material[u"KodMat"_s] = u"sroub"_s;
+        material[u"Mnozstvi"_s] = QVariant(2);
+        material.post();
+        material.edit();
+        prompt.clear();
+        EXPECT_ANY_THROW(material[u"KodMat"_s] = u"NENI"_s);
+        EXPECT_EQ(prompt.lastText(), u"Kód materiálu není v číselníku."_s);
+        EXPECT_EQ(material[u"KodMat"_s].asString(), u"SROUB"_s) << "the old code stays";
+        material.cancel();
+
+        r.showTab(u"tabUkony"_s);
+        core::data::TableDataset &tasks = dm2().nxUkonyDrUdr;
+        ASSERT_TRUE(tasks.isActive());
+        tasks.append();
+        tasks[u"KodUkon"_s] = u"U1"_s;
+        tasks[u"NazevUkon"_s] = u"Kontrola"_s;
+        EXPECT_EQ(tasks[u"Format"_s].asString(), u"Boolean"_s);
+        tasks[u"Format"_s] = u"Date"_s;
+        tasks.post();
+        EXPECT_EQ(db().scalar(u"SELECT Format FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toString(),
+                  u"Date"_s);
+        r.showTab(u"tsDruhUdrzby"_s);
+        EXPECT_FALSE(tasks.isActive()) << "the tasks are open only while their tab shows";
+    });
+}
+
+TEST_P(KindRegisterTest, RightsAndAdministratorsAreTheAdministratorsAndARightsRowLimitsTheKind)
+{
+    addKind(u"Zamceny"_s, u"Nestupnovita"_s, 10, {{u"Zamek"_s, true}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        const int rights = r.behaviour().indexOfTab(u"tabPravo"_s);
+        EXPECT_TRUE(r.tabs()->isTabVisible(rights));
+        r.showTab(u"tabPravo"_s);
+        insertRow(u"Uis"_s, {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2}});
+        insertRow(u"DrUdrRights"_s, {{u"IDprof"_s, u"Mazani"_s}, {u"KODUIS"_s, 7}});
+    });
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniPlanovani"_s, true}});
+    db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (7)"_s);
+    module<core::modules::TDM>().copyLoggedUser(7);
+    window->login(7, 2);
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        for (const QString &tab : {u"tabPravo"_s, u"tabSpravci"_s})
+            EXPECT_FALSE(r.tabs()->isTabVisible(r.behaviour().indexOfTab(tab))) << tab.toStdString();
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        kinds().edit(); // NOVAK is the listed user
+        kinds().cancel();
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Oprava"_s}));
+        kinds().edit(); // no rows: everybody's
+        kinds().cancel();
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Zamceny"_s}));
+        prompt.clear();
+        EXPECT_ANY_THROW(kinds().edit()) << "a locked kind is refused to other users";
+        EXPECT_FALSE(prompt.texts().contains(u"Věta je zamčená. Odemknout?"_s));
+        EXPECT_FALSE(kinds().isEditing());
+    });
+    db().exec(u"UPDATE DrUdrRights SET KODUIS = 1"_s);
+    module<core::modules::TDM>().copyLoggedUser(7);
+    fromMenu([&](TfrmStupneUdrzby &) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        prompt.clear();
+        EXPECT_ANY_THROW(kinds().edit());
+        EXPECT_EQ(prompt.lastText(), u"Nemáte přiděleno právo na tento druh údržby!"_s);
+    });
+}
+
+TEST_P(KindRegisterTest, DocumentsAreCopiedIntoTheKindsFolderAndUnlinkingNeedsTheRight)
+{
+    const QString store = folder.filePath(u"store"_s);
+    ASSERT_TRUE(QDir().mkpath(store));
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
+    const QString source = folder.filePath(u"navod.pdf"_s);
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF navod");
+    file.close();
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        r.showTab(u"tabDokumenty"_s);
+        maintenance::forms::KindDocumentsTab *documents = r.documentsTab();
+        documents->setFileChooser([&] { return QStringList{source}; });
+        prompt.queueAnswer(Answer::Yes);
+        documents->addFiles();
+        const QString copy = store + u"/DrUdr/DrUdr_Mazani/navod.pdf"_s;
+        EXPECT_TRUE(QFile::exists(copy));
+        EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokumentyUdr WHERE DruhUdrzby = 'Mazani'"_s)
+                      .toString(),
+                  copy);
+
+        db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = 1"_s, {false});
+        documents->unlinkDocument();
+        EXPECT_EQ(prompt.lastText(), u"Požádejte správce programu o přidělení práva."_s);
+        EXPECT_EQ(count(u"DokumentyUdr"_s), 1);
+
+        // The picture of the kind loads and clears under the kinds grid.
+        const QString picture = folder.filePath(u"foto.jpg"_s);
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(picture, "JPG"));
+        r.showTab(u"tsDruhUdrzby"_s);
+        r.descriptionTabs()->setPictureChooser([&] { return picture; });
+        r.descriptionTabs()->loadPicture();
+        EXPECT_FALSE(stored(u"Foto"_s, u"Mazani"_s).toByteArray().isEmpty());
+        r.descriptionTabs()->clearPicture();
+        EXPECT_TRUE(stored(u"Foto"_s, u"Mazani"_s).toByteArray().isEmpty());
+    });
+}
+
+TEST_P(KindRegisterTest, ClosingAsksAboutPendingChangesAndTheLocateFieldKeepsItOpen)
+{
+    struct Case
+    {
+        Answer answer;
+        QString stored;
+    };
+    for (const Case &c : {Case{Answer::Yes, u"nový popis"_s}, Case{Answer::No, u""_s}}) {
+        db().exec(u"UPDATE StupneUdrzby SET Popis40 = NULL"_s);
+        prompt.clear();
+        fromMenu([&](TfrmStupneUdrzby &r) {
+            ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+            kinds().edit();
+            kinds()[u"Popis40"_s] = u"nový popis"_s;
+            prompt.queueAnswer(c.answer);
+            r.close();
+            EXPECT_FALSE(r.isVisible());
+        });
+        EXPECT_TRUE(prompt.texts().contains(u"Ve formuláři jsou nepotvrzené změny v datech.\n"
+                                            " Chcete je uložit ?"_s));
+        EXPECT_EQ(stored(u"Popis40"_s, u"Mazani"_s).toString(), c.stored);
+    }
+
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        // A title click binds the locate field to its column.
+        const int interval = r.kindsGrid()->columnOf(u"Interval"_s);
+        Q_EMIT r.kindsGrid()->titleClicked(interval);
+        EXPECT_EQ(r.finder()->DataField(), u"Interval"_s);
+        const int lookUp = r.kindsGrid()->columnOf(u"PrijmeniZodOsobyLookUp"_s);
+        Q_EMIT r.kindsGrid()->titleClicked(lookUp);
+        EXPECT_EQ(r.finder()->DataField(), u"Interval"_s) << "look-ups are not searched";
+        r.activateWindow();
+        r.finder()->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(r.finder()->hasFocus());
+        r.accept();
+        EXPECT_TRUE(r.isVisible()) << "OK in the locate field does not close";
+    });
+}
+
+TEST_P(KindRegisterTest, TheFilterLampShowsTheUsersFilterAndTheKindsGoBackUnfiltered)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        auto *lamp = r.findChild<QPushButton *>(u"btnFiltr"_s);
+        ASSERT_TRUE(lamp);
+        EXPECT_FALSE(lamp->isChecked());
+        r.filter()->applyText(u"TypUdr = 'Oprava'"_s);
+        EXPECT_TRUE(lamp->isChecked());
+        EXPECT_EQ(kinds().recordCount(), 1);
+        r.filterClicked(); // lit: the filter goes
+        EXPECT_FALSE(lamp->isChecked());
+        EXPECT_EQ(kinds().recordCount(), 3);
+        r.filter()->applyText(u"TypUdr = 'Oprava'"_s);
+    });
+    EXPECT_FALSE(kinds().isFiltered()) << "closing removes the register's filter";
+    EXPECT_TRUE(kinds().filterText().isEmpty());
+    EXPECT_EQ(kinds().recordCount(), 3);
+
+    // A caller's own filter instead of a range.
+    KindPickerRequest request;
+    request.filter = u"TypUdr = 'Nestupnovita'"_s;
+    request.current = u"Neni"_s;
+    const QString chosen = pick(request, [&](TfrmStupneUdrzby &r) {
+        EXPECT_EQ(kinds().recordCount(), 1);
+        clickOk(r);
+    });
+    EXPECT_EQ(chosen, u"Mazani"_s);
+    EXPECT_FALSE(kinds().isFiltered());
+}
+
+TEST_P(KindRegisterTest, EllipsisPickersWriteTheChosenCodeIntoTheKind)
+{
+    insertRow(u"CisPrior"_s, {{u"Prior"_s, u"A"_s}, {u"Nazev"_s, u"Vysoká"_s}});
+    insertRow(u"CisPrior"_s, {{u"Prior"_s, u"B"_s}, {u"Nazev"_s, u"Nízká"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        QString shown;
+        whenModalShows([&](QWidget &list) {
+            shown = list.objectName();
+            core::data::TableDataset &priorities = dm2().nxCisPrior;
+            EXPECT_EQ(priorities[u"Prior"_s].asString(), u"A"_s) << "stands on the first";
+            ASSERT_TRUE(priorities.locate(u"Prior"_s, {u"B"_s}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        r.choosePriority();
+        EXPECT_EQ(shown, u"TfrmCisPrior"_s);
+        EXPECT_EQ(stored(u"Prior"_s, u"Mazani"_s).toString(), u"B"_s) << "taken over and posted";
+
+        whenModalShows([&](QWidget &settings) { shown = settings.objectName(); });
+        r.editRequiredFields();
+        EXPECT_EQ(shown, u"TfrmPovUdajeDrUdr"_s);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Mazani"_s);
+    });
+}
+
+TEST_P(KindRegisterTest, AStoredFilterKeepsTheKindTheUserStoodOn)
+{
+    addKind(u"Cisteni"_s, u"Nestupnovita"_s, 7);
+    insertRow(u"UISFiltr"_s, {{u"User"_s, 1},
+                              {u"File"_s, u"StupneUdrzby"_s},
+                              {u"Popis"_s, u"Nestupňovité"_s},
+                              {u"Filter"_s, u"TypUdr = 'Nestupnovita'"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        whenModalShows([](QWidget &list) { QMetaObject::invokeMethod(&list, "accept"); });
+        r.storedFiltersClicked();
+        EXPECT_TRUE(r.filter()->lit());
+        EXPECT_EQ(kinds().recordCount(), 2);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Mazani"_s) << "back on the remembered kind";
+    });
+}
+
+TEST_P(KindRegisterTest, TheLinkedKindIsChosenFromThePartnerControlAndChecked)
+{
+    const auto diagnostic = [&](const QString &name, const QString &control,
+                                const QString &linked = {}) {
+        QVariantMap more{{u"RidU"_s, control}, {u"PeriodaDg"_s, 100}, {u"TolerDg"_s, 5}};
+        if (!linked.isEmpty())
+            more.insert(u"SpojenyDruhUdrzby"_s, linked);
+        addKind(name, u"Nestupnovita"_s, 30, more);
+    };
+    diagnostic(u"Hlavni"_s, u"DG"_s);
+    diagnostic(u"Jiny"_s, u"DG"_s);
+    diagnostic(u"Vedlejsi"_s, u"DGP"_s, u"Hlavni"_s);
+    diagnostic(u"Novy"_s, u"DGP"_s);
+    db().exec(u"UPDATE StupneUdrzby SET PeriodaDg = 50 WHERE Nazev = 'Jiny'"_s);
+
+    struct Case
+    {
+        QString chosen;
+        QString warning;
+        QString stored;
+    };
+    const Case cases[] = {
+        {u"Hlavni"_s, u"Hlavni už je spojený s druhem Vedlejsi"_s, {}},
+        {u"Jiny"_s, u"Rozdílná PeriodaDg!"_s, u"Jiny"_s},
+    };
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.chosen.toStdString());
+            ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Novy"_s}));
+            EXPECT_EQ(r.gridEditors()->linkableKinds().recordCount(), 2) << "the DG kinds";
+            prompt.clear();
+            ui::forms::DatasetGrid *grid = r.kindsGrid();
+            const QModelIndex cell =
+                grid->model()->index(kinds().recNo(), grid->columnOf(u"SpojenyDruhUdrzby"_s));
+            QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(cell);
+            std::unique_ptr<QWidget> editor(
+                delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+            delegate->setEditorData(editor.get(), cell);
+            auto *combo = qobject_cast<QComboBox *>(editor.get());
+            ASSERT_TRUE(combo);
+            const int item = combo->findData(c.chosen);
+            ASSERT_GE(item, 0);
+            combo->setCurrentIndex(item);
+            delegate->setModelData(combo, grid->model(), cell);
+            EXPECT_EQ(prompt.lastText(), c.warning);
+            EXPECT_EQ(kinds()[u"SpojenyDruhUdrzby"_s].asString(), c.stored);
+            kinds().cancel();
+        }
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(KindRegisterTest);
+
+} // namespace
