@@ -5,7 +5,9 @@
 #include "admin/users/forms/TfrmUIS.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
 #include "core/login/PasswordHash.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/FieldEditor.h"
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -288,6 +291,22 @@ TEST_P(UserFormTest, TabRightsGoToEveryUserOfAFilteredList)
     EXPECT_EQ(db().scalar(u"SELECT tsDetail FROM UisParam WHERE KodUIS = 1"_s).toBool(),
               administrators)
         << "the administrator is not in the list";
+}
+
+TEST_P(UserFormTest, AColumnTitleOrdersTheListPointsTheFinderAndTheOrderIsKept)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        Q_EMIT grid->horizontalHeader()->sectionClicked(grid->columnOf(u"CELEJMENO"_s));
+        EXPECT_EQ(form.tblUIS().indexName(), u"byCeleJmeno"_s);
+        EXPECT_EQ(form.findChild<ui::forms::TDBFinderEdit *>()->DataField(), u"CELEJMENO"_s);
+        form.tblUIS().first();
+        EXPECT_EQ(form.tblUIS().field(u"CELEJMENO"_s).asString(), u"Eva Malá"_s);
+    });
+    openForm([&](admin::users::TfrmUIS &form) {
+        EXPECT_EQ(form.tblUIS().indexName(), u"byCeleJmeno"_s) << "the next opening keeps it";
+    });
 }
 
 TEST_P(UserFormTest, TheRightsButtonsOpenTheRightsScreensOfTheSelectedUser)

@@ -209,13 +209,13 @@ void TfrmUIS::buildList(QWidget *page)
         }
         return {};
     });
-    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int column) {
+    // The number, login, full name and group columns order the list; the order is kept.
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         const QString field = m_parts->table.fieldAt(column).name();
         if (indexOfOrder(field) == u"FF$PRIMARY"_s && field.toUpper() != u"KODUIS"_s)
             return;
         m_parts->table.setIndexName(indexOfOrder(field));
         context().registry.setValue(u"frmUIS/OrderFieldUIS"_s, field);
-        Q_UNUSED(grid);
     });
     // A click on a column of the table's own fields points the finder at it.
     connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int column) {
