@@ -30,7 +30,9 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
 {
     core::ScreenRegistry &screens = shell.screens;
     admin::users::registerRightsScreens(screens, context, services.prints);
-    admin::users::registerUserScreens(screens, context, services.registeredClients, services.prints);
+    admin::users::RegisteredClientsSource clients = services.registeredClients;
+    clients.showCount = [&shell](int count) { shell.setLoggedUserCount(count); };
+    admin::users::registerUserScreens(screens, context, clients, services.prints);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);

@@ -5,8 +5,10 @@
 #include "admin/users/forms/TfrmPrihlaseniUIS.h"
 #include "core/messaging/MessagingClient.h"
 #include "core/modules/TDM.h"
+#include "core/session/LoggedUsers.h"
 #include "core/session/MessagingSession.h"
 #include "core/session/SessionGuard.h"
+#include "shell/Shell.h"
 #include "shell/forms/TfrmMain.h"
 
 #include <QAction>
@@ -105,6 +107,8 @@ TEST_P(LoggedUsersTest, ListsThisDatabasesConnectionsAndTheAdministratorLogsTheO
     EXPECT_FALSE(db().scalar(u"SELECT DoubleUIS FROM Uis WHERE KODUIS = 1"_s).toBool());
     novak.TimerDoublePrihlTimer();
     EXPECT_EQ(ended, 1) << "Novák's copy logs out";
+    EXPECT_EQ(window->shell().loggedUsersText(), core::session::LoggedUsers::labelText(4))
+        << "the main window counts them too";
 }
 
 TEST_P(LoggedUsersTest, OnlyAnAdministratorMayLogTheOthersOut)

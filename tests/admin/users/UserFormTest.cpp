@@ -5,7 +5,9 @@
 #include "admin/users/forms/TfrmUIS.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
 #include "core/login/PasswordHash.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/FieldEditor.h"
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -149,6 +152,26 @@ TEST_P(UserFormTest, InHelpDeskOperationANewUserGetsHisSystemAccountFromTheConfi
     EXPECT_EQ(stored(21, u"JMENOUIS"_s), u"novy; rm -rf"_s);
 }
 
+TEST_P(UserFormTest, WithThePasswordPolicyTheLoginNameComesFromTheFullName)
+{
+    db().exec(u"UPDATE Param SET KontrHesla = ?"_s, {true});
+    openForm([&](admin::users::TfrmUIS &form) {
+        press(form, Button::Insert);
+        typeField(form, u"CELEJMENO"_s, u"Petr Novakovsky"_s);
+        Q_EMIT qobject_cast<QLineEdit *>(
+                   form.findChild<ui::forms::FieldEditor *>(u"CELEJMENO"_s)->editor())
+            ->editingFinished();
+        EXPECT_EQ(form.tblUIS().field(u"JMENOUIS"_s).asString(), u"PNovakov"_s);
+        type(form.passwordEdit(), u"kratke1"_s);
+        type(form.confirmationEdit(), u"kratke1"_s);
+        prompt.clear();
+        press(form, Button::Post);
+        EXPECT_EQ(prompt.texts(), QStringList{u"Heslo musí mít minimálně 8 znaků!"_s});
+        press(form, Button::Cancel);
+    });
+    EXPECT_EQ(count(u"Uis"_s), 3);
+}
+
 TEST_P(UserFormTest, User1IsNeverDeletedAndAnotherUserGoesWithHisRows)
 {
     openForm([&](admin::users::TfrmUIS &form) {
@@ -243,6 +266,47 @@ TEST_P(UserFormTest, TheCopyPanelAndTheCopyOntoAnExistingUserTakeTheSourcesRight
             << target;
     EXPECT_EQ(stored(20, u"CELEJMENO"_s), u"Eva Malá"_s) << "the target keeps his identity";
     EXPECT_TRUE(core::login::PasswordHash::verify(u"heslo1"_s, stored(21, u"HESLO"_s)));
+}
+
+TEST_P(UserFormTest, TabRightsGoToEveryUserOfAFilteredList)
+{
+    db().exec(u"UPDATE UisParam SET tsDetail = ? WHERE KodUIS = 7"_s, {false});
+    const bool administrators =
+        db().scalar(u"SELECT tsDetail FROM UisParam WHERE KodUIS = 1"_s).toBool();
+    openForm([&](admin::users::TfrmUIS &form) {
+        EXPECT_FALSE(form.tabRightsCopyAction()->isEnabled()) << "only the default filter";
+        form.filter()->applyText(u"[TypUIS] = 2"_s);
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
+        ASSERT_TRUE(form.tabRightsCopyAction()->isEnabled());
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.tabRightsCopyAction()->trigger();
+        EXPECT_TRUE(prompt.texts().first().endsWith(u"Počet vybraných uživatelů: 1"_s))
+            << prompt.texts().first().toStdString();
+        EXPECT_EQ(form.tblUIS().field(u"KODUIS"_s).asInt(), 7) << "back on the source";
+    });
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 20 AND tsDetail = ?"_s,
+                          {false})
+                  .toInt(),
+              1);
+    EXPECT_EQ(db().scalar(u"SELECT tsDetail FROM UisParam WHERE KodUIS = 1"_s).toBool(),
+              administrators)
+        << "the administrator is not in the list";
+}
+
+TEST_P(UserFormTest, AColumnTitleOrdersTheListPointsTheFinderAndTheOrderIsKept)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        Q_EMIT grid->horizontalHeader()->sectionClicked(grid->columnOf(u"CELEJMENO"_s));
+        EXPECT_EQ(form.tblUIS().indexName(), u"byCeleJmeno"_s);
+        EXPECT_EQ(form.findChild<ui::forms::TDBFinderEdit *>()->DataField(), u"CELEJMENO"_s);
+        form.tblUIS().first();
+        EXPECT_EQ(form.tblUIS().field(u"CELEJMENO"_s).asString(), u"Eva Malá"_s);
+    });
+    openForm([&](admin::users::TfrmUIS &form) {
+        EXPECT_EQ(form.tblUIS().indexName(), u"byCeleJmeno"_s) << "the next opening keeps it";
+    });
 }
 
 TEST_P(UserFormTest, TheRightsButtonsOpenTheRightsScreensOfTheSelectedUser)

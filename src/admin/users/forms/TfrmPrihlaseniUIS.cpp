@@ -78,6 +78,8 @@ void TfrmPrihlaseniUIS::fill()
     m_list->addItems(listing.lines);
     m_users = listing.users;
     m_count = listing.count;
+    if (m_source.showCount)
+        m_source.showCount(m_count);
     m_refresh->setEnabled(true);
     QApplication::restoreOverrideCursor();
 }

@@ -24,6 +24,8 @@ struct RegisteredClientsSource
 {
     std::function<std::optional<core::messaging::RegisteredClientList>()> clients;
     QString alias;
+    // The main window's count of logged users, told after each filling.
+    std::function<void(int count)> showCount;
 };
 
 // "Přihlášení uživatelé": the connections to this database and the state of

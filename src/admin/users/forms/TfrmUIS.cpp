@@ -209,13 +209,22 @@ void TfrmUIS::buildList(QWidget *page)
         }
         return {};
     });
-    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int column) {
+    // The number, login, full name and group columns order the list; the order is kept.
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         const QString field = m_parts->table.fieldAt(column).name();
         if (indexOfOrder(field) == u"FF$PRIMARY"_s && field.toUpper() != u"KODUIS"_s)
             return;
         m_parts->table.setIndexName(indexOfOrder(field));
         context().registry.setValue(u"frmUIS/OrderFieldUIS"_s, field);
-        Q_UNUSED(grid);
+    });
+    // A click on a column of the table's own fields points the finder at it.
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int column) {
+        const core::data::Field &field = m_parts->table.fieldAt(column);
+        if (field.kind() != core::data::Field::Kind::Data)
+            return;
+        m_finder->setDataField(field.name());
+        m_finderLabel->setText(grid->model()->headerData(column, Qt::Horizontal).toString());
+        m_finder->setFocus();
     });
 
     auto *bar = new QWidget(page);
@@ -227,11 +236,11 @@ void TfrmUIS::buildList(QWidget *page)
     setFilter({&table}, [&table](const QString &text) { table.setFilterText(text); },
               [] { return QString(); });
     row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
-    auto *finderLabel = new QLabel(tr("Kód"), bar);
-    row->addWidget(finderLabel);
-    QWidget *finder = addFinder(bar, u"KODUIS"_s);
-    finder->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
-    row->addWidget(finder);
+    m_finderLabel = new QLabel(tr("Kód"), bar);
+    row->addWidget(m_finderLabel);
+    m_finder = addFinder(bar, u"KODUIS"_s);
+    m_finder->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
+    row->addWidget(m_finder);
     page->layout()->addWidget(bar);
 }
 
@@ -267,6 +276,16 @@ void TfrmUIS::buildFields(QWidget *page)
          Entry{u"CELEJMENO"_s, QT_TRANSLATE_NOOP("TfrmUIS", "Celé jméno")}},
         "TfrmUIS", context().prompt, m_fields);
     column->addWidget(identity);
+    // With the password policy on, a login name left empty is made from the full name.
+    if (auto *fullName = qobject_cast<QLineEdit *>(identity->editor(u"CELEJMENO"_s)->editor()))
+        connect(fullName, &QLineEdit::editingFinished, this, [this] {
+            UserAccountTable &users = m_parts->table;
+            if (!users.isEditing() || !users.field(u"JMENOUIS"_s).asString().isEmpty()
+                || !context().connection.scalar(u"SELECT KontrHesla FROM Param"_s).toBool())
+                return;
+            users.field(u"JMENOUIS"_s)
+                .setValue(UserAdministration::loginNameFrom(users.field(u"CELEJMENO"_s).asString()));
+        });
     auto *passwords = new QFormLayout;
     m_password = new QLineEdit(m_fields);
     m_password->setObjectName(u"edtHeslo"_s);
@@ -556,16 +575,19 @@ void TfrmUIS::spreadTabRights()
     if (!source)
         return;
     UserAccountTable &table = m_parts->table;
+    const QString login = table.field(u"JMENOUIS"_s).asString();
+    const QString fullName = table.field(u"CELEJMENO"_s).asString();
+    // Every user the filtered list shows, read to its end, not only the rows fetched so far.
+    QList<int> targets;
+    for (table.first(); !table.eof(); table.next())
+        targets.append(table.field(u"KODUIS"_s).asInt());
+    table.locate(u"KODUIS"_s, {source});
+    targets.removeAll(source);
     const QString question = tr("Skutečně zkopírovat práva na záložky tohoto uživatele?")
-        + u"\n["_s + QString::number(source) + u"] "_s + table.field(u"JMENOUIS"_s).asString()
-        + u" - "_s + table.field(u"CELEJMENO"_s).asString() + u'\n'
-        + tr("Počet vybraných uživatelů: ") + QString::number(table.recordCount() - 1);
+        + u"\n["_s + QString::number(source) + u"] "_s + login + u" - "_s + fullName + u'\n'
+        + tr("Počet vybraných uživatelů: ") + QString::number(targets.size());
     if (!context().prompt.confirm(question))
         return;
-    QList<int> targets;
-    for (int row = 0; row < table.recordCount(); ++row)
-        targets.append(table.valueAt(row, table.field(u"KODUIS"_s).index()).toInt());
-    targets.removeAll(source);
     m_parts->copy.spreadTabRights(source, targets);
 }
 

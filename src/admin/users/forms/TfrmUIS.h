@@ -24,6 +24,10 @@ namespace reporting {
 class ReportingServices;
 }
 
+namespace ui::forms {
+class TDBFinderEdit;
+}
+
 namespace admin::users {
 
 class UserAccountTable;
@@ -110,6 +114,8 @@ private:
     QAction *m_tabRightsCopy = nullptr;
     QMenu *m_listMenu = nullptr;
     QLabel *m_count = nullptr;
+    QLabel *m_finderLabel = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
     QWidget *m_fields = nullptr;
     QWidget *m_listArea = nullptr;
     QGroupBox *m_copyPanel = nullptr;
