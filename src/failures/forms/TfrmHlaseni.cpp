@@ -216,6 +216,9 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
 
 TfrmHlaseni::~TfrmHlaseni()
 {
+    // The list's colours and glyphs read this register's members: the grid
+    // goes first, before hiding the window makes its header ask for them.
+    delete m_grid;
     // The details go with the register; the list stays for the data module.
     for (core::data::Dataset *dataset :
          std::initializer_list<core::data::Dataset *>{&m_details->tblUdrzby, &m_details->tblUkonyUdrzby,
