@@ -50,16 +50,17 @@ QVariant RowWindow::value(int position, int field)
 {
     const Row &row = held(position);
     const QVariant &value = row.values[size_t(field)];
-    return row.stored && !value.isNull() ? m_converter(field, value) : value;
+    return row.stored ? m_converter(field, value) : value;
 }
 
 void RowWindow::convert(Row &row) const
 {
     if (!row.stored)
         return;
+    // A null as the store gave it may carry a type (read as 0 or ""): the
+    // converter makes every null plain. Calculated fields are still empty.
     for (size_t i = 0; i < row.values.size(); ++i)
-        if (!row.values[i].isNull())
-            row.values[i] = m_converter(int(i), row.values[i]);
+        row.values[i] = m_converter(int(i), row.values[i]);
     row.stored = false;
 }
 

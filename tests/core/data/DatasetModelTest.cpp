@@ -103,6 +103,14 @@ TEST_P(DatasetModelTest, ValuesReadForTheWindowAreTypedWhereverTheyAreUsed)
     EXPECT_EQ(table->field(u"Cena"_s).asMoney(), core::services::Money::fromUnits(123456));
     EXPECT_EQ(table->field(u"Datum"_s).value(), QVariant(QDate(2024, 3, 1)));
     EXPECT_EQ(table->field(u"Pocet"_s).value(), QVariant(7));
+    // A null stays a plain null, whatever type the store gave it.
+    db().exec(u"UPDATE Stroj SET Pocet = NULL WHERE Kod = 'K0008'"_s);
+    table->refresh();
+    EXPECT_EQ(model.data(model.index(8, table->field(u"Pocet"_s).index())).toString(), QString());
+    ASSERT_TRUE(table->locate(u"Kod"_s, {u"K0008"_s}));
+    EXPECT_TRUE(table->field(u"Pocet"_s).value().isNull());
+    EXPECT_EQ(table->field(u"Pocet"_s).value().toString(), QString());
+    ASSERT_TRUE(table->locate(u"Kod"_s, {u"K0007"_s}));
     table->edit();
     table->field(u"Nazev"_s).setValue(u"Lis"_s);
     table->post();
