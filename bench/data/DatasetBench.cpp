@@ -31,6 +31,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -45,6 +46,9 @@ namespace {
 
 constexpr int tableRows = 1000000;
 constexpr int screenful = 40;
+// The columns a grid of 1,000 pixels shows: the cells a screen paints. The
+// machine table has 160 columns; no screen paints them all at once.
+constexpr int paintedColumns = 12;
 constexpr int halls = 12;
 
 // The table the run measures: its definition, the index the cursor is
@@ -451,10 +455,12 @@ long residentKb()
     return 0;
 }
 
+// The display text of the painted cells of a screenful.
 void readScreenful(data::DatasetModel &model, int first)
 {
+    const int columns = std::min(model.columnCount(), paintedColumns);
     for (int row = first; row < first + screenful && row < model.rowCount(); ++row)
-        for (int column = 0; column < model.columnCount(); ++column)
+        for (int column = 0; column < columns; ++column)
             benchmark::DoNotOptimize(model.data(model.index(row, column)));
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/AllOfFilter.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
+#include "core/data/SqlValue.h"
 
 #include <QScopeGuard>
 
@@ -52,6 +53,8 @@ Dataset::Dataset(QString name, QObject *parent)
     , m_name(std::move(name))
 {
     m_rows.setPreparer([this](Row &row) { ensureCalculated(row); });
+    m_rows.setConverter(
+        [this](int field, const QVariant &stored) { return fromSqlValue(fieldAt(field), stored); });
 }
 
 Dataset::~Dataset()
@@ -402,6 +405,7 @@ bool Dataset::accepts(Row &row)
 {
     if (!m_filtered)
         return true;
+    m_rows.convert(row);
     Row *saved = m_evalRow;
     auto restore = qScopeGuard([&] { m_evalRow = saved; });
     m_evalRow = &row;
@@ -491,10 +495,17 @@ bool Dataset::fetchPage()
         const std::optional<Row> anchor = m_lastRead;
         if (seeks()) {
             const int count = std::min(m_pageSize, largestSeekPage);
-            rows = readAfter(m_lastRead ? &*m_lastRead : nullptr, count);
+            {
+                // The window's records keep their values as read until used.
+                m_readingPage = true;
+                const auto done = qScopeGuard([this] { m_readingPage = false; });
+                rows = readAfter(m_lastRead ? &*m_lastRead : nullptr, count);
+            }
             atEnd = int(rows.size()) < count;
-            if (!rows.empty())
+            if (!rows.empty()) {
                 m_lastRead = rows.back();
+                m_rows.convert(*m_lastRead);
+            }
         } else {
             rows = fetchRows(m_pageSize, atEnd);
         }
@@ -1224,9 +1235,10 @@ QVariant Dataset::valueAt(int row, int fieldIndex) const
         return m_buffer.values[size_t(fieldIndex)];
     if (row < 0 || row >= m_rows.size())
         return {};
+    if (!m_fields[size_t(fieldIndex)]->isCalculated())
+        return m_rows.value(row, fieldIndex);
     Row &r = m_rows.at(row);
-    if (m_fields[size_t(fieldIndex)]->isCalculated())
-        m_rows.prepare(r);
+    m_rows.prepare(r);
     return r.values[size_t(fieldIndex)];
 }
 

@@ -236,6 +236,9 @@ protected:
     virtual void unlockRow() { }
     // The fields of the current order.
     virtual QStringList keyFieldNames() const { return {}; }
+    // Rows being read are a page for the window: their values may stay as
+    // the store gave them (Row::stored), converted on first use.
+    bool readingPage() const { return m_readingPage; }
 
     Field &addField(const QString &name, FieldType type, int size, Field::Kind kind);
     Row newRow() const;
@@ -338,6 +341,7 @@ private:
     bool m_allFetched = true;
     int m_pageSize = 0;
     bool m_resetting = false;
+    bool m_readingPage = false;
     Row m_buffer;
     bool m_modified = false;
     Row *m_evalRow = nullptr;

@@ -14,6 +14,9 @@ struct Row
     std::vector<QVariant> values;
     QVariantList identity;
     bool calculated = false; // calculated fields are filled
+    // The values are still as the store gave them, converted on first use
+    // of the record (a flag, so that a record stays as small as it was).
+    bool stored = false;
 };
 
 } // namespace core::data

@@ -31,12 +31,37 @@ std::pair<size_t, int> RowWindow::locate(int position)
     return {segment, start};
 }
 
-Row &RowWindow::at(int position)
+Row &RowWindow::held(int position)
 {
     const auto [segment, start] = locate(position);
     if (!m_segments[segment].loaded)
         load(segment);
     return m_segments[segment].rows[size_t(position - start)];
+}
+
+Row &RowWindow::at(int position)
+{
+    Row &row = held(position);
+    convert(row);
+    return row;
+}
+
+QVariant RowWindow::value(int position, int field)
+{
+    const Row &row = held(position);
+    const QVariant &value = row.values[size_t(field)];
+    return row.stored ? m_converter(field, value) : value;
+}
+
+void RowWindow::convert(Row &row) const
+{
+    if (!row.stored)
+        return;
+    // A null as the store gave it may carry a type (read as 0 or ""): the
+    // converter makes every null plain. Calculated fields are still empty.
+    for (size_t i = 0; i < row.values.size(); ++i)
+        row.values[i] = m_converter(int(i), row.values[i]);
+    row.stored = false;
 }
 
 void RowWindow::load(size_t segment)

@@ -31,9 +31,12 @@ public:
 
     // Fills the calculated fields of a record.
     using Preparer = std::function<void(Row &row)>;
+    // A field's value as the store gave it, converted to the field's type.
+    using Converter = std::function<QVariant(int field, const QVariant &stored)>;
 
     void setReader(Reader reader) { m_reader = std::move(reader); }
     void setPreparer(Preparer preparer) { m_preparer = std::move(preparer); }
+    void setConverter(Converter converter) { m_converter = std::move(converter); }
     // Fills the calculated fields of a record that lacks them.
     void prepare(Row &row) const
     {
@@ -45,9 +48,14 @@ public:
     bool empty() const { return m_size == 0; }
     void clear();
 
-    // The record at a position in [0, size()); reads its segment again when
-    // it was dropped.
+    // The record at a position in [0, size()), every value converted; reads
+    // its segment again when it was dropped.
     Row &at(int position);
+    // One value of the record at a position, converted alone and not kept:
+    // a view asks only for the cells it paints of a record of many fields.
+    QVariant value(int position, int field);
+    // Converts the values of a record still held as the store gave them.
+    void convert(Row &row) const;
 
     // Records read after (append) or before (prepend) those held; anchor: the
     // store row before the first of them.
@@ -83,12 +91,14 @@ private:
 
     // The segment holding a position and the position of its first record.
     std::pair<size_t, int> locate(int position);
+    Row &held(int position);
     void add(std::vector<Row> rows, std::optional<Row> anchor, bool atEnd, bool anchorIsFirst);
     void load(size_t segment);
     void dropFarFrom(size_t segment);
 
     Reader m_reader;
     Preparer m_preparer;
+    Converter m_converter;
     std::vector<Segment> m_segments;
     int m_size = 0;
     int m_loadedRows = 0;

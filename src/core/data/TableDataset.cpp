@@ -7,6 +7,8 @@
 #include "core/schema/CascadePlan.h"
 #include "core/schema/SqlNames.h"
 
+#include <algorithm>
+
 namespace core::data {
 
 TableDataset::TableDataset(db::Connection &connection, const schema::TableDef &table, QString name,
@@ -304,7 +306,15 @@ Row TableDataset::rowFromStore(const db::ResultRows &stored) const
 {
     Row row = newRow();
     row.identity = {stored.value(0).toLongLong()};
-    for (int i = 0; i < fieldCount() && i < int(m_table.fields.size()); ++i)
+    const int fields = std::min(fieldCount(), int(m_table.fields.size()));
+    if (readingPage()) {
+        // A view paints few of a record's fields: they are converted when used.
+        row.stored = true;
+        for (int i = 0; i < fields; ++i)
+            row.values[size_t(i)] = stored.value(i + 1);
+        return row;
+    }
+    for (int i = 0; i < fields; ++i)
         row.values[size_t(i)] = fromSqlValue(fieldAt(i), stored.value(i + 1));
     return row;
 }

@@ -80,6 +80,45 @@ TEST_P(DatasetModelTest, PassesTheModelTesterWhileReadingEditingAndReopening)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+// Records read for the window keep their values as stored until used: the
+// cells a view asks for, a record moved to and an edit all see typed values.
+TEST_P(DatasetModelTest, ValuesReadForTheWindowAreTypedWhereverTheyAreUsed)
+{
+    db().exec(u"UPDATE Stroj SET Cena = 123456, Datum = ?, Aktivni = ? WHERE Kod = 'K0007'"_s,
+              {QDate(2024, 3, 1), true});
+    DatasetModel model(*table, &prompt);
+    table->open();
+    const auto cell = [&](const QString &name, int role) {
+        return model.data(model.index(7, table->field(name).index()), role);
+    };
+    EXPECT_EQ(cell(u"Cena"_s, Qt::EditRole).value<core::services::Money>(),
+              core::services::Money::fromUnits(123456));
+    EXPECT_EQ(cell(u"Cena"_s, Qt::DisplayRole).toString(), u"12.3456"_s);
+    EXPECT_EQ(cell(u"Datum"_s, Qt::EditRole), QVariant(QDate(2024, 3, 1)));
+    EXPECT_EQ(cell(u"Datum"_s, Qt::DisplayRole).toString(), u"01.03.2024"_s);
+    EXPECT_EQ(cell(u"Aktivni"_s, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    EXPECT_EQ(cell(u"PopisCalc"_s, Qt::DisplayRole).toString(), u"K0007 Stroj 7"_s);
+
+    ASSERT_TRUE(table->locate(u"Kod"_s, {u"K0007"_s}));
+    EXPECT_EQ(table->field(u"Cena"_s).asMoney(), core::services::Money::fromUnits(123456));
+    EXPECT_EQ(table->field(u"Datum"_s).value(), QVariant(QDate(2024, 3, 1)));
+    EXPECT_EQ(table->field(u"Pocet"_s).value(), QVariant(7));
+    // A null stays a plain null, whatever type the store gave it.
+    db().exec(u"UPDATE Stroj SET Pocet = NULL WHERE Kod = 'K0008'"_s);
+    table->refresh();
+    EXPECT_EQ(model.data(model.index(8, table->field(u"Pocet"_s).index())).toString(), QString());
+    ASSERT_TRUE(table->locate(u"Kod"_s, {u"K0008"_s}));
+    EXPECT_TRUE(table->field(u"Pocet"_s).value().isNull());
+    EXPECT_EQ(table->field(u"Pocet"_s).value().toString(), QString());
+    ASSERT_TRUE(table->locate(u"Kod"_s, {u"K0007"_s}));
+    table->edit();
+    table->field(u"Nazev"_s).setValue(u"Lis"_s);
+    table->post();
+    // Only the changed field was written; the others kept their stored values.
+    EXPECT_EQ(db().scalar(u"SELECT Cena FROM Stroj WHERE Kod = 'K0007'"_s).toLongLong(), 123456);
+    EXPECT_EQ(cell(u"Nazev"_s, Qt::DisplayRole).toString(), u"Lis"_s);
+}
+
 TEST_P(DatasetModelTest, JumpsAndRecordsReadBackwardsKeepTheModelConsistent)
 {
     DatasetModel model(*table, &prompt);

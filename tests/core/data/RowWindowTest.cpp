@@ -36,7 +36,7 @@ struct NumberedStore
             return rows;
         };
     }
-    static Row row(int number) { return Row{{QVariant(number)}, {number}, true}; }
+    static Row row(int number) { return Row{{QVariant(number)}, {number}, true, false}; }
     static std::vector<Row> rows(int from, int count)
     {
         std::vector<Row> out;
