@@ -7419,6 +7419,14 @@ Do you really want to run it?</translation>
         <source>Vyhledávání ukončeno.</source>
         <translation>Search finished.</translation>
     </message>
+    <message>
+        <source>Oprava</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Auto DropDown</source>
+        <translation>Auto DropDown</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmKomfortFiltr</name>
@@ -8280,18 +8288,6 @@ Do you really want to run it?</translation>
         <translation>Serial_no.</translation>
     </message>
     <message>
-        <source>Umístění</source>
-        <translation>Location</translation>
-    </message>
-    <message>
-        <source>Název umístění</source>
-        <translation>Location name</translation>
-    </message>
-    <message>
-        <source>Mimo provoz</source>
-        <translation>Out of service</translation>
-    </message>
-    <message>
         <source>Nástroj</source>
         <translation>Tool</translation>
     </message>
@@ -8388,6 +8384,50 @@ Do you really want to run it?</translation>
     <message>
         <source>Obnovit</source>
         <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Hmotnost Kg</source>
+        <translation>Weight kg</translation>
+    </message>
+    <message>
+        <source>Příkon kW</source>
+        <translation>Power input kW</translation>
+    </message>
+    <message>
+        <source>Výkon kW</source>
+        <translation>Power output kW</translation>
+    </message>
+    <message>
+        <source>Denní údržba</source>
+        <translation>Daily maintenance</translation>
+    </message>
+    <message>
+        <source>Týdenní údržba</source>
+        <translation>Weekly maintenance</translation>
+    </message>
+    <message>
+        <source>Datum odstavení</source>
+        <translation>Shutdown date</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>Zodp.osoba stroj</source>
+        <translation>Responsible person (machine)</translation>
+    </message>
+    <message>
+        <source>Sestava nástrojů</source>
+        <translation>Tool set</translation>
+    </message>
+    <message>
+        <source>Výroba</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Skupina údajů</source>
+        <translation>Data group</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,8 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/FilterBoxValues.h"
+#include "ui/grid/GridColumns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -427,13 +429,84 @@ TEST_P(MachineRegisterTest, TheListComesBackAsTheUserLeftItAndColoursNumbersBySt
     r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->PageControl7()->currentIndex(), 1) << "on the tree as left";
-    r->PageControl7()->setCurrentIndex(0);
     grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
-    bool shown = true;
-    for (int i = 0; i < grid->columns().count(); ++i)
-        if (grid->columns()[i].fieldName == u"Zkratka"_s)
-            shown = grid->columns()[i].visible;
-    EXPECT_FALSE(shown) << "the user's layout of the list";
+    const auto abbreviationShown = [&grid] {
+        const int at = grid->columns().indexOfField(u"Zkratka"_s);
+        return at >= 0 && grid->columns()[at].visible;
+    };
+    EXPECT_FALSE(abbreviationShown()) << "the user's layout while the tree is shown";
+    r->PageControl7()->setCurrentIndex(0);
+    EXPECT_FALSE(abbreviationShown()) << "the user's layout of the list";
+}
+
+TEST_P(MachineRegisterTest, TheListShowsItsDefaultColumnsAndTheFilterBarOffersTheCodeLists)
+{
+    insertRow(u"BodyOdstavky"_s, {{u"Kod"_s, u"B2"_s}, {u"Nazev"_s, u"Hala"_s}});
+    insertRow(u"BodyOdstavky"_s, {{u"Kod"_s, u"B1"_s}, {u"Nazev"_s, u"Dvůr"_s}});
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+    ASSERT_TRUE(grid);
+    ui::grid::GridColumns &columns = grid->columns();
+    QStringList shown;
+    for (int i = 0; i < columns.count(); ++i)
+        if (columns[i].visible)
+            shown << columns[i].fieldName;
+    EXPECT_EQ(shown.mid(0, 12),
+              QStringList({u"EvidCislo"_s, u"Nazev"_s, u"BodOdstavky"_s,
+                           u"BodOdstavkyNazevLookUp"_s, u"NaklStredisko"_s,
+                           u"NaklStredNazevLookup"_s, u"JineEvidCislo"_s, u"Zkratka"_s,
+                           u"VyrCislo"_s, u"DatumInstalace"_s, u"DatumVyroby"_s, u"Cena"_s}));
+    EXPECT_EQ(shown.last(), u"SestavaNastroju"_s);
+    for (const QString &field : {u"Num05"_s, u"Date01"_s, u"Typ4NazevLookUp"_s, u"ParentID"_s})
+        EXPECT_TRUE(shown.contains(field)) << field.toStdString();
+    for (const QString &field : {u"Utvar"_s, u"PCUdrzba5"_s, u"PoslPCdg3"_s, u"JePravo"_s})
+        EXPECT_FALSE(shown.contains(field)) << field.toStdString() << " until a layout shows it";
+
+    const auto column = [&columns](const QString &field) -> ui::grid::GridColumn & {
+        return columns[columns.indexOfField(field)];
+    };
+    const struct
+    {
+        QString field, title, source;
+    } expected[] = {{u"BodOdstavky"_s, u"Bod_odstávky"_s, u"BodyOdstavky/Kod"_s},
+                    {u"NaklStredisko"_s, u"Nákl.středisko"_s, u"NaklStrediska/Kod"_s},
+                    {u"Riziko"_s, u"Riziko"_s, u"Rizika/Kod"_s},
+                    {u"Typ3"_s, u"Typ3"_s, u"Typ3/Typ3"_s},
+                    {u"Umisteni"_s, u"Umístění"_s, u"Umisteni/Kod"_s},
+                    {u"Hmotnost"_s, u"Hmotnost Kg"_s, {}},
+                    {u"ZodOsobaStrojCalc"_s, u"Zodp.osoba stroj"_s, {}},
+                    {u"JePravo"_s, u"Výroba"_s, {}},
+                    {u"SkupUdaju"_s, u"Skupina údajů"_s, {}}};
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.field.toStdString());
+        EXPECT_EQ(column(e.field).title, e.title);
+        EXPECT_EQ(column(e.field).footerText, e.source);
+    }
+
+    const ui::grid::FilterBoxList offered =
+        ui::grid::FilterBoxValues(grid->context().lookUp, {})
+            .open(column(u"BodOdstavky"_s), machines(), grid->filterBar());
+    EXPECT_EQ(offered.kind, ui::grid::FilterBoxList::Kind::DropDown);
+    EXPECT_EQ(offered.items, QStringList({QString(), u"B1"_s, u"B2"_s}));
+}
+
+TEST_P(MachineRegisterTest, ADoubleClickOnTheCounterReadsTheListAgainAndSaysHowLong)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *counter = r->findChild<QLabel *>(u"JvDBStatusLabel12"_s);
+    ASSERT_TRUE(counter);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M9"_s}, {u"Nazev"_s, u"Pila"_s}});
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2),
+                      counter->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(counter, &click);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"fftStroje Refresh "_s))
+        << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith(u" s"_s));
+    EXPECT_EQ(machines().recordCount(), 4) << "the machine stored meanwhile";
+    EXPECT_TRUE(counter->text().endsWith(u"/ 4"_s)) << counter->text().toStdString();
 }
 
 TEST_P(MachineRegisterTest, QuickFiltersLightTheLampsAndTheCaptionShowsTheFilter)
@@ -570,6 +643,28 @@ TEST_P(MachineTreeTest, LocateHierSelectsAMachineAddedSinceTheTreeWasRead)
     r->close();
     EXPECT_TRUE(QFile::exists(layout)) << layout.toStdString();
     EXPECT_TRUE(layout.endsWith(u"Gridy/MASTER/StrojeHier.grd"_s)) << layout.toStdString();
+}
+
+TEST_P(MachineTreeTest, ReadingTheTreeAgainTellsOnlyTheServiceLoginHowLongItTook)
+{
+    const auto reread = [](machines::TfrmStroje &r) {
+        QWidget *buttons = r.findChild<QWidget *>(u"DBNavigator13Tree"_s);
+        auto *button = buttons ? buttons->findChild<QToolButton *>(u"Refresh"_s) : nullptr;
+        if (button)
+            button->click();
+        return button != nullptr;
+    };
+    machines::TfrmStroje *r = openTree();
+    ASSERT_TRUE(r);
+    prompt.clear();
+    ASSERT_TRUE(reread(*r));
+    EXPECT_TRUE(prompt.lastText().endsWith(u" s"_s)) << "MASTER sees the seconds";
+
+    r = openTreeWithoutMoveRight();
+    ASSERT_TRUE(r);
+    prompt.clear();
+    ASSERT_TRUE(reread(*r));
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "another user is not told";
 }
 
 TEST_P(MachineTreeTest, BezZapisuMarksTheTreesMachineOrEveryGroupWithTheMoveRight)

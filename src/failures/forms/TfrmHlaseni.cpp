@@ -38,6 +38,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -184,6 +186,7 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     , m_details(std::move(details))
     , m_rights(ui::forms::dataModules(context))
     , m_stopFlags(diag(context))
+    , m_repairDropDown(context.registry, objectName() + u"/AutoDropDown"_s)
 {
     setWindowTitle(tr("Hlášení"));
     setMinimumSize(983, 566);
@@ -372,6 +375,8 @@ void TfrmHlaseni::buildList()
     findKey->setContext(Qt::WidgetShortcut);
     connect(findKey, &QShortcut::activated, this, &TfrmHlaseni::findInList);
     row->addWidget(find);
+    buildRepairButton(bar);
+    row->addWidget(m_repairButton);
     row->addStretch();
 
     auto *footer = new QWidget(page);
@@ -498,8 +503,50 @@ void TfrmHlaseni::showEvent(QShowEvent *event)
     DBEdit14Change();
 }
 
+void TfrmHlaseni::buildRepairButton(QWidget *bar)
+{
+    m_repairButton = new QToolButton(bar);
+    m_repairButton->setObjectName(u"LMDButton3"_s);
+    m_repairButton->setText(tr("Oprava"));
+    m_repairMenu = new QMenu(m_repairButton);
+    m_repairMenu->setObjectName(u"PopupMenuStroj"_s);
+    // Where only one kind of repair is written from a report the button
+    // writes it alone: no menu, no arrow.
+    const core::schema::ParamRow param(context().connection);
+    if (param.value(u"HlasJenOsOprava"_s).toBool() || param.value(u"HlasJenZkrOprava"_s).toBool()) {
+        m_repairButton->setPopupMode(QToolButton::DelayedPopup);
+    } else {
+        m_repairButton->setMenu(m_repairMenu);
+        m_repairButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    m_repairButton->installEventFilter(this);
+
+    m_repairButtonMenu = new QMenu(m_repairButton);
+    m_repairButtonMenu->setObjectName(u"PopupMenuOprava"_s);
+    QAction *automatic = m_repairButtonMenu->addAction(tr("Auto DropDown"));
+    automatic->setObjectName(u"AutoDropDown1"_s);
+    automatic->setCheckable(true);
+    connect(m_repairButtonMenu, &QMenu::aboutToShow, this,
+            [this, automatic] { automatic->setChecked(m_repairDropDown.automatic()); });
+    connect(automatic, &QAction::triggered, this,
+            [this](bool on) { m_repairDropDown.setAutomatic(on); });
+    m_repairButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_repairButton, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        m_repairButtonMenu->popup(m_repairButton->mapToGlobal(at));
+    });
+}
+
 bool TfrmHlaseni::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_repairButton) {
+        if (event->type() == QEvent::Enter && m_repairDropDown.entered() && m_repairButton->menu()
+            && !m_repairButton->menu()->isEmpty() && m_repairButton->isEnabled())
+            // Dropped once the event is done: the menu runs its own loop.
+            QMetaObject::invokeMethod(m_repairButton, &QToolButton::showMenu, Qt::QueuedConnection);
+        else if (event->type() == QEvent::Leave)
+            m_repairDropDown.rearm();
+        return RegisterWindow::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::MouseButtonDblClick)
         return RegisterWindow::eventFilter(watched, event);
     if (watched == m_count) {
@@ -511,6 +558,18 @@ bool TfrmHlaseni::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return RegisterWindow::eventFilter(watched, event);
+}
+
+void TfrmHlaseni::mousePressEvent(QMouseEvent *event)
+{
+    m_repairDropDown.rearm();
+    RegisterWindow::mousePressEvent(event);
+}
+
+void TfrmHlaseni::keyPressEvent(QKeyEvent *event)
+{
+    m_repairDropDown.rearm();
+    RegisterWindow::keyPressEvent(event);
 }
 
 void TfrmHlaseni::LMDDockLabel2DblClick()

@@ -4,6 +4,7 @@
 #include "core/modules/tdmdiag/MachineStopFlags.h"
 #include "failures/list/ReportRowColours.h"
 #include "failures/list/ReportStateFilter.h"
+#include "failures/register/RepairDropDown.h"
 #include "failures/register/ReportDescriptionFind.h"
 #include "failures/register/ReportDetailData.h"
 #include "ui/forms/RegisterWindow.h"
@@ -116,6 +117,13 @@ public:
 
     void opened(const core::ScreenCall &call) override;
 
+    // The repair button "Oprava", its menu of repairs from the report and its
+    // right-click menu with the "Auto DropDown" switch.
+    QToolButton *LMDButton3() const { return m_repairButton; }
+    QMenu *PopupMenuStroj() const { return m_repairMenu; }
+    QMenu *repairButtonMenu() const { return m_repairButtonMenu; }
+    RepairDropDown &repairDropDown() { return m_repairDropDown; }
+
 public Q_SLOTS:
     void accept() override;
     void reject() override;
@@ -124,6 +132,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A click on the form or a key press arms the repair button's drop-down.
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
@@ -140,6 +151,7 @@ private:
     void showCount();
     void formClose();
     QString detailCaption() const;
+    void buildRepairButton(QWidget *bar);
 
     shell::Shell &m_shell;
     QPointer<shell::Shell> m_shellAlive;
@@ -160,6 +172,10 @@ private:
     QAction *m_storedSeparator = nullptr;
     std::vector<QAction *> m_storedItems;
     QWidget *m_stateButtons = nullptr;
+    QToolButton *m_repairButton = nullptr;
+    QMenu *m_repairMenu = nullptr;
+    QMenu *m_repairButtonMenu = nullptr;
+    RepairDropDown m_repairDropDown;
     int m_total = -1; // reports passing the filter
     bool m_picking = false;
     bool m_locateOnClose = false;

@@ -17,6 +17,7 @@
 #include "core/schema/TableDef.h"
 #include "machines/MachineFind.h"
 #include "machines/MachineHeader.h"
+#include "machines/MachineListColumns.h"
 #include "machines/MachineListOrder.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
@@ -29,6 +30,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -62,6 +64,12 @@ bool mayPlanRepairs(core::AppContext &context)
 {
     const int role = tdm(context).loggedUserRole();
     return core::login::RoleRights::load(context.connection, role).right(u"OpravaDoPlan"_s);
+}
+
+// How long a reading took, as the refresh messages say it.
+QString secondsText(const QElapsedTimer &took)
+{
+    return QString::number(double(took.elapsed()) / 1000.0, 'f', 3) + u" s"_s;
 }
 
 // Fields the filter builder does not offer.
@@ -233,24 +241,7 @@ void TfrmStroje::buildList()
     });
     core::modules::TDM &dm = tdm(context());
     ui::forms::DatasetGrid *grid =
-        addMasterGrid(list, u"SMDBGrid3"_s,
-                      {{u"EvidCislo"_s, QT_TR_NOOP("Evidenční_č."), 15},
-                       {u"Nazev"_s, QT_TR_NOOP("Název"), 40},
-                       {u"BodOdstavky"_s, QT_TR_NOOP("Bod_odstávky"), 10},
-                       {u"BodOdstavkyNazevLookUp"_s, QT_TR_NOOP("Název_BO"), 20},
-                       {u"NaklStredisko"_s, QT_TR_NOOP("Nákl.středisko"), 10},
-                       {u"NaklStredNazevLookup"_s, QT_TR_NOOP("Název_NS"), 20},
-                       {u"JineEvidCislo"_s, QT_TR_NOOP("Jiné_evid.č."), 15},
-                       {u"Zkratka"_s, QT_TR_NOOP("Zkratka"), 10},
-                       {u"VyrCislo"_s, QT_TR_NOOP("Výrobní_č."), 15},
-                       {u"Umisteni"_s, QT_TR_NOOP("Umístění"), 10},
-                       {u"UmisteniNazevLookUp"_s, QT_TR_NOOP("Název umístění"), 20},
-                       {u"JeMimoProvoz"_s, QT_TR_NOOP("Mimo provoz"), 0},
-                       {u"JeNastroj"_s, QT_TR_NOOP("Nástroj"), 0},
-                       {u"JeVystraha"_s, QT_TR_NOOP("Výstraha?"), 0},
-                       {u"JeStop"_s, QT_TR_NOOP("STOP?"), 0},
-                       {u"CountGrp"_s, QT_TR_NOOP("Skupina číslování"), 9}},
-                      "machines::TfrmStroje");
+        addMasterGrid(list, u"SMDBGrid3"_s, machineListColumns(), "machines::TfrmStroje");
     grid->setDesignReadOnly(true);
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { showTab(u"TabSheet1"_s); });
@@ -279,6 +270,7 @@ void TfrmStroje::buildList()
     row->setContentsMargins(0, 0, 0, 0);
     m_count = new QLabel(bar);
     m_count->setObjectName(u"JvDBStatusLabel12"_s);
+    m_count->installEventFilter(this);
     row->addWidget(m_count);
     using Button = ui::forms::DatasetNavigator::Button;
     ui::forms::DatasetNavigator *navigator = addNavigator(
@@ -316,10 +308,15 @@ void TfrmStroje::buildList()
     reread->setText(tr("Obnovit"));
     connect(reread, &QToolButton::clicked, this, [this] {
         const qint64 id = m_treeModel->idAt(m_treeView->currentIndex());
+        QElapsedTimer took;
+        took.start();
         core::data::runShowingErrors(&context().prompt, [&] { m_treeTable->refresh(); });
         m_treeModel->reload();
         if (id > 0)
             LocateHier(id);
+        // The service login sees how long the tree takes to read.
+        if (tdm(context()).loggedUserName().toUpper() == u"MASTER"_s)
+            context().prompt.message(secondsText(took));
     });
     treeRow->addWidget(reread);
     treeButtons->setVisible(false);
@@ -721,6 +718,10 @@ bool TfrmStroje::eventFilter(QObject *watched, QEvent *event)
         context().prompt.message(behaviour().master().filterText());
         return true;
     }
+    if (watched == m_count && event->type() == QEvent::MouseButtonDblClick) {
+        refreshCounted();
+        return true;
+    }
     return RegisterWindow::eventFilter(watched, event);
 }
 
@@ -833,6 +834,14 @@ void TfrmStroje::refresh1Click()
         machines.open();
         machines.refresh();
     });
+}
+
+void TfrmStroje::refreshCounted()
+{
+    QElapsedTimer took;
+    took.start();
+    if (core::data::runShowingErrors(&context().prompt, [&] { behaviour().master().refresh(); }))
+        context().prompt.message(u"fftStroje Refresh "_s + secondsText(took));
 }
 
 void TfrmStroje::changeEvent(QEvent *event)

@@ -50,6 +50,9 @@ public:
     void LMDButton43Click();
     // "refresh" of the machine number: the machine table read again.
     void refresh1Click();
+    // A double click on the record counter: the list read again, and how
+    // long it took.
+    void refreshCounted();
 
     void opened(const core::ScreenCall &call) override;
 

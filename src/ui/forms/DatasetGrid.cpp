@@ -39,9 +39,14 @@ DatasetGrid::DatasetGrid(core::data::Dataset &dataset, core::Prompt &prompt, QWi
 void DatasetGrid::showEvent(QShowEvent *event)
 {
     // The screen has set its columns by now, so the user's layout goes over them.
+    restoreUserLayout();
+    TSMDBGrid::showEvent(event);
+}
+
+void DatasetGrid::restoreUserLayout()
+{
     if (!saver())
         joinProgram();
-    TSMDBGrid::showEvent(event);
 }
 
 void DatasetGrid::joinProgram()
@@ -101,7 +106,9 @@ void DatasetGrid::setColumns(const std::vector<kit::ListColumn> &columns, const 
             continue;
         all.move(at, position);
         grid::GridColumn &column = all[position++];
-        column.visible = true;
+        column.visible = listed.visible;
+        if (!listed.valueSource.isEmpty())
+            column.footerText = listed.valueSource;
         if (listed.title)
             column.title = QCoreApplication::translate(context, listed.title);
         const int size = dataset().field(listed.field).size();

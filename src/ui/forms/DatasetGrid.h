@@ -25,8 +25,8 @@ class DatasetGrid : public TSMDBGrid
 public:
     DatasetGrid(core::data::Dataset &dataset, core::Prompt &prompt, QWidget *parent = nullptr);
 
-    // Shows only these columns in this order; titles translated in the given
-    // context, widths in characters.
+    // These columns first and in this order, every other one hidden; titles
+    // translated in the given context, widths in characters.
     void setColumns(const std::vector<kit::ListColumn> &columns, const char *context);
     core::data::Dataset &dataset() const { return *TSMDBGrid::dataset(); }
     // The model column of a field, -1 when the dataset has none.
@@ -43,6 +43,10 @@ public:
     {
         m_chooseExportFile = std::move(choose);
     }
+
+    // Takes the user's layout now rather than when the grid is first shown
+    // (a grid on a page the window does not open on); once only.
+    void restoreUserLayout();
 
 protected:
     void showEvent(QShowEvent *event) override;

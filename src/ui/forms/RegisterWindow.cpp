@@ -283,6 +283,9 @@ void RegisterWindow::tabChosen(int index)
 void RegisterWindow::showEvent(QShowEvent *event)
 {
     applyRights();
+    // The list keeps the user's layout even while another page or tab is shown.
+    if (m_masterGrid)
+        m_masterGrid->restoreUserLayout();
     if (m_behaviour.currentTab() < 0) {
         const int first = m_behaviour.declaration().firstTab;
         const QSignalBlocker quiet(m_tabs);

@@ -5,13 +5,17 @@
 namespace ui::kit {
 
 // One column of a list screen: the field it shows, its Czech title (marked
-// with QT_TRANSLATE_NOOP in the screen's context, translated when shown) and
-// its width in characters (0: the field's own).
+// with QT_TRANSLATE_NOOP in the screen's context, translated when shown; none:
+// the field's label), its width in characters (0: the field's own), the code
+// list ("Table/Field") the filter bar offers values from, and whether it is
+// shown before the user's layout says otherwise.
 struct ListColumn
 {
     QString field;
     const char *title = nullptr;
     int width = 0;
+    QString valueSource = {};
+    bool visible = true;
 };
 
 } // namespace ui::kit

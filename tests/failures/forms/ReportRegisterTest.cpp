@@ -22,6 +22,11 @@
 #include "ui/forms/FieldEditor.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QToolButton>
+#include <QTimer>
+#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -661,6 +666,85 @@ TEST_P(ReportRegisterTest, AnUnsavedReportKeepsTheProgramAndALogOutAndInMakesThe
     EXPECT_EQ(after->filter()->userFilter(), u"Prevzato = false"_s);
     EXPECT_EQ(shown(), QList<int>{1}) << "in his rights";
     after->close();
+}
+
+TEST_P(ReportRegisterTest, TheRepairButtonDropsItsMenuOnceUntilRearmedAndKeepsTheSwitch)
+{
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    QToolButton *button = r->LMDButton3();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(), u"Oprava"_s);
+    EXPECT_EQ(button->menu(), r->PopupMenuStroj());
+    EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
+    // The repairs written from a report fill the menu; one item stands in.
+    r->PopupMenuStroj()->addAction(u"Zápis opravy"_s);
+    int drops = 0;
+    QObject::connect(r->PopupMenuStroj(), &QMenu::aboutToShow, r, [&drops, r] {
+        ++drops;
+        QTimer::singleShot(0, r->PopupMenuStroj(), &QMenu::close);
+    });
+    const auto send = [](QObject *to, QEvent::Type type) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(to, &event);
+        QCoreApplication::processEvents();
+    };
+    const auto hover = [&] { send(button, QEvent::Enter); };
+
+    hover();
+    EXPECT_EQ(drops, 1);
+    hover();
+    EXPECT_EQ(drops, 1) << "once until re-armed";
+    send(button, QEvent::Leave);
+    hover();
+    EXPECT_EQ(drops, 2) << "leaving the button re-arms";
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(r, &key);
+    hover();
+    EXPECT_EQ(drops, 3) << "a key press re-arms";
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), r->mapToGlobal(QPointF(1, 1)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(r, &click);
+    hover();
+    EXPECT_EQ(drops, 4) << "a click on the form re-arms";
+
+    // The right-click menu shows the stored switch and stores a change.
+    QMenu *menu = r->repairButtonMenu();
+    QAction *automatic = menu->findChild<QAction *>(u"AutoDropDown1"_s);
+    ASSERT_TRUE(automatic);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(automatic->isChecked()) << "on by default";
+    automatic->trigger();
+    EXPECT_FALSE(registry->value(u"TfrmHlaseni/AutoDropDown"_s, true).toBool());
+    send(button, QEvent::Leave);
+    hover();
+    EXPECT_EQ(drops, 4) << "switched off";
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(automatic->isChecked());
+    automatic->trigger();
+    send(button, QEvent::Leave);
+    hover();
+    EXPECT_EQ(drops, 5) << "switched on again";
+}
+
+TEST_P(ReportRegisterTest, OneKindOfRepairFromAReportLeavesTheButtonWithoutMenuAndArrow)
+{
+    for (const QString &only : {u"HlasJenOsOprava"_s, u"HlasJenZkrOprava"_s}) {
+        SCOPED_TRACE(only.toStdString());
+        window->windowHost().closeRegisters();
+        db().exec(u"UPDATE Param SET HlasJenOsOprava = ?, HlasJenZkrOprava = ?"_s,
+                  {only == u"HlasJenOsOprava"_s, only == u"HlasJenZkrOprava"_s});
+        TfrmHlaseni *r = openRegister();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->LMDButton3()->menu(), nullptr);
+        EXPECT_NE(r->LMDButton3()->popupMode(), QToolButton::MenuButtonPopup);
+        int drops = 0;
+        QObject::connect(r->PopupMenuStroj(), &QMenu::aboutToShow, r, [&drops] { ++drops; });
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(r->LMDButton3(), &enter);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(drops, 0) << "nothing drops";
+    }
 }
 
 } // namespace
