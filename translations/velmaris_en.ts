@@ -8688,6 +8688,33 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>maintenance::forms::KindTasksTab</name>
+    <message>
+        <source>Číselník úkonů</source>
+        <translation>Task code list</translation>
+    </message>
+    <message>
+        <source>Úkon</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Could not load image</source>
+        <translation>Could not load image</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::forms::KindUsersTab</name>
     <message>
         <source> Uživatelé s právy</source>
