@@ -25,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -586,6 +587,42 @@ TEST_P(KindRegisterTest, TheUserPickerFillsARightsRowAndAUserListedTwiceIsRefuse
         tab->chooseUser();
         EXPECT_EQ(db().scalar(u"SELECT KODUIS FROM DrUdrRights WHERE IDprof = 'Mazani'"_s).toInt(),
                   8);
+    });
+}
+
+TEST_P(KindRegisterTest, Popis40IsRefilledFromEveryDescriptionAndSizesAreShown)
+{
+    db().exec(u"UPDATE StupneUdrzby SET Popis = ?, Popis40 = 'staré' WHERE Nazev = 'Mazani'"_s,
+              {u"<html><body><p>Namazat ložiska</p><p>druhý řádek s podrobným postupem mazání všech ložisek stroje</p></body></html>"_s});
+    db().exec(u"UPDATE StupneUdrzby SET Popis = ? WHERE Nazev = 'Prohlidka'"_s,
+              {u"Prohlédnout celý stroj včetně všech krytů a pojistek a zábradlí"_s});
+    const qsizetype largest = db()
+                                  .scalar(u"SELECT Popis FROM StupneUdrzby WHERE Nazev = 'Mazani'"_s)
+                                  .toString()
+                                  .toUtf8()
+                                  .size();
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Oprava"_s}));
+        const auto run = [&](const QString &item) {
+            auto *action = r.descriptionTabs()->findChild<QAction *>(item);
+            ASSERT_TRUE(action) << item.toStdString();
+            prompt.clear();
+            action->trigger();
+        };
+        run(u"ZpetneNaplneniPopis40"_s);
+        EXPECT_EQ(prompt.lastText(), u"Hotovo!"_s);
+        EXPECT_EQ(stored(u"Popis40"_s, u"Mazani"_s).toString(), u"Namazat ložiska"_s)
+            << "overwritten from the first line";
+        EXPECT_EQ(stored(u"Popis40"_s, u"Prohlidka"_s).toString(),
+                  u"Prohlédnout celý stroj včetně všech kryt"_s);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Oprava"_s) << "back on the current kind";
+
+        run(u"VelikostMaximalnihoPopisu"_s);
+        EXPECT_EQ(prompt.lastText(),
+                  u"Maximální velikost popisu údržby [Mazani] = %1 B"_s.arg(largest));
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Oprava"_s);
+        run(u"VelikostAktualnihoPopisu"_s);
+        EXPECT_EQ(prompt.lastText(), u"Aktuální velikost popisu údržby [Oprava] = 0 B"_s);
     });
 }
 
