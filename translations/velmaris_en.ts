@@ -3525,6 +3525,18 @@ Save a new number formula in the series.</translation>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
+    <message>
+        <source>Hotovo!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Aktuální velikost popisu údržby [%1] = %2 B</source>
+        <translation>Current size of the maintenance description [%1] = %2 B</translation>
+    </message>
+    <message>
+        <source>Maximální velikost popisu údržby [%1] = %2 B</source>
+        <translation>Largest maintenance description [%1] = %2 B</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUIS</name>
@@ -8569,6 +8581,18 @@ Do you really want to run it?</translation>
         <source>Soubor %1 nelze přečíst.</source>
         <translation>The file %1 cannot be read.</translation>
     </message>
+    <message>
+        <source>Zpětné naplnění Popi40</source>
+        <translation>Refill Popis40</translation>
+    </message>
+    <message>
+        <source>Zjistit velikost aktuálního popisu údržby</source>
+        <translation>Size of the current maintenance description</translation>
+    </message>
+    <message>
+        <source>Zjistit velikost maximálního popisu údržby</source>
+        <translation>Size of the largest maintenance description</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindDocumentsTab</name>
@@ -8745,6 +8769,33 @@ Do you really want to run it?</translation>
     <message>
         <source>Celé jméno</source>
         <translation>Full name</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::KindTasksTab</name>
+    <message>
+        <source>Číselník úkonů</source>
+        <translation>Task code list</translation>
+    </message>
+    <message>
+        <source>Úkon</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Could not load image</source>
+        <translation>Could not load image</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,15 @@
 #include "ScreenFixture.h"
 
+#include "admin/users/forms/TfrmVyberUIS.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "maintenance/forms/KindDocumentsTab.h"
 #include "maintenance/forms/KindGridEditors.h"
+#include "maintenance/forms/KindTaskPicture.h"
+#include "maintenance/forms/KindTasksTab.h"
+#include "maintenance/forms/KindUsersTab.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
@@ -13,11 +17,15 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -106,6 +114,14 @@ protected:
         const QString chosen = kinds()[u"Nazev"_s].asString();
         db().exec(u"UPDATE Stroje SET NazevUdrzba2 = ? WHERE EvidCislo = 'M1'"_s, {chosen});
         return chosen;
+    }
+
+    // Stands on the kind and shows its tasks.
+    maintenance::forms::KindTasksTab *showTasksOf(TfrmStupneUdrzby &r, const QString &kind)
+    {
+        EXPECT_TRUE(kinds().locate(u"Nazev"_s, {kind}));
+        r.showTab(u"tabUkony"_s);
+        return r.findChild<maintenance::forms::KindTasksTab *>();
     }
 
     static void clickOk(TfrmStupneUdrzby &r) { r.findChild<QPushButton *>(u"btnOK"_s)->click(); }
@@ -410,6 +426,203 @@ TEST_P(KindRegisterTest, ResourcesOfAKindKeepTheirRules)
                   u"Date"_s);
         r.showTab(u"tsDruhUdrzby"_s);
         EXPECT_FALSE(tasks.isActive()) << "the tasks are open only while their tab shows";
+    });
+}
+
+TEST_P(KindRegisterTest, ATaskIsChosenFromTheCodeListSeededFromTheKindsTasks)
+{
+    const auto task = [&](const QString &kind, const QString &code, const QString &name,
+                          const QString &format, const QVariantMap &answers = {}) {
+        QVariantMap row{{u"IDprof"_s, kind},
+                        {u"KodUkon"_s, code},
+                        {u"NazevUkon"_s, name},
+                        {u"Format"_s, format}};
+        row.insert(answers);
+        insertRow(u"UkonyDrUdr"_s, row);
+    };
+    task(u"Mazani"_s, u"U1"_s, u"Kontrola oleje"_s, u"Num"_s, {{u"hNum"_s, 5}});
+    task(u"Prohlidka"_s, u"u1"_s, u"Jiné znění"_s, u"String40"_s);
+    task(u"Prohlidka"_s, u"U2"_s, u"Datum revize"_s, u"Date"_s);
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        maintenance::forms::KindTasksTab *tab = showTasksOf(r, u"Mazani"_s);
+        ASSERT_TRUE(tab);
+        core::data::TableDataset &tasks = dm2().nxUkonyDrUdr;
+        ASSERT_EQ(tasks.recordCount(), 1);
+
+        core::data::TableDataset &catalogue = module<core::modules::TDM>().nxCisUkony;
+        whenModalShows([&](QWidget &picker) {
+            EXPECT_EQ(catalogue[u"KodUkon"_s].asString(), u"U1"_s) << "stands on the row's task";
+            ASSERT_TRUE(catalogue.locate(u"KodUkon"_s, {u"U2"_s}));
+            QMetaObject::invokeMethod(&picker, "accept");
+        });
+        tab->chooseTask();
+        EXPECT_EQ(count(u"CisUkony"_s), 2) << "each code once";
+        EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM CisUkony WHERE KodUkon = 'U1'"_s).toString(),
+                  u"Kontrola oleje"_s)
+            << "the first kind's wording";
+        EXPECT_EQ(db().scalar(u"SELECT Format FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toString(),
+                  u"Date"_s);
+        EXPECT_TRUE(db().scalar(u"SELECT hNum FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).isNull())
+            << "an empty answer empties the row's";
+        EXPECT_FALSE(
+            db().scalar(u"SELECT hBool FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toBool());
+        EXPECT_FALSE(db().scalar(u"SELECT hBool FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).isNull())
+            << "an empty yes/no answer becomes false";
+
+        // Only the answer of the row's format is yellow.
+        ui::forms::DatasetGrid *grid = tab->grid(0);
+        const auto background = [&](const QString &field) {
+            return grid->model()
+                ->index(tasks.recNo(), grid->columnOf(field))
+                .data(Qt::BackgroundRole)
+                .value<QColor>();
+        };
+        EXPECT_EQ(background(u"hDate"_s), QColor(Qt::yellow));
+        EXPECT_NE(background(u"hNum"_s), QColor(Qt::yellow));
+        EXPECT_NE(background(u"hBool"_s), QColor(Qt::yellow));
+
+        // A second task appended through the picker.
+        tasks.append();
+        whenModalShows([&](QWidget &picker) {
+            ASSERT_TRUE(catalogue.locate(u"KodUkon"_s, {u"U1"_s}));
+            QMetaObject::invokeMethod(&picker, "accept");
+        });
+        tab->chooseTask();
+        EXPECT_EQ(db().scalar(u"SELECT hNum FROM UkonyDrUdr WHERE IDprof = 'Mazani' AND KodUkon = 'U1'"_s)
+                      .toDouble(),
+                  5.0);
+    });
+}
+
+TEST_P(KindRegisterTest, TheTaskPictureShowsFollowsTheTaskAndClosesOnABadPicture)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    insertRow(u"CisUkony"_s, {{u"KodUkon"_s, u"F1"_s},
+                              {u"NazevUkon"_s, u"S obrázkem"_s},
+                              {u"Format"_s, u"Num"_s},
+                              {u"Foto"_s, png}});
+    insertRow(u"CisUkony"_s, {{u"KodUkon"_s, u"F2"_s},
+                              {u"NazevUkon"_s, u"Vadný obrázek"_s},
+                              {u"Format"_s, u"Num"_s},
+                              {u"Foto"_s, QByteArray("not a picture")}});
+    for (const QString &code : {u"F1"_s, u"F2"_s})
+        insertRow(u"UkonyDrUdr"_s, {{u"IDprof"_s, u"Mazani"_s},
+                                    {u"KodUkon"_s, code},
+                                    {u"NazevUkon"_s, code},
+                                    {u"Format"_s, u"Num"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        maintenance::forms::KindTasksTab *tab = showTasksOf(r, u"Mazani"_s);
+        ASSERT_TRUE(tab);
+        core::data::TableDataset &tasks = dm2().nxUkonyDrUdr;
+        EXPECT_FALSE(tab->picture()->isVisible()) << "hidden until a picture is asked for";
+        ASSERT_TRUE(tasks.locate(u"KodUkon"_s, {u"F1"_s}));
+        EXPECT_EQ(tasks[u"FotoCalc"_s].asString(), u"(GRAPHIC)"_s);
+        tab->showPicture();
+        EXPECT_TRUE(tab->picture()->isVisible());
+
+        prompt.clear();
+        ASSERT_TRUE(tasks.locate(u"KodUkon"_s, {u"F2"_s})); // the box follows the task
+        EXPECT_FALSE(tab->picture()->isVisible());
+        EXPECT_EQ(prompt.lastText(), u"Could not load image"_s);
+
+        ASSERT_TRUE(tasks.locate(u"KodUkon"_s, {u"F1"_s}));
+        tab->showPicture();
+        ASSERT_TRUE(tab->picture()->isVisible());
+        r.showTab(u"tsDruhUdrzby"_s);
+        EXPECT_FALSE(tab->picture()->isVisible());
+    });
+}
+
+TEST_P(KindRegisterTest, TheUserPickerFillsARightsRowAndAUserListedTwiceIsRefused)
+{
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7},
+                         {u"JMENOUIS"_s, u"NOVAK"_s},
+                         {u"CELEJMENO"_s, u"Jan Novák"_s},
+                         {u"TypUIS"_s, 2}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 8},
+                         {u"JMENOUIS"_s, u"SVOBODA"_s},
+                         {u"CELEJMENO"_s, u"Petr Svoboda"_s},
+                         {u"TypUIS"_s, 2}});
+    const auto rightsOf = [&](const QString &kind) {
+        return db().scalar(u"SELECT COUNT(*) FROM DrUdrRights WHERE IDprof = ?"_s, {kind}).toInt();
+    };
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        r.showTab(u"tabPravo"_s);
+        auto *tab = r.findChild<maintenance::forms::KindUsersTab *>(u"tsPravo"_s);
+        ASSERT_TRUE(tab);
+        const auto pickUser = [&](int user, int expectedStart) {
+            whenModalShows([&, user, expectedStart](QWidget &modal) {
+                auto *picker = qobject_cast<admin::users::TfrmVyberUIS *>(&modal);
+                ASSERT_TRUE(picker);
+                if (expectedStart)
+                    EXPECT_EQ(picker->chosenUser(), expectedStart) << "stands on the row's user";
+                ASSERT_TRUE(picker->locateUser(user));
+                QMetaObject::invokeMethod(picker, "accept");
+            });
+            tab->chooseUser();
+        };
+
+        pickUser(7, 0); // the empty list gets its first row
+        EXPECT_EQ(rightsOf(u"Mazani"_s), 1);
+        EXPECT_EQ(tab->users()[u"JmenoLookUp"_s].asString(), u"Jan Novák"_s);
+        pickUser(8, 7); // the row's user is replaced
+        EXPECT_EQ(db().scalar(u"SELECT KODUIS FROM DrUdrRights WHERE IDprof = 'Mazani'"_s).toInt(),
+                  8);
+
+        tab->users().append();
+        prompt.clear();
+        pickUser(8, 0);
+        EXPECT_FALSE(prompt.texts().isEmpty()) << "the unique key's refusal is shown";
+        tab->users().cancel();
+        EXPECT_EQ(rightsOf(u"Mazani"_s), 1);
+
+        // Closing the picker without OK changes nothing.
+        whenModalShows([](QWidget &modal) { QMetaObject::invokeMethod(&modal, "reject"); });
+        tab->chooseUser();
+        EXPECT_EQ(db().scalar(u"SELECT KODUIS FROM DrUdrRights WHERE IDprof = 'Mazani'"_s).toInt(),
+                  8);
+    });
+}
+
+TEST_P(KindRegisterTest, Popis40IsRefilledFromEveryDescriptionAndSizesAreShown)
+{
+    db().exec(u"UPDATE StupneUdrzby SET Popis = ?, Popis40 = 'staré' WHERE Nazev = 'Mazani'"_s,
+              {u"<html><body><p>Namazat ložiska</p><p>druhý řádek s podrobným postupem mazání všech ložisek stroje</p></body></html>"_s});
+    db().exec(u"UPDATE StupneUdrzby SET Popis = ? WHERE Nazev = 'Prohlidka'"_s,
+              {u"Prohlédnout celý stroj včetně všech krytů a pojistek a zábradlí"_s});
+    const qsizetype largest = db()
+                                  .scalar(u"SELECT Popis FROM StupneUdrzby WHERE Nazev = 'Mazani'"_s)
+                                  .toString()
+                                  .toUtf8()
+                                  .size();
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Oprava"_s}));
+        const auto run = [&](const QString &item) {
+            auto *action = r.descriptionTabs()->findChild<QAction *>(item);
+            ASSERT_TRUE(action) << item.toStdString();
+            prompt.clear();
+            action->trigger();
+        };
+        run(u"ZpetneNaplneniPopis40"_s);
+        EXPECT_EQ(prompt.lastText(), u"Hotovo!"_s);
+        EXPECT_EQ(stored(u"Popis40"_s, u"Mazani"_s).toString(), u"Namazat ložiska"_s)
+            << "overwritten from the first line";
+        EXPECT_EQ(stored(u"Popis40"_s, u"Prohlidka"_s).toString(),
+                  u"Prohlédnout celý stroj včetně všech kryt"_s);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Oprava"_s) << "back on the current kind";
+
+        run(u"VelikostMaximalnihoPopisu"_s);
+        EXPECT_EQ(prompt.lastText(),
+                  u"Maximální velikost popisu údržby [Mazani] = %1 B"_s.arg(largest));
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Oprava"_s);
+        run(u"VelikostAktualnihoPopisu"_s);
+        EXPECT_EQ(prompt.lastText(), u"Aktuální velikost popisu údržby [Oprava] = 0 B"_s);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindPersonalCodeTab.h"
 #include "maintenance/forms/KindResourceTabs.h"
+#include "maintenance/forms/KindTasksTab.h"
 #include "maintenance/forms/KindUsersTab.h"
 #include "maintenance/kinds/KindDocuments.h"
 
@@ -193,7 +194,7 @@ TEST_P(KindTabsTest, UserListsAndPersonalCodesFollowTheCurrentKind)
 
     QWidget host;
     auto *rights = new maintenance::forms::KindUsersTab(
-        *context, maintenance::forms::KindUsersTab::List::Rights, &host);
+        *context, window->shell().screens, maintenance::forms::KindUsersTab::List::Rights, &host);
     auto *codes = new maintenance::forms::KindPersonalCodeTab(*context, &host);
     standOn(u"Mazani"_s);
     host.show();
@@ -222,7 +223,7 @@ TEST_P(KindTabsTest, ResourceTabsListTheKindsRowsAndAreDisabledForALockedKind)
     auto &resources = module<core::modules::TDM2>();
     QWidget host;
     auto *professions = maintenance::forms::professionsTab(*context, &host);
-    auto *tasks = maintenance::forms::tasksTab(*context, &host);
+    auto *tasks = new maintenance::forms::KindTasksTab(*context, &host);
 
     standOn(u"Mazani"_s);
     host.show();

@@ -24,6 +24,7 @@ struct ShellValues
     bool JeVydejSklad = false;      // the automatic issue takes only VydejSklad's rows
     QString AktRadaZad;             // the requisition series chosen in the series picker
     QString AktTypZad;              // and the requisition type chosen with it
+    int VybranyKodUIS = 0;          // the user chosen in the user picker, 0: none
 };
 
 } // namespace core

@@ -9,6 +9,9 @@
 #include "ui/forms/FieldEditor.h"
 
 #include <QEvent>
+#include <QMenu>
+#include <QTextDocumentFragment>
+#include <QToolButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -45,6 +48,7 @@ KindDescriptionTabs::KindDescriptionTabs(core::AppContext &context, QWidget *par
     new QVBoxLayout(preparation);
     m_priprava = addRichEditor(preparation, u"PopisPriprava"_s);
     addTab(preparation, tr("Popis přípravy"));
+    addDescriptionMenu();
 
     auto *photo = new QWidget(this);
     photo->setObjectName(u"tsFoto"_s);
@@ -93,6 +97,52 @@ bool KindDescriptionTabs::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut && (watched == m_popis || watched == m_priprava))
         leaveEditor(static_cast<QTextEdit *>(watched));
     return QTabWidget::eventFilter(watched, event);
+}
+
+void KindDescriptionTabs::addDescriptionMenu()
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(u"btnPopisMenu"_s);
+    button->setText(u"…"_s);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    const auto item = [&](const QString &name, const QString &text, auto run) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, run);
+    };
+    core::data::TableDataset &kinds = kindsModule(m_context).fftStupneUdrzby;
+    item(u"ZpetneNaplneniPopis40"_s, tr("Zpětné naplnění Popi40"), [this, &kinds] {
+        if (!kinds.isActive())
+            return;
+        kinds::KindDescription::refillPopis40(
+            kinds,
+            [](const QString &stored) {
+                return Qt::mightBeRichText(stored)
+                           ? QTextDocumentFragment::fromHtml(stored).toPlainText()
+                           : stored;
+            },
+            m_context.prompt);
+    });
+    item(u"VelikostAktualnihoPopisu"_s, tr("Zjistit velikost aktuálního popisu údržby"),
+         [this, &kinds] {
+             if (kinds.isActive() && !kinds.isEmpty())
+                 m_context.prompt.message(kinds::KindDescription::currentSize(kinds));
+         });
+    item(u"VelikostMaximalnihoPopisu"_s, tr("Zjistit velikost maximálního popisu údržby"),
+         [this, &kinds] {
+             if (!kinds.isActive() || kinds.isEmpty())
+                 return;
+             QString text;
+             core::data::runShowingErrors(&m_context.prompt, [&] {
+                 kinds.checkBrowseMode();
+                 text = kinds::KindDescription::largestSize(kinds);
+             });
+             if (!text.isEmpty())
+                 m_context.prompt.message(text);
+         });
+    button->setMenu(menu);
+    setCornerWidget(button, Qt::TopRightCorner);
 }
 
 void KindDescriptionTabs::leaveEditor(QTextEdit *editor)

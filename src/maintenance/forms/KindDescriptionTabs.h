@@ -39,6 +39,8 @@ protected:
 
 private:
     QTextEdit *addRichEditor(QWidget *page, const QString &field);
+    // The menu of the descriptions: Popis40 refilled, sizes shown.
+    void addDescriptionMenu();
     void showKind();
     void showPicture();
 

@@ -65,23 +65,4 @@ KindListTab *materialTab(core::AppContext &context, QWidget *parent)
         parent);
 }
 
-KindListTab *tasksTab(core::AppContext &context, QWidget *parent)
-{
-    return new KindListTab(
-        context, u"tsUkony"_s,
-        {{nullptr,
-          &resources(context).nxUkonyDrUdr,
-          {{u"KodUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Úkon"), 10},
-           {u"NazevUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Název"), 40},
-           {u"Format"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Format"), 0},
-           {u"hNum"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hNum"), 0},
-           {u"hBool"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hBool"), 0},
-           {u"hDate"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hDate"), 0},
-           {u"hStr40"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hStr40"), 0},
-           {u"hMemo"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hMemo"), 0},
-           {u"FotoCalc"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Foto"), 0}},
-          true}},
-        parent);
-}
-
 } // namespace maintenance::forms

@@ -10,9 +10,8 @@ namespace maintenance::forms {
 
 class KindListTab;
 
-// The kinds register's tabs of the kind's resources and tasks.
+// The kinds register's tabs of the kind's resources.
 KindListTab *professionsTab(core::AppContext &context, QWidget *parent); // "Profese/Prac."
 KindListTab *materialTab(core::AppContext &context, QWidget *parent);    // " Materiál "
-KindListTab *tasksTab(core::AppContext &context, QWidget *parent);       // "Úkony"
 
 } // namespace maintenance::forms

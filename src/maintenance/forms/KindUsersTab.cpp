@@ -1,6 +1,7 @@
 #include "maintenance/forms/KindUsersTab.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "maintenance/forms/KindNameHeader.h"
 #include "maintenance/forms/KindsData.h"
@@ -18,9 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::forms {
 
-KindUsersTab::KindUsersTab(core::AppContext &context, List list, QWidget *parent)
+KindUsersTab::KindUsersTab(core::AppContext &context, const core::ScreenRegistry &screens,
+                           List list, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_screens(screens)
 {
     const bool rights = list == List::Rights;
     setObjectName(rights ? u"tsPravo"_s : u"tsSpravci"_s);
@@ -50,6 +53,13 @@ KindUsersTab::KindUsersTab(core::AppContext &context, List list, QWidget *parent
     grid->setColumns(
         {{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6}, {u"JmenoLookUp"_s, QT_TR_NOOP("Jméno"), 15}},
         "maintenance::forms::KindUsersTab");
+    if (const int code = grid->columns().indexOfField(u"KODUIS"_s); code >= 0)
+        grid->columns()[code].ellipsisButton = true;
+    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int position) {
+        const ui::grid::GridColumn *column = grid->columnAt(position);
+        if (column && column->fieldName.compare(u"KODUIS"_s, Qt::CaseInsensitive) == 0)
+            chooseUser();
+    });
     column->addWidget(grid, 1);
     column->addWidget(new ui::forms::DatasetNavigator(*m_users, context.prompt, this));
     column->addWidget(new QLabel(
@@ -63,6 +73,27 @@ KindUsersTab::~KindUsersTab()
     // The grid reads the tab's own cursor while it goes (its layout is saved,
     // its filter bar reset): the children go before the cursor does.
     qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
+
+void KindUsersTab::chooseUser()
+{
+    if (!m_users->isActive())
+        return;
+    const bool onRow = !m_users->isEmpty() || m_users->isEditing();
+    const QString current = onRow ? m_users->field(u"KODUIS"_s).asString() : QString();
+    if (!m_screens.open(u"TfrmVyberUIS"_s, current))
+        return;
+    const int chosen = m_context.shellValues.VybranyKodUIS;
+    if (chosen == 0)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_users->isEmpty() && !m_users->isEditing())
+            m_users->append();
+        else if (!m_users->isEditing())
+            m_users->edit();
+        m_users->field(u"KODUIS"_s) = QVariant(chosen);
+        m_users->post();
+    });
 }
 
 void KindUsersTab::showEvent(QShowEvent *event)

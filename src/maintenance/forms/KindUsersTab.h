@@ -8,6 +8,7 @@ class QLabel;
 
 namespace core {
 struct AppContext;
+class ScreenRegistry;
 }
 namespace core::data {
 class TableDataset;
@@ -25,10 +26,16 @@ class KindUsersTab : public QWidget
 public:
     enum class List { Rights, Administrators };
 
-    KindUsersTab(core::AppContext &context, List list, QWidget *parent = nullptr);
+    KindUsersTab(core::AppContext &context, const core::ScreenRegistry &screens, List list,
+                 QWidget *parent = nullptr);
     ~KindUsersTab() override;
 
     core::data::TableDataset &users() const { return *m_users; }
+
+    // The user picker behind the code's button, standing on the row's user;
+    // OK writes the chosen user into the row and posts it (a user listed
+    // twice is refused by the table's unique key).
+    void chooseUser();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,6 +43,7 @@ protected:
 
 private:
     core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
     std::unique_ptr<core::data::TableDataset> m_users;
     QLabel *m_kind;
 };

@@ -13,6 +13,7 @@
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindPersonalCodeTab.h"
 #include "maintenance/forms/KindResourceTabs.h"
+#include "maintenance/forms/KindTasksTab.h"
 #include "maintenance/forms/KindUsersTab.h"
 #include "maintenance/forms/KindsData.h"
 #include "maintenance/kinds/DefaultKinds.h"
@@ -209,12 +210,12 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
     };
     host(u"tabProfese"_s, professionsTab(context(), page(u"tabProfese"_s)));
     host(u"tabMaterial"_s, materialTab(context(), page(u"tabMaterial"_s)));
-    host(u"tabUkony"_s, tasksTab(context(), page(u"tabUkony"_s)));
+    host(u"tabUkony"_s, new KindTasksTab(context(), page(u"tabUkony"_s)));
     host(u"tabOsobniKod"_s, new KindPersonalCodeTab(context(), page(u"tabOsobniKod"_s)));
     host(u"tabPravo"_s,
-         new KindUsersTab(context(), KindUsersTab::List::Rights, page(u"tabPravo"_s)));
+         new KindUsersTab(context(), m_screens, KindUsersTab::List::Rights, page(u"tabPravo"_s)));
     host(u"tabSpravci"_s,
-         new KindUsersTab(context(), KindUsersTab::List::Administrators, page(u"tabSpravci"_s)));
+         new KindUsersTab(context(), m_screens, KindUsersTab::List::Administrators, page(u"tabSpravci"_s)));
     m_documents = new KindDocumentsTab(context(), opener, page(u"tabDokumenty"_s));
     host(u"tabDokumenty"_s, m_documents);
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
 
 #include <QCoreApplication>
 
@@ -37,6 +38,51 @@ void KindDescription::afterEditing(core::data::Dataset &kind, const QString &pla
 qsizetype KindDescription::size(const core::data::Dataset &kind)
 {
     return kind[u"Popis"_s].asString().toUtf8().size();
+}
+
+void KindDescription::refillPopis40(core::data::Dataset &kinds, const PlainText &plainText,
+                                    core::Prompt &prompt)
+{
+    if (!core::data::runShowingErrors(&prompt, [&] { kinds.checkBrowseMode(); }))
+        return;
+    const core::data::Bookmark here = kinds.bookmark();
+    core::data::runShowingErrors(&prompt, [&] {
+        for (kinds.first(); !kinds.eof(); kinds.next()) {
+            kinds.edit();
+            kinds[u"Popis40"_s] = popis40(plainText(kinds[u"Popis"_s].asString()));
+            kinds.post();
+        }
+    });
+    if (kinds.isEditing())
+        kinds.cancel();
+    kinds.gotoBookmark(here);
+    prompt.message(QCoreApplication::translate("TfrmStupneUdrzby", "Hotovo!"));
+}
+
+QString KindDescription::currentSize(const core::data::Dataset &kind)
+{
+    return QCoreApplication::translate("TfrmStupneUdrzby",
+                                       "Aktuální velikost popisu údržby [%1] = %2 B")
+        .arg(kind[u"Nazev"_s].asString())
+        .arg(size(kind));
+}
+
+QString KindDescription::largestSize(core::data::Dataset &kinds)
+{
+    const core::data::Bookmark here = kinds.bookmark();
+    QString largest;
+    qsizetype bytes = -1;
+    for (kinds.first(); !kinds.eof(); kinds.next()) {
+        if (const qsizetype own = size(kinds); own > bytes) {
+            bytes = own;
+            largest = kinds[u"Nazev"_s].asString();
+        }
+    }
+    kinds.gotoBookmark(here);
+    return QCoreApplication::translate("TfrmStupneUdrzby",
+                                       "Maximální velikost popisu údržby [%1] = %2 B")
+        .arg(largest)
+        .arg(std::max<qsizetype>(bytes, 0));
 }
 
 } // namespace maintenance::kinds

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace core {
 class Prompt;
 }
@@ -27,6 +29,20 @@ public:
                              core::Prompt &prompt);
     // The stored size of the kind's Popis in bytes.
     static qsizetype size(const core::data::Dataset &kind);
+
+    // The plain text of a stored description (rich text is stored as HTML).
+    using PlainText = std::function<QString(const QString &stored)>;
+    // "Zpětné naplnění Popi40": posts a pending edit, then gives every kind
+    // from the first the Popis40 of its description (overwriting) and posts
+    // it; a kind its rules refuse ends the run. Returns to the kind that was
+    // current and says "Hotovo!".
+    static void refillPopis40(core::data::Dataset &kinds, const PlainText &plainText,
+                              core::Prompt &prompt);
+    // "Aktuální velikost popisu údržby [kind] = n B".
+    static QString currentSize(const core::data::Dataset &kind);
+    // "Maximální velikost popisu údržby [kind] = n B" of the kinds' largest
+    // description (the first on ties); the current kind stays.
+    static QString largestSize(core::data::Dataset &kinds);
 };
 
 } // namespace maintenance::kinds

@@ -8,6 +8,7 @@
 #include "admin/users/forms/WindowPlacement.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/data/TableDataset.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +41,16 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
                  [&context](const core::ScreenCall &call) {
                      auto *screen = new TfrmVyberUIS(context, call.owner);
                      screen->setOpenedFromMenu(call.fromMenu);
+                     // A caller names the user to stand on and reads the
+                     // chosen one from the shell's values after OK.
+                     context.shellValues.VybranyKodUIS = 0;
+                     bool number = false;
+                     const int user = call.argument.toInt(&number);
+                     if (!number || !screen->locateUser(user))
+                         screen->users().first();
+                     QObject::connect(screen, &QDialog::accepted, screen, [&context, screen] {
+                         context.shellValues.VybranyKodUIS = screen->chosenUser();
+                     });
                      return screen;
                  },
                  {}});
