@@ -355,6 +355,34 @@ TEST_P(UserFormTest, RfidIsShownOnlyOnAskingAndTheLabelsSwitchRfidAndRatePasswor
     });
 }
 
+TEST_P(UserFormTest, TheHighlightedSampleKeepsItsYellowOtherRowsShowTheHighlight)
+{
+    db().exec(u"UPDATE Uis SET JeWinVzor = ? WHERE KODUIS = 20"_s, {true});
+    openForm([&](admin::users::TfrmUIS &form) {
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        grid->resize(900, 300);
+        // The background at the end of the full-name cell and the darkest
+        // pixel of its text.
+        const auto colours = [&](int code) {
+            form.tblUIS().locate(u"KODUIS"_s, {code});
+            const int row = form.tblUIS().recNo();
+            const QRect cell =
+                grid->visualRect(grid->model()->index(row, grid->columnOf(u"CELEJMENO"_s)));
+            const QImage image = grid->viewport()->grab().toImage();
+            int darkest = 255;
+            for (int x = cell.left(); x < cell.right(); ++x)
+                for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+                    darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+            return std::pair{image.pixelColor(cell.right() - 2, cell.center().y()), darkest};
+        };
+        const auto [sampleBackground, sampleText] = colours(20);
+        EXPECT_EQ(sampleBackground, QColor(Qt::yellow));
+        EXPECT_LT(sampleText, 80) << "black text on the highlighted sample";
+        EXPECT_EQ(colours(7).first, grid->palette().color(QPalette::Highlight));
+    });
+}
+
 TEST_P(UserFormTest, TheRightsButtonsOpenTheRightsScreensOfTheSelectedUser)
 {
     QStringList opened;
