@@ -5777,6 +5777,18 @@ Save a new number formula in the series.</translation>
         <comment>IDS_2</comment>
         <translation>Do you really wish to assign rights according to user: </translation>
     </message>
+    <message>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <source>Evid.č</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>admin::users::TfrmUIS</name>
@@ -5973,6 +5985,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>CELKEM UŽIVATELŮ :</source>
         <translation>TOTAL USERS :</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
@@ -8168,21 +8184,6 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
-    <name>machines::MachineFind</name>
-    <message>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>The text &quot;%1&quot; was not found.</translation>
-    </message>
-</context>
-<context>
     <name>machines::MachineTreeModel</name>
     <message>
         <source>Evidenční_č.</source>
@@ -10169,6 +10170,21 @@ Do you really want to run it?</translation>
     <message>
         <source> Chcete je uložit ?</source>
         <translation> Do you want to save them?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::RegisterFind</name>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -306,6 +308,78 @@ TEST_P(UserFormTest, AColumnTitleOrdersTheListPointsTheFinderAndTheOrderIsKept)
     });
     openForm([&](admin::users::TfrmUIS &form) {
         EXPECT_EQ(form.tblUIS().indexName(), u"byCeleJmeno"_s) << "the next opening keeps it";
+    });
+}
+
+TEST_P(UserFormTest, TheFindGoesOnFromTheUserFoundWithinTheList)
+{
+    db().exec(u"UPDATE Uis SET Blokace = ? WHERE KODUIS = 20"_s, {true}); // outside the list
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 30}, {u"JMENOUIS"_s, u"nov"_s}, {u"CELEJMENO"_s, u"Ota Nováček"_s},
+                         {u"TypUIS"_s, 2}, {u"Blokace"_s, false}});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 40}, {u"JMENOUIS"_s, u"x"_s}, {u"CELEJMENO"_s, u"Iva Malá"_s},
+                         {u"TypUIS"_s, 2}, {u"Blokace"_s, false}});
+    openForm([&](admin::users::TfrmUIS &form) {
+        // Case aside, any part of the name, then on from the user found.
+        prompt.queueInput(u"NOV"_s);
+        prompt.queueInput(u"NOV"_s);
+        prompt.queueInput(u"NOV"_s);
+        form.findButton()->click();
+        EXPECT_EQ(form.tblUIS().field(u"KODUIS"_s).asInt(), 30);
+        EXPECT_EQ(prompt.lastText(), u"Hledaný text \"NOV\" nebyl nalezen."_s);
+        prompt.queueInput(u"malá"_s);
+        prompt.queueInput(std::nullopt);
+        form.findButton()->click();
+        EXPECT_EQ(form.tblUIS().field(u"KODUIS"_s).asInt(), 40) << "the blocked user is not listed";
+    });
+}
+
+TEST_P(UserFormTest, RfidIsShownOnlyOnAskingAndTheLabelsSwitchRfidAndRatePasswords)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        EXPECT_EQ(form.rfidEdit()->echoMode(), QLineEdit::Password);
+        form.showRfidAction()->trigger();
+        EXPECT_EQ(form.rfidEdit()->echoMode(), QLineEdit::Normal);
+        Q_EMIT form.rfidEdit()->editingFinished();
+        EXPECT_EQ(form.rfidEdit()->echoMode(), QLineEdit::Password);
+
+        const bool before = db().scalar(u"SELECT RFID FROM Param"_s).toBool();
+        QTest::mouseDClick(form.rfidLabel(), Qt::LeftButton);
+        EXPECT_EQ(prompt.lastText(), before ? u"RFID OFF"_s : u"RFID ON"_s);
+        EXPECT_EQ(db().scalar(u"SELECT RFID FROM Param"_s).toBool(), !before);
+        QTest::mouseDClick(form.rfidLabel(), Qt::LeftButton);
+        EXPECT_EQ(db().scalar(u"SELECT RFID FROM Param"_s).toBool(), before);
+
+        type(form.passwordEdit(), u"abcABC12"_s); // three classes, not longer than 8
+        QTest::mouseDClick(form.passwordLabel(), Qt::LeftButton);
+        EXPECT_EQ(prompt.lastText(), u"Password strength : 54 %"_s);
+    });
+}
+
+TEST_P(UserFormTest, TheHighlightedSampleKeepsItsYellowOtherRowsShowTheHighlight)
+{
+    db().exec(u"UPDATE Uis SET JeWinVzor = ? WHERE KODUIS = 20"_s, {true});
+    openForm([&](admin::users::TfrmUIS &form) {
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        grid->resize(900, 300);
+        // The background at the end of the full-name cell and the darkest
+        // pixel of its text.
+        const auto colours = [&](int code) {
+            form.tblUIS().locate(u"KODUIS"_s, {code});
+            const int row = form.tblUIS().recNo();
+            const QRect cell =
+                grid->visualRect(grid->model()->index(row, grid->columnOf(u"CELEJMENO"_s)));
+            const QImage image = grid->viewport()->grab().toImage();
+            int darkest = 255;
+            for (int x = cell.left(); x < cell.right(); ++x)
+                for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+                    darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+            return std::pair{image.pixelColor(cell.right() - 2, cell.center().y()), darkest};
+        };
+        const auto [sampleBackground, sampleText] = colours(20);
+        EXPECT_EQ(sampleBackground, QColor(Qt::yellow));
+        EXPECT_LT(sampleText, 80) << "black text on the highlighted sample";
+        EXPECT_EQ(colours(7).first, grid->palette().color(QPalette::Highlight));
     });
 }
 

@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +74,53 @@ TEST_P(UserScreensTest, MachineRightsFromTheMenuGiveFiltersAndTestThem)
               QString()); // the plan lacks the field
     EXPECT_TRUE(db().scalar(u"SELECT StrojeRights FROM UisParam WHERE KodUIS = 7"_s).toBool());
     EXPECT_TRUE(db().scalar(u"SELECT AutoMimoProvoz FROM Param"_s).toBool());
+}
+
+TEST_P(UserScreensTest, MachinesTabShowsWhatTheUsersFilterLetsThemSeeAndWritesNothing)
+{
+    for (const auto &[evid, name] :
+         {std::pair{u"L-01"_s, u"Lis velký"_s}, {u"L-02"_s, u"LIS malý"_s}, {u"V-01"_s, u"Vrtačka"_s}})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, evid}, {u"Nazev"_s, name}});
+    insertRow(u"UiStRightFiltry"_s, {{u"KODUIS"_s, 7},
+                                     {u"Filtr"_s, u"Nazev = 'lis*'"_s},
+                                     {u"CaseInsensitive"_s, true},
+                                     {u"NoPartialCompare"_s, false}});
+    insertRow(u"UiStRightFiltry"_s, {{u"KODUIS"_s, 8}, {u"Filtr"_s, u"EvidCislo = 'V-01'"_s}});
+    const auto rowsWritten = [&] {
+        return db()
+            .scalar(u"SELECT (SELECT COUNT(*) FROM UiStRightFiltry) + (SELECT COUNT(*) FROM "
+                    u"UisParam)"_s)
+            .toInt();
+    };
+    const int before = rowsWritten();
+    openFromMenu(u"Prvapstupukestrojm1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::users::TfrmStrojeRights &>(screen);
+        core::data::Dataset &users = form.usersGrid()->dataset();
+        core::data::Dataset &machines = form.machinesGrid()->dataset();
+        const auto previewOf = [&](int code) {
+            form.tabs()->setCurrentIndex(0);
+            users.locate(u"KODUIS"_s, {code});
+            form.tabs()->setCurrentIndex(1);
+            QStringList shown;
+            if (machines.isActive())
+                for (machines.first(); !machines.eof(); machines.next())
+                    shown << machines.field(u"EvidCislo"_s).asString();
+            return shown;
+        };
+        EXPECT_EQ(previewOf(7), (QStringList{u"L-01"_s, u"L-02"_s}));
+        EXPECT_EQ(form.machinesTitle()->text(), u"[7] u7 - Jan Novák"_s);
+        EXPECT_EQ(previewOf(8), QStringList{u"V-01"_s});
+        db().exec(u"UPDATE UiStRightFiltry SET Filtr = NULL WHERE KODUIS = 8"_s);
+        EXPECT_TRUE(previewOf(8).isEmpty());
+        EXPECT_FALSE(machines.isActive());
+        // A filter the machines do not take shows its error and no machines.
+        db().exec(u"UPDATE UiStRightFiltry SET Filtr = 'NoSuchField = 1' WHERE KODUIS = 7"_s);
+        EXPECT_TRUE(previewOf(7).isEmpty());
+        EXPECT_FALSE(prompt.lastText().isEmpty());
+        form.tabs()->setCurrentIndex(0);
+        EXPECT_FALSE(machines.isActive()); // read only while its tab is shown
+    });
+    EXPECT_EQ(rowsWritten(), before);
 }
 
 TEST_P(UserScreensTest, SavedFilterManagerFromTheMenuGivesAndDeletesCopies)

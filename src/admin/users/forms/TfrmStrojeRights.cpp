@@ -9,6 +9,7 @@
 #include "core/data/QueryDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/filter/FilterError.h"
 #include "core/modules/TDM.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "ui/forms/DatasetGrid.h"
@@ -18,12 +19,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFont>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -65,9 +68,13 @@ TfrmStrojeRights::TfrmStrojeRights(core::AppContext &context, int positionOn, QW
     m_rights = std::make_unique<MachineRightsFilters>(context.connection, context.prompt,
                                                       shared ? *shared : m_ownLog);
 
-    auto *layout = new QHBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    outer->addWidget(m_tabs, 1);
+    auto *usersPage = new QWidget(m_tabs);
+    auto *layout = new QHBoxLayout(usersPage);
+    m_tabs->addTab(usersPage, tr("Uživatelé s právem přístupu"));
     auto *left = new QVBoxLayout;
-    left->addWidget(new QLabel(tr("Uživatelé s právem přístupu"), this));
     TickedUsers list = addTickedUsers(*left, *this, context, filterColumns, u"SMDBGrid1"_s,
                                       {{u"KODUIS"_s, QT_TR_NOOP("Kód"), 6},
                                        {u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 20},
@@ -127,8 +134,10 @@ TfrmStrojeRights::TfrmStrojeRights(core::AppContext &context, int positionOn, QW
     right->addWidget(m_hideOutOfService);
     auto *close = new QPushButton(tr("OK"), this);
     close->setObjectName(u"btnOK"_s);
-    right->addWidget(close, 0, Qt::AlignRight);
+    outer->addWidget(close, 0, Qt::AlignRight);
     layout->addLayout(right, 3);
+    m_machinesPage = buildMachinesPage();
+    m_tabs->addTab(m_machinesPage, tr("Stroje"));
 
     connect(m_users.get(), &core::data::Dataset::currentChanged, this,
             &TfrmStrojeRights::showFilter);
@@ -161,6 +170,13 @@ TfrmStrojeRights::TfrmStrojeRights(core::AppContext &context, int positionOn, QW
         });
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    // The preview is read only while its tab is shown.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) == m_machinesPage)
+            showMachines();
+        else
+            m_preview->close();
+    });
 
     if (positionOn > 0)
         m_users->locate(u"KODUIS"_s, {positionOn});
@@ -187,6 +203,57 @@ void TfrmStrojeRights::showFilter()
     m_memo->setPlainText(m_users->isEmpty() ? QString() : m_users->field(u"Filtr"_s).asString());
 }
 
+QWidget *TfrmStrojeRights::buildMachinesPage()
+{
+    m_preview = std::make_unique<MachinesPreview>(m_context.connection, m_context.clock);
+    auto *page = new QWidget(m_tabs);
+    auto *column = new QVBoxLayout(page);
+    m_machinesTitle = new QLabel(page);
+    m_machinesTitle->setObjectName(u"lblUzivatel"_s);
+    column->addWidget(m_machinesTitle);
+    core::data::Dataset &machines = m_preview->machines();
+    m_machinesGrid = new ui::forms::DatasetGrid(machines, m_context.prompt, page);
+    m_machinesGrid->setObjectName(u"SMDBGrid2"_s);
+    m_machinesGrid->setColumns(
+        {{u"EvidCislo"_s, QT_TR_NOOP("Evid.č"), 12}, {u"Nazev"_s, QT_TR_NOOP("Název"), 30}},
+        "admin::users::TfrmStrojeRights");
+    m_machinesGrid->setDesignReadOnly(true);
+    m_machinesGrid->setCellStyle([](int, int gridColumn, int role) -> QVariant {
+        if (role != Qt::FontRole || gridColumn != 0)
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    });
+    column->addWidget(m_machinesGrid, 1);
+    m_machinesCount = new QLabel(page);
+    m_machinesCount->setObjectName(u"JvDBStatusLabel2"_s);
+    column->addWidget(m_machinesCount);
+    connect(&machines, &core::data::Dataset::currentChanged, this, [this] {
+        core::data::Dataset &shown = m_preview->machines();
+        m_machinesCount->setText(shown.isActive() && !shown.isEmpty()
+                                     ? u"%1 / %2"_s.arg(shown.recNo() + 1).arg(shown.recordCount())
+                                     : QString());
+    });
+    return page;
+}
+
+void TfrmStrojeRights::showMachines()
+{
+    const int user = currentUser();
+    m_machinesTitle->setText(
+        user ? u"[%1] %2 - %3"_s.arg(user)
+                   .arg(m_users->field(u"JMENOUIS"_s).asString(),
+                        m_users->field(u"CELEJMENO"_s).asString())
+             : QString());
+    m_machinesCount->clear();
+    try {
+        core::data::runShowingErrors(&m_context.prompt, [&] { m_preview->showFor(user); });
+    } catch (const core::filter::FilterError &error) {
+        m_context.prompt.error(QString::fromUtf8(error.what()));
+    }
+}
+
 void TfrmStrojeRights::run(const std::function<void()> &action)
 {
     core::data::runShowingErrors(&m_context.prompt, action);
@@ -200,6 +267,8 @@ void TfrmStrojeRights::afterChange()
     if (current)
         m_users->locate(u"KODUIS"_s, {current});
     showFilter();
+    if (m_tabs->currentWidget() == m_machinesPage)
+        showMachines();
 }
 
 void TfrmStrojeRights::chooseStoredFilter()

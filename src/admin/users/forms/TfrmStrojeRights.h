@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/users/MachineRightsFilters.h"
+#include "admin/users/MachinesPreview.h"
 #include "core/log/VypisLog.h"
 
 #include <QDialog>
@@ -11,8 +12,10 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace core {
 struct AppContext;
@@ -52,6 +55,9 @@ public:
     QAction *exportAction() const { return m_export; }
     QAction *quoteAction() const { return m_quote; }
     QAction *convertAction() const { return m_convert; }
+    QTabWidget *tabs() const { return m_tabs; }
+    ui::forms::DatasetGrid *machinesGrid() const { return m_machinesGrid; }
+    QLabel *machinesTitle() const { return m_machinesTitle; }
 
     // Asks where the export goes; empty cancels. The default is a save dialog.
     std::function<QString()> chooseExportFile;
@@ -65,6 +71,8 @@ private:
     void giveFromTemplate();
     void afterChange();
     void showFilter();
+    QWidget *buildMachinesPage();
+    void showMachines();
     void exportFilters();
     void convertCostCentres();
     void run(const std::function<void()> &action);
@@ -73,6 +81,12 @@ private:
     core::log::VypisLog m_ownLog; // when no data modules share theirs
     std::unique_ptr<MachineRightsFilters> m_rights;
     std::unique_ptr<core::data::QueryDataset> m_users;
+    std::unique_ptr<MachinesPreview> m_preview;
+    QTabWidget *m_tabs = nullptr;
+    QWidget *m_machinesPage = nullptr;
+    QLabel *m_machinesTitle = nullptr;
+    QLabel *m_machinesCount = nullptr;
+    ui::forms::DatasetGrid *m_machinesGrid = nullptr;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QPlainTextEdit *m_memo = nullptr;
     QPushButton *m_stored = nullptr;

@@ -15,6 +15,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
 #include "core/login/PasswordHash.h"
+#include "core/login/PasswordStrength.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "ui/forms/DatasetGrid.h"
@@ -22,6 +23,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/kit/RegisterFind.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -236,6 +238,11 @@ void TfrmUIS::buildList(QWidget *page)
     setFilter({&table}, [&table](const QString &text) { table.setFilterText(text); },
               [] { return QString(); });
     row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
+    m_findButton = new QToolButton(bar);
+    m_findButton->setObjectName(u"btnFind"_s);
+    m_findButton->setText(tr("Najít"));
+    row->addWidget(m_findButton);
+    connect(m_findButton, &QToolButton::clicked, this, &TfrmUIS::find);
     m_finderLabel = new QLabel(tr("Kód"), bar);
     row->addWidget(m_finderLabel);
     m_finder = addFinder(bar, u"KODUIS"_s);
@@ -295,6 +302,8 @@ void TfrmUIS::buildFields(QWidget *page)
     m_confirmation->setEchoMode(QLineEdit::Password);
     passwords->addRow(tr("Heslo"), m_password);
     passwords->addRow(tr("Pro kontrolu znovu"), m_confirmation);
+    m_passwordLabel = qobject_cast<QLabel *>(passwords->labelForField(m_password));
+    m_passwordLabel->installEventFilter(this);
     column->addLayout(passwords);
     connect(m_password, &QLineEdit::textEdited, this, &TfrmUIS::passwordTyped);
     connect(m_confirmation, &QLineEdit::textEdited, this, &TfrmUIS::passwordTyped);
@@ -309,8 +318,10 @@ void TfrmUIS::buildFields(QWidget *page)
          Entry{u"ReadOnly"_s, QT_TRANSLATE_NOOP("TfrmUIS", "pouze právo na čtení souborů")},
          Entry{u"VratitHlas"_s, QT_TRANSLATE_NOOP("TfrmUIS", "právo na vracení hlášení")}},
         "TfrmUIS", context().prompt, m_fields);
-    if (auto *card = qobject_cast<QLineEdit *>(details->editor(u"RFID"_s)->editor()))
-        card->setEchoMode(QLineEdit::Password);
+    ui::forms::FieldEditor *card = details->editor(u"RFID"_s);
+    buildRfid(qobject_cast<QLabel *>(
+                  static_cast<QFormLayout *>(details->layout())->labelForField(card)),
+              qobject_cast<QLineEdit *>(card->editor()));
     auto &lookUp = ui::forms::dataModules(context()).get<core::modules::TDMLookUp>();
     core::data::Dataset &workers = lookUp.fftPracovniciLU;
     if (!workers.isActive())
@@ -359,6 +370,66 @@ void TfrmUIS::buildFields(QWidget *page)
     column->addLayout(bottom);
     column->addStretch();
     page->layout()->addWidget(m_fields);
+}
+
+void TfrmUIS::buildRfid(QLabel *label, QLineEdit *card)
+{
+    m_rfidLabel = label;
+    m_rfid = card;
+    m_rfid->setEchoMode(QLineEdit::Password);
+    // "Show RFID" shows the card in clear until the edit is left.
+    m_rfidLabel->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_showRfid = new QAction(u"Show RFID"_s, m_rfidLabel);
+    m_rfidLabel->addAction(m_showRfid);
+    connect(m_showRfid, &QAction::triggered, this, [this] {
+        m_rfid->deselect();
+        m_rfid->setEchoMode(QLineEdit::Normal);
+    });
+    connect(m_rfid, &QLineEdit::editingFinished, this,
+            [this] { m_rfid->setEchoMode(QLineEdit::Password); });
+    m_rfidLabel->installEventFilter(this);
+}
+
+void TfrmUIS::toggleRfidLogin()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        // Through the data module's settings row, which the program keeps open.
+        core::data::Dataset &param =
+            ui::forms::dataModules(context()).get<core::modules::TDM>().fftParam;
+        if (!param.isActive())
+            param.open();
+        param.edit();
+        core::data::Field &rfid = param.field(u"RFID"_s);
+        const bool on = !rfid.asBool();
+        rfid.setValue(on);
+        param.post();
+        context().prompt.message(on ? u"RFID ON"_s : u"RFID OFF"_s);
+    });
+}
+
+void TfrmUIS::find()
+{
+    ui::kit::RegisterFind finder(m_parts->table, u"KODUIS"_s,
+                                 {u"JMENOUIS"_s, u"CELEJMENO"_s, u"Group"_s, u"Tel"_s},
+                                 context().clock, context().prompt);
+    core::data::runShowingErrors(&context().prompt, [&] { finder.run(); });
+}
+
+bool TfrmUIS::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == m_rfidLabel) {
+            toggleRfidLogin();
+            return true;
+        }
+        if (watched == m_passwordLabel) {
+            context().prompt.message(u"Password strength : %1 %"_s.arg(
+                                         core::login::PasswordStrength(m_password->text())),
+                                     core::Prompt::Icon::Information);
+            return true;
+        }
+    }
+    return RegisterWindow::eventFilter(watched, event);
 }
 
 void TfrmUIS::buildPrintButton(QHBoxLayout &row)

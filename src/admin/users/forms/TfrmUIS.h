@@ -64,6 +64,11 @@ public:
     QPushButton *copyOk() const { return m_copyOk; }
     QAction *tabRightsCopyAction() const { return m_tabRightsCopy; }
     QToolButton *printButton() const { return m_print; }
+    QToolButton *findButton() const { return m_findButton; }
+    QLabel *passwordLabel() const { return m_passwordLabel; }
+    QLabel *rfidLabel() const { return m_rfidLabel; }
+    QLineEdit *rfidEdit() const { return m_rfid; }
+    QAction *showRfidAction() const { return m_showRfid; }
 
     void opened(const core::ScreenCall &call) override;
 
@@ -78,6 +83,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Parts;
@@ -95,6 +101,9 @@ private:
     void blockClicked(bool checked);
     void roleChosen(int typUis);
     void passwordTyped();
+    void buildRfid(QLabel *label, QLineEdit *card);
+    void toggleRfidLogin();
+    void find();
     void afterSave();
     void openRights(const QString &formName);
     void setPanelMode(bool panel);
@@ -122,6 +131,11 @@ private:
     QList<QLineEdit *> m_copyEdits;
     QPushButton *m_copyOk = nullptr;
     QToolButton *m_print = nullptr;
+    QToolButton *m_findButton = nullptr;
+    QLabel *m_passwordLabel = nullptr;
+    QLabel *m_rfidLabel = nullptr;
+    QLineEdit *m_rfid = nullptr;
+    QAction *m_showRfid = nullptr;
 };
 
 } // namespace admin::users

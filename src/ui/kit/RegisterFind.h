@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace core {
+class Clock;
+class Prompt;
+} // namespace core
+namespace core::data {
+class Dataset;
+}
+
+namespace ui::kit {
+
+// "Najít" of a register's list: a text found anywhere in some text fields
+// (case aside) of a row the list shows. The database searches, in the order
+// of the list's key, so a find over a million rows reads one row; the list
+// then moves to the row found. The dataset is a table dataset.
+class RegisterFind
+{
+    Q_DECLARE_TR_FUNCTIONS(ui::kit::RegisterFind)
+
+public:
+    RegisterFind(core::data::Dataset &rows, QString key, QStringList searched,
+                 const core::Clock &clock, core::Prompt &prompt);
+
+    // Asks for a text and finds it from the first row; then asks again and
+    // goes on after the row found, until the user cancels or nothing more is
+    // found.
+    void run();
+    // From the first row or after the current one; not found: a message, and
+    // the list stays.
+    bool find(const QString &text, bool fromStart);
+
+private:
+    core::data::Dataset &m_rows;
+    QString m_key;
+    QStringList m_searched;
+    const core::Clock &m_clock;
+    core::Prompt &m_prompt;
+};
+
+} // namespace ui::kit
