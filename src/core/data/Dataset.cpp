@@ -487,6 +487,17 @@ std::vector<Row> Dataset::readAccepted(const std::optional<Row> &anchor, bool an
     return accepted;
 }
 
+// Held from telling views of a change of the records held until they are told
+// it is done: a page a view asks for meanwhile would come inside the change
+// (before the records announced, or while views still take it in), so it is
+// read when asked for again.
+auto Dataset::changingRows()
+{
+    const bool outer = m_changingRows;
+    m_changingRows = true;
+    return qScopeGuard([this, outer] { m_changingRows = outer; });
+}
+
 bool Dataset::fetchPage()
 {
     while (!m_allFetched) {
@@ -520,11 +531,14 @@ bool Dataset::fetchPage()
         if (accepted.empty())
             continue;
         const int first = m_rows.size();
-        if (!m_resetting)
-            Q_EMIT aboutToAppendRows(first, first + int(accepted.size()) - 1);
-        m_rows.append(std::move(accepted), anchor);
-        if (!m_resetting)
-            Q_EMIT rowsAppended();
+        {
+            const auto changing = changingRows();
+            if (!m_resetting)
+                Q_EMIT aboutToAppendRows(first, first + int(accepted.size()) - 1);
+            m_rows.append(std::move(accepted), anchor);
+            if (!m_resetting)
+                Q_EMIT rowsAppended();
+        }
         return true;
     }
     return false;
@@ -532,7 +546,7 @@ bool Dataset::fetchPage()
 
 void Dataset::fetchMore()
 {
-    if (isActive())
+    if (canFetchMore())
         fetchPage();
 }
 
@@ -571,10 +585,13 @@ bool Dataset::prependPage()
     if (accepted.empty())
         return !m_atStart && prependPage();
     const int count = int(accepted.size());
-    Q_EMIT aboutToPrependRows(count);
-    m_rows.prepend(std::move(accepted), std::move(anchor));
-    m_current += count;
-    Q_EMIT rowsPrepended();
+    {
+        const auto changing = changingRows();
+        Q_EMIT aboutToPrependRows(count);
+        m_rows.prepend(std::move(accepted), std::move(anchor));
+        m_current += count;
+        Q_EMIT rowsPrepended();
+    }
     return true;
 }
 
@@ -873,10 +890,13 @@ void Dataset::startInsert(bool atEnd)
     m_appendedPastRead = atEnd && !(m_allFetched && m_atStart);
     const int previous = m_current;
     const int position = atEnd ? m_rows.size() : std::max(m_current, 0);
-    Q_EMIT aboutToInsertRow(position);
-    m_rows.insert(position, newRow());
-    m_current = position;
-    Q_EMIT rowInserted();
+    {
+        const auto changing = changingRows();
+        Q_EMIT aboutToInsertRow(position);
+        m_rows.insert(position, newRow());
+        m_current = position;
+        Q_EMIT rowInserted();
+    }
     m_buffer = newRow();
     m_state = State::Insert;
     try {
@@ -904,9 +924,12 @@ void Dataset::undoInsert(int position, int previous)
     m_state = State::Browse;
     m_modified = false;
     m_appendedPastRead = false;
-    Q_EMIT aboutToRemoveRow(position);
-    m_rows.erase(position);
-    Q_EMIT rowRemoved();
+    {
+        const auto changing = changingRows();
+        Q_EMIT aboutToRemoveRow(position);
+        m_rows.erase(position);
+        Q_EMIT rowRemoved();
+    }
     m_current = m_rows.empty() ? -1 : std::clamp(previous, 0, m_rows.size() - 1);
     Q_EMIT stateChanged();
     Q_EMIT currentChanged();
@@ -1000,9 +1023,12 @@ void Dataset::post()
         // Appended past the records read: found again by its key.
         Row stored = m_rows.at(m_current);
         m_written.erase(identityKey(stored));
-        Q_EMIT aboutToRemoveRow(m_current);
-        m_rows.erase(m_current);
-        Q_EMIT rowRemoved();
+        {
+            const auto changing = changingRows();
+            Q_EMIT aboutToRemoveRow(m_current);
+            m_rows.erase(m_current);
+            Q_EMIT rowRemoved();
+        }
         stored.calculated = false;
         positionOn(std::move(stored));
     } else {
@@ -1047,9 +1073,12 @@ void Dataset::remove()
         events.beforeDelete(*this);
     writeDelete(m_rows.at(m_current));
     const int row = m_current;
-    Q_EMIT aboutToRemoveRow(row);
-    m_rows.erase(row);
-    Q_EMIT rowRemoved();
+    {
+        const auto changing = changingRows();
+        Q_EMIT aboutToRemoveRow(row);
+        m_rows.erase(row);
+        Q_EMIT rowRemoved();
+    }
     if (m_rows.empty())
         fetchPage();
     if (m_rows.empty() && !m_atStart)

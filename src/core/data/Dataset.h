@@ -107,7 +107,7 @@ public:
 
     // Records read so far; whether the store has more.
     int fetchedCount() const { return int(m_rows.size()); }
-    bool canFetchMore() const { return isActive() && !m_allFetched; }
+    bool canFetchMore() const { return isActive() && !m_allFetched && !m_changingRows; }
     void fetchMore();
 
     // Moves to the first record whose fields (";"-separated) hold the values.
@@ -295,6 +295,7 @@ private:
     // Moves to a record held; false for -1.
     bool moveToHeld(int row);
     void restartAt(Row target);
+    [[nodiscard]] auto changingRows();
     bool prependPage();
     void startAtStart();
     int streamedCount();
@@ -342,6 +343,7 @@ private:
     int m_pageSize = 0;
     bool m_resetting = false;
     bool m_readingPage = false;
+    bool m_changingRows = false; // views are being told of a change of the records held
     Row m_buffer;
     bool m_modified = false;
     Row *m_evalRow = nullptr;

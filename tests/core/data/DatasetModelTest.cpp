@@ -137,6 +137,48 @@ TEST_P(DatasetModelTest, JumpsAndRecordsReadBackwardsKeepTheModelConsistent)
     EXPECT_EQ(model.data(model.index(model.rowCount() - 1, kod)).toString(), u"K0499"_s);
 }
 
+// A view that asks for more rows while a page is being announced (the model
+// tester does, as a grid may) gets them after that page, never before it.
+TEST_P(DatasetModelTest, RowsReadWhileAPageIsAnnouncedComeAfterIt)
+{
+    {
+        core::db::Transaction transaction(db());
+        for (int i = 500; i < 3000; ++i)
+            db().exec(u"INSERT INTO Stroj (Kod, Nazev) VALUES (?, ?)"_s,
+                      {u"K%1"_s.arg(i, 4, 10, QChar(u'0')), u"Stroj %1"_s.arg(i)});
+        transaction.commit();
+    }
+    const int kod = table->field(u"Kod"_s).index();
+    const auto expectInOrder = [&](const DatasetModel &model, int from) {
+        for (int row = 0; row < model.rowCount(); ++row)
+            ASSERT_EQ(model.data(model.index(row, kod)).toString(),
+                      u"K%1"_s.arg(from + row, 4, 10, QChar(u'0')))
+                << "row " << row;
+    };
+    DatasetModel model(*table, &prompt);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    table->open();
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    EXPECT_EQ(model.rowCount(), 3000);
+    expectInOrder(model, 0);
+
+    ASSERT_TRUE(table->findKey({u"K2000"_s})); // reading starts again there
+    for (int i = 0; i < 300; ++i)
+        table->prior(); // pages read backwards
+    EXPECT_EQ(table->field(u"Kod"_s).asString(), u"K1700"_s);
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    const int first = 2000 - table->recNo() - 300;
+    expectInOrder(model, first);
+    EXPECT_EQ(model.rowCount(), 3000 - first);
+
+    table->first();
+    for (table->next(); !table->eof(); table->next()) { } // moves read the pages
+    EXPECT_EQ(model.rowCount(), 3000);
+    expectInOrder(model, 0);
+}
+
 TEST_P(DatasetModelTest, ADestroyedDatasetLeavesTheModelEmpty)
 {
     DatasetModel model(*table, &prompt);
