@@ -91,6 +91,9 @@ public:
     // a lock table there).
     virtual QString tryKeyLockSql() const { return {}; }
     virtual QString releaseKeyLockSql() const { return {}; }
+    // Appended to a SELECT to lock the rows it reads until the transaction
+    // ends. Empty on SQLite, where the writing transaction holds the file.
+    virtual QString lockRowsSql() const { return {}; }
 
     // How long every later statement of the session waits for another
     // session's lock before it fails. Empty on SQLite, where the connection's

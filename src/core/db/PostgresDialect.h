@@ -35,6 +35,7 @@ public:
     QString statementTimeoutSql(int ms) const override;
     QString beginTransactionSql() const override;
     bool returningShowsTriggers() const override { return true; }
+    QString lockRowsSql() const override { return QStringLiteral(" FOR UPDATE"); }
     QString lockTableSql(const QString &table) const override;
     QString tableExistsSql() const override;
     QString numberedRowsSql(const QString &column) const override;

@@ -34,7 +34,6 @@ void readInto(core::db::Connection &connection, const QString &table, const QStr
               QHash<QString, StockLevels::Row> &rows,
               const std::function<QString(const QStringList &)> &keyOf)
 {
-    const bool lock = connection.backend() == core::db::Backend::Postgres;
     for (qsizetype from = 0; from < materials.size(); from += batchSize) {
         const QStringList batch = materials.mid(from, batchSize);
         QStringList quoted;
@@ -43,7 +42,7 @@ void readInto(core::db::Connection &connection, const QString &table, const QStr
         QSqlQuery query = connection.exec(
             u"SELECT "_s + quoted.join(u", "_s) + u" FROM "_s + table + u" WHERE KodMat IN ("_s
                 + QStringList(batch.size(), u"?"_s).join(u", "_s) + u')'
-                + (lock ? u" FOR UPDATE"_s : QString()),
+                + connection.dialect().lockRowsSql(),
             QVariantList(batch.cbegin(), batch.cend()));
         while (query.next()) {
             StockLevels::Row row;
