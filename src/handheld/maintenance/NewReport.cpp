@@ -1,12 +1,25 @@
 #include "handheld/maintenance/NewReport.h"
 
+#include "handheld/remote/RemoteRows.h"
 #include "handheld/scanning/ScanText.h"
+
+using namespace Qt::StringLiterals;
 
 namespace handheld::maintenance {
 
 bool NewReport::hasDocuments() const
 {
     return !photo1.isEmpty() || !photo2.isEmpty() || !voiceFile.isEmpty();
+}
+
+ReportMachine reportMachine(const remote::RemoteRows &rows, int row)
+{
+    const auto text = [&](const QString &field) { return rows.value(row, field).toString(); };
+    const auto number = [&](const QString &field) { return quint32(rows.value(row, field).toLongLong()); };
+    return {text(u"EvidCislo"_s),     text(u"Nazev"_s), text(u"BodOdstavky"_s),
+            text(u"NaklStredisko"_s), text(u"Umisteni"_s), text(u"Typ1"_s),
+            text(u"Typ2"_s),          text(u"Typ3"_s),  text(u"Typ4"_s),
+            number(u"ZodOsobaStroj"_s), number(u"ZodOsobaSafety"_s)};
 }
 
 QString zkratkaHlas(const QString &popis)

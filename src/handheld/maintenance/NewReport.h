@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace handheld::remote {
+class RemoteRows;
+}
+
 namespace handheld::maintenance {
 
 // The machine values a new report copies from the current row of the
@@ -48,6 +52,9 @@ struct NewReport
 
     bool hasDocuments() const;
 };
+
+// The machine values of a row of the machine list (tblStroje, tblStrojeKod).
+ReportMachine reportMachine(const remote::RemoteRows &rows, int row);
 
 // The report's abbreviation: its first line, cut at 30 characters.
 QString zkratkaHlas(const QString &popis);

@@ -133,6 +133,22 @@ const QHash<QString, Statement> &statements()
            {Source::Device, u"PC"_s},
            {Source::Machines, {}}}}},
         {u"tblTypProstoje"_s, {u"SELECT Typ, Nazev FROM CisProstoj ORDER BY Typ"_s, {}}},
+        // The new report's lists: types, resolution and analysis types, the
+        // maintenance workers with the user's own worker rights, the EWO "when".
+        {u"tblTypHlas"_s,
+         {u"SELECT Typ, Nazev, JeStop, JeVystraha, JeEWO FROM TypHlas ORDER BY Typ"_s, {}}},
+        {u"tblCisTypRes"_s, {u"SELECT Typ, Nazev FROM CisTypRes ORDER BY Typ"_s, {}}},
+        {u"tblRozbTyp1"_s, {u"SELECT Typ, Nazev FROM RozbTyp1 ORDER BY Typ"_s, {}}},
+        {u"tblPracovnici"_s,
+         {u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici WHERE JePracUdrzby = ? "
+          "AND KodProfs <> '' AND JeNeaktivni = ? ORDER BY Prijmeni, Jmeno, KodProfs"_s,
+          {{Source::True, {}}, {Source::False, {}}}}},
+        {u"tblPracRights"_s,
+         {u"SELECT OsobniCislo FROM PracRights WHERE KODUIS = ?"_s, {{Source::UserCode, {}}}}},
+        {u"tblCisEwoKdy"_s, {u"SELECT Kdy FROM CisEwoKdy ORDER BY Kdy"_s, {}}},
+        // The operator's request: report type and text, split at the first ";".
+        {u"tblCisUisGroupOperator"_s,
+         {u"SELECT Nazev FROM CisUisGroup WHERE Typ = 'Operator'"_s, {}}},
         // The signers: the four columns only, never a password.
         {u"tblUisPodpis"_s, {u"SELECT KODUIS, CELEJMENO, Blokace, {Group} FROM Uis"_s, {}}},
         // The stock side: the user's stores, movement kinds, the material list

@@ -1,6 +1,5 @@
 #include "handheld/shell/forms/MenuPage.h"
 
-#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -175,13 +174,31 @@ void MenuPage::setToolTile(bool on)
 void MenuPage::applyLook(const QString &color, int fontSize)
 {
     const QColor background = QColor::fromString(color);
-    for (QPushButton *button : m_tiles) {
+    if (background.isValid())
+        m_background = background;
+    for (int i = 0; i < MenuLayout::TileCount; ++i) {
+        QPushButton *button = m_tiles.at(i);
         QFont font = button->font();
         font.setPointSize(fontSize);
         button->setFont(font);
-        if (background.isValid())
-            button->setStyleSheet(QStringLiteral("background-color: %1").arg(background.name(QColor::HexArgb)));
+        applyStyle(MenuLayout::Tile(i));
     }
+}
+
+void MenuPage::setCaptionColor(MenuLayout::Tile tile, const QColor &color)
+{
+    m_captions.at(tile) = color;
+    applyStyle(tile);
+}
+
+void MenuPage::applyStyle(MenuLayout::Tile tile)
+{
+    QStringList style;
+    if (m_background.isValid())
+        style << QStringLiteral("background-color: %1").arg(m_background.name(QColor::HexArgb));
+    if (m_captions.at(tile).isValid())
+        style << QStringLiteral("color: %1").arg(m_captions.at(tile).name(QColor::HexArgb));
+    m_tiles.at(tile)->setStyleSheet(style.join(u"; "));
 }
 
 } // namespace handheld::shell

@@ -2,6 +2,7 @@
 
 #include "handheld/shell/MenuLayout.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -30,6 +31,9 @@ public:
     void setToolTile(bool on);
     // NastavBarvuMenu: the tiles' colour (ARGB text) and caption size.
     void applyLook(const QString &color, int fontSize);
+    // A tile's caption colour (NewHlasLabel turns firebrick while a report is
+    // under way); invalid for the default.
+    void setCaptionColor(MenuLayout::Tile tile, const QColor &color);
     // An operator sees his machines (GridKarsit) under a title instead of the
     // tiles; an empty title shows the tiles.
     void showOperator(const QString &title, const QStringList &machines);
@@ -58,6 +62,7 @@ protected:
 
 private:
     void showTiles();
+    void applyStyle(MenuLayout::Tile tile);
 
     QGridLayout *m_grid;
     QLabel *m_title;
@@ -69,6 +74,8 @@ private:
     int m_heldTile = -1;
     bool m_editing = false;
     std::array<QPushButton *, MenuLayout::TileCount> m_tiles{};
+    QColor m_background;
+    std::array<QColor, MenuLayout::TileCount> m_captions{};
 };
 
 } // namespace handheld::shell

@@ -14,6 +14,8 @@
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/StockScanning.h"
 #include "handheld/stock/forms/StockScreens.h"
+#include "handheld/maintenance/forms/NewHlasPage.h"
+#include "handheld/maintenance/forms/NewReportScreen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -63,6 +66,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_photoButton(new QToolButton(this))
     , m_materialPhoto(std::make_unique<MaterialPhoto>(*m_scanning, *m_stock->materialPage(),
                                                       shell.database(), prompt))
+    , m_newReport(new maintenance::NewReportScreen(shell, prompt, output, m_scanning->lookup(),
+                                                   *m_pages, *m_wait, this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -163,6 +168,27 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             &TfrmMain::btnPrihlaseniClick, Qt::QueuedConnection);
     connect(m_scanning.get(), &ScanningWiring::connectionTestRequested, this,
             &TfrmMain::btnTestSpojeniClick);
+    // The new failure report: its scans, photos, the tile's caption and the operator's requests.
+    m_newReport->registerTargets(m_scanning->dispatcher(), m_scanning->photos());
+    m_scanning->offer(Screen::NewHlas, {tr("Stroj"), scanning::ScanTargets::newReportMachine, {}});
+    m_scanning->offer(Screen::NewHlas, {tr("Typ hlášení"), scanning::ScanTargets::newReportType, {}});
+    m_scanning->offerPhoto(Screen::NewHlas, [this] { m_newReport->takePhoto(); });
+    connect(m_newReport, &maintenance::NewReportScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_newReport, &maintenance::NewReportScreen::homeRequested, this,
+            &TfrmMain::OverFlowButtonClick);
+    connect(m_newReport, &maintenance::NewReportScreen::cameraRequested, m_scanning.get(),
+            &ScanningWiring::takePhoto);
+    connect(m_newReport, &maintenance::NewReportScreen::tileCaptionChanged, this, [this](quint32 argb) {
+        m_menu->setCaptionColor(MenuLayout::NewHlas, QColor::fromRgba(argb));
+    });
+    connect(m_newReport->page(), &maintenance::NewHlasPage::scanRequested, m_scanning.get(),
+            &ScanningWiring::scan);
+    connect(m_newReport->page(), &maintenance::NewHlasPage::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
+    connect(m_menu->GridKarsit(), &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const int row = m_menu->GridKarsit()->row(item);
+        m_newReport->operatorRequest(maintenance::reportMachine(m_shell.operatorMachines(), row));
+    });
     connect(m_param, &ParamPage::colorMenuRequested, this, &TfrmMain::btnColorMenuClick);
     connect(m_param->colorPanel(), &ColorPanel::colorChosen, this, [this](const QColor &color) {
         m_shell.setMenuColor(color);
@@ -223,6 +249,7 @@ void TfrmMain::showActive()
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;
     case Screen::Scanner: m_pages->setCurrentWidget(m_scanner); break;
+    case Screen::NewHlas: m_pages->setCurrentWidget(m_newReport->page()); break;
     case Screen::Harnik:
         m_harnik->showMenuPage(navigation.toolMenuPage);
         m_pages->setCurrentWidget(m_harnik);
@@ -316,6 +343,7 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
         showActive();
         break;
     case MenuLayout::Sklad: m_stock->openSklad(); break;
+    case MenuLayout::NewHlas: m_newReport->open(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;

@@ -25,6 +25,10 @@ namespace handheld::stock {
 class StockScreens;
 }
 
+namespace handheld::maintenance {
+class NewReportScreen;
+}
+
 namespace handheld::shell {
 
 class HarnikPage;
@@ -57,6 +61,7 @@ public:
     QToolButton *btnScan() const { return m_scanButton; }
     QToolButton *btnFoto() const { return m_photoButton; }
     stock::StockScreens *stockScreens() const { return m_stock; }
+    maintenance::NewReportScreen *newReport() const { return m_newReport; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -117,6 +122,7 @@ private:
     std::unique_ptr<StockScanning> m_stockScanning;
     QToolButton *m_photoButton; // the photo of the screen on show
     std::unique_ptr<MaterialPhoto> m_materialPhoto;
+    maintenance::NewReportScreen *m_newReport;
 };
 
 } // namespace handheld::shell
