@@ -68,7 +68,7 @@ public:
     // The frame: wait-panel state for the screen.
     shell::RemoteSaveFrame &frame() { return m_frame; }
 
-signals:
+Q_SIGNALS:
     // After the queued write: on success the screen clears its entries,
     // counts the report on the menu and returns to the menu; otherwise it
     // keeps everything for a second save.

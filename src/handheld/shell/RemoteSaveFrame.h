@@ -43,6 +43,8 @@ public:
     // The transaction around the body: commit, or roll back and show
     // failureText + CR LF + the error. True when committed.
     bool runTransaction(const Body &body, const QString &failureText);
+    // The failure message runTransaction showed last.
+    const QString &lastFailure() const { return m_lastFailure; }
     // A save that the server runs whole in one call: the body makes the call
     // and shows its own outcome; the frame only keeps the wait sign up.
     bool runCall(const std::function<bool()> &body);
@@ -55,7 +57,7 @@ public:
     const QString &waitPanelText() const { return m_panelText; }
     void hideWaitPanel();
 
-signals:
+Q_SIGNALS:
     // WaitPanel shown or hidden, with its text.
     void waitPanelChanged(bool shown, const QString &text);
 
@@ -64,6 +66,7 @@ private:
     core::Prompt &m_prompt;
     bool m_panelShown = false;
     QString m_panelText;
+    QString m_lastFailure;
 };
 
 } // namespace handheld::shell
