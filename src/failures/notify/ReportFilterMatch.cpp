@@ -51,22 +51,38 @@ bool ReportFilterMatch::matches(const StoredReportFilter &stored) const
     }
 }
 
+int ReportFilterMatch::countReports(const StoredReportFilter &stored) const
+{
+    core::data::FilterOptions options = stored.filter.FilterOptions;
+    options.sqlWhere = stored.filter.SQL;
+    const core::data::DatasetFilter filter(stored.filter.Filter, m_report, options,
+                                           m_connection.dialect(), m_clock);
+    return m_connection
+        .scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE "_s + filter.sql(), filter.values())
+        .toInt();
+}
+
 bool ReportFilterMatch::selectsAnyReport(const StoredReportFilter &stored) const
 {
     if (stored.filter.Filter.trimmed().isEmpty())
         return false;
     try {
-        core::data::FilterOptions options = stored.filter.FilterOptions;
-        options.sqlWhere = stored.filter.SQL;
-        const core::data::DatasetFilter filter(stored.filter.Filter, m_report, options,
-                                               m_connection.dialect(), m_clock);
-        return m_connection
-                   .scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE "_s + filter.sql(), filter.values())
-                   .toInt()
-            > 0;
+        return countReports(stored) > 0;
     } catch (const core::filter::FilterError &) {
         return false;
     }
+}
+
+std::optional<QString> ReportFilterMatch::refusal(const StoredReportFilter &stored) const
+{
+    if (stored.filter.Filter.trimmed().isEmpty())
+        return u"Empty Filter!"_s;
+    try {
+        countReports(stored);
+    } catch (const core::filter::FilterError &error) {
+        return error.userText();
+    }
+    return std::nullopt;
 }
 
 } // namespace failures::notify

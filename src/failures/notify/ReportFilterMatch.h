@@ -39,8 +39,13 @@ public:
     bool matches(const StoredReportFilter &stored) const;
     // Whether the filter selects any report at all.
     bool selectsAnyReport(const StoredReportFilter &stored) const;
+    // Why the language cannot use the filter, or none when it runs over the
+    // reports; the database's own refusal is thrown (core::db::DbError).
+    std::optional<QString> refusal(const StoredReportFilter &stored) const;
 
 private:
+    // Reports the filter selects; throws FilterError or the database's error.
+    int countReports(const StoredReportFilter &stored) const;
     void logRefusal(const StoredReportFilter &stored, const QString &reason) const;
 
     const core::db::Connection &m_connection;

@@ -42,7 +42,9 @@ QString RemoteDatabase::serviceUrl(const QString &address)
 void RemoteDatabase::connectService()
 {
     m_connected = false;
-    post(u"hello"_s, {});
+    const QJsonObject hello = post(u"hello"_s, {});
+    m_maxPhotoBytes = hello.value(u"maxPhotoBytes"_s).toInteger(m_maxPhotoBytes);
+    m_maxVoiceBytes = hello.value(u"maxVoiceBytes"_s).toInteger(m_maxVoiceBytes);
     m_connected = true;
 }
 

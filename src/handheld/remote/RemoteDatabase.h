@@ -38,6 +38,9 @@ public:
     // Ends the session, if any; not connected afterwards.
     void disconnectService();
     bool isConnected() const { return m_connected; }
+    // The largest photo and voice note the service stores, as it said when greeted.
+    qint64 maxPhotoBytes() const { return m_maxPhotoBytes; }
+    qint64 maxVoiceBytes() const { return m_maxVoiceBytes; }
     bool hasSession() const { return !m_token.isEmpty(); }
 
     LoginReply login(const QString &name, const QString &password, const QString &deviceToken);
@@ -71,6 +74,8 @@ private:
     const QString m_device;
     int m_timeoutMs = 30000;
     int m_requests = 0;
+    qint64 m_maxPhotoBytes = 16 * 1024 * 1024;
+    qint64 m_maxVoiceBytes = 16 * 1024 * 1024;
     bool m_connected = false;
 };
 

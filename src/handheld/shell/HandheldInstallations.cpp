@@ -8,12 +8,18 @@ namespace {
 
 constexpr int storekeeperRole = 5;
 
-bool isInstallation(const HandheldUser &user, const QString &code)
-{
-    return !code.isEmpty() && user.param(QStringLiteral("AdrKod")).toString().trimmed() == code;
-}
-
 } // namespace
+
+bool HandheldInstallations::isInstallation(const HandheldUser &user, const QString &codes)
+{
+    const QString own = user.param(QStringLiteral("AdrKod")).toString().trimmed();
+    if (own.isEmpty())
+        return false;
+    for (const QString &code : codes.split(u','))
+        if (code.trimmed() == own)
+            return true;
+    return false;
+}
 
 int HandheldInstallations::timeoutMs(const HandheldUser &user) const
 {

@@ -30,7 +30,13 @@ public:
         TestOk = 157,
         TestSelhal = 158,
         TestSpojeni = 269,
+        NevyplneneUdaje = 315,
+        OpravduUlozit = 316,
+        HlaseniC = 410,
+        HlaseniUlozeno = 411,
+        HlaseniNeulozeno = 412,
         NekdoJinyPorizuje = 488,
+        NahravaSeHlas = 606,
     };
 
     static QString text(Id id);

@@ -42,6 +42,10 @@ PocketaSettings PocketaSettings::read(const QString &file)
     s.caFile = ini.text(u"CA_FILE"_s, {});
     s.installations.longTimeout = ini.text(u"INST_TIMEOUT60"_s, {}).trimmed();
     s.installations.toolScreen = ini.text(u"INST_NASTROJE"_s, {}).trimmed();
+    s.installations.ewoForm = ini.text(u"INST_EWO"_s, {}).trimmed();
+    s.installations.emptyFailureText = ini.text(u"INST_BEZ_POPISU"_s, {}).trimmed();
+    s.installations.costCentreSubject = ini.text(u"INST_PREDMET_STREDISKO"_s, {}).trimmed();
+    s.installations.noMailNote = ini.text(u"INST_BEZ_ZAZNAMU_MAILU"_s, {}).trimmed();
     if (s.photoFolder.isEmpty())
         s.photoFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
                             .filePath(u"Camera Roll"_s);

@@ -7,7 +7,6 @@
 #include "handheld/remote/StockDocument.h"
 #include "handheld/shell/HandheldTexts.h"
 #include "handheld/shell/HandheldUser.h"
-#include "handheld/shell/RemoteConnector.h"
 #include "handheld/stock/BelowMinimumMail.h"
 #include "handheld/stock/StockRules.h"
 #include "handheld/stock/TDMsklad.h"
@@ -26,6 +25,7 @@ StockDocumentSave::StockDocumentSave(remote::RemoteDatabase &database, core::Pro
     , m_prompt(prompt)
     , m_clock(clock)
     , m_dm(dm)
+    , m_frame(database, prompt)
 {
 }
 
@@ -46,8 +46,7 @@ StockTexts::Id StockDocumentSave::failureText(const QString &kind)
 bool StockDocumentSave::confirm(const Entry &entry, const shell::HandheldUser &user, Missing &missing)
 {
     missing = {};
-    if (!m_database.isConnected() || shell::RemoteConnector(m_database, m_prompt).lockIsSet()
-        || !m_dm.hasRows())
+    if (!m_dm.hasRows())
         return false;
     missing.sklad = entry.sklad.trimmed().isEmpty();
     missing.druhPohybu = codeInBrackets(entry.druhPohybu).isEmpty();
@@ -73,7 +72,7 @@ bool StockDocumentSave::confirm(const Entry &entry, const shell::HandheldUser &u
             return false;
         }
     }
-    return m_prompt.confirm(StockTexts::text(StockTexts::OpravduUlozit));
+    return m_frame.ask(StockTexts::text(StockTexts::OpravduUlozit));
 }
 
 void StockDocumentSave::fail(const QString &kind, const QString &error)
@@ -96,6 +95,12 @@ QString StockDocumentSave::failedChecks(const QJsonArray &failed)
 }
 
 bool StockDocumentSave::write(const Entry &entry, const shell::HandheldUser &user)
+{
+    // The server runs the document in one transaction of its own.
+    return m_frame.runCall([this, &entry, &user] { return writeDocument(entry, user); });
+}
+
+bool StockDocumentSave::writeDocument(const Entry &entry, const shell::HandheldUser &user)
 {
     const QString kind = m_dm.kind;
     DocumentHeader header;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handheld/shell/RemoteSaveFrame.h"
 #include "handheld/stock/StockTexts.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,9 @@ namespace handheld::stock {
 class TDMsklad;
 
 // "ULOŽIT" of the document screen: the entries are checked, the user
-// confirms, and the document goes to the server in one request, which runs
-// the stock rules and stores all of it or nothing.
+// confirms (the save frame: question, connection, the desktop's lock), and the
+// document goes to the server in one request, which runs the stock rules and
+// stores all of it or nothing.
 class StockDocumentSave
 {
     Q_DECLARE_TR_FUNCTIONS(StockDocumentSave)
@@ -64,6 +66,7 @@ public:
     static StockTexts::Id failureText(const QString &kind);
 
 private:
+    bool writeDocument(const Entry &entry, const shell::HandheldUser &user);
     void fail(const QString &kind, const QString &error);
     // The server's failed checks in the device's language.
     static QString failedChecks(const QJsonArray &failed);
@@ -72,6 +75,7 @@ private:
     core::Prompt &m_prompt;
     const core::Clock &m_clock;
     TDMsklad &m_dm;
+    shell::RemoteSaveFrame m_frame;
 };
 
 } // namespace handheld::stock

@@ -1,6 +1,7 @@
 #include "handheld/remote/server/NamedStatements.h"
 
 #include "handheld/remote/server/UserAccess.h"
+#include "handheld/remote/server/WriteGuard.h"
 #include "handheld/remote/RemoteError.h"
 
 #include "core/db/Connection.h"
@@ -27,7 +28,13 @@ struct Statement
     // parameter that names the machine written, if any.
     QStringList rights = {};
     QString machine = {};
+    // The device parameter that names the failure report written, if any.
+    QString report = {};
+    // The device parameter holding a report item's kind: 3 is the voice note.
+    QString itemKind = {};
 };
+
+constexpr int voiceItem = 3;
 
 const QString machineColumns =
     u"EvidCislo, Nazev, JineEvidCislo, Poznamka, JeStop, JeVystraha, NaklStredisko, BodOdstavky, "
@@ -86,6 +93,24 @@ const QHash<QString, Statement> &statements()
         {u"tblStrojeFoto"_s,
          {u"SELECT Foto FROM Stroje WHERE EvidCislo = ? AND {InMachines:EvidCislo}"_s,
           {{Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
+        // A photo or the voice note of a new failure report (its document
+        // row goes by the writer); PorHlas names the report, ProfPC the kind.
+        {u"tblQVXfoto"_s,
+         {u"INSERT INTO Pocketa (PorHlas, Foto, ProfPC, IDstroje) VALUES (?, ?, ?, ?)"_s,
+          {{Source::Device, u"PorHlas"_s},
+           {Source::DeviceBlob, u"image"_s},
+           {Source::Device, u"ProfPC"_s},
+           {Source::Device, u"IDstroje"_s}},
+          {},
+          {},
+          u"PorHlas"_s,
+          u"ProfPC"_s}},
+        // The flags of a report type, and the name of a machine's type 1.
+        {u"tblTypHlasPriznaky"_s,
+         {u"SELECT Typ, JeStop, JeVystraha FROM TypHlas WHERE Typ = ?"_s,
+          {{Source::Device, u"Typ"_s}}}},
+        {u"tblTyp1Nazev"_s,
+         {u"SELECT Typ1, Nazev FROM Typ1 WHERE Typ1 = ?"_s, {{Source::Device, u"Typ1"_s}}}},
         {u"tblMaterialFoto"_s,
          {u"SELECT Foto FROM MatCis WHERE KodMat = ?"_s, {{Source::Device, u"KodMat"_s}}}},
         // A scanned report type and storage location, whatever the letter case.
@@ -181,19 +206,33 @@ const QHash<QString, Statement> &statements()
     return all;
 }
 
-QVariant deviceValue(const QJsonObject &parameters, const QString &name, const QString &statement)
+QJsonValue deviceValue(const QJsonObject &parameters, const QString &name,
+                       const QString &statement)
 {
     const auto it = parameters.constFind(name);
     if (it == parameters.constEnd())
         throw RemoteError(u"Missing parameter %1 of statement %2"_s.arg(name, statement));
-    return it->toVariant();
+    return *it;
+}
+
+QString mebibytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
+}
+
+QString tooLarge(bool voice, qint64 bytes, qint64 limit)
+{
+    return (voice ? u"Hlasová zpráva má %1 MiB, server přijme nejvýše %2 MiB."_s
+                  : u"Fotografie má %1 MiB, server přijme nejvýše %2 MiB."_s)
+        .arg(mebibytes(bytes), mebibytes(limit));
 }
 
 } // namespace
 
 NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObject &parameters,
                                              const RemoteUser &user, const UserAccess &access,
-                                             core::db::Connection &connection)
+                                             core::db::Connection &connection,
+                                             const BlobLimits &limits)
 {
     if (name == u"tblStroje" || name == u"tblStrojeKod") {
         // The machine list: the machines of the user's rights filter.
@@ -206,7 +245,7 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         // A scanned machine: one of the list, whatever the letter case.
         if (name == u"tblStrojeKod"_s) {
             call.sql += u" AND UPPER(EvidCislo) = UPPER(?)"_s;
-            call.values << deviceValue(parameters, u"EvidCislo"_s, name);
+            call.values << deviceValue(parameters, u"EvidCislo"_s, name).toVariant();
         }
         call.sql += u" ORDER BY EvidCislo"_s;
         return call;
@@ -216,7 +255,14 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         throw RemoteError(u"Unknown statement %1"_s.arg(name));
     access.requireRights(it->rights);
     if (!it->machine.isEmpty())
-        access.requireMachine(connection, deviceValue(parameters, it->machine, name).toString());
+        access.requireMachine(connection,
+                              deviceValue(parameters, it->machine, name).toVariant().toString());
+    if (!it->report.isEmpty())
+        WriteGuard::requireReport(connection, access,
+                                  deviceValue(parameters, it->report, name).toVariant().toString());
+    const bool voice = !it->itemKind.isEmpty()
+        && deviceValue(parameters, it->itemKind, name).toInt() == voiceItem;
+    const qint64 blobLimit = voice ? limits.voice : limits.photo;
     // Column names that are SQL words stand as {Name}, quoted as the backend
     // quotes them; {InMachines:column} keeps a machine column to the user's machines.
     static const QRegularExpression marker(u"\\{(?:InMachines:)?([\\w.]+)\\}"_s);
@@ -236,7 +282,7 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
     Call call{sql, {}};
     for (const auto &[source, parameter] : it->parameters) {
         switch (source) {
-        case Source::Device: call.values << deviceValue(parameters, parameter, name); break;
+        case Source::Device: call.values << deviceValue(parameters, parameter, name).toVariant(); break;
         case Source::DeviceBlob: {
             // Text that is not Base64 is refused rather than stored as whatever it decodes to.
             auto decoded = QByteArray::fromBase64Encoding(
@@ -244,6 +290,8 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
                 QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 throw RemoteError(u"Invalid value of %1 of statement %2"_s.arg(parameter, name));
+            if (decoded.decoded.size() > blobLimit)
+                throw RemoteError(tooLarge(voice, decoded.decoded.size(), blobLimit));
             call.values << *decoded;
             break;
         }

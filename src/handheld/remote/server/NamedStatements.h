@@ -28,10 +28,19 @@ public:
         QVariantList values;
     };
 
+    // The largest picture and voice note a statement stores (bytes).
+    struct BlobLimits
+    {
+        qint64 photo = 16 * 1024 * 1024;
+        qint64 voice = 16 * 1024 * 1024;
+    };
+
     // Throws RemoteError for an unknown name, a missing parameter, a right
-    // the user lacks, a machine outside his filter or a filter that cannot be read.
+    // the user lacks, a machine or report outside his filter, a filter that
+    // cannot be read or a blob above its limit.
     static Call build(const QString &name, const QJsonObject &parameters, const RemoteUser &user,
-                      const UserAccess &access, core::db::Connection &connection);
+                      const UserAccess &access, core::db::Connection &connection,
+                      const BlobLimits &limits);
 };
 
 } // namespace handheld::remote

@@ -4,6 +4,7 @@
 #include "handheld/remote/server/NamedStatements.h"
 #include "handheld/remote/server/RemoteLogin.h"
 #include "handheld/remote/server/RemoteWriter.h"
+#include "handheld/remote/server/reports/ReportNotifyCall.h"
 #include "handheld/remote/server/stock/StockCountPost.h"
 #include "handheld/remote/server/stock/StockDocumentPost.h"
 
@@ -140,7 +141,9 @@ void RemoteDbService::handle(const JsonHttpServer::Request &request, const Respo
     if (!params)
         return answer(responder, failure(u"Database %1 not found"_s.arg(alias)), Status::NotFound);
     if (call == u"hello")
-        return answer(responder, {{u"database"_s, alias}});
+        return answer(responder, {{u"database"_s, alias},
+                                  {u"maxPhotoBytes"_s, m_settings.maxPhotoBytes},
+                                  {u"maxVoiceBytes"_s, m_settings.maxVoiceBytes}});
     if (call == u"login")
         return login(alias, request, responder);
 
@@ -169,15 +172,17 @@ RemoteDbService::CallWork RemoteDbService::queryWork(const QJsonObject &body,
 {
     const QString statement = body.value(u"statement"_s).toString();
     const QJsonObject parameters = body.value(u"params"_s).toObject();
-    return [statement, parameters, session](core::db::Connection &connection,
-                                            const UserAccess &access) {
+    const NamedStatements::BlobLimits limits{m_settings.maxPhotoBytes, m_settings.maxVoiceBytes};
+    return [statement, parameters, session, limits](core::db::Connection &connection,
+                                                    const UserAccess &access) {
         session->transaction().requireUsable();
         const RemoteUser user = session->user();
         if (statement == QLatin1StringView(BelowMinimumMailQueue::statement)) {
             BelowMinimumMailQueue::queue(parameters, user, access, connection);
             return QJsonObject{{u"fields"_s, QJsonArray()}, {u"rows"_s, QJsonArray()}};
         }
-        const auto built = NamedStatements::build(statement, parameters, user, access, connection);
+        const auto built =
+            NamedStatements::build(statement, parameters, user, access, connection, limits);
         QSqlQuery query = connection.exec(built.sql, built.values);
         return rowsOf(query);
     };
@@ -262,6 +267,11 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
         work = [body, s](core::db::Connection &connection, const UserAccess &access) {
             s->transaction().requireUsable();
             const auto outcome = RemoteWriter::run(body, connection, access);
+            // A new report may ask for its notification once it is committed.
+            if (body.value(u"op"_s).toString() == u"insert"
+                && body.value(u"table"_s).toString().compare(u"Hlaseni"_s, Qt::CaseInsensitive) == 0
+                && outcome.generated.isValid())
+                s->transaction().wroteReport(outcome.generated.toInt());
             return QJsonObject{{u"rows"_s, outcome.rows},
                                {u"generated"_s, QJsonValue::fromVariant(outcome.generated)}};
         };
@@ -277,6 +287,17 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
         work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
             s->transaction().requireUsable();
             return StockCountPost::save(body, m_settings.maxDocumentRows, connection, access);
+        };
+    } else if (call == QLatin1StringView(ReportNotifyCall::call)) {
+        // Run as the session's user, after the device's commit.
+        work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            return ReportNotifyCall::run(body, connection, access, s->transaction(), m_clock);
+        };
+    } else if (call == QLatin1StringView(ReportNotifyCall::testCall)) {
+        work = [this, s](core::db::Connection &connection, const UserAccess &) {
+            s->transaction().requireUsable();
+            return ReportNotifyCall::testFilters(connection, m_clock);
         };
     } else if (call == u"begin") {
         work = [s](core::db::Connection &connection, const UserAccess &) {

@@ -31,6 +31,8 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     s.maxTransactionMs = settings.value(u"MaxTransactionMs"_s, s.maxTransactionMs).toInt();
     s.userCheckMs = settings.value(u"UserCheckMs"_s, s.userCheckMs).toInt();
     s.maxRequestBytes = settings.value(u"MaxRequestBytes"_s, s.maxRequestBytes).toLongLong();
+    s.maxPhotoBytes = settings.value(u"MaxPhotoBytes"_s, s.maxPhotoBytes).toLongLong();
+    s.maxVoiceBytes = settings.value(u"MaxVoiceBytes"_s, s.maxVoiceBytes).toLongLong();
     s.maxDocumentRows = settings.value(u"MaxDocumentRows"_s, s.maxDocumentRows).toInt();
     s.maxSessions = settings.value(u"MaxSessions"_s, s.maxSessions).toInt();
     s.maxSessionsPerUser = settings.value(u"MaxSessionsPerUser"_s, s.maxSessionsPerUser).toInt();

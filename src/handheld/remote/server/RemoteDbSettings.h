@@ -29,8 +29,12 @@ struct RemoteDbSettings
     // How old what a session knows of its user (may he still log in, his
     // rights, stores and machines) may be before it is read again.
     int userCheckMs = 30000;
-    // The largest request body: a photo in Base64 with room to spare.
-    qint64 maxRequestBytes = 8 * 1024 * 1024;
+    // The largest request body: one item of the limits below in Base64 with
+    // room to spare (each photo or voice note travels in a request of its own).
+    qint64 maxRequestBytes = 24 * 1024 * 1024;
+    // The largest photo and voice note stored from a device.
+    qint64 maxPhotoBytes = 16 * 1024 * 1024;
+    qint64 maxVoiceBytes = 16 * 1024 * 1024;
     // The most rows a stock document or a stock-taking's counts may have in
     // one request: all of it is written in one transaction.
     int maxDocumentRows = 2000;

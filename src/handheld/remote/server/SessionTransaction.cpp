@@ -34,11 +34,14 @@ void SessionTransaction::commit(core::db::Connection &connection)
         throw RemoteError(u"Žádná transakce k potvrzení"_s);
     connection.commit();
     m_state = State::None;
+    m_committedReports += m_pendingReports;
+    m_pendingReports.clear();
 }
 
 void SessionTransaction::rollback(core::db::Connection &connection)
 {
     m_state = State::None;
+    m_pendingReports.clear();
     connection.rollback();
 }
 
@@ -53,11 +56,25 @@ void SessionTransaction::abort(core::db::Connection &connection)
     if (m_state.load() != State::Open)
         return;
     m_state = State::Aborted;
+    m_pendingReports.clear();
     try {
         connection.rollback();
     } catch (const core::db::DbError &) {
         // A connection that cannot roll back has lost the transaction anyway.
     }
+}
+
+void SessionTransaction::wroteReport(int porHlas)
+{
+    if (m_state.load() == State::Open)
+        m_pendingReports << porHlas;
+    else
+        m_committedReports << porHlas;
+}
+
+bool SessionTransaction::takeCommittedReport(int porHlas)
+{
+    return m_committedReports.removeOne(porHlas);
 }
 
 qint64 SessionTransaction::ageMs() const

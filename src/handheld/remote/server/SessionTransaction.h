@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <atomic>
 
 namespace core::db {
@@ -27,6 +29,11 @@ public:
     // Rolls an open transaction back and marks it aborted.
     void abort(core::db::Connection &connection);
 
+    // A report this session wrote: once committed, its notification may be
+    // asked for once (the device never names another's report).
+    void wroteReport(int porHlas);
+    bool takeCommittedReport(int porHlas);
+
     bool isOpen() const { return m_state.load() == State::Open; }
     // Milliseconds since the open transaction began.
     qint64 ageMs() const;
@@ -35,6 +42,9 @@ private:
     enum class State { None, Open, Aborted };
     std::atomic<State> m_state{State::None};
     std::atomic<qint64> m_beganAt{0};
+    // Used on the session's thread only.
+    QList<int> m_pendingReports;
+    QList<int> m_committedReports;
 };
 
 } // namespace handheld::remote

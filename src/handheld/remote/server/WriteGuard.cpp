@@ -24,6 +24,8 @@ void requireNamed(const WriteRule &rule, const QString &column, const QString &v
         access.requireStore(value);
     if (rule.machines.contains(column, Qt::CaseInsensitive))
         access.requireMachine(connection, value);
+    if (rule.reports.contains(column, Qt::CaseInsensitive))
+        WriteGuard::requireReport(connection, access, value);
 }
 
 QString textOf(const QJsonValue &value)
@@ -61,7 +63,10 @@ const WriteRule &WriteGuard::ruleOf(const QJsonObject &write)
     const QString key = write.value(u"key"_s).toString();
     if (table.isEmpty() || key.isEmpty())
         throw RemoteError(u"Primary Key and UpdateTableName Required for Live Updates"_s);
-    const WriteRule *rule = WritePolicy::find(table, key);
+    QStringList columns;
+    for (const QJsonValue &field : write.value(u"fields"_s).toArray())
+        columns << field.toObject().value(u"name"_s).toString();
+    const WriteRule *rule = WritePolicy::find(table, key, write.value(u"op"_s).toString(), columns);
     if (!rule)
         throw RemoteError(u"Table %1 with key %2 is not written by the handheld"_s.arg(table, key));
     return *rule;
@@ -133,6 +138,16 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
         }
     }
     return rows;
+}
+
+void WriteGuard::requireReport(core::db::Connection &connection, const UserAccess &access,
+                               const QString &porHlas)
+{
+    QSqlQuery report =
+        connection.exec(u"SELECT EvidCislo FROM Hlaseni WHERE PorHlas = ?"_s, {porHlas.toLongLong()});
+    if (!report.next())
+        throw RemoteError(u"Hlášení č. %1 neexistuje"_s.arg(porHlas));
+    access.requireMachine(connection, report.value(0).toString());
 }
 
 void WriteGuard::requireRows(const QJsonObject &write, const RemoteWriter::Statement &statement,

@@ -24,6 +24,9 @@ public:
     // it to rows of his stores and machines, where the key does not say.
     static core::filter::SqlCondition
     check(const QJsonObject &write, core::db::Connection &connection, const UserAccess &access);
+    // A failure report on one of his machines.
+    static void requireReport(core::db::Connection &connection, const UserAccess &access,
+                              const QString &porHlas);
     // After an update or delete under that condition touched no row: refuses
     // when a row its key finds lies outside his rights.
     static void requireRows(const QJsonObject &write, const RemoteWriter::Statement &statement,

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace handheld::remote {
@@ -99,6 +101,49 @@ const QList<WriteRule> &rules()
          {u"mniSklad"_s},
          {},
          {u"EvidCislo"_s, u"PripojenK"_s}},
+        // A new failure report: any handheld user reports on his machines.
+        {u"Hlaseni"_s,
+         u"PorHlas"_s,
+         {u"EvidCislo"_s, u"Nazev"_s, u"TypHlas"_s, u"JeStop"_s, u"JeVystraha"_s, u"Popis"_s,
+          u"Kdo"_s, u"Kdy"_s, u"ProstojOd"_s, u"ZkratkaHlas"_s, u"BodOdstavky"_s,
+          u"NaklStredisko"_s, u"Umisteni"_s, u"ZodOsobaStroj"_s, u"ZodOsobaSafety"_s, u"Typ1"_s,
+          u"Typ2"_s, u"Typ3"_s, u"Typ4"_s, u"JeDok"_s, u"RozbTyp1"_s, u"TypRes"_s},
+         {},
+         false,
+         {},
+         {},
+         {u"EvidCislo"_s}},
+        // Its photos and voice note (the blobs go by the named tblQVXfoto).
+        {u"DokumentyHla"_s,
+         u"PorHlas"_s,
+         {u"PorHlas"_s, u"FileName"_s, u"FilePath"_s, u"FilePopis"_s},
+         {},
+         false,
+         {},
+         {},
+         {},
+         {u"PorHlas"_s}},
+        // The EWO analysis of the one installation that records it.
+        {u"EWOhlas"_s,
+         u"PorHlas"_s,
+         {u"PorHlas"_s, u"EvidCisloStroje"_s, u"NazevStroje"_s, u"Ana1"_s, u"Ana2"_s, u"Ana3"_s,
+          u"Ana4"_s, u"Ana5"_s, u"Ana6"_s, u"Datum"_s, u"BodOdstavky"_s, u"Operace"_s,
+          u"Zacatek"_s, u"ZavolaniCas"_s, u"PopisPoruchy"_s, u"TypPoruchy"_s},
+         {},
+         false,
+         {},
+         {},
+         {u"EvidCisloStroje"_s},
+         {u"PorHlas"_s}},
+        // The STOP and warning flags a report's type sets on its machine.
+        {u"Stroje"_s,
+         u"EvidCislo"_s,
+         {},
+         {u"JeStop"_s, u"JeVystraha"_s},
+         false,
+         {},
+         {},
+         {u"EvidCislo"_s}},
     };
     return all;
 }
@@ -111,14 +156,30 @@ bool WriteRule::allows(const QString &op, const QString &column) const
     return columns.contains(column, Qt::CaseInsensitive);
 }
 
-const WriteRule *WritePolicy::find(const QString &table, const QString &key)
+bool WriteRule::allowsAll(const QString &op, const QStringList &columns) const
 {
+    if (op == u"delete")
+        return deletes;
+    if ((op == u"insert" ? inserts : updates).isEmpty())
+        return false;
+    return std::all_of(columns.begin(), columns.end(),
+                       [this, &op](const QString &column) { return allows(op, column); });
+}
+
+const WriteRule *WritePolicy::find(const QString &table, const QString &key, const QString &op,
+                                   const QStringList &columns)
+{
+    const WriteRule *first = nullptr;
     for (const WriteRule &rule : rules()) {
-        if (rule.table.compare(table, Qt::CaseInsensitive) == 0
-            && rule.key.compare(key, Qt::CaseInsensitive) == 0)
+        if (rule.table.compare(table, Qt::CaseInsensitive) != 0
+            || rule.key.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!first)
+            first = &rule;
+        if (rule.allowsAll(op, columns))
             return &rule;
     }
-    return nullptr;
+    return first;
 }
 
 } // namespace handheld::remote

@@ -21,15 +21,22 @@ struct WriteRule
     QStringList rights;
     QStringList stores;
     QStringList machines;
+    // Columns that name a failure report: its machine must be his.
+    QStringList reports = {};
 
     bool allows(const QString &op, const QString &column) const;
+    // The operation with every one of the columns.
+    bool allowsAll(const QString &op, const QStringList &columns) const;
 };
 
 class WritePolicy
 {
 public:
-    // The rule of the table and key list, or null.
-    static const WriteRule *find(const QString &table, const QString &key);
+    // The rule of the table and key list that allows the operation with
+    // these columns (screens differ in what they write of one table), else
+    // the table's first rule, or null.
+    static const WriteRule *find(const QString &table, const QString &key, const QString &op = {},
+                                 const QStringList &columns = {});
 };
 
 } // namespace handheld::remote

@@ -1,0 +1,302 @@
+#include "handheld/maintenance/FailureReportSave.h"
+
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "handheld/maintenance/ReportNotification.h"
+#include "handheld/remote/RecordWriter.h"
+#include "handheld/remote/RemoteDatabase.h"
+#include "handheld/remote/RemoteError.h"
+#include "handheld/shell/HandheldInstallations.h"
+#include "handheld/shell/HandheldTexts.h"
+#include "handheld/shell/HandheldUser.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+using handheld::remote::RemoteField;
+using handheld::shell::HandheldTexts;
+using Kind = handheld::remote::RemoteField::Kind;
+
+namespace handheld::maintenance {
+
+namespace {
+
+RemoteField assigned(const QString &name, Kind kind, const QVariant &value)
+{
+    return {name, kind, value, {}, true};
+}
+
+// One photo or the voice note, as it goes to the server.
+struct Item
+{
+    int kind = 0; // 1, 2 photos, 3 voice note
+    QString path;
+    QByteArray bytes;
+};
+
+constexpr int voiceKind = 3;
+constexpr int fileNameLength = 25; // DokumentyHla.FileName
+
+// The file's own name, cut to the column with its extension kept.
+QString storedName(const QString &path)
+{
+    const QFileInfo file(path);
+    QString name = file.fileName();
+    if (name.size() <= fileNameLength)
+        return name;
+    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix().left(10);
+    return file.completeBaseName().left(fileNameLength - suffix.size()) + suffix;
+}
+
+QString lineBreak()
+{
+    return u"\n\r"_s;
+}
+
+} // namespace
+
+FailureReportSave::FailureReportSave(remote::RemoteDatabase &database, core::Prompt &prompt,
+                                     const core::Clock &clock,
+                                     const shell::HandheldInstallations &installations,
+                                     QObject *parent)
+    : QObject(parent)
+    , m_database(database)
+    , m_prompt(prompt)
+    , m_clock(clock)
+    , m_installations(installations)
+    , m_frame(database, prompt)
+{
+}
+
+FailureReportSave::Start FailureReportSave::start(const NewReport &report,
+                                                  const shell::HandheldUser &user, bool recording)
+{
+    m_missing = {};
+    if (recording) {
+        m_prompt.warning(HandheldTexts::text(HandheldTexts::NahravaSeHlas));
+        return Start::Refused;
+    }
+    m_missing.evidCislo = report.machine.evidCislo.trimmed().isEmpty();
+    m_missing.typHlas = report.typHlas.trimmed().isEmpty();
+    if (!m_missing.any() && report.popis.trimmed().isEmpty()) {
+        // One installation files a plain failure without a text, except on IT machines.
+        const bool allowed =
+            shell::HandheldInstallations::isInstallation(user, m_installations.emptyFailureText)
+            && report.typHlas.toUpper() == u"PORUCHA"
+            && report.machine.typ1.toUpper() != u"IT";
+        m_missing.popis = !allowed;
+    }
+    if (m_missing.any()) {
+        m_prompt.warning(HandheldTexts::text(HandheldTexts::NevyplneneUdaje));
+        return Start::Refused;
+    }
+    if (!m_prompt.confirm(HandheldTexts::text(HandheldTexts::OpravduUlozit)))
+        return Start::Declined;
+    if (!m_frame.mayWrite())
+        return Start::NotRun;
+    m_frame.queue(tr("probíhá ukládání nového hlášení"), [this, report, user] {
+        const Result result = write(report, user);
+        Q_EMIT finished(result);
+    });
+    return Start::Queued;
+}
+
+FailureReportSave::Result FailureReportSave::write(const NewReport &report,
+                                                   const shell::HandheldUser &user)
+{
+    const QString failureText = HandheldTexts::text(HandheldTexts::HlaseniNeulozeno);
+    Result result;
+    const auto refuse = [&](const QString &why) {
+        m_frame.hideWaitPanel();
+        result.failure = failureText + u"\r\n"_s + why;
+        m_prompt.error(result.failure);
+        return result;
+    };
+
+    // Every item is read and checked before anything is written; the screen
+    // keeps what it refuses.
+    std::vector<Item> items;
+    for (const auto &[kind, path] : {std::pair{1, report.photo1}, std::pair{2, report.photo2},
+                                     std::pair{voiceKind, report.voiceFile}}) {
+        if (path.isEmpty())
+            continue;
+        const bool voice = kind == voiceKind;
+        const qint64 limit = voice ? m_database.maxVoiceBytes() : m_database.maxPhotoBytes();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return refuse(tr("Soubor %1 nelze přečíst.").arg(path));
+        if (file.size() > limit)
+            return refuse((voice ? tr("Hlasová zpráva má %1 MiB, server přijme nejvýše %2 MiB.")
+                                 : tr("Fotografie má %1 MiB, server přijme nejvýše %2 MiB."))
+                              .arg(QString::number(double(file.size()) / (1024 * 1024), 'f', 1),
+                                   QString::number(double(limit) / (1024 * 1024), 'f', 1)));
+        Item item{kind, path, file.readAll()};
+        if (!voice && !QImageReader(path).canRead())
+            return refuse(tr("Soubor %1 není čitelný obrázek.").arg(QFileInfo(path).fileName()));
+        items.push_back(std::move(item));
+    }
+
+    const ReportMachine &machine = report.machine;
+    QDateTime kdy = m_clock.now();
+    kdy.setTime(QTime(kdy.time().hour(), kdy.time().minute(), kdy.time().second()));
+    const QString zkratka = zkratkaHlas(report.popis);
+    quint32 zodOsobaStroj = machine.zodOsobaStroj;
+    if (report.zodOsoba)
+        zodOsobaStroj = *report.zodOsoba;
+
+    ReportNotification::Event event;
+    event.event = u"NoveHlas"_s;
+    event.body = u"QVX č.hlášení [PorHlas] ("_s + zkratka + u") "_s + lineBreak()
+        + u"Stroj č. : "_s + machine.evidCislo + u" - "_s + machine.nazev + lineBreak()
+        + u"TypHlášení : "_s + report.typHlas + lineBreak() + u"Umístění : "_s + machine.umisteni
+        + lineBreak() + u"Nahlásil : "_s + user.loginName + u" ("_s
+        + kdy.toString(u"d.M.yyyy H:mm:ss"_s) + u") "_s + lineBreak() + lineBreak() + report.popis;
+    event.subjectLong = machine.evidCislo + u" ("_s + zkratka + u") "_s + report.typHlas;
+    event.subjectShort =
+        shell::HandheldInstallations::isInstallation(user, m_installations.costCentreSubject)
+        ? QString(u"QVX č.hlášení [PorHlas] - "_s + machine.evidCislo + u" - "_s
+                  + machine.naklStredisko + u" ("_s + zkratka + u")"_s)
+        : QString(u"QVX č.hlášení [PorHlas] ("_s + zkratka + u")"_s);
+
+    int porHlas = 0;
+    const bool committed = m_frame.runTransaction(
+        [&] {
+            remote::RecordWriter writer;
+            bool jeStop = false;
+            bool jeVystraha = false;
+            remote::RemoteRecord row{
+                assigned(u"EvidCislo"_s, Kind::Text, machine.evidCislo),
+                assigned(u"Nazev"_s, Kind::Text, machine.nazev),
+                assigned(u"TypHlas"_s, Kind::Text, report.typHlas),
+            };
+            const auto type = m_database.query(u"tblTypHlasPriznaky"_s, {{u"Typ"_s, report.typHlas}});
+            if (!type.isEmpty()) {
+                jeStop = type.value(0, u"JeStop"_s).toBool();
+                jeVystraha = type.value(0, u"JeVystraha"_s).toBool();
+                row << assigned(u"JeStop"_s, Kind::Boolean, jeStop)
+                    << assigned(u"JeVystraha"_s, Kind::Boolean, jeVystraha);
+            }
+            row << assigned(u"Popis"_s, Kind::Text, report.popis)
+                << assigned(u"Kdo"_s, Kind::Text, user.loginName)
+                << assigned(u"Kdy"_s, Kind::DateTime, kdy);
+            if (const auto from = prostojOd(report.odstavenOdDate, report.odstavenOdTime))
+                row << assigned(u"ProstojOd"_s, Kind::DateTime, *from);
+            row << assigned(u"ZkratkaHlas"_s, Kind::Text, zkratka)
+                << assigned(u"BodOdstavky"_s, Kind::Text, machine.bodOdstavky)
+                << assigned(u"NaklStredisko"_s, Kind::Text, machine.naklStredisko)
+                << assigned(u"Umisteni"_s, Kind::Text, machine.umisteni);
+            if (zodOsobaStroj != 0)
+                row << assigned(u"ZodOsobaStroj"_s, Kind::Number, zodOsobaStroj);
+            if (machine.zodOsobaSafety != 0)
+                row << assigned(u"ZodOsobaSafety"_s, Kind::Number, machine.zodOsobaSafety);
+            row << assigned(u"Typ1"_s, Kind::Text, machine.typ1)
+                << assigned(u"Typ2"_s, Kind::Text, machine.typ2)
+                << assigned(u"Typ3"_s, Kind::Text, machine.typ3)
+                << assigned(u"Typ4"_s, Kind::Text, machine.typ4);
+            if (report.hasDocuments())
+                row << assigned(u"JeDok"_s, Kind::Boolean, true);
+            if (!report.rozbTyp1.isEmpty())
+                row << assigned(u"RozbTyp1"_s, Kind::Text, report.rozbTyp1);
+            if (!report.typRes.isEmpty())
+                row << assigned(u"TypRes"_s, Kind::Text, report.typRes);
+
+            // The number is the one the database gave this row, never found
+            // again by its author and time (two reports of one second).
+            writer.updateTableName = u"Hlaseni"_s;
+            writer.primaryKey = u"PorHlas"_s;
+            porHlas = writer.postInsert(m_database, row).toInt();
+            if (porHlas <= 0)
+                throw remote::RemoteError(tr("Server nevrátil číslo hlášení."));
+            const QString number = QString::number(porHlas);
+            const QString folder = user.param(u"DocPath"_s).toString() + u"\\HLAS\\HLAS_"_s
+                + number + u'\\';
+
+            for (const Item &item : items) {
+                const QString name = storedName(item.path);
+                const QString path = folder + name;
+                const QString popis = QString::number(item.kind) + u"_Pocketa"_s;
+                writer.updateTableName = u"DokumentyHla"_s;
+                writer.primaryKey = u"PorHlas"_s;
+                writer.postInsert(m_database,
+                                  {assigned(u"PorHlas"_s, Kind::Number, porHlas),
+                                   assigned(u"FileName"_s, Kind::Text, name),
+                                   assigned(u"FilePath"_s, Kind::Text, path),
+                                   assigned(u"FilePopis"_s, Kind::Text, popis)});
+                m_database.query(
+                    u"tblQVXfoto"_s,
+                    {{u"PorHlas"_s, porHlas},
+                     {u"image"_s, QString::fromLatin1(item.bytes.toBase64())},
+                     {u"ProfPC"_s, item.kind},
+                     {u"IDstroje"_s, item.kind == voiceKind ? u"Voice.wav"_s : QString()}});
+            }
+
+            if (report.ewo
+                && shell::HandheldInstallations::isInstallation(user, m_installations.ewoForm)) {
+                const EwoEntries &ewo = *report.ewo;
+                remote::RemoteRecord ewoRow{
+                    assigned(u"PorHlas"_s, Kind::Number, porHlas),
+                    assigned(u"EvidCisloStroje"_s, Kind::Text, machine.evidCislo),
+                    assigned(u"NazevStroje"_s, Kind::Text, machine.nazev),
+                    assigned(u"Ana1"_s, Kind::Text, ewo.ana1),
+                };
+                if (!ewo.ana2.isEmpty())
+                    ewoRow << assigned(u"Ana2"_s, Kind::Text, ewo.ana2);
+                ewoRow << assigned(u"Ana3"_s, Kind::Text,
+                                   ewo.ana3.isEmpty() ? machine.evidCislo : ewo.ana3)
+                       << assigned(u"Ana4"_s, Kind::Text,
+                                   ewo.ana4.isEmpty() ? user.fullName : ewo.ana4)
+                       << assigned(u"Ana5"_s, Kind::Text, ewo.ana5)
+                       << assigned(u"Ana6"_s, Kind::Text, ewo.ana6)
+                       << assigned(u"Datum"_s, Kind::DateTime, QDateTime(kdy.date(), QTime(0, 0)))
+                       << assigned(u"BodOdstavky"_s, Kind::Text, machine.umisteni);
+                if (!machine.typ1.isEmpty()) {
+                    const auto typ1 = m_database.query(u"tblTyp1Nazev"_s, {{u"Typ1"_s, machine.typ1}});
+                    if (!typ1.isEmpty())
+                        ewoRow << assigned(u"Operace"_s, Kind::Text, typ1.value(0, u"Nazev"_s));
+                }
+                if (const auto from = prostojOd(report.odstavenOdDate, report.odstavenOdTime))
+                    ewoRow << assigned(u"Zacatek"_s, Kind::DateTime, *from);
+                ewoRow << assigned(u"ZavolaniCas"_s, Kind::DateTime, kdy)
+                       << assigned(u"PopisPoruchy"_s, Kind::Text, report.popis)
+                       << assigned(u"TypPoruchy"_s, Kind::Text, report.typHlas);
+                writer.updateTableName = u"EWOhlas"_s;
+                writer.primaryKey = u"PorHlas"_s;
+                writer.postInsert(m_database, ewoRow);
+            }
+
+            // The type's flags are set on the machine; a flag it does not
+            // carry stays as it was.
+            if (jeStop || jeVystraha) {
+                remote::RemoteRecord flags{
+                    {u"EvidCislo"_s, Kind::Text, machine.evidCislo, machine.evidCislo, false}};
+                if (jeVystraha)
+                    flags << assigned(u"JeVystraha"_s, Kind::Boolean, true);
+                if (jeStop)
+                    flags << assigned(u"JeStop"_s, Kind::Boolean, true);
+                writer.updateTableName = u"Stroje"_s;
+                writer.primaryKey = u"EvidCislo"_s;
+                writer.postUpdate(m_database, flags);
+            }
+        },
+        failureText);
+    if (!committed) {
+        result.failure = m_frame.lastFailure();
+        return result;
+    }
+    result.saved = true;
+    result.porHlas = porHlas;
+    m_prompt.message(HandheldTexts::text(HandheldTexts::HlaseniC) + QString::number(porHlas)
+                     + HandheldTexts::text(HandheldTexts::HlaseniUlozeno));
+
+    // After the commit: a failed notification leaves the report saved.
+    event.porHlas = porHlas;
+    ReportNotification(m_database, m_prompt)
+        .notify(event, !shell::HandheldInstallations::isInstallation(user,
+                                                                     m_installations.noMailNote));
+    return result;
+}
+
+} // namespace handheld::maintenance
