@@ -16,6 +16,7 @@
 #include "handheld/shell/forms/TfrmMain.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -125,6 +126,7 @@ protected:
     core::ScriptedPrompt prompt;
     handheldtest::HeardOutput output;
     handheldtest::ImageFrameSource camera;
+    handheldtest::FakeVoiceRecorder recorder;
     QTemporaryDir home;
     QTemporaryDir photos;
     std::unique_ptr<PocketaShell> shell;
@@ -160,7 +162,7 @@ TEST_P(NewReportWindowTest, TheTileFillsTheListsOnceAndZodOsobaKeepsToTheWorkerF
 
 TEST_P(NewReportWindowTest, AnAdministratorAndAnInstallationWithoutTheFilterSeeEveryWorker)
 {
-    const QStringList everyone{u"[103] Černý Jan"_s, u"[102] Dvořák Jan"_s, u"[101] Novák Jan"_s};
+    const QStringList everyone{u"[102] Dvořák Jan"_s, u"[103] Malý Jan"_s, u"[101] Novák Jan"_s};
     NewHlasPage *page = openNewReport(u"Admin"_s, u"Heslo4"_s);
     ASSERT_TRUE(page);
     EXPECT_EQ(itemsOf(page->eZodOsoba()), everyone);
@@ -251,7 +253,7 @@ TEST_P(NewReportWindowTest, VymazatAnsweredNoKeepsEverythingAndYesClearsIt)
     Q_EMIT page->eTypHlas()->activated(0);
     page->eZodOsoba()->setCurrentIndex(1);
     Q_EMIT page->eZodOsoba()->activated(1);
-    QTest::keyClicks(page->ePopis(), u"Hučí ložisko"_s);
+    page->ePopis()->insertPlainText(u"Hučí ložisko"_s);
     QTest::mouseClick(page->btnFoto(), Qt::LeftButton);
     picture(photos.filePath(u"IMG_1.png"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->CameraImage1()->isVisibleTo(page); }, 5000));
@@ -318,8 +320,10 @@ TEST_P(NewReportWindowTest, PhotosFromTheCameraFolderAndAFileFillTheTwoPlaces)
     QTimer::singleShot(200, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
-        dialog->selectFile(chosen);
-        dialog->accept();
+        auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        ASSERT_TRUE(name);
+        name->setText(chosen);
+        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
     });
     QTest::mouseClick(page->btnFotoVyber(), Qt::LeftButton);
     EXPECT_EQ(window->newReport()->entry().report().photo2, chosen);
@@ -331,11 +335,10 @@ TEST_P(NewReportWindowTest, TheVoiceNoteIsRecordedAndClearedAndStopsTheSaveWhile
     NewHlasPage *page = openNewReport(u"Novak"_s, u"Heslo1"_s);
     ASSERT_TRUE(page);
     // The machine's own microphone where it has one.
-    handheldtest::FakeVoiceRecorder fake;
     if (QMediaDevices::audioInputs().isEmpty())
-        window->newReport()->setRecorder(fake);
+        window->newReport()->setRecorder(recorder);
     ASSERT_TRUE(scan(page->btnScanHlasEvidCislo(), u"A1"_s));
-    QTest::keyClicks(page->ePopis(), u"Hučí"_s);
+    page->ePopis()->insertPlainText(u"Hučí"_s);
 
     QTest::mouseClick(page->btnVoiceHlas(), Qt::LeftButton);
     EXPECT_EQ(page->btnVoiceHlas()->property("imageIndex").toInt(), 7);

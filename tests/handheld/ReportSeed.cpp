@@ -31,7 +31,7 @@ void seedReportLists(core::db::Connection &c)
     };
     const QList<Worker> workers{
         {101, u"Novák"_s, u"U1"_s, true, false},  {102, u"Dvořák"_s, u"U2"_s, true, false},
-        {103, u"Černý"_s, u"U3"_s, true, false},  {104, u"Bílý"_s, u"V1"_s, false, false},
+        {103, u"Malý"_s, u"U3"_s, true, false},  {104, u"Bílý"_s, u"V1"_s, false, false},
         {105, u"Starý"_s, u"U5"_s, true, true},   {106, u"Nový"_s, {}, true, false},
     };
     for (const Worker &w : workers)
