@@ -1,0 +1,158 @@
+#include "ReportSaveFixture.h"
+
+#include "core/log/VypisLog.h"
+#include "core/schema/TableDesigner.h"
+#include "core/schema/tables/SchemaTables.h"
+
+#include <QFile>
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenancetest {
+
+void ReportSaveFixture::SetUp()
+{
+    HandheldServiceFixture::SetUp();
+    if (IsSkipped())
+        return;
+    core::log::VypisLog log;
+    for (const QString &table :
+         {u"TypHlas"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"EWOhlas"_s, u"Typ1"_s, u"FiltrPager"_s,
+          u"SznPager"_s, u"Pracovnici"_s, u"UISgroupH"_s, u"UISgroupR"_s, u"UISposition"_s})
+        core::schema::TableDesigner(db(), *core::schema::findTable(table),
+                                    core::schema::allTables(), log)
+            .makeTable();
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"Mail"_s, true}});
+    insertRow(u"TypHlas"_s,
+              {{u"Typ"_s, u"STOP"_s}, {u"Nazev"_s, u"Stop"_s}, {u"JeStop"_s, true}, {u"Mail"_s, true}});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"TICHY"_s}, {u"Nazev"_s, u"Bez mailu"_s}, {u"Mail"_s, false}});
+    insertRow(u"Typ1"_s, {{u"Typ1"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisování"_s}});
+    db().exec(u"UPDATE Stroje SET BodOdstavky = ?, NaklStredisko = ?, Umisteni = ?, Typ1 = ?, "
+              "ZodOsobaStroj = ?, ZodOsobaSafety = ?, JeVystraha = ? WHERE EvidCislo = ?"_s,
+              {u"BO1"_s, u"NS10"_s, u"Hala 1"_s, u"LIS"_s, 11, 12, true, u"A1"_s});
+    for (const auto &[number, mail] : QList<std::pair<int, QString>>{
+             {11, u"zodpovedny@example.com"_s}, {12, u"safety@example.com"_s},
+             {13, u"vybrany@example.com"_s}})
+        insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, number}, {u"Jmeno"_s, u"J"_s}, {u"Prijmeni"_s, u"P%1"_s.arg(number)},
+                                    {u"Mail"_s, mail}});
+    // The sender comes from the mail settings even with below-minimum mails off.
+    db().exec(u"UPDATE Param SET PodlimitMail = 0"_s);
+
+    novak.loginName = u"Novak"_s;
+    novak.fullName = u"Jan Novák"_s;
+    novak.kodUis = 1;
+    novak.typUis = 2;
+    novak.paramValues = {{u"adrkod"_s, u"MAIN"_s}, {u"docpath"_s, u"\\\\srv\\docs"_s}};
+    device = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    save = std::make_unique<handheld::maintenance::FailureReportSave>(*device, prompt, clock,
+                                                                      installations);
+}
+
+void ReportSaveFixture::TearDown()
+{
+    save.reset();
+    device.reset();
+    HandheldServiceFixture::TearDown();
+}
+
+handheld::maintenance::NewReport ReportSaveFixture::report() const
+{
+    handheld::maintenance::NewReport entries;
+    entries.machine.evidCislo = u"A1"_s;
+    entries.machine.nazev = u"Stroj A1"_s;
+    entries.machine.bodOdstavky = u"BO1"_s;
+    entries.machine.naklStredisko = u"NS10"_s;
+    entries.machine.umisteni = u"Hala 1"_s;
+    entries.machine.typ1 = u"LIS"_s;
+    entries.machine.zodOsobaStroj = 11;
+    entries.machine.zodOsobaSafety = 12;
+    entries.typHlas = u"POR"_s;
+    entries.popis = u"Ložisko hučí\r\nPři rozběhu víc"_s;
+    return entries;
+}
+
+QString ReportSaveFixture::picture(const QString &name, int side) const
+{
+    // Noise, so the file's size follows the picture's.
+    QImage image(side, side, QImage::Format_RGB32);
+    quint32 seed = quint32(side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    const QString path = files.filePath(name);
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+}
+
+QString ReportSaveFixture::voiceNote(qint64 bytes) const
+{
+    const QString path = files.filePath(u"Pocketa_Voice_Hlas.wav"_s);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(bytes, 'v'));
+    return path;
+}
+
+int ReportSaveFixture::addRule(const QString &filter, const QVariantMap &recipient,
+                               const QVariantMap &rule, const QString &event)
+{
+    insertRow(u"UISFiltr"_s, {{u"User"_s, 1},
+                              {u"File"_s, u"Hlaseni"_s},
+                              {u"Filter"_s, filter},
+                              {u"JePokroc"_s, true},
+                              {u"CaseInsensitive"_s, true}});
+    const int cis = db().scalar(u"SELECT MAX(Cis) FROM UISFiltr"_s).toInt();
+    const int number = db().scalar(u"SELECT COUNT(*) FROM FiltrPager"_s).toInt() + 1;
+    QVariantMap values = rule;
+    values.insert(u"PorFP"_s, number);
+    values.insert(u"Nazev"_s, u"Pravidlo %1"_s.arg(number));
+    values.insert(u"FiltrHlas"_s, cis);
+    values.insert(u"Podnet"_s, event);
+    if (!values.contains(u"JeAkt"_s))
+        values.insert(u"JeAkt"_s, true);
+    insertRow(u"FiltrPager"_s, values);
+    QVariantMap row = recipient;
+    row.insert(u"PorFP"_s, number);
+    row.insert(u"CisPager"_s, u"%1"_s.arg(number));
+    if (!row.contains(u"JeAkt"_s))
+        row.insert(u"JeAkt"_s, true);
+    insertRow(u"SznPager"_s, row);
+    return number;
+}
+
+void ReportSaveFixture::failInserts(const QString &table)
+{
+    const QString name = db().dialect().identifier(table);
+    if (GetParam() == core::db::Backend::Sqlite) {
+        db().exec(u"CREATE TRIGGER fail_insert BEFORE INSERT ON "_s + name
+                  + u" BEGIN SELECT RAISE(ABORT, 'forced failure'); END"_s);
+    } else {
+        db().exec(u"CREATE OR REPLACE FUNCTION fail_insert() RETURNS trigger AS $$ BEGIN "
+                  "RAISE EXCEPTION 'forced failure'; END $$ LANGUAGE plpgsql"_s);
+        db().exec(u"CREATE TRIGGER fail_insert BEFORE INSERT ON "_s + name
+                  + u" FOR EACH ROW EXECUTE FUNCTION fail_insert()"_s);
+    }
+}
+
+void ReportSaveFixture::allowInserts(const QString &table)
+{
+    if (GetParam() == core::db::Backend::Sqlite)
+        db().exec(u"DROP TRIGGER fail_insert"_s);
+    else
+        db().exec(u"DROP TRIGGER fail_insert ON "_s + db().dialect().identifier(table));
+}
+
+int ReportSaveFixture::count(const QString &table)
+{
+    return db().scalar(u"SELECT COUNT(*) FROM "_s + db().dialect().identifier(table)).toInt();
+}
+
+QVariant ReportSaveFixture::value(const QString &sql, const QVariantList &values)
+{
+    return db().scalar(sql, values);
+}
+
+} // namespace maintenancetest
