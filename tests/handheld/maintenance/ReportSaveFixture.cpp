@@ -1,8 +1,6 @@
 #include "ReportSaveFixture.h"
 
-#include "core/log/VypisLog.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
+#include "ReportSeed.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,28 +14,7 @@ void ReportSaveFixture::SetUp()
     HandheldServiceFixture::SetUp();
     if (IsSkipped())
         return;
-    core::log::VypisLog log;
-    for (const QString &table :
-         {u"TypHlas"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"EWOhlas"_s, u"Typ1"_s, u"FiltrPager"_s,
-          u"SznPager"_s, u"Pracovnici"_s, u"UISgroupH"_s, u"UISgroupR"_s, u"UISposition"_s})
-        core::schema::TableDesigner(db(), *core::schema::findTable(table),
-                                    core::schema::allTables(), log)
-            .makeTable();
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"Mail"_s, true}});
-    insertRow(u"TypHlas"_s,
-              {{u"Typ"_s, u"STOP"_s}, {u"Nazev"_s, u"Stop"_s}, {u"JeStop"_s, true}, {u"Mail"_s, true}});
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"TICHY"_s}, {u"Nazev"_s, u"Bez mailu"_s}, {u"Mail"_s, false}});
-    insertRow(u"Typ1"_s, {{u"Typ1"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisování"_s}});
-    db().exec(u"UPDATE Stroje SET BodOdstavky = ?, NaklStredisko = ?, Umisteni = ?, Typ1 = ?, "
-              "ZodOsobaStroj = ?, ZodOsobaSafety = ?, JeVystraha = ? WHERE EvidCislo = ?"_s,
-              {u"BO1"_s, u"NS10"_s, u"Hala 1"_s, u"LIS"_s, 11, 12, true, u"A1"_s});
-    for (const auto &[number, mail] : QList<std::pair<int, QString>>{
-             {11, u"zodpovedny@example.com"_s}, {12, u"safety@example.com"_s},
-             {13, u"vybrany@example.com"_s}})
-        insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, number}, {u"Jmeno"_s, u"J"_s}, {u"Prijmeni"_s, u"P%1"_s.arg(number)},
-                                    {u"Mail"_s, mail}});
-    // The sender comes from the mail settings even with below-minimum mails off.
-    db().exec(u"UPDATE Param SET PodlimitMail = 0"_s);
+    seedReportTables(db());
 
     novak.loginName = u"Novak"_s;
     novak.fullName = u"Jan Novák"_s;

@@ -12,10 +12,8 @@
 
 namespace maintenancetest {
 
-// The report tables on the served database: report types POR (mail),
-// STOP (stop flag, mail) and TICHY (no mail), machines A1 (responsible
-// worker 11, safety 12, already warned) and B1 (outside Novak's filter),
-// workers with addresses; Novak logged in on a device.
+// The report tables on the served database (seedReportTables; machine B1
+// lies outside Novak's filter); Novak logged in on a device.
 class ReportSaveFixture : public handheldtest::HandheldServiceFixture
 {
 protected:

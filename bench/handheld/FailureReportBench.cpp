@@ -1,0 +1,155 @@
+// A new failure report with two photos and a voice note saved by the device
+// (FailureReportSave: the report, a document row and a blob per item, in one
+// remote transaction, then the notification call) through the service, on
+// SQLite and, with the PostgreSQL server of VELMARIS_TEST_PG, on PostgreSQL
+// (first argument 0 and 1), each beside its floor from the same run: the same
+// rows inserted directly on the database in one transaction. The requests
+// per saved report are counted in the output ("round_trips").
+#include "ServedBenchDatabase.h"
+#include "maintenance/ReportSeed.h"
+
+#include "core/app/Clock.h"
+#include "core/app/ScriptedPrompt.h"
+#include "handheld/maintenance/FailureReportSave.h"
+#include "handheld/remote/RemoteDatabase.h"
+#include "handheld/shell/HandheldInstallations.h"
+#include "handheld/shell/HandheldUser.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A camera-sized photo file: noise, so it keeps its size in PNG.
+QString photo(const QTemporaryDir &dir, const QString &name, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 seed = quint32(width);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    const QString path = dir.filePath(name);
+    image.save(path, "PNG");
+    return path;
+}
+
+struct Backend
+{
+    handheldbench::ServedBenchDatabase served;
+    std::unique_ptr<handheld::remote::RemoteDatabase> device;
+    QTemporaryDir files;
+    handheld::maintenance::NewReport report;
+    QByteArray photo1, photo2, voice;
+
+    explicit Backend(core::db::Backend backend)
+        : served(backend, [](core::db::Connection &c) { maintenancetest::seedReportTables(c); })
+    {
+        if (!served.server)
+            return;
+        device = served.device();
+        device->connectService();
+        if (!device->login(u"Novak"_s, u"Heslo1"_s, {}).refused.isEmpty())
+            qFatal("the login was refused");
+        report.machine.evidCislo = u"A1"_s;
+        report.machine.nazev = u"Stroj A1"_s;
+        report.machine.umisteni = u"Hala 1"_s;
+        report.typHlas = u"POR"_s;
+        report.popis = u"Ložisko hučí\r\n[Hlášení obsahuje hlasovou zprávu]\r\n"_s;
+        report.photo1 = photo(files, u"foto1.png"_s, 640, 480);
+        report.photo2 = photo(files, u"foto2.png"_s, 640, 480);
+        report.voiceFile = files.filePath(u"Pocketa_Voice_Hlas.wav"_s);
+        QFile wav(report.voiceFile);
+        if (!wav.open(QIODevice::WriteOnly))
+            qFatal("no voice file");
+        wav.write(QByteArray(160 * 1024, 'v')); // 10 s of 8 kHz 16-bit sound
+        wav.close();
+        for (auto [path, bytes] : {std::pair{report.photo1, &photo1},
+                                   std::pair{report.photo2, &photo2},
+                                   std::pair{report.voiceFile, &voice}}) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("no item file");
+            *bytes = file.readAll();
+        }
+    }
+};
+
+const core::FixedClock benchClock(QDateTime(QDate(2026, 12, 18), QTime(13, 0)));
+
+void BM_ReportWithTwoPhotosAndVoice(benchmark::State &state)
+{
+    Backend *b = handheldbench::perBackend<Backend>(state);
+    if (!b)
+        return;
+    core::ScriptedPrompt prompt;
+    handheld::shell::HandheldInstallations installations;
+    handheld::shell::HandheldUser user;
+    user.loginName = u"Novak"_s;
+    user.kodUis = 1;
+    user.typUis = 2;
+    user.paramValues = {{u"docpath"_s, u"\\\\srv\\docs"_s}};
+    handheld::maintenance::FailureReportSave save(*b->device, prompt, benchClock, installations);
+    const int before = b->device->requestCount();
+    for (auto _ : state) {
+        if (!save.write(b->report, user).saved)
+            state.SkipWithError(prompt.lastText().toStdString().c_str());
+    }
+    state.counters[u"round_trips"_s.toStdString()] =
+        benchmark::Counter(double(b->device->requestCount() - before) / double(state.iterations()));
+}
+BENCHMARK(BM_ReportWithTwoPhotosAndVoice)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReportWithTwoPhotosAndVoiceFloor(benchmark::State &state)
+{
+    Backend *b = handheldbench::perBackend<Backend>(state);
+    if (!b)
+        return;
+    auto &c = *b->served.connection;
+    const QDateTime now = benchClock.now();
+    for (auto _ : state) {
+        c.beginTransaction();
+        c.exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, JeStop, JeVystraha, Popis, Kdo, "
+               "Kdy, ZkratkaHlas, Umisteni, JeDok) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+               {u"A1"_s, u"Stroj A1"_s, u"POR"_s, false, false, b->report.popis, u"Novak"_s, now,
+                u"Ložisko hučí"_s, u"Hala 1"_s, true});
+        const int number = c.scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+        int kind = 0;
+        for (const auto &[name, bytes] : {std::pair{u"foto1.png"_s, &b->photo1},
+                                          std::pair{u"foto2.png"_s, &b->photo2},
+                                          std::pair{u"Pocketa_Voice_Hlas.wav"_s, &b->voice}}) {
+            ++kind;
+            const QString path = u"\\\\srv\\docs\\HLAS\\HLAS_%1\\"_s.arg(number) + name;
+            c.exec(u"INSERT INTO DokumentyHla (PorHlas, FileName, FilePath, FilePopis) "
+                   "VALUES (?, ?, ?, ?)"_s,
+                   {number, name, path, u"%1_Pocketa"_s.arg(kind)});
+            c.exec(u"INSERT INTO Pocketa (PorHlas, Foto, ProfPC, IDstroje) VALUES (?, ?, ?, ?)"_s,
+                   {number, QVariant(*bytes), kind, kind == 3 ? u"Voice.wav"_s : QString()});
+        }
+        c.commit();
+    }
+}
+BENCHMARK(BM_ReportWithTwoPhotosAndVoiceFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Photos are checked as pictures on the device.
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    handheldbench::releasePerBackend();
+    benchmark::Shutdown();
+    return 0;
+}
