@@ -2,10 +2,13 @@
 #include "FakeVoiceRecorder.h"
 #include "HandheldServiceFixture.h"
 #include "HeardOutput.h"
-#include "ReportSeed.h"
+#include "ReportListsSeed.h"
 #include "WindowLogin.h"
 
 #include "core/app/ScriptedPrompt.h"
+#include "core/log/VypisLog.h"
+#include "core/schema/TableDesigner.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "handheld/maintenance/ReportAttachments.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
@@ -365,6 +368,58 @@ TEST_P(NewReportWindowTest, TheVoiceNoteIsRecordedAndClearedAndStopsTheSaveWhile
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(page->btnVoiceHlas()->property("imageIndex").toInt(), 6);
     EXPECT_FALSE(page->btnClearVoiceHlas()->isVisibleTo(page));
+}
+
+TEST_P(NewReportWindowTest, AFailedSaveKeepsEverythingAndASavedReportClearsTheScreen)
+{
+    NewHlasPage *page = openNewReport(u"Novak"_s, u"Heslo1"_s);
+    ASSERT_TRUE(page);
+    if (QMediaDevices::audioInputs().isEmpty())
+        window->newReport()->setRecorder(recorder);
+    ASSERT_TRUE(scan(page->btnScanHlasEvidCislo(), u"A1"_s));
+    page->eTypHlas()->setCurrentIndex(0);
+    Q_EMIT page->eTypHlas()->activated(0);
+    page->ePopis()->insertPlainText(u"Hučí ložisko"_s);
+    QTest::mouseClick(page->btnFoto(), Qt::LeftButton);
+    picture(photos.filePath(u"IMG_1.png"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->CameraImage1()->isVisibleTo(page); }, 5000));
+    QTest::mouseClick(page->btnVoiceHlas(), Qt::LeftButton);
+    QTest::qWait(handheld::maintenance::ReportAttachments::recordDelayMs + 200);
+    QTest::mouseClick(page->btnVoiceHlas(), Qt::LeftButton);
+    const QString voice = window->newReport()->entry().report().voiceFile;
+    ASSERT_TRUE(QFile::exists(voice));
+
+    // The documents' table is gone: the report is rolled back.
+    db().exec(u"DROP TABLE DokumentyHla"_s);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(page->btnUlozHlas(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return prompt.lastText().startsWith(u"Hlášení se nepodařilo uložit!"_s); }, 10000))
+        << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 0);
+    EXPECT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->eEvidCislo()->text(), u"A1"_s);
+    EXPECT_EQ(page->eTypHlas()->currentText(), u"[EL] Elektro"_s);
+    EXPECT_TRUE(page->ePopis()->toPlainText().startsWith(u"Hučí ložisko"_s));
+    EXPECT_TRUE(page->CameraImage1()->isVisibleTo(page));
+    EXPECT_TRUE(QFile::exists(voice));
+    EXPECT_TRUE(tileStyle().contains(u"#ffb22222"_s));
+
+    core::log::VypisLog log;
+    core::schema::TableDesigner(db(), *core::schema::findTable(u"DokumentyHla"_s),
+                                core::schema::allTables(), log)
+        .makeTable();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(page->btnUlozHlas(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->activePage() == window->menuPage(); }, 10000))
+        << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM DokumentyHla"_s).toInt(), 2);
+    EXPECT_FALSE(tileStyle().contains(u"#ffb22222"_s));
+    EXPECT_TRUE(page->eEvidCislo()->text().isEmpty());
+    EXPECT_TRUE(page->ePopis()->toPlainText().isEmpty());
+    EXPECT_FALSE(page->CameraImage1()->isVisibleTo(page));
+    EXPECT_FALSE(QFile::exists(voice));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(NewReportWindowTest);

@@ -1,4 +1,4 @@
-#include "ReportSeed.h"
+#include "ReportListsSeed.h"
 
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
@@ -12,8 +12,11 @@ namespace handheldtest {
 void seedReportLists(core::db::Connection &c)
 {
     core::log::VypisLog log;
-    for (const QString &table : {u"TypHlas"_s, u"CisTypRes"_s, u"RozbTyp1"_s, u"Pracovnici"_s,
-                                 u"PracRights"_s, u"CisEwoKdy"_s, u"CisUisGroup"_s})
+    for (const QString &table :
+         {u"TypHlas"_s, u"CisTypRes"_s, u"RozbTyp1"_s, u"Pracovnici"_s, u"PracRights"_s,
+          u"CisEwoKdy"_s, u"CisUisGroup"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"EWOhlas"_s,
+          u"Typ1"_s, u"FiltrPager"_s, u"SznPager"_s, u"UISgroupH"_s, u"UISgroupR"_s,
+          u"UISposition"_s})
         core::schema::TableDesigner(c, *core::schema::findTable(table), core::schema::allTables(), log)
             .makeTable();
     c.exec(u"INSERT INTO TypHlas (Typ, Nazev, JeEWO) VALUES ('EL', 'Elektro', ?), "
