@@ -240,6 +240,36 @@
         <comment>IDS_488</comment>
         <translation>(someone else is entering a stock document! Try again)</translation>
     </message>
+    <message>
+        <source>Nejsou vyplněné všechny požadované údaje!</source>
+        <comment>IDS_315</comment>
+        <translation>Not all required data are filled in!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit?</source>
+        <comment>IDS_316</comment>
+        <translation>Do you really want to save?</translation>
+    </message>
+    <message>
+        <source>Hlášení č.</source>
+        <comment>IDS_410</comment>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source> v pořádku uloženo.</source>
+        <comment>IDS_411</comment>
+        <translation> saved successfully.</translation>
+    </message>
+    <message>
+        <source>Hlášení se nepodařilo uložit!</source>
+        <comment>IDS_412</comment>
+        <translation>The report could not be saved!</translation>
+    </message>
+    <message>
+        <source>Hlasová zpráva se stále nahrává, vypněte nahrávání.</source>
+        <comment>IDS_606</comment>
+        <translation>The voice message is still being recorded; stop the recording.</translation>
+    </message>
 </context>
 <context>
     <name>MachineClassificationImport</name>
@@ -307,6 +337,58 @@
     </message>
 </context>
 <context>
+    <name>NewReportTexts</name>
+    <message>
+        <source>Lze zadat max 2 fotografie.</source>
+        <comment>IDS_552</comment>
+        <translation>At most 2 photos can be attached.</translation>
+    </message>
+    <message>
+        <source>Opravdu vymazat rozepsané hlášení?</source>
+        <comment>IDS_575</comment>
+        <translation>Really clear the report being entered?</translation>
+    </message>
+    <message>
+        <source>[Hlášení obsahuje hlasovou zprávu]</source>
+        <comment>IDS_1070</comment>
+        <translation>[The report contains a voice message]</translation>
+    </message>
+    <message>
+        <source>[Hlášení obsahuje video]</source>
+        <comment>IDS_1072</comment>
+        <translation>[The report contains a video]</translation>
+    </message>
+    <message>
+        <source>Vymazat hlasovou zprávu?</source>
+        <comment>IDS_1373</comment>
+        <translation>Delete the voice message?</translation>
+    </message>
+    <message>
+        <source>Vyplňte i EWO formulář</source>
+        <translation>Fill in the EWO form too</translation>
+    </message>
+    <message>
+        <source>Audio capturing device not available</source>
+        <translation>Audio capturing device not available</translation>
+    </message>
+    <message>
+        <source>Hlasová zpráva se neuložila.</source>
+        <translation>The voice message was not saved.</translation>
+    </message>
+    <message>
+        <source>Datum zadejte ve tvaru %1.</source>
+        <translation>Enter the date as %1.</translation>
+    </message>
+    <message>
+        <source>Čas zadejte ve tvaru hh:mm.</source>
+        <translation>Enter the time as hh:mm.</translation>
+    </message>
+    <message>
+        <source>Soubor &quot;%1&quot; není obrázek.</source>
+        <translation>The file &quot;%1&quot; is not a picture.</translation>
+    </message>
+</context>
+<context>
     <name>NewReportsNotice</name>
     <message>
         <source>Nová hlášení: %1. Zobrazit?</source>
@@ -367,6 +449,21 @@
     <message>
         <source>Nemáte právo přebírat hlášení!</source>
         <translation>You do not have the right to take over reports!</translation>
+    </message>
+</context>
+<context>
+    <name>ReportNotification</name>
+    <message>
+        <source>Chyba PorFP: </source>
+        <translation>Error in rule </translation>
+    </message>
+    <message>
+        <source> - filtr č. </source>
+        <translation> - filter no. </translation>
+    </message>
+    <message>
+        <source>Kontrola OK!</source>
+        <translation>Check OK!</translation>
     </message>
 </context>
 <context>
@@ -7791,6 +7888,148 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::FailureReportSave</name>
+    <message>
+        <source>probíhá ukládání nového hlášení</source>
+        <translation>saving the new report</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Hlasová zpráva má %1 MiB, server přijme nejvýše %2 MiB.</source>
+        <translation>The voice message has %1 MiB; the server accepts at most %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Fotografie má %1 MiB, server přijme nejvýše %2 MiB.</source>
+        <translation>The photo has %1 MiB; the server accepts at most %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>The file %1 is not a readable picture.</translation>
+    </message>
+    <message>
+        <source>Server nevrátil číslo hlášení.</source>
+        <translation>The server returned no report number.</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::NewHlasPage</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg.No.</translation>
+    </message>
+    <message>
+        <source>SKEN</source>
+        <translation>SCAN</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Porucha</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>teď</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation>VIDEO</translation>
+    </message>
+    <message>
+        <source>FOTO</source>
+        <translation>PHOTO</translation>
+    </message>
+    <message>
+        <source>SOUBOR</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>EWO formulář</source>
+        <translation>EWO form</translation>
+    </message>
+    <message>
+        <source>ULOŽIT</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Odstaven od</source>
+        <translation>Down since</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Rozb.typ1</source>
+        <translation>Anal.type1</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
+        <translation>&quot;What&quot; - Which product was being processed?</translation>
+    </message>
+    <message>
+        <source>&quot;Kdy&quot;</source>
+        <translation>&quot;When&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Kde&quot; - Periferie/Agregát/Nástroj</source>
+        <translation>&quot;Where&quot; - Periphery/Unit/Tool</translation>
+    </message>
+    <message>
+        <source>&quot;Kdo&quot;</source>
+        <translation>&quot;Who&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Jaké&quot; - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
+        <translation>&quot;Which&quot; - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
+    </message>
+    <message>
+        <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
+        <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
+    </message>
+    <message>
+        <source>HLAS</source>
+        <translation>VOICE</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>PŘEHRÁT</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Fotografie</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Obrázky (*.jpg *.jpeg *.png *.bmp);;Všechny soubory (*)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>handheld::scanning::ScannerPage</name>
     <message>
         <source>Rozlišení:</source>
@@ -8043,6 +8282,14 @@ Do you really want to run it?</translation>
     <message>
         <source>SKEN</source>
         <translation>SCAN</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
     </message>
 </context>
 <context>
