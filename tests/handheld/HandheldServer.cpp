@@ -113,15 +113,20 @@ qint64 HandheldServer::peakResidentKiB() const
     return 0;
 }
 
-void seedHandheldDatabase(core::db::Connection &c)
+void makeTables(core::db::Connection &connection, const QStringList &tables)
 {
     core::log::VypisLog log;
-    for (const QString &table :
-         {u"Uis"_s, u"UisQrLogin"_s, u"Param"_s, u"Eparam"_s, u"Rights"_s, u"UisParam"_s, u"UiStRightFiltry"_s,
-          u"UISFiltr"_s, u"ZamekG"_s, u"Stroje"_s, u"CisDPH"_s, u"Hlaseni"_s, u"UdrzbyPrac"_s,
-          u"Mail"_s, u"InvRd"_s, u"SkladRights"_s})
-        core::schema::TableDesigner(c, *core::schema::findTable(table), core::schema::allTables(), log)
+    for (const QString &table : tables)
+        core::schema::TableDesigner(connection, *core::schema::findTable(table),
+                                    core::schema::allTables(), log)
             .makeTable();
+}
+
+void seedHandheldDatabase(core::db::Connection &c)
+{
+    makeTables(c, {u"Uis"_s, u"UisQrLogin"_s, u"Param"_s, u"Eparam"_s, u"Rights"_s, u"UisParam"_s,
+                   u"UiStRightFiltry"_s, u"UISFiltr"_s, u"ZamekG"_s, u"Stroje"_s, u"CisDPH"_s,
+                   u"Hlaseni"_s, u"UdrzbyPrac"_s, u"Mail"_s, u"InvRd"_s, u"SkladRights"_s});
     // A quick hash: the iteration count travels with it.
     const core::login::PasswordHash hasher(1000);
     struct User

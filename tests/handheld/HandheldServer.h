@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
@@ -44,6 +45,9 @@ private:
     QProcess m_process;
     quint16 m_port = 0;
 };
+
+// Makes the tables of the schema on the database.
+void makeTables(core::db::Connection &connection, const QStringList &tables);
 
 // The tables the handheld's login and writes use, with users, rights, a
 // parameter row and machines: Novak/Heslo1 (role 2, machine filter A*),

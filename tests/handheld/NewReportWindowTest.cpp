@@ -6,9 +6,6 @@
 #include "WindowLogin.h"
 
 #include "core/app/ScriptedPrompt.h"
-#include "core/log/VypisLog.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
 #include "handheld/maintenance/ReportAttachments.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
@@ -104,8 +101,24 @@ protected:
         if (window->activePage() != window->menuPage())
             return nullptr;
         QTest::mouseClick(window->menuPage()->tile(MenuLayout::NewHlas), Qt::LeftButton);
+        // The machine's own microphone where it has one.
+        if (QMediaDevices::audioInputs().isEmpty())
+            window->newReport()->setRecorder(recorder);
         NewHlasPage *page = window->newReport()->page();
         return window->activePage() == page ? page : nullptr;
+    }
+    // A choice of the list as a tap makes it.
+    static void choose(QComboBox *list, int index)
+    {
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+    // btnFoto, and the camera's new file in the folder.
+    bool cameraPhoto(NewHlasPage *page, const QString &name)
+    {
+        QTest::mouseClick(page->btnFoto(), Qt::LeftButton);
+        picture(photos.filePath(name));
+        return QTest::qWaitFor([&] { return page->CameraImage1()->isVisibleTo(page); }, 5000);
     }
     // The camera sees the code until the scanner screen closes.
     bool scan(QToolButton *button, const QString &code)
@@ -252,14 +265,10 @@ TEST_P(NewReportWindowTest, VymazatAnsweredNoKeepsEverythingAndYesClearsIt)
     NewHlasPage *page = openNewReport(u"Novak"_s, u"Heslo1"_s);
     ASSERT_TRUE(page);
     ASSERT_TRUE(scan(page->btnScanHlasEvidCislo(), u"A2"_s));
-    page->eTypHlas()->setCurrentIndex(0);
-    Q_EMIT page->eTypHlas()->activated(0);
-    page->eZodOsoba()->setCurrentIndex(1);
-    Q_EMIT page->eZodOsoba()->activated(1);
+    choose(page->eTypHlas(), 0);
+    choose(page->eZodOsoba(), 1);
     page->ePopis()->insertPlainText(u"Hučí ložisko"_s);
-    QTest::mouseClick(page->btnFoto(), Qt::LeftButton);
-    picture(photos.filePath(u"IMG_1.png"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->CameraImage1()->isVisibleTo(page); }, 5000));
+    ASSERT_TRUE(cameraPhoto(page, u"IMG_1.png"_s));
     const QString date = page->eOdstavenOdDate()->text();
 
     prompt.queueAnswer(core::Prompt::Answer::No);
@@ -337,9 +346,6 @@ TEST_P(NewReportWindowTest, TheVoiceNoteIsRecordedAndClearedAndStopsTheSaveWhile
 {
     NewHlasPage *page = openNewReport(u"Novak"_s, u"Heslo1"_s);
     ASSERT_TRUE(page);
-    // The machine's own microphone where it has one.
-    if (QMediaDevices::audioInputs().isEmpty())
-        window->newReport()->setRecorder(recorder);
     ASSERT_TRUE(scan(page->btnScanHlasEvidCislo(), u"A1"_s));
     page->ePopis()->insertPlainText(u"Hučí"_s);
 
@@ -374,15 +380,10 @@ TEST_P(NewReportWindowTest, AFailedSaveKeepsEverythingAndASavedReportClearsTheSc
 {
     NewHlasPage *page = openNewReport(u"Novak"_s, u"Heslo1"_s);
     ASSERT_TRUE(page);
-    if (QMediaDevices::audioInputs().isEmpty())
-        window->newReport()->setRecorder(recorder);
     ASSERT_TRUE(scan(page->btnScanHlasEvidCislo(), u"A1"_s));
-    page->eTypHlas()->setCurrentIndex(0);
-    Q_EMIT page->eTypHlas()->activated(0);
+    choose(page->eTypHlas(), 0);
     page->ePopis()->insertPlainText(u"Hučí ložisko"_s);
-    QTest::mouseClick(page->btnFoto(), Qt::LeftButton);
-    picture(photos.filePath(u"IMG_1.png"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->CameraImage1()->isVisibleTo(page); }, 5000));
+    ASSERT_TRUE(cameraPhoto(page, u"IMG_1.png"_s));
     QTest::mouseClick(page->btnVoiceHlas(), Qt::LeftButton);
     QTest::qWait(handheld::maintenance::ReportAttachments::recordDelayMs + 200);
     QTest::mouseClick(page->btnVoiceHlas(), Qt::LeftButton);
@@ -405,10 +406,7 @@ TEST_P(NewReportWindowTest, AFailedSaveKeepsEverythingAndASavedReportClearsTheSc
     EXPECT_TRUE(QFile::exists(voice));
     EXPECT_TRUE(tileStyle().contains(u"#ffb22222"_s));
 
-    core::log::VypisLog log;
-    core::schema::TableDesigner(db(), *core::schema::findTable(u"DokumentyHla"_s),
-                                core::schema::allTables(), log)
-        .makeTable();
+    handheldtest::makeTables(db(), {u"DokumentyHla"_s});
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     QTest::mouseClick(page->btnUlozHlas(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->activePage() == window->menuPage(); }, 10000))

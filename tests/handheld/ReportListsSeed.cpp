@@ -1,9 +1,8 @@
 #include "ReportListsSeed.h"
 
+#include "HandheldServer.h"
+
 #include "core/db/Connection.h"
-#include "core/log/VypisLog.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,14 +10,10 @@ namespace handheldtest {
 
 void seedReportLists(core::db::Connection &c)
 {
-    core::log::VypisLog log;
-    for (const QString &table :
-         {u"TypHlas"_s, u"CisTypRes"_s, u"RozbTyp1"_s, u"Pracovnici"_s, u"PracRights"_s,
-          u"CisEwoKdy"_s, u"CisUisGroup"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"EWOhlas"_s,
-          u"Typ1"_s, u"FiltrPager"_s, u"SznPager"_s, u"UISgroupH"_s, u"UISgroupR"_s,
-          u"UISposition"_s})
-        core::schema::TableDesigner(c, *core::schema::findTable(table), core::schema::allTables(), log)
-            .makeTable();
+    makeTables(c, {u"TypHlas"_s, u"CisTypRes"_s, u"RozbTyp1"_s, u"Pracovnici"_s, u"PracRights"_s,
+                   u"CisEwoKdy"_s, u"CisUisGroup"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"EWOhlas"_s,
+                   u"Typ1"_s, u"FiltrPager"_s, u"SznPager"_s, u"UISgroupH"_s, u"UISgroupR"_s,
+                   u"UISposition"_s});
     c.exec(u"INSERT INTO TypHlas (Typ, Nazev, JeEWO) VALUES ('EL', 'Elektro', ?), "
            "('MECH', 'Mechanika', ?), ('EWO', 'Analýza EWO', ?)"_s,
            {false, false, true});
