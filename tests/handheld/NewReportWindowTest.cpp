@@ -174,6 +174,33 @@ TEST_P(NewReportWindowTest, TheTileFillsTheListsOnceAndZodOsobaKeepsToTheWorkerF
     ASSERT_EQ(window->activePage(), page);
     EXPECT_EQ(page->eTypHlas()->count(), 3);
     EXPECT_EQ(page->eZodOsoba()->count(), 2);
+
+    // A double tap on "Evid.č." checks the notification rules' filters.
+    QTest::mouseDClick(page->LabelEvidCislo(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Kontrola OK!"_s);
+}
+
+TEST_P(NewReportWindowTest, OpenedFromTheMachineListTheBackKeyReturnsThere)
+{
+    NewHlasPage *page = openNewReport(u"Novak"_s, u"Heslo1"_s);
+    ASSERT_TRUE(page);
+    ReportMachine a2;
+    a2.evidCislo = u"A2"_s;
+    a2.nazev = u"Stroj A2"_s;
+    window->newReport()->openFromMachines(a2);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->eEvidCislo()->text(), u"A2"_s);
+    EXPECT_FALSE(page->eOdstavenOdDate()->text().isEmpty());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(shell->navigation().active, handheld::shell::Screen::Stroje);
+
+    // From the menu tile the back key goes to the menu.
+    QTest::mouseClick(window->OverFlowButton(), Qt::LeftButton);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::NewHlas), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->eEvidCislo()->text(), u"A2"_s);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(window->activePage(), window->menuPage());
 }
 
 TEST_P(NewReportWindowTest, AnAdministratorAndAnInstallationWithoutTheFilterSeeEveryWorker)

@@ -36,7 +36,6 @@ void NewReportEntry::setUser(bool ewoInstallation, const QString &fullName)
 
 void NewReportEntry::prepare()
 {
-    m_fromMachines = false;
     for (const List list : {List::TypHlas, List::TypReseni, List::RozbTyp1, List::ZodOsoba}) {
         if (m_lists.at(index(list)).isEmpty())
             m_lists.at(index(list)) = m_sources.list(list);

@@ -57,10 +57,6 @@ public:
     void prepare();
     const QList<Item> &items(List list) const;
 
-    // vZeStroju: opened from the machine list (the back key returns there).
-    bool fromMachines() const { return m_fromMachines; }
-    void setFromMachines(bool on) { m_fromMachines = on; }
-
     const ReportMachine &machine() const { return m_machine; }
     bool hasMachine() const { return !m_machine.evidCislo.isEmpty(); }
     // eEvidCisloChange: a machine sets the downtime start to now, none empties it.
@@ -134,7 +130,6 @@ private:
     QString m_fullName;
     std::array<QList<Item>, 4> m_lists;
     std::array<QString, 4> m_chosen;
-    bool m_fromMachines = false;
     ReportMachine m_machine;
     QString m_popis;
     std::optional<QDate> m_downtimeDate;

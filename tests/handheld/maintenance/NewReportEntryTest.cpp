@@ -129,9 +129,7 @@ TEST_F(NewReportEntryTest, PreparingKeepsAnEntryUnderWayAndOtherwiseClearsDownti
     entry.prepare();
     entry.downtimeNow();
     ASSERT_TRUE(attachments.takePhoto(photo));
-    entry.setFromMachines(true);
     entry.prepare();
-    EXPECT_FALSE(entry.fromMachines());
     EXPECT_FALSE(entry.downtimeDate());
     EXPECT_TRUE(attachments.photo(1).isEmpty());
 

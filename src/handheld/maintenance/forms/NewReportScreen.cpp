@@ -87,8 +87,21 @@ void NewReportScreen::open()
     Q_EMIT screenChanged();
 }
 
+void NewReportScreen::openFromMachines(const ReportMachine &machine)
+{
+    if (machine.evidCislo.isEmpty() || !m_shell.user() || !prepare())
+        return;
+    m_page->setMachine(machine);
+    m_shell.show(Screen::NewHlas);
+    m_shell.navigation().visible.insert(Screen::Stroje);
+    m_shell.navigation().openedFromDetail.insert(Screen::NewHlas);
+    Q_EMIT screenChanged();
+}
+
 bool NewReportScreen::prepare()
 {
+    // vZeStroju: only the machine list's button sets it, after this.
+    m_shell.navigation().openedFromDetail.remove(Screen::NewHlas);
     const shell::HandheldUser &user = *m_shell.user();
     m_entry.setUser(
         shell::HandheldInstallations::isInstallation(user, m_shell.settings().installations.ewoForm),

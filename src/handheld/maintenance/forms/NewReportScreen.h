@@ -57,6 +57,9 @@ public:
 
     // NewHlasMenuBtnClick: nothing without a connection.
     void open();
+    // btnNewHlasClick, "NOVÉ HLÁŠENÍ" under the machine list: the report of
+    // the list's machine; the back key returns to the list (vZeStroju).
+    void openFromMachines(const ReportMachine &machine);
     // GridKarsitCellClick: the operator's request for the machine tapped.
     void operatorRequest(const ReportMachine &machine);
     // btnUlozHlasClick.
