@@ -447,6 +447,42 @@ TEST_P(NewReportWindowTest, AFailedSaveKeepsEverythingAndASavedReportClearsTheSc
     EXPECT_FALSE(QFile::exists(voice));
 }
 
+TEST_P(NewReportWindowTest, TheEwoInstallationAsksForTheAnalysisAndSavesIt)
+{
+    NewHlasPage *page = openNewReport(u"Novak"_s, u"Heslo1"_s, u"INST_EWO=MAIN\n"_s);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(scan(page->btnScanHlasEvidCislo(), u"A1"_s));
+    EXPECT_FALSE(page->RectangleEWO()->isVisibleTo(page));
+    choose(page->eTypHlas(), page->eTypHlas()->findData(u"EWO"_s));
+    EXPECT_EQ(prompt.lastText(), u"Vyplňte i EWO formulář"_s);
+    ASSERT_TRUE(page->RectangleEWO()->isVisibleTo(page));
+    EXPECT_EQ(itemsOf(page->eAna2()), (QStringList{u"Při startu"_s, u"Za chodu"_s}));
+    EXPECT_EQ(page->eAna2()->currentIndex(), -1);
+    EXPECT_EQ(page->eAna(3)->text(), u"A1"_s);
+    EXPECT_EQ(page->eAna(4)->text(), u"Jan Novák"_s);
+    QTest::keyClicks(page->eAna(1), u"Hridel"_s);
+    choose(page->eAna2(), 1);
+    page->ePopis()->insertPlainText(u"Stoji"_s);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(page->btnUlozHlas(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->activePage() == window->menuPage(); }, 10000))
+        << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT Ana1 FROM EWOhlas"_s).toString(), u"Hridel"_s);
+    EXPECT_EQ(db().scalar(u"SELECT Ana2 FROM EWOhlas"_s).toString(), u"Za chodu"_s);
+    EXPECT_EQ(db().scalar(u"SELECT Ana3 FROM EWOhlas"_s).toString(), u"A1"_s);
+    // The cleared screen hides the panel.
+    EXPECT_FALSE(page->RectangleEWO()->isVisibleTo(page));
+    EXPECT_TRUE(page->eAna(1)->text().isEmpty());
+
+    // A type without the analysis hides the panel.
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::NewHlas), Qt::LeftButton);
+    choose(page->eTypHlas(), page->eTypHlas()->findData(u"EWO"_s));
+    ASSERT_TRUE(page->RectangleEWO()->isVisibleTo(page));
+    choose(page->eTypHlas(), page->eTypHlas()->findData(u"EL"_s));
+    EXPECT_FALSE(page->RectangleEWO()->isVisibleTo(page));
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(NewReportWindowTest);
 
 } // namespace
