@@ -236,6 +236,36 @@
         <translation>Connection test</translation>
     </message>
     <message>
+        <source>Nejsou vyplněné všechny požadované údaje!</source>
+        <comment>IDS_315</comment>
+        <translation>Not all required data are filled in!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit?</source>
+        <comment>IDS_316</comment>
+        <translation>Do you really want to save?</translation>
+    </message>
+    <message>
+        <source>Hlášení č.</source>
+        <comment>IDS_410</comment>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source> v pořádku uloženo.</source>
+        <comment>IDS_411</comment>
+        <translation> saved successfully.</translation>
+    </message>
+    <message>
+        <source>Hlášení se nepodařilo uložit!</source>
+        <comment>IDS_412</comment>
+        <translation>The report could not be saved!</translation>
+    </message>
+    <message>
+        <source>Hlasová zpráva se stále nahrává, vypněte nahrávání.</source>
+        <comment>IDS_606</comment>
+        <translation>The voice message is still being recorded; stop the recording.</translation>
+    </message>
+    <message>
         <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
         <comment>IDS_488</comment>
         <translation>(someone else is entering a stock document! Try again)</translation>
@@ -367,6 +397,21 @@
     <message>
         <source>Nemáte právo přebírat hlášení!</source>
         <translation>You do not have the right to take over reports!</translation>
+    </message>
+</context>
+<context>
+    <name>ReportNotification</name>
+    <message>
+        <source>Chyba PorFP: </source>
+        <translation>Error in rule </translation>
+    </message>
+    <message>
+        <source> - filtr č. </source>
+        <translation> - filter no. </translation>
+    </message>
+    <message>
+        <source>Kontrola OK!</source>
+        <translation>Check OK!</translation>
     </message>
 </context>
 <context>
@@ -7788,6 +7833,33 @@ Do you really want to run it?</translation>
         <source>Nulová zpráva na SMS!!!</source>
         <comment>IDS_163</comment>
         <translation>Zero SMS message!!!</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::FailureReportSave</name>
+    <message>
+        <source>probíhá ukládání nového hlášení</source>
+        <translation>saving the new report</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Hlasová zpráva má %1 MiB, server přijme nejvýše %2 MiB.</source>
+        <translation>The voice message has %1 MiB; the server accepts at most %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Fotografie má %1 MiB, server přijme nejvýše %2 MiB.</source>
+        <translation>The photo has %1 MiB; the server accepts at most %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>The file %1 is not a readable picture.</translation>
+    </message>
+    <message>
+        <source>Server nevrátil číslo hlášení.</source>
+        <translation>The server returned no report number.</translation>
     </message>
 </context>
 <context>
