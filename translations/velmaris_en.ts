@@ -236,11 +236,6 @@
         <translation>Connection test</translation>
     </message>
     <message>
-        <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
-        <comment>IDS_488</comment>
-        <translation>(someone else is entering a stock document! Try again)</translation>
-    </message>
-    <message>
         <source>Nejsou vyplněné všechny požadované údaje!</source>
         <comment>IDS_315</comment>
         <translation>Not all required data are filled in!</translation>
@@ -269,6 +264,11 @@
         <source>Hlasová zpráva se stále nahrává, vypněte nahrávání.</source>
         <comment>IDS_606</comment>
         <translation>The voice message is still being recorded; stop the recording.</translation>
+    </message>
+    <message>
+        <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
+        <comment>IDS_488</comment>
+        <translation>(someone else is entering a stock document! Try again)</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -29,18 +28,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A camera-sized photo file: noise, so it keeps its size in PNG.
+// A camera-sized photo file.
 QString photo(const QTemporaryDir &dir, const QString &name, int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 seed = quint32(width);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            image.setPixel(x, y, seed >> 8);
-        }
     const QString path = dir.filePath(name);
-    image.save(path, "PNG");
+    if (!maintenancetest::writeNoisePicture(path, width, height))
+        qFatal("no photo file");
     return path;
 }
 

@@ -17,17 +17,13 @@
 
 using namespace Qt::StringLiterals;
 using handheld::remote::RemoteField;
+using handheld::remote::assigned;
 using handheld::shell::HandheldTexts;
 using Kind = handheld::remote::RemoteField::Kind;
 
 namespace handheld::maintenance {
 
 namespace {
-
-RemoteField assigned(const QString &name, Kind kind, const QVariant &value)
-{
-    return {name, kind, value, {}, true};
-}
 
 // One photo or the voice note, as it goes to the server.
 struct Item

@@ -21,4 +21,10 @@ struct RemoteField
 
 using RemoteRecord = QList<RemoteField>;
 
+// A field the edit assigns (an insert's value, an update's new value).
+inline RemoteField assigned(const QString &name, RemoteField::Kind kind, const QVariant &value)
+{
+    return {name, kind, value, {}, true};
+}
+
 } // namespace handheld::remote

@@ -12,18 +12,10 @@
 
 using namespace Qt::StringLiterals;
 using handheld::remote::RemoteField;
+using handheld::remote::assigned;
 using Kind = handheld::remote::RemoteField::Kind;
 
 namespace handheld::shell {
-
-namespace {
-
-RemoteField assigned(const QString &name, Kind kind, const QVariant &value)
-{
-    return {name, kind, value, {}, true};
-}
-
-} // namespace
 
 ToolConnection::ToolConnection(remote::RemoteDatabase &database, core::Prompt &prompt,
                                const core::Clock &clock)

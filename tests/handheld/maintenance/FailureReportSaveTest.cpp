@@ -203,6 +203,42 @@ TEST_P(FailureReportSaveTest, AbbreviationAndDowntimeStartAsWritten)
     }
 }
 
+TEST_P(FailureReportSaveTest, TheEwoRowOnlyInItsInstallation)
+{
+    NewReport entries = report();
+    entries.ewo = handheld::maintenance::EwoEntries{u"analýza"_s, u"B"_s, {}, {}, u"5"_s, u"6"_s};
+    entries.odstavenOdDate = QDate(2026, 12, 18);
+    entries.odstavenOdTime = QTime(11, 0);
+    ASSERT_TRUE(saveReport(entries).saved);
+    EXPECT_EQ(count(u"EWOhlas"_s), 0);
+
+    installations.ewoForm = u"MAIN"_s;
+    const auto result = saveReport(entries);
+    ASSERT_TRUE(result.saved) << prompt.lastText().toStdString();
+    QSqlQuery ewo = db().exec(
+        u"SELECT PorHlas, EvidCisloStroje, NazevStroje, Ana1, Ana2, Ana3, Ana4, Ana5, Ana6, Datum, "
+        "BodOdstavky, Operace, Zacatek, ZavolaniCas, PopisPoruchy, TypPoruchy FROM EWOhlas"_s);
+    ASSERT_TRUE(ewo.next());
+    EXPECT_EQ(ewo.value(0).toInt(), result.porHlas);
+    EXPECT_EQ(ewo.value(1).toString(), u"A1"_s);
+    EXPECT_EQ(ewo.value(2).toString(), u"Stroj A1"_s);
+    EXPECT_EQ(ewo.value(3).toString(), u"analýza"_s);
+    EXPECT_EQ(ewo.value(4).toString(), u"B"_s);
+    // Empty entries take the machine and the user's full name.
+    EXPECT_EQ(ewo.value(5).toString(), u"A1"_s);
+    EXPECT_EQ(ewo.value(6).toString(), u"Jan Novák"_s);
+    EXPECT_EQ(ewo.value(7).toString(), u"5"_s);
+    EXPECT_EQ(ewo.value(8).toString(), u"6"_s);
+    EXPECT_EQ(ewo.value(9).toDateTime(), QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
+    EXPECT_EQ(ewo.value(10).toString(), u"Hala 1"_s);
+    EXPECT_EQ(ewo.value(11).toString(), u"Lisování"_s);
+    EXPECT_EQ(ewo.value(12).toDateTime(), QDateTime(QDate(2026, 12, 18), QTime(11, 0)));
+    EXPECT_EQ(ewo.value(13).toDateTime(), clock.now());
+    EXPECT_EQ(ewo.value(14).toString(), entries.popis);
+    EXPECT_EQ(ewo.value(15).toString(), u"POR"_s);
+    EXPECT_FALSE(ewo.next());
+}
+
 TEST_P(FailureReportSaveTest, TwoReportsOfOneSecondKeepTheirOwnNumbers)
 {
     NewReport first = report();

@@ -3,7 +3,6 @@
 #include "ReportSeed.h"
 
 #include <QFile>
-#include <QImage>
 
 using namespace Qt::StringLiterals;
 
@@ -51,16 +50,8 @@ handheld::maintenance::NewReport ReportSaveFixture::report() const
 
 QString ReportSaveFixture::picture(const QString &name, int side) const
 {
-    // Noise, so the file's size follows the picture's.
-    QImage image(side, side, QImage::Format_RGB32);
-    quint32 seed = quint32(side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            image.setPixel(x, y, seed >> 8);
-        }
     const QString path = files.filePath(name);
-    EXPECT_TRUE(image.save(path, "PNG"));
+    EXPECT_TRUE(writeNoisePicture(path, side, side));
     return path;
 }
 

@@ -5,6 +5,7 @@
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 
+#include <QImage>
 #include <QList>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +38,18 @@ void seedReportTables(core::db::Connection &c)
                {number, u"J"_s, u"P%1"_s.arg(number), mail});
     // The sender comes from the mail settings even with below-minimum mails off.
     c.exec(u"UPDATE Param SET PodlimitMail = 0"_s);
+}
+
+bool writeNoisePicture(const QString &path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 seed = quint32(width);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    return image.save(path, "PNG");
 }
 
 } // namespace maintenancetest

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace core::db {
 class Connection;
 }
@@ -11,5 +13,9 @@ namespace maintenancetest {
 // with responsible worker 11, safety worker 12 and a warning, workers 11 to 13
 // with addresses; below-minimum mails off.
 void seedReportTables(core::db::Connection &c);
+
+// A PNG of noise, so its file keeps about width × height × 3 bytes; false
+// when it cannot be written.
+bool writeNoisePicture(const QString &path, int width, int height);
 
 } // namespace maintenancetest
