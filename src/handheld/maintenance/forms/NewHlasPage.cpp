@@ -233,14 +233,17 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     bindList(m_rozbTyp1, List::RozbTyp1, m_clearRozbTyp1);
     bindList(m_zodOsoba, List::ZodOsoba, m_clearZodOsoba);
     bindList(m_typReseni, List::TypReseni, m_clearTypReseni);
-    connect(m_now, &QToolButton::clicked, this, [this] {
-        m_entry.downtimeNow();
-        showEntry();
-    });
-    connect(m_clearDowntime, &QToolButton::clicked, this, [this] {
-        m_entry.clearDowntime();
-        showEntry();
-    });
+    // A button whose action is the entry's alone.
+    const auto entryAction = [this](QToolButton *button, void (NewReportEntry::*action)()) {
+        connect(button, &QToolButton::clicked, this, [this, action] {
+            (m_entry.*action)();
+            showEntry();
+        });
+    };
+    entryAction(m_now, &NewReportEntry::downtimeNow);
+    entryAction(m_clearDowntime, &NewReportEntry::clearDowntime);
+    entryAction(m_voice, &NewReportEntry::pressVoice);
+    entryAction(m_clearVoice, &NewReportEntry::clearVoice);
     // Emptying the date empties the time at once; other texts count once typed.
     connect(m_downtimeDate, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (text.trimmed().isEmpty()) {
@@ -259,14 +262,6 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     connect(m_popis, &QPlainTextEdit::textChanged, this, [this] {
         m_entry.setPopis(m_popis->toPlainText());
         showLabel(m_popisLabel, NewReportEntry::LabelPopis);
-    });
-    connect(m_voice, &QToolButton::clicked, this, [this] {
-        m_entry.pressVoice();
-        showEntry();
-    });
-    connect(m_clearVoice, &QToolButton::clicked, this, [this] {
-        m_entry.clearVoice();
-        showEntry();
     });
     connect(m_camera, &QToolButton::clicked, this, &NewHlasPage::photoRequested);
     connect(m_file, &QToolButton::clicked, this, &NewHlasPage::chooseFile);
