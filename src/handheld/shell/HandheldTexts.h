@@ -29,8 +29,12 @@ public:
         ProbihaTestovani = 156,
         TestOk = 157,
         TestSelhal = 158,
+        Nenalezen = 176,
         TestSpojeni = 269,
+        StrojeTab = 309,
         NekdoJinyPorizuje = 488,
+        EvidCisloSloupec = 1947,
+        NazevSloupec = 1948,
     };
 
     static QString text(Id id);
