@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>DirectionalFind</name>
+    <message>
+        <source>od první věty</source>
+        <translation>from the first record</translation>
+    </message>
+    <message>
+        <source>od aktuální věty vpřed</source>
+        <translation>from the current record forwards</translation>
+    </message>
+    <message>
+        <source>od aktuální věty vzad</source>
+        <translation>from the current record backwards</translation>
+    </message>
+    <message>
+        <source>od poslední věty</source>
+        <translation>from the last record</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>Filter</name>
     <message>
         <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
@@ -239,6 +262,26 @@
         <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
         <comment>IDS_488</comment>
         <translation>(someone else is entering a stock document! Try again)</translation>
+    </message>
+    <message>
+        <source>nenalezen!</source>
+        <comment>IDS_176</comment>
+        <translation>not found!</translation>
+    </message>
+    <message>
+        <source>STROJE [</source>
+        <comment>IDS_309</comment>
+        <translation>MACHINES [</translation>
+    </message>
+    <message>
+        <source>         Evid.č.</source>
+        <comment>IDS_1947</comment>
+        <translation>         Reg.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <comment>IDS_1948</comment>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -7788,6 +7831,96 @@ Do you really want to run it?</translation>
         <source>Nulová zpráva na SMS!!!</source>
         <comment>IDS_163</comment>
         <translation>Zero SMS message!!!</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::MachineListModel</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg.no.</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nástroj?</source>
+        <translation>Tool?</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::StrojePage</name>
+    <message>
+        <source>VYBRAT</source>
+        <translation>SELECT</translation>
+    </message>
+    <message>
+        <source>KARTA</source>
+        <translation>CARD</translation>
+    </message>
+    <message>
+        <source>PLÁN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <source>PROVEDENÉ ÚDRŽBY</source>
+        <translation>MAINTENANCE DONE</translation>
+    </message>
+    <message>
+        <source>NOVÉ HLÁŠENÍ</source>
+        <translation>NEW REPORT</translation>
+    </message>
+    <message>
+        <source>HLÁŠENÍ</source>
+        <translation>REPORTS</translation>
+    </message>
+    <message>
+        <source>OPRAVA</source>
+        <translation>REPAIR</translation>
+    </message>
+    <message>
+        <source>FOTO</source>
+        <translation>PHOTO</translation>
+    </message>
+    <message>
+        <source>Hledat</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>SKEN</source>
+        <translation>SCAN</translation>
+    </message>
+    <message>
+        <source>SEZNAM / STROM</source>
+        <translation>LIST / TREE</translation>
+    </message>
+    <message>
+        <source>+ / −</source>
+        <translation>+ / −</translation>
+    </message>
+    <message>
+        <source>Rozbalit</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Sbalit</source>
+        <translation>Collapse</translation>
     </message>
 </context>
 <context>
