@@ -42,6 +42,14 @@ struct Setup
     }
 
     std::unique_ptr<RemoteDatabase> device() const { return served.device(); }
+    // A device logged in as the administrator, who sees every machine.
+    std::unique_ptr<RemoteDatabase> administrator() const
+    {
+        auto device = served.device();
+        device->connectService();
+        device->login(u"Admin"_s, u"Heslo4"_s, {});
+        return device;
+    }
 };
 
 // The setup of the case's backend; null (the case skipped) without its server.
@@ -86,9 +94,7 @@ void BM_MachineListOverTls(benchmark::State &state)
     Setup *s = setup(state);
     if (!s)
         return;
-    auto device = s->device();
-    device->connectService();
-    device->login(u"Admin"_s, u"Heslo4"_s, {});
+    auto device = s->administrator();
     for (auto _ : state) {
         const auto rows = device->query(u"tblStroje"_s);
         if (rows.count() < machineCount)
@@ -104,9 +110,7 @@ void BM_MachineListLoad(benchmark::State &state)
     Setup *s = setup(state);
     if (!s)
         return;
-    auto device = s->device();
-    device->connectService();
-    device->login(u"Admin"_s, u"Heslo4"_s, {});
+    auto device = s->administrator();
     handheld::maintenance::MachineList list(*device);
     handheld::maintenance::MachineListModel model(list);
     for (auto _ : state) {

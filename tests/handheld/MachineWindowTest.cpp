@@ -13,7 +13,6 @@
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/TfrmMain.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,23 +51,13 @@ protected:
         setParent(u"A2"_s, u"A&&B"_s);
         setParent(u"A5"_s, u"A2"_s);
         setParent(u"A6"_s, u"B1"_s);
-        db().exec(u"UPDATE Stroje SET Foto = ? WHERE EvidCislo = 'A1'"_s, {png(Qt::red, {40, 20})});
+        db().exec(u"UPDATE Stroje SET Foto = ? WHERE EvidCislo = 'A1'"_s, {handheldtest::pictureBytes(Qt::red)});
     }
     void setParent(const QString &child, const QString &parent)
     {
         db().exec(u"UPDATE Stroje SET ParentID = (SELECT ID FROM Stroje WHERE EvidCislo = ?) "
                   "WHERE EvidCislo = ?"_s,
                   {parent, child});
-    }
-    static QByteArray png(Qt::GlobalColor colour, QSize size)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
     }
     static QStringList topLevel(QTreeWidget *tree)
     {
