@@ -158,6 +158,15 @@ TEST_P(MachineWindowTest, TheTileOpensTheListWithItsTreeAndFinds)
     EXPECT_FALSE(shell.settings().machineTree);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.activePage(), window.menuPage());
+
+    // Another user's login reads his own machines, not Novak's.
+    window.loginPage()->eUSERNAME()->setText(u"Admin"_s);
+    window.loginPage()->ePASSWORD()->setText(u"Heslo4"_s);
+    window.btnPrihlaseniClick();
+    ASSERT_EQ(shell.user()->loginName, u"Admin"_s);
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Stroje), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), page);
+    EXPECT_EQ(page->caption()->text(), u"STROJE [7]"_s);
 }
 
 // Another screen picks a machine: "VYBRAT" hands the current row back.

@@ -29,6 +29,12 @@ void MachineList::refresh()
         setCurrent(row);
 }
 
+void MachineList::close()
+{
+    setRows({});
+    m_open = false;
+}
+
 void MachineList::setRows(remote::RemoteRows rows)
 {
     m_rows = std::move(rows);

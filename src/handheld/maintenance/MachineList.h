@@ -33,6 +33,8 @@ public:
     // Reads the list again and stays on the current machine while it is
     // there, else on the first row. Throws RemoteError; the rows then stay.
     void refresh();
+    // Forgets the rows (a new login reads the new user's machines).
+    void close();
     // The rows of a read (open and refresh; tests and figures give their own).
     void setRows(remote::RemoteRows rows);
 

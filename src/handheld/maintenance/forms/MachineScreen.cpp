@@ -190,6 +190,17 @@ void MachineScreen::left()
     }
 }
 
+void MachineScreen::reset()
+{
+    m_list.close();
+    m_page->fillTree(MachineTree::build(m_list));
+    m_page->showTree(false);
+    m_page->FotoStroje()->hide();
+    m_page->eFindEvidCislo()->clear();
+    m_pickFrom = Screen::None;
+    m_page->setPicking(false);
+}
+
 void MachineScreen::pickCurrent()
 {
     const auto machine = m_list.currentMachine();

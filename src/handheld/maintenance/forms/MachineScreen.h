@@ -61,8 +61,10 @@ public:
     // Another screen asks for a machine: the list with "VYBRAT" over it; the
     // pick goes back to that screen.
     void pick(shell::Screen from);
-    // The back key left the list: a pick under way ends.
+    // The list left: a pick under way ends.
     void left();
+    // After a login: the list, its tree and a pick of the user before are gone.
+    void reset();
 
     // NaplnStromStroju: the tree anew, then the node of the ID selected (the
     // first machine for none) and the list moved to it.

@@ -297,6 +297,7 @@ void TfrmMain::btnPrihlaseniClick()
         return;
     }
     m_login->eUSERNAME()->setText(m_shell.user()->loginName);
+    m_machines->reset();
     applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
     for (int i = 0; i < MenuLayout::TileCount; ++i)
