@@ -7895,10 +7895,6 @@ Do you really want to run it?</translation>
         <translation>REPAIR</translation>
     </message>
     <message>
-        <source>FOTO</source>
-        <translation>PHOTO</translation>
-    </message>
-    <message>
         <source>Hledat</source>
         <translation>Find</translation>
     </message>
@@ -7921,6 +7917,10 @@ Do you really want to run it?</translation>
     <message>
         <source>Sbalit</source>
         <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Foto stroje</source>
+        <translation>Machine photo</translation>
     </message>
 </context>
 <context>
