@@ -1,5 +1,6 @@
 #include "handheld/shell/forms/TfrmMain.h"
 
+#include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/shell/BackKey.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/ServiceAddress.h"
@@ -63,6 +64,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_photoButton(new QToolButton(this))
     , m_materialPhoto(std::make_unique<MaterialPhoto>(*m_scanning, *m_stock->materialPage(),
                                                       shell.database(), prompt))
+    , m_machines(new maintenance::MachineScreen(shell, prompt, *m_pages, *m_wait, m_scanning->lookup(),
+                                                m_scanning->dispatcher(), m_scanning->photos(), this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -141,6 +144,12 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_param, &ParamPage::scanRequested, m_scanning.get(),
             [this] { m_scanning->scan(scanning::ScanTargets::settings); });
     connect(m_scanning.get(), &ScanningWiring::screenChanged, this, &TfrmMain::showActive);
+    connect(m_machines, &maintenance::MachineScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_machines, &maintenance::MachineScreen::scanRequested, m_scanning.get(), &ScanningWiring::scan);
+    connect(m_machines, &maintenance::MachineScreen::photoRequested, m_scanning.get(),
+            &ScanningWiring::takePhoto);
+    connect(m_machines, &maintenance::MachineScreen::keyboardRequested, this, &TfrmMain::ShowKeyboard);
+    m_scanning->offerPhoto(Screen::Stroje, [this] { m_machines->btnVyfotStrojClick(); });
     m_photoButton->setObjectName(u"btnFoto"_s);
     m_photoButton->setText(tr("FOTO"));
     connect(m_photoButton, &QToolButton::clicked, this,
@@ -219,6 +228,7 @@ void TfrmMain::showActive()
     m_pages->setVisible(!navigation.aboutPanel);
     m_scanButton->setVisible(m_scanning->offersScans(navigation.active));
     m_photoButton->setVisible(m_scanning->offersPhoto(navigation.active));
+    m_machines->left();
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;
@@ -227,6 +237,7 @@ void TfrmMain::showActive()
         m_harnik->showMenuPage(navigation.toolMenuPage);
         m_pages->setCurrentWidget(m_harnik);
         break;
+    case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
     default: {
         QWidget *page = m_stock->pageFor(navigation);
         m_pages->setCurrentWidget(page ? page : static_cast<QWidget *>(m_menu));
@@ -286,6 +297,7 @@ void TfrmMain::btnPrihlaseniClick()
         return;
     }
     m_login->eUSERNAME()->setText(m_shell.user()->loginName);
+    m_machines->reset();
     applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
     for (int i = 0; i < MenuLayout::TileCount; ++i)
@@ -316,6 +328,7 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
         showActive();
         break;
     case MenuLayout::Sklad: m_stock->openSklad(); break;
+    case MenuLayout::Stroje: m_machines->openFromMenu(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;

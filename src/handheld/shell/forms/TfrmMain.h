@@ -17,6 +17,10 @@ namespace core {
 class Prompt;
 }
 
+namespace handheld::maintenance {
+class MachineScreen;
+}
+
 namespace handheld::scanning {
 class ScannerPage;
 }
@@ -57,6 +61,8 @@ public:
     QToolButton *btnScan() const { return m_scanButton; }
     QToolButton *btnFoto() const { return m_photoButton; }
     stock::StockScreens *stockScreens() const { return m_stock; }
+    // The machine list; its current row is the handheld's current machine.
+    maintenance::MachineScreen *machineScreen() const { return m_machines; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -117,6 +123,7 @@ private:
     std::unique_ptr<StockScanning> m_stockScanning;
     QToolButton *m_photoButton; // the photo of the screen on show
     std::unique_ptr<MaterialPhoto> m_materialPhoto;
+    maintenance::MachineScreen *m_machines;
 };
 
 } // namespace handheld::shell
