@@ -3537,6 +3537,10 @@ Save a new number formula in the series.</translation>
         <source>Maximální velikost popisu údržby [%1] = %2 B</source>
         <translation>Largest maintenance description [%1] = %2 B</translation>
     </message>
+    <message>
+        <source>Hotovo.</source>
+        <translation>Done.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUIS</name>
@@ -8594,6 +8598,26 @@ Do you really want to run it?</translation>
         <source>Zjistit velikost maximálního popisu údržby</source>
         <translation>Size of the largest maintenance description</translation>
     </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Najít text v popisu údržby</source>
+        <translation>Find text in the maintenance description</translation>
+    </message>
+    <message>
+        <source>Přeformátování starých textů na RichText</source>
+        <translation>Reformat old texts to rich text</translation>
+    </message>
+    <message>
+        <source>Vyhledávání ukončeno.</source>
+        <translation>Searching finished.</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindDocumentsTab</name>
@@ -9496,6 +9520,25 @@ Do you really want to run it?</translation>
     <message>
         <source>Obnovit data</source>
         <translation>Refresh data</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::FindTextDialog</name>
+    <message>
+        <source>Rozlišovat velká a malá písmena</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Najít další</source>
+        <translation>Find next</translation>
     </message>
 </context>
 <context>
