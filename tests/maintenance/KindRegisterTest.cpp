@@ -134,6 +134,18 @@ protected:
         return r.findChild<maintenance::forms::KindTasksTab *>();
     }
 
+    // A picture of that size as PNG bytes, as stored in a code list.
+    static QByteArray pngPicture(const QSize &size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return png;
+    }
+
     static void clickOk(TfrmStupneUdrzby &r) { r.findChild<QPushButton *>(u"btnOK"_s)->click(); }
 
     // Enters a value into the editor laid over a cell, as a user does, and leaves it.
@@ -506,12 +518,7 @@ TEST_P(KindRegisterTest, ATaskIsChosenFromTheCodeListSeededFromTheKindsTasks)
 
 TEST_P(KindRegisterTest, TheTaskPictureShowsFollowsTheTaskAndClosesOnABadPicture)
 {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = pngPicture({40, 20});
     insertRow(u"CisUkony"_s, {{u"KodUkon"_s, u"F1"_s},
                               {u"NazevUkon"_s, u"S obrázkem"_s},
                               {u"Format"_s, u"Num"_s},
@@ -987,12 +994,7 @@ TEST_P(KindRegisterTest, DiagnosticTitlesAreBlueTheLockRedAndInsertUnfreezesTheF
 
 TEST_P(KindRegisterTest, SeveralTasksAreTakenAtOnceAndScrollingZoomsTheTaskPicture)
 {
-    QImage image(400, 200, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = pngPicture({400, 200});
     for (const auto &[code, format] : {std::pair{u"U1"_s, u"Num"_s}, std::pair{u"U2"_s, u"Date"_s},
                                        std::pair{u"U3"_s, u"Memo"_s}})
         insertRow(u"CisUkony"_s, {{u"KodUkon"_s, code},
