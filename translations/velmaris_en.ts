@@ -4566,6 +4566,10 @@ Save a new number formula in the series.</translation>
         <source>Maximální velikost popisu údržby [%1] = %2 B</source>
         <translation>Largest maintenance description [%1] = %2 B</translation>
     </message>
+    <message>
+        <source>Hotovo.</source>
+        <translation>Done.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUIS</name>
@@ -11103,6 +11107,26 @@ Do you really want to run it?</translation>
         <source>Zjistit velikost maximálního popisu údržby</source>
         <translation>Size of the largest maintenance description</translation>
     </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Najít text v popisu údržby</source>
+        <translation>Find text in the maintenance description</translation>
+    </message>
+    <message>
+        <source>Přeformátování starých textů na RichText</source>
+        <translation>Reformat old texts to rich text</translation>
+    </message>
+    <message>
+        <source>Vyhledávání ukončeno.</source>
+        <translation>Searching finished.</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindDocumentsTab</name>
@@ -12229,6 +12253,25 @@ Do you really want to run it?</translation>
         <location filename="../src/ui/forms/DatasetNavigator.cpp" line="53"/>
         <source>Obnovit data</source>
         <translation>Refresh data</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::FindTextDialog</name>
+    <message>
+        <source>Rozlišovat velká a malá písmena</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Najít další</source>
+        <translation>Find next</translation>
     </message>
 </context>
 <context>
