@@ -240,6 +240,11 @@
         <comment>IDS_488</comment>
         <translation>(someone else is entering a stock document! Try again)</translation>
     </message>
+    <message>
+        <source>Opravdu odhlásit uživatele</source>
+        <comment>IDS_1638</comment>
+        <translation>Really log out user</translation>
+    </message>
 </context>
 <context>
     <name>MachineClassificationImport</name>
@@ -7815,6 +7820,10 @@ Do you really want to run it?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
 </context>
 <context>
     <name>handheld::shell::HarnikPage</name>
@@ -7869,10 +7878,6 @@ Do you really want to run it?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
-        <translation>A long tap hides or shows a tile.</translation>
-    </message>
-    <message>
         <source>Velikost písma</source>
         <translation>Font size</translation>
     </message>
@@ -7911,6 +7916,14 @@ Do you really want to run it?</translation>
     <message>
         <source>NASTAVENÍ</source>
         <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>Přetažením dlaždice na jinou je prohodíte, dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
+        <translation>Drag a tile onto another to swap them; a long tap hides or shows a tile.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>

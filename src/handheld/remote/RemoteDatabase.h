@@ -48,7 +48,11 @@ public:
     QVariant insert(const QJsonObject &write);
     void begin();
     void commit();
+    // Ends the transaction on the device's side whatever the answer: the
+    // server rolls back one it no longer hears from.
     void rollback();
+    // A transaction was begun and neither committed nor rolled back.
+    bool inTransaction() const { return m_inTransaction; }
     // A named call of the service that does its work whole on the server
     // (StockCalls); its answer.
     QJsonObject call(const QString &name, const QJsonObject &body);
@@ -72,6 +76,7 @@ private:
     int m_timeoutMs = 30000;
     int m_requests = 0;
     bool m_connected = false;
+    bool m_inTransaction = false;
 };
 
 } // namespace handheld::remote

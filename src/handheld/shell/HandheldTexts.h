@@ -31,6 +31,7 @@ public:
         TestSelhal = 158,
         TestSpojeni = 269,
         NekdoJinyPorizuje = 488,
+        OpravduOdhlasit = 1638,
     };
 
     static QString text(Id id);

@@ -122,6 +122,10 @@ ParamPage::ParamPage(QWidget *parent)
         if (!m_loading)
             Q_EMIT alarmLoopChanged(on);
     });
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_loading)
+            Q_EMIT languageChosen(index);
+    });
     // ParamFotkyClick: the platform's folder chooser.
     auto *chooseFolder = m_photoFolder->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
                                                   QLineEdit::TrailingPosition);

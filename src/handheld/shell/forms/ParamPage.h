@@ -41,6 +41,7 @@ public:
     QCheckBox *ParamAlarmLoop() const { return m_alarmLoop; }
     QPushButton *btnColorMenu() const { return m_colorMenu; }
     QPushButton *btnNastavMenu() const { return m_menuLayout; }
+    QComboBox *cbLang() const { return m_language; }
     ColorPanel *colorPanel() const { return m_colorPanel; }
 
 Q_SIGNALS:
@@ -51,6 +52,7 @@ Q_SIGNALS:
     void alarmLoopChanged(bool on);
     void colorMenuRequested();
     void menuLayoutRequested();
+    void languageChosen(int index);
 
 private:
     void rebuildAddress();
