@@ -338,11 +338,12 @@ TEST_P(MenuWindowTest, TheLanguageSwitchTranslatesTheFormAndFallsBackToCzech)
         QString tile;
         QString back;
         QString version;
+        QString save;
     };
     const QList<Case> cases{
-        {1, u"MACHINES"_s, u"<   Back"_s, u"version"_s},
-        {2, u"STROJE"_s, u"<   Zpět"_s, u"verze"_s}, // no Polish texts
-        {0, u"STROJE"_s, u"<   Zpět"_s, u"verze"_s},
+        {1, u"MACHINES"_s, u"<   Back"_s, u"version"_s, u"SAVE"_s},
+        {2, u"STROJE"_s, u"<   Zpět"_s, u"verze"_s, u"ULOŽIT"_s}, // no Polish texts
+        {0, u"STROJE"_s, u"<   Zpět"_s, u"verze"_s, u"ULOŽIT"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
@@ -352,6 +353,7 @@ TEST_P(MenuWindowTest, TheLanguageSwitchTranslatesTheFormAndFallsBackToCzech)
         EXPECT_EQ(menu()->tile(MenuLayout::Stroje)->text(), c.tile);
         EXPECT_EQ(window->ButtonWinZpet()->text(), c.back);
         EXPECT_EQ(window->Verze()->text().split(u'\n').value(1).section(u' ', 0, 0), c.version);
+        EXPECT_EQ(window->paramPage()->btnUlozit()->text(), c.save);
         EXPECT_EQ(shell->settings().language, c.index);
     }
 }

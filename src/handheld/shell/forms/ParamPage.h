@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -54,9 +55,14 @@ Q_SIGNALS:
     void menuLayoutRequested();
     void languageChosen(int index);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void rebuildAddress();
+    void retranslate();
 
+    QFormLayout *m_form = nullptr;
     QPlainTextEdit *m_url;
     QLineEdit *m_server;
     QLineEdit *m_service;
