@@ -8008,6 +8008,10 @@ Do you really want to run it?</translation>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
 </context>
 <context>
     <name>handheld::shell::ScanningWiring</name>

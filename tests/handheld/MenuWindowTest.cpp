@@ -178,6 +178,15 @@ TEST_P(MenuWindowTest, ThePickedColourIsShownUntilOkKeepsIt)
     EXPECT_FALSE(colors->isVisibleTo(param));
     EXPECT_EQ(shell->settings().colorMenu, u"#FFF2DEDE"_s);
     EXPECT_TRUE(face().contains(u"#fff2dede"_s));
+
+    // A double tap on either panel says the picked colour.
+    QTest::mouseClick(param->btnColorMenu(), Qt::LeftButton);
+    QTest::mouseDClick(colors, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(prompt.lastText(), u"#FFF2DEDE"_s);
+    openLayout();
+    QTest::mouseDClick(menu()->PanelMenu(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(prompt.texts().size(), 2);
+    EXPECT_EQ(prompt.lastText(), u"#FFF2DEDE"_s);
 }
 
 TEST_P(MenuWindowTest, TheMenuCommitsAnOpenRemoteTransaction)
@@ -250,6 +259,13 @@ TEST_P(MenuWindowTest, TheBackAndOverflowButtonsFollowTheScreen)
     QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
     EXPECT_EQ(window->activePage(), menu());
     EXPECT_FALSE(window->ButtonWinZpet()->isVisible());
+
+    // The settings' about button shows the panel, a tap on it hides it.
+    menu()->tile(MenuLayout::Param)->click();
+    QTest::mouseClick(window->paramPage()->btnAbout(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), window->AboutMemoPanel());
+    QTest::mouseClick(window->AboutMemoPanel(), Qt::LeftButton);
+    EXPECT_EQ(window->activePage(), window->paramPage());
 }
 
 TEST_P(MenuWindowTest, TheStockCaptionIsFirebrickWhileADocumentIsUnderWay)

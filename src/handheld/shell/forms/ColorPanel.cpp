@@ -54,6 +54,12 @@ ColorPanel::ColorPanel(QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, &ColorPanel::closed);
 }
 
+void ColorPanel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    Q_EMIT colorTextRequested();
+    QFrame::mouseDoubleClickEvent(event);
+}
+
 void ColorPanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

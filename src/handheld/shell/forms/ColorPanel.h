@@ -31,9 +31,12 @@ Q_SIGNALS:
     void colorChosen(const QColor &color);
     void defaultRequested();
     void closed();
+    // A double tap: the picked colour to be said as text.
+    void colorTextRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QList<QPushButton *> m_swatches;

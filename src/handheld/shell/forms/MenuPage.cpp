@@ -88,6 +88,7 @@ MenuPage::MenuPage(QWidget *parent)
     panelLayout->addWidget(m_layoutDefault, 1, 2);
     panelLayout->addWidget(m_layoutOk, 1, 3);
     m_layoutPanel->hide();
+    m_layoutPanel->installEventFilter(this);
     connect(m_fontSize, &QComboBox::activated, this,
             [this](int index) { Q_EMIT fontSizeChosen(m_fontSize->itemData(index).toInt()); });
     connect(m_layoutOk, &QPushButton::clicked, this, &MenuPage::layoutSaveRequested);
@@ -130,6 +131,13 @@ void MenuPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+bool MenuPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_layoutPanel && event->type() == QEvent::MouseButtonDblClick)
+        Q_EMIT colorTextRequested();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MenuPage::applyLayout(const MenuLayout &layout)

@@ -68,6 +68,8 @@ Q_SIGNALS:
     void layoutSaveRequested();
     void layoutDefaultRequested();
     void layoutPanelClosed();
+    // A double tap on the layout panel: the picked colour to be said as text.
+    void colorTextRequested();
     // GridKarsitCellClick: the row of the operator's machine tapped.
     void operatorMachineTapped(int row);
 
@@ -75,6 +77,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showTiles();

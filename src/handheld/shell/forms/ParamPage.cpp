@@ -56,6 +56,7 @@ ParamPage::ParamPage(QWidget *parent)
     , m_alarmVolume(new QSlider(Qt::Horizontal, this))
     , m_language(new QComboBox(this))
     , m_save(new QPushButton(this))
+    , m_about(new QPushButton(this))
 {
     setObjectName(u"TabParam"_s);
     m_url->setObjectName(u"eURL"_s);
@@ -73,6 +74,7 @@ ParamPage::ParamPage(QWidget *parent)
     m_alarmLoop->setObjectName(u"ParamAlarmLoop"_s);
     m_alarmIndex->setObjectName(u"ParamAlarmIndex"_s);
     m_save->setObjectName(u"btnUlozit"_s);
+    m_about->setObjectName(u"btnAbout"_s);
 
     for (const int minutes : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 30, 45, 60})
         m_newReportMinutes->addItem(QString::number(minutes));
@@ -108,6 +110,7 @@ ParamPage::ParamPage(QWidget *parent)
     form->addRow(m_alarmVolume);
     form->addRow(QString(), m_language);
     form->addRow(m_save);
+    form->addRow(m_about);
 
     retranslate();
     for (QLineEdit *part : {m_server, m_service, m_database})
@@ -115,6 +118,7 @@ ParamPage::ParamPage(QWidget *parent)
     connect(m_test, &QPushButton::clicked, this, &ParamPage::testRequested);
     connect(m_scanAddress, &QPushButton::clicked, this, &ParamPage::scanRequested);
     connect(m_save, &QPushButton::clicked, this, &ParamPage::saveRequested);
+    connect(m_about, &QPushButton::clicked, this, &ParamPage::aboutRequested);
     connect(m_colorMenu, &QPushButton::clicked, this, &ParamPage::colorMenuRequested);
     connect(m_menuLayout, &QPushButton::clicked, this, &ParamPage::menuLayoutRequested);
     connect(m_alarmIndex, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -163,6 +167,7 @@ void ParamPage::retranslate()
     m_requirePassword->setText(tr("požadovat heslo při přihlášení"));
     m_alarmLoop->setText(tr("kontinuální alarm"));
     m_save->setText(tr("ULOŽIT"));
+    m_about->setText(tr("O aplikaci"));
     const QStringList languages{tr("Čeština"), tr("Angličtina"), tr("Polština"), tr("Slovenština")};
     for (int i = 0; i < languages.size(); ++i)
         m_language->setItemText(i, languages.at(i));

@@ -43,6 +43,7 @@ public:
     QPushButton *btnColorMenu() const { return m_colorMenu; }
     QPushButton *btnNastavMenu() const { return m_menuLayout; }
     QComboBox *cbLang() const { return m_language; }
+    QPushButton *btnAbout() const { return m_about; }
     ColorPanel *colorPanel() const { return m_colorPanel; }
 
 Q_SIGNALS:
@@ -54,6 +55,7 @@ Q_SIGNALS:
     void colorMenuRequested();
     void menuLayoutRequested();
     void languageChosen(int index);
+    void aboutRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -84,6 +86,7 @@ private:
     QSlider *m_alarmVolume;
     QComboBox *m_language;
     QPushButton *m_save;
+    QPushButton *m_about;
     bool m_loading = false;
 };
 

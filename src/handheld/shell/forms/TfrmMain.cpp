@@ -213,6 +213,16 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
         m_shell.closeMenuLayout();
         showActive();
     });
+    // A double tap on either panel says the picked colour.
+    const auto sayColor = [this] {
+        m_prompt.message(m_param->colorPanel()->color().name(QColor::HexArgb).toUpper());
+    };
+    connect(colors, &ColorPanel::colorTextRequested, this, sayColor);
+    connect(m_menu, &MenuPage::colorTextRequested, this, sayColor);
+    connect(m_param, &ParamPage::aboutRequested, this, [this] {
+        m_shell.navigation().aboutPanel = !m_shell.navigation().aboutPanel;
+        showActive();
+    });
     connect(m_menu, &MenuPage::operatorMachineTapped, this, &TfrmMain::operatorMachineTapped);
     connect(m_param, &ParamPage::languageChosen, this, &TfrmMain::cbLangChange);
     m_user->installEventFilter(this);
@@ -233,6 +243,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     m_login->eUSERNAME()->setText(m_shell.settings().userName);
     m_param->load(m_shell.settings());
     m_param->prepare(true);
+    m_param->colorPanel()->setColor(QColor::fromString(m_shell.settings().colorMenu));
     showHeader();
     showActive();
 }
