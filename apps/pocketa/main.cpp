@@ -61,7 +61,8 @@ int main(int argc, char *argv[])
     const QString settingsFile = handheld::shell::PocketaSettings::defaultFile();
     core::Texts texts;
     // Before the form is made, so that it starts in its language.
-    handheld::shell::HandheldLanguage::apply(texts, handheld::shell::PocketaSettings::read(settingsFile).language);
+    handheld::shell::HandheldLanguage::apply(
+        texts, handheld::shell::PocketaSettings::read(settingsFile).language);
 
     core::MessageBoxPrompt prompt;
     handheld::shell::PocketaShell shell(settingsFile, prompt);

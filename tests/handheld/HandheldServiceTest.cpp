@@ -105,7 +105,8 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
 TEST_P(HandheldServiceTest, TheOperatorsRequestComesFromTheOperatorGroupOnly)
 {
     insertRow(u"CisUisGroup"_s, {{u"Typ"_s, u"Mistr"_s}, {u"Nazev"_s, u"MIS;Jiná skupina"_s}});
-    insertRow(u"CisUisGroup"_s, {{u"Typ"_s, u"Operator"_s}, {u"Nazev"_s, u"SER;Seřízení stroje"_s}});
+    insertRow(u"CisUisGroup"_s,
+              {{u"Typ"_s, u"Operator"_s}, {u"Nazev"_s, u"SER;Seřízení stroje"_s}});
     const auto device = loggedIn(u"Operator1"_s, u"Heslo6"_s);
     const auto rows = device->query(u"tblCisUisGroup"_s);
     ASSERT_EQ(rows.count(), 1);

@@ -28,8 +28,8 @@
 using namespace Qt::StringLiterals;
 using handheld::shell::MenuLayout;
 using handheld::shell::MenuPage;
-using handheld::shell::PocketaShell;
 using handheld::shell::PocketaSettings;
+using handheld::shell::PocketaShell;
 using handheld::shell::Screen;
 using handheld::shell::TfrmMain;
 
@@ -322,7 +322,8 @@ TEST_P(MenuWindowTest, LogoutAsksThenLeavesNoUserNoConnectionAndTheDesignedState
 
 TEST_P(MenuWindowTest, AnOperatorsTapRequestsAReportOfTheMachine)
 {
-    insertRow(u"CisUisGroup"_s, {{u"Typ"_s, u"Operator"_s}, {u"Nazev"_s, u"SER;Seřízení stroje"_s}});
+    insertRow(u"CisUisGroup"_s,
+              {{u"Typ"_s, u"Operator"_s}, {u"Nazev"_s, u"SER;Seřízení stroje"_s}});
     open(u"Operator1"_s, u"Heslo6"_s);
     QSignalSpy requested(window.get(), &TfrmMain::operatorReportRequested);
     auto *machines = menu()->GridKarsit();

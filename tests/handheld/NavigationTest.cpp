@@ -14,11 +14,11 @@ using namespace Qt::StringLiterals;
 using handheld::shell::BackKey;
 using handheld::shell::HandheldLanguage;
 using handheld::shell::MenuLayout;
-using handheld::shell::OperatorRequest;
-using handheld::shell::TabChange;
 using handheld::shell::NavigationState;
+using handheld::shell::OperatorRequest;
 using handheld::shell::Panel;
 using handheld::shell::Screen;
+using handheld::shell::TabChange;
 
 namespace {
 
@@ -85,8 +85,8 @@ TEST(HandheldLanguageTest, TheFourIndicesNameTheProgramsLanguages)
         const char *code;
         int language;
     } cases[]{
-        {0, "CZ", core::Texts::Czech}, {1, "EN", core::Texts::English}, {2, "PL", 4},
-        {3, "SK", 5}, {4, "CZ", core::Texts::Czech}, {-1, "CZ", core::Texts::Czech},
+        {0, "CZ", core::Texts::Czech}, {1, "EN", core::Texts::English}, {2, "PL", 4}, {3, "SK", 5},
+        {4, "CZ", core::Texts::Czech}, {-1, "CZ", core::Texts::Czech},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.index);
@@ -198,18 +198,27 @@ TEST(TabChangeTest, OverlaysCloseAndAtMostOneScreenLeftBehindIsHidden)
         bool resetRepair = false;
     };
     const QList<Case> cases{
-        {"the scanner left", on(Screen::Param, {Screen::Scanner, Screen::Stroje}), Screen::Scanner, true},
+        {"the scanner left", on(Screen::Param, {Screen::Scanner, Screen::Stroje}), Screen::Scanner,
+         true},
         {"a scan from the settings keeps them", on(Screen::Scanner, {Screen::Param}), Screen::None},
-        {"the settings left", on(Screen::Menu, {Screen::Param, Screen::KartaStroje}), Screen::Param},
+        {"the settings left", on(Screen::Menu, {Screen::Param, Screen::KartaStroje}),
+         Screen::Param},
         {"the machine card left", on(Screen::Stroje, {Screen::KartaStroje}), Screen::KartaStroje},
-        {"the machine list left", on(Screen::NewHlas, {Screen::Stroje, Screen::Material}), Screen::Stroje},
-        {"a scan from the machine list keeps it", on(Screen::Scanner, {Screen::Stroje}), Screen::None},
+        {"the machine list left", on(Screen::NewHlas, {Screen::Stroje, Screen::Material}),
+         Screen::Stroje},
+        {"a scan from the machine list keeps it", on(Screen::Scanner, {Screen::Stroje}),
+         Screen::None},
         {"the material list left", on(Screen::SklDok, {Screen::Material}), Screen::Material},
-        {"a scan from the material list keeps it", on(Screen::Scanner, {Screen::Material}), Screen::None},
-        {"the plan left", on(Screen::Oprava, {Screen::Plan, Screen::NevyrHlas}), Screen::Plan, false, true},
-        {"the repair hides the report list", on(Screen::Oprava, {Screen::NevyrHlas}), Screen::NevyrHlas},
-        {"the report list stays under others", on(Screen::Stroje, {Screen::NevyrHlas}), Screen::None},
-        {"the screen that asked stays", on(Screen::Material, {Screen::SklDok, Screen::Login}), Screen::None},
+        {"a scan from the material list keeps it", on(Screen::Scanner, {Screen::Material}),
+         Screen::None},
+        {"the plan left", on(Screen::Oprava, {Screen::Plan, Screen::NevyrHlas}), Screen::Plan,
+         false, true},
+        {"the repair hides the report list", on(Screen::Oprava, {Screen::NevyrHlas}),
+         Screen::NevyrHlas},
+        {"the report list stays under others", on(Screen::Stroje, {Screen::NevyrHlas}),
+         Screen::None},
+        {"the screen that asked stays", on(Screen::Material, {Screen::SklDok, Screen::Login}),
+         Screen::None},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,7 +235,8 @@ TEST(TabChangeTest, OverlaysCloseAndAtMostOneScreenLeftBehindIsHidden)
         QSet<Screen> expected = before;
         expected.remove(c.hidden);
         EXPECT_EQ(state.visible, expected);
-        EXPECT_FALSE(state.colorPanel || state.menuLayoutPanel || state.overflowMenu || state.aboutPanel);
+        EXPECT_FALSE(state.colorPanel || state.menuLayoutPanel || state.overflowMenu
+                     || state.aboutPanel);
         EXPECT_TRUE(state.storeChoicePanel);
     }
     // The header: no way home and no back from the menu, no back from the login.

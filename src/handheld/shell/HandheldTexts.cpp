@@ -41,7 +41,8 @@ QString HandheldTexts::text(Id id)
         {NekdoJinyPorizuje,
          QT_TRANSLATE_NOOP3("HandheldTexts", "(někdo jiný pořizuje skladový doklad! Zkuste znovu)",
                             "IDS_488")},
-        {OpravduOdhlasit, QT_TRANSLATE_NOOP3("HandheldTexts", "Opravdu odhlásit uživatele", "IDS_1638")},
+        {OpravduOdhlasit,
+         QT_TRANSLATE_NOOP3("HandheldTexts", "Opravdu odhlásit uživatele", "IDS_1638")},
     };
     for (const Entry &entry : sources) {
         if (entry.id == id)

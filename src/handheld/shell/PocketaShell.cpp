@@ -109,8 +109,9 @@ bool PocketaShell::requestOperatorVisit(int row)
 
 QString PocketaShell::operatorMachine() const
 {
-    return m_operatorMachine < 0 ? QString()
-                                 : m_operatorMachines.value(m_operatorMachine, u"EvidCislo"_s).toString();
+    return m_operatorMachine < 0
+        ? QString()
+        : m_operatorMachines.value(m_operatorMachine, u"EvidCislo"_s).toString();
 }
 
 bool PocketaShell::toolTile() const

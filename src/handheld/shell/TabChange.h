@@ -20,7 +20,10 @@ struct TabChange
 
     // The header's overflow and back buttons on a screen.
     static bool overflowButtonShown(Screen active) { return active != Screen::Menu; }
-    static bool backButtonShown(Screen active) { return active != Screen::Menu && active != Screen::Login; }
+    static bool backButtonShown(Screen active)
+    {
+        return active != Screen::Menu && active != Screen::Login;
+    }
 };
 
 } // namespace handheld::shell

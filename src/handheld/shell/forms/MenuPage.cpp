@@ -53,8 +53,8 @@ MenuPage::MenuPage(QWidget *parent)
             [this](QListWidgetItem *item) { Q_EMIT operatorMachineTapped(m_machines->row(item)); });
     setObjectName(QStringLiteral("TabMenu"));
     const std::array<const char *, MenuLayout::TileCount> names{
-        "StrojeMenuBtn", "NewHlasMenuBtn", "NevyrHlasMenuBtn", "OpravaMenuBtn",
-        "MaterialMenuBtn", "SkladMenuBtn", "PlanMenuBtn", "ParamMenuBtn",
+        "StrojeMenuBtn",   "NewHlasMenuBtn", "NevyrHlasMenuBtn", "OpravaMenuBtn",
+        "MaterialMenuBtn", "SkladMenuBtn",   "PlanMenuBtn",      "ParamMenuBtn",
     };
     for (int i = 0; i < MenuLayout::TileCount; ++i) {
         auto *button = new QPushButton(this);
@@ -119,8 +119,9 @@ void MenuPage::retranslate()
     };
     for (int i = 0; i < MenuLayout::TileCount; ++i)
         m_tiles.at(i)->setText(captions.at(i));
-    m_hint->setText(tr("Přetažením dlaždice na jinou je prohodíte, dlouhým stiskem dlaždici skryjete "
-                       "nebo zobrazíte."));
+    m_hint->setText(
+        tr("Přetažením dlaždice na jinou je prohodíte, dlouhým stiskem dlaždici skryjete "
+           "nebo zobrazíte."));
     m_fontLabel->setText(tr("Velikost písma"));
     m_layoutDefault->setText(tr("Default"));
     m_layoutOk->setText(tr("OK"));
@@ -266,7 +267,8 @@ void MenuPage::paintTiles()
         if (m_face.isValid())
             style = QStringLiteral("background-color: %1;").arg(m_face.name(QColor::HexArgb));
         if (i == MenuLayout::Sklad) {
-            const QColor caption = m_stockUnderWay ? QColor::fromRgba(stockUnderWayColor) : QColor(Qt::black);
+            const QColor caption =
+                m_stockUnderWay ? QColor::fromRgba(stockUnderWayColor) : QColor(Qt::black);
             style += QStringLiteral(" color: %1;").arg(caption.name(QColor::HexArgb));
         }
         m_tiles.at(i)->setStyleSheet(style);

@@ -63,7 +63,8 @@ public:
 Q_SIGNALS:
     void tileClicked(handheld::shell::MenuLayout::Tile tile);
     void tileLongTapped(handheld::shell::MenuLayout::Tile tile);
-    void tilesSwapped(handheld::shell::MenuLayout::Tile pressed, handheld::shell::MenuLayout::Tile released);
+    void tilesSwapped(handheld::shell::MenuLayout::Tile pressed,
+                      handheld::shell::MenuLayout::Tile released);
     void fontSizeChosen(int size);
     void layoutSaveRequested();
     void layoutDefaultRequested();
@@ -96,11 +97,11 @@ private:
     QPushButton *m_layoutOk;
     QPushButton *m_layoutClose;
     QTimer *m_hold;
-    int m_heldTile = -1;    // vDlazdice1: the tile touched down last
+    int m_heldTile = -1; // vDlazdice1: the tile touched down last
     bool m_editing = false;
     bool m_toolTile = false;
     bool m_stockUnderWay = false;
-    QColor m_face;          // the tiles' colour; invalid: as designed
+    QColor m_face; // the tiles' colour; invalid: as designed
     std::array<QPushButton *, MenuLayout::TileCount> m_tiles{};
 };
 

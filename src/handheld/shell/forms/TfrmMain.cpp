@@ -191,10 +191,11 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
         if (m_shell.toggleTile(tile))
             m_menu->applyLayout(m_shell.menuLayout());
     });
-    connect(m_menu, &MenuPage::tilesSwapped, this, [this](MenuLayout::Tile pressed, MenuLayout::Tile released) {
-        if (m_shell.swapTiles(pressed, released))
-            m_menu->applyLayout(m_shell.menuLayout());
-    });
+    connect(m_menu, &MenuPage::tilesSwapped, this,
+            [this](MenuLayout::Tile pressed, MenuLayout::Tile released) {
+                if (m_shell.swapTiles(pressed, released))
+                    m_menu->applyLayout(m_shell.menuLayout());
+            });
     connect(m_menu, &MenuPage::fontSizeChosen, this, [this](int size) {
         m_shell.setMenuFontSize(size);
         m_menu->setCaptionSize(size);
@@ -442,8 +443,8 @@ void TfrmMain::operatorMachineTapped(int row)
 void TfrmMain::lUISClick()
 {
     if (!m_shell.user()
-        || !m_prompt.confirm(HandheldTexts::text(HandheldTexts::OpravduOdhlasit) + u' ' + m_user->text()
-                             + u" ?"_s))
+        || !m_prompt.confirm(HandheldTexts::text(HandheldTexts::OpravduOdhlasit) + u' '
+                             + m_user->text() + u" ?"_s))
         return;
     m_shell.logOut();
     m_menu->showOperator({}, {});

@@ -93,7 +93,8 @@ Q_SIGNALS:
     // GridKarsitCellClick: an operator tapped a machine; the new report of it
     // with the request's type and text is to be opened (and saved at once
     // when the type is given).
-    void operatorReportRequested(const QString &evidCislo, const QString &typ, const QString &popis);
+    void operatorReportRequested(const QString &evidCislo, const QString &typ,
+                                 const QString &popis);
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
