@@ -192,6 +192,11 @@ TEST_P(MenuWindowTest, ThePickedColourIsShownUntilOkKeepsIt)
 TEST_P(MenuWindowTest, TheMenuCommitsAnOpenRemoteTransaction)
 {
     open(u"Admin"_s, u"Heslo4"_s);
+    // Tiles whose screens are not built yet stay off, whatever the rights.
+    for (const auto &[tile, enabled] : QList<std::pair<MenuLayout::Tile, bool>>{
+             {MenuLayout::Stroje, true}, {MenuLayout::NewHlas, true}, {MenuLayout::NevyrHlas, false},
+             {MenuLayout::Oprava, false}, {MenuLayout::Plan, false}, {MenuLayout::Sklad, true}})
+        EXPECT_EQ(menu()->tile(tile)->isEnabled(), enabled) << tile;
     auto &database = shell->database();
     database.begin();
     database.write(handheldtest::machineState(u"A1"_s, u"Rozprac"_s));

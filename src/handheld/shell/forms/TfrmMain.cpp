@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -344,8 +345,13 @@ void TfrmMain::btnPrihlaseniClick()
     m_login->eUSERNAME()->setText(m_shell.user()->loginName);
     applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
-    for (int i = 0; i < MenuLayout::TileCount; ++i)
-        m_menu->tile(MenuLayout::Tile(i))->setEnabled(m_shell.tileEnabled(MenuLayout::Tile(i)));
+    // HLÁŠENÍ, OPRAVA / PREVENCE and PLÁN stay off until their screens come.
+    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::NevyrHlas, MenuLayout::Oprava,
+                                               MenuLayout::Plan};
+    for (int i = 0; i < MenuLayout::TileCount; ++i) {
+        const auto tile = MenuLayout::Tile(i);
+        m_menu->tile(tile)->setEnabled(m_shell.tileEnabled(tile) && !withoutScreen.contains(tile));
+    }
     m_menu->setToolTile(m_shell.toolTile());
     QStringList machines;
     const auto &rows = m_shell.operatorMachines();
