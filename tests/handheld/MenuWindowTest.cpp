@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -244,6 +245,17 @@ TEST_P(MenuWindowTest, GoingToTheBackgroundCommitsAndWritesTheSettings)
     EXPECT_EQ(PocketaSettings::read(settingsFile()).alarmVolume, 7);
     Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_EQ(window->activePage(), menu());
+
+    // Going to the background while a save waits for the server leaves the
+    // save's transaction to the save.
+    database.begin();
+    database.write(handheldtest::machineState(u"A1"_s, u"Ulozeni"_s));
+    QTimer::singleShot(0, qApp, [] { Q_EMIT qApp->applicationStateChanged(Qt::ApplicationSuspended); });
+    database.write(handheldtest::machineState(u"A2"_s, u"Ulozeni"_s));
+    EXPECT_TRUE(database.inTransaction());
+    EXPECT_EQ(stateOf(u"A1"_s), u"Na pozadí"_s);
+    database.rollback();
+    EXPECT_EQ(stateOf(u"A1"_s), u"Na pozadí"_s);
 }
 
 TEST_P(MenuWindowTest, TheBackAndOverflowButtonsFollowTheScreen)

@@ -136,7 +136,9 @@ QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body)
         m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    ++m_busy;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    --m_busy;
 
     const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
     const QJsonObject answer = QJsonDocument::fromJson(data).object();

@@ -53,6 +53,8 @@ public:
     void rollback();
     // A transaction was begun and neither committed nor rolled back.
     bool inTransaction() const { return m_inTransaction; }
+    // A call is waiting for its answer (events are handled meanwhile).
+    bool isBusy() const { return m_busy > 0; }
     // A named call of the service that does its work whole on the server
     // (StockCalls); its answer.
     QJsonObject call(const QString &name, const QJsonObject &body);
@@ -77,6 +79,7 @@ private:
     int m_requests = 0;
     bool m_connected = false;
     bool m_inTransaction = false;
+    int m_busy = 0;
 };
 
 } // namespace handheld::remote

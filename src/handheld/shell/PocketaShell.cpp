@@ -153,7 +153,9 @@ std::optional<TabChange> PocketaShell::tabChanged()
 
 bool PocketaShell::commitOpenTransaction()
 {
-    if (!m_database.inTransaction())
+    // While a call waits for its answer, the transaction is a save's under
+    // way, which ends it itself: committing it now would keep half of it.
+    if (!m_database.inTransaction() || m_database.isBusy())
         return false;
     try {
         m_database.commit();

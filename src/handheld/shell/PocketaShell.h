@@ -84,8 +84,9 @@ public:
     // nothing when the active screen is the one of the last run. On the
     // menu an open remote transaction is committed.
     std::optional<TabChange> tabChanged();
-    // Commits an open remote transaction; a failed commit is rolled back and
-    // said. False when nothing was committed.
+    // Commits an open remote transaction left by a screen, not one of a call
+    // still waiting for its answer; a failed commit is rolled back and said.
+    // False when nothing was committed.
     bool commitOpenTransaction();
     // The app goes to the background: an open transaction committed, the
     // settings written.
