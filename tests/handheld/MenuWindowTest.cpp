@@ -250,7 +250,8 @@ TEST_P(MenuWindowTest, GoingToTheBackgroundCommitsAndWritesTheSettings)
     // save's transaction to the save.
     database.begin();
     database.write(handheldtest::machineState(u"A1"_s, u"Ulozeni"_s));
-    QTimer::singleShot(0, qApp, [] { Q_EMIT qApp->applicationStateChanged(Qt::ApplicationSuspended); });
+    QTimer::singleShot(0, qApp,
+                       [] { Q_EMIT qApp->applicationStateChanged(Qt::ApplicationSuspended); });
     database.write(handheldtest::machineState(u"A2"_s, u"Ulozeni"_s));
     EXPECT_TRUE(database.inTransaction());
     EXPECT_EQ(stateOf(u"A1"_s), u"Na pozadí"_s);
