@@ -362,25 +362,31 @@
         <translation>The voice message is still being recorded; stop the recording.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="54"/>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="61"/>
+        <source>Opravdu odhlásit uživatele</source>
+        <comment>IDS_1638</comment>
+        <translation>Really log out user</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="42"/>
         <source>STROJE [</source>
         <comment>IDS_309</comment>
         <translation>MACHINES [</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="57"/>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="54"/>
         <source>(někdo jiný pořizuje skladový doklad! Zkuste znovu)</source>
         <comment>IDS_488</comment>
         <translation>(someone else is entering a stock document! Try again)</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="59"/>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="57"/>
         <source>         Evid.č.</source>
         <comment>IDS_1947</comment>
         <translation>         Reg.no.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="60"/>
+        <location filename="../src/handheld/shell/HandheldTexts.cpp" line="58"/>
         <source>Název</source>
         <comment>IDS_1948</comment>
         <translation>Name</translation>
@@ -514,7 +520,7 @@
 <context>
     <name>PocketaShell</name>
     <message>
-        <location filename="../src/handheld/shell/PocketaShell.cpp" line="89"/>
+        <location filename="../src/handheld/shell/PocketaShell.cpp" line="90"/>
         <source>požadavek návštěvy seřizovače</source>
         <translation>request for a setter&apos;s visit</translation>
     </message>
@@ -4182,7 +4188,7 @@ Save a new number formula in the series.</translation>
         <translation>Maintenance kind :</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/kinds/KindDescription.cpp" line="30"/>
+        <location filename="../src/maintenance/kinds/KindDescription.cpp" line="33"/>
         <source>POZOR, aktuální velikost popisu údržby [%1] = %2 B je větší než max.akceptovatelná (100.000 B) pro tisk!</source>
         <translation>WARNING, the current size of the maintenance description [%1] = %2 B is larger than the maximum a print accepts (100,000 B)!</translation>
     </message>
@@ -4247,267 +4253,267 @@ Save a new number formula in the series.</translation>
         <translation>Different TolerDg!</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="49"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="53"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="50"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="54"/>
         <source>Interval(dny)</source>
         <translation>Interval(days)</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="51"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="55"/>
         <source>Hlásit před(dny)</source>
         <translation>Notify before(days)</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="52"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="56"/>
         <source>Tol.polePřed</source>
         <translation>Tol.before</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="53"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="57"/>
         <source>Tol.polePo</source>
         <translation>Tol.after</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="54"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="58"/>
         <source>Typ_údržby</source>
         <translation>Maintenance_type</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="55"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="59"/>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="56"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="60"/>
         <source>Řízení údr.</source>
         <translation>Maint. control</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="57"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="61"/>
         <source>PeriodaDg</source>
         <translation>PeriodDg</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="58"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="62"/>
         <source>ToleranceDg</source>
         <translation>ToleranceDg</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="59"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="63"/>
         <source>Přibl.rychlostPer(dny)</source>
         <translation>Approx.period speed(days)</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="60"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="64"/>
         <source>Pr.denní nápočet</source>
         <translation>Avg.daily count</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="61"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="65"/>
         <source>Je BUN?</source>
         <translation>Is BUN?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="62"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="66"/>
         <source>Je UNNS?</source>
         <translation>Is UNNS?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="63"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="67"/>
         <source>Trvání(hod)</source>
         <translation>Duration(h)</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="64"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="68"/>
         <source>&lt;=&gt; Trvání(min)</source>
         <translation>&lt;=&gt; Duration(min)</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="65"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="69"/>
         <source>Prostoj(hod)</source>
         <translation>Downtime(h)</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="66"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="70"/>
         <source>&lt;=&gt; Prostoj(min)</source>
         <translation>&lt;=&gt; Downtime(min)</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="67"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="71"/>
         <source>Typ prostoje</source>
         <translation>Downtime type</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="68"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="72"/>
         <source>Č.zod.osoby</source>
         <translation>Resp.person no.</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="69"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="73"/>
         <source>Příjmení_zod.osoby</source>
         <translation>Resp.person_surname</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="70"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="74"/>
         <source>JeDoSouhrnPP?</source>
         <translation>JeDoSouhrnPP?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="71"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="75"/>
         <source>Typ1opravy</source>
         <translation>Repair type1</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="72"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="76"/>
         <source>Typ2opravy</source>
         <translation>Repair type2</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="73"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="77"/>
         <source>Typ3opravy</source>
         <translation>Repair type3</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="74"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="78"/>
         <source>Typ4opravy</source>
         <translation>Repair type4</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="75"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="79"/>
         <source>Typ5opravy</source>
         <translation>Repair type5</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="76"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="80"/>
         <source>Typ6opravy</source>
         <translation>Repair type6</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="77"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="81"/>
         <source>Použít kalendář výjimek</source>
         <translation>Use exception calendar</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="78"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="82"/>
         <source>Plán odstávek?</source>
         <translation>Shutdown plan?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="79"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="83"/>
         <source>Výstraha?</source>
         <translation>Warning?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="80"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="84"/>
         <source>Popis40</source>
         <translation>Description40</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="81"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="85"/>
         <source>Modul</source>
         <translation>Module</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="82"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="86"/>
         <source>Skupina modulu</source>
         <translation>Module group</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="83"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="87"/>
         <source>EWO?</source>
         <translation>EWO?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="84"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="88"/>
         <source>Zámek</source>
         <translation>Lock</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="85"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="89"/>
         <source>Limitní DG?</source>
         <translation>Limit DG?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="86"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="90"/>
         <source>JeKopiePopisDoPozn</source>
         <translation>JeKopiePopisDoPozn</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="87"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="91"/>
         <source>Prior</source>
         <translation>Priority</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="88"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="92"/>
         <source>ExtNaklSum</source>
         <translation>ExtNaklSum</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="89"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="93"/>
         <source>Bezp.list</source>
         <translation>Safety sheet</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="90"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="94"/>
         <source>ZodProfese</source>
         <translation>Resp.profession</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="91"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="95"/>
         <source>Limit DG</source>
         <translation>Limit DG</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="92"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="96"/>
         <source>JePropad</source>
         <translation>JePropad</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="93"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="97"/>
         <source>Fixované datum?</source>
         <translation>Fixed date?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="95"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="99"/>
         <source>Spec.tolerance pro zápisy</source>
         <translation>Spec.tolerance for entries</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="96"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="100"/>
         <source>Spojený druh údržby</source>
         <translation>Linked maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="97"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="101"/>
         <source>Partner</source>
         <translation>Partner</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="98"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="102"/>
         <source>Název partnera</source>
         <translation>Partner name</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="99"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="103"/>
         <source>StartTime</source>
         <translation>StartTime</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="100"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="104"/>
         <source>Hromadný zápis</source>
         <translation>Bulk entry</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="101"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="105"/>
         <source>JeMimoProvozPosun</source>
         <translation>JeMimoProvozPosun</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="102"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="106"/>
         <source>Reguired Fields</source>
         <translation>Required Fields</translation>
     </message>
@@ -4552,21 +4558,22 @@ Save a new number formula in the series.</translation>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/kinds/KindDescription.cpp" line="59"/>
+        <location filename="../src/maintenance/kinds/KindDescription.cpp" line="116"/>
         <source>Hotovo!</source>
         <translation>Done!</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/kinds/KindDescription.cpp" line="64"/>
+        <location filename="../src/maintenance/kinds/KindDescription.cpp" line="121"/>
         <source>Aktuální velikost popisu údržby [%1] = %2 B</source>
         <translation>Current size of the maintenance description [%1] = %2 B</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/kinds/KindDescription.cpp" line="82"/>
+        <location filename="../src/maintenance/kinds/KindDescription.cpp" line="139"/>
         <source>Maximální velikost popisu údržby [%1] = %2 B</source>
         <translation>Largest maintenance description [%1] = %2 B</translation>
     </message>
     <message>
+        <location filename="../src/maintenance/kinds/KindDescription.cpp" line="92"/>
         <source>Hotovo.</source>
         <translation>Done.</translation>
     </message>
@@ -9096,7 +9103,7 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="87"/>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="394"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="389"/>
         <source>Evid.č.</source>
         <translation>Reg.no.</translation>
     </message>
@@ -9420,131 +9427,131 @@ Do you really want to run it?</translation>
         <translation> Machine failure reports</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="333"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="328"/>
         <source>Filtry</source>
         <translation>Filters</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="345"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="340"/>
         <source>pouze Nevyřízené</source>
         <translation>only Unresolved</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="346"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="341"/>
         <source>pouze Vyřízené nepřevzaté</source>
         <translation>only Resolved not taken over</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="348"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="343"/>
         <source>bez Převzatých</source>
         <translation>without Taken over</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="349"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="344"/>
         <source>Zapsal = </source>
         <translation>Written by = </translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="350"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="345"/>
         <source>KomfortFiltr</source>
         <translation>ComfortFilter</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="370"/>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="949"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="365"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="935"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="372"/>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="949"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="367"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="935"/>
         <source>Najít text v popisu hlášení</source>
         <translation>Find text in the report description</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="429"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="420"/>
         <source>Celkem náklady :</source>
         <translation>Total costs :</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="430"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="421"/>
         <source>Počet údržeb :</source>
         <translation>Maintenance records :</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="431"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="422"/>
         <source>Počet hodin trvání :</source>
         <translation>Hours of duration :</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="432"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="423"/>
         <source>Počet hodin prostojů :</source>
         <translation>Hours of downtime :</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="433"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="424"/>
         <source>interní</source>
         <translation>internal</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="433"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="424"/>
         <source>externí</source>
         <translation>external</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="434"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="425"/>
         <source>materiálové</source>
         <translation>material</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="435"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="426"/>
         <source>prostoje</source>
         <translation>downtime</translation>
     </message>
     <message>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="632"/>
         <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="641"/>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="650"/>
         <source>Není dokončené hlášení! Nejprve uložte nedokončenou práci.</source>
         <translation>A failure report is not finished! Save the unfinished work first.</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="770"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="761"/>
         <source>Počet údržeb : %1</source>
         <translation>Maintenance records : %1</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="891"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="882"/>
         <source>Chybně nastavený vstupní filtr, nelze aplikovat!</source>
         <translation>The input filter is set up wrongly and cannot be applied!</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="892"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="883"/>
         <source>Zkontrolujte a opravte.</source>
         <translation>Check and correct it.</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="915"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="906"/>
         <source>Aplikován následující filtr: </source>
         <translation>The following filter was applied: </translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="965"/>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="987"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="951"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="973"/>
         <source>Nenalezeno!</source>
         <translation>Not found!</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="983"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="969"/>
         <source>Vyhledávání ukončeno.</source>
         <translation>Search finished.</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="510"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="501"/>
         <source>Oprava</source>
         <translation>Repair</translation>
     </message>
     <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="526"/>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="517"/>
         <source>Auto DropDown</source>
         <translation>Auto DropDown</translation>
     </message>
@@ -10131,6 +10138,13 @@ Do you really want to run it?</translation>
     <name>handheld::shell::ColorPanel</name>
     <message>
         <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="25"/>
+        <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="66"/>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="26"/>
+        <location filename="../src/handheld/shell/forms/ColorPanel.cpp" line="67"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -10174,22 +10188,22 @@ Do you really want to run it?</translation>
 <context>
     <name>handheld::shell::LoginPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="17"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="62"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="19"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="63"/>
         <source>Přihlásit QR kódem</source>
         <translation>Log in with a QR code</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="34"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="60"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="36"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="61"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
@@ -10197,166 +10211,179 @@ Do you really want to run it?</translation>
 <context>
     <name>handheld::shell::MenuPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="32"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="127"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="75"/>
         <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
-        <translation>A long tap hides or shows a tile.</translation>
+        <translation type="vanished">A long tap hides or shows a tile.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="78"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="125"/>
         <source>Velikost písma</source>
         <translation>Font size</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="115"/>
         <source>PŘIPOJENÍ / ODPOJENÍ NÁSTROJE</source>
         <translation>TOOL CONNECT / DISCONNECT</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="49"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="111"/>
         <source>STROJE</source>
         <translation>MACHINES</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="50"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="112"/>
         <source>NOVÉ HLÁŠENÍ</source>
         <translation>NEW REPORT</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="51"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="113"/>
         <source>HLÁŠENÍ</source>
         <translation>REPORTS</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="52"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="114"/>
         <source>OPRAVA / PREVENCE</source>
         <translation>REPAIR / PREVENTION</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="53"/>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="172"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="115"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="54"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="116"/>
         <source>SKLAD</source>
         <translation>STOCK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="55"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="117"/>
         <source>PLÁN</source>
         <translation>PLAN</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="56"/>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="118"/>
         <source>NASTAVENÍ</source>
         <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="123"/>
+        <source>Přetažením dlaždice na jinou je prohodíte, dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
+        <translation>Drag a tile onto another to swap them; a long tap hides or shows a tile.</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="126"/>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
     <name>handheld::shell::ParamPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="43"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="164"/>
         <source>Barva hlavního menu</source>
         <translation>Main menu colour</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="45"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="165"/>
         <source>Rozvržení hlavního menu</source>
         <translation>Main menu layout</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="46"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="166"/>
         <source>upozornění na nová hlášení</source>
         <translation>notify of new reports</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="48"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="167"/>
         <source>požadovat heslo při přihlášení</source>
         <translation>require the password at login</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="53"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="168"/>
         <source>kontinuální alarm</source>
         <translation>continuous alarm</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="57"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="169"/>
         <source>ULOŽIT</source>
         <translation>SAVE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="170"/>
+        <source>O aplikaci</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="171"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="171"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="171"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="85"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="171"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="88"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="153"/>
         <source>URI</source>
         <translation>URI</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="89"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="162"/>
         <source>Skenovat URI</source>
         <translation>Scan URI</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="92"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="154"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="93"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="155"/>
         <source>Služba</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="94"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="156"/>
         <source>Databáze</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="100"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="157"/>
         <source>Typ čárového kódu</source>
         <translation>Barcode type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="102"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="158"/>
         <source>Fotky</source>
         <translation>Photos</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="103"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="159"/>
         <source>Kamera</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="104"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="160"/>
         <source>Snímač</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="107"/>
+        <location filename="../src/handheld/shell/forms/ParamPage.cpp" line="161"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
@@ -10380,42 +10407,42 @@ Do you really want to run it?</translation>
 <context>
     <name>handheld::shell::TfrmMain</name>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="48"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="510"/>
         <source>Čekejte...</source>
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="49"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="511"/>
         <source>&lt;   Zpět</source>
         <translation>&lt;   Back</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="91"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="514"/>
         <source>KONEC</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="92"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="515"/>
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="97"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="516"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="106"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="517"/>
         <source>Pocketa: hlášení poruch, údržba a sklad údržby na dílně.</source>
         <translation>Pocketa: failure reports, maintenance and the maintenance store on the shop floor.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="154"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="512"/>
         <source>FOTO</source>
         <translation>PHOTO</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="158"/>
+        <location filename="../src/handheld/shell/forms/TfrmMain.cpp" line="513"/>
         <source>SKEN</source>
         <translation>SCAN</translation>
     </message>
@@ -10724,7 +10751,7 @@ Do you really want to run it?</translation>
         <translation>Other_machine_no.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="747"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="739"/>
         <source>Zkratka</source>
         <translation>Abbreviation</translation>
     </message>
@@ -10734,7 +10761,7 @@ Do you really want to run it?</translation>
         <translation>Serial_no.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="748"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="740"/>
         <source>Nástroj</source>
         <translation>Tool</translation>
     </message>
@@ -10749,7 +10776,7 @@ Do you really want to run it?</translation>
         <translation>STOP?</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="749"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="741"/>
         <source>Skupina číslování</source>
         <translation>Numbering group</translation>
     </message>
@@ -10759,71 +10786,71 @@ Do you really want to run it?</translation>
         <translation>Machine no.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="371"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="367"/>
         <source>Přenést do 1.levelu hierarchie</source>
         <translation>Move to the first level of the hierarchy</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="374"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="370"/>
         <source>Rozbalit</source>
         <translation>Expand</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="377"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="373"/>
         <source>Sbalit</source>
         <translation>Collapse</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="545"/>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="547"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="541"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="543"/>
         <source>DETAILY UZLU</source>
         <comment>IDS_67</comment>
         <translation>NODE DETAILS</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="549"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="545"/>
         <source>deaktivace</source>
         <comment>IDS_69</comment>
         <translation>deactivate</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="655"/>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="676"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="647"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="668"/>
         <source>Error!</source>
         <translation>Error!</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="333"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="329"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="387"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="383"/>
         <source>Bez zápisu?</source>
         <translation>Without records?</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="391"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="387"/>
         <source>aktuální</source>
         <translation>current</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="394"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="390"/>
         <source>označit všechny uzly</source>
         <translation>mark all nodes</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="397"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="393"/>
         <source>odznačit všechny uzly</source>
         <translation>unmark all nodes</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="346"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="342"/>
         <source>pouze NÁSTROJE</source>
         <translation>TOOLS only</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="348"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="344"/>
         <source>pouze STROJE</source>
         <translation>MACHINES only</translation>
     </message>
@@ -11053,77 +11080,82 @@ Do you really want to run it?</translation>
 <context>
     <name>maintenance::forms::KindDescriptionTabs</name>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="38"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="40"/>
         <source>Popis40</source>
         <translation>Description40</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="44"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="46"/>
         <source>Popis údržby</source>
         <translation>Maintenance description</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="50"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="52"/>
         <source>Popis přípravy</source>
         <translation>Preparation description</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="62"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="64"/>
         <source>Přidat</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="64"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="66"/>
         <source>Vymazat</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="70"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="72"/>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="75"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="77"/>
         <source>JPG soubory</source>
         <translation>JPG files</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="201"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="260"/>
         <source>Soubor %1 nelze přečíst.</source>
         <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="115"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="131"/>
         <source>Zpětné naplnění Popi40</source>
         <translation>Refill Popis40</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="127"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="142"/>
         <source>Zjistit velikost aktuálního popisu údržby</source>
         <translation>Size of the current maintenance description</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="132"/>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="147"/>
         <source>Zjistit velikost maximálního popisu údržby</source>
         <translation>Size of the largest maintenance description</translation>
     </message>
     <message>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="111"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
     <message>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="112"/>
         <source>Najít text v popisu údržby</source>
         <translation>Find text in the maintenance description</translation>
     </message>
     <message>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="137"/>
         <source>Přeformátování starých textů na RichText</source>
         <translation>Reformat old texts to rich text</translation>
     </message>
     <message>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="197"/>
         <source>Vyhledávání ukončeno.</source>
         <translation>Searching finished.</translation>
     </message>
     <message>
+        <location filename="../src/maintenance/forms/KindDescriptionTabs.cpp" line="202"/>
         <source>Nenalezeno!</source>
         <translation>Not found!</translation>
     </message>
@@ -11374,12 +11406,12 @@ Do you really want to run it?</translation>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindTasksTab.cpp" line="156"/>
+        <location filename="../src/maintenance/forms/KindTasksTab.cpp" line="163"/>
         <source>Could not load image</source>
         <translation>Could not load image</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/KindTasksTab.cpp" line="156"/>
+        <location filename="../src/maintenance/forms/KindTasksTab.cpp" line="163"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -11420,22 +11452,22 @@ Do you really want to run it?</translation>
 <context>
     <name>maintenance::forms::TfrmStupneUdrzby</name>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="118"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="122"/>
         <source>Druhy údržby</source>
         <translation>Maintenance kinds</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="191"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="198"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="228"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="231"/>
         <source>Přidat implic. opravu</source>
         <translation>Add default repair</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="231"/>
+        <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="234"/>
         <source>Přidat implic. nestupň. údržbu</source>
         <translation>Add default non-stepped maintenance</translation>
     </message>
@@ -12258,18 +12290,22 @@ Do you really want to run it?</translation>
 <context>
     <name>ui::forms::FindTextDialog</name>
     <message>
+        <location filename="../src/ui/forms/FindTextDialog.cpp" line="17"/>
         <source>Rozlišovat velká a malá písmena</source>
         <translation>Match case</translation>
     </message>
     <message>
+        <location filename="../src/ui/forms/FindTextDialog.cpp" line="20"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
     <message>
+        <location filename="../src/ui/forms/FindTextDialog.cpp" line="25"/>
         <source>Hledaný text:</source>
         <translation>Text to find:</translation>
     </message>
     <message>
+        <location filename="../src/ui/forms/FindTextDialog.cpp" line="30"/>
         <source>Najít další</source>
         <translation>Find next</translation>
     </message>
@@ -12380,22 +12416,22 @@ Do you really want to run it?</translation>
 <context>
     <name>ui::forms::RegisterWindow</name>
     <message>
-        <location filename="../src/ui/forms/RegisterWindow.cpp" line="163"/>
+        <location filename="../src/ui/forms/RegisterWindow.cpp" line="185"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/RegisterWindow.cpp" line="167"/>
+        <location filename="../src/ui/forms/RegisterWindow.cpp" line="189"/>
         <source>Uložené</source>
         <translation>Stored</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/RegisterWindow.cpp" line="169"/>
+        <location filename="../src/ui/forms/RegisterWindow.cpp" line="191"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/RegisterWindow.cpp" line="218"/>
+        <location filename="../src/ui/forms/RegisterWindow.cpp" line="240"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -53,6 +53,8 @@ QString HandheldTexts::text(Id id)
         {NekdoJinyPorizuje,
          QT_TRANSLATE_NOOP3("HandheldTexts", "(někdo jiný pořizuje skladový doklad! Zkuste znovu)",
                             "IDS_488")},
+        {OpravduOdhlasit,
+         QT_TRANSLATE_NOOP3("HandheldTexts", "Opravdu odhlásit uživatele", "IDS_1638")},
         {EvidCisloSloupec, QT_TRANSLATE_NOOP3("HandheldTexts", "         Evid.č.", "IDS_1947")},
         {NazevSloupec, QT_TRANSLATE_NOOP3("HandheldTexts", "Název", "IDS_1948")},
     };

@@ -39,6 +39,7 @@ public:
         HlaseniNeulozeno = 412,
         NekdoJinyPorizuje = 488,
         NahravaSeHlas = 606,
+        OpravduOdhlasit = 1638,
         EvidCisloSloupec = 1947,
         NazevSloupec = 1948,
     };

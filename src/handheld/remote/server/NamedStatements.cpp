@@ -57,6 +57,8 @@ const QHash<QString, Statement> &statements()
           "FROM Param"_s,
           {}}},
         {u"tblEparam"_s, {u"SELECT SMTPmail FROM Eparam"_s, {}}},
+        // The report type and text of an operator's request ("type;text").
+        {u"tblCisUisGroup"_s, {u"SELECT Typ, Nazev FROM CisUisGroup WHERE Typ = 'Operator'"_s, {}}},
         {u"tblRights"_s,
          {u"SELECT PrevzitHlas, mniSklad, Inventura, VystSklDokl, mniUdrzba, HlasZapOpr, "
           "mniPlanovani FROM Rights WHERE TYPUIS = ?"_s,
