@@ -1,6 +1,7 @@
 #include "core/app/HelpRequest.h"
 #include "core/app/Texts.h"
 #include "core/app/forms/MessageBoxPrompt.h"
+#include "handheld/shell/HandheldLanguage.h"
 #include "handheld/shell/MediaSoundOutput.h"
 #include "handheld/shell/PocketaSettings.h"
 #include "handheld/shell/PocketaShell.h"
@@ -59,12 +60,13 @@ int main(int argc, char *argv[])
     auto splash = showSplash();
     const QString settingsFile = handheld::shell::PocketaSettings::defaultFile();
     core::Texts texts;
-    // LANG 1 is English; Polish and Slovak have no translation and stay Czech.
-    if (handheld::shell::PocketaSettings::read(settingsFile).language == 1)
-        texts.setLanguage(core::Texts::English);
+    // Before the form is made, so that it starts in its language.
+    handheld::shell::HandheldLanguage::apply(
+        texts, handheld::shell::PocketaSettings::read(settingsFile).language);
 
     core::MessageBoxPrompt prompt;
     handheld::shell::PocketaShell shell(settingsFile, prompt);
+    shell.setTexts(&texts);
     handheld::shell::MediaSoundOutput sound;
     handheld::shell::TfrmMain window(shell, prompt, sound);
     window.show();

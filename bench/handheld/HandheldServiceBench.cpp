@@ -1,14 +1,17 @@
 // Figures of the handheld's remote database over TLS, each beside its floor
-// from the same run: a login, the 10,000-machine list, and 50 devices at once.
+// from the same run: a login, the 10,000-machine list as read and as the
+// machine screen loads it, and 50 devices at once.
 // Argument 0 serves a SQLite file; 1 a database on the PostgreSQL server of
 // VELMARIS_TEST_PG (skipped without it).
 #include "ServedBenchDatabase.h"
 
 #include "core/db/Connection.h"
 #include "core/login/PasswordHash.h"
+#include "handheld/maintenance/MachineList.h"
+#include "handheld/maintenance/MachineListModel.h"
 #include "handheld/remote/RemoteDatabase.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -39,6 +42,14 @@ struct Setup
     }
 
     std::unique_ptr<RemoteDatabase> device() const { return served.device(); }
+    // A device logged in as the administrator, who sees every machine.
+    std::unique_ptr<RemoteDatabase> administrator() const
+    {
+        auto device = served.device();
+        device->connectService();
+        device->login(u"Admin"_s, u"Heslo4"_s, {});
+        return device;
+    }
 };
 
 // The setup of the case's backend; null (the case skipped) without its server.
@@ -83,9 +94,7 @@ void BM_MachineListOverTls(benchmark::State &state)
     Setup *s = setup(state);
     if (!s)
         return;
-    auto device = s->device();
-    device->connectService();
-    device->login(u"Admin"_s, u"Heslo4"_s, {});
+    auto device = s->administrator();
     for (auto _ : state) {
         const auto rows = device->query(u"tblStroje"_s);
         if (rows.count() < machineCount)
@@ -93,6 +102,24 @@ void BM_MachineListOverTls(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MachineListOverTls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The machine screen's load: the list read again over the service and shown
+// through its model. Its floor is BM_MachineListOverTls, the rows alone.
+void BM_MachineListLoad(benchmark::State &state)
+{
+    Setup *s = setup(state);
+    if (!s)
+        return;
+    auto device = s->administrator();
+    handheld::maintenance::MachineList list(*device);
+    handheld::maintenance::MachineListModel model(list);
+    for (auto _ : state) {
+        list.refresh();
+        if (model.rowCount() < machineCount)
+            state.SkipWithError("rows missing");
+    }
+}
+BENCHMARK(BM_MachineListLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Floor: the list's query read whole on the database itself.
 void BM_MachineListFloor(benchmark::State &state)
@@ -157,7 +184,10 @@ BENCHMARK(BM_FiftySessions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The tree view's figures need widgets, never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     handheldbench::releasePerBackend();

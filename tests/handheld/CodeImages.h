@@ -9,6 +9,9 @@
 
 namespace handheldtest {
 
+// A plain picture of one colour as a camera file holds it (PNG).
+QByteArray pictureBytes(QColor colour, QSize size = {40, 20});
+
 // An image of a code as a label printer would give it.
 QImage codeImage(ZXing::BarcodeFormat format, const QString &text, int width = 300,
                  int height = 300);

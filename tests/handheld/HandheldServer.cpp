@@ -126,7 +126,8 @@ void seedHandheldDatabase(core::db::Connection &c)
 {
     makeTables(c, {u"Uis"_s, u"UisQrLogin"_s, u"Param"_s, u"Eparam"_s, u"Rights"_s, u"UisParam"_s,
                    u"UiStRightFiltry"_s, u"UISFiltr"_s, u"ZamekG"_s, u"Stroje"_s, u"CisDPH"_s,
-                   u"Hlaseni"_s, u"UdrzbyPrac"_s, u"Mail"_s, u"InvRd"_s, u"SkladRights"_s});
+                   u"Hlaseni"_s, u"UdrzbyPrac"_s, u"Mail"_s, u"InvRd"_s, u"SkladRights"_s,
+                   u"CisUisGroup"_s});
     // A quick hash: the iteration count travels with it.
     const core::login::PasswordHash hasher(1000);
     struct User

@@ -102,6 +102,34 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
     EXPECT_EQ(stateOf(u"A1"_s), u"ok"_s);
 }
 
+TEST_P(HandheldServiceTest, TheOperatorsRequestComesFromTheOperatorGroupOnly)
+{
+    insertRow(u"CisUisGroup"_s, {{u"Typ"_s, u"Mistr"_s}, {u"Nazev"_s, u"MIS;Jiná skupina"_s}});
+    insertRow(u"CisUisGroup"_s,
+              {{u"Typ"_s, u"Operator"_s}, {u"Nazev"_s, u"SER;Seřízení stroje"_s}});
+    const auto device = loggedIn(u"Operator1"_s, u"Heslo6"_s);
+    const auto rows = device->query(u"tblCisUisGroup"_s);
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.value(0, u"Nazev"_s).toString(), u"SER;Seřízení stroje"_s);
+}
+
+TEST_P(HandheldServiceTest, TheDeviceKnowsWhetherItsTransactionIsOpen)
+{
+    const auto device = loggedIn(u"Admin"_s, u"Heslo4"_s);
+    EXPECT_FALSE(device->inTransaction());
+    device->begin();
+    EXPECT_TRUE(device->inTransaction());
+    device->commit();
+    EXPECT_FALSE(device->inTransaction());
+    device->begin();
+    device->rollback();
+    EXPECT_FALSE(device->inTransaction());
+    // Ending the session ends its transaction on the server too.
+    device->begin();
+    device->disconnectService();
+    EXPECT_FALSE(device->inTransaction());
+}
+
 TEST_P(HandheldServiceTest, AnUntrustedServerOrNoServerIsReportedByTheConnectStep)
 {
     core::ScriptedPrompt prompt;

@@ -1,5 +1,10 @@
 #include "handheld/shell/BackKey.h"
+#include "handheld/shell/HandheldLanguage.h"
 #include "handheld/shell/MenuLayout.h"
+#include "handheld/shell/OperatorRequest.h"
+#include "handheld/shell/TabChange.h"
+
+#include "core/app/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +12,13 @@
 
 using namespace Qt::StringLiterals;
 using handheld::shell::BackKey;
+using handheld::shell::HandheldLanguage;
 using handheld::shell::MenuLayout;
 using handheld::shell::NavigationState;
+using handheld::shell::OperatorRequest;
 using handheld::shell::Panel;
 using handheld::shell::Screen;
+using handheld::shell::TabChange;
 
 namespace {
 
@@ -35,6 +43,57 @@ TEST(MenuLayoutTest, TheLayoutStringPlacesAndHidesTheTiles)
     editing.toggle(MenuLayout::Plan);
     EXPECT_TRUE(editing.cell(MenuLayout::Param).visible);
     EXPECT_FALSE(editing.cell(MenuLayout::Plan).visible);
+
+    // Two tiles exchange row and column; swapping back restores the layout.
+    editing.swap(MenuLayout::Stroje, MenuLayout::Plan);
+    EXPECT_EQ(editing.text(), u"A30A01A10A11A20A21N00A31"_s);
+    editing.swap(MenuLayout::Plan, MenuLayout::Param);
+    EXPECT_EQ(editing.text(), u"A30A01A10A11A20A21N31A00"_s);
+    editing.swap(MenuLayout::Param, MenuLayout::Plan);
+    editing.swap(MenuLayout::Plan, MenuLayout::Stroje);
+    EXPECT_EQ(editing.text(), u"A00A01A10A11A20A21N30A31"_s);
+}
+
+TEST(OperatorRequestTest, TheNameSplitsAtTheFirstSemicolon)
+{
+    const struct
+    {
+        QString nazev;
+        QString typ;
+        QString popis;
+    } cases[]{
+        {u"SER;Seřízení stroje"_s, u"SER"_s, u"Seřízení stroje"_s},
+        {u"SER;Přijďte; hned"_s, u"SER"_s, u"Přijďte; hned"_s},
+        {u"Seřízení stroje"_s, {}, u"Seřízení stroje"_s},
+        {u";jen text"_s, {}, u"jen text"_s},
+        {u"SER;"_s, u"SER"_s, {}},
+        {{}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nazev.toStdString());
+        const OperatorRequest request = OperatorRequest::fromNazev(c.nazev);
+        EXPECT_EQ(request.typ, c.typ);
+        EXPECT_EQ(request.popis, c.popis);
+    }
+}
+
+TEST(HandheldLanguageTest, TheFourIndicesNameTheProgramsLanguages)
+{
+    const struct
+    {
+        int index;
+        const char *code;
+        int language;
+    } cases[]{
+        {0, "CZ", core::Texts::Czech}, {1, "EN", core::Texts::English}, {2, "PL", 4}, {3, "SK", 5},
+        {4, "CZ", core::Texts::Czech}, {-1, "CZ", core::Texts::Czech},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(HandheldLanguage::code(c.index), QString::fromLatin1(c.code));
+        EXPECT_EQ(HandheldLanguage::textsLanguage(c.index), c.language);
+        EXPECT_EQ(core::Texts::code(c.language), QString::fromLatin1(c.code));
+    }
 }
 
 NavigationState on(Screen active, QSet<Screen> visible = {})
@@ -126,6 +185,66 @@ TEST(BackKeyTest, PanelsCloseFirstAndTheKeyboardKeepsTheKey)
 
     n.keyboardVisible = true;
     EXPECT_FALSE(BackKey::step(n).handled);
+}
+
+TEST(TabChangeTest, OverlaysCloseAndAtMostOneScreenLeftBehindIsHidden)
+{
+    struct Case
+    {
+        const char *what;
+        NavigationState state;
+        Screen hidden;
+        bool stopCamera = false;
+        bool resetRepair = false;
+    };
+    const QList<Case> cases{
+        {"the scanner left", on(Screen::Param, {Screen::Scanner, Screen::Stroje}), Screen::Scanner,
+         true},
+        {"a scan from the settings keeps them", on(Screen::Scanner, {Screen::Param}), Screen::None},
+        {"the settings left", on(Screen::Menu, {Screen::Param, Screen::KartaStroje}),
+         Screen::Param},
+        {"the machine card left", on(Screen::Stroje, {Screen::KartaStroje}), Screen::KartaStroje},
+        {"the machine list left", on(Screen::NewHlas, {Screen::Stroje, Screen::Material}),
+         Screen::Stroje},
+        {"a scan from the machine list keeps it", on(Screen::Scanner, {Screen::Stroje}),
+         Screen::None},
+        {"the material list left", on(Screen::SklDok, {Screen::Material}), Screen::Material},
+        {"a scan from the material list keeps it", on(Screen::Scanner, {Screen::Material}),
+         Screen::None},
+        {"the plan left", on(Screen::Oprava, {Screen::Plan, Screen::NevyrHlas}), Screen::Plan,
+         false, true},
+        {"the repair hides the report list", on(Screen::Oprava, {Screen::NevyrHlas}),
+         Screen::NevyrHlas},
+        {"the report list stays under others", on(Screen::Stroje, {Screen::NevyrHlas}),
+         Screen::None},
+        {"the screen that asked stays", on(Screen::Material, {Screen::SklDok, Screen::Login}),
+         Screen::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        NavigationState state = c.state;
+        state.colorPanel = state.menuLayoutPanel = state.overflowMenu = state.aboutPanel = true;
+        state.storeChoicePanel = true;
+        const QSet<Screen> before = state.visible;
+        const TabChange change = TabChange::apply(state, Screen::Menu);
+        EXPECT_EQ(change.from, Screen::Menu);
+        EXPECT_EQ(change.to, c.state.active);
+        EXPECT_EQ(change.hidden, c.hidden);
+        EXPECT_EQ(change.stopCamera, c.stopCamera);
+        EXPECT_EQ(change.resetRepair, c.resetRepair);
+        QSet<Screen> expected = before;
+        expected.remove(c.hidden);
+        EXPECT_EQ(state.visible, expected);
+        EXPECT_FALSE(state.colorPanel || state.menuLayoutPanel || state.overflowMenu
+                     || state.aboutPanel);
+        EXPECT_TRUE(state.storeChoicePanel);
+    }
+    // The header: no way home and no back from the menu, no back from the login.
+    EXPECT_FALSE(TabChange::overflowButtonShown(Screen::Menu));
+    EXPECT_TRUE(TabChange::overflowButtonShown(Screen::Login));
+    EXPECT_FALSE(TabChange::backButtonShown(Screen::Menu));
+    EXPECT_FALSE(TabChange::backButtonShown(Screen::Login));
+    EXPECT_TRUE(TabChange::backButtonShown(Screen::Param));
 }
 
 } // namespace

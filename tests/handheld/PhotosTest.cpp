@@ -1,3 +1,4 @@
+#include "CodeImages.h"
 #include "HandheldServiceFixture.h"
 
 #include "core/app/ScriptedPrompt.h"
@@ -12,7 +13,6 @@
 #include "handheld/scanning/StoredPhotoTarget.h"
 #include "handheld/scanning/forms/PhotoView.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,19 +22,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace handheld::scanning;
+using handheldtest::pictureBytes;
 
 namespace {
-
-QByteArray pictureBytes(QColor colour, QSize size = {40, 20})
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

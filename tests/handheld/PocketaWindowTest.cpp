@@ -185,16 +185,16 @@ TEST_P(PocketaWindowTest, TheMenusColourFontAndLayoutAreSetAndKept)
         ASSERT_EQ(window.activePage(), menu);
         EXPECT_FALSE(menu->PanelMenu()->isVisible());
 
-        // The colour applies at once; the back key closes the panel.
+        // The picked colour is the tiles' after "OK", which closes the panel.
         QTest::mouseClick(menu->tile(MenuLayout::Param), Qt::LeftButton);
         auto *param = window.paramPage();
         ASSERT_EQ(window.activePage(), param);
         QTest::mouseClick(param->btnColorMenu(), Qt::LeftButton);
         ASSERT_TRUE(param->colorPanel()->isVisible());
         QTest::mouseClick(param->colorPanel()->swatches().at(2), Qt::LeftButton);
+        QTest::mouseClick(param->colorPanel()->btnColorOk(), Qt::LeftButton);
         EXPECT_EQ(shell.settings().colorMenu, u"#FFD6E4F0"_s);
         EXPECT_TRUE(menu->tile(MenuLayout::Plan)->styleSheet().contains(u"#ffd6e4f0"_s));
-        QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_FALSE(param->colorPanel()->isVisibleTo(param));
 
         // The layout panel: tiles take no taps, a long tap toggles a tile,
@@ -292,17 +292,11 @@ TEST_P(PocketaWindowTest, TheOverflowButtonListsBeforeLoginAndLeadsHomeAfter)
     EXPECT_FALSE(window.OverFlowMenu()->isVisible());
     EXPECT_FALSE(shell.navigation().colorPanel);
 
-    // ...ends the layout editing, the tiles taking taps again...
+    // ...and closes the about panel. On the menu itself there is no way home.
+    EXPECT_FALSE(window.OverFlowButton()->isVisible());
     menu->tile(MenuLayout::Param)->click();
-    QTest::mouseClick(param->btnNastavMenu(), Qt::LeftButton);
-    ASSERT_TRUE(menu->PanelMenu()->isVisible());
-    QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
-    EXPECT_FALSE(menu->PanelMenu()->isVisible());
-    EXPECT_FALSE(shell.tileEditMode());
-    EXPECT_FALSE(menu->tile(MenuLayout::Stroje)->testAttribute(Qt::WA_TransparentForMouseEvents));
-
-    // ...and closes the about panel.
     window.OverFlowMenuItemAboutClick();
+    ASSERT_EQ(window.activePage(), window.AboutMemoPanel());
     QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
     EXPECT_EQ(window.activePage(), menu);
 }

@@ -11,7 +11,7 @@ namespace handheldtest {
 void seedReportLists(core::db::Connection &c)
 {
     makeTables(c, {u"TypHlas"_s, u"CisTypRes"_s, u"RozbTyp1"_s, u"Pracovnici"_s, u"PracRights"_s,
-                   u"CisEwoKdy"_s, u"CisUisGroup"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"EWOhlas"_s,
+                   u"CisEwoKdy"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"EWOhlas"_s,
                    u"Typ1"_s, u"FiltrPager"_s, u"SznPager"_s, u"UISgroupH"_s, u"UISgroupR"_s,
                    u"UISposition"_s});
     c.exec(u"INSERT INTO TypHlas (Typ, Nazev, JeEWO) VALUES ('EL', 'Elektro', ?), "

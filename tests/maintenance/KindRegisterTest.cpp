@@ -11,8 +11,12 @@
 #include "maintenance/forms/KindTasksTab.h"
 #include "maintenance/forms/KindUsersTab.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
+#include "maintenance/kinds/KindDescription.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FindTextDialog.h"
+#include "ui/forms/LookupPicker.h"
 #include "ui/forms/TDBFinderEdit.h"
 
 #include <QAbstractItemDelegate>
@@ -24,7 +28,13 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
@@ -122,6 +132,18 @@ protected:
         EXPECT_TRUE(kinds().locate(u"Nazev"_s, {kind}));
         r.showTab(u"tabUkony"_s);
         return r.findChild<maintenance::forms::KindTasksTab *>();
+    }
+
+    // A picture of that size as PNG bytes, as stored in a code list.
+    static QByteArray pngPicture(const QSize &size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return png;
     }
 
     static void clickOk(TfrmStupneUdrzby &r) { r.findChild<QPushButton *>(u"btnOK"_s)->click(); }
@@ -496,12 +518,7 @@ TEST_P(KindRegisterTest, ATaskIsChosenFromTheCodeListSeededFromTheKindsTasks)
 
 TEST_P(KindRegisterTest, TheTaskPictureShowsFollowsTheTaskAndClosesOnABadPicture)
 {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = pngPicture({40, 20});
     insertRow(u"CisUkony"_s, {{u"KodUkon"_s, u"F1"_s},
                               {u"NazevUkon"_s, u"S obrázkem"_s},
                               {u"Format"_s, u"Num"_s},
@@ -736,6 +753,7 @@ TEST_P(KindRegisterTest, ClosingAsksAboutPendingChangesAndTheLocateFieldKeepsItO
         const int interval = r.kindsGrid()->columnOf(u"Interval"_s);
         Q_EMIT r.kindsGrid()->titleClicked(interval);
         EXPECT_EQ(r.finder()->DataField(), u"Interval"_s);
+        EXPECT_EQ(r.findChild<QLabel *>(u"FinderField"_s)->text(), u"Interval(dny)"_s);
         const int lookUp = r.kindsGrid()->columnOf(u"PrijmeniZodOsobyLookUp"_s);
         Q_EMIT r.kindsGrid()->titleClicked(lookUp);
         EXPECT_EQ(r.finder()->DataField(), u"Interval"_s) << "look-ups are not searched";
@@ -868,6 +886,158 @@ TEST_P(KindRegisterTest, TheLinkedKindIsChosenFromThePartnerControlAndChecked)
             EXPECT_EQ(kinds()[u"SpojenyDruhUdrzby"_s].asString(), c.stored);
             kinds().cancel();
         }
+    });
+}
+
+TEST_P(KindRegisterTest, DescriptionsAreSearchedOneHitPerKindUntilTheKindsRunOut)
+{
+    addKind(u"Revize"_s, u"Stupnovita"_s, 180);
+    addKind(u"Servis"_s, u"Stupnovita"_s, 365);
+    // Mazani, Oprava, Prohlidka, Revize, Servis: the text in the first (rich)
+    // and the third (plain); "olej" only in the last.
+    db().exec(u"UPDATE StupneUdrzby SET Popis = ? WHERE Nazev = 'Mazani'"_s,
+              {u"<html><body><p>Úvod</p><p>Vyměnit ložisko a těsnění</p></body></html>"_s});
+    db().exec(u"UPDATE StupneUdrzby SET Popis = 'Prohlédnout ložisko' WHERE Nazev = 'Prohlidka'"_s);
+    db().exec(u"UPDATE StupneUdrzby SET Popis = 'Doplnit olej' WHERE Nazev = 'Servis'"_s);
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        maintenance::forms::KindDescriptionTabs *tabs = r.descriptionTabs();
+        QTextEdit *editor = tabs->descriptionEditor();
+        ui::forms::FindTextDialog *dialog = tabs->findDialog();
+        r.findChild<QToolButton *>(u"btnNajitVPopisu"_s)->click();
+        ASSERT_TRUE(dialog->isVisible());
+        const auto search = [&](const QString &text, bool matchCase) {
+            prompt.clear();
+            if (!dialog->isVisible())
+                r.findChild<QToolButton *>(u"btnNajitVPopisu"_s)->click();
+            dialog->findChild<QLineEdit *>(u"edtFind"_s)->setText(text);
+            dialog->setMatchCase(matchCase);
+            dialog->findChild<QPushButton *>(u"btnFindNext"_s)->click();
+        };
+        search(u"LOŽISKO"_s, false);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Mazani"_s);
+        EXPECT_EQ(editor->textCursor().selectedText(), u"ložisko"_s) << "the hit is selected";
+        EXPECT_TRUE(dialog->isVisible());
+        search(u"LOŽISKO"_s, false);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Prohlidka"_s);
+        EXPECT_EQ(editor->textCursor().selectedText(), u"ložisko"_s);
+        search(u"LOŽISKO"_s, false);
+        EXPECT_EQ(prompt.texts(), QStringList{u"Vyhledávání ukončeno."_s});
+        EXPECT_FALSE(dialog->isVisible());
+
+        search(u"LOŽISKO"_s, true);
+        EXPECT_EQ(prompt.texts(), QStringList{u"Nenalezeno!"_s}) << "the case must match";
+        EXPECT_FALSE(dialog->isVisible());
+
+        // A hit in the last kind closes the dialog; the next search starts over.
+        for (int i = 0; i < 2; ++i) {
+            search(u"olej"_s, false);
+            EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Servis"_s);
+            EXPECT_EQ(editor->textCursor().selectedText(), u"olej"_s);
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_TRUE(prompt.texts().isEmpty());
+        }
+    });
+}
+
+TEST_P(KindRegisterTest, OldPlainDescriptionsAreReformattedAsRichText)
+{
+    db().exec(u"UPDATE StupneUdrzby SET Popis = 'Namazat ložiska', PopisPriprava = 'Připravit tuk' "
+              "WHERE Nazev = 'Mazani'"_s);
+    db().exec(u"UPDATE StupneUdrzby SET Popis = ? WHERE Nazev = 'Prohlidka'"_s,
+              {u"<html><body><p><b>Prohlédnout</b> kryty</p></body></html>"_s});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Oprava"_s}));
+        prompt.clear();
+        r.descriptionTabs()->findChild<QAction *>(u"PreformatovaniNaRichText"_s)->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo."_s);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Oprava"_s) << "back on the current kind";
+    });
+    for (const auto &[kind, field, text] :
+         {std::tuple{u"Mazani"_s, u"Popis"_s, u"Namazat ložiska"_s},
+          std::tuple{u"Mazani"_s, u"PopisPriprava"_s, u"Připravit tuk"_s},
+          std::tuple{u"Prohlidka"_s, u"Popis"_s, u"Prohlédnout kryty"_s}}) {
+        const QString html = stored(field, kind).toString();
+        EXPECT_TRUE(Qt::mightBeRichText(html)) << html.toStdString();
+        EXPECT_TRUE(html.contains(u"Arial"_s)) << html.toStdString();
+        EXPECT_EQ(maintenance::kinds::KindDescription::plainText(html), text);
+    }
+    EXPECT_TRUE(stored(u"Popis"_s, u"Prohlidka"_s).toString().contains(u"font-weight"_s))
+        << "rich text keeps its own look";
+    EXPECT_TRUE(stored(u"Popis"_s, u"Oprava"_s).toString().isEmpty()) << "nothing to reformat";
+}
+
+TEST_P(KindRegisterTest, DiagnosticTitlesAreBlueTheLockRedAndInsertUnfreezesTheFixedColumns)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ui::forms::DatasetGrid *grid = r.kindsGrid();
+        const auto colour = [&](const QString &field) {
+            return grid->columns()[grid->columns().indexOfField(field)].titleColour.value<QColor>();
+        };
+        for (const QString &field : {u"Diagnostika"_s, u"RidU"_s, u"PeriodaDg"_s, u"TolerDg"_s,
+                                     u"DnuNaPerDg"_s, u"PrDenNapoc"_s, u"JeBUN"_s, u"JeUNNS"_s})
+            EXPECT_EQ(colour(field), QColor(Qt::blue)) << field.toStdString();
+        EXPECT_EQ(colour(u"Zamek"_s), QColor(Qt::red));
+        EXPECT_FALSE(grid->columns()[grid->columns().indexOfField(u"Nazev"_s)].titleColour.isValid());
+
+        grid->setFixedCols(2);
+        auto *navigator = r.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
+        using Button = ui::forms::DatasetNavigator::Button;
+        navigator->button(Button::Insert)->click();
+        EXPECT_EQ(kinds().state(), core::data::Dataset::State::Insert);
+        EXPECT_EQ(grid->fixedCols(), 0) << "the new kind's name can be typed";
+        navigator->button(Button::Cancel)->click();
+        EXPECT_EQ(grid->fixedCols(), 2);
+        navigator->button(Button::Next)->click();
+        EXPECT_EQ(grid->fixedCols(), 2) << "restored once";
+    });
+}
+
+TEST_P(KindRegisterTest, SeveralTasksAreTakenAtOnceAndScrollingZoomsTheTaskPicture)
+{
+    const QByteArray png = pngPicture({400, 200});
+    for (const auto &[code, format] : {std::pair{u"U1"_s, u"Num"_s}, std::pair{u"U2"_s, u"Date"_s},
+                                       std::pair{u"U3"_s, u"Memo"_s}})
+        insertRow(u"CisUkony"_s, {{u"KodUkon"_s, code},
+                                  {u"NazevUkon"_s, QString(u"Úkon "_s + code)},
+                                  {u"Format"_s, format},
+                                  {u"Foto"_s, code == u"U3"_s ? QVariant(png) : QVariant()}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        maintenance::forms::KindTasksTab *tab = showTasksOf(r, u"Mazani"_s);
+        ASSERT_TRUE(tab);
+        core::data::TableDataset &tasks = dm2().nxUkonyDrUdr;
+        core::data::TableDataset &catalogue = module<core::modules::TDM>().nxCisUkony;
+        tasks.append(); // the row being inserted takes the first ticked task
+        whenModalShows([&](QWidget &modal) {
+            auto *picker = qobject_cast<ui::forms::LookupPicker *>(&modal);
+            ASSERT_TRUE(picker);
+            for (const QString &code : {u"U2"_s, u"U3"_s}) {
+                ASSERT_TRUE(catalogue.locate(u"KodUkon"_s, {code}));
+                picker->grid()->SelectedRows().select(catalogue.bookmark());
+            }
+            QMetaObject::invokeMethod(picker, "accept");
+        });
+        tab->chooseTask();
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toInt(), 2);
+        EXPECT_EQ(db().scalar(u"SELECT Format FROM UkonyDrUdr WHERE IDprof = 'Mazani' AND KodUkon = 'U3'"_s)
+                      .toString(),
+                  u"Memo"_s);
+        EXPECT_FALSE(tasks.isEditing());
+
+        // The picture follows the wheel and the slider shows its scale.
+        ASSERT_TRUE(tasks.locate(u"KodUkon"_s, {u"U3"_s}));
+        tab->showPicture();
+        ASSERT_TRUE(tab->picture()->isVisible());
+        auto *slider = tab->picture()->findChild<QSlider *>(u"tbZoom"_s);
+        QWidget *viewport = tab->picture()->findChild<QScrollArea *>()->viewport();
+        tab->picture()->setZoom(100);
+        QWheelEvent up(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &up);
+        EXPECT_EQ(slider->value(), 110);
+        QWheelEvent down(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(),
+                         QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &down);
+        EXPECT_EQ(slider->value(), 91);
     });
 }
 

@@ -313,12 +313,7 @@ void TfrmHlaseni::buildList()
         SMDBGrid8TitleClick(m_grid->columns()[position].fieldName);
     });
     connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
-        const QString field = m_grid->columns()[position].fieldName;
-        const core::data::Field *f = reports().findField(field);
-        if (f && !f->isCalculated()) {
-            m_finder->setDataField(field);
-            m_finderCaption->setText(m_grid->columns()[position].title);
-        }
+        locateBy(m_grid->columns()[position].fieldName, m_grid->columns()[position].title);
     });
 
     setFilter({&list}, [this](const QString &text) { m_shell.filters.OnFilterRecHlaseni(text); },
@@ -391,11 +386,7 @@ void TfrmHlaseni::buildList()
         footer, {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
     navigator->setObjectName(u"DBNavigator8"_s);
     line->addWidget(navigator);
-    m_finderCaption = new QLabel(tr("Evid.č."), footer);
-    m_finderCaption->setObjectName(u"FinderField"_s);
-    line->addWidget(m_finderCaption);
-    m_finder = addFinder(footer, u"EvidCislo"_s);
-    line->addWidget(m_finder);
+    m_finder = addLocateField(line, u"EvidCislo"_s, tr("Evid.č."));
     page->layout()->addWidget(footer);
 }
 
@@ -930,14 +921,9 @@ void TfrmHlaseni::SMDBGrid8TitleClick(const QString &field)
         m_grid->SetSortField(field, descending ? ui::grid::SortType::Descending
                                                : ui::grid::SortType::Ascending);
     }
-    const core::data::Field *f = list.findField(field);
-    if (f && !f->isCalculated()) {
-        m_finder->setDataField(field);
-        const int position = m_grid->columns().indexOfField(field);
-        if (position >= 0)
-            m_finderCaption->setText(m_grid->columns()[position].title);
+    const int position = m_grid->columns().indexOfField(field);
+    if (position >= 0 && locateBy(field, m_grid->columns()[position].title))
         m_finder->setFocus();
-    }
 }
 
 void TfrmHlaseni::findInList()
@@ -973,17 +959,17 @@ void TfrmHlaseni::findInList()
 void TfrmHlaseni::findInDescriptions(const QString &text, bool matchCase)
 {
     switch (m_descriptionFind.findNext(reports(), text, matchCase)) {
-    case ReportDescriptionFind::Result::Found: {
+    case ui::kit::DescriptionFind::Result::Found: {
         showTab(detailTab);
         if (auto *memo = m_detailBox->findChild<ui::forms::FieldEditor *>(u"edtPopis"_s))
             memo->setFocus();
         break;
     }
-    case ReportDescriptionFind::Result::Finished:
+    case ui::kit::DescriptionFind::Result::Finished:
         context().prompt.message(tr("Vyhledávání ukončeno."), core::Prompt::Icon::Information);
         break;
-    case ReportDescriptionFind::Result::FinishedAtLast: break;
-    case ReportDescriptionFind::Result::NotFound:
+    case ui::kit::DescriptionFind::Result::FinishedAtLast: break;
+    case ui::kit::DescriptionFind::Result::NotFound:
         context().prompt.message(tr("Nenalezeno!"), core::Prompt::Icon::Error);
         break;
     }

@@ -5,7 +5,7 @@
 #include "failures/list/ReportRowColours.h"
 #include "failures/list/ReportStateFilter.h"
 #include "failures/register/RepairDropDown.h"
-#include "failures/register/ReportDescriptionFind.h"
+#include "ui/kit/DescriptionFind.h"
 #include "failures/register/ReportDetailData.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -159,10 +159,9 @@ private:
     core::modules::tdmdiag::FailureReportRightChecks m_rights;
     core::modules::tdmdiag::MachineStopFlags m_stopFlags;
     ReportListColours m_colours;
-    ReportDescriptionFind m_descriptionFind;
+    ui::kit::DescriptionFind m_descriptionFind{QStringLiteral("Popis")};
     ui::forms::DatasetGrid *m_grid = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
-    QLabel *m_finderCaption = nullptr;
     QLabel *m_count = nullptr;
     QLabel *m_maintenanceCount = nullptr;
     QWidget *m_costs = nullptr;

@@ -59,6 +59,7 @@ void RemoteDatabase::disconnectService()
     }
     m_token.clear();
     m_connected = false;
+    m_inTransaction = false;
 }
 
 RemoteDatabase::LoginReply RemoteDatabase::login(const QString &name, const QString &password,
@@ -99,15 +100,18 @@ QVariant RemoteDatabase::insert(const QJsonObject &write)
 void RemoteDatabase::begin()
 {
     post(u"begin"_s, {});
+    m_inTransaction = true;
 }
 
 void RemoteDatabase::commit()
 {
     post(u"commit"_s, {});
+    m_inTransaction = false;
 }
 
 void RemoteDatabase::rollback()
 {
+    m_inTransaction = false;
     post(u"rollback"_s, {});
 }
 
@@ -134,13 +138,18 @@ QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body)
         m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    ++m_busy;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    --m_busy;
 
     const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
     const QJsonObject answer = QJsonDocument::fromJson(data).object();
     if (answer.contains(u"error"_s)) {
-        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401)
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401) {
+            // The session ended on the server, and its transaction with it.
             m_token.clear();
+            m_inTransaction = false;
+        }
         throw RemoteError(answer.value(u"error"_s).toString());
     }
     if (reply->error() != QNetworkReply::NoError) {

@@ -51,7 +51,13 @@ public:
     QVariant insert(const QJsonObject &write);
     void begin();
     void commit();
+    // Ends the transaction on the device's side whatever the answer: the
+    // server rolls back one it no longer hears from.
     void rollback();
+    // A transaction was begun and neither committed nor rolled back.
+    bool inTransaction() const { return m_inTransaction; }
+    // A call is waiting for its answer (events are handled meanwhile).
+    bool isBusy() const { return m_busy > 0; }
     // A named call of the service that does its work whole on the server
     // (StockCalls); its answer.
     QJsonObject call(const QString &name, const QJsonObject &body);
@@ -77,6 +83,8 @@ private:
     qint64 m_maxPhotoBytes = 16 * 1024 * 1024;
     qint64 m_maxVoiceBytes = 16 * 1024 * 1024;
     bool m_connected = false;
+    bool m_inTransaction = false;
+    int m_busy = 0;
 };
 
 } // namespace handheld::remote

@@ -18,12 +18,21 @@ RemoteRows RemoteRows::fromJson(const QJsonObject &reply)
 
 QVariant RemoteRows::value(int row, const QString &field) const
 {
-    if (row < 0 || row >= m_rows.size())
-        return {};
+    return value(row, column(field));
+}
+
+int RemoteRows::column(const QString &field) const
+{
     const auto found = std::find_if(m_fields.cbegin(), m_fields.cend(), [&](const QString &name) {
         return name.compare(field, Qt::CaseInsensitive) == 0;
     });
-    const qsizetype column = found == m_fields.cend() ? -1 : found - m_fields.cbegin();
+    return found == m_fields.cend() ? -1 : int(found - m_fields.cbegin());
+}
+
+QVariant RemoteRows::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
     const QVariantList &values = m_rows.at(row);
     return column < 0 || column >= values.size() ? QVariant() : values.at(column);
 }

@@ -19,6 +19,10 @@ public:
     const QStringList &fields() const { return m_fields; }
     // A null QVariant for a null value or a field the statement does not return.
     QVariant value(int row, const QString &field) const;
+    // The field's column (case-insensitive), -1 when the statement does not
+    // return it; for readers that go through many rows.
+    int column(const QString &field) const;
+    QVariant value(int row, int column) const;
 
 private:
     QStringList m_fields;

@@ -37,7 +37,9 @@ QString HandheldTexts::text(Id id)
         {TestOk, QT_TRANSLATE_NOOP3("HandheldTexts", "Test spojení - OK", "IDS_157")},
         {TestSelhal,
          QT_TRANSLATE_NOOP3("HandheldTexts", "Test spojení - spojení se serverem se nezdařilo!", "IDS_158")},
+        {Nenalezen, QT_TRANSLATE_NOOP3("HandheldTexts", "nenalezen!", "IDS_176")},
         {TestSpojeni, QT_TRANSLATE_NOOP3("HandheldTexts", "Test spojení", "IDS_269")},
+        {StrojeTab, QT_TRANSLATE_NOOP3("HandheldTexts", "STROJE [", "IDS_309")},
         {NevyplneneUdaje, QT_TRANSLATE_NOOP3("HandheldTexts",
                                             "Nejsou vyplněné všechny požadované údaje!", "IDS_315")},
         {OpravduUlozit, QT_TRANSLATE_NOOP3("HandheldTexts", "Chcete opravdu uložit?", "IDS_316")},
@@ -51,6 +53,10 @@ QString HandheldTexts::text(Id id)
         {NekdoJinyPorizuje,
          QT_TRANSLATE_NOOP3("HandheldTexts", "(někdo jiný pořizuje skladový doklad! Zkuste znovu)",
                             "IDS_488")},
+        {OpravduOdhlasit,
+         QT_TRANSLATE_NOOP3("HandheldTexts", "Opravdu odhlásit uživatele", "IDS_1638")},
+        {EvidCisloSloupec, QT_TRANSLATE_NOOP3("HandheldTexts", "         Evid.č.", "IDS_1947")},
+        {NazevSloupec, QT_TRANSLATE_NOOP3("HandheldTexts", "Název", "IDS_1948")},
     };
     for (const Entry &entry : sources) {
         if (entry.id == id)

@@ -29,7 +29,9 @@ public:
         ProbihaTestovani = 156,
         TestOk = 157,
         TestSelhal = 158,
+        Nenalezen = 176,
         TestSpojeni = 269,
+        StrojeTab = 309,
         NevyplneneUdaje = 315,
         OpravduUlozit = 316,
         HlaseniC = 410,
@@ -37,6 +39,9 @@ public:
         HlaseniNeulozeno = 412,
         NekdoJinyPorizuje = 488,
         NahravaSeHlas = 606,
+        OpravduOdhlasit = 1638,
+        EvidCisloSloupec = 1947,
+        NazevSloupec = 1948,
     };
 
     static QString text(Id id);

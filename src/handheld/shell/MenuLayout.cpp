@@ -1,6 +1,7 @@
 #include "handheld/shell/MenuLayout.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace handheld::shell {
 
@@ -40,6 +41,14 @@ bool MenuLayout::toggle(Tile tile)
         return false;
     m_cells.at(tile).visible = !m_cells.at(tile).visible;
     return true;
+}
+
+void MenuLayout::swap(Tile first, Tile second)
+{
+    Cell &a = m_cells.at(first);
+    Cell &b = m_cells.at(second);
+    std::swap(a.row, b.row);
+    std::swap(a.column, b.column);
 }
 
 } // namespace handheld::shell

@@ -32,6 +32,8 @@ public:
     // The tile edit mode's long tap: every tile but NASTAVENÍ toggles; false
     // for NASTAVENÍ, so the gesture never hides the way back to the settings.
     bool toggle(Tile tile);
+    // ZamenDlazdice: the two tiles exchange their cells.
+    void swap(Tile first, Tile second);
 
 private:
     std::array<Cell, TileCount> m_cells;

@@ -12,12 +12,14 @@ namespace handheld::shell {
 struct PocketaSettings
 {
     static inline const QString defaultMenu = QStringLiteral("A00A01A10A11A20A21A30A31");
+    static inline const QString defaultColorMenu = QStringLiteral("#FFEFF1EB");
+    static constexpr int defaultMenuFontSize = 12;
 
     QString userName = QStringLiteral("MASTER");
     QString url = ServiceAddress::addressTemplate;
     int camWidth = 0;
     int camHeight = 0;
-    QString colorMenu = QStringLiteral("#FFEFF1EB");
+    QString colorMenu = defaultColorMenu;
     bool newReportNotice = true;
     QString newReportMinutes = QStringLiteral("1");
     int lastReportNumber = 0;
@@ -28,7 +30,7 @@ struct PocketaSettings
     bool alarmLoop = false;
     int alarmIndex = 0;
     int alarmVolume = 1;
-    int menuFontSize = 12;
+    int menuFontSize = defaultMenuFontSize;
     bool machineTree = false;
     QString photoFolder;
     int cameraIndex = 0;

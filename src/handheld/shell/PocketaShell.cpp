@@ -2,6 +2,7 @@
 
 #include "handheld/remote/RemoteError.h"
 #include "handheld/shell/BackKey.h"
+#include "handheld/shell/HandheldLanguage.h"
 #include "handheld/shell/HandheldLogin.h"
 #include "handheld/shell/HandheldTexts.h"
 #include "handheld/shell/ServiceAddress.h"
@@ -72,7 +73,7 @@ QString PocketaShell::login(const QString &name, const QString &password)
     m_operatorMachines = {};
     if (m_user->isOperator()) {
         try {
-            m_operatorMachines = m_database.query(u"tblStroje"_s);
+            m_operatorMachines = m_database.query(m_machineStatement);
         } catch (const remote::RemoteError &error) {
             m_prompt.message(error.text(), core::Prompt::Icon::Error);
         }
@@ -88,6 +89,29 @@ QString PocketaShell::operatorTitle() const
         return {};
     const QString title = tr("požadavek návštěvy seřizovače");
     return m_user->operatorCaption.isEmpty() ? title : title + u'\n' + m_user->operatorCaption;
+}
+
+bool PocketaShell::requestOperatorVisit(int row)
+{
+    if (row < 0 || row >= m_operatorMachines.count())
+        return false;
+    m_operatorMachine = row;
+    try {
+        const remote::RemoteRows groups = m_database.query(u"tblCisUisGroup"_s);
+        if (!groups.isEmpty())
+            m_operatorRequest = OperatorRequest::fromNazev(groups.value(0, u"Nazev"_s).toString());
+    } catch (const remote::RemoteError &error) {
+        m_prompt.message(error.text(), core::Prompt::Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+QString PocketaShell::operatorMachine() const
+{
+    return m_operatorMachine < 0
+        ? QString()
+        : m_operatorMachines.value(m_operatorMachine, u"EvidCislo"_s).toString();
 }
 
 bool PocketaShell::toolTile() const
@@ -116,6 +140,43 @@ void PocketaShell::show(Screen screen)
     m_navigation.active = screen;
 }
 
+std::optional<TabChange> PocketaShell::tabChanged()
+{
+    if (m_navigation.active == m_bookedScreen)
+        return std::nullopt;
+    const TabChange change = TabChange::apply(m_navigation, m_bookedScreen);
+    m_bookedScreen = change.to;
+    if (change.to == Screen::Menu)
+        commitOpenTransaction();
+    return change;
+}
+
+bool PocketaShell::commitOpenTransaction()
+{
+    // While a call waits for its answer, the transaction is a save's under
+    // way, which ends it itself: committing it now would keep half of it.
+    if (!m_database.inTransaction() || m_database.isBusy())
+        return false;
+    try {
+        m_database.commit();
+        return true;
+    } catch (const remote::RemoteError &error) {
+        try {
+            m_database.rollback();
+        } catch (const remote::RemoteError &) {
+            // The server rolls back a transaction it no longer hears from.
+        }
+        m_prompt.message(error.text(), core::Prompt::Icon::Error);
+        return false;
+    }
+}
+
+void PocketaShell::enterBackground()
+{
+    commitOpenTransaction();
+    writeSettings();
+}
+
 void PocketaShell::openSettings()
 {
     if (m_user) {
@@ -141,17 +202,45 @@ bool PocketaShell::openMenuLayout()
 {
     if (!m_user)
         return false;
+    // The menu becomes the screen first, so that its change does not end
+    // the mode it starts.
     show(Screen::Menu);
+    tabChanged();
     m_navigation.menuLayoutPanel = true;
     return true;
 }
 
+void PocketaShell::saveMenuLayout()
+{
+    m_settings.menu = m_menuLayout.text();
+    closeMenuLayout();
+}
+
+void PocketaShell::defaultMenuLayout()
+{
+    m_settings.menu = PocketaSettings::defaultMenu;
+    m_menuLayout = MenuLayout();
+    m_settings.menuFontSize = PocketaSettings::defaultMenuFontSize;
+    closeMenuLayout();
+}
+
 bool PocketaShell::toggleTile(MenuLayout::Tile tile)
 {
-    if (!tileEditMode() || !m_menuLayout.toggle(tile))
+    return tileEditMode() && m_menuLayout.toggle(tile);
+}
+
+bool PocketaShell::swapTiles(MenuLayout::Tile first, MenuLayout::Tile second)
+{
+    if (!tileEditMode() || first == second)
         return false;
-    m_settings.menu = m_menuLayout.text();
+    m_menuLayout.swap(first, second);
     return true;
+}
+
+bool PocketaShell::switchLanguage(int index)
+{
+    m_settings.language = index;
+    return m_texts && HandheldLanguage::apply(*m_texts, index);
 }
 
 bool PocketaShell::testConnection(const Caption &caption)
@@ -180,6 +269,12 @@ bool PocketaShell::changeDatabase()
     return true;
 }
 
+void PocketaShell::logOut()
+{
+    writeSettings();
+    logout();
+}
+
 void PocketaShell::logout()
 {
     m_poll.stop();
@@ -188,6 +283,9 @@ void PocketaShell::logout()
     m_navigation.menuLayoutPanel = false;
     m_user.reset();
     m_database.disconnectService();
+    m_operatorMachines = {};
+    m_operatorMachine = -1;
+    m_machineStatement = designMachineStatement;
 }
 
 BackStep PocketaShell::back()

@@ -5,8 +5,10 @@
 #include "handheld/shell/HandheldUser.h"
 #include "handheld/shell/MenuLayout.h"
 #include "handheld/shell/NavigationState.h"
+#include "handheld/shell/OperatorRequest.h"
 #include "handheld/shell/PocketaSettings.h"
 #include "handheld/shell/RemoteConnector.h"
+#include "handheld/shell/TabChange.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -18,6 +20,7 @@ class QColor;
 
 namespace core {
 class Prompt;
+class Texts;
 }
 
 namespace handheld::shell {
@@ -34,6 +37,9 @@ class PocketaShell
 public:
     static inline const QString version = QStringLiteral("24.01");
     static inline const QDate versionDate{2024, 2, 1};
+    // The machine list's statement as designed (vPuvodniSQLStroju); the
+    // server keeps it to the user's machines.
+    static inline const QString designMachineStatement = QStringLiteral("tblStroje");
 
     PocketaShell(QString settingsFile, core::Prompt &prompt);
 
@@ -50,6 +56,17 @@ public:
     // An operator's menu is his machine list (GridKarsit) instead of the tiles.
     const remote::RemoteRows &operatorMachines() const { return m_operatorMachines; }
     QString operatorTitle() const;
+    // GridKarsitCellClick: the tapped row is the current machine and the
+    // request's type and text are read from the group "Operator" (kept when
+    // it has no row); false when the read failed (said).
+    bool requestOperatorVisit(int row);
+    const OperatorRequest &operatorRequest() const { return m_operatorRequest; }
+    int operatorMachineRow() const { return m_operatorMachine; }
+    QString operatorMachine() const;
+    // The statement the machine list reads; a screen that narrows the list
+    // sets another, the logout puts the designed one back.
+    const QString &machineStatement() const { return m_machineStatement; }
+    void setMachineStatement(const QString &statement) { m_machineStatement = statement; }
     bool isConnected() const { return m_database.isConnected(); }
     // The database of the last login, or of the address after a change of it.
     const QString &currentDatabase() const { return m_loggedDatabase; }
@@ -63,24 +80,50 @@ public:
 
     // Shows a screen alone (every tab hidden first).
     void show(Screen screen);
+    // TabControlChange, run by the form each time it shows the navigation:
+    // nothing when the active screen is the one of the last run. On the
+    // menu an open remote transaction is committed.
+    std::optional<TabChange> tabChanged();
+    // Commits an open remote transaction left by a screen, not one of a call
+    // still waiting for its answer; a failed commit is rolled back and said.
+    // False when nothing was committed.
+    bool commitOpenTransaction();
+    // The app goes to the background: an open transaction committed, the
+    // settings written.
+    void enterBackground();
     // The NASTAVENÍ tile and the overflow menu's settings item; before login
     // the login screen stays under the settings, where the back key returns.
     void openSettings();
 
-    // "Barva hlavního menu": the colour panel over the settings; a chosen
-    // colour is the tiles' colour at once.
+    // "Barva hlavního menu": the colour panel over the settings. Picked
+    // colours are only shown until "OK" makes one the tiles' colour;
+    // "Default" makes the designed one theirs at once.
     void openColorPanel();
     void setMenuColor(const QColor &color);
+    void setDefaultMenuColor() { m_settings.colorMenu = PocketaSettings::defaultColorMenu; }
     // "Rozvržení hlavního menu": the menu with its layout panel, the tile edit
     // mode on until the panel closes; only a logged-in user has a menu.
     bool openMenuLayout();
+    // The close cross, the back key, a change of screen: the mode ends; the
+    // tiles stay as changed, the stored layout (vPoradiMenu) does not follow.
     void closeMenuLayout() { m_navigation.menuLayoutPanel = false; }
+    // "OK": the layout as it stands is the one stored (UlozPoradiMenu).
+    void saveMenuLayout();
+    // "Default": the designed layout and caption size, the mode ended.
+    void defaultMenuLayout();
     bool tileEditMode() const { return m_navigation.menuLayoutPanel; }
-    // The edit mode's long tap: the tile's visibility toggles and the layout
-    // to be saved follows (UlozPoradiMenu); false when nothing changed.
+    // The edit mode's long tap: the tile's visibility toggles; false when
+    // nothing changed.
     bool toggleTile(MenuLayout::Tile tile);
+    // ZamenDlazdice: in the edit mode two different tiles exchange their
+    // cells; false when nothing changed.
+    bool swapTiles(MenuLayout::Tile first, MenuLayout::Tile second);
     void setMenuFontSize(int size) { m_settings.menuFontSize = size; }
 
+    // cbLangChange: the language of the index (LANG) for the program's
+    // texts, Czech for one without a translation; false then.
+    void setTexts(core::Texts *texts) { m_texts = texts; }
+    bool switchLanguage(int index);
     // btnTestSpojeniClick: the caption and its colour (ARGB) as the test goes.
     using Caption = std::function<void(const QString &text, quint32 argb)>;
     bool testConnection(const Caption &caption);
@@ -92,6 +135,10 @@ public:
 
     // WriteToIni.
     bool writeSettings() const;
+    // lUISClick after Yes: settings written, the login screen alone, the
+    // connection ended, the user's rows dropped and the machine statement
+    // back as designed.
+    void logOut();
     // End (tile, overflow item, closing the window): settings written, then
     // IDS_46; true when the user confirmed.
     bool confirmEnd();
@@ -111,8 +158,13 @@ private:
     std::optional<HandheldUser> m_user;
     QString m_loggedDatabase; // the database of the last login
     NavigationState m_navigation;
+    Screen m_bookedScreen = Screen::None; // the active screen of the last tab change
     MenuLayout m_menuLayout;
     remote::RemoteRows m_operatorMachines;
+    int m_operatorMachine = -1;
+    OperatorRequest m_operatorRequest;
+    QString m_machineStatement = designMachineStatement;
+    core::Texts *m_texts = nullptr;
     QTimer m_poll; // TimerNewHlas; its handler comes with the failure reports
 };
 

@@ -325,11 +325,7 @@ void TfrmStroje::buildList()
         navigator->setVisible(index != 1);
         treeButtons->setVisible(index == 1);
     });
-    m_finderField = new QLabel(tr("Evidenční č."), bar);
-    m_finderField->setObjectName(u"FinderField"_s);
-    row->addWidget(m_finderField);
-    m_finder = addFinder(bar, u"EvidCislo"_s);
-    row->addWidget(m_finder);
+    m_finder = addLocateField(row, u"EvidCislo"_s, tr("Evidenční č."));
     auto *find = new QPushButton(tr("Najít"), bar);
     find->setObjectName(u"LMDButton23"_s);
     connect(find, &QPushButton::clicked, this, &TfrmStroje::LMDButton23Click);
@@ -621,11 +617,7 @@ void TfrmStroje::finderOnColumn(int position)
     if (position < 0 || position >= columns.count()
         || tabs()->currentWidget() == page(u"TabSheet1"_s))
         return;
-    const core::data::Field *field = behaviour().master().findField(columns[position].fieldName);
-    if (!field || field->isCalculated())
-        return;
-    m_finder->setDataField(field->name());
-    m_finderField->setText(columns[position].title);
+    locateBy(columns[position].fieldName, columns[position].title);
 }
 
 void TfrmStroje::LMDButton23Click()

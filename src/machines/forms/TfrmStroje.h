@@ -145,7 +145,6 @@ private:
     WithoutRecordsMark m_marks;
     ui::forms::DatasetGrid *m_list = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
-    QLabel *m_finderField = nullptr;
     std::unique_ptr<core::data::TableDataset> m_consumedParts;
     std::unique_ptr<core::data::TableDataset> m_kindDetail;
     // Goes before the cursors it switches.

@@ -7,16 +7,17 @@
 #include "core/data/ErrorDisplay.h"
 #include "maintenance/kinds/KindDescription.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FindTextDialog.h"
 
 #include <QEvent>
 #include <QMenu>
-#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@ namespace maintenance::forms {
 KindDescriptionTabs::KindDescriptionTabs(core::AppContext &context, QWidget *parent)
     : QTabWidget(parent)
     , m_context(context)
+    , m_find(u"Popis"_s, &kinds::KindDescription::plainText)
 {
     setObjectName(u"PageControl2"_s);
     core::data::TableDataset &kinds = kindsModule(context).fftStupneUdrzby;
@@ -101,10 +103,24 @@ bool KindDescriptionTabs::eventFilter(QObject *watched, QEvent *event)
 
 void KindDescriptionTabs::addDescriptionMenu()
 {
-    auto *button = new QToolButton(this);
+    auto *corner = new QWidget(this);
+    auto *row = new QHBoxLayout(corner);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *find = new QToolButton(corner);
+    find->setObjectName(u"btnNajitVPopisu"_s);
+    find->setText(tr("Najít"));
+    find->setToolTip(tr("Najít text v popisu údržby"));
+    connect(find, &QToolButton::clicked, this, &KindDescriptionTabs::startFind);
+    row->addWidget(find);
+    m_findDialog = new ui::forms::FindTextDialog(this);
+    connect(m_findDialog, &ui::forms::FindTextDialog::findRequested, this,
+            &KindDescriptionTabs::findInDescriptions);
+
+    auto *button = new QToolButton(corner);
     button->setObjectName(u"btnPopisMenu"_s);
     button->setText(u"…"_s);
     button->setPopupMode(QToolButton::InstantPopup);
+    row->addWidget(button);
     auto *menu = new QMenu(button);
     const auto item = [&](const QString &name, const QString &text, auto run) {
         QAction *action = menu->addAction(text);
@@ -115,15 +131,14 @@ void KindDescriptionTabs::addDescriptionMenu()
     item(u"ZpetneNaplneniPopis40"_s, tr("Zpětné naplnění Popi40"), [this, &kinds] {
         if (!kinds.isActive())
             return;
-        kinds::KindDescription::refillPopis40(
-            kinds,
-            [](const QString &stored) {
-                return Qt::mightBeRichText(stored)
-                           ? QTextDocumentFragment::fromHtml(stored).toPlainText()
-                           : stored;
-            },
-            m_context.prompt);
+        kinds::KindDescription::refillPopis40(kinds, &kinds::KindDescription::plainText,
+                                              m_context.prompt);
     });
+    item(u"PreformatovaniNaRichText"_s, tr("Přeformátování starých textů na RichText"),
+         [this, &kinds] {
+             if (kinds.isActive())
+                 kinds::KindDescription::reformatAsRichText(kinds, m_context.prompt);
+         });
     item(u"VelikostAktualnihoPopisu"_s, tr("Zjistit velikost aktuálního popisu údržby"),
          [this, &kinds] {
              if (kinds.isActive() && !kinds.isEmpty())
@@ -142,7 +157,51 @@ void KindDescriptionTabs::addDescriptionMenu()
                  m_context.prompt.message(text);
          });
     button->setMenu(menu);
-    setCornerWidget(button, Qt::TopRightCorner);
+    setCornerWidget(corner, Qt::TopRightCorner);
+}
+
+void KindDescriptionTabs::startFind()
+{
+    m_findDialog->start(m_popis->textCursor().selectedText());
+}
+
+void KindDescriptionTabs::findInDescriptions(const QString &text, bool matchCase)
+{
+    core::data::TableDataset &kinds = kindsModule(m_context).fftStupneUdrzby;
+    if (!kinds.isActive())
+        return;
+    using Result = ui::kit::DescriptionFind::Result;
+    Result result = Result::NotFound;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            kinds.checkBrowseMode();
+            result = m_find.findNext(kinds, text, matchCase);
+        }))
+        return;
+    switch (result) {
+    case Result::Found: {
+        setCurrentIndex(0);
+        QTextCursor hit(m_popis->document());
+        hit.setPosition(int(m_find.position()));
+        hit.setPosition(int(m_find.position() + m_find.length()), QTextCursor::KeepAnchor);
+        m_popis->setTextCursor(hit);
+        m_popis->setFocus();
+        // A hit in the last kind ends the search; the next one starts over.
+        if (kinds.recNo() == kinds.recordCount() - 1) {
+            m_find.restart();
+            m_findDialog->close();
+        }
+        break;
+    }
+    case Result::Finished:
+        m_findDialog->close();
+        m_context.prompt.message(tr("Vyhledávání ukončeno."));
+        break;
+    case Result::FinishedAtLast: m_findDialog->close(); break;
+    case Result::NotFound:
+        m_findDialog->close();
+        m_context.prompt.error(tr("Nenalezeno!"));
+        break;
+    }
 }
 
 void KindDescriptionTabs::leaveEditor(QTextEdit *editor)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/DescriptionFind.h"
+
 #include <QTabWidget>
 
 #include <functional>
@@ -9,6 +11,10 @@ class QTextEdit;
 
 namespace core {
 struct AppContext;
+}
+
+namespace ui::forms {
+class FindTextDialog;
 }
 
 namespace maintenance::forms {
@@ -34,12 +40,19 @@ public:
     // Writes an edited rich-text editor into its field (as on leaving it).
     void leaveEditor(QTextEdit *editor);
 
+    // "Najít text v popisu údržby": the find dialog with the description's
+    // selected text; each search selects the next kind's hit in the editor.
+    void startFind();
+    void findInDescriptions(const QString &text, bool matchCase);
+    ui::forms::FindTextDialog *findDialog() const { return m_findDialog; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTextEdit *addRichEditor(QWidget *page, const QString &field);
-    // The menu of the descriptions: Popis40 refilled, sizes shown.
+    // The find button and the menu of the descriptions: Popis40 refilled,
+    // old texts made rich, sizes shown.
     void addDescriptionMenu();
     void showKind();
     void showPicture();
@@ -49,6 +62,8 @@ private:
     QTextEdit *m_priprava = nullptr;
     QLabel *m_picture = nullptr;
     std::function<QString()> m_choosePicture;
+    ui::kit::DescriptionFind m_find;
+    ui::forms::FindTextDialog *m_findDialog = nullptr;
 };
 
 } // namespace maintenance::forms

@@ -9,6 +9,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +40,7 @@ KindTaskPicture::KindTaskPicture(QWidget *parent)
     m_area->setWidget(m_view);
     m_area->setAlignment(Qt::AlignCenter);
     m_view->installEventFilter(this);
+    m_area->viewport()->installEventFilter(this);
     column->addWidget(m_area, 1);
 
     connect(m_zoom, &QSlider::valueChanged, this, &KindTaskPicture::showScaled);
@@ -90,6 +94,17 @@ bool KindTaskPicture::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view && event->type() == QEvent::MouseButtonDblClick)
         fit();
+    // Scrolling over the picture zooms it, a tenth per step, and the slider
+    // shows the new scale.
+    if ((watched == m_view || watched == m_area->viewport()) && event->type() == QEvent::Wheel
+        && !m_image.isNull()) {
+        const int steps = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120;
+        if (steps != 0) {
+            const double scaled = zoom() * std::pow(1.1, steps);
+            setZoom(std::clamp(int(std::lround(scaled)), 1, 1000));
+        }
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -10,7 +10,8 @@ class QSlider;
 namespace maintenance::forms {
 
 // The picture of a task: fitted to the box when loaded, zoomed by a slider
-// (1 to 1000 per cent), fitted again by a double-click, closed by "X".
+// (1 to 1000 per cent) or by scrolling over it (the slider follows), fitted
+// again by a double-click, closed by "X".
 class KindTaskPicture : public QWidget
 {
     Q_OBJECT

@@ -127,9 +127,16 @@ void KindTasksTab::chooseTask()
          {u"NazevUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Název"), 40},
          {u"Format"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Format"), 8}}};
     ui::forms::LookupPicker picker(catalogue, definition, m_context.prompt, this);
+    // Several tasks can be ticked and taken at once.
+    picker.grid()->setTickable(true);
     if (picker.exec() != QDialog::Accepted || catalogue.isEmpty())
         return;
+    const QStringList ticked = picker.grid()->tickedValues(u"KodUkon"_s);
     core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!ticked.isEmpty()) {
+            kinds::KindTasks::addEntries(catalogue, ticked, tasks);
+            return;
+        }
         if (!tasks.isEditing())
             tasks.edit();
         kinds::KindTasks::copyEntry(catalogue, tasks);

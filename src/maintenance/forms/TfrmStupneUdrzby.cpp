@@ -26,9 +26,10 @@
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 
+#include <QColor>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -44,6 +45,9 @@ core::modules::TDM2 &resources(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM2>();
 }
 
+// The diagnostic columns have blue titles, the lock a red one.
+const QVariant diagnostic = QColor(Qt::blue);
+
 // The kinds grid's columns in their order.
 const std::vector<ui::kit::ListColumn> kindColumns{
     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Název"), 25},
@@ -52,14 +56,14 @@ const std::vector<ui::kit::ListColumn> kindColumns{
     {u"Te"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Tol.polePřed"), 0},
     {u"To"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Tol.polePo"), 0},
     {u"TypUdr"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ_údržby"), 14},
-    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Diagnostika"), 0},
-    {u"RidU"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Řízení údr."), 0},
-    {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "PeriodaDg"), 0},
-    {u"TolerDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ToleranceDg"), 0},
-    {u"DnuNaPerDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Přibl.rychlostPer(dny)"), 0},
-    {u"PrDenNapoc"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Pr.denní nápočet"), 0},
-    {u"JeBUN"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Je BUN?"), 0},
-    {u"JeUNNS"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Je UNNS?"), 0},
+    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Diagnostika"), 0, {}, true, diagnostic},
+    {u"RidU"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Řízení údr."), 0, {}, true, diagnostic},
+    {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "PeriodaDg"), 0, {}, true, diagnostic},
+    {u"TolerDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ToleranceDg"), 0, {}, true, diagnostic},
+    {u"DnuNaPerDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Přibl.rychlostPer(dny)"), 0, {}, true, diagnostic},
+    {u"PrDenNapoc"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Pr.denní nápočet"), 0, {}, true, diagnostic},
+    {u"JeBUN"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Je BUN?"), 0, {}, true, diagnostic},
+    {u"JeUNNS"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Je UNNS?"), 0, {}, true, diagnostic},
     {u"ImplHodin"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Trvání(hod)"), 0},
     {u"TrvaniMin"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "<=> Trvání(min)"), 0},
     {u"Prostoj"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Prostoj(hod)"), 0},
@@ -81,7 +85,7 @@ const std::vector<ui::kit::ListColumn> kindColumns{
     {u"KodModul"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Modul"), 0},
     {u"SkMod"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Skupina modulu"), 0},
     {u"JeEWO"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "EWO?"), 0},
-    {u"Zamek"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Zámek"), 0},
+    {u"Zamek"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Zámek"), 0, {}, true, QColor(Qt::red)},
     {u"JeLimit"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Limitní DG?"), 0},
     {u"JeKopiePopisDoPozn"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JeKopiePopisDoPozn"), 0},
     {u"Prior"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Prior"), 0},
@@ -188,11 +192,10 @@ void TfrmStupneUdrzby::buildKinds()
                            Button::Cancel, Button::Refresh});
     navigator->setObjectName(u"DBNavigator1"_s);
     row->addWidget(navigator);
-    m_finderField = new QLabel(tr("Název"), bar);
-    m_finderField->setObjectName(u"FinderField"_s);
-    row->addWidget(m_finderField);
-    m_finder = addFinder(bar, u"Nazev"_s);
-    row->addWidget(m_finder);
+    for (const Button button : ui::kit::NavigatorActions::allButtons)
+        connect(navigator->button(button), &QToolButton::pressed, this,
+                [this, button] { navigatorPressed(button); });
+    m_finder = addLocateField(row, u"Nazev"_s, tr("Název"));
     column->addWidget(bar);
 
     m_description = new KindDescriptionTabs(context(), split);
@@ -275,24 +278,26 @@ void TfrmStupneUdrzby::addDefaultNonStepped()
     });
 }
 
-void TfrmStupneUdrzby::locateBy(const QString &field, const QString &title)
-{
-    m_finder->setDataField(field);
-    m_finderField->setText(title);
-}
-
 void TfrmStupneUdrzby::columnClicked(int position, bool title)
 {
     const ui::grid::GridColumn *column = m_grid->columnAt(position);
     if (!column)
         return;
-    const core::data::Field *field = m_grid->dataset().findField(column->fieldName);
-    // Look-up and computed columns cannot be searched.
-    if (!field || field->isCalculated())
-        return;
-    locateBy(field->name(), column->title);
-    if (title)
+    if (locateBy(column->fieldName, column->title) && title)
         m_finder->setFocus();
+}
+
+void TfrmStupneUdrzby::navigatorPressed(ui::kit::NavigatorActions::Button button)
+{
+    // A new kind's first cells must be editable: insert unfreezes the fixed
+    // columns, the next button freezes them again.
+    if (button == ui::kit::NavigatorActions::Button::Insert && m_grid->fixedCols() > 0) {
+        m_fixedBeforeInsert = m_grid->fixedCols();
+        m_grid->setFixedCols(0);
+    } else if (m_fixedBeforeInsert > 0) {
+        m_grid->setFixedCols(m_fixedBeforeInsert);
+        m_fixedBeforeInsert = 0;
+    }
 }
 
 void TfrmStupneUdrzby::editButton(int position)

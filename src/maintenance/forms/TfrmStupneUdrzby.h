@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class QLabel;
 class QPushButton;
 
 namespace core {
@@ -58,8 +57,6 @@ public:
     void chooseSafetySheet();
     // The required-fields settings of the current kind.
     void editRequiredFields();
-    // Binds the locate field to a column of a stored field.
-    void locateBy(const QString &field, const QString &title);
 
 public Q_SLOTS:
     void accept() override;
@@ -73,13 +70,14 @@ private:
     void buildButtons(const kinds::KindPickerRequest &request);
     void columnClicked(int position, bool title);
     void editButton(int position);
+    void navigatorPressed(ui::kit::NavigatorActions::Button button);
 
     const core::ScreenRegistry &m_screens;
     std::unique_ptr<kinds::KindPickerScope> m_scope;
     ui::forms::DatasetGrid *m_grid = nullptr;
     KindGridEditors *m_editors = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
-    QLabel *m_finderField = nullptr;
+    int m_fixedBeforeInsert = 0;
     KindDescriptionTabs *m_description = nullptr;
     KindDocumentsTab *m_documents = nullptr;
 };

@@ -5,6 +5,9 @@
 #include "core/data/ErrorDisplay.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +36,60 @@ void KindDescription::afterEditing(core::data::Dataset &kind, const QString &pla
                            "max.akceptovatelná (100.000 B) pro tisk!")
                            .arg(kind[u"Nazev"_s].asString())
                            .arg(bytes));
+}
+
+QString KindDescription::plainText(const QString &stored)
+{
+    if (!Qt::mightBeRichText(stored))
+        return stored;
+    QTextDocument document;
+    document.setHtml(stored);
+    return document.toPlainText();
+}
+
+QString KindDescription::richText(const QString &stored)
+{
+    if (stored.isEmpty())
+        return stored;
+    QTextDocument document;
+    if (Qt::mightBeRichText(stored))
+        document.setHtml(stored);
+    else
+        document.setPlainText(stored);
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat arial;
+    arial.setFontFamilies({u"Arial"_s});
+    all.mergeCharFormat(arial);
+    return document.toHtml();
+}
+
+void KindDescription::reformatAsRichText(core::data::Dataset &kinds, core::Prompt &prompt)
+{
+    if (!core::data::runShowingErrors(&prompt, [&] { kinds.checkBrowseMode(); }))
+        return;
+    const core::data::Bookmark here = kinds.bookmark();
+    core::data::runShowingErrors(&prompt, [&] {
+        for (kinds.first(); !kinds.eof(); kinds.next()) {
+            bool changed = false;
+            for (const QString &field : {u"Popis"_s, u"PopisPriprava"_s}) {
+                const QString stored = kinds[field].asString();
+                const QString rich = richText(stored);
+                if (rich == stored)
+                    continue;
+                if (!kinds.isEditing())
+                    kinds.edit();
+                kinds[field] = rich;
+                changed = true;
+            }
+            if (changed)
+                kinds.post();
+        }
+    });
+    if (kinds.isEditing())
+        kinds.cancel();
+    kinds.gotoBookmark(here);
+    prompt.message(QCoreApplication::translate("TfrmStupneUdrzby", "Hotovo."));
 }
 
 qsizetype KindDescription::size(const core::data::Dataset &kind)

@@ -30,7 +30,11 @@ public:
     // The stored size of the kind's Popis in bytes.
     static qsizetype size(const core::data::Dataset &kind);
 
-    // The plain text of a stored description (rich text is stored as HTML).
+    // The plain text of a stored description (rich text is stored as HTML),
+    // as its editor shows it.
+    static QString plainText(const QString &stored);
+    // A stored description as rich text, the whole of it in Arial.
+    static QString richText(const QString &stored);
     using PlainText = std::function<QString(const QString &stored)>;
     // "Zpětné naplnění Popi40": posts a pending edit, then gives every kind
     // from the first the Popis40 of its description (overwriting) and posts
@@ -38,6 +42,11 @@ public:
     // current and says "Hotovo!".
     static void refillPopis40(core::data::Dataset &kinds, const PlainText &plainText,
                               core::Prompt &prompt);
+    // "Přeformátování starých textů na RichText": every kind's Popis and
+    // PopisPriprava stored as rich text, each kind posted as the run moves on;
+    // a kind its rules refuse ends the run. Returns to the kind that was
+    // current and says "Hotovo.".
+    static void reformatAsRichText(core::data::Dataset &kinds, core::Prompt &prompt);
     // "Aktuální velikost popisu údržby [kind] = n B".
     static QString currentSize(const core::data::Dataset &kind);
     // "Maximální velikost popisu údržby [kind] = n B" of the kinds' largest

@@ -83,6 +83,19 @@ void KindTasks::copyEntry(const core::data::Dataset &entry, core::data::Dataset 
     }
 }
 
+void KindTasks::addEntries(core::data::Dataset &catalogue, const QStringList &codes,
+                           core::data::Dataset &tasks)
+{
+    for (const QString &code : codes) {
+        if (!catalogue.locate(u"KodUkon"_s, {code}))
+            continue;
+        if (tasks.state() != core::data::Dataset::State::Insert)
+            tasks.append();
+        copyEntry(catalogue, tasks);
+        tasks.post();
+    }
+}
+
 QByteArray KindTasks::picture(const QString &code) const
 {
     return m_dm.context()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace core::data {
 class Dataset;
@@ -32,6 +33,10 @@ public:
     // (or inserted): code, name, format and the five answers, an empty
     // answer emptying the row's; an empty yes/no answer becomes false.
     static void copyEntry(const core::data::Dataset &entry, core::data::Dataset &task);
+    // Several entries chosen at once, by their codes: the row being inserted
+    // takes the first, each further one a row appended; every row is posted.
+    static void addEntries(core::data::Dataset &catalogue, const QStringList &codes,
+                           core::data::Dataset &tasks);
     // The picture of a code-list task; empty when it has none.
     QByteArray picture(const QString &code) const;
 

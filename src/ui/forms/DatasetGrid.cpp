@@ -107,6 +107,7 @@ void DatasetGrid::setColumns(const std::vector<kit::ListColumn> &columns, const 
         all.move(at, position);
         grid::GridColumn &column = all[position++];
         column.visible = listed.visible;
+        column.titleColour = listed.titleColour;
         if (!listed.valueSource.isEmpty())
             column.footerText = listed.valueSource;
         if (listed.title)

@@ -130,7 +130,8 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
     int flags = int(alignment);
     if (m_grid->hasExOption(TSMDBGrid::eoTitleWordWrap))
         flags |= Qt::TextWordWrap;
-    painter->setPen(palette().color(QPalette::ButtonText));
+    painter->setPen(column->titleColour.isValid() ? column->titleColour.value<QColor>()
+                                                  : palette().color(QPalette::ButtonText));
     painter->drawText(textRect, flags, captionLines(column->title));
 
     if (bar) {

@@ -135,6 +135,28 @@ TDBFinderEdit *RegisterWindow::addFinder(QWidget *page, const QString &field)
     return finder;
 }
 
+TDBFinderEdit *RegisterWindow::addLocateField(QBoxLayout *row, const QString &field,
+                                              const QString &title)
+{
+    m_locateTitle = new QLabel(title, row->parentWidget());
+    m_locateTitle->setObjectName(u"FinderField"_s);
+    row->addWidget(m_locateTitle);
+    m_locate = addFinder(row->parentWidget(), field);
+    row->addWidget(m_locate);
+    return m_locate;
+}
+
+bool RegisterWindow::locateBy(const QString &field, const QString &title)
+{
+    const core::data::Field *stored = m_behaviour.master().findField(field);
+    if (!m_locate || !stored || stored->isCalculated())
+        return false;
+    m_locate->setDataField(stored->name());
+    if (m_locateTitle)
+        m_locateTitle->setText(title);
+    return true;
+}
+
 void RegisterWindow::setFilter(std::vector<core::data::Dataset *> tables,
                                std::function<void(const QString &)> onFilterRec,
                                std::function<QString()> storedName, const QString &excludedFields)

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -55,6 +57,12 @@ public:
     // An editor of a master field; read-only while a refused tab guards it.
     FieldEditor *addEditor(QWidget *page, const QString &field);
     TDBFinderEdit *addFinder(QWidget *page, const QString &field);
+    // The locate field of the master list: the label "FinderField" naming the
+    // column searched, then the locate edit on the field, added to a row.
+    TDBFinderEdit *addLocateField(QBoxLayout *row, const QString &field, const QString &title);
+    // Binds the locate field to a column of a stored field and names it; a
+    // look-up or computed field cannot be searched (false, nothing changes).
+    bool locateBy(const QString &field, const QString &title);
 
     // The register's one user filter over these tables (the master first);
     // onFilterRec joins a text to the user's rights and puts it on them;
@@ -118,6 +126,8 @@ private:
     std::function<QString()> m_storedName;
     kit::RegisterBehaviour::Rights m_rights;
     QPushButton *m_ok = nullptr;
+    QPointer<QLabel> m_locateTitle;
+    QPointer<TDBFinderEdit> m_locate;
     bool m_kept = false;
 };
 

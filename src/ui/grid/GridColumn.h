@@ -42,6 +42,7 @@ struct GridColumn
     InplaceEditor inplaceEditor = InplaceEditor::Standard;
     TextEllipsis textEllipsis = TextEllipsis::None;
     bool ellipsisButton = false; // the cell shows a "..." button
+    QVariant titleColour;        // a QColor for the title's text; none: the header's own
     int tag = 0;
 
     FooterType footerType = FooterType::Custom;

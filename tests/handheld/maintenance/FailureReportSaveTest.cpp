@@ -371,6 +371,23 @@ TEST_P(FailureReportSaveTest, MachinesOutsideTheRightsAreRefused)
     EXPECT_EQ(count(u"Pocketa"_s), 0);
 }
 
+TEST_P(FailureReportSaveTest, AReportUnderAnotherNameIsRefused)
+{
+    handheld::remote::RecordWriter writer;
+    writer.updateTableName = u"Hlaseni"_s;
+    writer.primaryKey = u"PorHlas"_s;
+    using Kind = handheld::remote::RemoteField::Kind;
+    EXPECT_EQ(handheldtest::errorOf([&] {
+                  writer.postInsert(*device, {{u"EvidCislo"_s, Kind::Text, u"A1"_s, {}, true},
+                                              {u"Kdo"_s, Kind::Text, u"Admin"_s, {}, true}});
+              }),
+              u"Zapsat lze jen pod vlastním přihlašovacím jménem."_s);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    writer.postInsert(*device, {{u"EvidCislo"_s, Kind::Text, u"A1"_s, {}, true},
+                                {u"Kdo"_s, Kind::Text, u"novak"_s, {}, true}});
+    EXPECT_EQ(count(u"Hlaseni"_s), 1);
+}
+
 TEST_P(FailureReportSaveTest, UnreadablePicturesAreRefusedBeforeAnythingIsWritten)
 {
     NewReport entries = report();

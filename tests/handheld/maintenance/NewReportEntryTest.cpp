@@ -2,7 +2,6 @@
 #include "../HeardOutput.h"
 
 #include "handheld/maintenance/NewReportEntry.h"
-#include "handheld/maintenance/OperatorRequest.h"
 #include "handheld/maintenance/ReportAttachments.h"
 #include "handheld/shell/HandheldUser.h"
 
@@ -286,26 +285,6 @@ TEST(ReportListsTest, TheWorkerFilter)
         user.typUis = c.role;
         EXPECT_EQ(ReportLists::showsWorker(user, c.worker, rights), c.shown)
             << c.filter << ' ' << c.role << ' ' << c.worker;
-    }
-}
-
-TEST(OperatorRequestTest, TheGroupNameSplitsAtTheFirstSemicolon)
-{
-    struct Case
-    {
-        QString nazev;
-        QString typ;
-        QString popis;
-    };
-    const QList<Case> cases{
-        {u"SER;Seřídit stroj"_s, u"SER"_s, u"Seřídit stroj"_s},
-        {u"SER;a;b"_s, u"SER"_s, u"a;b"_s},
-        {u"Bez typu"_s, {}, u"Bez typu"_s},
-    };
-    for (const Case &c : cases) {
-        const OperatorRequest::Request request = OperatorRequest::parse(c.nazev);
-        EXPECT_EQ(request.typ, c.typ) << c.nazev.toStdString();
-        EXPECT_EQ(request.popis, c.popis) << c.nazev.toStdString();
     }
 }
 

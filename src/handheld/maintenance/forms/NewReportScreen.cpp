@@ -117,20 +117,15 @@ bool NewReportScreen::prepare()
     return true;
 }
 
-void NewReportScreen::operatorRequest(const ReportMachine &machine)
+void NewReportScreen::operatorRequest(const ReportMachine &machine, const QString &typ,
+                                      const QString &popis)
 {
     if (!m_shell.isConnected() || !m_shell.user())
         return;
-    try {
-        m_operator.read();
-    } catch (const remote::RemoteError &error) {
-        m_prompt.message(error.text(), core::Prompt::Icon::Error);
-        return;
-    }
     open();
-    if (m_shell.navigation().active != Screen::NewHlas || m_operator.typ().isEmpty())
+    if (m_shell.navigation().active != Screen::NewHlas || typ.isEmpty())
         return;
-    m_entry.quickReport(machine, m_operator.typ(), m_operator.popis());
+    m_entry.quickReport(machine, typ, popis);
     m_page->showEntry();
     entryChanged();
     save();

@@ -3,7 +3,6 @@
 #include "handheld/maintenance/FailureReportSave.h"
 #include "handheld/maintenance/MediaVoiceRecorder.h"
 #include "handheld/maintenance/NewReportEntry.h"
-#include "handheld/maintenance/OperatorRequest.h"
 #include "handheld/maintenance/ReportAttachments.h"
 #include "handheld/maintenance/ReportLists.h"
 #include "handheld/scanning/MachineFieldScanTarget.h"
@@ -61,7 +60,7 @@ public:
     // the list's machine; the back key returns to the list (vZeStroju).
     void openFromMachines(const ReportMachine &machine);
     // GridKarsitCellClick: the operator's request for the machine tapped.
-    void operatorRequest(const ReportMachine &machine);
+    void operatorRequest(const ReportMachine &machine, const QString &typ, const QString &popis);
     // btnUlozHlasClick.
     void save();
     // btnFotoClick (and the form's photo button): with a place free, the camera.
@@ -131,7 +130,6 @@ private:
     ReportLists m_lists;
     ReportAttachments m_attachments;
     NewReportEntry m_entry;
-    OperatorRequest m_operator;
     FailureReportSave m_save;
     NewHlasPage *m_page;
     Machines m_machines;

@@ -57,6 +57,8 @@ const QHash<QString, Statement> &statements()
           "FROM Param"_s,
           {}}},
         {u"tblEparam"_s, {u"SELECT SMTPmail FROM Eparam"_s, {}}},
+        // The report type and text of an operator's request ("type;text").
+        {u"tblCisUisGroup"_s, {u"SELECT Typ, Nazev FROM CisUisGroup WHERE Typ = 'Operator'"_s, {}}},
         {u"tblRights"_s,
          {u"SELECT PrevzitHlas, mniSklad, Inventura, VystSklDokl, mniUdrzba, HlasZapOpr, "
           "mniPlanovani FROM Rights WHERE TYPUIS = ?"_s,
@@ -171,9 +173,6 @@ const QHash<QString, Statement> &statements()
         {u"tblPracRights"_s,
          {u"SELECT OsobniCislo FROM PracRights WHERE KODUIS = ?"_s, {{Source::UserCode, {}}}}},
         {u"tblCisEwoKdy"_s, {u"SELECT Kdy FROM CisEwoKdy ORDER BY Kdy"_s, {}}},
-        // The operator's request: report type and text, split at the first ";".
-        {u"tblCisUisGroupOperator"_s,
-         {u"SELECT Nazev FROM CisUisGroup WHERE Typ = 'Operator'"_s, {}}},
         // The signers: the four columns only, never a password.
         {u"tblUisPodpis"_s, {u"SELECT KODUIS, CELEJMENO, Blokace, {Group} FROM Uis"_s, {}}},
         // The stock side: the user's stores, movement kinds, the material list

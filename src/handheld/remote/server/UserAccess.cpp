@@ -16,6 +16,7 @@ UserAccess UserAccess::read(core::db::Connection &connection, const RemoteUser &
                             const core::Clock &clock)
 {
     UserAccess access;
+    access.m_loginName = user.loginName;
     QSqlQuery row = connection.exec(
         u"SELECT JeMobi, Blokace, HESLO, TypUIS FROM Uis WHERE KODUIS = ?"_s, {user.kodUis});
     if (!row.next() || row.value(2).toString() != user.storedHash)
@@ -58,6 +59,12 @@ void UserAccess::requireStore(const QString &store) const
 {
     if (!m_stores.contains(store))
         throw RemoteError(u"Nemáte právo na sklad "_s + store);
+}
+
+void UserAccess::requireAuthor(const QString &name) const
+{
+    if (name.compare(m_loginName, Qt::CaseInsensitive) != 0)
+        throw RemoteError(u"Zapsat lze jen pod vlastním přihlašovacím jménem."_s);
 }
 
 QStringList UserAccess::stores() const

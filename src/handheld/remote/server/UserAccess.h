@@ -35,6 +35,8 @@ public:
     // Every named right of his role (a role without a row has none).
     void requireRights(const QStringList &names) const;
     void requireStore(const QString &store) const;
+    // A row that names its writer names him.
+    void requireAuthor(const QString &name) const;
     // His stores, sorted.
     QStringList stores() const;
     // A machine inside his filter; a user who sees every machine passes
@@ -46,6 +48,7 @@ public:
     const core::filter::SqlCondition &machines() const;
 
 private:
+    QString m_loginName;
     RemoteLogin::Result m_standing = RemoteLogin::Result::WrongNameOrPassword;
     core::login::RoleRights m_rights;
     QSet<QString> m_stores;

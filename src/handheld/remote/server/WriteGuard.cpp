@@ -18,6 +18,8 @@ namespace {
 void requireNamed(const WriteRule &rule, const QString &column, const QString &value,
                   core::db::Connection &connection, const UserAccess &access)
 {
+    if (rule.authors.contains(column, Qt::CaseInsensitive))
+        access.requireAuthor(value);
     if (value.isEmpty())
         return;
     if (rule.stores.contains(column, Qt::CaseInsensitive))

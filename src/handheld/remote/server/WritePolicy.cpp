@@ -112,7 +112,9 @@ const QList<WriteRule> &rules()
          false,
          {},
          {},
-         {u"EvidCislo"_s}},
+         {u"EvidCislo"_s},
+         {},
+         {u"Kdo"_s}},
         // Its photos and voice note (the blobs go by the named tblQVXfoto).
         {u"DokumentyHla"_s,
          u"PorHlas"_s,

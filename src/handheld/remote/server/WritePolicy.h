@@ -23,6 +23,8 @@ struct WriteRule
     QStringList machines;
     // Columns that name a failure report: its machine must be his.
     QStringList reports = {};
+    // Columns that name the writer: they carry his own login name.
+    QStringList authors = {};
 
     bool allows(const QString &op, const QString &column) const;
     // The operation with every one of the columns.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 
 class QPushButton;
@@ -7,7 +8,9 @@ class QPushButton;
 namespace handheld::shell {
 
 // ColorPanel: the menu tiles' colour picked from swatches big enough for a
-// finger; a tap applies the colour at once, "OK" closes the panel.
+// finger. A tap shows the colour on the tiles; "OK" makes the picked colour
+// theirs and closes, "Default" makes the designed one theirs and stays, the
+// cross closes and keeps nothing.
 class ColorPanel : public QFrame
 {
     Q_OBJECT
@@ -17,14 +20,30 @@ public:
 
     QList<QPushButton *> swatches() const { return m_swatches; }
     QPushButton *btnColorOk() const { return m_ok; }
+    QPushButton *btnColorDefault() const { return m_default; }
+    QPushButton *btnColorClose() const { return m_close; }
+    // The colour the panel opens with (the tiles' one).
+    void setColor(const QColor &color) { m_picked = color; }
+    const QColor &color() const { return m_picked; }
 
 Q_SIGNALS:
+    void colorPreviewed(const QColor &color);
     void colorChosen(const QColor &color);
+    void defaultRequested();
     void closed();
+    // A double tap: the picked colour to be said as text.
+    void colorTextRequested();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QList<QPushButton *> m_swatches;
+    QPushButton *m_default;
     QPushButton *m_ok;
+    QPushButton *m_close;
+    QColor m_picked;
 };
 
 } // namespace handheld::shell

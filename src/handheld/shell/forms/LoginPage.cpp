@@ -14,9 +14,11 @@ LoginPage::LoginPage(QWidget *parent)
     , m_name(new QLineEdit(this))
     , m_password(new QLineEdit(this))
     , m_showPassword(new QToolButton(this))
-    , m_ok(new QPushButton(tr("OK"), this))
+    , m_nameLabel(new QLabel(this))
+    , m_passwordLabel(new QLabel(this))
+    , m_ok(new QPushButton(this))
     , m_error(new QLabel(this))
-    , m_scan(new QPushButton(tr("Přihlásit QR kódem"), this))
+    , m_scan(new QPushButton(this))
 {
     setObjectName(QStringLiteral("TabLogin"));
     m_name->setObjectName(QStringLiteral("eUSERNAME"));
@@ -31,9 +33,9 @@ LoginPage::LoginPage(QWidget *parent)
     m_showPassword->setCheckable(true);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(tr("Uživatel"), this), 0, 0, 1, 2);
+    layout->addWidget(m_nameLabel, 0, 0, 1, 2);
     layout->addWidget(m_name, 1, 0, 1, 2);
-    layout->addWidget(new QLabel(tr("Heslo"), this), 2, 0, 1, 2);
+    layout->addWidget(m_passwordLabel, 2, 0, 1, 2);
     layout->addWidget(m_password, 3, 0);
     layout->addWidget(m_showPassword, 3, 1);
     layout->addWidget(m_ok, 4, 0, 1, 2);
@@ -50,6 +52,22 @@ LoginPage::LoginPage(QWidget *parent)
     connect(m_password, &QLineEdit::returnPressed, this, &LoginPage::loginRequested);
     m_name->installEventFilter(this);
     m_password->installEventFilter(this);
+    retranslate();
+}
+
+void LoginPage::retranslate()
+{
+    m_nameLabel->setText(tr("Uživatel"));
+    m_passwordLabel->setText(tr("Heslo"));
+    m_ok->setText(tr("OK"));
+    m_scan->setText(tr("Přihlásit QR kódem"));
+}
+
+void LoginPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 bool LoginPage::eventFilter(QObject *watched, QEvent *event)

@@ -33,11 +33,16 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
+
     QLineEdit *m_name;
     QLineEdit *m_password;
     QToolButton *m_showPassword;
+    QLabel *m_nameLabel;
+    QLabel *m_passwordLabel;
     QPushButton *m_ok;
     QLabel *m_error;
     QPushButton *m_scan;

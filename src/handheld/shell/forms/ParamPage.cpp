@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -39,22 +40,23 @@ ParamPage::ParamPage(QWidget *parent)
     , m_server(new QLineEdit(this))
     , m_service(new QLineEdit(this))
     , m_database(new QLineEdit(this))
-    , m_test(new QPushButton(HandheldTexts::text(HandheldTexts::TestSpojeni), this))
-    , m_colorMenu(new QPushButton(tr("Barva hlavního menu"), this))
+    , m_test(new QPushButton(this))
+    , m_colorMenu(new QPushButton(this))
     , m_colorPanel(new ColorPanel(this))
-    , m_menuLayout(new QPushButton(tr("Rozvržení hlavního menu"), this))
-    , m_newReports(new QCheckBox(tr("upozornění na nová hlášení"), this))
+    , m_menuLayout(new QPushButton(this))
+    , m_newReports(new QCheckBox(this))
     , m_newReportMinutes(new QComboBox(this))
-    , m_requirePassword(new QCheckBox(tr("požadovat heslo při přihlášení"), this))
+    , m_requirePassword(new QCheckBox(this))
     , m_barcode(new QComboBox(this))
     , m_photoFolder(new QLineEdit(this))
     , m_camera(new QComboBox(this))
     , m_scanner(new QComboBox(this))
-    , m_alarmLoop(new QCheckBox(tr("kontinuální alarm"), this))
+    , m_alarmLoop(new QCheckBox(this))
     , m_alarmIndex(new QComboBox(this))
     , m_alarmVolume(new QSlider(Qt::Horizontal, this))
     , m_language(new QComboBox(this))
-    , m_save(new QPushButton(tr("ULOŽIT"), this))
+    , m_save(new QPushButton(this))
+    , m_about(new QPushButton(this))
 {
     setObjectName(u"TabParam"_s);
     m_url->setObjectName(u"eURL"_s);
@@ -72,6 +74,7 @@ ParamPage::ParamPage(QWidget *parent)
     m_alarmLoop->setObjectName(u"ParamAlarmLoop"_s);
     m_alarmIndex->setObjectName(u"ParamAlarmIndex"_s);
     m_save->setObjectName(u"btnUlozit"_s);
+    m_about->setObjectName(u"btnAbout"_s);
 
     for (const int minutes : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 30, 45, 60})
         m_newReportMinutes->addItem(QString::number(minutes));
@@ -82,36 +85,40 @@ ParamPage::ParamPage(QWidget *parent)
     m_alarmIndex->addItems({QString(), u"ALARM 1"_s, u"ALARM 2"_s, u"ALARM 3"_s, u"ALARM 4"_s,
                             u"ALARM 5"_s});
     m_alarmVolume->setRange(1, 10);
-    m_language->addItems({tr("Čeština"), tr("Angličtina"), tr("Polština"), tr("Slovenština")});
+    m_language->addItems({QString(), QString(), QString(), QString()});
 
     auto *form = new QFormLayout(this);
-    form->addRow(tr("URI"), m_url);
-    m_scanAddress = new QPushButton(tr("Skenovat URI"), this);
+    m_form = form;
+    form->addRow(QString(), m_url);
+    m_scanAddress = new QPushButton(this);
     m_scanAddress->setObjectName(u"btnURIscan"_s);
     form->addRow(m_scanAddress);
-    form->addRow(tr("Server"), m_server);
-    form->addRow(tr("Služba"), m_service);
-    form->addRow(tr("Databáze"), m_database);
+    form->addRow(QString(), m_server);
+    form->addRow(QString(), m_service);
+    form->addRow(QString(), m_database);
     form->addRow(m_test);
     form->addRow(m_newReports, m_newReportMinutes);
     form->addRow(m_colorMenu);
     form->addRow(m_colorPanel);
     form->addRow(m_requirePassword);
-    form->addRow(tr("Typ čárového kódu"), m_barcode);
+    form->addRow(QString(), m_barcode);
     form->addRow(m_menuLayout);
-    form->addRow(tr("Fotky"), m_photoFolder);
-    form->addRow(tr("Kamera"), m_camera);
-    form->addRow(tr("Snímač"), m_scanner);
+    form->addRow(QString(), m_photoFolder);
+    form->addRow(QString(), m_camera);
+    form->addRow(QString(), m_scanner);
     form->addRow(m_alarmLoop, m_alarmIndex);
     form->addRow(m_alarmVolume);
-    form->addRow(tr("Jazyk"), m_language);
+    form->addRow(QString(), m_language);
     form->addRow(m_save);
+    form->addRow(m_about);
 
+    retranslate();
     for (QLineEdit *part : {m_server, m_service, m_database})
         connect(part, &QLineEdit::textEdited, this, &ParamPage::rebuildAddress);
     connect(m_test, &QPushButton::clicked, this, &ParamPage::testRequested);
     connect(m_scanAddress, &QPushButton::clicked, this, &ParamPage::scanRequested);
     connect(m_save, &QPushButton::clicked, this, &ParamPage::saveRequested);
+    connect(m_about, &QPushButton::clicked, this, &ParamPage::aboutRequested);
     connect(m_colorMenu, &QPushButton::clicked, this, &ParamPage::colorMenuRequested);
     connect(m_menuLayout, &QPushButton::clicked, this, &ParamPage::menuLayoutRequested);
     connect(m_alarmIndex, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -122,6 +129,10 @@ ParamPage::ParamPage(QWidget *parent)
         if (!m_loading)
             Q_EMIT alarmLoopChanged(on);
     });
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_loading)
+            Q_EMIT languageChosen(index);
+    });
     // ParamFotkyClick: the platform's folder chooser.
     auto *chooseFolder = m_photoFolder->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
                                                   QLineEdit::TrailingPosition);
@@ -131,6 +142,42 @@ ParamPage::ParamPage(QWidget *parent)
         if (!folder.isEmpty())
             m_photoFolder->setText(folder);
     });
+}
+
+void ParamPage::retranslate()
+{
+    const auto label = [this](QWidget *field, const QString &text) {
+        if (auto *name = qobject_cast<QLabel *>(m_form->labelForField(field)))
+            name->setText(text);
+    };
+    label(m_url, tr("URI"));
+    label(m_server, tr("Server"));
+    label(m_service, tr("Služba"));
+    label(m_database, tr("Databáze"));
+    label(m_barcode, tr("Typ čárového kódu"));
+    label(m_photoFolder, tr("Fotky"));
+    label(m_camera, tr("Kamera"));
+    label(m_scanner, tr("Snímač"));
+    label(m_language, tr("Jazyk"));
+    m_scanAddress->setText(tr("Skenovat URI"));
+    m_test->setText(HandheldTexts::text(HandheldTexts::TestSpojeni));
+    m_colorMenu->setText(tr("Barva hlavního menu"));
+    m_menuLayout->setText(tr("Rozvržení hlavního menu"));
+    m_newReports->setText(tr("upozornění na nová hlášení"));
+    m_requirePassword->setText(tr("požadovat heslo při přihlášení"));
+    m_alarmLoop->setText(tr("kontinuální alarm"));
+    m_save->setText(tr("ULOŽIT"));
+    m_about->setText(tr("O aplikaci"));
+    const QStringList languages{tr("Čeština"), tr("Angličtina"), tr("Polština"), tr("Slovenština")};
+    for (int i = 0; i < languages.size(); ++i)
+        m_language->setItemText(i, languages.at(i));
+}
+
+void ParamPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void ParamPage::rebuildAddress()

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -41,6 +42,8 @@ public:
     QCheckBox *ParamAlarmLoop() const { return m_alarmLoop; }
     QPushButton *btnColorMenu() const { return m_colorMenu; }
     QPushButton *btnNastavMenu() const { return m_menuLayout; }
+    QComboBox *cbLang() const { return m_language; }
+    QPushButton *btnAbout() const { return m_about; }
     ColorPanel *colorPanel() const { return m_colorPanel; }
 
 Q_SIGNALS:
@@ -51,10 +54,17 @@ Q_SIGNALS:
     void alarmLoopChanged(bool on);
     void colorMenuRequested();
     void menuLayoutRequested();
+    void languageChosen(int index);
+    void aboutRequested();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void rebuildAddress();
+    void retranslate();
 
+    QFormLayout *m_form = nullptr;
     QPlainTextEdit *m_url;
     QLineEdit *m_server;
     QLineEdit *m_service;
@@ -76,6 +86,7 @@ private:
     QSlider *m_alarmVolume;
     QComboBox *m_language;
     QPushButton *m_save;
+    QPushButton *m_about;
     bool m_loading = false;
 };
 

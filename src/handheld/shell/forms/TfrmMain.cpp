@@ -1,6 +1,8 @@
 #include "handheld/shell/forms/TfrmMain.h"
 
+#include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/shell/BackKey.h"
+#include "handheld/shell/HandheldTexts.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/ServiceAddress.h"
 #include "handheld/shell/forms/ColorPanel.h"
@@ -17,18 +19,21 @@
 #include "handheld/maintenance/forms/NewHlasPage.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
 
+#include "core/app/Prompt.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QMetaObject>
 #include <QInputMethod>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -47,8 +52,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_alarmChoice(m_alarms, shell.settings())
     , m_status(new QLabel(this))
     , m_user(new QLabel(this))
-    , m_wait(new QLabel(tr("Čekejte..."), this))
-    , m_backButton(new QPushButton(tr("<   Zpět"), this))
+    , m_wait(new QLabel(this))
+    , m_backButton(new QPushButton(this))
     , m_overflowButton(new QToolButton(this))
     , m_overflow(new QMenu(this))
     , m_pages(new QStackedWidget(this))
@@ -66,6 +71,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_photoButton(new QToolButton(this))
     , m_materialPhoto(std::make_unique<MaterialPhoto>(*m_scanning, *m_stock->materialPage(),
                                                       shell.database(), prompt))
+    , m_machines(new maintenance::MachineScreen(shell, prompt, *m_pages, *m_wait, m_scanning->lookup(),
+                                                m_scanning->dispatcher(), m_scanning->photos(), this))
     , m_newReport(new maintenance::NewReportScreen(shell, prompt, output, m_scanning->lookup(),
                                                    *m_pages, *m_wait, this))
 {
@@ -90,22 +97,22 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     m_overflowButton->setText(u"⋮"_s);
     connect(m_overflowButton, &QToolButton::clicked, this, &TfrmMain::OverFlowButtonClick);
     m_overflow->setObjectName(u"OverFlowMenu"_s);
-    m_overflow->addAction(tr("KONEC"), this, &TfrmMain::OverFlowMenuItemEndClick);
-    m_overflow->addAction(tr("Nastavení"), this, [this] {
+    m_endAction = m_overflow->addAction(QString(), this, &TfrmMain::OverFlowMenuItemEndClick);
+    m_paramAction = m_overflow->addAction(QString(), this, [this] {
         m_param->prepare(m_shell.navigation().isVisible(Screen::Login));
         m_shell.openSettings();
         showActive();
     });
-    m_overflow->addAction(tr("O aplikaci"), this, &TfrmMain::OverFlowMenuItemAboutClick);
+    m_aboutAction = m_overflow->addAction(QString(), this, &TfrmMain::OverFlowMenuItemAboutClick);
 
     m_about->setObjectName(u"AboutMemoPanel"_s);
     m_about->setFrameShape(QFrame::StyledPanel);
     auto *aboutLayout = new QVBoxLayout(m_about);
-    auto *version = new QLabel(PocketaShell::versionText(), m_about);
-    version->setObjectName(u"Verze"_s);
-    aboutLayout->addWidget(version);
-    aboutLayout->addWidget(new QLabel(
-        tr("Pocketa: hlášení poruch, údržba a sklad údržby na dílně."), m_about));
+    m_version = new QLabel(PocketaShell::versionText(), m_about);
+    m_version->setObjectName(u"Verze"_s);
+    aboutLayout->addWidget(m_version);
+    m_aboutText = new QLabel(m_about);
+    aboutLayout->addWidget(m_aboutText);
     aboutLayout->addStretch();
     m_about->hide();
 
@@ -146,12 +153,16 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_param, &ParamPage::scanRequested, m_scanning.get(),
             [this] { m_scanning->scan(scanning::ScanTargets::settings); });
     connect(m_scanning.get(), &ScanningWiring::screenChanged, this, &TfrmMain::showActive);
+    connect(m_machines, &maintenance::MachineScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_machines, &maintenance::MachineScreen::scanRequested, m_scanning.get(), &ScanningWiring::scan);
+    connect(m_machines, &maintenance::MachineScreen::photoRequested, m_scanning.get(),
+            &ScanningWiring::takePhoto);
+    connect(m_machines, &maintenance::MachineScreen::keyboardRequested, this, &TfrmMain::ShowKeyboard);
+    m_scanning->offerPhoto(Screen::Stroje, [this] { m_machines->btnVyfotStrojClick(); });
     m_photoButton->setObjectName(u"btnFoto"_s);
-    m_photoButton->setText(tr("FOTO"));
     connect(m_photoButton, &QToolButton::clicked, this,
             [this] { m_scanning->photoButton(m_shell.navigation().active); });
     m_scanButton->setObjectName(u"btnScan"_s);
-    m_scanButton->setText(tr("SKEN"));
     connect(m_scanButton, &QToolButton::clicked, this, [this] {
         const auto offers = m_scanning->readyOffers(m_shell.navigation().active);
         if (offers.size() == 1) {
@@ -185,32 +196,87 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             &ScanningWiring::scan);
     connect(m_newReport->page(), &maintenance::NewHlasPage::keyboardRequested, this,
             &TfrmMain::ShowKeyboard);
-    connect(m_menu->GridKarsit(), &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const int row = m_menu->GridKarsit()->row(item);
-        m_newReport->operatorRequest(maintenance::reportMachine(m_shell.operatorMachines(), row));
-    });
+    // The machine list hands its machine to the new report: "NOVÉ HLÁŠENÍ"
+    // under the list, and the pick the report's machine field asks for.
+    connect(m_machines, &maintenance::MachineScreen::newReportRequested, m_newReport,
+            &maintenance::NewReportScreen::openFromMachines);
+    connect(m_newReport->page(), &maintenance::NewHlasPage::machinePickRequested, m_machines,
+            [this] { m_machines->pick(Screen::NewHlas); });
+    connect(m_machines, &maintenance::MachineScreen::picked, this,
+            [this](const maintenance::ReportMachine &machine, Screen to) {
+                if (to == Screen::NewHlas)
+                    m_newReport->page()->setMachine(machine);
+            });
+    connect(this, &TfrmMain::operatorReportRequested, this,
+            [this](const QString &, const QString &typ, const QString &popis) {
+                m_newReport->operatorRequest(
+                    maintenance::reportMachine(m_shell.operatorMachines(), m_shell.operatorMachineRow()),
+                    typ, popis);
+            });
     connect(m_param, &ParamPage::colorMenuRequested, this, &TfrmMain::btnColorMenuClick);
-    connect(m_param->colorPanel(), &ColorPanel::colorChosen, this, [this](const QColor &color) {
+    // The colour panel: a pick is shown, "OK" keeps it, "Default" keeps the
+    // designed colour and stays, the cross keeps nothing.
+    ColorPanel *colors = m_param->colorPanel();
+    connect(colors, &ColorPanel::colorPreviewed, m_menu, &MenuPage::previewColor);
+    connect(colors, &ColorPanel::colorChosen, this, [this](const QColor &color) {
         m_shell.setMenuColor(color);
         applyMenuLook();
-    });
-    connect(m_param->colorPanel(), &ColorPanel::closed, this, [this] {
         m_shell.navigation().colorPanel = false;
         showActive();
     });
+    connect(colors, &ColorPanel::defaultRequested, this, [this] {
+        m_shell.setDefaultMenuColor();
+        applyMenuLook();
+        m_param->colorPanel()->setColor(QColor::fromString(m_shell.settings().colorMenu));
+    });
+    connect(colors, &ColorPanel::closed, this, [this] {
+        m_shell.navigation().colorPanel = false;
+        showActive();
+    });
+    // The layout panel: tiles hidden and swapped on screen, kept by "OK".
     connect(m_param, &ParamPage::menuLayoutRequested, this, &TfrmMain::btnNastavMenuClick);
     connect(m_menu, &MenuPage::tileLongTapped, this, [this](MenuLayout::Tile tile) {
         if (m_shell.toggleTile(tile))
             m_menu->applyLayout(m_shell.menuLayout());
     });
+    connect(m_menu, &MenuPage::tilesSwapped, this,
+            [this](MenuLayout::Tile pressed, MenuLayout::Tile released) {
+                if (m_shell.swapTiles(pressed, released))
+                    m_menu->applyLayout(m_shell.menuLayout());
+            });
     connect(m_menu, &MenuPage::fontSizeChosen, this, [this](int size) {
         m_shell.setMenuFontSize(size);
-        applyMenuLook();
+        m_menu->setCaptionSize(size);
+    });
+    connect(m_menu, &MenuPage::layoutSaveRequested, this, [this] {
+        m_shell.saveMenuLayout();
+        showActive();
+    });
+    connect(m_menu, &MenuPage::layoutDefaultRequested, this, [this] {
+        m_shell.defaultMenuLayout();
+        m_menu->applyLayout(m_shell.menuLayout());
+        m_menu->setCaptionSize(m_shell.settings().menuFontSize);
+        showActive();
     });
     connect(m_menu, &MenuPage::layoutPanelClosed, this, [this] {
         m_shell.closeMenuLayout();
         showActive();
     });
+    // A double tap on either panel says the picked colour.
+    const auto sayColor = [this] {
+        m_prompt.message(m_param->colorPanel()->color().name(QColor::HexArgb).toUpper());
+    };
+    connect(colors, &ColorPanel::colorTextRequested, this, sayColor);
+    connect(m_menu, &MenuPage::colorTextRequested, this, sayColor);
+    connect(m_param, &ParamPage::aboutRequested, this, [this] {
+        m_shell.navigation().aboutPanel = !m_shell.navigation().aboutPanel;
+        showActive();
+    });
+    connect(m_menu, &MenuPage::operatorMachineTapped, this, &TfrmMain::operatorMachineTapped);
+    connect(m_param, &ParamPage::languageChosen, this, &TfrmMain::cbLangChange);
+    m_user->installEventFilter(this);
+    m_about->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TfrmMain::AppEvent);
     // The alarm controls answer only a logged-in user.
     connect(m_param, &ParamPage::alarmChosen, this, [this](int index) {
         if (!m_shell.navigation().isVisible(Screen::Login))
@@ -221,10 +287,12 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             m_alarmChoice.setLoop(on);
     });
 
+    retranslate();
     m_shell.start();
     m_login->eUSERNAME()->setText(m_shell.settings().userName);
     m_param->load(m_shell.settings());
     m_param->prepare(true);
+    m_param->colorPanel()->setColor(QColor::fromString(m_shell.settings().colorMenu));
     showHeader();
     showActive();
 }
@@ -238,13 +306,23 @@ QWidget *TfrmMain::activePage() const
 
 void TfrmMain::showActive()
 {
+    if (const auto change = m_shell.tabChanged()) {
+        m_overflow->hide();
+        if (change->stopCamera)
+            m_scanning->leaveScanner();
+    }
     const NavigationState &navigation = m_shell.navigation();
+    m_overflowButton->setVisible(TabChange::overflowButtonShown(navigation.active));
+    m_backButton->setVisible(TabChange::backButtonShown(navigation.active));
+    if (navigation.active == Screen::Menu)
+        m_menu->setStockUnderWay(m_stock->dm().hasRows());
     m_param->colorPanel()->setVisible(navigation.colorPanel);
     m_menu->setEditing(navigation.menuLayoutPanel, m_shell.settings().menuFontSize);
     m_about->setVisible(navigation.aboutPanel);
     m_pages->setVisible(!navigation.aboutPanel);
     m_scanButton->setVisible(m_scanning->offersScans(navigation.active));
     m_photoButton->setVisible(m_scanning->offersPhoto(navigation.active));
+    m_machines->left();
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;
@@ -254,6 +332,7 @@ void TfrmMain::showActive()
         m_harnik->showMenuPage(navigation.toolMenuPage);
         m_pages->setCurrentWidget(m_harnik);
         break;
+    case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
     default: {
         QWidget *page = m_stock->pageFor(navigation);
         m_pages->setCurrentWidget(page ? page : static_cast<QWidget *>(m_menu));
@@ -269,6 +348,7 @@ void TfrmMain::applyMenuLook()
 
 void TfrmMain::btnColorMenuClick()
 {
+    m_param->colorPanel()->setColor(QColor::fromString(m_shell.settings().colorMenu));
     m_shell.openColorPanel();
     showActive();
 }
@@ -313,10 +393,16 @@ void TfrmMain::btnPrihlaseniClick()
         return;
     }
     m_login->eUSERNAME()->setText(m_shell.user()->loginName);
+    m_machines->reset();
     applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
-    for (int i = 0; i < MenuLayout::TileCount; ++i)
-        m_menu->tile(MenuLayout::Tile(i))->setEnabled(m_shell.tileEnabled(MenuLayout::Tile(i)));
+    // HLÁŠENÍ, OPRAVA / PREVENCE and PLÁN stay off until their screens come.
+    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::NevyrHlas, MenuLayout::Oprava,
+                                               MenuLayout::Plan};
+    for (int i = 0; i < MenuLayout::TileCount; ++i) {
+        const auto tile = MenuLayout::Tile(i);
+        m_menu->tile(tile)->setEnabled(m_shell.tileEnabled(tile) && !withoutScreen.contains(tile));
+    }
     m_menu->setToolTile(m_shell.toolTile());
     QStringList machines;
     const auto &rows = m_shell.operatorMachines();
@@ -343,6 +429,7 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
         showActive();
         break;
     case MenuLayout::Sklad: m_stock->openSklad(); break;
+    case MenuLayout::Stroje: m_machines->openFromMenu(); break;
     case MenuLayout::NewHlas: m_newReport->open(); break;
     default:
         // The other tiles' screens come with their own areas.
@@ -399,6 +486,96 @@ void TfrmMain::OverFlowButtonClick()
     m_shell.closeMenuLayout();
     m_shell.show(Screen::Menu);
     showActive();
+}
+
+void TfrmMain::operatorMachineTapped(int row)
+{
+    waitShow();
+    const bool read = m_shell.requestOperatorVisit(row);
+    waitHide();
+    if (!read)
+        return;
+    const OperatorRequest &request = m_shell.operatorRequest();
+    Q_EMIT operatorReportRequested(m_shell.operatorMachine(), request.typ, request.popis);
+}
+
+void TfrmMain::lUISClick()
+{
+    if (!m_shell.user()
+        || !m_prompt.confirm(HandheldTexts::text(HandheldTexts::OpravduOdhlasit) + u' '
+                             + m_user->text() + u" ?"_s))
+        return;
+    m_shell.logOut();
+    m_menu->showOperator({}, {});
+    showHeader();
+    showActive();
+}
+
+void TfrmMain::cbLangChange(int index)
+{
+    // The wait sign paints before the texts change.
+    waitShow();
+    QMetaObject::invokeMethod(
+        this,
+        [this, index] {
+            m_shell.switchLanguage(index);
+            // The form's texts change before the wait sign goes.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            m_version->setText(PocketaShell::versionText());
+            waitHide();
+        },
+        Qt::QueuedConnection);
+}
+
+void TfrmMain::AppEvent(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) {
+        if (m_inBackground)
+            return;
+        m_inBackground = true;
+        m_shell.enterBackground();
+        m_scanning->leaveScanner();
+        return;
+    }
+    if (state == Qt::ApplicationActive && m_inBackground) {
+        m_inBackground = false;
+        const NavigationState &navigation = m_shell.navigation();
+        if (navigation.active == Screen::Scanner)
+            m_scanning->scan(navigation.scanTarget);
+    }
+}
+
+void TfrmMain::retranslate()
+{
+    m_wait->setText(tr("Čekejte..."));
+    m_backButton->setText(tr("<   Zpět"));
+    m_photoButton->setText(tr("FOTO"));
+    m_scanButton->setText(tr("SKEN"));
+    m_endAction->setText(tr("KONEC"));
+    m_paramAction->setText(tr("Nastavení"));
+    m_aboutAction->setText(tr("O aplikaci"));
+    m_aboutText->setText(tr("Pocketa: hlášení poruch, údržba a sklad údržby na dílně."));
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_user && event->type() == QEvent::MouseButtonRelease) {
+        lUISClick();
+        return true;
+    }
+    if (watched == m_about && event->type() == QEvent::MouseButtonRelease) {
+        m_shell.navigation().aboutPanel = false;
+        showActive();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::ShowKeyboard()

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -15,6 +16,10 @@ class QToolButton;
 
 namespace core {
 class Prompt;
+}
+
+namespace handheld::maintenance {
+class MachineScreen;
 }
 
 namespace handheld::scanning {
@@ -61,6 +66,8 @@ public:
     QToolButton *btnScan() const { return m_scanButton; }
     QToolButton *btnFoto() const { return m_photoButton; }
     stock::StockScreens *stockScreens() const { return m_stock; }
+    // The machine list; its current row is the handheld's current machine.
+    maintenance::MachineScreen *machineScreen() const { return m_machines; }
     maintenance::NewReportScreen *newReport() const { return m_newReport; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
@@ -84,12 +91,31 @@ public:
     void OverFlowButtonClick();
     void ShowKeyboard();
     void backKey();
+    // The header's user label: logout after the question.
+    void lUISClick();
+    // The language combo of the settings: switched after the wait sign shows.
+    void cbLangChange(int index);
+    // The app to the background and back (the platform's application state).
+    void AppEvent(Qt::ApplicationState state);
+    QPushButton *ButtonWinZpet() const { return m_backButton; }
+    QLabel *Verze() const { return m_version; }
+
+Q_SIGNALS:
+    // GridKarsitCellClick: an operator tapped a machine; the new report of it
+    // with the request's type and text is to be opened (and saved at once
+    // when the type is given).
+    void operatorReportRequested(const QString &evidCislo, const QString &typ,
+                                 const QString &popis);
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslate();
+    void operatorMachineTapped(int row);
     // WaitShow / WaitHide around every remote call a button starts.
     void waitShow();
     void waitHide();
@@ -109,8 +135,14 @@ private:
     QPushButton *m_backButton;
     QToolButton *m_overflowButton;
     QMenu *m_overflow;
+    QAction *m_endAction;
+    QAction *m_paramAction;
+    QAction *m_aboutAction;
     QStackedWidget *m_pages;
     QFrame *m_about;
+    QLabel *m_version;
+    QLabel *m_aboutText;
+    bool m_inBackground = false;
     LoginPage *m_login;
     MenuPage *m_menu;
     ParamPage *m_param;
@@ -122,6 +154,7 @@ private:
     std::unique_ptr<StockScanning> m_stockScanning;
     QToolButton *m_photoButton; // the photo of the screen on show
     std::unique_ptr<MaterialPhoto> m_materialPhoto;
+    maintenance::MachineScreen *m_machines;
     maintenance::NewReportScreen *m_newReport;
 };
 
