@@ -41,7 +41,6 @@ NewReportScreen::NewReportScreen(shell::PocketaShell &shell, core::Prompt &promp
     , m_entry(m_clock, prompt, m_attachments,
               {[this](ReportLists::List list) { return m_lists.read(list, *m_shell.user()); },
                [this] { return m_lists.ewoKdy(); }})
-    , m_operator(shell.database())
     , m_save(shell.database(), prompt, m_clock, shell.settings().installations)
     , m_page(new NewHlasPage(m_entry, m_attachments, &pages))
     , m_machines(*this)

@@ -266,4 +266,19 @@ void MenuPage::setCaptionColor(MenuLayout::Tile tile, const QColor &color)
     paintTiles();
 }
 
+void MenuPage::paintTiles()
+{
+    for (int i = 0; i < MenuLayout::TileCount; ++i) {
+        QString style;
+        if (m_face.isValid())
+            style = QStringLiteral("background-color: %1;").arg(m_face.name(QColor::HexArgb));
+        QColor caption = m_captions.at(i);
+        if (i == MenuLayout::Sklad)
+            caption = m_stockUnderWay ? QColor::fromRgba(stockUnderWayColor) : QColor(Qt::black);
+        if (caption.isValid())
+            style += QStringLiteral(" color: %1;").arg(caption.name(QColor::HexArgb));
+        m_tiles.at(i)->setStyleSheet(style);
+    }
+}
+
 } // namespace handheld::shell
