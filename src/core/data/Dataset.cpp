@@ -155,13 +155,20 @@ QVariant Dataset::fieldValue(int index) const
 {
     // The buffer of an edit is always calculated; a record read is calculated
     // on its first calculated value.
-    Row *row = m_evalRow
-        ? m_evalRow
-        : (isEditing() || m_current < 0 || m_current >= m_rows.size() ? nullptr
-                                                                      : &m_rows.at(m_current));
-    if (row && m_fields[size_t(index)]->isCalculated() && !m_calculating)
-        m_rows.prepare(*row);
-    if (const Row *active = row ? row : activeRow())
+    const bool calculated = m_fields[size_t(index)]->isCalculated();
+    if (!m_evalRow && !isEditing() && m_current >= 0 && m_current < m_rows.size()) {
+        // A rule reads few fields of a record: only the value asked for is
+        // converted while the record is as the store gave it.
+        if (!calculated)
+            return m_rows.value(m_current, index);
+        Row &row = m_rows.at(m_current);
+        if (!m_calculating)
+            m_rows.prepare(row);
+        return row.values[size_t(index)];
+    }
+    if (m_evalRow && calculated && !m_calculating)
+        m_rows.prepare(*m_evalRow);
+    if (const Row *active = activeRow())
         return active->values[size_t(index)];
     return {};
 }
@@ -208,27 +215,39 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
 
 // ---- calculated fields --------------------------------------------------
 
-QVariant Dataset::lookUp(const LookupSpec &lookup)
+QVariant Dataset::lookUp(LookupSpec &lookup)
 {
+    // Fields are never taken away, so a number once found stays right.
+    if (lookup.keyIndices.empty()) {
+        std::vector<int> indices;
+        for (const QString &keyField : lookup.keyFields)
+            indices.push_back(checkedIndexOf(keyField));
+        lookup.keyIndices = std::move(indices);
+    }
     QVariantList key;
-    QStringList keyText;
-    for (const QString &keyField : lookup.keyFields) {
-        const QVariant value = field(keyField).value();
+    key.reserve(qsizetype(lookup.keyIndices.size()));
+    // One text per key: unit separators cannot occur in key values.
+    QString cacheKey;
+    for (const int index : lookup.keyIndices) {
+        const QVariant value = fieldValue(index);
         if (value.isNull())
             return {};
+        if (!key.isEmpty())
+            cacheKey += QChar(0x1f);
+        cacheKey += value.toString();
         key.append(value);
-        keyText.append(value.toString());
     }
-    // One text per key: unit separators cannot occur in key values.
-    const QString cacheKey = keyText.join(QChar(0x1f)) + QChar(0x1e) + lookup.resultField;
+    cacheKey += QChar(0x1e) + lookup.resultField;
     const auto known = lookup.answers->find(cacheKey);
     if (known != lookup.answers->end())
         return known->second;
     if (!lookup.source->isActive())
         lookup.source->open();
+    if (lookup.resultIndex < 0)
+        lookup.resultIndex = lookup.source->checkedIndexOf(lookup.resultField);
     QVariant value;
     if (const std::optional<Row> found = lookup.source->keyRow(key))
-        value = found->values[size_t(lookup.source->field(lookup.resultField).index())];
+        value = found->values[size_t(lookup.resultIndex)];
     lookup.answers->emplace(cacheKey, value);
     return value;
 }
@@ -251,7 +270,7 @@ void Dataset::calculate(Row &row)
         if (f->isCalculated())
             row.values[size_t(f->index())] = QVariant();
     row.calculated = true;
-    for (const auto &[index, lookup] : m_lookups)
+    for (auto &[index, lookup] : m_lookups)
         row.values[size_t(index)] = lookUp(lookup);
     if (events.onCalcFields)
         events.onCalcFields(*this);
@@ -513,10 +532,9 @@ bool Dataset::fetchPage()
                 rows = readAfter(m_lastRead ? &*m_lastRead : nullptr, count);
             }
             atEnd = int(rows.size()) < count;
-            if (!rows.empty()) {
+            // The anchor's key values are converted where they are bound.
+            if (!rows.empty())
                 m_lastRead = rows.back();
-                m_rows.convert(*m_lastRead);
-            }
         } else {
             rows = fetchRows(m_pageSize, atEnd);
         }
@@ -655,8 +673,8 @@ void Dataset::setCurrent(int row)
     m_current = row;
     m_bof = row <= 0 && m_atStart;
     m_eof = m_rows.empty();
-    if (row >= 0)
-        ensureCalculated(m_rows.at(row));
+    // Its calculated fields are computed when one is read: a record passed over
+    // by a rule that reads none of them costs no look-up.
     Q_EMIT currentChanged();
 }
 
@@ -820,7 +838,7 @@ int Dataset::indexOfIdentity(const QVariantList &identity)
     for (int row = 0;; ++row) {
         if (!fetchUntil(row))
             return -1;
-        if (m_rows.at(row).identity == identity)
+        if (m_rows.held(row).identity == identity)
             return row;
     }
 }
@@ -829,14 +847,14 @@ Bookmark Dataset::bookmark() const
 {
     if (m_current < 0 || m_state == State::Insert)
         return {};
-    return Bookmark{m_rows.at(m_current).identity};
+    return Bookmark{m_rows.held(m_current).identity};
 }
 
 Bookmark Dataset::bookmarkAt(int row) const
 {
     if (row < 0 || row >= m_rows.size() || (row == m_current && m_state == State::Insert))
         return {};
-    return Bookmark{m_rows.at(row).identity};
+    return Bookmark{m_rows.held(row).identity};
 }
 
 bool Dataset::gotoBookmark(const Bookmark &mark)
@@ -974,8 +992,11 @@ void Dataset::edit()
     }
     if (events.beforeEdit)
         events.beforeEdit(*this);
-    Row &row = m_rows.at(m_current);
+    // A table reads the stored row again under its lock: what was read
+    // before need not be converted.
+    Row &row = m_rows.held(m_current);
     runChecked(events.onEditError, [&] { lockRow(row); });
+    m_rows.convert(row);
     row.calculated = false;
     m_buffer = row;
     calculate(m_buffer);
@@ -1217,7 +1238,9 @@ QStringList Dataset::linkFieldNames() const
 
 bool Dataset::masterOnRecord() const
 {
-    return m_master && m_master->isActive() && m_master->activeRow() != nullptr;
+    return m_master && m_master->isActive()
+        && (m_master->m_evalRow || m_master->isEditing()
+            || (m_master->m_current >= 0 && m_master->m_current < m_master->m_rows.size()));
 }
 
 QVariantList Dataset::currentMasterValues() const

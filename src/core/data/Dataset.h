@@ -271,6 +271,8 @@ private:
         QStringList keyFields;
         QString resultField;
         std::shared_ptr<std::map<QString, QVariant>> answers; // by key, until the source is written
+        std::vector<int> keyIndices; // the key fields' numbers, found on first use
+        int resultIndex = -1;        // the result field's number in the source, found on first use
     };
 
     friend class Field;
@@ -288,7 +290,7 @@ private:
     const Row *activeRow() const;
     void calculate(Row &row);
     void ensureCalculated(Row &row);
-    QVariant lookUp(const LookupSpec &lookup);
+    QVariant lookUp(LookupSpec &lookup);
     bool accepts(Row &row);
     std::vector<Row> readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count);
     void reset(const std::function<void()> &fill);

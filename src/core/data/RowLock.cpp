@@ -75,10 +75,12 @@ RowLock::~RowLock()
 
 QString RowLock::owner() const
 {
-    return QStringLiteral("%1|%2|%3")
-        .arg(QSysInfo::machineHostName())
-        .arg(QCoreApplication::applicationPid())
-        .arg(m_connection.name());
+    if (m_owner.isEmpty())
+        m_owner = QStringLiteral("%1|%2|%3")
+                      .arg(QSysInfo::machineHostName())
+                      .arg(QCoreApplication::applicationPid())
+                      .arg(m_connection.name());
+    return m_owner;
 }
 
 void RowLock::acquire(const QString &table, const QVariantList &identity)

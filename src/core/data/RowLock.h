@@ -37,6 +37,7 @@ private:
     QString m_table;
     QString m_key;
     bool m_lockTableReady = false;
+    mutable QString m_owner; // made on first use: every lock and release asks
 };
 
 } // namespace core::data

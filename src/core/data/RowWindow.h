@@ -51,6 +51,9 @@ public:
     // The record at a position in [0, size()), every value converted; reads
     // its segment again when it was dropped.
     Row &at(int position);
+    // The record at a position as held: its values may still be as the store
+    // gave them (Row::stored); for its identity, or to be replaced whole.
+    Row &held(int position);
     // One value of the record at a position, converted alone and not kept:
     // a view asks only for the cells it paints of a record of many fields.
     QVariant value(int position, int field);
@@ -91,7 +94,6 @@ private:
 
     // The segment holding a position and the position of its first record.
     std::pair<size_t, int> locate(int position);
-    Row &held(int position);
     void add(std::vector<Row> rows, std::optional<Row> anchor, bool atEnd, bool anchorIsFirst);
     void load(size_t segment);
     void dropFarFrom(size_t segment);

@@ -22,10 +22,9 @@ TableDataset::TableDataset(db::Connection &connection, const schema::TableDef &t
     createFields();
     setIndexName({});
     // Writes of other cursors to this table make what was read out of date.
-    connect(&TableWrites::of(connection), &TableWrites::written, this,
-            [this](const QString &writtenTable, const void *writer) {
-                if (writer != &m_writer
-                    && writtenTable.compare(m_table.name, Qt::CaseInsensitive) == 0)
+    connect(&TableWrites::of(connection, table.name), &TableWrites::written, this,
+            [this](const void *writer) {
+                if (writer != &m_writer)
                     Q_EMIT storeWritten(false);
             });
     const schema::IndexDef *primary = table.index(QStringLiteral("FF$PRIMARY"));
@@ -179,10 +178,15 @@ std::vector<filter::SqlCondition> TableDataset::conditions() const
 // it on that field, and those holding null there when nulls sort past it.
 std::vector<filter::SqlCondition> TableDataset::beyondRanges(const Row &row, bool after) const
 {
+    // A row of a page may still hold its values as the store gave them.
+    const auto keyValue = [&row](const Field &f) {
+        const QVariant &value = row.values[size_t(f.index())];
+        return row.stored ? fromSqlValue(f, value) : value;
+    };
     std::vector<filter::SqlCondition> equal(m_order.size() + 1);
     for (size_t i = 0; i < m_order.size(); ++i) {
         const Field &f = field(m_order[i].field);
-        const QVariant value = row.values[size_t(f.index())];
+        const QVariant value = keyValue(f);
         filter::SqlCondition same = equal[i];
         const QString test = value.isNull()
             ? m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL")
@@ -206,7 +210,7 @@ std::vector<filter::SqlCondition> TableDataset::beyondRanges(const Row &row, boo
     for (size_t i = m_order.size(); i-- > 0;) {
         const schema::IndexKeyField &key = m_order[i];
         const Field &f = field(key.field);
-        const QVariant value = row.values[size_t(f.index())];
+        const QVariant value = keyValue(f);
         const QString plain = m_connection.dialect().identifier(key.field);
         // Nulls sort at one end whatever the direction: past this row's
         // value when reading towards that end.

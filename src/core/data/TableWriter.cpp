@@ -22,6 +22,7 @@ TableWriter::TableWriter(const db::Connection &connection, const schema::TableDe
     : m_connection(connection)
     , m_table(table)
     , m_tableSql(connection.dialect().identifier(table.name))
+    , m_writes(TableWrites::of(connection, table.name))
 {
     QStringList names{schema::sqlnames::rowId};
     for (const schema::FieldDef &f : table.fields)
@@ -51,7 +52,7 @@ QVariantList TableWriter::insert(const QStringList &columns, const QVariantList 
                               QStringLiteral("The insert returned no row"), {}, sql);
         row = returnedRow(*query);
     }
-    TableWrites::of(m_connection).announce(m_table.name, this);
+    m_writes.announce(this);
     return row.size() > 1 ? row : read(row.value(0));
 }
 
@@ -72,7 +73,7 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
             throw vanished(m_table.name);
         row = returnedRow(*query);
     }
-    TableWrites::of(m_connection).announce(m_table.name, this);
+    m_writes.announce(this);
     return row.size() > 1 ? row : read(identity);
 }
 
@@ -101,7 +102,7 @@ void TableWriter::remove(const QVariant &identity) const
     m_connection.exec(
         QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tableSql, schema::sqlnames::rowId),
         {identity});
-    TableWrites::of(m_connection).announce(m_table.name, this);
+    m_writes.announce(this);
 }
 
 QVariantList TableWriter::read(const QVariant &identity) const

@@ -12,6 +12,8 @@ class ResultRows;
 
 namespace core::data {
 
+class TableWrites;
+
 // Reads and writes single rows of one table by their identity, the hidden
 // insertion-order column every table of the schema carries. Every write reads
 // the row back, so values the database filled in (defaults, automatic
@@ -44,6 +46,7 @@ private:
     const schema::TableDef &m_table;
     QString m_selectList;
     QString m_tableSql;
+    TableWrites &m_writes;
 };
 
 } // namespace core::data

@@ -6,17 +6,18 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace core::data {
 
-TableWrites &TableWrites::of(const db::Connection &connection)
+TableWrites &TableWrites::of(const db::Connection &connection, const QString &table)
 {
     // Keyed by the connection's name: it names one open database in the
     // process. Background jobs open connections of their own in their threads.
     static QMutex guard;
-    static std::map<QString, std::unique_ptr<TableWrites>> byConnection;
+    static std::map<std::pair<QString, QString>, std::unique_ptr<TableWrites>> byTable;
     const QMutexLocker locked(&guard);
-    std::unique_ptr<TableWrites> &writes = byConnection[connection.name()];
+    std::unique_ptr<TableWrites> &writes = byTable[{connection.name(), table.toCaseFolded()}];
     if (!writes)
         writes.reset(new TableWrites);
     return *writes;

@@ -9,21 +9,23 @@ class Connection;
 
 namespace core::data {
 
-// Announces every row written through a connection's table writers, so
-// cursors and look-up caches on that table learn that what they read may be
-// out of date. One per connection, as the connection is one per process.
+// Announces every row written to one table through a connection's table
+// writers, so cursors and look-up caches on that table learn that what they
+// read may be out of date. One per connection and table: a write is told only
+// to the cursors of its table, not to every cursor of the program.
 class TableWrites : public QObject
 {
     Q_OBJECT
 
 public:
-    static TableWrites &of(const db::Connection &connection);
+    // The table named in any case.
+    static TableWrites &of(const db::Connection &connection, const QString &table);
 
-    void announce(const QString &table, const void *writer) { Q_EMIT written(table, writer); }
+    void announce(const void *writer) { Q_EMIT written(writer); }
 
 Q_SIGNALS:
-    // writer: the TableWriter that wrote.
-    void written(const QString &table, const void *writer);
+    // writer: the TableWriter that wrote, null for a write by plain SQL.
+    void written(const void *writer);
 
 private:
     TableWrites() = default;

@@ -135,17 +135,25 @@ std::vector<MaintenanceCosts::WorkerRow> MaintenanceCosts::readWorkers()
         rows.refresh();
     else
         rows.open();
+    // Found by name once, not on every row.
+    const data::Field &profession = rows[u"KodProfs"_s];
+    const data::Field &hours = rows[u"Hodiny"_s];
+    const data::Field &ownRate = rows[u"HodSazba"_s];
+    const data::Field &registerRate = rows[u"HodSazbaLookUp"_s];
+    const data::Field &surcharge = rows[u"Pripl"_s];
+    const data::Field &day = rows[u"Datum"_s];
+    const data::Field &from = rows[u"CasOd"_s];
+    const data::Field &to = rows[u"CasDo"_s];
     std::vector<WorkerRow> workers;
     for (rows.first(); !rows.eof(); rows.next()) {
         WorkerRow &worker = workers.emplace_back();
         worker.id = rows.bookmark().identity.value(0).toLongLong();
-        worker.profession = rows[u"KodProfs"_s].asString();
-        worker.hours = rows[u"Hodiny"_s].asFloat();
-        worker.ownRate = rows[u"HodSazba"_s].asMoney();
-        worker.registerRate = rows[u"HodSazbaLookUp"_s].asMoney();
-        worker.surcharge = !rows[u"Pripl"_s].asString().isEmpty();
-        worker.interval = {rows[u"Datum"_s].asDateTime(), rows[u"CasOd"_s].asTime(),
-                           rows[u"CasDo"_s].asTime()};
+        worker.profession = profession.asString();
+        worker.hours = hours.asFloat();
+        worker.ownRate = ownRate.asMoney();
+        worker.registerRate = registerRate.asMoney();
+        worker.surcharge = !surcharge.asString().isEmpty();
+        worker.interval = {day.asDateTime(), from.asTime(), to.asTime()};
     }
     rows.close();
     return workers;
@@ -166,9 +174,12 @@ void MaintenanceCosts::sumProfessions(const std::vector<WorkerRow> &workers, Tot
 {
     data::TableDataset &professions = m_modules.get<TDM2>().fftUdrzbyProfs;
     tdm2::ensureOpen(professions);
+    data::Field &profession = professions[u"KodProfs"_s];
+    data::Field &professionHours = professions[u"Hodiny"_s];
+    data::Field &workerCount = professions[u"PocPrac"_s];
     std::vector<const WorkerRow *> ofProfession;
     for (professions.first(); !professions.eof(); professions.next()) {
-        const QString code = professions[u"KodProfs"_s].asString();
+        const QString code = profession.asString();
         ofProfession.clear();
         for (const WorkerRow &worker : workers)
             if (sameProfession(worker.profession, code))
@@ -190,8 +201,8 @@ void MaintenanceCosts::sumProfessions(const std::vector<WorkerRow> &workers, Tot
         const int count = int(ofProfession.size());
         totals.personHours += hours;
         professions.edit();
-        professions[u"Hodiny"_s] = hours;
-        professions[u"PocPrac"_s] = std::min(count, 255);
+        professionHours = hours;
+        workerCount = std::min(count, 255);
         professions.post();
     }
 }
@@ -203,18 +214,19 @@ void MaintenanceCosts::sumMaterial(Totals &totals)
     tdm2::ensureOpen(material);
     const bool rowPrice = dm.fftParam[u"AutoVydej"_s].asBool()
                           || dm.fftParam[u"UdrzbyMatJenCenaMJ"_s].asBool();
-    const QString priceField = rowPrice ? u"CenaMJ"_s : u"CenaMatLookUp"_s;
+    const data::Field &price = material[rowPrice ? u"CenaMJ"_s : u"CenaMatLookUp"_s];
+    const data::Field &quantity = material[u"Mnozstvi"_s];
     for (material.first(); !material.eof(); material.next())
-        totals.material +=
-            Money::product(material[u"Mnozstvi"_s].asFloat(), material[priceField].asMoney());
+        totals.material += Money::product(quantity.asFloat(), price.asMoney());
 }
 
 void MaintenanceCosts::sumExternal(Totals &totals)
 {
     data::TableDataset &invoiceRows = m_modules.get<TDMdiag>().nxFEXTNRudr;
     tdm2::ensureOpen(invoiceRows);
+    const data::Field &amount = invoiceRows[u"Castka"_s];
     for (invoiceRows.first(); !invoiceRows.eof(); invoiceRows.next()) {
-        totals.external += invoiceRows[u"Castka"_s].asMoney();
+        totals.external += amount.asMoney();
         totals.hasExternal = true;
     }
 }
@@ -232,16 +244,20 @@ double MaintenanceCosts::mergedHours(const std::vector<WorkerRow> &workers)
     times.close();
     times.open();
     times.emptyTable();
+    data::Field &day = times[u"Datum"_s];
+    data::Field &from = times[u"CasOd"_s];
+    data::Field &to = times[u"CasDo"_s];
     for (const WorkInterval &interval : merged(std::move(intervals))) {
         times.append();
-        times[u"Datum"_s] = interval.day;
-        times[u"CasOd"_s] = interval.from;
-        times[u"CasDo"_s] = interval.to;
+        day = interval.day;
+        from = interval.from;
+        to = interval.to;
         times.post();
     }
+    const data::Field &span = times[u"Hodiny"_s];
     double hours = 0;
     for (times.first(); !times.eof(); times.next())
-        hours += times[u"Hodiny"_s].asFloat();
+        hours += span.asFloat();
     times.close();
     return hours;
 }

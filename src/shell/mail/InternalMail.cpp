@@ -385,7 +385,7 @@ QList<int> InternalMail::recipientsOf(const Draft &draft) const
 void InternalMail::announce(std::initializer_list<QString> tables) const
 {
     for (const QString &table : tables)
-        core::data::TableWrites::of(m_connection).announce(table, nullptr);
+        core::data::TableWrites::of(m_connection, table).announce(nullptr);
 }
 
 QString InternalMail::fullName(int code) const

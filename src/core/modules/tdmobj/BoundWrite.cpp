@@ -26,7 +26,7 @@ void boundWrite(db::Connection &connection, const QString &table, const QString 
                 const QVariantList &values)
 {
     connection.exec(quotedSql(connection, sql), values);
-    data::TableWrites::of(connection).announce(table, nullptr);
+    data::TableWrites::of(connection, table).announce(nullptr);
 }
 
 int nextRowNumber(db::Connection &connection, const QString &table, const QString &documentField,
