@@ -8,7 +8,9 @@
 #include "core/app/ScriptedPrompt.h"
 #include "handheld/maintenance/ReportAttachments.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
+#include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
+#include "handheld/maintenance/forms/StrojePage.h"
 #include "handheld/scanning/forms/ScannerPage.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/forms/MenuPage.h"
@@ -29,6 +31,7 @@
 #include <QMediaDevices>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -201,6 +204,45 @@ TEST_P(NewReportWindowTest, OpenedFromTheMachineListTheBackKeyReturnsThere)
     EXPECT_EQ(page->eEvidCislo()->text(), u"A2"_s);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_EQ(window->activePage(), window->menuPage());
+}
+
+// The machine list and the new report hand machines to each other through
+// the form: "NOVÉ HLÁŠENÍ" under the list, and the pick the machine field asks for.
+TEST_P(NewReportWindowTest, TheMachineListAndTheReportHandMachinesToEachOther)
+{
+    NewHlasPage *page = openNewReport(u"Novak"_s, u"Heslo1"_s);
+    ASSERT_TRUE(page);
+    handheld::maintenance::StrojePage *machines = window->machineScreen()->page();
+    const auto rowOf = [&](const QString &evidCislo) {
+        QAbstractItemModel *model = machines->GridStroje()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data().toString().trimmed() == evidCislo)
+                return model->index(row, 0);
+        }
+        return QModelIndex();
+    };
+
+    QTest::mouseClick(page->eEvidCislo(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), machines) << prompt.texts().join(u'\n').toStdString();
+    ASSERT_TRUE(machines->btnVyberStroj()->isVisibleTo(machines));
+    const QModelIndex a2 = rowOf(u"A2"_s);
+    ASSERT_TRUE(a2.isValid());
+    machines->GridStroje()->setCurrentIndex(a2);
+    QTest::mouseClick(machines->btnVyberStroj(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->eEvidCislo()->text(), u"A2"_s);
+    EXPECT_FALSE(page->eOdstavenOdDate()->text().isEmpty());
+
+    // "NOVÉ HLÁŠENÍ" under the list brings the list's current machine.
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(page->btnVymazHlas(), Qt::LeftButton);
+    QTest::mouseClick(window->OverFlowButton(), Qt::LeftButton);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Stroje), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), machines);
+    machines->GridStroje()->setCurrentIndex(rowOf(u"A1"_s));
+    QTest::mouseClick(machines->btnNewHlas(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->eEvidCislo()->text(), u"A1"_s);
 }
 
 TEST_P(NewReportWindowTest, AnAdministratorAndAnInstallationWithoutTheFilterSeeEveryWorker)
@@ -440,6 +482,9 @@ TEST_P(NewReportWindowTest, AFailedSaveKeepsEverythingAndASavedReportClearsTheSc
         << prompt.texts().join(u'\n').toStdString();
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM DokumentyHla"_s).toInt(), 2);
+    // The poll does not announce this handheld's own report.
+    EXPECT_EQ(shell->settings().lastReportNumber,
+              db().scalar(u"SELECT PorHlas FROM Hlaseni"_s).toInt());
     EXPECT_FALSE(tileStyle().contains(u"#ffb22222"_s));
     EXPECT_TRUE(page->eEvidCislo()->text().isEmpty());
     EXPECT_TRUE(page->ePopis()->toPlainText().isEmpty());

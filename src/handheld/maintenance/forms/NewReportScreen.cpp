@@ -172,6 +172,8 @@ void NewReportScreen::saved(const FailureReportSave::Result &result)
     // A failed save keeps every entry, photo and the voice file for the next try.
     if (!result.saved)
         return;
+    // vLastPorHlas: the poll of new reports does not announce this one.
+    m_shell.settings().lastReportNumber = result.porHlas;
     m_entry.clear();
     m_page->showEntry();
     entryChanged();
