@@ -192,4 +192,26 @@ void DatabaseTest::insertRow(const QString &table, const QVariantMap &values)
               values.values());
 }
 
+int DatabaseTest::addReportRule(const QString &event, const QString &filter,
+                                const QVariantMap &rule)
+{
+    insertRow(QStringLiteral("UISFiltr"),
+              {{QStringLiteral("User"), 1},
+               {QStringLiteral("File"), QStringLiteral("Hlaseni")},
+               {QStringLiteral("Filter"), filter},
+               {QStringLiteral("JePokroc"), true},
+               {QStringLiteral("CaseInsensitive"), true}});
+    const int cis = db().scalar(QStringLiteral("SELECT MAX(Cis) FROM UISFiltr")).toInt();
+    const int number = db().scalar(QStringLiteral("SELECT COUNT(*) FROM FiltrPager")).toInt() + 1;
+    QVariantMap values = rule;
+    values.insert(QStringLiteral("PorFP"), number);
+    values.insert(QStringLiteral("Nazev"), QStringLiteral("Pravidlo %1").arg(number));
+    values.insert(QStringLiteral("FiltrHlas"), cis);
+    values.insert(QStringLiteral("Podnet"), event);
+    if (!values.contains(QStringLiteral("JeAkt")))
+        values.insert(QStringLiteral("JeAkt"), true);
+    insertRow(QStringLiteral("FiltrPager"), values);
+    return number;
+}
+
 } // namespace testsupport

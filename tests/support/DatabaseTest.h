@@ -57,6 +57,10 @@ protected:
     const TestDatabase &testDatabase() const { return *m_database; }
     // Inserts one row, the values bound by column.
     void insertRow(const QString &table, const QVariantMap &values);
+    // A failure-report notification rule (FiltrPager) of the event over a
+    // new stored report filter; `rule` adds or overrides its columns.
+    // Answers the rule's number.
+    int addReportRule(const QString &event, const QString &filter, const QVariantMap &rule = {});
     // Opens another connection to the same database (another "workstation").
     std::unique_ptr<core::db::Connection> openSecond(int busyTimeoutMs = 0) const;
 

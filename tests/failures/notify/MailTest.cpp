@@ -153,7 +153,7 @@ TEST_P(MailTest, EveryKindOfRecipientOfAMatchingRuleGetsTheReportWithItsPdf)
 {
     people();
     mailSettings(true);
-    const int rule = addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s);
+    const int rule = addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s);
     const struct
     {
         QVariantMap row;
@@ -224,7 +224,7 @@ TEST_P(MailTest, ARuleWhoseFilterDoesNotSelectTheReportSendsAndWritesNothing)
         SCOPED_TRACE(filter.toStdString());
         db().exec(u"DELETE FROM SznPager"_s);
         db().exec(u"DELETE FROM FiltrPager"_s);
-        addRecipient(addRule(u"NoveHlas"_s, filter),
+        addRecipient(addReportRule(u"NoveHlas"_s, filter),
                      {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"nikdo"_s)}});
         report();
         EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s), Outcome::NoRecipient);
@@ -235,7 +235,7 @@ TEST_P(MailTest, ARuleWhoseFilterDoesNotSelectTheReportSendsAndWritesNothing)
     // The filters the language refuses are logged.
     EXPECT_EQ(logged.size(), 3) << logged.join(u'\n').toStdString();
     // Another event's rule neither.
-    addRecipient(addRule(u"VyrizeniHlas"_s, u"TypHlas = 'POR'"_s),
+    addRecipient(addReportRule(u"VyrizeniHlas"_s, u"TypHlas = 'POR'"_s),
                  {{u"CisPager"_s, u"02"_s}, {u"Adresa"_s, address(u"jinak"_s)}});
     EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s), Outcome::NoRecipient);
 }
@@ -256,10 +256,11 @@ TEST_P(MailTest, TheLaterOfTwoMatchingRulesChoosesTheLayoutAndAShortSubject)
                    {u"Report"_s, u"Hlaseni"_s},
                    {u"Template"_s, reporting::LayoutJson::write(layout)}});
     }
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s, {{u"SablonaMailu"_s, u"PRVNI"_s}}),
-                 {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"a"_s)}});
-    addRecipient(addRule(u"NoveHlas"_s, u"EvidCislo = 'L-1'"_s,
-                         {{u"SablonaMailu"_s, u"DRUHA"_s}, {u"JeNazevPorHlas"_s, false}}),
+    addRecipient(
+        addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s, {{u"SablonaMailu"_s, u"PRVNI"_s}}),
+        {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"a"_s)}});
+    addRecipient(addReportRule(u"NoveHlas"_s, u"EvidCislo = 'L-1'"_s,
+                               {{u"SablonaMailu"_s, u"DRUHA"_s}, {u"JeNazevPorHlas"_s, false}}),
                  {{u"CisPager"_s, u"02"_s}, {u"Adresa"_s, address(u"b"_s)}});
     report();
     EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s, u" VYŘÍZENO"_s), Outcome::Sent);
@@ -288,7 +289,7 @@ TEST_P(MailTest, InstallationsAddTheLineAndTheProfessionAndNameTheCostCentre)
     insertRow(u"RozbTyp1"_s, {{u"Typ"_s, u"ELE"_s}, {u"Nazev"_s, u"Elektro"_s}});
     db().exec(u"UPDATE Hlaseni SET Typ3 = ?, RozbTyp1 = ?, NaklStredisko = ?"_s,
               {u"A1"_s, u"ELE"_s, u"NS7"_s});
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
                  {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"a"_s)}});
     report();
     EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s, u" PŘEVZATO"_s), Outcome::Sent);
@@ -309,7 +310,7 @@ TEST_P(MailTest, AnUnreachableServerIsWrittenIntoTheReportEvenWithoutDeliveryLin
 {
     mailSettings(false, {{u"SMTPport"_s, 1}});
     noDeliveryLines = true;
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
                  {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"a"_s)}});
     report();
     EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s), Outcome::Failed);
@@ -327,7 +328,7 @@ TEST_P(MailTest, OneWorkstationSendingForAllGetsOneQueuedRowWithThePdfAndNoBlind
     db().exec(u"UPDATE Param SET HelpDeskVer = ?"_s, {true});
     registry->setValue(u"Notifications/HelpDeskMailbox"_s, address(u"helpdesk"_s));
     createNotifications();
-    const int rule = addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s);
+    const int rule = addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s);
     addRecipient(rule, {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"a"_s)}});
     addRecipient(rule, {{u"CisPager"_s, u"02"_s}, {u"Adresa"_s, address(u"b"_s)}});
     addRecipient(rule, {{u"CisPager"_s, u"03"_s}, {u"TypAdr"_s, u"UIS"_s}, {u"KodUIS"_s, 1}});
@@ -351,7 +352,7 @@ TEST_P(MailTest, OneWorkstationSendingForAllGetsOneQueuedRowWithThePdfAndNoBlind
 TEST_P(MailTest, TheMailClientGetsTheRecipientsAndALinkKeepsItsPartsApart)
 {
     mailSettings(false, {{u"SMTPtype"_s, 1}, {u"MAPIprefix"_s, true}});
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
                  {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, u"a&b#c@example.test"_s}});
     db().exec(u"UPDATE Hlaseni SET ZkratkaHlas = ?"_s, {u"Olej & voda #2"_s});
     report();
@@ -387,7 +388,7 @@ TEST_P(MailTest, TheMailClientGetsTheRecipientsAndALinkKeepsItsPartsApart)
 TEST_P(MailTest, AFolderThatCannotBeMadeEndsOnlyTheMail)
 {
     mailSettings(true);
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
                  {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"a"_s)}});
     QFile blocker(folder.filePath(u"Gridy"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
@@ -402,7 +403,7 @@ TEST_P(MailTest, AFilterOfTodayIsEvaluatedForTheDayOfTheMail)
 {
     mailSettings(true);
     db().exec(u"UPDATE Hlaseni SET Kdy = ?"_s, {clock.now()});
-    addRecipient(addRule(u"NoveHlas"_s, u"Kdy >= '(Today)'"_s),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"Kdy >= '(Today)'"_s),
                  {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"dnes"_s)}});
     report();
     EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s), Outcome::Sent);

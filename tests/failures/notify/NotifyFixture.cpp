@@ -142,27 +142,6 @@ void NotifyTest::TearDown()
     DatabaseTest::TearDown();
 }
 
-int NotifyTest::addRule(const QString &event, const QString &filter, const QVariantMap &rule)
-{
-    insertRow(u"UISFiltr"_s,
-              {{u"User"_s, 1},
-               {u"File"_s, u"Hlaseni"_s},
-               {u"Filter"_s, filter},
-               {u"JePokroc"_s, true},
-               {u"CaseInsensitive"_s, true}});
-    const int cis = db().scalar(u"SELECT MAX(Cis) FROM UISFiltr"_s).toInt();
-    const int number = db().scalar(u"SELECT COUNT(*) FROM FiltrPager"_s).toInt() + 1;
-    QVariantMap values = rule;
-    values.insert(u"PorFP"_s, number);
-    values.insert(u"Nazev"_s, u"Pravidlo %1"_s.arg(number));
-    values.insert(u"FiltrHlas"_s, cis);
-    values.insert(u"Podnet"_s, event);
-    if (!values.contains(u"JeAkt"_s))
-        values.insert(u"JeAkt"_s, true);
-    insertRow(u"FiltrPager"_s, values);
-    return number;
-}
-
 void NotifyTest::addRecipient(int rule, const QVariantMap &values)
 {
     QVariantMap row = values;

@@ -63,8 +63,7 @@ protected:
     void createNotifications();
     failures::notify::ReportNotifications &notify() { return *context->notifications; }
 
-    // A rule with one stored filter; its number.
-    int addRule(const QString &event, const QString &filter, const QVariantMap &rule = {});
+    // A recipient of a rule (addReportRule).
     void addRecipient(int rule, const QVariantMap &values);
     // The report dataset on the one report, reloaded.
     core::data::TableDataset &report();

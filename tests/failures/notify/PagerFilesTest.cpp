@@ -35,13 +35,14 @@ protected:
 
 TEST_P(PagerFilesTest, OneLinePerActivePagerWhoseRuleSelectsTheReport)
 {
-    const int rule = addRule(u"VyrizeniHlas"_s, u"TypHlas = 'POR'"_s); // the event is not asked
+    const int rule =
+        addReportRule(u"VyrizeniHlas"_s, u"TypHlas = 'POR'"_s); // the event is not asked
     addRecipient(rule, {{u"CisPager"_s, u"101"_s}});
     addRecipient(rule, {{u"CisPager"_s, u"102"_s}});
     addRecipient(rule, {{u"CisPager"_s, u"103"_s}, {u"JeAkt"_s, false}});
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s, {{u"JeAkt"_s, false}}),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s, {{u"JeAkt"_s, false}}),
                  {{u"CisPager"_s, u"104"_s}});
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'JINY'"_s), {{u"CisPager"_s, u"105"_s}});
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'JINY'"_s), {{u"CisPager"_s, u"105"_s}});
     db().exec(u"UPDATE FiltrPager SET FiltrHlas = 999 WHERE PorFP = 3"_s);
     db().exec(u"UPDATE Hlaseni SET ZkratkaHlas = ?"_s, {u"Únik; oleje"_s});
     report();
@@ -60,7 +61,7 @@ TEST_P(PagerFilesTest, OneLinePerActivePagerWhoseRuleSelectsTheReport)
 
 TEST_P(PagerFilesTest, TheMessageFollowsTheModuleAndTheLengthOfTheSkpCode)
 {
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s), {{u"CisPager"_s, u"7"_s}});
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s), {{u"CisPager"_s, u"7"_s}});
     const struct
     {
         const char *name;
@@ -91,7 +92,7 @@ TEST_P(PagerFilesTest, TheMessageFollowsTheModuleAndTheLengthOfTheSkpCode)
 
 TEST_P(PagerFilesTest, ATypeChangeWritesItsTwinAndASettledReportIsTakenOver)
 {
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s), {{u"CisPager"_s, u"7"_s}});
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s), {{u"CisPager"_s, u"7"_s}});
     report();
     notify().ZapisPagerSouborZmena(u"Prevzata"_s, 1);
     EXPECT_EQ(file(u"%1_1.txt"_s.arg(reportNumber)), u"7;Prevzata;(POR)SKP7-Únik oleje;\n"_s);
@@ -107,7 +108,7 @@ TEST_P(PagerFilesTest, ATypeChangeWritesItsTwinAndASettledReportIsTakenOver)
 
 TEST_P(PagerFilesTest, NoActivePagerGivesAnEmptyFileAndTheRetryQuestion)
 {
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
                  {{u"CisPager"_s, u"7"_s}, {u"JeAkt"_s, false}});
     report();
     prompt.queueAnswer(core::Prompt::Answer::Yes);
@@ -125,7 +126,7 @@ TEST_P(PagerFilesTest, AFolderThatCannotBeWrittenIsToldAndOffersTheRetry)
     QFile blocker(pagerFolder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s), {{u"CisPager"_s, u"7"_s}});
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s), {{u"CisPager"_s, u"7"_s}});
     report();
     notify().ZapisPagerSoubor();
     ASSERT_EQ(prompt.texts().size(), 3);

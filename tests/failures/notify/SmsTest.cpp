@@ -60,7 +60,7 @@ TEST_P(SmsTest, TheGatewayGetsTheFieldsInOrderWithTheTextIntact)
 {
     answer(200, "<html>200 OK</html>");
     db().exec(u"UPDATE Hlaseni SET Popis = ?"_s, {u"Tlak=0 & únik"_s});
-    const int rule = addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s);
+    const int rule = addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s);
     addRecipient(rule, {{u"CisPager"_s, u"01"_s}, {u"Mobil"_s, u"+420601000001"_s}});
     // A row without a number gets nothing, whatever address it has.
     addRecipient(rule, {{u"CisPager"_s, u"02"_s}, {u"Adresa"_s, u"a@example.test"_s}});
@@ -95,7 +95,7 @@ TEST_P(SmsTest, AFailedNumberIsWrittenAndTheWalkGoesOn)
 {
     // An error page that says "200" is no success.
     answer(500, "Error 200: account blocked");
-    const int rule = addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s);
+    const int rule = addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s);
     addRecipient(rule, {{u"CisPager"_s, u"01"_s}, {u"Mobil"_s, u"601"_s}});
     addRecipient(rule, {{u"CisPager"_s, u"02"_s}, {u"Mobil"_s, u"602"_s}});
     report();
@@ -116,7 +116,7 @@ TEST_P(SmsTest, WithoutAGatewayAddressEverySmsFailsAsAnHttpError)
 {
     registry->remove(u"Notifications/SmsGatewayUrl"_s);
     createNotifications();
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
                  {{u"CisPager"_s, u"01"_s}, {u"Mobil"_s, u"601"_s}});
     report();
     notify().ZaslatSMS(u"NoveHlas"_s);
@@ -128,7 +128,7 @@ TEST_P(SmsTest, WithoutAGatewayAddressEverySmsFailsAsAnHttpError)
 
 TEST_P(SmsTest, NoMatchingRuleSaysZeroMessageAndWhenNoFilterSelectsAnythingSaysSo)
 {
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'JINY'"_s),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'JINY'"_s),
                  {{u"CisPager"_s, u"01"_s}, {u"Mobil"_s, u"601"_s}});
     report();
     notify().ZaslatSMS(u"NoveHlas"_s);
@@ -213,7 +213,7 @@ TEST_P(SmsTest, TheProxyGetsItsCredentialsOnlyWhenTheSettingsNameAUser)
     registry->setValue(u"Notifications/SmsGatewayUrl"_s,
                        u"https://%1.localhost:%2/send"_s.arg(mark).arg(httpTest->httpsPort));
     createNotifications();
-    addRecipient(addRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
                  {{u"CisPager"_s, u"01"_s}, {u"Mobil"_s, u"601"_s}});
     for (const QString &user : {u"proxyuser"_s, u"  "_s}) {
         SCOPED_TRACE(user.toStdString());
