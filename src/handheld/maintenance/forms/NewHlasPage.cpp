@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace handheld::maintenance {
@@ -234,16 +236,16 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     bindList(m_zodOsoba, List::ZodOsoba, m_clearZodOsoba);
     bindList(m_typReseni, List::TypReseni, m_clearTypReseni);
     // A button whose action is the entry's alone.
-    const auto entryAction = [this](QToolButton *button, void (NewReportEntry::*action)()) {
+    const auto entryAction = [this](QToolButton *button, const std::function<void()> &action) {
         connect(button, &QToolButton::clicked, this, [this, action] {
-            (m_entry.*action)();
+            action();
             showEntry();
         });
     };
-    entryAction(m_now, &NewReportEntry::downtimeNow);
-    entryAction(m_clearDowntime, &NewReportEntry::clearDowntime);
-    entryAction(m_voice, &NewReportEntry::pressVoice);
-    entryAction(m_clearVoice, &NewReportEntry::clearVoice);
+    entryAction(m_now, [this] { m_entry.downtimeNow(); });
+    entryAction(m_clearDowntime, [this] { m_entry.clearDowntime(); });
+    entryAction(m_voice, [this] { m_entry.pressVoice(); });
+    entryAction(m_clearVoice, [this] { m_entry.clearVoice(); });
     // Emptying the date empties the time at once; other texts count once typed.
     connect(m_downtimeDate, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (text.trimmed().isEmpty()) {
@@ -251,14 +253,14 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
             showEntry();
         }
     });
-    const auto takeDowntime = [this](QLineEdit *edit, bool (NewReportEntry::*set)(const QString &)) {
+    const auto takeDowntime = [this](QLineEdit *edit, const std::function<void(const QString &)> &set) {
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, set] {
-            (m_entry.*set)(edit->text());
+            set(edit->text());
             showEntry();
         });
     };
-    takeDowntime(m_downtimeDate, &NewReportEntry::setDowntimeDateText);
-    takeDowntime(m_downtimeTime, &NewReportEntry::setDowntimeTimeText);
+    takeDowntime(m_downtimeDate, [this](const QString &text) { m_entry.setDowntimeDateText(text); });
+    takeDowntime(m_downtimeTime, [this](const QString &text) { m_entry.setDowntimeTimeText(text); });
     connect(m_popis, &QPlainTextEdit::textChanged, this, [this] {
         m_entry.setPopis(m_popis->toPlainText());
         showLabel(m_popisLabel, NewReportEntry::LabelPopis);
