@@ -253,14 +253,17 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
             showEntry();
         }
     });
-    const auto takeDowntime = [this](QLineEdit *edit, const std::function<void(const QString &)> &set) {
+    const auto takeDowntime = [this](QLineEdit *edit,
+                                     const std::function<void(const QString &)> &set) {
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, set] {
             set(edit->text());
             showEntry();
         });
     };
-    takeDowntime(m_downtimeDate, [this](const QString &text) { m_entry.setDowntimeDateText(text); });
-    takeDowntime(m_downtimeTime, [this](const QString &text) { m_entry.setDowntimeTimeText(text); });
+    takeDowntime(m_downtimeDate,
+                 [this](const QString &text) { m_entry.setDowntimeDateText(text); });
+    takeDowntime(m_downtimeTime,
+                 [this](const QString &text) { m_entry.setDowntimeTimeText(text); });
     connect(m_popis, &QPlainTextEdit::textChanged, this, [this] {
         m_entry.setPopis(m_popis->toPlainText());
         showLabel(m_popisLabel, NewReportEntry::LabelPopis);
