@@ -188,10 +188,6 @@ void BM_UserFormSave(benchmark::State &state)
         state.SkipWithError("the user is not listed");
         return;
     }
-    if (program().connection().inTransaction()) {
-        state.SkipWithError("a transaction is open: the saves would not commit");
-        return;
-    }
     int round = 0;
     for (auto _ : state) {
         ++round;

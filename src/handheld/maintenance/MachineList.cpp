@@ -59,20 +59,7 @@ void MachineList::setCurrent(int row)
 
 ReportMachine MachineList::machine(int row) const
 {
-    const auto textOf = [&](const QString &field) { return m_rows.value(row, field).toString(); };
-    ReportMachine machine;
-    machine.evidCislo = textOf(u"EvidCislo"_s);
-    machine.nazev = textOf(u"Nazev"_s);
-    machine.bodOdstavky = textOf(u"BodOdstavky"_s);
-    machine.naklStredisko = textOf(u"NaklStredisko"_s);
-    machine.umisteni = textOf(u"Umisteni"_s);
-    machine.typ1 = textOf(u"Typ1"_s);
-    machine.typ2 = textOf(u"Typ2"_s);
-    machine.typ3 = textOf(u"Typ3"_s);
-    machine.typ4 = textOf(u"Typ4"_s);
-    machine.zodOsobaStroj = m_rows.value(row, u"ZodOsobaStroj"_s).toUInt();
-    machine.zodOsobaSafety = m_rows.value(row, u"ZodOsobaSafety"_s).toUInt();
-    return machine;
+    return reportMachine(m_rows, row);
 }
 
 std::optional<ReportMachine> MachineList::currentMachine() const

@@ -221,12 +221,9 @@ void TfrmUIS::buildList(QWidget *page)
     });
     // A click on a column of the table's own fields points the finder at it.
     connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int column) {
-        const core::data::Field &field = m_parts->table.fieldAt(column);
-        if (field.kind() != core::data::Field::Kind::Data)
-            return;
-        m_finder->setDataField(field.name());
-        m_finderLabel->setText(grid->model()->headerData(column, Qt::Horizontal).toString());
-        m_finder->setFocus();
+        if (locateBy(m_parts->table.fieldAt(column).name(),
+                     grid->model()->headerData(column, Qt::Horizontal).toString()))
+            m_finder->setFocus();
     });
 
     auto *bar = new QWidget(page);
@@ -243,9 +240,7 @@ void TfrmUIS::buildList(QWidget *page)
     m_findButton->setText(tr("Najít"));
     row->addWidget(m_findButton);
     connect(m_findButton, &QToolButton::clicked, this, &TfrmUIS::find);
-    m_finderLabel = new QLabel(tr("Kód"), bar);
-    row->addWidget(m_finderLabel);
-    m_finder = addFinder(bar, u"KODUIS"_s);
+    m_finder = addLocateField(row, u"KODUIS"_s, tr("Kód"));
     m_finder->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
     row->addWidget(m_finder);
     page->layout()->addWidget(bar);

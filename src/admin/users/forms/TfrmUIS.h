@@ -123,7 +123,6 @@ private:
     QAction *m_tabRightsCopy = nullptr;
     QMenu *m_listMenu = nullptr;
     QLabel *m_count = nullptr;
-    QLabel *m_finderLabel = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     QWidget *m_fields = nullptr;
     QWidget *m_listArea = nullptr;
