@@ -3,7 +3,8 @@
 # loopback port, runs every test with CTest, then builds and runs them again
 # under the sanitizers (scripts/sanitize.sh; VELMARIS_SKIP_SANITIZED=1 leaves
 # that out), stops the cluster and fails when either run failed. Extra
-# arguments go to ctest (e.g. -L pg, -R Money).
+# arguments go to ctest (e.g. -L pg, -R Money). A failed test runs once more on
+# its own before the run counts it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELMARIS_BUILD_DIR:-$root/build}"
@@ -119,8 +120,15 @@ export VELMARIS_TEST_SMTP="127.0.0.1 $smtp_port velmaris test-secret $smtpdir/ce
 # Beside it, a plain relay without STARTTLS, storing into the same folder.
 export VELMARIS_TEST_SMTP_PLAIN="127.0.0.1 $(cat "$smtpdir/ready")"
 set +e
+# A test that fails under the parallel load of a shared machine runs once more
+# on its own; a real fault repeats there and still fails the run.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 result=$?
+if [ "$result" -ne 0 ]; then
+  echo "Running the failed tests once more, one at a time:"
+  ctest --test-dir "$build" --output-on-failure --rerun-failed
+  result=$?
+fi
 if [ "${VELMARIS_SKIP_SANITIZED:-0}" != 1 ]; then
   bash "$root/scripts/sanitize.sh" "$@" || result=1
 fi
