@@ -167,8 +167,13 @@ TEST_P(RepairTypeScreensTest, APickerNarrowsItsLevelByTheLinksOrElseByTheParent)
         {"links win over the hierarchy", true, true, 2, {u"A"_s}, {u"X"_s, u"Z"_s}, true},
         {"links of level 3 by both codes", false, true, 3, {u"A"_s, u"X"_s}, {u"Q"_s}, true},
         {"hierarchy: the children", true, false, 2, {u"A"_s}, {u"X"_s, u"Y"_s}, true},
-        {"hierarchy: no child, every row", true, false, 2, {u"C"_s},
-         {u"X"_s, u"Y"_s, u"Z"_s}, false},
+        {"hierarchy: no child, every row",
+         true,
+         false,
+         2,
+         {u"C"_s},
+         {u"X"_s, u"Y"_s, u"Z"_s},
+         false},
         {"hierarchy: level 3 by level 2", true, false, 3, {u"A"_s, u"X"_s}, {u"P"_s, u"R"_s}, true},
         {"neither", false, false, 2, {u"A"_s}, {u"X"_s, u"Y"_s, u"Z"_s}, false},
     };
@@ -185,8 +190,7 @@ TEST_P(RepairTypeScreensTest, APickerNarrowsItsLevelByTheLinksOrElseByTheParent)
         EXPECT_EQ(picker.narrowed(), c.narrowed);
         EXPECT_TRUE(picker.list().isReadOnly()) << "a picker never writes the lists";
         picker.release();
-        EXPECT_EQ(codes(picker.list(), RepairTypePicker::codeField(c.level)).size(),
-                  3)
+        EXPECT_EQ(codes(picker.list(), RepairTypePicker::codeField(c.level)).size(), 3)
             << "released, every row shows again";
     }
 }
@@ -220,10 +224,11 @@ TEST_P(RepairTypeScreensTest, OpenedWithARequestThePickerShowsOneLevelAndADouble
 
 TEST_P(RepairTypeScreensTest, WithTheHierarchyNoInputFilterApplies)
 {
-    insertRow(u"UISFiltr"_s, {{u"User"_s, 1},
-                              {u"File"_s, u"TypOpr2"_s},
-                              {u"JeVstupni"_s, true},
-                              {u"Filter"_s, u"[Typ2] = 'X'"_s}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"TypOpr2"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[Typ2] = 'X'"_s}});
     for (const bool hierarchy : {false, true}) {
         SCOPED_TRACE(hierarchy);
         setSwitches(hierarchy, false);
@@ -271,8 +276,10 @@ TEST_P(RepairTypeScreensTest, TheDefectsButtonOpensTheRepairTypesOnTheRowsLevel)
 
 TEST_P(RepairTypeScreensTest, LevelOneTakesItsDowntimeTypeAndColoursStayDrawable)
 {
-    insertRow(u"CisProstoj"_s, {{u"Typ"_s, u"P1"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
-    insertRow(u"CisProstoj"_s, {{u"Typ"_s, u"P2"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"JePorucha"_s, false}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"P1"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"P2"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"JePorucha"_s, false}});
     for (int k = 0; k < 37; ++k)
         insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"T%1"_s.arg(k, 2, 10, QChar(u'0'))}});
     openFromMenu(u"Typyoprav1"_s, [&](QWidget &modal) {
@@ -307,7 +314,8 @@ TEST_P(RepairTypeScreensTest, LevelOneTakesItsDowntimeTypeAndColoursStayDrawable
         screen.tabs()->setCurrentIndex(1);
         prompt.queueAnswer(core::Prompt::Answer::No);
         screen.findChild<QAction *>(u"Naplnitbarvy1"_s)->trigger();
-        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM TypOpr2 WHERE Color IS NOT NULL"_s).toInt(), 0);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM TypOpr2 WHERE Color IS NOT NULL"_s).toInt(),
+                  0);
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         screen.findChild<QAction *>(u"Naplnitbarvy1"_s)->trigger();
     });
@@ -338,8 +346,12 @@ TEST_P(RepairTypeScreensTest, EditOnAFormWithoutCaptionsMakesSixRowsThenRenamesO
     EXPECT_EQ(db().scalar(u"SELECT Caption FROM FormCaption WHERE Name = 'Label1'"_s).toString(),
               u"Podnět k opravě (doporučeno)"_s);
     // Another language's rows do not rename the labels.
-    insertRow(u"FormCaption"_s, {{u"Lang"_s, 7}, {u"Form"_s, u"frmTypyOprav"_s}, {u"Index"_s, 2},
-                                 {u"Name"_s, u"Label2"_s}, {u"Caption"_s, u"Ursache"_s}});
+    insertRow(u"FormCaption"_s,
+              {{u"Lang"_s, 7},
+               {u"Form"_s, u"frmTypyOprav"_s},
+               {u"Index"_s, 2},
+               {u"Name"_s, u"Label2"_s},
+               {u"Caption"_s, u"Ursache"_s}});
     openFromMenu(u"Typyoprav1"_s, [&](QWidget &modal) {
         EXPECT_EQ(dynamic_cast<maintenance::TfrmTypyOprav &>(modal).label(2)->text(), u"Příčina"_s);
     });

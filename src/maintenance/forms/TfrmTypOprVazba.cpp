@@ -63,8 +63,8 @@ TfrmTypOprVazba::TfrmTypOprVazba(core::AppContext &context, int levels, QWidget 
     core::data::TableDataset *copies[] = {&lookUp.nxTypOpr1, &lookUp.nxTypOpr2, &lookUp.nxTypOpr3};
 
     const QString table = triples ? u"TypOpr1v2v3"_s : u"TypOpr1v2"_s;
-    m_links = std::make_unique<core::data::TableDataset>(
-        data.connection, data.table(table), u"tbl"_s + table);
+    m_links = std::make_unique<core::data::TableDataset>(data.connection, data.table(table),
+                                                         u"tbl"_s + table);
     m_links->setIndexName(u"byTypOpr1"_s);
     for (int level = 1; level <= m_levels; ++level)
         m_links->addLookupField(nameField(level), core::schema::FieldType::String, 100,
@@ -121,16 +121,17 @@ QWidget *TfrmTypOprVazba::buildList()
     m_listGrid->setObjectName(u"SMDBGrid1"_s);
     m_listGrid->setExOptions(m_listGrid->exOptions() | ui::forms::TSMDBGrid::eoStandardPopup);
     // The level-2 titles on the information colour, level 3's on light yellow.
-    const QVariant titleColours[] = {QVariant(), QColor(0xFF, 0xFF, 0xE1), QColor(0xFF, 0xFF, 0xC0)};
+    const QVariant titleColours[] = {QVariant(), QColor(0xFF, 0xFF, 0xE1),
+                                     QColor(0xFF, 0xFF, 0xC0)};
     const char *titles[] = {QT_TR_NOOP("Typ1"), QT_TR_NOOP("Typ2"), QT_TR_NOOP("Typ3")};
     const char *names[] = {QT_TR_NOOP("Typ1 název"), QT_TR_NOOP("Typ2 název"),
                            QT_TR_NOOP("Typ3 název")};
     std::vector<ui::kit::ListColumn> columns;
     for (int level = 1; level <= m_levels; ++level) {
-        columns.push_back({levelField(level), titles[level - 1], 10, {}, true,
-                           titleColours[level - 1]});
-        columns.push_back({nameField(level), names[level - 1], 30, {}, true,
-                           titleColours[level - 1]});
+        columns.push_back(
+            {levelField(level), titles[level - 1], 10, {}, true, titleColours[level - 1]});
+        columns.push_back(
+            {nameField(level), names[level - 1], 30, {}, true, titleColours[level - 1]});
     }
     m_listGrid->setColumns(columns, "maintenance::TfrmTypOprVazba");
     // Every code of the level is offered, whatever its parent.
@@ -141,8 +142,7 @@ QWidget *TfrmTypOprVazba::buildList()
                 ui::kit::FieldEditorSpec::of(m_links->field(levelField(level))),
                 *m_types[size_t(level - 1)], u"Typ"_s + QString::number(level), u"Nazev"_s,
                 m_listGrid));
-    connect(m_listGrid, &ui::forms::TSMDBGrid::titleClicked, this,
-            &TfrmTypOprVazba::titleClicked);
+    connect(m_listGrid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmTypOprVazba::titleClicked);
     layout->addWidget(m_listGrid, 1);
 
     m_filters->setList(*m_links, m_listGrid);
@@ -200,8 +200,8 @@ void TfrmTypOprVazba::createLinks()
         return;
     std::vector<QStringList> ticked;
     for (int level = 1; level <= m_levels; ++level)
-        ticked.push_back(m_selection[size_t(level - 1)]->tickedValues(u"Typ"_s
-                                                                      + QString::number(level)));
+        ticked.push_back(
+            m_selection[size_t(level - 1)]->tickedValues(u"Typ"_s + QString::number(level)));
     for (const QStringList &codes : ticked)
         if (codes.isEmpty())
             return;

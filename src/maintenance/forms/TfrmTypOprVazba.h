@@ -43,7 +43,10 @@ public:
     int levels() const { return m_levels; }
     core::data::TableDataset &links() const { return *m_links; }
     ui::forms::DatasetGrid *listGrid() const { return m_listGrid; }
-    ui::forms::DatasetGrid *selectionGrid(int level) const { return m_selection[size_t(level - 1)]; }
+    ui::forms::DatasetGrid *selectionGrid(int level) const
+    {
+        return m_selection[size_t(level - 1)];
+    }
     QPushButton *createButton() const { return m_create; }
     QProgressBar *progress() const { return m_progress; }
     QTabWidget *tabs() const { return m_tabs; }

@@ -75,14 +75,20 @@ std::vector<ui::kit::ListColumn> columnsOf(int level, bool showParents)
         columns.push_back({u"Druh"_s, QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Druh"), 5});
     }
     if (level <= 3)
-        columns.push_back({u"Color"_s, QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Barva"), 6});
+        columns.push_back(
+            {u"Color"_s, QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Barva"), 6});
     if (level >= 2) {
         const QString parent = RepairTypePicker::parentField(level);
-        columns.push_back({parent, QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Nadřazený"),
-                           10, {}, showParents});
+        columns.push_back({parent,
+                           QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Nadřazený"),
+                           10,
+                           {},
+                           showParents});
         columns.push_back({parent + u"calc"_s,
-                           QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Název nadřazeného"), 30,
-                           {}, showParents});
+                           QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Název nadřazeného"),
+                           30,
+                           {},
+                           showParents});
     }
     return columns;
 }
@@ -370,9 +376,8 @@ void TfrmTypyOprav::chooseDowntimeType()
     picker.positionOn(current);
     if (picker.exec() != QDialog::Accepted || picker.chosenKey().isNull())
         return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        repairtypes::RepairTypeEdits::takeDowntimeType(first, copy);
-    });
+    core::data::runShowingErrors(
+        &m_context.prompt, [&] { repairtypes::RepairTypeEdits::takeDowntimeType(first, copy); });
 }
 
 void TfrmTypyOprav::renameLabel(int each)

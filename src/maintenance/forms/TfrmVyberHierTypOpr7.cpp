@@ -69,13 +69,14 @@ TfrmVyberHierTypOpr7::TfrmVyberHierTypOpr7(core::AppContext &context, const Requ
     m_groups->setReadOnly(request.picker);
     m_rules = std::make_unique<repairtypes::RepairGroupTree>(*m_groups, data.connection);
     // A failed post tells the node and leaves the edit cancelled.
-    m_groups->events.onPostError += [this](core::data::Dataset &row, const core::db::DbError &error) {
-        const QString text = repairtypes::RepairGroupTree::postErrorText(
-            error, row[u"SkupinaOprav"_s].asString(), row[u"Popis"_s].asString());
-        m_context.prompt.message(text, core::Prompt::Icon::Error);
-        row.cancel();
-        return core::data::ErrorAction::Abort;
-    };
+    m_groups->events.onPostError +=
+        [this](core::data::Dataset &row, const core::db::DbError &error) {
+            const QString text = repairtypes::RepairGroupTree::postErrorText(
+                error, row[u"SkupinaOprav"_s].asString(), row[u"Popis"_s].asString());
+            m_context.prompt.message(text, core::Prompt::Icon::Error);
+            row.cancel();
+            return core::data::ErrorAction::Abort;
+        };
 
     auto *layout = new QVBoxLayout(this);
     m_tree->setObjectName(u"cxDBTreeList1"_s);
@@ -83,9 +84,11 @@ TfrmVyberHierTypOpr7::TfrmVyberHierTypOpr7(core::AppContext &context, const Requ
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(m_tree, 1);
     auto *fields = new QFormLayout;
-    auto *code = new ui::forms::FieldEditor(m_groups->field(u"SkupinaOprav"_s), context.prompt, this);
+    auto *code =
+        new ui::forms::FieldEditor(m_groups->field(u"SkupinaOprav"_s), context.prompt, this);
     code->setObjectName(u"edSkupina"_s);
-    auto *description = new ui::forms::FieldEditor(m_groups->field(u"Popis"_s), context.prompt, this);
+    auto *description =
+        new ui::forms::FieldEditor(m_groups->field(u"Popis"_s), context.prompt, this);
     description->setObjectName(u"edPopis"_s);
     fields->addRow(tr("Skupina"), code);
     fields->addRow(tr("Popis"), description);
@@ -220,7 +223,8 @@ QString TfrmVyberHierTypOpr7::chosenCode() const
 void TfrmVyberHierTypOpr7::addItem()
 {
     int added = 0;
-    core::data::runShowingErrors(&m_context.prompt, [&] { added = m_rules->addItem(selectedId()); });
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { added = m_rules->addItem(selectedId()); });
     fillTree();
     selectNode(added);
 }

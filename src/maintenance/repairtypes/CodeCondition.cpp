@@ -7,8 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::repairtypes {
 
-CodeCondition::CodeCondition(const core::db::Dialect &dialect, QString field,
-                                         QVariant code)
+CodeCondition::CodeCondition(const core::db::Dialect &dialect, QString field, QVariant code)
     : m_column(dialect.identifier(field))
     , m_field(std::move(field))
     , m_code(code.toString())

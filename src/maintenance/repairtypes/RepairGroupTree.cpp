@@ -20,8 +20,7 @@ const QString lineBreak = u"\n\r"_s;
 
 } // namespace
 
-RepairGroupTree::RepairGroupTree(core::data::TableDataset &groups,
-                                 core::db::Connection &connection)
+RepairGroupTree::RepairGroupTree(core::data::TableDataset &groups, core::db::Connection &connection)
     : m_groups(groups)
     , m_connection(connection)
 {

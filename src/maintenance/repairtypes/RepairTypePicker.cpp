@@ -79,9 +79,7 @@ void RepairTypePicker::narrowByLinks()
 {
     core::data::TableDataset &wanted = list();
     switch (m_request.level) {
-    case 1:
-        m_narrowed = true;
-        break;
+    case 1: m_narrowed = true; break;
     case 2:
         m_dm2.narrowLevel2(m_request.code(1));
         wanted.setFiltered(true);
@@ -92,8 +90,7 @@ void RepairTypePicker::narrowByLinks()
         wanted.setFiltered(true);
         m_narrowed = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -13,9 +13,8 @@ QString RepairTypeRequest::toArgument() const
     QJsonArray values;
     for (const QVariant &value : codes)
         values.append(value.isNull() ? QJsonValue() : QJsonValue(value.toString()));
-    const QJsonObject object{{u"level"_s, level},
-                             {u"codes"_s, values},
-                             {u"onLevelOnly"_s, onLevelOnly}};
+    const QJsonObject object{
+        {u"level"_s, level}, {u"codes"_s, values}, {u"onLevelOnly"_s, onLevelOnly}};
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 

@@ -68,7 +68,8 @@ void ColourCells::hideBoxes()
 void ColourCells::place()
 {
     const QModelIndex current = m_grid.currentIndex();
-    const grid::GridColumn *column = current.isValid() ? m_grid.columnAt(current.column()) : nullptr;
+    const grid::GridColumn *column =
+        current.isValid() ? m_grid.columnAt(current.column()) : nullptr;
     core::data::Dataset &list = m_grid.dataset();
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
         StoredColourCombo *box = m_boxes[size_t(i)];

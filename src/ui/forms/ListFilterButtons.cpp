@@ -44,8 +44,8 @@ void ListFilterButtons::setList(core::data::Dataset &list, TSMDBGrid *grid)
 
 bool ListFilterButtons::applyInputFilter()
 {
-    const bool applied =
-        m_dialog && m_list && m_dialog->applyInputFilter(filters::ListFilter::dataset(*m_list, m_prompt));
+    const bool applied = m_dialog && m_list
+        && m_dialog->applyInputFilter(filters::ListFilter::dataset(*m_list, m_prompt));
     showLit(applied);
     return applied;
 }
