@@ -10,6 +10,9 @@
 #include "maintenance/forms/TfrmTypOprVazba.h"
 #include "maintenance/forms/TfrmTypyOprav.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
+#include "core/db/DbError.h"
+#include "core/db/TextChybyDB.h"
+#include "maintenance/repairtypes/RepairGroupTree.h"
 #include "maintenance/repairtypes/RepairTypeEdits.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
 #include "ui/forms/ColourCells.h"
@@ -465,6 +468,19 @@ TEST_P(RepairTypeScreensTest, AParentCodeKeepsAllTenCharacters)
     level3.post();
     EXPECT_EQ(db().scalar(u"SELECT TypOpr2 FROM TypOpr3 WHERE Typ3 = 'S'"_s).toString(),
               u"ABCDEFGHIJ"_s);
+}
+
+TEST_P(RepairTypeScreensTest, AFailedPostOfAGroupTellsTheErrorAndTheNode)
+{
+    using maintenance::repairtypes::RepairGroupTree;
+    const core::db::DbError duplicate(core::db::DbError::Kind::DuplicateKey, u"unique"_s);
+    const QString readable = core::db::TextChybyDB(duplicate.code());
+    ASSERT_FALSE(readable.isEmpty());
+    EXPECT_EQ(RepairGroupTree::postErrorText(duplicate, u"G1"_s, u"Lisy"_s),
+              readable + u"\n\runique\n\rG1 Lisy"_s);
+    const core::db::DbError other(core::db::DbError::Kind::Other, u"disk full"_s);
+    EXPECT_EQ(RepairGroupTree::postErrorText(other, u"G1"_s, {}), u"disk full\n\rG1 "_s)
+        << "without a readable text the database's message alone";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairTypeScreensTest);
