@@ -11,6 +11,9 @@
 #include "maintenance/forms/TfrmTypyOprav.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "core/db/DbError.h"
+#include "core/log/VypisLog.h"
+#include "core/schema/TableDesigner.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "core/db/TextChybyDB.h"
 #include "maintenance/repairtypes/RepairGroupTree.h"
 #include "maintenance/repairtypes/RepairTypeEdits.h"
@@ -468,6 +471,34 @@ TEST_P(RepairTypeScreensTest, AParentCodeKeepsAllTenCharacters)
     level3.post();
     EXPECT_EQ(db().scalar(u"SELECT TypOpr2 FROM TypOpr3 WHERE Typ3 = 'S'"_s).toString(),
               u"ABCDEFGHIJ"_s);
+}
+
+TEST_P(RepairTypeScreensTest, TheRestructureWidensTheParentsOfAnOlderDatabaseKeepingItsRows)
+{
+    core::log::VypisLog log;
+    for (int level = 2; level <= 5; ++level) {
+        const QString table = u"TypOpr%1"_s.arg(level);
+        const QString parent = u"TypOpr%1"_s.arg(level - 1);
+        SCOPED_TRACE(table.toStdString());
+        const core::schema::TableDef *current = core::schema::findTable(table);
+        ASSERT_TRUE(current);
+        core::schema::TableDef older = *current;
+        for (core::schema::FieldDef &field : older.fields)
+            if (field.name == parent)
+                field.size = 7;
+        const std::vector<core::schema::TableDef> schema{older};
+        core::schema::TableDesigner(db(), older, schema, log).makeTable();
+        db().exec(u"INSERT INTO %1 (Typ%2, %3) VALUES (?, ?)"_s.arg(table).arg(level).arg(parent),
+                  {u"K"_s, u"ABCDEFG"_s});
+        const core::schema::TableDesigner designer(db(), *current, schema, log);
+        EXPECT_FALSE(designer.verifyStructure());
+        ASSERT_TRUE(designer.upgradeTable(prompt));
+        EXPECT_TRUE(designer.verifyStructure());
+        EXPECT_EQ(db().scalar(u"SELECT %1 FROM %2"_s.arg(parent, table)).toString(), u"ABCDEFG"_s);
+        db().exec(u"UPDATE %1 SET %2 = ?"_s.arg(table, parent), {u"ABCDEFGHIJ"_s});
+        EXPECT_EQ(db().scalar(u"SELECT %1 FROM %2"_s.arg(parent, table)).toString(),
+                  u"ABCDEFGHIJ"_s);
+    }
 }
 
 TEST_P(RepairTypeScreensTest, AFailedPostOfAGroupTellsTheErrorAndTheNode)
