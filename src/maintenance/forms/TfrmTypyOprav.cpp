@@ -388,6 +388,7 @@ void TfrmTypyOprav::renameLabel(int each)
         return;
     core::data::TableDataset &rows =
         ui::forms::dataModules(m_context).get<core::modules::TDM>().nxFormCaption;
+    const bool wasOpen = rows.isActive();
     std::array<QString, repairtypes::LevelCaptions::labels> current;
     for (int i = 1; i <= 6; ++i)
         current[size_t(i - 1)] = label(i)->text();
@@ -396,7 +397,8 @@ void TfrmTypyOprav::renameLabel(int each)
         if (captions.rename(each, *text, current))
             caption->setText(*text);
     });
-    rows.close();
+    if (!wasOpen)
+        rows.close();
 }
 
 void TfrmTypyOprav::readCaptions()
