@@ -9092,19 +9092,6 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
-    <name>failures::ReportTypeList</name>
-    <message>
-        <location filename="../src/failures/forms/ReportTypeList.cpp" line="66"/>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <location filename="../src/failures/forms/ReportTypeList.cpp" line="71"/>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-</context>
-<context>
     <name>failures::TfrmCisTypRes</name>
     <message>
         <location filename="../src/failures/forms/TfrmCisTypRes.cpp" line="15"/>
@@ -11247,6 +11234,207 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>maintenance::TfrmTypOprVazba</name>
+    <message>
+        <source>TypOpr1v2v3</source>
+        <translation>TypOpr1v2v3</translation>
+    </message>
+    <message>
+        <source>TypOpr1v2</source>
+        <translation>TypOpr1v2</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Vytvořit vazby</source>
+        <translation>Create links</translation>
+    </message>
+    <message>
+        <source>Typ1</source>
+        <translation>Type1</translation>
+    </message>
+    <message>
+        <source>Typ2</source>
+        <translation>Type2</translation>
+    </message>
+    <message>
+        <source>Typ3</source>
+        <translation>Type3</translation>
+    </message>
+    <message>
+        <source>Typ1 název</source>
+        <translation>Type1 name</translation>
+    </message>
+    <message>
+        <source>Typ2 název</source>
+        <translation>Type2 name</translation>
+    </message>
+    <message>
+        <source>Typ3 název</source>
+        <translation>Type3 name</translation>
+    </message>
+    <message>
+        <source>Typ%1</source>
+        <translation>Type%1</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmTypyOprav</name>
+    <message>
+        <source>Podnět k opravě (doporučeno)</source>
+        <translation>Repair trigger (recommended)</translation>
+    </message>
+    <message>
+        <source>Příčina opravy (doporučeno)</source>
+        <translation>Repair cause (recommended)</translation>
+    </message>
+    <message>
+        <source>Vážnost poruchy (doporučeno)</source>
+        <translation>Failure severity (recommended)</translation>
+    </message>
+    <message>
+        <source>Typy prostojů</source>
+        <translation>Downtime types</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Porucha</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Do MTBF</source>
+        <translation>In MTBF</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Barva</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Nadřazený</source>
+        <translation>Parent</translation>
+    </message>
+    <message>
+        <source>Název nadřazeného</source>
+        <translation>Parent name</translation>
+    </message>
+    <message>
+        <source>Číselník - Typy  oprav</source>
+        <translation>Code list - Repair  types</translation>
+    </message>
+    <message>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <source>Typ%1</source>
+        <translation>Type%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Naplnit barvy</source>
+        <translation>Fill colours</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu naplnit?</source>
+        <translation>Do you really want to fill them?</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmVyberHierTypOpr7</name>
+    <message>
+        <source>TypOpr7</source>
+        <translation>TypOpr7</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Rozbalit</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Sbalit</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Přidat      položku</source>
+        <translation>Add      item</translation>
+    </message>
+    <message>
+        <source>Přidat podřízenou</source>
+        <translation>Add child</translation>
+    </message>
+    <message>
+        <source>Odstranit vybranou</source>
+        <translation>Remove selected</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odstranit vybranou položku?</source>
+        <translation>Do you really want to remove the selected item?</translation>
+    </message>
+    <message>
+        <source>(POZOR odstraní se tím i podřízené položky!)</source>
+        <translation>(WARNING this also removes the items below it!)</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit?</source>
+        <translation>Really remove?</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmVyberRok</name>
     <message>
         <location filename="../src/maintenance/forms/TfrmVyberRok.cpp" line="23"/>
@@ -12628,6 +12816,17 @@ Do you really want to run it?</translation>
         <location filename="../src/ui/forms/GridPopupMenu.cpp" line="58"/>
         <source>Grid editor</source>
         <translation>Grid editor</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::ListFilterButtons</name>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
     </message>
 </context>
 <context>

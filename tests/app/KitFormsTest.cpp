@@ -8,6 +8,7 @@
 #include "machines/forms/TfrmCisBezpList.h"
 #include "maintenance/WorkReportDefects.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
+#include "maintenance/forms/TfrmTypyOprav.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -280,29 +281,29 @@ TEST_P(KitFormsTest, TheRepairTypeOfADefectIsSetOnlyWhenItNamesALevel)
     defects.cancel();
 }
 
-TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames)
+TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromTheRepairTypeListOnTheLevelItNames)
 {
     insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"ELE"_s}, {u"Nazev"_s, u"Elektro"_s}});
     insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"HYD"_s}, {u"Nazev"_s, u"Hydraulika"_s}});
     insertRow(u"CisZavPrVyk"_s,
               {{u"Typ"_s, u"Z1"_s}, {u"KamDoTypOpr"_s, u"TypOpr2"_s}, {u"TypOpr"_s, u"HYD"_s}});
     core::data::Dataset &defects = module<core::modules::TDM2>().fftCisZavPrVyk;
-    maintenance::TfrmCisZavPrVyk list(defects, module<core::modules::TDMLookUp>(), prompt,
-                                      window.get());
+    core::data::Dataset &level2 = module<core::modules::TDM2>().fftTypOpr2;
+    maintenance::TfrmCisZavPrVyk list(defects, *context, window.get());
     list.positionOn(u"Z1"_s);
 
     QString positionedOn;
     whenModalShows([&](QWidget &modal) {
-        auto &picker = static_cast<ui::forms::LookupPicker &>(modal);
-        positionedOn = picker.chosenKey().toString();
-        EXPECT_FALSE(picker.navigator()->isVisibleTo(&picker)) << "a look-up copy is not edited";
-        const QModelIndex first =
-            picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s));
-        picker.grid()->setCurrentIndex(first);
-        Q_EMIT picker.grid()->recordDoubleClicked();
+        auto &types = dynamic_cast<maintenance::TfrmTypyOprav &>(modal);
+        EXPECT_EQ(types.activeLevel(), 2);
+        positionedOn = level2.field(u"Typ2"_s).asString();
+        ui::forms::DatasetGrid *grid = types.grid(2);
+        const QModelIndex first = grid->model()->index(0, grid->columnOf(u"Typ2"_s));
+        grid->setCurrentIndex(first);
+        Q_EMIT grid->rowDoubleClicked(0);
     });
     list.findChild<QPushButton *>(u"btnTypOpr"_s)->click();
-    EXPECT_EQ(positionedOn, u"HYD"_s) << "the picker stands on the defect's code";
+    EXPECT_EQ(positionedOn, u"HYD"_s) << "the list stands on the defect's code";
     EXPECT_EQ(defects.state(), core::data::Dataset::State::Edit);
     EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"ELE"_s);
     EXPECT_EQ(db().scalar(u"SELECT TypOpr FROM CisZavPrVyk"_s).toString(), u"HYD"_s)
@@ -312,12 +313,12 @@ TEST_P(KitFormsTest, ADefectTakesItsRepairTypeFromALookUpPickerOfTheLevelItNames
     // Under the list opened from the menu a double-click does not choose; OK does.
     list.setOpenedFromMenu(true);
     whenModalShows([&](QWidget &modal) {
-        auto &picker = static_cast<ui::forms::LookupPicker &>(modal);
-        picker.grid()->setCurrentIndex(
-            picker.grid()->model()->index(0, picker.grid()->columnOf(u"Typ2"_s)));
-        Q_EMIT picker.grid()->recordDoubleClicked();
-        EXPECT_TRUE(picker.isVisible());
-        picker.okButton()->click();
+        auto &types = dynamic_cast<maintenance::TfrmTypyOprav &>(modal);
+        ui::forms::DatasetGrid *grid = types.grid(2);
+        grid->setCurrentIndex(grid->model()->index(0, grid->columnOf(u"Typ2"_s)));
+        Q_EMIT grid->rowDoubleClicked(0);
+        EXPECT_TRUE(types.isVisible());
+        types.findChild<QPushButton *>(u"btnOK"_s)->click();
     });
     list.findChild<QPushButton *>(u"btnTypOpr"_s)->click();
     EXPECT_EQ(defects.field(u"TypOpr"_s).asString(), u"ELE"_s);

@@ -11,8 +11,9 @@ struct AppContext;
 }
 
 namespace ui::forms {
+class ColourCells;
 class StoredColourCombo;
-class TnxFilterDialog;
+class ListFilterButtons;
 } // namespace ui::forms
 
 namespace failures {
@@ -31,30 +32,20 @@ public:
                    core::AppContext &context, bool fromMenu, QStringList colourFields,
                    QWidget *owner = nullptr);
 
-    QPushButton *filterButton() const { return m_filter; }
-    QPushButton *storedFilterButton() const { return m_stored; }
+    QPushButton *filterButton() const;
+    QPushButton *storedFilterButton() const;
     // The colour box of a colour field (hidden until its cell is current).
     ui::forms::StoredColourCombo *colourBox(const QString &field) const;
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void showFiltered(bool on);
-    void filterToggled(bool on);
-    void openStoredFilters();
-    void removeFilter();
-    void placeColourBox();
     void writeColour(const QString &field, const QVariant &colour);
 
     core::Prompt &m_prompt;
     QStringList m_colourFields;
-    std::vector<ui::forms::StoredColourCombo *> m_colourBoxes;
-    QPushButton *m_filter = nullptr;
-    QPushButton *m_stored = nullptr;
-    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
+    ui::forms::ColourCells *m_colours = nullptr;
+    ui::forms::ListFilterButtons *m_filters = nullptr;
 };
 
 } // namespace failures

@@ -6,11 +6,13 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
+#include "maintenance/forms/TfrmTypOprVazba.h"
+#include "maintenance/forms/TfrmTypyOprav.h"
+#include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
@@ -68,11 +70,46 @@ void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext 
                  u"selnkzvad1"_s,
                  [&context](const core::ScreenCall &call) {
                      DataModules &m = ui::forms::dataModules(context);
-                     auto *list = new TfrmCisZavPrVyk(m.get<TDM2>().fftCisZavPrVyk,
-                                                      m.get<core::modules::TDMLookUp>(),
-                                                      context.prompt, call.owner);
+                     auto *list =
+                         new TfrmCisZavPrVyk(m.get<TDM2>().fftCisZavPrVyk, context, call.owner);
                      list->setOpenedFromMenu(call.fromMenu);
                      return list;
+                 },
+                 {}});
+    // From the menu the six levels are edited; a screen picks one level by
+    // handing a RepairTypeRequest as the call's argument.
+    screens.add({u"TfrmTypyOprav"_s,
+                 core::ScreenKind::CodeList,
+                 u"Typyoprav1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return new TfrmTypyOprav(
+                         context, &screens, call.fromMenu,
+                         repairtypes::RepairTypeRequest::fromArgument(call.argument), call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmTypOprVazba"_s,
+                 core::ScreenKind::CodeList,
+                 u"TypOpr1v2"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmTypOprVazba(context, 2, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmTypOprVazba2"_s,
+                 core::ScreenKind::CodeList,
+                 u"TypOpr1v2v3"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmTypOprVazba(context, 3, call.owner);
+                 },
+                 {}});
+    // No menu item: the machine card edits the tree, the record screens pick
+    // a group from it (a Request as the call's argument).
+    screens.add({u"TfrmVyberHierTypOpr7"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmVyberHierTypOpr7(
+                         context, TfrmVyberHierTypOpr7::Request::fromArgument(call.argument),
+                         call.fromMenu, call.owner);
                  },
                  {}});
     // Always modal: from the menu a register, from a screen a picker whose

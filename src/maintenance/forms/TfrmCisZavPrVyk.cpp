@@ -2,10 +2,10 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
-#include "core/modules/TDMLookUp.h"
+#include "core/app/AppContext.h"
 #include "maintenance/WorkReportDefects.h"
+#include "maintenance/forms/TfrmTypyOprav.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/PickListDelegate.h"
 
 #include <QPushButton>
@@ -26,10 +26,10 @@ const ui::forms::CodeListDialog::Definition TfrmCisZavPrVyk::definition{
      {u"TypOpr"_s, QT_TRANSLATE_NOOP("maintenance::TfrmCisZavPrVyk", "Typ opravy"), 10}},
 };
 
-TfrmCisZavPrVyk::TfrmCisZavPrVyk(core::data::Dataset &defects, core::modules::TDMLookUp &lookUp,
-                                 core::Prompt &prompt, QWidget *owner)
-    : CodeListDialog(defects, definition, prompt, owner)
-    , m_lookUp(lookUp)
+TfrmCisZavPrVyk::TfrmCisZavPrVyk(core::data::Dataset &defects, core::AppContext &context,
+                                 QWidget *owner)
+    : CodeListDialog(defects, definition, context.prompt, owner)
+    , m_context(context)
 {
     const int levelColumn = grid()->columnOf(u"KamDoTypOpr"_s);
     grid()->setItemDelegateForColumn(
@@ -51,24 +51,17 @@ void TfrmCisZavPrVyk::chooseRepairType()
         return;
     const int level =
         WorkReportDefects::repairTypeLevel(defects.field(u"KamDoTypOpr"_s).asString());
-    core::data::Dataset *levels[] = {&m_lookUp.nxTypOpr1, &m_lookUp.nxTypOpr2, &m_lookUp.nxTypOpr3,
-                                     &m_lookUp.nxTypOpr4, &m_lookUp.nxTypOpr5, &m_lookUp.nxTypOpr6};
     QVariant code;
     if (level > 0) {
-        const QString key = u"Typ"_s + QString::number(level);
-        const Definition levelList{
-            "maintenance::TfrmCisZavPrVyk",
-            QT_TRANSLATE_NOOP("maintenance::TfrmCisZavPrVyk", "Typ opravy"),
-            key,
-            {{key, QT_TRANSLATE_NOOP("maintenance::TfrmCisZavPrVyk", "Typ"), 10},
-             {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::TfrmCisZavPrVyk", "Název"), 40}}};
-        ui::forms::LookupPicker picker(*levels[level - 1], levelList, prompt(), this);
+        repairtypes::RepairTypeRequest request;
+        request.level = level;
+        request.onLevelOnly = false;
+        request.codes[size_t(level - 1)] = defects.field(u"TypOpr"_s).value();
         // Under a list opened from the menu the choice is made with OK only.
-        picker.setOpenedFromMenu(openedFromMenu());
-        picker.positionOn(defects.field(u"TypOpr"_s).value());
-        if (picker.exec() != QDialog::Accepted)
+        TfrmTypyOprav types(m_context, nullptr, openedFromMenu(), request, this);
+        if (types.exec() != QDialog::Accepted)
             return;
-        code = picker.chosenKey();
+        code = types.picker().chosenCode();
     }
     core::data::runShowingErrors(&prompt(),
                                  [&] { WorkReportDefects::takeRepairType(defects, code); });

@@ -2,8 +2,8 @@
 
 #include "ui/forms/CodeListDialog.h"
 
-namespace core::modules {
-class TDMLookUp;
+namespace core {
+struct AppContext;
 }
 
 namespace maintenance {
@@ -15,16 +15,17 @@ class TfrmCisZavPrVyk : public ui::forms::CodeListDialog
     Q_OBJECT
 
 public:
-    TfrmCisZavPrVyk(core::data::Dataset &defects, core::modules::TDMLookUp &lookUp,
-                    core::Prompt &prompt, QWidget *owner = nullptr);
+    TfrmCisZavPrVyk(core::data::Dataset &defects, core::AppContext &context,
+                    QWidget *owner = nullptr);
 
     static const Definition definition;
 
-    // Chooses the current row's repair-type code from the level it names.
+    // Chooses the current row's repair-type code on the repair-type list's
+    // tab of the level it names; the row is left in edit, not posted.
     void chooseRepairType();
 
 private:
-    core::modules::TDMLookUp &m_lookUp;
+    core::AppContext &m_context;
 };
 
 } // namespace maintenance

@@ -572,7 +572,7 @@ TableDef tableTypOpr2()
         str(u"Typ2"_s, 10).required(),
         str(u"Nazev"_s, 100),
         integer(u"Color"_s),
-        str(u"TypOpr1"_s, 7),
+        str(u"TypOpr1"_s, 10),
     };
     t.indices = {
         unique(u"byTyp"_s, {key(u"Typ2"_s).ss()}),
@@ -589,7 +589,7 @@ TableDef tableTypOpr3()
     t.fields = {
         str(u"Typ3"_s, 10).required(),
         str(u"Nazev"_s, 100),
-        str(u"TypOpr2"_s, 7),
+        str(u"TypOpr2"_s, 10),
         integer(u"Color"_s),
     };
     t.indices = {
@@ -607,7 +607,7 @@ TableDef tableTypOpr4()
     t.fields = {
         str(u"Typ4"_s, 10).required(),
         str(u"Nazev"_s, 100),
-        str(u"TypOpr3"_s, 7),
+        str(u"TypOpr3"_s, 10),
     };
     t.indices = {
         unique(u"byTyp"_s, {key(u"Typ4"_s).ss()}),
@@ -624,7 +624,7 @@ TableDef tableTypOpr5()
     t.fields = {
         str(u"Typ5"_s, 10).required(),
         str(u"Nazev"_s, 100),
-        str(u"TypOpr4"_s, 7),
+        str(u"TypOpr4"_s, 10),
     };
     t.indices = {
         unique(u"byTyp"_s, {key(u"Typ5"_s).ss()}),

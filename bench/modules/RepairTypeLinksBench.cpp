@@ -1,0 +1,136 @@
+// The bulk creation of repair-type links: 100 level-1 × 100 level-2 types
+// ticked, 10,000 pairs appended through the link dataset in one save scope
+// (maintenance::repairtypes::RepairTypeLinks, each pair looked for first), on
+// SQLite. Beside it, in the same run, its floor: the same 10,000 rows
+// inserted through one prepared statement of the SQLite C API in one
+// transaction (*_Raw).
+#include "ProgramDatabase.h"
+#include "RawSqlite.h"
+
+#include "core/app/Clock.h"
+#include "core/app/ScriptedPrompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/DatasetFilter.h"
+#include "core/db/Connection.h"
+#include "core/modules/CoreModules.h"
+#include "core/modules/TDM2.h"
+#include "maintenance/repairtypes/RepairTypeLinks.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <optional>
+#include <string>
+
+using namespace core;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int typesPerLevel = 100;
+
+QString code(char level, int n)
+{
+    return QString(QLatin1Char(level)) + QString::number(n).rightJustified(4, u'0');
+}
+
+struct BenchDatabase
+{
+    QTemporaryDir dir;
+    QString file = dir.filePath(u"links.sqlite"_s);
+    db::Connection connection{u"bench"_s};
+    std::optional<bench::RawSqlite> raw;
+    QStringList level1;
+    QStringList level2;
+
+    BenchDatabase()
+    {
+        bench::openWithTables(connection, file,
+                              QStringList{u"Uis"_s, u"Param"_s, u"TypOpr1"_s, u"TypOpr2"_s,
+                                          u"TypOpr3"_s, u"TypOpr4"_s, u"TypOpr5"_s, u"TypOpr6"_s,
+                                          u"TypOpr1v2"_s, u"TypOpr1v2v3"_s});
+        raw.emplace(file);
+        raw->exec("PRAGMA journal_mode = WAL");
+        raw->exec("PRAGMA synchronous = NORMAL");
+        for (int n = 0; n < typesPerLevel; ++n) {
+            level1 << code('A', n);
+            level2 << code('B', n);
+        }
+    }
+    BenchDatabase(const BenchDatabase &) = delete;
+    BenchDatabase &operator=(const BenchDatabase &) = delete;
+
+    void reset() const { raw->exec("DELETE FROM \"TypOpr1v2\""); }
+};
+
+BenchDatabase &database()
+{
+    static BenchDatabase bench;
+    return bench;
+}
+
+void BM_RepairTypeLinks(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    bench.reset();
+    FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    ScriptedPrompt prompt;
+    data::DataModules dataModules(data::DataContext{
+        bench.connection, prompt, data::DatasetFilter::compiler(bench.connection.dialect(), clock),
+        schema::findTable, &clock});
+    modules::registerCoreModules(dataModules);
+    maintenance::repairtypes::RepairTypeLinks links(dataModules.get<modules::TDM2>());
+    for (auto _ : state) {
+        if (links.create({bench.level1, bench.level2}) != typesPerLevel * typesPerLevel)
+            state.SkipWithError("not every pair appended");
+        state.PauseTiming();
+        bench.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_RepairTypeLinks_Raw(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    bench.reset();
+    sqlite3_stmt *insert =
+        bench.raw->prepare("INSERT INTO \"TypOpr1v2\" (\"TypOpr1\", \"TypOpr2\") VALUES (?, ?)");
+    std::vector<std::string> level1;
+    std::vector<std::string> level2;
+    for (const QString &each : bench.level1)
+        level1.push_back(each.toStdString());
+    for (const QString &each : bench.level2)
+        level2.push_back(each.toStdString());
+    for (auto _ : state) {
+        bench.raw->exec("BEGIN");
+        for (const std::string &typ1 : level1)
+            for (const std::string &typ2 : level2) {
+                sqlite3_bind_text(insert, 1, typ1.c_str(), -1, SQLITE_STATIC);
+                sqlite3_bind_text(insert, 2, typ2.c_str(), -1, SQLITE_STATIC);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            }
+        bench.raw->exec("COMMIT");
+        state.PauseTiming();
+        bench.reset();
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(insert);
+}
+
+BENCHMARK(BM_RepairTypeLinks)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RepairTypeLinks_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

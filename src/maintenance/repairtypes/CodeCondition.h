@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/data/FilterExpression.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace core::db {
+class Dialect;
+}
+
+namespace maintenance::repairtypes {
+
+// "The field holds this code": field = ? with the code as a bound value,
+// so no code is ever read as filter text or SQL. An empty code matches nothing.
+class CodeCondition final : public core::data::FilterExpression
+{
+public:
+    CodeCondition(const core::db::Dialect &dialect, QString field, QVariant code);
+
+    QString sql() const override;
+    QVariantList values() const override;
+    bool matches(const core::data::Dataset &record) const override;
+
+private:
+    QString m_column;
+    QString m_field;
+    QString m_code;
+};
+
+} // namespace maintenance::repairtypes

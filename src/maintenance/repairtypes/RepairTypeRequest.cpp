@@ -1,0 +1,41 @@
+#include "maintenance/repairtypes/RepairTypeRequest.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::repairtypes {
+
+QString RepairTypeRequest::toArgument() const
+{
+    QJsonArray values;
+    for (const QVariant &value : codes)
+        values.append(value.isNull() ? QJsonValue() : QJsonValue(value.toString()));
+    const QJsonObject object{
+        {u"level"_s, level}, {u"codes"_s, values}, {u"onLevelOnly"_s, onLevelOnly}};
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+RepairTypeRequest RepairTypeRequest::fromArgument(const QString &argument)
+{
+    RepairTypeRequest request;
+    request.level = 0;
+    const QJsonDocument document = QJsonDocument::fromJson(argument.toUtf8());
+    if (!document.isObject())
+        return request;
+    const QJsonObject object = document.object();
+    const int level = object.value(u"level"_s).toInt();
+    if (level < 1 || level > 6)
+        return request;
+    request.level = level;
+    request.onLevelOnly = object.value(u"onLevelOnly"_s).toBool(true);
+    const QJsonArray values = object.value(u"codes"_s).toArray();
+    for (qsizetype i = 0; i < values.size() && i < 6; ++i)
+        if (values[i].isString())
+            request.codes[size_t(i)] = values[i].toString();
+    return request;
+}
+
+} // namespace maintenance::repairtypes
