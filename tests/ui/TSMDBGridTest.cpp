@@ -173,11 +173,11 @@ TEST_P(TSMDBGridTest, DeleteDataAsksTheRightQuestionAndDeletesExactlyTheSelectio
     prompt.queueAnswer(core::Prompt::Answer::No);
     // Only one row selected: the singular question.
     grid->DeleteData();
-    EXPECT_EQ(prompt.lastText(), u"Delete a record?"_s);
+    EXPECT_EQ(prompt.lastText(), u"Smazat záznam?"_s);
     click(0, Qt::ControlModifier);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     grid->DeleteData();
-    EXPECT_EQ(prompt.lastText(), u"Do you really want to delete a selected records?"_s);
+    EXPECT_EQ(prompt.lastText(), u"Opravdu chcete smazat označené záznamy?"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Uis"_s).toInt(), 3);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Uis WHERE KODUIS IN (1, 4)"_s).toInt(), 0);
 }

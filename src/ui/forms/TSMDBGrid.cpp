@@ -440,7 +440,7 @@ void TSMDBGrid::paintEvent(QPaintEvent *event)
     if (m_dataset && m_dataset->isActive())
         return;
     QPainter painter(viewport());
-    painter.drawText(viewport()->rect(), Qt::AlignCenter, tr("<No data to display>"));
+    painter.drawText(viewport()->rect(), Qt::AlignCenter, tr("<Žádná data k zobrazení>"));
 }
 
 bool TSMDBGrid::viewportEvent(QEvent *event)
@@ -676,8 +676,8 @@ void TSMDBGrid::DeleteData()
         return;
     const int count = m_selection.count();
     if (m_confirmDelete && m_context.prompt) {
-        const QString question = count < 2 ? tr("Delete a record?")
-                                           : tr("Do you really want to delete a selected records?");
+        const QString question =
+            count < 2 ? tr("Smazat záznam?") : tr("Opravdu chcete smazat označené záznamy?");
         if (!m_context.prompt->confirm(question))
             return;
     }
@@ -971,6 +971,17 @@ void TSMDBGrid::setRowDecoration(core::data::DatasetModel::RowDecoration decorat
     m_rowDecoration = std::move(decoration);
     if (m_model)
         m_model->setRowDecoration(m_rowDecoration);
+}
+
+void TSMDBGrid::commitEditing()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TSMDBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

@@ -184,6 +184,10 @@ public:
     // change of dataset.
     void setRowDecoration(core::data::DatasetModel::RowDecoration decoration);
 
+    // Writes what the open cell editor holds into the record and closes it,
+    // so a button that takes no focus posts what was typed.
+    void commitEditing();
+
     // Whether a screen connected to a request signal, which then replaces
     // the grid's own action.
     bool isHandled(void (TSMDBGrid::*request)()) const;

@@ -159,10 +159,10 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
         ASSERT_TRUE(form);
         EXPECT_EQ(form->bindPassword()->echoMode(), QLineEdit::Password);
         form->testButton()->click();
-        EXPECT_EQ(form->memo()->toPlainText(), u"Connected"_s);
+        EXPECT_EQ(form->memo()->toPlainText(), u"Připojeno"_s);
         form->port()->setValue(directory->ldapsPort + 7);
         form->testButton()->click();
-        EXPECT_EQ(form->memo()->toPlainText(), u"Connected"_s) << "the settings of the opening";
+        EXPECT_EQ(form->memo()->toPlainText(), u"Připojeno"_s) << "the settings of the opening";
         form->useLdap()->setChecked(true);
         form->okButton()->click();
     });
@@ -172,7 +172,7 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
         auto *form = qobject_cast<TfrmLDAP *>(&screen);
         ASSERT_TRUE(form);
         form->testButton()->click();
-        EXPECT_EQ(form->memo()->toPlainText(), u"Failed to Connect"_s);
+        EXPECT_EQ(form->memo()->toPlainText(), u"Připojení se nezdařilo"_s);
         form->port()->setValue(directory->port);
         form->bindPassword()->setText(u"wrong-secret"_s);
         form->okButton()->click();
@@ -181,7 +181,8 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
         auto *form = qobject_cast<TfrmLDAP *>(&screen);
         ASSERT_TRUE(form);
         form->testButton()->click();
-        EXPECT_EQ(form->memo()->toPlainText(), u"Failed to Connect"_s) << "wrong bind password";
+        EXPECT_EQ(form->memo()->toPlainText(), u"Připojení se nezdařilo"_s)
+            << "wrong bind password";
     });
     EXPECT_TRUE(prompt.shown().isEmpty());
 }

@@ -196,8 +196,9 @@ TEST_P(FormEditorTest, ByDefaultDeletesTheScreensRowsOnlyAfterYes)
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     editor->byDefault();
     EXPECT_EQ(rowCount(), 0);
-    EXPECT_EQ(prompt.texts(), QStringList({u"Set default items for this form?"_s,
-                                           u"Please restart Velmaris for the change to take effect!"_s}));
+    EXPECT_EQ(prompt.texts(),
+              QStringList({u"Nastavit pro tento formulář výchozí položky?"_s,
+                           u"Změna se projeví po novém spuštění programu Velmaris!"_s}));
 }
 
 TEST_P(FormEditorTest, TheScreenInDesignStateSelectsMovesAndReportsControls)
