@@ -2447,7 +2447,7 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="143"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="144"/>
         <source>Vlevo</source>
         <translation>Left</translation>
     </message>
@@ -2462,32 +2462,32 @@ Save a new number formula in the series.</translation>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="146"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="145"/>
         <source>Dole</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
         <source>Název prvku</source>
         <translation>Component Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="153"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
         <source>Vlastní popis</source>
         <translation>Own Caption</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="154"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="153"/>
         <source>Barva pozadí</source>
         <translation>Back Color</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="155"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="154"/>
         <source>Písmo</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="156"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="155"/>
         <source>Pole</source>
         <translation>Field</translation>
     </message>
@@ -4908,95 +4908,105 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::directory::TfrmDomena</name>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="42"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="43"/>
         <source>Načíst</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="43"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="44"/>
         <source>Přidat</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="44"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="45"/>
         <source>Přidat přihlášeného</source>
         <translation>Add logged-in user</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="47"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="48"/>
         <source>Povolit přihlašování a přidávání uživatelů  podle aktuálně přihlášeného uživatele do windows (vzorového uživatele pro kopírování práv zvolte přes popupmenu na seznamu uživatelů)</source>
         <translation>Allow logging in and adding users by the user currently logged in to Windows (choose the template user for copying rights from the popup menu of the user list)</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="55"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="52"/>
+        <source>Načíst detaily o uživatelích</source>
+        <translation>Load user details</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="58"/>
         <source>Účet zakázán</source>
         <translation>Account disabled</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="59"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="62"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="65"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="68"/>
         <source>Načte seznam uživatelů ze zvolené domény</source>
         <translation>Loads the list of users of the chosen domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="66"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="69"/>
         <source>Přidat aktuálního uživatele domény do Velmarisu</source>
         <translation>Add the current user of the domain to Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="67"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="70"/>
         <source>Přidat uživatele právě přihlášeného do windows do Velmarisu</source>
         <translation>Add the user logged in to Windows to Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="68"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="71"/>
         <source>Vyhledávání</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="72"/>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="99"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="73"/>
+        <source>Načíst detailní informace o uživatelích - při velkém počtu uživatelů časově náročná akce</source>
+        <translation>Load detailed information about the users - takes long with many users</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="81"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="109"/>
         <source>Uživatelské jméno</source>
         <translation>User name</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="73"/>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="100"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="82"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="110"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="74"/>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="101"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="83"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="111"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="75"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="84"/>
         <source>Zakázáno</source>
         <translation>Disabled</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="91"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="100"/>
         <source>Doména</source>
         <translation>Domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="97"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="107"/>
         <source> Detail uživatele </source>
         <translation> User detail </translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="113"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="123"/>
         <source>&amp;Zavřít</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="199"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="232"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
@@ -5064,7 +5074,7 @@ Save a new number formula in the series.</translation>
         <translation>Connected</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="81"/>
         <source>Připojení se nezdařilo</source>
         <translation>Failed to Connect</translation>
     </message>
@@ -6307,6 +6317,7 @@ Save a new number formula in the series.</translation>
     <message>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="341"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="342"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="396"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="496"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="503"/>
@@ -6468,17 +6479,17 @@ Save a new number formula in the series.</translation>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="396"/>
         <source>Min.limit</source>
         <translation>Min. limit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="396"/>
         <source>Krit.limit</source>
         <translation>Crit. limit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="396"/>
         <source>Kritický?</source>
         <translation>Critical?</translation>
     </message>
@@ -7797,68 +7808,73 @@ Save a new number formula in the series.</translation>
         <translation>) selected users?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="41"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="44"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="51"/>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="54"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="78"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="52"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="55"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="53"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="56"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="62"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="65"/>
         <source>Označit vše</source>
         <translation>Select all</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="63"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="66"/>
         <source>Odznačit vše</source>
         <translation>Select none</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="87"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="86"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="99"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="91"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="103"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="124"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="136"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="250"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="262"/>
         <source>Označit všechny uživatele typu : </source>
         <translation>Select all users of role : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="251"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="263"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="253"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="265"/>
         <source>copy</source>
         <translation>copy</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="266"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="278"/>
         <source>Copy to all users</source>
         <translation>Copy to all users</translation>
     </message>
@@ -13062,7 +13078,7 @@ Do you really want to run it?</translation>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="679"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="680"/>
         <source>Smazat záznam?</source>
         <translation>Delete a record?</translation>
     </message>
@@ -13137,87 +13153,87 @@ Do you really want to run it?</translation>
 <context>
     <name>ui::forms::TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="210"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="209"/>
         <source>Editor formuláře</source>
         <translation>Form Editor</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="218"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="217"/>
         <source>Vybírat prvek na formuláři automaticky</source>
         <translation>Auto select component on form</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="229"/>
         <source>nastavte míru průhlednosti</source>
         <translation>set the degree of translucency</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="233"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="232"/>
         <source>Popisky</source>
         <translation>Labels</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="233"/>
         <source>Editační pole</source>
         <translation>Edits</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
         <source>Tlačítka</source>
         <translation>Buttons</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="236"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
         <source>Záložky</source>
         <translation>TabSheets</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="240"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="239"/>
         <source>Strom objektů</source>
         <translation>ObjectTree</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="244"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="250"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="249"/>
         <source>Výchozí</source>
         <translation>By default</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="253"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
         <source>Uložit a načíst</source>
         <translation>Save &amp;&amp; Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="356"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="355"/>
         <source>Písmo všech popisků</source>
         <translation>Set All Font (Labels)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="356"/>
         <source>Písmo všech editačních polí</source>
         <translation>Set All Font (Edits)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="358"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
         <source>Písmo všech tlačítek</source>
         <translation>Set All Font (Buttons)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="613"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="612"/>
         <source>Nastavit pro tento formulář výchozí položky?</source>
         <translation>Set default items for this form?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="617"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="616"/>
         <source>Změna se projeví po novém spuštění programu Velmaris!</source>
         <translation>Please restart Velmaris for the change to take effect!</translation>
     </message>

@@ -220,7 +220,14 @@ TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAc
 
         QTest::keyClicks(form->edtFind(), u"STARL"_s);
         EXPECT_EQ(list[u"UserName"_s].asString(), u"starling"_s);
-        EXPECT_EQ(form->detailFullName()->text(), u"Other Star"_s);
+        // Details are not read with the list unless asked for; the row the
+        // user rests on gets them a moment later.
+        EXPECT_FALSE(form->loadDetails()->isChecked());
+        EXPECT_FALSE(form->loadDetails()->toolTip().isEmpty());
+        EXPECT_TRUE(list[u"FullName"_s].asString().isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return form->detailFullName()->text() == u"Other Star"_s; }, 3000));
+        EXPECT_TRUE(list[u"Detail"_s].asBool());
         EXPECT_NE(colours(), QColor(Qt::yellow));
         ASSERT_TRUE(form->btnAdd()->isEnabled());
         form->btnAdd()->click();
@@ -228,6 +235,13 @@ TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAc
             prompt.lastText().startsWith(u"Nový uživatel starling byl přidán do Velmarisu."_s));
         EXPECT_FALSE(form->btnAdd()->isEnabled());
         EXPECT_EQ(colours(), QColor(Qt::yellow));
+
+        // Asked for, every row comes with its details at once.
+        form->loadDetails()->setChecked(true);
+        form->btnGetUsers()->click();
+        ASSERT_TRUE(list.locate(u"UserName"_s, {u"starling"_s}));
+        EXPECT_EQ(list[u"FullName"_s].asString(), u"Other Star"_s);
+        EXPECT_TRUE(list[u"Detail"_s].asBool());
 
         form->winLogin()->click();
     });
