@@ -295,8 +295,8 @@ TEST_P(FormEditorTest, TheColourComboShowsAnyStoredColourAndStoresTheChosenOne)
     grid.setCurrentIndex(cellOf(u"Anchors"_s));
     QListWidget *anchors = editor->anchorsList(View::Labels);
     ASSERT_TRUE(anchors->isVisible());
-    QTest::keyClick(&grid, Qt::Key_B, {}, 10);
-    EXPECT_EQ(anchors->currentRow(), 3) << "Bottom";
+    QTest::keyClick(&grid, Qt::Key_D, {}, 10);
+    EXPECT_EQ(anchors->currentRow(), 3) << "Dole";
     QTest::keyClick(&grid, Qt::Key_Tab);
     EXPECT_FALSE(anchors->isVisible());
     EXPECT_FALSE(combo->isVisible());
