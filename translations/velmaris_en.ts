@@ -3741,6 +3741,11 @@ Save a new number formula in the series.</translation>
         <translation>Finish editing that form first!</translation>
     </message>
     <message>
+        <location filename="../src/shell/FormEditorOpener.cpp" line="45"/>
+        <source>Editor formuláře (%1 - %2 prvků)</source>
+        <translation>Form Editor (%1 - %2 components)</translation>
+    </message>
+    <message>
         <location filename="../src/shell/SapLogon.cpp" line="47"/>
         <source>Chyba při pokusu o přihlášení!</source>
         <translation>Error when trying to log on!</translation>
@@ -13073,19 +13078,24 @@ Do you really want to run it?</translation>
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="443"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="460"/>
         <source>&lt;Žádná data k zobrazení&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="680"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="697"/>
         <source>Smazat záznam?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="680"/>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="697"/>
         <source>Opravdu chcete smazat označené záznamy?</source>
         <translation>Do you really want to delete a selected records?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="1003"/>
+        <source>záznam %1 z %2</source>
+        <translation>rec. %1 of %2</translation>
     </message>
 </context>
 <context>

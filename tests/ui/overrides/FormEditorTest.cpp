@@ -76,7 +76,7 @@ protected:
 TEST_P(FormEditorTest, OpensWithTheScreensRowsInFourViewsAndServesOneScreenAtATime)
 {
     ASSERT_TRUE(editor && editor->isVisible());
-    EXPECT_EQ(editor->windowTitle(), u"Form Editor (frmTest - 15 components)"_s);
+    EXPECT_EQ(editor->windowTitle(), u"Editor formuláře (frmTest - 15 prvků)"_s);
     struct Case
     {
         View view;
