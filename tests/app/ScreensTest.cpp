@@ -11,6 +11,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/grid/TDBGridSaver.h"
+#include "ui/kit/DocumentsFolder.h"
 
 #include "PdfText.h"
 #include "reporting/engine/Report.h"
@@ -18,7 +19,9 @@
 #include "reporting/reports/TfrmTisky.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QProcess>
 #include <QMenu>
@@ -640,6 +643,15 @@ TEST_P(ScreensTest, AListExportsItsRowsToExcelFromThePopup)
     for (const auto &[key, name] : {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}})
         insertRow(u"CisPrior"_s, {{u"Prior"_s, key}, {u"Nazev"_s, name}});
     openList(u"Priority1"_s, [&](ui::forms::DatasetGrid &grid) {
+        // The program's own dialog starts in the user's documents, not the program's folder.
+        QString started;
+        whenModalShows([&](QWidget &dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+                started = files->directory().absolutePath();
+            dialog.close();
+        });
+        Q_EMIT grid.exportRequested();
+        EXPECT_EQ(started, QDir(ui::kit::documentsPath()).absolutePath());
         grid.setExportFileChooser([&] { return folder.filePath(u"priority"_s); });
         ASSERT_TRUE(grid.isHandled(&ui::forms::TSMDBGrid::exportRequested));
         Q_EMIT grid.exportRequested();

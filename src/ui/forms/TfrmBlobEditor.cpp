@@ -1,6 +1,7 @@
 #include "ui/forms/TfrmBlobEditor.h"
 
 #include "ui/grid/PngBytes.h"
+#include "ui/kit/DocumentsFolder.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -114,8 +115,8 @@ void TfrmBlobEditor::save()
 {
     if (m_picture.isEmpty())
         return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, {}, {}, tr("Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, {}, kit::documentsPath(), tr("Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)"));
     if (!path.isEmpty())
         QImage::fromData(m_picture).save(path);
 }
