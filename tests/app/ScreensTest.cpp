@@ -369,6 +369,20 @@ TEST_P(ScreensTest, ACellStillBeingEditedIsPostedByTheNavigatorAndThePopup)
     EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
 }
 
+TEST_P(ScreensTest, NavigatorButtonsAreNamedByTheirHintsForAScreenReader)
+{
+    openFromMenu(u"Priority1"_s, [&](QWidget &screen) {
+        auto *navigator = shown<ui::forms::DatasetNavigator>(screen);
+        ASSERT_TRUE(navigator);
+        for (const Button button : ui::kit::NavigatorActions::allButtons) {
+            QToolButton *tool = navigator->button(button);
+            EXPECT_FALSE(tool->accessibleName().isEmpty()) << int(button);
+            EXPECT_EQ(tool->accessibleName(), tool->toolTip()) << int(button);
+        }
+        EXPECT_EQ(navigator->button(Button::Post)->accessibleName(), u"Uložit změny"_s);
+    });
+}
+
 TEST_P(ScreensTest, ANewRowTheDatabaseNeverGotIsAskedAboutWhenTheListCloses)
 {
     struct Case
