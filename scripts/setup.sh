@@ -24,5 +24,17 @@ done
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# A fresh machine often updates itself just after boot: wait for that install
+# to let go of the package lock (apt says whose it is) rather than fail at once.
+lock_wait=${VELMARIS_APT_LOCK_WAIT:-300}
+waited=0
+while pgrep -x 'apt|apt-get|aptitude|dpkg|unattended-upgr' >/dev/null 2>&1 && [ "$waited" -lt "$lock_wait" ]; do
+  [ "$waited" -eq 0 ] && echo "Another installation is running: waiting for it to finish (at most ${lock_wait} s)..."
+  sleep 5
+  waited=$((waited + 5))
+done
+[ "$waited" -gt 0 ] && echo "Waited ${waited} s for the other installation."
+# What is left of the wait also covers a lock taken between the two commands.
+apt_wait=(-o "DPkg::Lock::Timeout=$((lock_wait - waited > 30 ? lock_wait - waited : 30))")
+"${sudo_cmd[@]}" apt-get "${apt_wait[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

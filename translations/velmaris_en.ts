@@ -1937,7 +1937,7 @@ Save a new number formula in the series.</translation>
     <name>TRxnxLoginForm</name>
     <message>
         <location filename="../src/core/login/forms/ProgramUnlockForm.cpp" line="26"/>
-        <source>Login dialog</source>
+        <source>Přihlášení</source>
         <translation>Login dialog</translation>
     </message>
     <message>
@@ -2447,48 +2447,48 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="143"/>
-        <source>Left</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="144"/>
+        <source>Vlevo</source>
         <translation>Left</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="144"/>
-        <source>Top</source>
+        <source>Nahoře</source>
         <translation>Top</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="145"/>
-        <source>Right</source>
+        <source>Vpravo</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="146"/>
-        <source>Bottom</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="145"/>
+        <source>Dole</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
-        <source>Component Name</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="151"/>
+        <source>Název prvku</source>
         <translation>Component Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="153"/>
-        <source>Own Caption</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="152"/>
+        <source>Vlastní popis</source>
         <translation>Own Caption</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="154"/>
-        <source>Back Color</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="153"/>
+        <source>Barva pozadí</source>
         <translation>Back Color</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="155"/>
-        <source>Font</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="154"/>
+        <source>Písmo</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="156"/>
-        <source>Field</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="155"/>
+        <source>Pole</source>
         <translation>Field</translation>
     </message>
 </context>
@@ -3365,13 +3365,33 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="173"/>
-        <source>Top Ten</source>
+        <source>Deset nejčastějších</source>
         <translation>Top Ten</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="175"/>
-        <source>Param</source>
+        <source>Parametry</source>
         <translation>Param</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="194"/>
+        <source>Povinné údaje</source>
+        <translation>Required Fields</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="211"/>
+        <source>Editor tabulek</source>
+        <translation>Table editor</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="212"/>
+        <source>Editor SQL</source>
+        <translation>SQL editor</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="213"/>
+        <source>Kopírování nastavení mřížek</source>
+        <translation>Grid editor copy</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="176"/>
@@ -3435,11 +3455,6 @@ Save a new number formula in the series.</translation>
         <translation>LDAP</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="194"/>
-        <source>Required Fields</source>
-        <translation>Required Fields</translation>
-    </message>
-    <message>
         <location filename="../src/shell/MainMenu.cpp" line="195"/>
         <source>Kontrola zálohování</source>
         <translation>Backup check</translation>
@@ -3483,21 +3498,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/shell/MainMenu.cpp" line="210"/>
         <source>Žurnál změn dokladů</source>
         <translation>Document change journal</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/MainMenu.cpp" line="211"/>
-        <source>Table editor</source>
-        <translation>Table editor</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/MainMenu.cpp" line="212"/>
-        <source>SQL editor</source>
-        <translation>SQL editor</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/MainMenu.cpp" line="213"/>
-        <source>Grid editor copy</source>
-        <translation>Grid editor copy</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="215"/>
@@ -3739,6 +3739,11 @@ Save a new number formula in the series.</translation>
         <source>Nejprve ukončete úpravu tohoto formuláře!</source>
         <comment>IDS_11</comment>
         <translation>Finish editing that form first!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/FormEditorOpener.cpp" line="45"/>
+        <source>Editor formuláře (%1 - %2 prvků)</source>
+        <translation>Form Editor (%1 - %2 components)</translation>
     </message>
     <message>
         <location filename="../src/shell/SapLogon.cpp" line="47"/>
@@ -4527,7 +4532,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="95"/>
-        <source>Limit DG</source>
+        <source>Limit diagnostiky</source>
         <translation>Limit DG</translation>
     </message>
     <message>
@@ -4649,52 +4654,52 @@ Save a new number formula in the series.</translation>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="281"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="276"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="282"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="277"/>
         <source>Přihlašovací uživatelské jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="283"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="278"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="313"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="308"/>
         <source>RFID</source>
         <translation>RFID</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="314"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="309"/>
         <source>Doména</source>
         <translation>Domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="315"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="310"/>
         <source>Telefon</source>
         <translation>Telephone</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="316"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="311"/>
         <source>Pracovník</source>
         <translation>Worker</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="317"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="312"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="318"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="313"/>
         <source>pouze právo na čtení souborů</source>
         <translation>read-only access to files</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="319"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="314"/>
         <source>právo na vracení hlášení</source>
         <translation>may return failure reports</translation>
     </message>
@@ -4908,95 +4913,105 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::directory::TfrmDomena</name>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="42"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="43"/>
         <source>Načíst</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="43"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="44"/>
         <source>Přidat</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="44"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="45"/>
         <source>Přidat přihlášeného</source>
         <translation>Add logged-in user</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="47"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="48"/>
         <source>Povolit přihlašování a přidávání uživatelů  podle aktuálně přihlášeného uživatele do windows (vzorového uživatele pro kopírování práv zvolte přes popupmenu na seznamu uživatelů)</source>
         <translation>Allow logging in and adding users by the user currently logged in to Windows (choose the template user for copying rights from the popup menu of the user list)</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="55"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="52"/>
+        <source>Načíst detaily o uživatelích</source>
+        <translation>Load user details</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="58"/>
         <source>Účet zakázán</source>
         <translation>Account disabled</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="59"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="62"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="65"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="68"/>
         <source>Načte seznam uživatelů ze zvolené domény</source>
         <translation>Loads the list of users of the chosen domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="66"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="69"/>
         <source>Přidat aktuálního uživatele domény do Velmarisu</source>
         <translation>Add the current user of the domain to Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="67"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="70"/>
         <source>Přidat uživatele právě přihlášeného do windows do Velmarisu</source>
         <translation>Add the user logged in to Windows to Velmaris</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="68"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="71"/>
         <source>Vyhledávání</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="72"/>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="99"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="73"/>
+        <source>Načíst detailní informace o uživatelích - při velkém počtu uživatelů časově náročná akce</source>
+        <translation>Load detailed information about the users - takes long with many users</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="81"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="109"/>
         <source>Uživatelské jméno</source>
         <translation>User name</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="73"/>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="100"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="82"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="110"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="74"/>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="101"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="83"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="111"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="75"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="84"/>
         <source>Zakázáno</source>
         <translation>Disabled</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="91"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="100"/>
         <source>Doména</source>
         <translation>Domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="97"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="107"/>
         <source> Detail uživatele </source>
         <translation> User detail </translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="113"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="123"/>
         <source>&amp;Zavřít</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="199"/>
+        <location filename="../src/admin/directory/forms/TfrmDomena.cpp" line="232"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
@@ -5010,12 +5025,12 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="30"/>
-        <source>Use LDAP</source>
+        <source>Používat LDAP</source>
         <translation>Use LDAP</translation>
     </message>
     <message>
         <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="31"/>
-        <source>TEST</source>
+        <source>Vyzkoušet</source>
         <translation>TEST</translation>
     </message>
     <message>
@@ -5040,32 +5055,32 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="59"/>
-        <source>BaseDN</source>
+        <source>Základní DN</source>
         <translation>BaseDN</translation>
     </message>
     <message>
         <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="60"/>
-        <source>BindUsername</source>
+        <source>Jméno pro připojení</source>
         <translation>BindUsername</translation>
     </message>
     <message>
         <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="61"/>
-        <source>BindPassword</source>
+        <source>Heslo pro připojení</source>
         <translation>BindPassword</translation>
     </message>
     <message>
         <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="62"/>
-        <source>SearchAtrribute</source>
+        <source>Atribut pro hledání</source>
         <translation>SearchAtrribute</translation>
     </message>
     <message>
         <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
-        <source>Connected</source>
+        <source>Připojeno</source>
         <translation>Connected</translation>
     </message>
     <message>
-        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="80"/>
-        <source>Failed to Connect</source>
+        <location filename="../src/admin/directory/forms/TfrmLDAP.cpp" line="81"/>
+        <source>Připojení se nezdařilo</source>
         <translation>Failed to Connect</translation>
     </message>
 </context>
@@ -5317,8 +5332,6 @@ Save a new number formula in the series.</translation>
     <name>admin::users::TfrmEvidMenuRights</name>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="25"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="42"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="137"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
@@ -5336,27 +5349,45 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="28"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="106"/>
         <source>Item</source>
         <translation>Item</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="29"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
         <source>Caption</source>
         <translation>Caption</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/MenuRightsPrint.cpp" line="30"/>
-        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="77"/>
         <source>Enable</source>
         <translation>Enable</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="42"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="137"/>
+        <source>Evidence práv k menu</source>
+        <translation>Evidence MenuRights</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="72"/>
         <source>Dvojklik = změna přístupu k položce menu</source>
         <translation>Double click = change access to the menu item</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="106"/>
+        <source>Položka</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="76"/>
+        <source>Popis</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="77"/>
+        <source>Povoleno</source>
+        <translation>Enable</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmEvidMenuRights.cpp" line="115"/>
@@ -5957,11 +5988,6 @@ Save a new number formula in the series.</translation>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="181"/>
-        <source>Decimals</source>
-        <translation>Decimals</translation>
-    </message>
-    <message>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="182"/>
         <source>Implicitní DPH</source>
         <translation>Default VAT</translation>
@@ -5991,11 +6017,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="220"/>
         <source>Přizpůsobit</source>
         <translation>Fit</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="220"/>
-        <source>Default</source>
-        <translation>Default</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="222"/>
@@ -6284,21 +6305,32 @@ Save a new number formula in the series.</translation>
         <translation>colour of overdue maintenance</translation>
     </message>
     <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="181"/>
+        <source>Desetinná místa</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="220"/>
+        <source>Výchozí</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="341"/>
+        <source>barva pro údržby v toleranci</source>
+        <translation>colour of maintenance within tolerance</translation>
+    </message>
+    <message>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="341"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="342"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="396"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="496"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="503"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="572"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="573"/>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="574"/>
-        <source>Font</source>
+        <source>Písmo</source>
         <translation>Font</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="341"/>
-        <source>barva pro údržby v toleranci</source>
-        <translation>colour of maintenance within tolerance</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="342"/>
@@ -6452,17 +6484,17 @@ Save a new number formula in the series.</translation>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="396"/>
         <source>Min.limit</source>
         <translation>Min. limit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="396"/>
         <source>Krit.limit</source>
         <translation>Crit. limit</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="397"/>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="396"/>
         <source>Kritický?</source>
         <translation>Critical?</translation>
     </message>
@@ -6762,8 +6794,33 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="590"/>
-        <source>All forms by Default</source>
+        <source>Všechny formuláře jako výchozí</source>
         <translation>All forms by Default</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="619"/>
+        <source>Místní formát data</source>
+        <translation>Local Date Format</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="620"/>
+        <source>Filtrovací řádek nerozlišuje velikost písmen</source>
+        <translation>FilterBar Case Insensitive</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="624"/>
+        <source>Největší velikost přílohy (MB)</source>
+        <translation>Max attachment size (MB)</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="628"/>
+        <source>E-maily o chybách diagnostiky</source>
+        <translation>Error mails Diag</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="629"/>
+        <source>E-maily o chybách plánu</source>
+        <translation>Error mails Plan</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="598"/>
@@ -6823,31 +6880,6 @@ Save a new number formula in the series.</translation>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="618"/>
         <source>Rozbalovací seznam uživatelů v přihlašovacím dialogu</source>
         <translation>Drop-down user list in the login dialog</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="619"/>
-        <source>Local Date Format</source>
-        <translation>Local Date Format</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="620"/>
-        <source>FilterBar Case Insensitive</source>
-        <translation>FilterBar Case Insensitive</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="624"/>
-        <source>Max attachment size (MB)</source>
-        <translation>Max attachment size (MB)</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="628"/>
-        <source>Error mails Diag</source>
-        <translation>Error mails Diag</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmParam.cpp" line="629"/>
-        <source>Error mails Plan</source>
-        <translation>Error mails Plan</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmParam.cpp" line="636"/>
@@ -6911,54 +6943,49 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::users::TfrmPovUdaje</name>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="33"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="34"/>
         <source>Stroje</source>
         <translation>Machines</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="34"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="35"/>
         <source>Zápis údržby</source>
         <translation>Maintenance entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="36"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="37"/>
         <source>Hlášení</source>
         <translation>Failure reports</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="38"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="39"/>
         <source>Zkrácený zápis opravy</source>
         <translation>Short repair entry</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="39"/>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="40"/>
         <source>Druh údržby</source>
         <translation>Maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="53"/>
-        <source>Required fields</source>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="54"/>
+        <source>Povinné údaje</source>
         <translation>Required fields</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="75"/>
-        <source>Dostupné položky tabulky</source>
-        <translation>Available fields of the table</translation>
-    </message>
-    <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="84"/>
-        <source>Required Fields</source>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="86"/>
+        <source>Povinné položky</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="87"/>
-        <source>Caption</source>
-        <translation>Caption</translation>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="97"/>
+        <source>Smazat</source>
+        <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="95"/>
-        <source>Delete</source>
-        <translation>Delete</translation>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="76"/>
+        <source>Dostupné položky tabulky</source>
+        <translation>Available fields of the table</translation>
     </message>
     <message>
         <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="33"/>
@@ -6983,6 +7010,7 @@ Save a new number formula in the series.</translation>
         <translation>Report_type</translation>
     </message>
     <message>
+        <location filename="../src/admin/users/forms/TfrmPovUdaje.cpp" line="89"/>
         <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="44"/>
         <location filename="../src/admin/users/RequiredFieldsEditor.cpp" line="49"/>
         <source>Popis</source>
@@ -7228,7 +7256,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmPrava.cpp" line="79"/>
-        <source>EWO checkbox</source>
+        <source>Zaškrtávací pole EWO</source>
         <translation>EWO checkbox</translation>
     </message>
     <message>
@@ -7304,6 +7332,11 @@ Save a new number formula in the series.</translation>
         <location filename="../src/admin/users/forms/TfrmPrihlaseniUIS.cpp" line="39"/>
         <source>Odhlásit všechny uživatele mimo mě</source>
         <translation>Log out all users except me</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmPrihlaseniUIS.cpp" line="45"/>
+        <source>Obnovit</source>
+        <translation>Refresh</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmPrihlaseniUIS.cpp" line="46"/>
@@ -7562,14 +7595,14 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="119"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="449"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="444"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="46"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="184"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="246"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="243"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="47"/>
         <source>Kód</source>
         <translation>Code</translation>
@@ -7581,7 +7614,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="186"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="483"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="478"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="49"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
@@ -7604,7 +7637,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="190"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="338"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="333"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="50"/>
         <source>Typ uživatele</source>
         <translation>User type</translation>
@@ -7620,119 +7653,119 @@ Save a new number formula in the series.</translation>
         <translation>Handova</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="249"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="244"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="262"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="257"/>
         <source>Nastavit práva na jednotlivé položky menu</source>
         <translation>Set rights to the items of the menu</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="263"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="258"/>
         <source>Záložky</source>
         <translation>Tabs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="264"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="259"/>
         <source>Nastavit práva na záložky</source>
         <translation>Set rights to tabs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="266"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="261"/>
         <source>Kopie práv na záložky</source>
         <translation>Copy of tab rights</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="303"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="483"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="298"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="478"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="304"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="484"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="299"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="479"/>
         <source>Pro kontrolu znovu</source>
         <translation>&amp;Confirm password:</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="332"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="327"/>
         <source>blokace (nepovolit přístup)</source>
         <translation>blocked (no access)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="355"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="350"/>
         <source>Práva typu uživatele</source>
         <translation>Rights of the user type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="356"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="351"/>
         <source>Nastavit práva podle vzoru</source>
         <translation>Set rights by a template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="439"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="434"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="481"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="476"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="482"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="477"/>
         <source>Přihlašovací uživatelské jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="500"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="495"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="515"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="510"/>
         <source>Označit jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
         <translation>Mark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="517"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="512"/>
         <source>Zrušit označení jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
         <translation>Unmark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="521"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="516"/>
         <source>Vytvořit kopii tohoto uživatele</source>
         <translation>Create a copy of this user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="522"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="517"/>
         <source>nový uživatel</source>
         <translation>new user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="523"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="518"/>
         <source>existující uživatel</source>
         <translation>existing user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="657"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="652"/>
         <source>Skutečně zkopírovat práva na záložky tohoto uživatele?</source>
         <translation>Really copy the tab rights of this user?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="659"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="654"/>
         <source>Počet vybraných uživatelů: </source>
         <translation>Number of selected users: </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="684"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="679"/>
         <source>Skutečně zkopírovat?</source>
         <translation>Really copy?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="734"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="729"/>
         <source>Skutečně vytvořit kopii tohoto uživatele?</source>
         <translation>Really create a copy of this user?</translation>
     </message>
@@ -7757,7 +7790,7 @@ Save a new number formula in the series.</translation>
         <translation>TOTAL USERS :</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="243"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="240"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
@@ -7780,68 +7813,73 @@ Save a new number formula in the series.</translation>
         <translation>) selected users?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="41"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="44"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="51"/>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="75"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="54"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="78"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="52"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="55"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="53"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="56"/>
         <source>Jméno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="62"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="65"/>
         <source>Označit vše</source>
         <translation>Select all</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="63"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="66"/>
         <source>Odznačit vše</source>
         <translation>Select none</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="87"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="86"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="99"/>
         <source>Filtr</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="91"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="103"/>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="124"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="136"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="250"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="262"/>
         <source>Označit všechny uživatele typu : </source>
         <translation>Select all users of role : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="251"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="263"/>
         <source>Označit všechny uživatele skupiny : </source>
         <translation>Select all users of group : </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="253"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="265"/>
         <source>copy</source>
         <translation>copy</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="266"/>
+        <location filename="../src/admin/users/forms/TfrmUISparamAll.cpp" line="278"/>
         <source>Copy to all users</source>
         <translation>Copy to all users</translation>
     </message>
@@ -8727,63 +8765,63 @@ Save a new number formula in the series.</translation>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="183"/>
+        <location filename="../src/core/data/Dataset.cpp" line="190"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="188"/>
+        <location filename="../src/core/data/Dataset.cpp" line="195"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="194"/>
+        <location filename="../src/core/data/Dataset.cpp" line="201"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="271"/>
+        <location filename="../src/core/data/Dataset.cpp" line="290"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="277"/>
+        <location filename="../src/core/data/Dataset.cpp" line="296"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="284"/>
+        <location filename="../src/core/data/Dataset.cpp" line="303"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="757"/>
+        <location filename="../src/core/data/Dataset.cpp" line="775"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="770"/>
+        <location filename="../src/core/data/Dataset.cpp" line="788"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="809"/>
-        <location filename="../src/core/data/Dataset.cpp" line="815"/>
+        <location filename="../src/core/data/Dataset.cpp" line="827"/>
+        <location filename="../src/core/data/Dataset.cpp" line="833"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="994"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1015"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1070"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1091"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1103"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1124"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
@@ -8820,6 +8858,19 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>core::data::PostErrorHandler</name>
+    <message>
+        <location filename="../src/core/data/PostErrorHandler.cpp" line="54"/>
+        <source>Hodnota &apos;%1&apos; pole &apos;%2&apos; už má jiný záznam.</source>
+        <translation>The value &apos;%1&apos; of the field &apos;%2&apos; is already used by another record.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/data/PostErrorHandler.cpp" line="58"/>
+        <source>Pole &apos;%1&apos; musí mít hodnotu.</source>
+        <translation>The field &apos;%1&apos; must have a value.</translation>
+    </message>
+</context>
+<context>
     <name>core::data::QueryDataset</name>
     <message>
         <location filename="../src/core/data/QueryDataset.cpp" line="70"/>
@@ -8848,22 +8899,22 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="67"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="117"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="398"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="411"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="415"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
@@ -8991,7 +9042,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/core/login/forms/TRxnxLoginForm.cpp" line="316"/>
-        <source>Login dialog</source>
+        <source>Přihlášení</source>
         <translation>Login dialog</translation>
     </message>
     <message>
@@ -9373,7 +9424,7 @@ Do you really want to run it?</translation>
     <message>
         <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="129"/>
         <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="153"/>
-        <source>Safety</source>
+        <source>Bezpečnost</source>
         <translation>Safety</translation>
     </message>
     <message>
@@ -9559,6 +9610,11 @@ Do you really want to run it?</translation>
         <translation>downtime</translation>
     </message>
     <message>
+        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="517"/>
+        <source>Rozbalovat automaticky</source>
+        <translation>Auto DropDown</translation>
+    </message>
+    <message>
         <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="632"/>
         <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="641"/>
         <source>Není dokončené hlášení! Nejprve uložte nedokončenou práci.</source>
@@ -9599,11 +9655,6 @@ Do you really want to run it?</translation>
         <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="501"/>
         <source>Oprava</source>
         <translation>Repair</translation>
-    </message>
-    <message>
-        <location filename="../src/failures/forms/TfrmHlaseni.cpp" line="517"/>
-        <source>Auto DropDown</source>
-        <translation>Auto DropDown</translation>
     </message>
 </context>
 <context>
@@ -10091,143 +10142,143 @@ Do you really want to run it?</translation>
 <context>
     <name>handheld::maintenance::NewHlasPage</name>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="55"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="57"/>
         <source>Evid.č.</source>
         <translation>Reg.No.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="57"/>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="62"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="59"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="64"/>
         <source>SKEN</source>
         <translation>SCAN</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="58"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="60"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="60"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="62"/>
         <source>Porucha</source>
         <translation>Failure</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="65"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="67"/>
         <source>teď</source>
         <translation>now</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="74"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="76"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="78"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="80"/>
         <source>VIDEO</source>
         <translation>VIDEO</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="80"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="82"/>
         <source>FOTO</source>
         <translation>PHOTO</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="81"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="83"/>
         <source>SOUBOR</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="82"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="84"/>
         <source>EWO formulář</source>
         <translation>EWO form</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="84"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="86"/>
         <source>ULOŽIT</source>
         <translation>SAVE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="101"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="103"/>
         <source>Odstaven od</source>
         <translation>Down since</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="125"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="127"/>
         <source>Vymazat</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="150"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="152"/>
         <source>Rozb.typ1</source>
         <translation>Anal.type1</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="151"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="153"/>
         <source>Zod.osoba</source>
         <translation>Resp.person</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="152"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="154"/>
         <source>Typ řešení</source>
         <translation>Resolution type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="163"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="165"/>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="186"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="188"/>
         <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
         <translation>&quot;What&quot; - Which product was being processed?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="187"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="189"/>
         <source>&quot;Kdy&quot;</source>
         <translation>&quot;When&quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="188"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="190"/>
         <source>&quot;Kde&quot; - Periferie/Agregát/Nástroj</source>
         <translation>&quot;Where&quot; - Periphery/Unit/Tool</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="189"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="191"/>
         <source>&quot;Kdo&quot;</source>
         <translation>&quot;Who&quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="190"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="192"/>
         <source>&quot;Jaké&quot; - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
         <translation>&quot;Which&quot; - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="191"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="193"/>
         <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
         <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="360"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="365"/>
         <source>HLAS</source>
         <translation>VOICE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="361"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="366"/>
         <source>STOP</source>
         <translation>STOP</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="362"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="367"/>
         <source>PŘEHRÁT</source>
         <translation>PLAY</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="420"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="425"/>
         <source>Fotografie</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="421"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="426"/>
         <source>Obrázky (*.jpg *.jpeg *.png *.bmp);;Všechny soubory (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)</translation>
     </message>
@@ -10382,22 +10433,27 @@ Do you really want to run it?</translation>
 <context>
     <name>handheld::shell::LoginPage</name>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="62"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="96"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="63"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="97"/>
         <source>Přihlásit QR kódem</source>
         <translation>Log in with a QR code</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="60"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="98"/>
+        <source>Zobrazit heslo</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="94"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="61"/>
+        <location filename="../src/handheld/shell/forms/LoginPage.cpp" line="95"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
@@ -10408,10 +10464,6 @@ Do you really want to run it?</translation>
         <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="127"/>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
-        <translation type="vanished">A long tap hides or shows a tile.</translation>
     </message>
     <message>
         <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="125"/>
@@ -12609,14 +12661,88 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>ui::filters::FieldTypeNames</name>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="56"/>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="58"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="57"/>
+        <source>Text (Unicode)</source>
+        <translation>Unicode text</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="59"/>
+        <source>Ano/Ne</source>
+        <translation>Yes/No</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="60"/>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="61"/>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="62"/>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="63"/>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="64"/>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="65"/>
+        <source>Celé číslo</source>
+        <translation>Whole number</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="66"/>
+        <source>Pořadové číslo</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="67"/>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="68"/>
+        <source>Částka</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="69"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="70"/>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="71"/>
+        <source>Datum a čas</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="72"/>
+        <source>Dlouhý text</source>
+        <translation>Long text</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="73"/>
+        <source>Binární data</source>
+        <translation>Binary data</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/filters/FieldTypeNames.cpp" line="74"/>
+        <source>Obrázek</source>
+        <translation>Picture</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::CodeListDialog</name>
     <message>
-        <location filename="../src/ui/forms/CodeListDialog.cpp" line="38"/>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="39"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/CodeListDialog.cpp" line="41"/>
+        <location filename="../src/ui/forms/CodeListDialog.cpp" line="42"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
@@ -12642,52 +12768,52 @@ Do you really want to run it?</translation>
 <context>
     <name>ui::forms::DatasetNavigator</name>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="26"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="27"/>
         <source>První záznam</source>
         <translation>First record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="29"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="30"/>
         <source>Předchozí záznam</source>
         <translation>Prior record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="32"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="33"/>
         <source>Další záznam</source>
         <translation>Next record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="35"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="36"/>
         <source>Poslední záznam</source>
         <translation>Last record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="38"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="39"/>
         <source>Vložit záznam</source>
         <translation>Insert record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="41"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="42"/>
         <source>Smazat záznam</source>
         <translation>Delete record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="44"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="45"/>
         <source>Opravit záznam</source>
         <translation>Edit record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="47"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="48"/>
         <source>Uložit změny</source>
         <translation>Save changes</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="50"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="51"/>
         <source>Zrušit změny</source>
         <translation>Cancel changes</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="53"/>
+        <location filename="../src/ui/forms/DatasetNavigator.cpp" line="54"/>
         <source>Obnovit data</source>
         <translation>Refresh data</translation>
     </message>
@@ -12719,102 +12845,102 @@ Do you really want to run it?</translation>
     <name>ui::forms::GridPopupMenu</name>
     <message>
         <location filename="../src/ui/forms/GridPopupMenu.cpp" line="13"/>
-        <source>Add record</source>
+        <source>Přidat záznam</source>
         <translation>Add record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/GridPopupMenu.cpp" line="14"/>
-        <source>Insert record</source>
+        <source>Vložit záznam</source>
         <translation>Insert record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/GridPopupMenu.cpp" line="17"/>
-        <source>Edit record</source>
+        <source>Opravit záznam</source>
         <translation>Edit record</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/GridPopupMenu.cpp" line="20"/>
-        <source>Delete record</source>
+        <source>Smazat záznam</source>
         <translation>Delete record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="24"/>
-        <source>Print ...</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="25"/>
+        <source>Tisk ...</source>
         <translation>Print ...</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/GridPopupMenu.cpp" line="26"/>
-        <source>Export ...</source>
+        <source>Exportovat ...</source>
         <translation>Export ...</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/GridPopupMenu.cpp" line="28"/>
-        <source>Filter ...</source>
+        <source>Filtr ...</source>
         <translation>Filter ...</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/GridPopupMenu.cpp" line="31"/>
-        <source>Search ...</source>
+        <source>Hledat ...</source>
         <translation>Search ...</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/GridPopupMenu.cpp" line="34"/>
-        <source>Save changes</source>
+        <source>Uložit změny</source>
         <translation>Save changes</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="37"/>
-        <source>Discard changes</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="38"/>
+        <source>Zrušit změny</source>
         <translation>Discard changes</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="40"/>
-        <source>Refresh</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="41"/>
+        <source>Obnovit</source>
         <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="45"/>
-        <source>Select/Unselect records</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="46"/>
+        <source>Označit/odznačit záznamy</source>
         <translation>Select/Unselect records</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="46"/>
-        <source>Select record</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="47"/>
+        <source>Označit záznam</source>
         <translation>Select record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="47"/>
-        <source>Select All records</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="48"/>
+        <source>Označit všechny záznamy</source>
         <translation>Select All records</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="49"/>
-        <source>UnSelect record</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="50"/>
+        <source>Odznačit záznam</source>
         <translation>UnSelect record</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="50"/>
-        <source>UnSelect All records</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="51"/>
+        <source>Odznačit všechny záznamy</source>
         <translation>UnSelect All records</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="52"/>
-        <source>Save column layout</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="55"/>
+        <source>Uložit rozložení sloupců</source>
         <translation>Save column layout</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="54"/>
-        <source>Restore column layout</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="57"/>
+        <source>Obnovit rozložení sloupců</source>
         <translation>Restore column layout</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="57"/>
-        <source>Setup...</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="59"/>
+        <source>Nastavení...</source>
         <translation>Setup...</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="58"/>
-        <source>Grid editor</source>
+        <location filename="../src/ui/forms/GridPopupMenu.cpp" line="61"/>
+        <source>Editor mřížky</source>
         <translation>Grid editor</translation>
     </message>
 </context>
@@ -12864,7 +12990,7 @@ Do you really want to run it?</translation>
     <name>ui::forms::TColEditForm</name>
     <message>
         <location filename="../src/ui/forms/TColEditForm.cpp" line="50"/>
-        <source>Grid editor</source>
+        <source>Editor mřížky</source>
         <translation>Grid editor</translation>
     </message>
     <message>
@@ -13151,19 +13277,24 @@ Do you really want to run it?</translation>
 <context>
     <name>ui::forms::TSMDBGrid</name>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="443"/>
-        <source>&lt;No data to display&gt;</source>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="460"/>
+        <source>&lt;Žádná data k zobrazení&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="679"/>
-        <source>Delete a record?</source>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="697"/>
+        <source>Smazat záznam?</source>
         <translation>Delete a record?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="680"/>
-        <source>Do you really want to delete a selected records?</source>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="697"/>
+        <source>Opravdu chcete smazat označené záznamy?</source>
         <translation>Do you really want to delete a selected records?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/forms/TSMDBGrid.cpp" line="1003"/>
+        <source>záznam %1 z %2</source>
+        <translation>rec. %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -13188,32 +13319,32 @@ Do you really want to run it?</translation>
     <name>ui::forms::TfrmBlobEditor</name>
     <message>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="40"/>
-        <source>Load</source>
+        <source>Načíst</source>
         <translation>Load</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="41"/>
-        <source>Save</source>
+        <source>Uložit</source>
         <translation>Save</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="42"/>
-        <source>Copy</source>
+        <source>Kopírovat</source>
         <translation>Copy</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="43"/>
-        <source>Paste</source>
+        <source>Vložit</source>
         <translation>Paste</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="44"/>
-        <source>Clear</source>
+        <source>Vymazat</source>
         <translation>Clear</translation>
     </message>
     <message>
         <location filename="../src/ui/forms/TfrmBlobEditor.cpp" line="53"/>
-        <source>&amp;Cancel</source>
+        <source>&amp;Zrušit</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
@@ -13231,88 +13362,88 @@ Do you really want to run it?</translation>
 <context>
     <name>ui::forms::TfrmFormCaption</name>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="210"/>
-        <source>Form Editor</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="209"/>
+        <source>Editor formuláře</source>
         <translation>Form Editor</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="218"/>
-        <source>Auto select component on form</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="217"/>
+        <source>Vybírat prvek na formuláři automaticky</source>
         <translation>Auto select component on form</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="230"/>
-        <source>set the degree of translucency</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="229"/>
+        <source>nastavte míru průhlednosti</source>
         <translation>set the degree of translucency</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="233"/>
-        <source>Labels</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="232"/>
+        <source>Popisky</source>
         <translation>Labels</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
-        <source>Edits</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="233"/>
+        <source>Editační pole</source>
         <translation>Edits</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
-        <source>Buttons</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="234"/>
+        <source>Tlačítka</source>
         <translation>Buttons</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="236"/>
-        <source>TabSheets</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="235"/>
+        <source>Záložky</source>
         <translation>TabSheets</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="240"/>
-        <source>ObjectTree</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="239"/>
+        <source>Strom objektů</source>
         <translation>ObjectTree</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="245"/>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="244"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="248"/>
-        <source>Close</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="247"/>
+        <source>Zavřít</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="250"/>
-        <source>By default</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="249"/>
+        <source>Výchozí</source>
         <translation>By default</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="253"/>
-        <source>Save &amp;&amp; Load</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="252"/>
+        <source>Uložit a načíst</source>
         <translation>Save &amp;&amp; Load</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="356"/>
-        <source>Set All Font (Labels)</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="355"/>
+        <source>Písmo všech popisků</source>
         <translation>Set All Font (Labels)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
-        <source>Set All Font (Edits)</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="356"/>
+        <source>Písmo všech editačních polí</source>
         <translation>Set All Font (Edits)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="358"/>
-        <source>Set All Font (Buttons)</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="357"/>
+        <source>Písmo všech tlačítek</source>
         <translation>Set All Font (Buttons)</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="613"/>
-        <source>Set default items for this form?</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="612"/>
+        <source>Nastavit pro tento formulář výchozí položky?</source>
         <translation>Set default items for this form?</translation>
     </message>
     <message>
-        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="617"/>
-        <source>Please restart Velmaris for the change to take effect!</source>
+        <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="616"/>
+        <source>Změna se projeví po novém spuštění programu Velmaris!</source>
         <translation>Please restart Velmaris for the change to take effect!</translation>
     </message>
 </context>
@@ -13320,7 +13451,7 @@ Do you really want to run it?</translation>
     <name>ui::forms::TfrmGridEditor</name>
     <message>
         <location filename="../src/ui/forms/TfrmGridEditor.cpp" line="33"/>
-        <source>Grid editor copy</source>
+        <source>Kopírování nastavení mřížek</source>
         <translation>Grid editor copy</translation>
     </message>
     <message>
@@ -13564,12 +13695,12 @@ Do you really want to run it?</translation>
 <context>
     <name>ui::kit::RegisterBehaviour</name>
     <message>
-        <location filename="../src/ui/kit/RegisterBehaviour.cpp" line="119"/>
+        <location filename="../src/ui/kit/CodeListBehaviour.cpp" line="50"/>
         <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
         <translation>The form holds unconfirmed changes of data.</translation>
     </message>
     <message>
-        <location filename="../src/ui/kit/RegisterBehaviour.cpp" line="120"/>
+        <location filename="../src/ui/kit/CodeListBehaviour.cpp" line="53"/>
         <source> Chcete je uložit ?</source>
         <translation> Do you want to save them?</translation>
     </message>

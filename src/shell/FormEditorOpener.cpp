@@ -39,10 +39,8 @@ bool FormEditorOpener::SetFilterFormCaption(QObject *AForm, const QString &vName
     m_editedForm = AForm;
     m_editedFormName = vName;
     const int rows = std::accumulate(m_viewCounts.cbegin(), m_viewCounts.cend(), 0);
-    m_host->show(
-        AForm,
-        {vName, language,
-         u"Form Editor ("_s + vName + u" - "_s + QString::number(rows) + u" components)"_s});
+    m_host->show(AForm,
+                 {vName, language, tr("Editor formuláře (%1 - %2 prvků)").arg(vName).arg(rows)});
     return true;
 }
 

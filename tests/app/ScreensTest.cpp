@@ -11,6 +11,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/grid/TDBGridSaver.h"
+#include "ui/kit/DocumentsFolder.h"
 
 #include "PdfText.h"
 #include "reporting/engine/Report.h"
@@ -18,14 +19,18 @@
 #include "reporting/reports/TfrmTisky.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QProcess>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QAbstractSpinBox>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +69,15 @@ protected:
         auto *navigator = shown<ui::forms::DatasetNavigator>(screen);
         ASSERT_TRUE(navigator);
         navigator->button(button)->click();
+    }
+
+    // Opens the editor of the current record's cell as a user's typing does.
+    static QWidget *openCellEditor(ui::forms::DatasetGrid &grid, const QString &field)
+    {
+        const QModelIndex cell = grid.model()->index(grid.dataset().recNo(), grid.columnOf(field));
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        return grid.indexWidget(cell);
     }
 
     // Writes a cell as the grid's editor does, through the model.
@@ -320,6 +334,150 @@ TEST_P(ScreensTest, ADuplicateOrEmptyKeyIsRefusedOnceAndTheRowStaysInEdit)
     EXPECT_EQ(count(u"CisPrior"_s), 1);
 }
 
+// What a user types into a cell reaches the database whichever way the row
+// is posted, and a row the database never got leaves with the list.
+TEST_P(ScreensTest, ACellStillBeingEditedIsPostedByTheNavigatorAndThePopup)
+{
+    for (const bool popup : {false, true}) {
+        SCOPED_TRACE(popup ? "popup" : "navigator");
+        openFromMenu(u"Priority1"_s, [&](QWidget &screen) {
+            auto *grid = shown<ui::forms::DatasetGrid>(screen);
+            ASSERT_TRUE(grid);
+            press(screen, Button::Insert);
+            const QString key = popup ? u"B"_s : u"A"_s;
+            typeInto(*grid, u"Nazev"_s, u"Běžná"_s);
+            auto *editor = qobject_cast<QLineEdit *>(openCellEditor(*grid, u"Prior"_s));
+            ASSERT_TRUE(editor);
+            editor->setText(key); // typed, the editor still open
+            if (popup) {
+                auto *menu = grid->findChild<QMenu *>();
+                ASSERT_TRUE(menu);
+                QAction *post = nullptr;
+                for (QAction *action : menu->actions())
+                    if (action->text() == u"Uložit změny"_s)
+                        post = action;
+                ASSERT_TRUE(post);
+                post->trigger();
+            } else {
+                press(screen, Button::Post);
+            }
+            EXPECT_EQ(grid->dataset().state(), core::data::Dataset::State::Browse);
+            EXPECT_EQ(
+                db().scalar(u"SELECT COUNT(*) FROM CisPrior WHERE Prior = ?"_s, {key}).toInt(), 1);
+        });
+    }
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(ScreensTest, NavigatorButtonsAreNamedByTheirHintsForAScreenReader)
+{
+    openFromMenu(u"Priority1"_s, [&](QWidget &screen) {
+        auto *navigator = shown<ui::forms::DatasetNavigator>(screen);
+        ASSERT_TRUE(navigator);
+        for (const Button button : ui::kit::NavigatorActions::allButtons) {
+            QToolButton *tool = navigator->button(button);
+            EXPECT_FALSE(tool->accessibleName().isEmpty()) << int(button);
+            EXPECT_EQ(tool->accessibleName(), tool->toolTip()) << int(button);
+        }
+        EXPECT_EQ(navigator->button(Button::Post)->accessibleName(), u"Uložit změny"_s);
+    });
+}
+
+TEST_P(ScreensTest, ANewRowTheDatabaseNeverGotIsAskedAboutWhenTheListCloses)
+{
+    struct Case
+    {
+        const char *what;
+        core::Prompt::Answer answer;
+        bool stays;
+        int stored;
+    };
+    const Case cases[] = {
+        {"discarded", core::Prompt::Answer::No, false, 0},
+        {"posted but refused: the list stays", core::Prompt::Answer::Yes, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        openFromMenu(u"Priority1"_s, [&](QWidget &screen) {
+            auto *grid = shown<ui::forms::DatasetGrid>(screen);
+            press(screen, Button::Insert);
+            typeInto(*grid, u"Nazev"_s, u"Bez klíče"_s);
+            prompt.queueAnswer(c.answer);
+            screen.findChild<QPushButton *>(u"btnZpet"_s)->click();
+            EXPECT_EQ(screen.isVisible(), c.stays);
+            EXPECT_EQ(prompt.shown().size(), c.stays ? 2 : 1)
+                << prompt.texts().join(u'\n').toStdString();
+            EXPECT_TRUE(prompt.texts().value(0).contains(u"nepotvrzené změny"_s));
+            if (c.stays)
+                grid->dataset().cancel();
+        });
+        EXPECT_EQ(count(u"CisPrior"_s), c.stored);
+        // Opened again, the list shows what the database holds.
+        openFromMenu(u"Priority1"_s, [&](QWidget &screen) {
+            auto *grid = shown<ui::forms::DatasetGrid>(screen);
+            EXPECT_EQ(grid->dataset().state(), core::data::Dataset::State::Browse);
+            EXPECT_EQ(grid->model()->rowCount(), 0);
+        });
+    }
+}
+
+TEST_P(ScreensTest, LettersTypedIntoANumberCellAreRefusedAsTypedAndTheDigitsStay)
+{
+    openFromMenu(u"DPH1"_s, [&](QWidget &screen) {
+        auto *grid = shown<ui::forms::DatasetGrid>(screen);
+        ASSERT_TRUE(grid);
+        press(screen, Button::Insert);
+        auto *editor = qobject_cast<QAbstractSpinBox *>(openCellEditor(*grid, u"DPH"_s));
+        ASSERT_TRUE(editor);
+        QLineEdit *line = editor->findChild<QLineEdit *>();
+        QTest::keyClicks(line, u"2a1x"_s);
+        EXPECT_EQ(line->text(), u"21"_s) << "the letters never enter the cell";
+        press(screen, Button::Post);
+        EXPECT_EQ(grid->dataset().state(), core::data::Dataset::State::Browse);
+        EXPECT_EQ(db().scalar(u"SELECT DPH FROM CisDPH"_s).toDouble(), 21.0);
+    });
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(ScreensTest, ARefusedRowIsToldInTheProgramsWordsNamingTheField)
+{
+    insertRow(u"CisPrior"_s, {{u"Prior"_s, u"A"_s}, {u"Nazev"_s, u"Havárie"_s}});
+    struct Case
+    {
+        const char *what;
+        QVariant key;
+        QVariant name;
+        QString told;
+    };
+    core::data::Dataset &priorities = module<core::modules::TDM2>().nxCisPrior;
+    const QString key = priorities.field(u"Prior"_s).displayLabel();
+    const QString name = priorities.field(u"Nazev"_s).displayLabel();
+    const Case cases[] = {
+        {"duplicate key", u"A"_s, u"Druhá"_s,
+         u"Hodnota 'A' pole '%1' už má jiný záznam."_s.arg(key)},
+        {"required key missing", QVariant(), u"Druhá"_s, u"Pole '%1' musí mít hodnotu."_s.arg(key)},
+        {"required name missing", u"C"_s, QVariant(), u"Pole '%1' musí mít hodnotu."_s.arg(name)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        openFromMenu(u"Priority1"_s, [&](QWidget &screen) {
+            auto *grid = shown<ui::forms::DatasetGrid>(screen);
+            press(screen, Button::Insert);
+            typeInto(*grid, u"Prior"_s, c.key);
+            typeInto(*grid, u"Nazev"_s, c.name);
+            screen.findChild<QPushButton *>(u"btnOK"_s)->click();
+            ASSERT_EQ(prompt.shown().size(), 1);
+            const QString text = prompt.texts().value(0);
+            EXPECT_TRUE(text.contains(c.told)) << text.toStdString();
+            EXPECT_FALSE(text.contains(u"constraint"_s, Qt::CaseInsensitive)) << text.toStdString();
+            grid->dataset().cancel();
+        });
+    }
+    EXPECT_EQ(count(u"CisPrior"_s), 1);
+}
+
 TEST_P(ScreensTest, AFiveCharacterMachineTypeCodeCannotBeStored)
 {
     openFromMenu(u"Typystroj1"_s, [&](QWidget &screen) {
@@ -499,6 +657,15 @@ TEST_P(ScreensTest, AListExportsItsRowsToExcelFromThePopup)
     for (const auto &[key, name] : {std::pair{u"A"_s, u"Havárie"_s}, {u"B"_s, u"Běžná"_s}})
         insertRow(u"CisPrior"_s, {{u"Prior"_s, key}, {u"Nazev"_s, name}});
     openList(u"Priority1"_s, [&](ui::forms::DatasetGrid &grid) {
+        // The program's own dialog starts in the user's documents, not the program's folder.
+        QString started;
+        whenModalShows([&](QWidget &dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+                started = files->directory().absolutePath();
+            dialog.close();
+        });
+        Q_EMIT grid.exportRequested();
+        EXPECT_EQ(started, QDir(ui::kit::documentsPath()).absolutePath());
         grid.setExportFileChooser([&] { return folder.filePath(u"priority"_s); });
         ASSERT_TRUE(grid.isHandled(&ui::forms::TSMDBGrid::exportRequested));
         Q_EMIT grid.exportRequested();

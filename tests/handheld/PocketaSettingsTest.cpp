@@ -168,12 +168,17 @@ TEST(PocketaSettingsTest, TheAddressSplitsIntoItsThreePartsAndIsComposedBack)
     const QList<Case> cases{
         {u"http://192.168.1.10:2001/nexusdb/VELMARIS"_s, u"192.168.1.10"_s, u"nexusdb"_s,
          u"VELMARIS"_s, u"http://192.168.1.10:2001/nexusdb/VELMARIS"_s},
-        {u"https://server.local:2001/nexusdb/PLANT"_s, u"server.local"_s, u"nexusdb"_s,
-         u"PLANT"_s, u"https://server.local:2001/nexusdb/PLANT"_s},
+        {u"https://server.local:2001/nexusdb/PLANT"_s, u"server.local"_s, u"nexusdb"_s, u"PLANT"_s,
+         u"https://server.local:2001/nexusdb/PLANT"_s},
         {u"http://[IPaddress]:2001/nexusdb/[DB]"_s, u"[IPaddress]"_s, u"nexusdb"_s, u"[DB]"_s,
          u"http://[IPaddress]:2001/nexusdb/[DB]"_s},
         {u"http://:2001/nexusdb/DB"_s, QString(), u"nexusdb"_s, u"DB"_s,
          u"http://[IPaddress]:2001/nexusdb/DB"_s},
+        // A port of the user's own stays; the usual one is added only when none is given.
+        {u"http://10.0.0.5:8080/nexusdb/DB"_s, u"10.0.0.5:8080"_s, u"nexusdb"_s, u"DB"_s,
+         u"http://10.0.0.5:8080/nexusdb/DB"_s},
+        {u"https://[::1]/nexusdb/DB"_s, u"[::1]"_s, u"nexusdb"_s, u"DB"_s,
+         u"https://[::1]:2001/nexusdb/DB"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.address.toStdString());

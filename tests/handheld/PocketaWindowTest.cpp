@@ -256,6 +256,20 @@ TEST_P(PocketaWindowTest, TheOverflowButtonListsBeforeLoginAndLeadsHomeAfter)
     QTest::mouseClick(login->eUSERNAME(), Qt::LeftButton);
     EXPECT_EQ(keyboard.count(), 2);
 
+    // The password's button draws its eye whatever the device's fonts hold,
+    // and shows the password while down.
+    auto *eye = login->findChild<QToolButton *>(u"btnShowPassword"_s);
+    ASSERT_TRUE(eye);
+    EXPECT_TRUE(eye->text().isEmpty());
+    EXPECT_FALSE(eye->icon().pixmap(24, QIcon::Normal, QIcon::Off).isNull());
+    EXPECT_NE(eye->icon().pixmap(24, QIcon::Normal, QIcon::On).toImage(),
+              eye->icon().pixmap(24, QIcon::Normal, QIcon::Off).toImage());
+    EXPECT_FALSE(eye->accessibleName().isEmpty());
+    eye->click();
+    EXPECT_EQ(login->ePASSWORD()->echoMode(), QLineEdit::Normal);
+    eye->click();
+    EXPECT_EQ(login->ePASSWORD()->echoMode(), QLineEdit::Password);
+
     // On the login screen the button shows and hides the list; the about
     // panel closes with it.
     window.OverFlowMenuItemAboutClick();

@@ -151,10 +151,14 @@ TEST(SignaturePadTest, StrokesCountAndPaint)
     QTest::mousePress(&pad, Qt::LeftButton, {}, {10, 10});
     QTest::mouseMove(&pad, {50, 50});
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, {50, 50});
-    EXPECT_GE(pad.pointCount(), 1);
+    EXPECT_EQ(pad.pointCount(), 2);
     const QImage picture = pad.picture();
     EXPECT_EQ(picture.size(), QSize(200, 100));
-    EXPECT_EQ(picture.pixel(10, 10), qRgb(0, 0, 0));
+    // The stroke is the line from the press to where the finger moved, on white.
+    for (const QPoint on : {QPoint(10, 10), QPoint(30, 30), QPoint(49, 49)})
+        EXPECT_LT(qGray(picture.pixel(on)), 128) << on.x() << ',' << on.y();
+    for (const QPoint off : {QPoint(10, 50), QPoint(50, 10), QPoint(100, 80)})
+        EXPECT_EQ(picture.pixel(off), qRgb(255, 255, 255)) << off.x() << ',' << off.y();
     EXPECT_FALSE(RepairScreenLists::keepsSigner(false, 1));
     EXPECT_TRUE(RepairScreenLists::keepsSigner(false, 2));
     EXPECT_TRUE(RepairScreenLists::keepsSigner(true, 0));

@@ -112,6 +112,17 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
     QTest::mouseClick(materials->btnVyberMat(), Qt::LeftButton);
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->index(0, column(u"Kód"_s)).data().toString(), u"M2"_s);
+    // Left under way, the document comes back with the movement kinds the
+    // office added meanwhile, the rows and the chosen kind kept.
+    document->eDruhPohybu()->setCurrentIndex(0);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_EQ(window.activePage(), stock.skladPage());
+    db().exec(u"INSERT INTO DruhyPoh (Zn, DrP, NazevDrP) VALUES ('P', 'PN', 'Nákup')"_s);
+    QTest::mouseClick(stock.skladPage()->btnPrijemka(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), document);
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_GE(document->eDruhPohybu()->findText(u"[PN] Nákup"_s), 0);
+    EXPECT_EQ(document->eDruhPohybu()->currentText(), u"[PR] Příjem"_s);
     // "-" asks, then drops the row.
     document->GridSklDokR()->selectRow(0);
     prompt.queueAnswer(core::Prompt::Answer::Yes);

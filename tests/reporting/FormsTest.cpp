@@ -212,6 +212,7 @@ TEST_P(FormsTest, ListPrintPreviewsAndSavesAPdfAndPutsTheDatasetBack)
         previewed = true;
         auto *pages = preview->findChild<QPrintPreviewWidget *>();
         ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitToWidth) << "a readable size";
         previewPages = pages->pageCount();
         QAction *save = preview->findChild<QAction *>(u"actSavePdf"_s);
         ASSERT_NE(save, nullptr);

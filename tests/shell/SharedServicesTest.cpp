@@ -146,7 +146,7 @@ TEST_P(SharedServicesTest, FormEditorOpensOneFormAtATime)
     opener.setHost(&editor);
     ASSERT_TRUE(opener.SetFilterFormCaption(&prac, u"frmPrac"_s));
     EXPECT_EQ(opener.viewCounts(), (std::array<int, 4>{2, 1, 1, 1}));
-    EXPECT_EQ(editor.last.caption, u"Form Editor (frmPrac - 5 components)"_s);
+    EXPECT_EQ(editor.last.caption, u"Editor formuláře (frmPrac - 5 prvků)"_s);
     EXPECT_EQ(editor.last.language, 1);
     EXPECT_EQ(editor.shownForm, &prac);
     EXPECT_EQ(opener.EditedFormName(), u"frmPrac"_s);
@@ -160,7 +160,7 @@ TEST_P(SharedServicesTest, FormEditorOpensOneFormAtATime)
 
     editor.showing = false;
     EXPECT_TRUE(opener.SetFilterFormCaption(&stroje, u"frmStroje"_s));
-    EXPECT_EQ(editor.last.caption, u"Form Editor (frmStroje - 1 components)"_s);
+    EXPECT_EQ(editor.last.caption, u"Editor formuláře (frmStroje - 1 prvků)"_s);
 }
 
 TEST_P(SharedServicesTest, PersonalStartRunsAndStoresTheUsersKeys)

@@ -134,6 +134,40 @@ protected:
 
 } // namespace
 
+TEST_P(TSMDBGridTest, TitleHeightRowHeightRecordNumberAndTitleButtonsFollowTheOptions)
+{
+    auto *header = grid->horizontalHeader();
+    const int auto1 = header->sizeHint().height();
+    grid->setTitleHeight({TSMDBGrid::TitleHeight::Kind::LineCount, 3, 0});
+    EXPECT_EQ(header->sizeHint().height(), auto1 + 2 * header->fontMetrics().height());
+    grid->setTitleHeight({TSMDBGrid::TitleHeight::Kind::PixelCount, 1, 40});
+    EXPECT_EQ(header->sizeHint().height(), 40);
+    grid->setTitleHeight({});
+    EXPECT_EQ(header->sizeHint().height(), auto1);
+
+    // A row as high as its tallest text.
+    list->first();
+    list->edit();
+    list->field(u"CELEJMENO"_s).setValue(u"Jan\nNovák\nml."_s);
+    list->post();
+    const int plain = grid->rowHeight(1);
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoRowHeightAutofit);
+    grid->resizeRowsToContents();
+    EXPECT_GT(grid->rowHeight(0), plain);
+
+    EXPECT_EQ(grid->recordNumberHint(2), u"záznam 3 z 5"_s);
+
+    // A title that is a button does what a click in its column does.
+    QSignalSpy cells(grid.get(), &TSMDBGrid::cellClicked);
+    const int section = header->logicalIndex(1);
+    const QPoint title(header->sectionViewportPosition(section) + 5, header->height() / 4);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_EQ(cells.count(), 0);
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoTitleButtons);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_EQ(cells.count(), 1);
+}
+
 TEST_P(TSMDBGridTest, MouseSelectionTogglesAndSelectsRangesBothWays)
 {
     grid->setMultiSelect(true);
@@ -173,11 +207,11 @@ TEST_P(TSMDBGridTest, DeleteDataAsksTheRightQuestionAndDeletesExactlyTheSelectio
     prompt.queueAnswer(core::Prompt::Answer::No);
     // Only one row selected: the singular question.
     grid->DeleteData();
-    EXPECT_EQ(prompt.lastText(), u"Delete a record?"_s);
+    EXPECT_EQ(prompt.lastText(), u"Smazat záznam?"_s);
     click(0, Qt::ControlModifier);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     grid->DeleteData();
-    EXPECT_EQ(prompt.lastText(), u"Do you really want to delete a selected records?"_s);
+    EXPECT_EQ(prompt.lastText(), u"Opravdu chcete smazat označené záznamy?"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Uis"_s).toInt(), 3);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Uis WHERE KODUIS IN (1, 4)"_s).toInt(), 0);
 }

@@ -19,24 +19,48 @@ DomainAccountList::DomainAccountList()
     m_users.declareField(u"Description"_s, FieldType::String, 256);
     m_users.declareField(u"AccountDisabled"_s, FieldType::Boolean);
     m_users.declareField(u"IsInQVX"_s, FieldType::Boolean);
+    m_users.declareField(u"Detail"_s, FieldType::Boolean);
     m_users.setIndexFieldNames(m_order);
     m_users.open();
 }
 
 void DomainAccountList::fill(const std::vector<DirectoryAccount> &accounts,
-                             const std::function<bool(const QString &name)> &isUser)
+                             const std::function<bool(const QString &name)> &isUser,
+                             bool withDetails)
 {
     m_users.emptyTable();
     for (const DirectoryAccount &account : accounts) {
         m_users.append();
         m_users[u"UserName"_s].setValue(account.userName.left(20));
-        m_users[u"FullName"_s].setValue(account.fullName);
-        m_users[u"Description"_s].setValue(account.description);
-        m_users[u"AccountDisabled"_s].setValue(account.disabled);
+        if (withDetails)
+            storeDetails(account);
+        m_users[u"Detail"_s].setValue(withDetails);
         m_users[u"IsInQVX"_s].setValue(isUser(account.userName));
         m_users.post();
     }
     m_users.first();
+}
+
+void DomainAccountList::storeDetails(const DirectoryAccount &account)
+{
+    m_users[u"FullName"_s].setValue(account.fullName);
+    m_users[u"Description"_s].setValue(account.description);
+    m_users[u"AccountDisabled"_s].setValue(account.disabled);
+}
+
+bool DomainAccountList::hasDetails() const
+{
+    return m_users.isEmpty() || m_users[u"Detail"_s].asBool();
+}
+
+void DomainAccountList::setDetails(const DirectoryAccount &account)
+{
+    if (m_users.isEmpty())
+        return;
+    m_users.edit();
+    storeDetails(account);
+    m_users[u"Detail"_s].setValue(true);
+    m_users.post();
 }
 
 bool DomainAccountList::sortBy(const QString &field)

@@ -23,9 +23,15 @@ public:
 
     core::data::MemDataset &mdtUsers() { return m_users; }
 
-    // Refills the list; `isUser` tells which accounts are users already.
+    // Refills the list; `isUser` tells which accounts are users already. The
+    // full name, description and disabled flag are stored only withDetails
+    // (slow with many accounts); the other rows get them by setDetails.
     void fill(const std::vector<DirectoryAccount> &accounts,
-              const std::function<bool(const QString &name)> &isUser);
+              const std::function<bool(const QString &name)> &isUser, bool withDetails = true);
+    // Whether the current row holds its details.
+    bool hasDetails() const;
+    // Stores the details of the current row's account.
+    void setDetails(const DirectoryAccount &account);
     // Orders by a field of the list; an unknown name keeps the order.
     bool sortBy(const QString &field);
     const QString &orderField() const { return m_order; }
@@ -39,6 +45,8 @@ public:
     void markUser(const QString &name);
 
 private:
+    void storeDetails(const DirectoryAccount &account);
+
     core::data::MemDataset m_users;
     QString m_order = defaultOrder;
 };

@@ -17,6 +17,11 @@ namespace core::data {
 // error's code followed by the server's message (or the server's message
 // alone), then the record's identification, lines joined by LF CR.
 QString postErrorText(const db::DbError &error, const QString &identification);
+// The same for a record of a dataset: a duplicate key or a missing required
+// value the server names a field of the dataset for is told in the program's
+// own words with the field's label (and the value met twice) instead of the
+// server's message.
+QString postErrorText(const db::DbError &error, const Dataset &dataset);
 
 // The handler every data module gives its datasets for post and edit errors:
 // rolls back the connection's running transaction, shows postErrorText as an

@@ -126,7 +126,7 @@ const std::vector<ui::kit::ListColumn> listColumns = {
     {u"Partner"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Partner"), 8},
     {u"KodModul"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Modul"), 10},
     {u"SkMod"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Skupina modulu"), 10},
-    {u"Safety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Safety"), 0},
+    {u"Safety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bezpečnost"), 0},
     {u"Zakazka"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zakázka"), 10},
     {u"Objednavka"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Objednávka"), 10},
     {u"ZodOsobaStroj"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zod.osoba stroj"), 8},
@@ -150,7 +150,7 @@ const std::vector<ui::kit::ListColumn> detailFields = {
     {u"Zdroj"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zdroj"), 0},
     {u"IDalarmu"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Číslo alarmu"), 0},
     {u"VyresitDo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Vyřešit do"), 0},
-    {u"Safety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Safety"), 0},
+    {u"Safety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bezpečnost"), 0},
     {u"Partner"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Partner"), 0},
     {u"ZodOsobaSafety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zodpovědná osoba"), 0},
     {u"Popis"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Popis"), 0},
@@ -514,7 +514,7 @@ void TfrmHlaseni::buildRepairButton(QWidget *bar)
 
     m_repairButtonMenu = new QMenu(m_repairButton);
     m_repairButtonMenu->setObjectName(u"PopupMenuOprava"_s);
-    QAction *automatic = m_repairButtonMenu->addAction(tr("Auto DropDown"));
+    QAction *automatic = m_repairButtonMenu->addAction(tr("Rozbalovat automaticky"));
     automatic->setObjectName(u"AutoDropDown1"_s);
     automatic->setCheckable(true);
     connect(m_repairButtonMenu, &QMenu::aboutToShow, this,

@@ -20,6 +20,18 @@ QString takeSegment(QString &rest)
     return segment;
 }
 
+// "host:8080" names its port; "[::1]" and "[IPaddress]" do not.
+bool hasPort(const QString &host)
+{
+    const qsizetype colon = host.lastIndexOf(u':');
+    if (colon < 0 || colon == host.size() - 1 || host.indexOf(u']', colon) >= 0)
+        return false;
+    for (qsizetype i = colon + 1; i < host.size(); ++i)
+        if (!host.at(i).isDigit())
+            return false;
+    return true;
+}
+
 } // namespace
 
 ServiceAddress ServiceAddress::split(const QString &address)
@@ -31,9 +43,10 @@ ServiceAddress ServiceAddress::split(const QString &address)
     rest.remove(u"https://"_s, Qt::CaseInsensitive);
     rest.remove(u"http://"_s, Qt::CaseInsensitive);
     rest = rest.trimmed();
-    rest.remove(u":2001"_s);
-    rest = rest.trimmed();
     parts.server = takeSegment(rest);
+    // The usual port is not shown; any other stays with the server.
+    if (parts.server.endsWith(u":2001"_s))
+        parts.server.chop(5);
     parts.service = takeSegment(rest);
     parts.database = rest.trimmed();
     return parts;
@@ -42,7 +55,7 @@ ServiceAddress ServiceAddress::split(const QString &address)
 QString ServiceAddress::compose() const
 {
     const QString host = server.isEmpty() ? u"[IPaddress]"_s : server;
-    return scheme + host + u":2001/"_s + service + u'/' + database;
+    return scheme + host + (hasPort(host) ? u"/"_s : u":2001/"_s) + service + u'/' + database;
 }
 
 QString ServiceAddress::databaseName(const QString &address)

@@ -4,8 +4,9 @@
 
 namespace handheld::shell {
 
-// The address of the remote-database service: scheme, server, ":2001/",
-// service name, "/", database name. The settings screen edits the three
+// The address of the remote-database service: scheme, server, ":2001/"
+// (unless the server names a port of its own: "host:8080"), service name,
+// "/", database name. The settings screen edits the three
 // parts; "https://" is accepted wherever "http://" is.
 struct ServiceAddress
 {

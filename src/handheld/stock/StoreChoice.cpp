@@ -193,19 +193,38 @@ StoreChoice::Opened StoreChoice::choose(int row, const shell::HandheldUser &user
     return Opened::Nothing;
 }
 
-StoreChoice::Opened StoreChoice::openDocument(const QString &kind, const QString &defaultKind)
+void StoreChoice::readMovementKinds(const QString &kind, const QString &preferred)
 {
     m_movementKinds.clear();
     m_movementIndex = -1;
-    if (!m_sklad.isEmpty()) {
-        const remote::RemoteRows kinds = m_database.query(u"tblDruhyPoh"_s, {{u"Zn"_s, kind}});
-        for (int i = 0; i < kinds.count(); ++i) {
-            const QString code = kinds.value(i, u"DrP"_s).toString();
-            m_movementKinds << u'[' + code + u"] "_s + kinds.value(i, u"NazevDrP"_s).toString();
-            if (!defaultKind.isEmpty() && code.compare(defaultKind, Qt::CaseInsensitive) == 0)
-                m_movementIndex = i;
-        }
+    if (m_sklad.isEmpty())
+        return;
+    const remote::RemoteRows kinds = m_database.query(u"tblDruhyPoh"_s, {{u"Zn"_s, kind}});
+    for (int i = 0; i < kinds.count(); ++i) {
+        const QString code = kinds.value(i, u"DrP"_s).toString();
+        m_movementKinds << u'[' + code + u"] "_s + kinds.value(i, u"NazevDrP"_s).toString();
+        if (!preferred.isEmpty() && code.compare(preferred, Qt::CaseInsensitive) == 0)
+            m_movementIndex = i;
     }
+}
+
+void StoreChoice::reloadMovementKinds(const QString &chosenCode)
+{
+    if (connected()) {
+        readMovementKinds(m_dm.kind, chosenCode);
+        return;
+    }
+    // Without the server the list stays; the user's choice does too.
+    const QString prefix = u'[' + chosenCode + u']';
+    m_movementIndex = -1;
+    for (int i = 0; i < m_movementKinds.size(); ++i)
+        if (!chosenCode.isEmpty() && m_movementKinds.at(i).startsWith(prefix, Qt::CaseInsensitive))
+            m_movementIndex = i;
+}
+
+StoreChoice::Opened StoreChoice::openDocument(const QString &kind, const QString &defaultKind)
+{
+    readMovementKinds(kind, defaultKind);
     m_dm.kind = kind;
     m_pickerVisible = false;
     return Opened::Document;

@@ -62,6 +62,9 @@ public:
     // eDruhPohybu's items "[DrP] name" and the chosen one (-1: none).
     const QStringList &movementKinds() const { return m_movementKinds; }
     int movementIndex() const { return m_movementIndex; }
+    // Reads the movement kinds of the document under way again, the chosen
+    // one (its code) staying chosen while the server still offers it.
+    void reloadMovementKinds(const QString &chosenCode);
     // The document screen's caption and store label.
     QString caption() const;
     QString storeLabel() const;
@@ -74,6 +77,7 @@ private:
     int indexOf(const QString &store) const;
     void showPicker(Ok ok, const QString &label);
     Opened openDocument(const QString &kind, const QString &defaultKind);
+    void readMovementKinds(const QString &kind, const QString &preferred);
 
     remote::RemoteDatabase &m_database;
     core::Prompt &m_prompt;

@@ -92,7 +92,7 @@ const std::vector<ui::kit::ListColumn> kindColumns{
     {u"ExtNaklSum"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ExtNaklSum"), 0},
     {u"KodBezpListu"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Bezp.list"), 0},
     {u"ZodProfese"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ZodProfese"), 0},
-    {u"JakLimit"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Limit DG"), 0},
+    {u"JakLimit"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Limit diagnostiky"), 0},
     {u"JePropad"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JePropad"), 0},
     {u"JeFixDatum"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Fixované datum?"), 0},
     {u"SpecToleranceProZapisy"_s,

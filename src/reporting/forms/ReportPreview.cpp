@@ -3,9 +3,11 @@
 #include "reporting/engine/Report.h"
 #include "reporting/reports/PdfOutput.h"
 #include "reporting/reports/PrintState.h"
+#include "ui/kit/DocumentsFolder.h"
 
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -22,9 +24,9 @@ QString ReportPreview::askFileName(const Report &report) const
 {
     if (m_namer)
         return m_namer(report);
-    return QFileDialog::getSaveFileName(m_parent, tr("Uložit do souboru"),
-                                        report.key() + QStringLiteral(".pdf"),
-                                        tr("Dokument PDF (*.pdf)"));
+    return QFileDialog::getSaveFileName(
+        m_parent, tr("Uložit do souboru"),
+        ui::kit::documentsPath(report.key() + QStringLiteral(".pdf")), tr("Dokument PDF (*.pdf)"));
 }
 
 void ReportPreview::preview(const Report &report)
@@ -46,6 +48,9 @@ void ReportPreview::preview(const Report &report)
         });
     }
     dialog.setWindowState(Qt::WindowMaximized);
+    // The whole page in the window is too small to read: start at its width.
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+        view->fitToWidth();
     dialog.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/filters/FieldTypeNames.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 using core::schema::FieldType;
 
@@ -42,6 +44,39 @@ QString FieldTypeNames::quote(FieldType type)
     case FieldType::DateTime: return u"'"_s;
     default: return {};
     }
+}
+
+QString FieldTypeNames::caption(const QString &displayName)
+{
+    static const struct
+    {
+        const char16_t *name;
+        const char *caption;
+    } captions[] = {
+        {u"ShortString", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Text")},
+        {u"Wide String", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Text (Unicode)")},
+        {u"NullString", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Text")},
+        {u"Boolean", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Ano/Ne")},
+        {u"Byte", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Celé číslo")},
+        {u"Int8", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Celé číslo")},
+        {u"Int16", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Celé číslo")},
+        {u"Word16", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Celé číslo")},
+        {u"Int32", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Celé číslo")},
+        {u"Word32", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Celé číslo")},
+        {u"AutoInc", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Pořadové číslo")},
+        {u"Double", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Číslo")},
+        {u"Currency", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Částka")},
+        {u"SysTools Date", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Datum")},
+        {u"SysTools Time", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Čas")},
+        {u"DateTime", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Datum a čas")},
+        {u"BLOB Memo", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Dlouhý text")},
+        {u"BLOB", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Binární data")},
+        {u"BLOB Graphic", QT_TRANSLATE_NOOP("ui::filters::FieldTypeNames", "Obrázek")},
+    };
+    for (const auto &entry : captions)
+        if (displayName == QStringView(entry.name))
+            return QCoreApplication::translate("ui::filters::FieldTypeNames", entry.caption);
+    return displayName;
 }
 
 bool FieldTypeNames::isBlob(FieldType type)

@@ -14,6 +14,9 @@ class FieldTypeNames
 {
 public:
     static QString displayName(core::schema::FieldType type);
+    // What a user reads for an engine's display name ("ShortString": "Text"),
+    // in the program's language; an unknown name stays as it is.
+    static QString caption(const QString &displayName);
     // "'" for text, date and time types, empty for the others.
     static QString quote(core::schema::FieldType type);
     static bool isBlob(core::schema::FieldType type);

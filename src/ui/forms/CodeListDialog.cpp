@@ -3,6 +3,7 @@
 #include "core/data/Dataset.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -62,8 +63,16 @@ void CodeListDialog::setOpenedFromMenu(bool fromMenu)
 
 void CodeListDialog::accept()
 {
+    FieldEditor::commitFocused();
     if (m_behaviour.accept())
         QDialog::accept();
+}
+
+void CodeListDialog::reject()
+{
+    FieldEditor::commitFocused();
+    if (m_behaviour.close())
+        QDialog::reject();
 }
 
 } // namespace ui::forms

@@ -20,7 +20,7 @@ class DatasetNavigator;
 // its navigator, "OK" and "Zpět". Opened from the main menu it edits the list
 // and ignores double-clicks; opened by a screen it stands on the caller's
 // value and a double-click on a row closes it with OK. OK posts a pending
-// edit; the caller then reads the dataset's current record. The dataset is
+// edit, closing otherwise asks about it; the caller then reads the dataset's current record. The dataset is
 // opened when closed and stays open.
 class CodeListDialog : public QDialog
 {
@@ -55,6 +55,8 @@ public:
     QPushButton *backButton() const { return m_back; }
 
     void accept() override;
+    // Zpět, Escape and the window's close button ask about a pending edit.
+    void reject() override;
 
 protected:
     // Where a list adds its own editors, below the grid.

@@ -4,6 +4,7 @@
 #include "core/app/Prompt.h"
 #include "ui/forms/GridContextSource.h"
 #include "ui/forms/PictureDelegate.h"
+#include "ui/kit/DocumentsFolder.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -31,7 +32,7 @@ DatasetGrid::DatasetGrid(core::data::Dataset &dataset, core::Prompt &prompt, QWi
             Q_EMIT rowDoubleClicked(this->dataset().recNo());
     });
     m_chooseExportFile = [this] {
-        return QFileDialog::getSaveFileName(this, tr("Export do Excelu"), {},
+        return QFileDialog::getSaveFileName(this, tr("Export do Excelu"), kit::documentsPath(),
                                             tr("Sešit Excelu (*.xlsx)"));
     };
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/TSMDBGrid.h"
 
 #include <QHBoxLayout>
 #include <QStyle>
@@ -70,10 +71,16 @@ DatasetNavigator::DatasetNavigator(core::data::Dataset &dataset, core::Prompt &p
         auto *tool = new QToolButton(this);
         tool->setIcon(style()->standardIcon(look.icon));
         tool->setToolTip(QCoreApplication::translate("ui::forms::DatasetNavigator", look.hint));
+        // A screen reader names the button by its hint: it has no text.
+        tool->setAccessibleName(tool->toolTip());
         tool->setAutoRaise(true);
         connect(tool, &QToolButton::clicked, this, [this, button] {
-            // The buttons take no focus, so the editor being typed in writes first.
+            // The buttons take no focus, so the editor being typed in writes
+            // first, a grid cell's on this dataset too.
             FieldEditor::commitFocused();
+            for (TSMDBGrid *grid : window()->findChildren<TSMDBGrid *>())
+                if (grid->dataset() == &m_actions.dataset())
+                    grid->commitEditing();
             m_actions.press(button);
             updateButtons();
         });

@@ -5,6 +5,7 @@
 #include "core/data/Field.h"
 #include "ui/forms/FieldDelegate.h"
 #include "ui/forms/LookupDelegate.h"
+#include "ui/forms/TSMDBGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -145,11 +146,17 @@ bool FieldEditor::commit()
 
 void FieldEditor::commitFocused()
 {
-    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
         if (auto *editor = qobject_cast<FieldEditor *>(widget)) {
             editor->commit();
             return;
         }
+        // A grid's cell editor is a child of the grid's viewport.
+        if (auto *grid = qobject_cast<TSMDBGrid *>(widget)) {
+            grid->commitEditing();
+            return;
+        }
+    }
 }
 
 } // namespace ui::forms

@@ -45,8 +45,9 @@ public:
     void refresh();
     // Writes what the user changed; false when the dataset refused it.
     bool commit();
-    // Commits the field editor holding the keyboard focus, if any: a button
-    // that takes no focus (the navigator's) acts on what was typed.
+    // Commits the field editor or grid cell editor holding the keyboard
+    // focus, if any: a button that takes no focus (the navigator's) acts on
+    // what was typed.
     static void commitFocused();
 
 protected:

@@ -34,12 +34,23 @@ int GridHeader::titleHeight() const
 {
     if (!m_grid)
         return QHeaderView::sizeHint().height();
-    int lines = 1;
-    for (const grid::GridColumn &column : m_grid->layout().columns) {
-        if (column.visible)
-            lines = std::max(lines, int(column.title.count(u'|')) + 1);
+    // A title that is a button is drawn raised: two pixels more.
+    const int button = m_grid->hasExOption(TSMDBGrid::eoTitleButtons) ? 2 : 0;
+    const TSMDBGrid::TitleHeight &rule = m_grid->titleHeight();
+    using Kind = TSMDBGrid::TitleHeight::Kind;
+    if (rule.kind == Kind::PixelCount)
+        return (rule.pixelCount > 0 ? rule.pixelCount
+                                    : m_grid->verticalHeader()->defaultSectionSize())
+            + button;
+    int lines = std::max(1, rule.lineCount);
+    if (rule.kind == Kind::Auto) {
+        lines = 1;
+        for (const grid::GridColumn &column : m_grid->layout().columns) {
+            if (column.visible)
+                lines = std::max(lines, int(column.title.count(u'|')) + 1);
+        }
     }
-    return lines * fontMetrics().height() + 6;
+    return lines * fontMetrics().height() + 6 + button;
 }
 
 QSize GridHeader::sizeHint() const

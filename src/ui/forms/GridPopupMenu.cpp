@@ -10,52 +10,55 @@ GridPopupMenu::GridPopupMenu(TSMDBGrid &grid)
     : QMenu(&grid)
     , m_grid(grid)
 {
-    add = addAction(tr("Add record"), this, [this] { m_grid.appendRow(); });
-    insert = addAction(tr("Insert record"), this, [this] {
+    add = addAction(tr("Přidat záznam"), this, [this] { m_grid.appendRow(); });
+    insert = addAction(tr("Vložit záznam"), this, [this] {
         m_grid.request(&TSMDBGrid::insertRequested, [this] { m_grid.dataset()->insert(); });
     });
-    edit = addAction(tr("Edit record"), this, [this] {
+    edit = addAction(tr("Opravit záznam"), this, [this] {
         m_grid.request(&TSMDBGrid::editRequested, [this] { m_grid.dataset()->edit(); });
     });
-    remove = addAction(tr("Delete record"), this, [this] {
+    remove = addAction(tr("Smazat záznam"), this, [this] {
         m_grid.request(&TSMDBGrid::deleteRequested, [this] { m_grid.DeleteData(); });
     });
     m_separatorPrint = addSeparator();
-    print = addAction(tr("Print ..."), this,
-                      [this] { m_grid.request(&TSMDBGrid::printRequested, {}); });
-    exportData = addAction(tr("Export ..."), this,
+    print =
+        addAction(tr("Tisk ..."), this, [this] { m_grid.request(&TSMDBGrid::printRequested, {}); });
+    exportData = addAction(tr("Exportovat ..."), this,
                            [this] { m_grid.request(&TSMDBGrid::exportRequested, {}); });
-    filter = addAction(tr("Filter ..."), this,
+    filter = addAction(tr("Filtr ..."), this,
                        [this] { m_grid.request(&TSMDBGrid::filterRequested, {}); });
     filter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    search = addAction(tr("Search ..."), this,
+    search = addAction(tr("Hledat ..."), this,
                        [this] { m_grid.request(&TSMDBGrid::searchRequested, {}); });
     m_separatorSave = addSeparator();
-    post = addAction(tr("Save changes"), this, [this] {
+    post = addAction(tr("Uložit změny"), this, [this] {
+        m_grid.commitEditing();
         m_grid.request(&TSMDBGrid::postRequested, [this] { m_grid.dataset()->post(); });
     });
-    cancel = addAction(tr("Discard changes"), this, [this] {
+    cancel = addAction(tr("Zrušit změny"), this, [this] {
         m_grid.request(&TSMDBGrid::cancelRequested, [this] { m_grid.dataset()->cancel(); });
     });
-    refresh = addAction(tr("Refresh"), this, [this] {
+    refresh = addAction(tr("Obnovit"), this, [this] {
         m_grid.request(&TSMDBGrid::refreshRequested, [this] { m_grid.RefreshData(); });
     });
     refresh->setShortcut(QKeySequence(Qt::Key_F5));
     m_separatorSelection = addSeparator();
-    selection = addMenu(tr("Select/Unselect records"));
-    selection->addAction(tr("Select record"), this, [this] { m_grid.SelectOneClick(); });
-    selection->addAction(tr("Select All records"), this, [this] { m_grid.SelectAllClick(); });
+    selection = addMenu(tr("Označit/odznačit záznamy"));
+    selection->addAction(tr("Označit záznam"), this, [this] { m_grid.SelectOneClick(); });
+    selection->addAction(tr("Označit všechny záznamy"), this, [this] { m_grid.SelectAllClick(); });
     selection->addSeparator();
-    selection->addAction(tr("UnSelect record"), this, [this] { m_grid.UnSelectOneClick(); });
-    selection->addAction(tr("UnSelect All records"), this, [this] { m_grid.UnSelectAllClick(); });
+    selection->addAction(tr("Odznačit záznam"), this, [this] { m_grid.UnSelectOneClick(); });
+    selection->addAction(tr("Odznačit všechny záznamy"), this,
+                         [this] { m_grid.UnSelectAllClick(); });
     m_separatorLayout = addSeparator();
-    saveLayout = addAction(tr("Save column layout"), this, [this] { m_grid.SaveLayoutClick(); });
+    saveLayout =
+        addAction(tr("Uložit rozložení sloupců"), this, [this] { m_grid.SaveLayoutClick(); });
     restoreLayout =
-        addAction(tr("Restore column layout"), this, [this] { m_grid.RestoreLayoutClick(); });
+        addAction(tr("Obnovit rozložení sloupců"), this, [this] { m_grid.RestoreLayoutClick(); });
     m_separatorSetup = addSeparator();
-    setup =
-        addAction(tr("Setup..."), this, [this] { m_grid.request(&TSMDBGrid::setupRequested, {}); });
-    gridEditor = addAction(tr("Grid editor"), this, [this] { m_grid.DoEditor(); });
+    setup = addAction(tr("Nastavení..."), this,
+                      [this] { m_grid.request(&TSMDBGrid::setupRequested, {}); });
+    gridEditor = addAction(tr("Editor mřížky"), this, [this] { m_grid.DoEditor(); });
 }
 
 void GridPopupMenu::prepare()

@@ -47,7 +47,7 @@ TColEditForm::TColEditForm(grid::TDBGridSaver &saver, QStringList fields, core::
 {
     saver.thisGrid()->captureLayout();
     m_layout = saver.thisGrid()->layout();
-    setWindowTitle(tr("Grid editor"));
+    setWindowTitle(tr("Editor mřížky"));
     auto *layout = new QVBoxLayout(this);
 
     auto *options = new QFormLayout;

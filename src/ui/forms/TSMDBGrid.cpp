@@ -25,6 +25,8 @@
 #include "ui/grid/TDBGridSaver.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QCursor>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -93,8 +95,20 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
         if (m_filterBox->isActive())
             return;
         if (logical < int(m_gridIndexOfLogical.size())
-            && m_gridIndexOfLogical[size_t(logical)] >= 0)
-            Q_EMIT titleClicked(m_gridIndexOfLogical[size_t(logical)]);
+            && m_gridIndexOfLogical[size_t(logical)] >= 0) {
+            const int position = m_gridIndexOfLogical[size_t(logical)];
+            Q_EMIT titleClicked(position);
+            // A title that is a button does what a click in its column does.
+            if (hasExOption(eoTitleButtons))
+                Q_EMIT cellClicked(position);
+        }
+    });
+    // eoShowRecNo: the record the dragged thumb has reached, beside the cursor.
+    connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
+        if (!hasExOption(eoShowRecNo))
+            return;
+        const int half = style()->pixelMetric(QStyle::PM_SmallIconSize) / 2;
+        QToolTip::showText(QCursor::pos() + QPoint(half, half), recordNumberHint(value), this);
     });
     connect(m_header, &QHeaderView::sectionResized, this, [this] {
         m_footer->update();
@@ -331,8 +345,11 @@ void TSMDBGrid::setExOptions(ExOptions options)
     // eoAutoWidth: the columns share the client width, no horizontal scrolling.
     m_header->setSectionResizeMode(hasExOption(eoAutoWidth) ? QHeaderView::Stretch
                                                             : QHeaderView::Interactive);
-    verticalHeader()->setSectionResizeMode(hasExOption(eoRowSizing) ? QHeaderView::Interactive
-                                                                    : QHeaderView::Fixed);
+    // eoRowHeightAutofit: each row as high as its tallest cell text.
+    verticalHeader()->setSectionResizeMode(hasExOption(eoRowHeightAutofit)
+                                               ? QHeaderView::ResizeToContents
+                                               : hasExOption(eoRowSizing) ? QHeaderView::Interactive
+                                                                          : QHeaderView::Fixed);
     m_header->updateGeometry();
     updateGeometries();
     viewport()->update();
@@ -440,7 +457,7 @@ void TSMDBGrid::paintEvent(QPaintEvent *event)
     if (m_dataset && m_dataset->isActive())
         return;
     QPainter painter(viewport());
-    painter.drawText(viewport()->rect(), Qt::AlignCenter, tr("<No data to display>"));
+    painter.drawText(viewport()->rect(), Qt::AlignCenter, tr("<Žádná data k zobrazení>"));
 }
 
 bool TSMDBGrid::viewportEvent(QEvent *event)
@@ -676,8 +693,8 @@ void TSMDBGrid::DeleteData()
         return;
     const int count = m_selection.count();
     if (m_confirmDelete && m_context.prompt) {
-        const QString question = count < 2 ? tr("Delete a record?")
-                                           : tr("Do you really want to delete a selected records?");
+        const QString question =
+            count < 2 ? tr("Smazat záznam?") : tr("Opravdu chcete smazat označené záznamy?");
         if (!m_context.prompt->confirm(question))
             return;
     }
@@ -971,6 +988,30 @@ void TSMDBGrid::setRowDecoration(core::data::DatasetModel::RowDecoration decorat
     m_rowDecoration = std::move(decoration);
     if (m_model)
         m_model->setRowDecoration(m_rowDecoration);
+}
+
+void TSMDBGrid::setTitleHeight(const TitleHeight &height)
+{
+    m_titleHeight = height;
+    m_header->updateGeometry();
+    updateGeometries();
+}
+
+QString TSMDBGrid::recordNumberHint(int row) const
+{
+    const int count = m_dataset && m_dataset->isActive() ? m_dataset->recordCount() : 0;
+    return tr("záznam %1 z %2").arg(row + 1).arg(count);
+}
+
+void TSMDBGrid::commitEditing()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TSMDBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

@@ -184,6 +184,25 @@ public:
     // change of dataset.
     void setRowDecoration(core::data::DatasetModel::RowDecoration decoration);
 
+    // How high the title row is: as its captions need (a "|" breaks a
+    // caption), a number of text lines, or pixels (0: a data row's height).
+    struct TitleHeight
+    {
+        enum class Kind { Auto, LineCount, PixelCount };
+        Kind kind = Kind::Auto;
+        int lineCount = 1;
+        int pixelCount = 0;
+    };
+    const TitleHeight &titleHeight() const { return m_titleHeight; }
+    void setTitleHeight(const TitleHeight &height);
+    // The hint eoShowRecNo shows while the vertical thumb is dragged to a
+    // row: "záznam <n> z <count>".
+    QString recordNumberHint(int row) const;
+
+    // Writes what the open cell editor holds into the record and closes it,
+    // so a button that takes no focus posts what was typed.
+    void commitEditing();
+
     // Whether a screen connected to a request signal, which then replaces
     // the grid's own action.
     bool isHandled(void (TSMDBGrid::*request)()) const;
@@ -236,6 +255,7 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    TitleHeight m_titleHeight;
     friend class FrozenColumns;
     friend class GridFilterBox;
     friend class GridKeys;

@@ -1,6 +1,7 @@
 #include "ui/forms/TfrmBlobEditor.h"
 
 #include "ui/grid/PngBytes.h"
+#include "ui/kit/DocumentsFolder.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -37,11 +38,11 @@ TfrmBlobEditor::TfrmBlobEditor(QWidget *parent)
         connect(b, &QPushButton::clicked, this, slot);
         buttons->addWidget(b);
     };
-    button(tr("Load"), &TfrmBlobEditor::load);
-    button(tr("Save"), &TfrmBlobEditor::save);
-    button(tr("Copy"), &TfrmBlobEditor::copy);
-    button(tr("Paste"), &TfrmBlobEditor::paste);
-    auto *clear = new QPushButton(tr("Clear"), Panel);
+    button(tr("Načíst"), &TfrmBlobEditor::load);
+    button(tr("Uložit"), &TfrmBlobEditor::save);
+    button(tr("Kopírovat"), &TfrmBlobEditor::copy);
+    button(tr("Vložit"), &TfrmBlobEditor::paste);
+    auto *clear = new QPushButton(tr("Vymazat"), Panel);
     connect(clear, &QPushButton::clicked, this, [this] { setPicture({}); });
     buttons->addWidget(clear);
     buttons->addStretch();
@@ -50,7 +51,7 @@ TfrmBlobEditor::TfrmBlobEditor(QWidget *parent)
 
     auto *row = new QHBoxLayout;
     row->addStretch();
-    btnCancel = new QPushButton(tr("&Cancel"), this);
+    btnCancel = new QPushButton(tr("&Zrušit"), this);
     btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -114,8 +115,8 @@ void TfrmBlobEditor::save()
 {
     if (m_picture.isEmpty())
         return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, {}, {}, tr("Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, {}, kit::documentsPath(), tr("Obrázky (*.png *.bmp *.jpg *.jpeg *.gif)"));
     if (!path.isEmpty())
         QImage::fromData(m_picture).save(path);
 }

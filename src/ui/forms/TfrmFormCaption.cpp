@@ -140,20 +140,19 @@ struct Column
     const char *title;
 };
 
-const char *const anchorNames[] = {QT_TRANSLATE_NOOP("TfrmFormCaption", "Left"),
-                                   QT_TRANSLATE_NOOP("TfrmFormCaption", "Top"),
-                                   QT_TRANSLATE_NOOP("TfrmFormCaption", "Right"),
-                                   QT_TRANSLATE_NOOP("TfrmFormCaption", "Bottom")};
+const char *const anchorNames[] = {
+    QT_TRANSLATE_NOOP("TfrmFormCaption", "Vlevo"), QT_TRANSLATE_NOOP("TfrmFormCaption", "Nahoře"),
+    QT_TRANSLATE_NOOP("TfrmFormCaption", "Vpravo"), QT_TRANSLATE_NOOP("TfrmFormCaption", "Dole")};
 constexpr std::array<Anchor, 4> anchorOrder{Anchor::akLeft, Anchor::akTop, Anchor::akRight,
                                             Anchor::akBottom};
 
 std::vector<kit::ListColumn> columnsOf(View view)
 {
-    const char *const name = QT_TRANSLATE_NOOP("TfrmFormCaption", "Component Name");
-    const char *const own = QT_TRANSLATE_NOOP("TfrmFormCaption", "Own Caption");
-    const char *const colour = QT_TRANSLATE_NOOP("TfrmFormCaption", "Back Color");
-    const char *const font = QT_TRANSLATE_NOOP("TfrmFormCaption", "Font");
-    const char *const field = QT_TRANSLATE_NOOP("TfrmFormCaption", "Field");
+    const char *const name = QT_TRANSLATE_NOOP("TfrmFormCaption", "Název prvku");
+    const char *const own = QT_TRANSLATE_NOOP("TfrmFormCaption", "Vlastní popis");
+    const char *const colour = QT_TRANSLATE_NOOP("TfrmFormCaption", "Barva pozadí");
+    const char *const font = QT_TRANSLATE_NOOP("TfrmFormCaption", "Písmo");
+    const char *const field = QT_TRANSLATE_NOOP("TfrmFormCaption", "Pole");
     switch (view) {
     case View::Labels:
     case View::Buttons:
@@ -207,7 +206,7 @@ TfrmFormCaption::TfrmFormCaption(core::AppContext &context, QWidget *parent)
     , m_context(context)
 {
     setObjectName(u"frmFormCaption"_s);
-    setWindowTitle(tr("Form Editor"));
+    setWindowTitle(tr("Editor formuláře"));
     resize(854, 361);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -215,7 +214,7 @@ TfrmFormCaption::TfrmFormCaption(core::AppContext &context, QWidget *parent)
     setAutoFillBackground(true);
 
     auto *layout = new QGridLayout(this);
-    m_autoSelect = new QCheckBox(tr("Auto select component on form"), this);
+    m_autoSelect = new QCheckBox(tr("Vybírat prvek na formuláři automaticky"), this);
     m_autoSelect->setObjectName(u"CheckBox1"_s);
     m_autoSelect->setStyleSheet(u"color: red;"_s);
     layout->addWidget(m_autoSelect, 0, 0, 1, 3, Qt::AlignRight);
@@ -227,17 +226,17 @@ TfrmFormCaption::TfrmFormCaption(core::AppContext &context, QWidget *parent)
     m_alpha->setObjectName(u"eAlpha"_s);
     m_alpha->setRange(100, 255);
     m_alpha->setValue(255);
-    m_alpha->setToolTip(tr("set the degree of translucency"));
+    m_alpha->setToolTip(tr("nastavte míru průhlednosti"));
     layout->addWidget(m_alpha, 1, 3);
 
-    buildView(View::Labels, tr("Labels"));
-    buildView(View::Edits, tr("Edits"));
-    buildView(View::Buttons, tr("Buttons"));
-    buildView(View::TabSheets, tr("TabSheets"));
+    buildView(View::Labels, tr("Popisky"));
+    buildView(View::Edits, tr("Editační pole"));
+    buildView(View::Buttons, tr("Tlačítka"));
+    buildView(View::TabSheets, tr("Záložky"));
     m_tree = new DesignObjectTree(this);
     m_tree->setObjectName(u"ObjectTreeFrame1"_s);
     m_tree->setHeaderHidden(true);
-    m_pages->addTab(m_tree, tr("ObjectTree"));
+    m_pages->addTab(m_tree, tr("Strom objektů"));
 
     m_finder = new TDBFinderEdit(this);
     m_finder->setObjectName(u"DBFinderEdit"_s);
@@ -245,12 +244,12 @@ TfrmFormCaption::TfrmFormCaption(core::AppContext &context, QWidget *parent)
     m_finder->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
     layout->addWidget(m_finder, 2, 0, 1, 3);
 
-    auto *close = new QPushButton(tr("Close"), this);
+    auto *close = new QPushButton(tr("Zavřít"), this);
     close->setObjectName(u"LMDButton1"_s);
-    auto *reset = new QPushButton(tr("By default"), this);
+    auto *reset = new QPushButton(tr("Výchozí"), this);
     reset->setObjectName(u"btnDefault"_s);
     reset->setStyleSheet(u"color: red; font-weight: bold;"_s);
-    auto *save = new QPushButton(tr("Save && Load"), this);
+    auto *save = new QPushButton(tr("Uložit a načíst"), this);
     save->setObjectName(u"btnSave"_s);
     save->setStyleSheet(u"color: green; font-weight: bold;"_s);
     layout->addWidget(close, 3, 0, Qt::AlignLeft);
@@ -353,9 +352,9 @@ void TfrmFormCaption::buildView(View view, const QString &caption)
             connect(bar, &QScrollBar::valueChanged, widgets->anchors, &QWidget::hide);
 
         auto *menu = new QMenu(&grid);
-        const QString all = view == View::Labels ? tr("Set All Font (Labels)")
-            : view == View::Edits                ? tr("Set All Font (Edits)")
-                                                 : tr("Set All Font (Buttons)");
+        const QString all = view == View::Labels ? tr("Písmo všech popisků")
+            : view == View::Edits                ? tr("Písmo všech editačních polí")
+                                                 : tr("Písmo všech tlačítek");
         connect(menu->addAction(all), &QAction::triggered, this,
                 [this, view] { chooseFont(view, true); });
         grid.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -610,11 +609,11 @@ void TfrmFormCaption::saveAndLoad()
 
 void TfrmFormCaption::byDefault()
 {
-    if (m_context.prompt.confirm(tr("Set default items for this form?"))) {
+    if (m_context.prompt.confirm(tr("Nastavit pro tento formulář výchozí položky?"))) {
         FormOverrideRows(m_context.connection).removeForm(m_lang, m_formName);
         for (const View view : allViews)
             table(view).refresh();
-        m_context.prompt.message(tr("Please restart Velmaris for the change to take effect!"));
+        m_context.prompt.message(tr("Změna se projeví po novém spuštění programu Velmaris!"));
     }
     close();
 }

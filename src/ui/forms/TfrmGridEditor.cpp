@@ -30,7 +30,7 @@ TfrmGridEditor::TfrmGridEditor(core::db::Connection &connection, core::Prompt &p
     , m_prompt(prompt)
     , m_root(std::move(layoutRoot))
 {
-    setWindowTitle(tr("Grid editor copy"));
+    setWindowTitle(tr("Kopírování nastavení mřížek"));
     QDir().mkpath(m_root);
     auto *layout = new QVBoxLayout(this);
     auto *folderRow = new QHBoxLayout;

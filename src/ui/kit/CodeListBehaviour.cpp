@@ -1,7 +1,12 @@
 #include "ui/kit/CodeListBehaviour.h"
 
+#include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace ui::kit {
 
@@ -35,6 +40,21 @@ bool CodeListBehaviour::accept()
         if (m_dataset.isEditing())
             m_dataset.post();
     });
+}
+
+bool CodeListBehaviour::settlePending(core::data::Dataset &dataset, core::Prompt &prompt)
+{
+    if (!dataset.isEditing())
+        return true;
+    const QString question =
+        QCoreApplication::translate("ui::kit::RegisterBehaviour",
+                                    "Ve formuláři jsou nepotvrzené změny v datech.")
+        + u"\n"_s
+        + QCoreApplication::translate("ui::kit::RegisterBehaviour", " Chcete je uložit ?");
+    if (prompt.confirm(question))
+        return core::data::runShowingErrors(&prompt, [&] { dataset.post(); });
+    dataset.cancel();
+    return true;
 }
 
 } // namespace ui::kit

@@ -41,6 +41,13 @@ public:
     void setDoubleClickChooses(bool chooses) { m_doubleClick = chooses; }
     // OK: posts a pending insert or edit; false when the post was refused.
     bool accept();
+    // Closing without OK: a pending insert or edit is asked about (Yes
+    // posts, No cancels), so no row the database never got stays in the
+    // shared dataset; false when the post was refused and the list stays.
+    bool close() { return settlePending(m_dataset, m_prompt); }
+    // The question every list and register asks about a pending edit when it
+    // closes; false when the user chose to post and the post was refused.
+    static bool settlePending(core::data::Dataset &dataset, core::Prompt &prompt);
 
 private:
     core::data::Dataset &m_dataset;

@@ -18,7 +18,7 @@ struct FormEditorRequest
 {
     QString formName; // the rows' `Form`
     int language = 1; // the rows' `Lang`
-    QString caption;  // "Form Editor (<name> - <rows> components)"
+    QString caption;  // "Editor formuláře (<name> - <rows> prvků)"
 };
 
 // The form editor window as the main window's opener sees it; the editor

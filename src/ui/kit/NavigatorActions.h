@@ -28,6 +28,8 @@ public:
 
     NavigatorActions(core::data::Dataset &dataset, core::Prompt &prompt);
 
+    core::data::Dataset &dataset() const { return m_dataset; }
+
     // A dataset whose delete asks its own question (with rules of its own
     // before it) is not asked about here.
     void setDeleteAsked(bool asked) { m_deleteAsked = asked; }

@@ -113,18 +113,9 @@ bool RegisterBehaviour::close()
 {
     std::vector<core::data::Dataset *> asked{&master()};
     asked.insert(asked.end(), m_declaration.askedOnClose.begin(), m_declaration.askedOnClose.end());
-    for (core::data::Dataset *dataset : asked) {
-        if (!dataset->isEditing())
-            continue;
-        const QString question = tr("Ve formuláři jsou nepotvrzené změny v datech.") + u"\n"_s
-            + tr(" Chcete je uložit ?");
-        if (m_prompt.confirm(question)) {
-            if (!core::data::runShowingErrors(&m_prompt, [&] { dataset->post(); }))
-                return false;
-        } else {
-            dataset->cancel();
-        }
-    }
+    for (core::data::Dataset *dataset : asked)
+        if (!CodeListBehaviour::settlePending(*dataset, m_prompt))
+            return false;
     if (m_current >= 0 && tab(m_current).leaving)
         tab(m_current).leaving();
     return true;

@@ -159,10 +159,10 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
         ASSERT_TRUE(form);
         EXPECT_EQ(form->bindPassword()->echoMode(), QLineEdit::Password);
         form->testButton()->click();
-        EXPECT_EQ(form->memo()->toPlainText(), u"Connected"_s);
+        EXPECT_EQ(form->memo()->toPlainText(), u"Připojeno"_s);
         form->port()->setValue(directory->ldapsPort + 7);
         form->testButton()->click();
-        EXPECT_EQ(form->memo()->toPlainText(), u"Connected"_s) << "the settings of the opening";
+        EXPECT_EQ(form->memo()->toPlainText(), u"Připojeno"_s) << "the settings of the opening";
         form->useLdap()->setChecked(true);
         form->okButton()->click();
     });
@@ -172,7 +172,7 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
         auto *form = qobject_cast<TfrmLDAP *>(&screen);
         ASSERT_TRUE(form);
         form->testButton()->click();
-        EXPECT_EQ(form->memo()->toPlainText(), u"Failed to Connect"_s);
+        EXPECT_EQ(form->memo()->toPlainText(), u"Připojení se nezdařilo"_s);
         form->port()->setValue(directory->port);
         form->bindPassword()->setText(u"wrong-secret"_s);
         form->okButton()->click();
@@ -181,7 +181,8 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
         auto *form = qobject_cast<TfrmLDAP *>(&screen);
         ASSERT_TRUE(form);
         form->testButton()->click();
-        EXPECT_EQ(form->memo()->toPlainText(), u"Failed to Connect"_s) << "wrong bind password";
+        EXPECT_EQ(form->memo()->toPlainText(), u"Připojení se nezdařilo"_s)
+            << "wrong bind password";
     });
     EXPECT_TRUE(prompt.shown().isEmpty());
 }
@@ -219,7 +220,14 @@ TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAc
 
         QTest::keyClicks(form->edtFind(), u"STARL"_s);
         EXPECT_EQ(list[u"UserName"_s].asString(), u"starling"_s);
-        EXPECT_EQ(form->detailFullName()->text(), u"Other Star"_s);
+        // Details are not read with the list unless asked for; the row the
+        // user rests on gets them a moment later.
+        EXPECT_FALSE(form->loadDetails()->isChecked());
+        EXPECT_FALSE(form->loadDetails()->toolTip().isEmpty());
+        EXPECT_TRUE(list[u"FullName"_s].asString().isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return form->detailFullName()->text() == u"Other Star"_s; }, 3000));
+        EXPECT_TRUE(list[u"Detail"_s].asBool());
         EXPECT_NE(colours(), QColor(Qt::yellow));
         ASSERT_TRUE(form->btnAdd()->isEnabled());
         form->btnAdd()->click();
@@ -227,6 +235,13 @@ TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAc
             prompt.lastText().startsWith(u"Nový uživatel starling byl přidán do Velmarisu."_s));
         EXPECT_FALSE(form->btnAdd()->isEnabled());
         EXPECT_EQ(colours(), QColor(Qt::yellow));
+
+        // Asked for, every row comes with its details at once.
+        form->loadDetails()->setChecked(true);
+        form->btnGetUsers()->click();
+        ASSERT_TRUE(list.locate(u"UserName"_s, {u"starling"_s}));
+        EXPECT_EQ(list[u"FullName"_s].asString(), u"Other Star"_s);
+        EXPECT_TRUE(list[u"Detail"_s].asBool());
 
         form->winLogin()->click();
     });

@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -98,8 +99,12 @@ TEST_P(ParameterScreensTest, RequiredFieldsSeedGuardTheirBuiltInRowsAndSetTheSwi
         const QList<QListWidgetItem *> found =
             fields->findItems(u"Vyrobce "_s, Qt::MatchStartsWith);
         ASSERT_EQ(found.size(), 1);
+        // The type reads in words; the row stores the engine's name.
+        EXPECT_TRUE(found.front()->text().endsWith(u"  Text"_s)) << found.front()->text().toStdString();
         Q_EMIT fields->itemDoubleClicked(found.front());
         EXPECT_EQ(count(u"PovUdaje"_s), 16);
+        EXPECT_EQ(db().scalar(u"SELECT DataType FROM PovUdaje WHERE Field = 'Vyrobce'"_s).toString(),
+                  u"ShortString"_s);
         screen.accept();
     });
     EXPECT_TRUE(param(u"PovUdaje"_s).toBool());
@@ -349,6 +354,16 @@ TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedU
         EXPECT_TRUE(screen.finder()->isEnabled());
         QTest::keyClicks(screen.finder(), u"BO"_s);
         EXPECT_EQ(screen.parameters().users().field(u"KODUIS"_s).asInt(), 2);
+        // The find asks again after each row found and goes on from it.
+        ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {1}));
+        prompt.queueInput(u"bob"_s);
+        prompt.queueInput(u"bob"_s); // asked again: none after the row found
+        auto *find = screen.findChild<QToolButton *>(u"LMDButton15"_s);
+        ASSERT_TRUE(find);
+        find->click();
+        EXPECT_EQ(screen.parameters().users().field(u"KODUIS"_s).asInt(), 2) << "stays on Bob";
+        EXPECT_TRUE(prompt.lastText().contains(u"nebyl nalezen"_s)) << prompt.lastText().toStdString();
+        prompt.clear();
         ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {1}));
         screen.markLikeCurrent(u"TypUIS"_s);
         EXPECT_EQ(screen.selectedUsers(), QList<int>{1});

@@ -166,7 +166,8 @@ TEST_P(PurchaseOrderTest, SharedCountersAndTheExhaustedCounter)
     dm->fftObjH.cancel();
     EXPECT_EQ(counter(full), 65535);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM ObjH"_s).toInt(), 2);
-    EXPECT_FALSE(prompt.texts().isEmpty());
+    EXPECT_EQ(prompt.texts(), QStringList{u"Nelze! Číselná řada objednávek je vyčerpána (65535).\r\n"
+                                          u"Uložte v řadě nový vzorec čísla."_s});
 }
 
 TEST_P(PurchaseOrderTest, TwoWorkstationsNeverShareANumber)

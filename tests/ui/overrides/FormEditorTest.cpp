@@ -76,7 +76,7 @@ protected:
 TEST_P(FormEditorTest, OpensWithTheScreensRowsInFourViewsAndServesOneScreenAtATime)
 {
     ASSERT_TRUE(editor && editor->isVisible());
-    EXPECT_EQ(editor->windowTitle(), u"Form Editor (frmTest - 15 components)"_s);
+    EXPECT_EQ(editor->windowTitle(), u"Editor formuláře (frmTest - 15 prvků)"_s);
     struct Case
     {
         View view;
@@ -196,8 +196,9 @@ TEST_P(FormEditorTest, ByDefaultDeletesTheScreensRowsOnlyAfterYes)
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     editor->byDefault();
     EXPECT_EQ(rowCount(), 0);
-    EXPECT_EQ(prompt.texts(), QStringList({u"Set default items for this form?"_s,
-                                           u"Please restart Velmaris for the change to take effect!"_s}));
+    EXPECT_EQ(prompt.texts(),
+              QStringList({u"Nastavit pro tento formulář výchozí položky?"_s,
+                           u"Změna se projeví po novém spuštění programu Velmaris!"_s}));
 }
 
 TEST_P(FormEditorTest, TheScreenInDesignStateSelectsMovesAndReportsControls)
@@ -294,8 +295,8 @@ TEST_P(FormEditorTest, TheColourComboShowsAnyStoredColourAndStoresTheChosenOne)
     grid.setCurrentIndex(cellOf(u"Anchors"_s));
     QListWidget *anchors = editor->anchorsList(View::Labels);
     ASSERT_TRUE(anchors->isVisible());
-    QTest::keyClick(&grid, Qt::Key_B, {}, 10);
-    EXPECT_EQ(anchors->currentRow(), 3) << "Bottom";
+    QTest::keyClick(&grid, Qt::Key_D, {}, 10);
+    EXPECT_EQ(anchors->currentRow(), 3) << "Dole";
     QTest::keyClick(&grid, Qt::Key_Tab);
     EXPECT_FALSE(anchors->isVisible());
     EXPECT_FALSE(combo->isVisible());

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,8 @@ TfrmDomena::TfrmDomena(core::AppContext &context, AccountDirectory directory,
              "windows (vzorového uživatele pro kopírování práv zvolte přes popupmenu na seznamu "
              "uživatelů)"),
           this))
+    , m_loadDetails(new QCheckBox(tr("Načíst detaily o uživatelích"), this))
+    , m_detailTimer(new QTimer(this))
     , m_count(new QLabel(this))
     , m_detailName(new QLineEdit(this))
     , m_detailFullName(new QLineEdit(this))
@@ -66,6 +69,12 @@ TfrmDomena::TfrmDomena(core::AppContext &context, AccountDirectory directory,
     m_add->setToolTip(tr("Přidat aktuálního uživatele domény do Velmarisu"));
     m_addLogged->setToolTip(tr("Přidat uživatele právě přihlášeného do windows do Velmarisu"));
     m_find->setPlaceholderText(tr("Vyhledávání"));
+    m_loadDetails->setObjectName(u"chbDetail"_s);
+    m_loadDetails->setToolTip(tr("Načíst detailní informace o uživatelích - při velkém počtu "
+                                 "uživatelů časově náročná akce"));
+    m_detailTimer->setInterval(500);
+    m_detailTimer->setSingleShot(true);
+    connect(m_detailTimer, &QTimer::timeout, this, &TfrmDomena::showDetails);
     m_winLogin->setChecked(m_context.connection.scalar(u"SELECT JeWinLogin FROM Param"_s).toBool());
 
     m_grid->setObjectName(u"dbgUsers"_s);
@@ -91,6 +100,7 @@ TfrmDomena::TfrmDomena(core::AppContext &context, AccountDirectory directory,
     top->addWidget(new QLabel(tr("Doména"), this));
     top->addWidget(m_domain, 1);
     top->addWidget(m_load);
+    top->addWidget(m_loadDetails);
     top->addWidget(m_find);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
@@ -155,13 +165,17 @@ void TfrmDomena::btnGetUsersClick()
         const QString domain = m_directory.domainOf(choice);
         const std::vector<DirectoryAccount> accounts = m_directory.accounts(choice);
         m_listDomain = domain;
-        m_list.fill(accounts, [&](const QString &name) { return m_users.isUser(name, domain); });
+        m_accounts = accounts;
+        m_list.fill(
+            accounts, [&](const QString &name) { return m_users.isUser(name, domain); },
+            m_loadDetails->isChecked());
     });
     currentRowChanged();
 }
 
 void TfrmDomena::btnAddClick()
 {
+    showDetails(); // a user is added with his full name
     const auto account = m_list.current();
     if (!account)
         return;
@@ -186,8 +200,27 @@ void TfrmDomena::showAdded(const QString &name)
     updateLoggedButton();
 }
 
+const DirectoryAccount *TfrmDomena::accountNamed(const QString &name) const
+{
+    for (const DirectoryAccount &account : m_accounts)
+        if (account.userName.left(20) == name)
+            return &account;
+    return nullptr;
+}
+
+void TfrmDomena::showDetails()
+{
+    const auto current = m_list.current();
+    if (!current || m_list.hasDetails())
+        return;
+    if (const DirectoryAccount *account = accountNamed(current->userName))
+        m_list.setDetails(*account);
+    currentRowChanged();
+}
+
 void TfrmDomena::currentRowChanged()
 {
+    m_detailTimer->start();
     const auto account = m_list.current();
     m_add->setEnabled(account && !m_users.isUser(account->userName, m_listDomain));
     const DirectoryAccount shown = account.value_or(DirectoryAccount{});

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QTimer;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -43,12 +44,15 @@ public:
     QPushButton *btnAddLoggedUser() const { return m_addLogged; }
     QLineEdit *edtFind() const { return m_find; }
     QCheckBox *winLogin() const { return m_winLogin; }
+    QCheckBox *loadDetails() const { return m_loadDetails; }
     QLineEdit *detailFullName() const { return m_detailFullName; }
     ui::forms::DatasetGrid *dbgUsers() const { return m_grid; }
     DomainAccountList &list() { return m_list; }
     DomainUsers &users() { return m_users; }
 
 private:
+    void showDetails();
+    const DirectoryAccount *accountNamed(const QString &name) const;
     void btnGetUsersClick();
     void btnAddClick();
     void btnAddLoggedUserClick();
@@ -69,6 +73,10 @@ private:
     QPushButton *m_addLogged;
     QLineEdit *m_find;
     QCheckBox *m_winLogin;
+    QCheckBox *m_loadDetails;
+    // Fills the details of the row the user rests on.
+    QTimer *m_detailTimer;
+    std::vector<DirectoryAccount> m_accounts;
     QLabel *m_count;
     // The current account, read only.
     QLineEdit *m_detailName;

@@ -27,8 +27,8 @@ TfrmLDAP::TfrmLDAP(LdapSettingsStore store, core::Prompt &prompt, QWidget *owner
     , m_port(new QSpinBox(this))
     , m_ssl(new QCheckBox(tr("SSL"), this))
     , m_searchAttribute(new QLineEdit(this))
-    , m_useLdap(new QCheckBox(tr("Use LDAP"), this))
-    , m_test(new QPushButton(tr("TEST"), this))
+    , m_useLdap(new QCheckBox(tr("Používat LDAP"), this))
+    , m_test(new QPushButton(tr("Vyzkoušet"), this))
     , m_memo(new QPlainTextEdit(this))
     , m_ok(new QPushButton(tr("OK"), this))
 {
@@ -56,10 +56,10 @@ TfrmLDAP::TfrmLDAP(LdapSettingsStore store, core::Prompt &prompt, QWidget *owner
     auto *form = new QFormLayout;
     form->addRow(tr("Server"), m_server);
     form->addRow(tr("Port"), m_port);
-    form->addRow(tr("BaseDN"), m_baseDN);
-    form->addRow(tr("BindUsername"), m_bindUsername);
-    form->addRow(tr("BindPassword"), m_bindPassword);
-    form->addRow(tr("SearchAtrribute"), m_searchAttribute);
+    form->addRow(tr("Základní DN"), m_baseDN);
+    form->addRow(tr("Jméno pro připojení"), m_bindUsername);
+    form->addRow(tr("Heslo pro připojení"), m_bindPassword);
+    form->addRow(tr("Atribut pro hledání"), m_searchAttribute);
     form->addRow(QString(), m_ssl);
     layout->addLayout(form);
     layout->addWidget(m_useLdap);
@@ -77,7 +77,8 @@ TfrmLDAP::TfrmLDAP(LdapSettingsStore store, core::Prompt &prompt, QWidget *owner
         if (!post())
             return;
         m_memo->clear();
-        m_memo->setPlainText(m_directory.connect() ? tr("Connected") : tr("Failed to Connect"));
+        m_memo->setPlainText(m_directory.connect() ? tr("Připojeno")
+                                                   : tr("Připojení se nezdařilo"));
     });
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (post())

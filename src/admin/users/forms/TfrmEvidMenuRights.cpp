@@ -39,7 +39,7 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     , m_register(context.connection, context.prompt)
 {
     setObjectName(u"TfrmEvidMenuRights"_s);
-    setWindowTitle(tr("Evidence MenuRights"));
+    setWindowTitle(tr("Evidence práv k menu"));
     resize(1000, 600);
     if (prints)
         m_printing = std::make_unique<MenuRightsPrint>(*prints);
@@ -72,9 +72,9 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     m_grid->setToolTip(tr("Dvojklik = změna přístupu k položce menu"));
     m_grid->setColumns({{u"UIS"_s, QT_TR_NOOP("Uživatel"), 6},
                         {u"CeleJmenoCalc"_s, QT_TR_NOOP("Jméno"), 20},
-                        {u"Item"_s, QT_TR_NOOP("Item"), 25},
-                        {u"Caption"_s, QT_TR_NOOP("Caption"), 30},
-                        {u"Enable"_s, QT_TR_NOOP("Enable"), 6}},
+                        {u"Item"_s, QT_TR_NOOP("Položka"), 25},
+                        {u"Caption"_s, QT_TR_NOOP("Popis"), 30},
+                        {u"Enable"_s, QT_TR_NOOP("Povoleno"), 6}},
                        "admin::users::TfrmEvidMenuRights");
     const int enable = m_rows->field(u"Enable"_s).index();
     m_grid->setCellStyle([this, enable](int row, int, int role) -> QVariant {
@@ -103,7 +103,7 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last,
                                   Button::Post, Button::Cancel, Button::Refresh});
     tools->addWidget(navigator);
-    m_locateLabel = new QLabel(tr("Item"), this);
+    m_locateLabel = new QLabel(tr("Položka"), this);
     m_locate = new ui::forms::TDBFinderEdit(this);
     m_locate->setObjectName(u"DBFinderEdit1"_s);
     m_locate->setDataSource(m_rows.get());
@@ -134,7 +134,7 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     m_print->setText(tr("Tisk"));
     m_print->setPopupMode(QToolButton::InstantPopup);
     auto *printMenu = new QMenu(m_print);
-    QAction *list = printMenu->addAction(tr("Evidence MenuRights"));
+    QAction *list = printMenu->addAction(tr("Evidence práv k menu"));
     list->setObjectName(u"MenuItem1"_s);
     printMenu->addSeparator();
     QAction *design = printMenu->addAction(tr("Editace vlastní šablony"));

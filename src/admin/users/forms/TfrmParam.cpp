@@ -178,7 +178,7 @@ void TfrmParam::buildFirma()
     page.edit(tr("Fax"), u"Fax"_s);
     page.combo(tr("Měna"), u"Currency"_s,
                {u"Kč"_s, u"Sk"_s, u"€"_s, u"$"_s, u"zł"_s, u"Ł"_s, u"Ft"_s, u"UAH"_s}, true);
-    page.spin(tr("Decimals"), u"CurrencyDecimals"_s, 2, 5);
+    page.spin(tr("Desetinná místa"), u"CurrencyDecimals"_s, 2, 5);
     page.picker(tr("Implicitní DPH"),
                 {u"ImplDPH"_s, u"TfrmCisDPH"_s,
                  [this] { return moduleDataset(m_modules, u"nxCisDPH"_s); }, u"DPH"_s, u"DPH"_s},
@@ -217,7 +217,7 @@ void TfrmParam::buildLogo()
     connect(fit, &QPushButton::clicked, this, [this, fit] {
         const bool zoom = !m_logo->hasScaledContents();
         m_logo->setScaledContents(zoom);
-        fit->setText(zoom ? tr("Default") : tr("Přizpůsobit"));
+        fit->setText(zoom ? tr("Výchozí") : tr("Přizpůsobit"));
     });
     connect(page.button(tr("Uložit jako ...")), &QPushButton::clicked, this, [this, &param] {
         const QString file =
@@ -338,8 +338,8 @@ void TfrmParam::buildPlan()
     page.group(tr("Plán seznam"));
     page.check(tr("Označovat vytisknuté prac.příkazy"), u"PrintedPP"_s);
     addColourRows(page, ColourGroup::PlanList,
-                  {tr("barva pro prošlé údržby"), tr("Font"), tr("barva pro údržby v toleranci"),
-                   tr("Font"), tr("barva pro připravované údržby"), tr("Font")});
+                  {tr("barva pro prošlé údržby"), tr("Písmo"), tr("barva pro údržby v toleranci"),
+                   tr("Písmo"), tr("barva pro připravované údržby"), tr("Písmo")});
     page.endGroup();
 }
 
@@ -392,9 +392,9 @@ void TfrmParam::buildSklad(int language)
     page.check(tr("FIFO"), u"JeFIFO"_s)->setEnabled(false);
     page.display({}, u"UcoMatcis"_s);
     page.group(tr("Seznam"));
-    addColourRows(
-        page, ColourGroup::StockList,
-        {tr("Min.limit"), tr("Font"), tr("Krit.limit"), tr("Font"), tr("Kritický?"), tr("Font")});
+    addColourRows(page, ColourGroup::StockList,
+                  {tr("Min.limit"), tr("Písmo"), tr("Krit.limit"), tr("Písmo"), tr("Kritický?"),
+                   tr("Písmo")});
     page.endGroup();
 
     m_start = page.button(tr("Start"));
@@ -493,14 +493,14 @@ void TfrmParam::buildObjednavky()
     QStringList orders;
     for (const QString &state : {tr("ve schvalovacím řízení"), tr("schváleno"), tr("zamítnuto"),
                                  tr("odesláno"), tr("ukončeno"), tr("fakturováno")})
-        orders << state << tr("Font");
+        orders << state << tr("Písmo");
     addColourRows(page, ColourGroup::OrderList, orders);
     page.endGroup();
     page.group(tr("Seznam Požadavky"));
     QStringList requests;
     for (const QString &state :
          {tr("Zpracováno"), tr("POBJvystaveno"), tr("Objednáno"), tr("Ukončeno")})
-        requests << state << tr("Font");
+        requests << state << tr("Písmo");
     addColourRows(page, ColourGroup::RequestList, requests);
     page.endGroup();
 }
@@ -569,9 +569,9 @@ void TfrmParam::buildHlaseni()
     page.group(tr("Hlášení seznam"));
     page.check(tr("Barva po \"Kontrola dne\""), u"JeColDleKontrolaDne"_s);
     addColourRows(page, ColourGroup::FailureReportList,
-                  {tr("barva pro nevyřízené hlášení"), tr("Font"), tr("Barva po \"Kontrola dne\""),
-                   tr("barva pro odsunuté hlášení"), tr("Font"), tr("Barva po \"Kontrola dne\""),
-                   tr("barva pro vyřízené hlášení"), tr("Font")});
+                  {tr("barva pro nevyřízené hlášení"), tr("Písmo"), tr("Barva po \"Kontrola dne\""),
+                   tr("barva pro odsunuté hlášení"), tr("Písmo"), tr("Barva po \"Kontrola dne\""),
+                   tr("barva pro vyřízené hlášení"), tr("Písmo")});
     page.endGroup();
 }
 
@@ -587,7 +587,7 @@ void TfrmParam::buildOstatni()
     formEditor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(formEditor, &QWidget::customContextMenuRequested, this, [this, formEditor](QPoint at) {
         QMenu menu;
-        QAction *reset = menu.addAction(tr("All forms by Default"));
+        QAction *reset = menu.addAction(tr("Všechny formuláře jako výchozí"));
         reset->setObjectName(u"AllformsbyDefault1"_s);
         if (menu.exec(formEditor->mapToGlobal(at)) == reset)
             run([&] { m_parts.rules->allFormsByDefault(); });
@@ -616,17 +616,17 @@ void TfrmParam::buildOstatni()
     const std::pair<QString, QString> logBoxes[] = {
         {tr("Politika kontroly hesla"), u"KontrHesla"_s},
         {tr("Rozbalovací seznam uživatelů v přihlašovacím dialogu"), u"JeUISseznam"_s},
-        {tr("Local Date Format"), u"LocalDateFormat"_s},
-        {tr("FilterBar Case Insensitive"), u"FilterBarCaseInsensitive"_s}};
+        {tr("Místní formát data"), u"LocalDateFormat"_s},
+        {tr("Filtrovací řádek nerozlišuje velikost písmen"), u"FilterBarCaseInsensitive"_s}};
     for (const auto &[caption, field] : logBoxes)
         new ReleaseWatch(box(page.check(caption, field)),
                          [this] { m_parts.rules->syncLoginLog(); });
-    page.combo(tr("Max attachment size (MB)"), u"MaxFileSize"_s,
+    page.combo(tr("Největší velikost přílohy (MB)"), u"MaxFileSize"_s,
                {QString(), u"0,5"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s,
                 u"9"_s, u"10"_s});
     auto *mails = new SettingsPage(new QWidget, m_parts.rules->eparam(), m_prompt);
-    mails->edit(tr("Error mails Diag"), u"MailDiagErr"_s);
-    mails->edit(tr("Error mails Plan"), u"MailPlanErr"_s);
+    mails->edit(tr("E-maily o chybách diagnostiky"), u"MailDiagErr"_s);
+    mails->edit(tr("E-maily o chybách plánu"), u"MailPlanErr"_s);
     page.addWidget({}, mails->page());
 }
 

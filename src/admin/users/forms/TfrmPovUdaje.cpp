@@ -1,4 +1,5 @@
 #include "admin/users/forms/TfrmPovUdaje.h"
+#include "ui/filters/FieldTypeNames.h"
 
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
@@ -50,7 +51,7 @@ TfrmPovUdaje::TfrmPovUdaje(std::unique_ptr<RequiredFieldsEditor> editor, core::P
     , m_prompt(prompt)
 {
     setObjectName(u"TfrmPovUdaje"_s);
-    setWindowTitle(tr("Required fields"));
+    setWindowTitle(tr("Povinné údaje"));
     auto *layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     layout->addWidget(m_tabs);
@@ -78,13 +79,14 @@ QWidget *TfrmPovUdaje::buildPage(Page page, const QString &heading)
     (new QVBoxLayout(available))->addWidget(list);
     m_lists[size_t(page)] = list;
     m_listViewports[size_t(page)] = list->viewport();
-    connect(list, &QListWidget::itemDoubleClicked, this,
-            [this, page](QListWidgetItem *item) { addItem(page, item->text()); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, page](QListWidgetItem *item) {
+        addItem(page, item->data(Qt::UserRole).toString());
+    });
 
-    auto *required = new QGroupBox(tr("Required Fields"), widget);
+    auto *required = new QGroupBox(tr("Povinné položky"), widget);
     auto *grid = new ui::forms::DatasetGrid(m_editor->rows(page), m_prompt, required);
     grid->setObjectName(u"requiredGrid"_s);
-    grid->setColumns({{u"Caption"_s, QT_TR_NOOP("Caption"), 40}}, "admin::users::TfrmPovUdaje");
+    grid->setColumns({{u"Caption"_s, QT_TR_NOOP("Popis"), 40}}, "admin::users::TfrmPovUdaje");
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     (new QVBoxLayout(required))->addWidget(grid);
     m_grids[size_t(page)] = grid;
@@ -92,7 +94,7 @@ QWidget *TfrmPovUdaje::buildPage(Page page, const QString &heading)
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this, page] { removeRow(page, false); });
 
-    auto *remove = new QAction(tr("Delete"), grid);
+    auto *remove = new QAction(tr("Smazat"), grid);
     remove->setObjectName(u"deleteAction"_s);
     connect(remove, &QAction::triggered, this, [this, page] { removeRow(page, false); });
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -138,7 +140,17 @@ void TfrmPovUdaje::fillFieldList(Page page)
     if (!list)
         return;
     list->clear();
-    list->addItems(m_editor->fieldItems(page));
+    // The user reads the type in words; the list keeps the engine's name the
+    // required fields store.
+    for (const QString &item : m_editor->fieldItems(page)) {
+        const qsizetype close = item.indexOf(u")  "_s);
+        auto *row =
+            new QListWidgetItem(close < 0 ? item
+                                          : item.left(close + 3)
+                                        + ui::filters::FieldTypeNames::caption(item.mid(close + 3)),
+                                list);
+        row->setData(Qt::UserRole, item);
+    }
 }
 
 void TfrmPovUdaje::addItem(Page page, const QString &item)
@@ -178,7 +190,7 @@ void TfrmPovUdaje::startDrag(Page page, bool fromGrid)
         QListWidgetItem *item = m_lists[size_t(page)]->currentItem();
         if (!item)
             return;
-        payload = item->text();
+        payload = item->data(Qt::UserRole).toString();
     }
     auto *mime = new QMimeData;
     mime->setData(dragFormat, payload.toUtf8());

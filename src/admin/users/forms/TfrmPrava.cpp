@@ -76,7 +76,7 @@ const RightBox rightBoxes[] = {
     {u"UdrZamykat", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Zamykat provedenou údržbu")},
     {u"UdrOdemykat", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Odemykat provedenou údržbu")},
     {u"EditMatCis", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Editace Číselníku materiálu")},
-    {u"EWOcheckbox", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "EWO checkbox")},
+    {u"EWOcheckbox", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Zaškrtávací pole EWO")},
     {u"PresunHier", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Přesouvání strojů v hierarchii")},
     {u"DeleteDoc", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Mazání dokumentů")},
     {u"VystSklDokl", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Vystavovat skl.doklady")},

@@ -42,7 +42,7 @@ TfrmPrihlaseniUIS::TfrmPrihlaseniUIS(core::AppContext &context, RegisteredClient
     m_list->addAction(m_logOutOthers);
     layout->addWidget(m_list, 1);
     auto *buttons = new QHBoxLayout;
-    m_refresh = new QPushButton(u"Refresh"_s, this);
+    m_refresh = new QPushButton(tr("Obnovit"), this);
     m_close = new QPushButton(tr("Zavřít"), this);
     buttons->addWidget(m_refresh);
     buttons->addStretch();

@@ -1,5 +1,7 @@
 #include "admin/users/forms/TfrmUISparamAll.h"
 
+#include "admin/users/RowFinder.h"
+
 #include "admin/users/forms/UserParamTabs.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +80,15 @@ TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
     m_finder->setObjectName(u"locateEdit"_s);
     locate->addWidget(m_finderLabel);
     locate->addWidget(m_finder, 1);
+    // Asks again after each row found and goes on from it.
+    auto *find = new QToolButton(m_body);
+    find->setObjectName(u"LMDButton15"_s);
+    find->setText(tr("Najít"));
+    connect(find, &QToolButton::clicked, this, [this] {
+        RowFinder(m_parameters->users(), {u"KODUIS"_s, u"CELEJMENO"_s, u"JMENOUIS"_s}, m_prompt)
+            .run();
+    });
+    locate->addWidget(find);
     left->addLayout(locate);
     connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this,
             [this](int position) { columnChosen(position, true); });

@@ -23,7 +23,7 @@ ProgramUnlockForm::ProgramUnlockForm(ProgramUnlockLogic &logic, QWidget *parent)
     , m_user(new QLineEdit(this))
     , m_password(new QLineEdit(this))
 {
-    setWindowTitle(QCoreApplication::translate("TRxnxLoginForm", "Login dialog"));
+    setWindowTitle(QCoreApplication::translate("TRxnxLoginForm", "Přihlášení"));
     m_user->setMaxLength(maxNameLength);
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setMaxLength(maxPasswordLength);

@@ -313,7 +313,7 @@ void TRxnxLoginForm::setBackgroundShown(bool shown)
 void TRxnxLoginForm::retranslate()
 {
     const QString caption =
-        (m_unlock ? tr("Odemknutí aplikace") : tr("Login dialog")) + u"  ("_s + m_serverName + u')';
+        (m_unlock ? tr("Odemknutí aplikace") : tr("Přihlášení")) + u"  ("_s + m_serverName + u')';
     setWindowTitle(caption);
     m_title->setText(caption);
     m_hint->setText(tr("Vložte vaše heslo"));

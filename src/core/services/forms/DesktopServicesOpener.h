@@ -9,8 +9,12 @@ namespace core::services {
 class DesktopServicesOpener final : public DesktopOpener
 {
 public:
+    // NoAssociatedProgram also when xdg-open ran and failed.
     Result openFile(const QString &path) override;
     bool openUrl(const QUrl &url) override;
+
+private:
+    static constexpr int waitMs = 3000;
 };
 
 } // namespace core::services

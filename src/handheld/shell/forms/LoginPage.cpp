@@ -4,10 +4,42 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace handheld::shell {
+
+namespace {
+
+// An eye drawn here rather than a character, which a device's fonts may lack;
+// struck through while the password shows.
+QIcon eyeIcon()
+{
+    QIcon icon;
+    for (const bool shown : {false, true}) {
+        QPixmap pixmap(48, 48);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 3));
+        QPainterPath lids;
+        lids.moveTo(4, 24);
+        lids.quadTo(24, 4, 44, 24);
+        lids.quadTo(24, 44, 4, 24);
+        painter.drawPath(lids);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QPointF(24, 24), 6, 6);
+        if (shown)
+            painter.drawLine(8, 40, 40, 8);
+        painter.end();
+        icon.addPixmap(pixmap, QIcon::Normal, shown ? QIcon::On : QIcon::Off);
+    }
+    return icon;
+}
+
+} // namespace
 
 LoginPage::LoginPage(QWidget *parent)
     : QWidget(parent)
@@ -29,7 +61,9 @@ LoginPage::LoginPage(QWidget *parent)
     m_error->setStyleSheet(QStringLiteral("color: red"));
     m_error->setWordWrap(true);
     m_error->hide();
-    m_showPassword->setText(QStringLiteral("👁"));
+    m_showPassword->setObjectName(QStringLiteral("btnShowPassword"));
+    m_showPassword->setIcon(eyeIcon());
+    m_showPassword->setIconSize(QSize(24, 24));
     m_showPassword->setCheckable(true);
 
     auto *layout = new QGridLayout(this);
@@ -61,6 +95,8 @@ void LoginPage::retranslate()
     m_passwordLabel->setText(tr("Heslo"));
     m_ok->setText(tr("OK"));
     m_scan->setText(tr("Přihlásit QR kódem"));
+    m_showPassword->setToolTip(tr("Zobrazit heslo"));
+    m_showPassword->setAccessibleName(m_showPassword->toolTip());
 }
 
 void LoginPage::changeEvent(QEvent *event)

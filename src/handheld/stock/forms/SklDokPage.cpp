@@ -117,9 +117,7 @@ void SklDokPage::setUp(const StoreChoice &choice)
     m_skladLabel->setText(choice.storeLabel());
     m_sklad->setText(choice.sklad());
     m_skladKam->setText(choice.skladKam());
-    m_druhPohybu->clear();
-    m_druhPohybu->addItems(choice.movementKinds());
-    m_druhPohybu->setCurrentIndex(choice.movementIndex());
+    showMovementKinds(choice);
     m_naklStred->clear();
     m_vs->clear();
     m_evidCislo->clear();
@@ -134,6 +132,20 @@ void SklDokPage::setUp(const StoreChoice &choice)
         w->setVisible(layout.vs);
     markMissing({});
     applyColumns();
+}
+
+QString SklDokPage::movementCode() const
+{
+    const QString text = m_druhPohybu->currentText();
+    const qsizetype close = text.indexOf(u']');
+    return text.startsWith(u'[') && close > 0 ? text.mid(1, close - 1) : QString();
+}
+
+void SklDokPage::showMovementKinds(const StoreChoice &choice)
+{
+    m_druhPohybu->clear();
+    m_druhPohybu->addItems(choice.movementKinds());
+    m_druhPohybu->setCurrentIndex(choice.movementIndex());
 }
 
 void SklDokPage::applyColumns()

@@ -32,6 +32,10 @@ public:
 
     // Sets the screen up for the document the store choice opened.
     void setUp(const StoreChoice &choice);
+    // The code of the chosen movement kind ("PR" of "[PR] Příjem"), empty when none.
+    QString movementCode() const;
+    // Shows the movement kinds read again, the rest of the document as it is.
+    void showMovementKinds(const StoreChoice &choice);
     // The grid's columns for the kind in LabelDoklad.
     void applyColumns();
     StockDocumentSave::Entry entry() const;

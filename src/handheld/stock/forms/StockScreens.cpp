@@ -185,9 +185,14 @@ void StockScreens::handle(StoreChoice::Opened opened, bool wasUnderWay)
     m_picker->showChoice(m_choice);
     switch (opened) {
     case StoreChoice::Opened::Document:
-        // A document under way comes back as it was left.
-        if (!wasUnderWay)
+        // A document under way comes back as it was left, with the lists
+        // the server offers now.
+        if (wasUnderWay) {
+            m_choice.reloadMovementKinds(m_document->movementCode());
+            m_document->showMovementKinds(m_choice);
+        } else {
             m_document->setUp(m_choice);
+        }
         showScreen(Screen::SklDok);
         break;
     case StoreChoice::Opened::StockTaking: openStockTaking(); break;

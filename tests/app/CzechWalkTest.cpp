@@ -1,0 +1,170 @@
+#include "ScreenFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <QTabWidget>
+#include <QRegularExpression>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using apptest::ScreenTest;
+
+// What the English translation says of the program's texts: the texts left
+// the same in both languages, and the English ones that stand for Czech.
+struct TranslationFile
+{
+    QSet<QString> same;
+    QSet<QString> sources;
+    QSet<QString> english;
+
+    explicit TranslationFile(const QString &path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        static const QRegularExpression message(
+            u"<message[^>]*>.*?<source>(.*?)</source>.*?<translation[^>]*>(.*?)</translation>"_s,
+            QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = message.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch found = it.next();
+            const QString source = unescaped(found.captured(1));
+            const QString translation = unescaped(found.captured(2));
+            sources.insert(source);
+            if (translation == source)
+                same.insert(source);
+            else
+                english.insert(translation);
+        }
+        EXPECT_GT(sources.size(), 1000);
+    }
+
+    static QString unescaped(QString text)
+    {
+        return text.replace(u"&lt;"_s, u"<"_s)
+            .replace(u"&gt;"_s, u">"_s)
+            .replace(u"&quot;"_s, u"\""_s)
+            .replace(u"&apos;"_s, u"'"_s)
+            .replace(u"&amp;"_s, u"&"_s);
+    }
+};
+
+// A field's own name shown as its title ("TypOpr1v2", "JePropad", "EWO?"):
+// one word with a capital or a digit inside it.
+bool isFieldName(const QString &text)
+{
+    static const QRegularExpression name(u"^[A-Za-z][a-z0-9]*[A-Z0-9][A-Za-z0-9]*\\??$"_s);
+    return name.match(text).hasMatch();
+}
+
+// Names, codes and abbreviations a Czech window shows as they are.
+const QSet<QString> &sameInCzech()
+{
+    static const QSet<QString> texts{
+        u"OK"_s,         u"Server"_s,   u"Port"_s,   u"LDAP"_s,        u"SSL"_s,  u"MTBF"_s,
+        u"SMS"_s,        u"SMS?"_s,     u"E-mail"_s, u"e-mail"_s,      u"web"_s,  u"Fax"_s,
+        u"Logo"_s,       u"Detail"_s,   u"Ext"_s,    u"Diag."_s,       u"Diag"_s, u"Partner"_s,
+        u"Text"_s,       u"Program"_s,  u"Auto"_s,   u"Start"_s,       u"FIFO"_s, u"SAP"_s,
+        u"P.O.Box"_s,    u"Excel"_s,    u"Export"_s, u"X"_s,           u"@"_s,    u"Prefix"_s,
+        u"RFID"_s,       u"EWO"_s,      u"EWO?"_s,   u"STOP?"_s,       u"STOP"_s, u"Mail"_s,
+        u"Pager"_s,      u"Format"_s,   u"Test"_s,   u"IP"_s,          u"URI"_s,  u"BENCHMARK"_s,
+        u"Por"_s,        u"Odchylka"_s, u"MUZ"_s,    u"Upgrade.log"_s, u"Sort"_s, u"Handova"_s,
+        u"FormEditor"_s, u"copy"_s,
+    };
+    return texts;
+}
+
+// The texts a user reads on a screen: its caption, labels, buttons, group
+// titles, tabs, column titles and the entries of its menus (popups too).
+QStringList visibleTexts(QWidget &screen)
+{
+    QStringList texts{screen.windowTitle()};
+    const auto add = [&](const QString &text) {
+        QString plain = text;
+        plain.remove(u'&');
+        plain = plain.trimmed();
+        if (!plain.isEmpty())
+            texts << plain;
+    };
+    for (QWidget *widget : screen.findChildren<QWidget *>()) {
+        if (auto *menu = qobject_cast<QMenu *>(widget)) {
+            for (QAction *action : menu->actions())
+                if (action->isVisible())
+                    add(action->text());
+            continue;
+        }
+        if (!widget->isVisibleTo(&screen))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            add(label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(button->text());
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            add(group->title());
+        else if (auto *tabs = qobject_cast<QTabWidget *>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+        else if (auto *view = qobject_cast<QAbstractItemView *>(widget);
+                 view && view->model() && qobject_cast<QHeaderView *>(widget) == nullptr)
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                auto *table = qobject_cast<QTableView *>(view);
+                if (!table || !table->isColumnHidden(column))
+                    add(view->model()->headerData(column, Qt::Horizontal).toString());
+            }
+    }
+    return texts;
+}
+
+class CzechWalkTest : public ScreenTest
+{ };
+
+TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguages)
+{
+    const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
+    const core::ScreenRegistry &screens = window->shell().screens;
+    QStringList english;
+    const auto check = [&](const QString &formName, QWidget &screen) {
+        for (const QString &text : visibleTexts(screen)) {
+            const bool untranslated = translations.same.contains(text);
+            const bool englishOnly =
+                translations.english.contains(text) && !translations.sources.contains(text);
+            if ((untranslated || englishOnly) && !sameInCzech().contains(text)
+                && !isFieldName(text))
+                english << formName + u": "_s + text;
+        }
+    };
+    check(u"TfrmMain"_s, *window);
+    for (const core::Screen &screen : screens.screens()) {
+        if (screen.kind == core::ScreenKind::Command)
+            continue;
+        if (screen.kind == core::ScreenKind::EntityRegister) {
+            openRegisterFromMenu(screen.menuItem,
+                                 [&](QWidget &shown) { check(screen.formName, shown); });
+            continue;
+        }
+        whenModalShows([&](QWidget &modal) { check(screen.formName, modal); });
+        if (screen.menuItem.isEmpty()) {
+            screens.open(screen.formName);
+        } else {
+            QAction *action = window->menuAction(screen.menuItem);
+            ASSERT_TRUE(action && action->isEnabled()) << screen.menuItem.toStdString();
+            action->trigger();
+        }
+    }
+    english.removeDuplicates();
+    EXPECT_TRUE(english.isEmpty()) << english.join(u'\n').toStdString();
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(CzechWalkTest);
+
+} // namespace
