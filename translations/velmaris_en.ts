@@ -12958,6 +12958,10 @@ Do you really want to run it?</translation>
 <context>
     <name>ui::forms::RegisterWindow</name>
     <message>
+        <source>Editor formuláře</source>
+        <translation>Form Editor</translation>
+    </message>
+    <message>
         <location filename="../src/ui/forms/RegisterWindow.cpp" line="185"/>
         <source>Filtr</source>
         <translation>Filter</translation>

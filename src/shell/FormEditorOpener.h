@@ -27,7 +27,7 @@ using FormEditorRequest = ui::kit::FormEditorRequest;
 using FormEditorHost = ui::kit::FormEditorHost;
 
 // Opens the form editor for one form at a time.
-class FormEditorOpener
+class FormEditorOpener : public ui::kit::FormEditorOpening
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 
@@ -40,7 +40,7 @@ public:
     // Opens the editor on the overrides of AForm stored under vName in the
     // active language. False, after a warning, while the editor shows another
     // form, and when there is no editor.
-    bool SetFilterFormCaption(QObject *AForm, const QString &vName);
+    bool SetFilterFormCaption(QObject *AForm, const QString &vName) override;
 
     QObject *EditedForm() const { return m_editedForm; }
     const QString &EditedFormName() const { return m_editedFormName; }

@@ -14,6 +14,7 @@
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/TfrmFormCaption.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/grid/FilterBoxValues.h"
 #include "ui/grid/GridColumns.h"
@@ -333,6 +334,33 @@ TEST_P(MachineRegisterTest, WithTheScreensSwitchOnTheOverridePassChangesACaption
     r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_EQ(tabs(*r).tabText(tabIndex(*r, u"TabSheet1"_s)), u"Karta"_s);
+}
+
+// The list's "Form Editor" entry opens the main window's editor on the
+// register; it is there only while the screen's overrides are switched on.
+TEST_P(MachineRegisterTest, TheListsFormEditorEntryOpensTheEditorOnTheRegister)
+{
+    const auto entry = [](machines::TfrmStroje &r) {
+        auto *grid = r.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+        return grid ? grid->findChild<QAction *>(u"FormEditor1"_s) : nullptr;
+    };
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(entry(*r)) << "overrides off";
+    window->windowHost().closeRegisters();
+
+    db().exec(u"UPDATE Param SET FormEditor = ?, feStroje = ?"_s, {true, true});
+    r = openRegister();
+    ASSERT_TRUE(r);
+    QAction *action = entry(*r);
+    ASSERT_TRUE(action);
+    action->trigger();
+    auto *editor = window->findChild<ui::forms::TfrmFormCaption *>();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->EditedForm(), r);
+    EXPECT_EQ(window->shell().formEditor.EditedFormName(), u"frmStroje"_s);
+    editor->close();
 }
 
 TEST_P(MachineRegisterTest, TitleClicksSortByTheColumnsIndexAndMoveTheLocateEdit)

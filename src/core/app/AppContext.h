@@ -31,6 +31,9 @@ class ReportNotifications;
 namespace ui::filters {
 struct FilterServices;
 }
+namespace ui::kit {
+class FormEditorOpening;
+}
 
 namespace core {
 
@@ -66,6 +69,9 @@ struct AppContext
     // What the lists' filter dialogs share (stored-filter names, the dialogs'
     // shared flags); made once with the main window.
     ui::filters::FilterServices *filters = nullptr;
+    // Opens the form editor for a designable screen; made once with the
+    // main window.
+    ui::kit::FormEditorOpening *formEditor = nullptr;
     // The screens' values the data rules read (the data context shares it).
     ShellValues shellValues{};
 };

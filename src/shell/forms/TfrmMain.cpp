@@ -91,6 +91,7 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     m_shell.screens.setHost(&m_host);
     m_formEditorHost = std::make_unique<ui::forms::TfrmFormCaption::Host>(context, this);
     m_shell.formEditor.setHost(m_formEditorHost.get());
+    context.formEditor = &m_shell.formEditor;
     for (QTimer *timer : {m_timerHlas, m_timerMail}) {
         timer->setObjectName(timer == m_timerHlas ? u"TimerHlas"_s : u"TimerMail"_s);
         connect(timer, &QTimer::timeout, this, [this, timer] {
@@ -211,6 +212,8 @@ TfrmMain::~TfrmMain()
 {
     m_shell.screens.setHost(nullptr);
     m_shell.formEditor.setHost(nullptr);
+    if (m_context.formEditor == &m_shell.formEditor)
+        m_context.formEditor = nullptr;
 }
 
 void TfrmMain::restoreGeometryOfWorkstation()

@@ -10,15 +10,18 @@
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/FormEditorHost.h"
 #include "ui/overrides/FormCaptionPass.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -252,6 +255,15 @@ void RegisterWindow::applyOverrides(const QString &formName, const QString &swit
         return;
     ui::overrides::FormCaptionPass(m_context.connection, m_context.prompt)
         .SetFormCaptionName(this, formName, true, m_context.texts.language());
+    // An administrator edits the screen's overrides from its list.
+    if (!m_masterGrid || !m_context.formEditor || !isAdministrator())
+        return;
+    QMenu *popup = m_masterGrid->popupMenu();
+    popup->addSeparator();
+    QAction *editor = popup->addAction(tr("Editor formuláře"));
+    editor->setObjectName(u"FormEditor1"_s);
+    connect(editor, &QAction::triggered, this,
+            [this, formName] { m_context.formEditor->SetFilterFormCaption(this, formName); });
 }
 
 void RegisterWindow::opened(const core::ScreenCall &call)

@@ -78,6 +78,8 @@ public:
     Q_DECLARE_FLAGS(ExOptions, ExOption)
 
     explicit TSMDBGrid(QWidget *parent = nullptr);
+    // The standard popup, for a screen's own entries added below its others.
+    GridPopupMenu *popupMenu() const { return m_popup; }
     ~TSMDBGrid() override;
 
     // Services; set before the dataset.

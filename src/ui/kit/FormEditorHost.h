@@ -33,6 +33,17 @@ public:
     virtual void show(QObject *form, const FormEditorRequest &request) = 0;
 };
 
+// The main window's opening of the editor, as a designable screen reaches it
+// (the application context's formEditor).
+class FormEditorOpening
+{
+public:
+    virtual ~FormEditorOpening() = default;
+    // Opens the editor on the overrides of AForm stored under vName; false,
+    // after a warning, while it shows another form.
+    virtual bool SetFilterFormCaption(QObject *AForm, const QString &vName) = 0;
+};
+
 // The SQL condition of a view over `FormEditor`, with two bound values: the
 // language and the form name.
 QString formEditorCondition(FormEditorView view, const core::db::Dialect &dialect);
