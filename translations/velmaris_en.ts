@@ -2179,6 +2179,24 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisTeam</name>
+    <message>
+        <location filename="../src/people/forms/TeamList.cpp" line="14"/>
+        <source>Číselník Team</source>
+        <translation>Team list</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TeamList.cpp" line="16"/>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TeamList.cpp" line="17"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisTypOpePozad</name>
     <message>
         <location filename="../src/purchasing/forms/PurchasingScreens.cpp" line="22"/>
@@ -2846,7 +2864,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="30"/>
-        <location filename="../src/shell/MainMenu.cpp" line="197"/>
+        <location filename="../src/shell/MainMenu.cpp" line="202"/>
         <source>Přehled přihlášení</source>
         <translation>Login overview</translation>
     </message>
@@ -2962,13 +2980,13 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="63"/>
-        <location filename="../src/shell/MainMenu.cpp" line="85"/>
+        <location filename="../src/shell/MainMenu.cpp" line="87"/>
         <source>MATERIÁL</source>
         <translation>MATERIAL</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="64"/>
-        <location filename="../src/shell/MainMenu.cpp" line="84"/>
+        <location filename="../src/shell/MainMenu.cpp" line="86"/>
         <source>PRACOVNÍCI</source>
         <translation>WORKERS</translation>
     </message>
@@ -3026,581 +3044,596 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/shell/MainMenu.cpp" line="80"/>
+        <source>Výběry pro povolenky Feltrona</source>
+        <translation>Feltrona work-permit choices</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="82"/>
         <source>ÚKONY</source>
         <translation>TASKS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="82"/>
+        <location filename="../src/shell/MainMenu.cpp" line="84"/>
         <source>Evidence Oprav a Nestupňovitých údržeb</source>
         <translation>Register of repairs and non-graded maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="83"/>
+        <location filename="../src/shell/MainMenu.cpp" line="85"/>
         <source>PROFESE</source>
         <translation>PROFESSIONS</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="86"/>
+        <location filename="../src/shell/MainMenu.cpp" line="88"/>
         <source>PROSTOJE</source>
         <translation>DOWNTIMES</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="87"/>
+        <location filename="../src/shell/MainMenu.cpp" line="89"/>
         <source>Evidence Stroje - Díly</source>
         <translation>Register of machines - parts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="89"/>
+        <location filename="../src/shell/MainMenu.cpp" line="91"/>
         <source>Typy oprav</source>
         <translation>Repair types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="90"/>
+        <location filename="../src/shell/MainMenu.cpp" line="92"/>
         <source>TypOpr1v2</source>
         <translation>TypOpr1v2</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="91"/>
+        <location filename="../src/shell/MainMenu.cpp" line="93"/>
         <source>TypOpr1v2v3</source>
         <translation>TypOpr1v2v3</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="92"/>
+        <location filename="../src/shell/MainMenu.cpp" line="94"/>
         <source>Rozborové typy hlášení</source>
         <translation>Analysis types of reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="95"/>
+        <location filename="../src/shell/MainMenu.cpp" line="97"/>
         <source>Číselník Typ práce</source>
         <translation>Work type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="96"/>
+        <location filename="../src/shell/MainMenu.cpp" line="98"/>
         <source>Priority</source>
         <translation>Priorities</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="97"/>
+        <location filename="../src/shell/MainMenu.cpp" line="99"/>
         <source>Bezpečnostní listy</source>
         <translation>Safety data sheets</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="98"/>
+        <location filename="../src/shell/MainMenu.cpp" line="100"/>
         <source>Číselník závad</source>
         <translation>Fault list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="100"/>
+        <location filename="../src/shell/MainMenu.cpp" line="102"/>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="101"/>
+        <location filename="../src/shell/MainMenu.cpp" line="103"/>
         <source>Deník odečtů diagnostik</source>
         <translation>Diagnostic reading log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="103"/>
+        <location filename="../src/shell/MainMenu.cpp" line="105"/>
         <source>Deník odečtů diagnostik - ostatní DG</source>
         <translation>Diagnostic reading log - other diagnostics</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="104"/>
+        <location filename="../src/shell/MainMenu.cpp" line="106"/>
         <source>Číselník diagnostik</source>
         <translation>Diagnostics list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="106"/>
+        <location filename="../src/shell/MainMenu.cpp" line="108"/>
         <source>Přehled importovaných dávek</source>
         <translation>Imported batches overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="107"/>
+        <location filename="../src/shell/MainMenu.cpp" line="109"/>
         <source>Import dávky</source>
         <translation>Batch import</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="109"/>
+        <location filename="../src/shell/MainMenu.cpp" line="111"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="110"/>
+        <location filename="../src/shell/MainMenu.cpp" line="112"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="39"/>
         <source>Karta pracovníka</source>
         <translation>Worker card</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="111"/>
+        <location filename="../src/shell/MainMenu.cpp" line="113"/>
         <source>Profese</source>
         <translation>Professions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="112"/>
+        <location filename="../src/shell/MainMenu.cpp" line="114"/>
         <source>Číselník Team</source>
         <translation>Team list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="113"/>
+        <location filename="../src/shell/MainMenu.cpp" line="115"/>
         <source>Osobní plán</source>
         <translation>Personal plan</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="114"/>
+        <location filename="../src/shell/MainMenu.cpp" line="116"/>
+        <source>Export Sandrow</source>
+        <translation>Sandrow export</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="118"/>
+        <source>Odpracované hodiny údržby</source>
+        <translation>Maintenance hours worked</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/MainMenu.cpp" line="119"/>
         <source>Definice směn</source>
         <translation>Shift definitions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="115"/>
+        <location filename="../src/shell/MainMenu.cpp" line="120"/>
         <source>Kalendář směn</source>
         <translation>Shift calendar</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="117"/>
+        <location filename="../src/shell/MainMenu.cpp" line="122"/>
         <source>Naplňování disponibilního času</source>
         <translation>Filling available time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="119"/>
+        <location filename="../src/shell/MainMenu.cpp" line="124"/>
         <source>Evidence pracovního disponibilního času</source>
         <translation>Register of available working time</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="121"/>
-        <location filename="../src/shell/MainMenu.cpp" line="122"/>
+        <location filename="../src/shell/MainMenu.cpp" line="126"/>
+        <location filename="../src/shell/MainMenu.cpp" line="127"/>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="124"/>
+        <location filename="../src/shell/MainMenu.cpp" line="129"/>
         <source>Evidence hodnocení partnerů</source>
         <translation>Partner ratings register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="125"/>
+        <location filename="../src/shell/MainMenu.cpp" line="130"/>
         <source>Faktury na externí náklady</source>
         <translation>Invoices of external costs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="126"/>
+        <location filename="../src/shell/MainMenu.cpp" line="131"/>
         <source>Evidence FEXTNR</source>
         <translation>FEXTNR register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="128"/>
+        <location filename="../src/shell/MainMenu.cpp" line="133"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="44"/>
         <source>Sklad</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="129"/>
+        <location filename="../src/shell/MainMenu.cpp" line="134"/>
         <source>Skladové karty / číselník materiálu</source>
         <translation>Stock cards / material catalogue</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="130"/>
+        <location filename="../src/shell/MainMenu.cpp" line="135"/>
         <source>Osobní příjemka</source>
         <translation>Personal receipt</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="131"/>
+        <location filename="../src/shell/MainMenu.cpp" line="136"/>
         <source>Osobní převodka</source>
         <translation>Personal transfer</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="132"/>
+        <location filename="../src/shell/MainMenu.cpp" line="137"/>
         <source>Start inventury</source>
         <translation>Start stock-taking</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="133"/>
+        <location filename="../src/shell/MainMenu.cpp" line="138"/>
         <source>MUZ</source>
         <translation>MUZ</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="134"/>
+        <location filename="../src/shell/MainMenu.cpp" line="139"/>
         <source>Číselník MJ</source>
         <translation>Units list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="135"/>
+        <location filename="../src/shell/MainMenu.cpp" line="140"/>
         <source>DPH</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="137"/>
+        <location filename="../src/shell/MainMenu.cpp" line="142"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="43"/>
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="138"/>
+        <location filename="../src/shell/MainMenu.cpp" line="143"/>
         <source>Číselník účtů</source>
         <translation>Account list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="139"/>
+        <location filename="../src/shell/MainMenu.cpp" line="144"/>
         <source>Číselník typy objednávek</source>
         <translation>Order type list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="140"/>
+        <location filename="../src/shell/MainMenu.cpp" line="145"/>
         <source>Číselník typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="141"/>
+        <location filename="../src/shell/MainMenu.cpp" line="146"/>
         <source>Archivace</source>
         <translation>Archiving</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="143"/>
-        <location filename="../src/shell/MainMenu.cpp" line="144"/>
+        <location filename="../src/shell/MainMenu.cpp" line="148"/>
+        <location filename="../src/shell/MainMenu.cpp" line="149"/>
         <source>Zakázky</source>
         <translation>Jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="145"/>
+        <location filename="../src/shell/MainMenu.cpp" line="150"/>
         <source>Řady zakázek</source>
         <translation>Job series</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="146"/>
+        <location filename="../src/shell/MainMenu.cpp" line="151"/>
         <source>Opis pracovních výkazů</source>
         <translation>Copy of work reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="148"/>
+        <location filename="../src/shell/MainMenu.cpp" line="153"/>
         <source>Opis materiálu podsestavy</source>
         <translation>Copy of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="150"/>
+        <location filename="../src/shell/MainMenu.cpp" line="155"/>
         <source>Evidence podsestav (řádků zakázek)</source>
         <translation>Register of sub-assemblies (job rows)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="152"/>
+        <location filename="../src/shell/MainMenu.cpp" line="157"/>
         <source>Evidence materiálu podsestav</source>
         <translation>Register of sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="153"/>
+        <location filename="../src/shell/MainMenu.cpp" line="158"/>
         <source>Evidence výkresů</source>
         <translation>Drawing register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="154"/>
+        <location filename="../src/shell/MainMenu.cpp" line="159"/>
         <source>Číselník Stav zakázky</source>
         <translation>Job state list</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="155"/>
+        <location filename="../src/shell/MainMenu.cpp" line="160"/>
         <source>Normy</source>
         <translation>Norms</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="156"/>
+        <location filename="../src/shell/MainMenu.cpp" line="161"/>
         <source>Typy operací</source>
         <translation>Operation types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="158"/>
+        <location filename="../src/shell/MainMenu.cpp" line="163"/>
         <source>Rozborové typy zakázek</source>
         <translation>Analysis types of jobs</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="160"/>
-        <location filename="../src/shell/MainMenu.cpp" line="161"/>
+        <location filename="../src/shell/MainMenu.cpp" line="165"/>
+        <location filename="../src/shell/MainMenu.cpp" line="166"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="40"/>
         <source>Pošta</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="162"/>
+        <location filename="../src/shell/MainMenu.cpp" line="167"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="50"/>
         <source>Informační tabule</source>
         <translation>Information board</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="163"/>
+        <location filename="../src/shell/MainMenu.cpp" line="168"/>
         <location filename="../src/shell/ToolbarLayout.cpp" line="48"/>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="165"/>
+        <location filename="../src/shell/MainMenu.cpp" line="170"/>
         <source>Tisky/grafy</source>
         <translation>Prints/charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="166"/>
+        <location filename="../src/shell/MainMenu.cpp" line="171"/>
         <source>Údržby</source>
         <translation>Maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="167"/>
+        <location filename="../src/shell/MainMenu.cpp" line="172"/>
         <source>Grafy prostojů</source>
         <translation>Downtime charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="168"/>
+        <location filename="../src/shell/MainMenu.cpp" line="173"/>
         <source>Grafy plnění plánu</source>
         <translation>Plan fulfilment charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="170"/>
+        <location filename="../src/shell/MainMenu.cpp" line="175"/>
         <source>Grafy využití disponibilní doby</source>
         <translation>Available time use charts</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="171"/>
+        <location filename="../src/shell/MainMenu.cpp" line="176"/>
         <source>Manažerský přehled</source>
         <translation>Management overview</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="172"/>
+        <location filename="../src/shell/MainMenu.cpp" line="177"/>
         <source>MTBF</source>
         <translation>MTBF</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="173"/>
+        <location filename="../src/shell/MainMenu.cpp" line="178"/>
         <source>Top Ten</source>
         <translation>Top Ten</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="175"/>
+        <location filename="../src/shell/MainMenu.cpp" line="180"/>
         <source>Param</source>
         <translation>Param</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="176"/>
-        <location filename="../src/shell/MainMenu.cpp" line="196"/>
+        <location filename="../src/shell/MainMenu.cpp" line="181"/>
+        <location filename="../src/shell/MainMenu.cpp" line="201"/>
         <source>Uživatelské parametry</source>
         <translation>User parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="178"/>
+        <location filename="../src/shell/MainMenu.cpp" line="183"/>
         <source>Servis</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="179"/>
+        <location filename="../src/shell/MainMenu.cpp" line="184"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="180"/>
+        <location filename="../src/shell/MainMenu.cpp" line="185"/>
         <source>Globální parametry</source>
         <translation>Global parameters</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="182"/>
+        <location filename="../src/shell/MainMenu.cpp" line="187"/>
         <source>Práva přístupu ke strojům</source>
         <translation>Machine access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="184"/>
+        <location filename="../src/shell/MainMenu.cpp" line="189"/>
         <source>Práva přístupu ke skladům</source>
         <translation>Store access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="186"/>
+        <location filename="../src/shell/MainMenu.cpp" line="191"/>
         <source>Práva přístupu k pracovníkům</source>
         <translation>Worker access rights</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="188"/>
+        <location filename="../src/shell/MainMenu.cpp" line="193"/>
         <source>Práva pro práci s Hlášeními</source>
         <translation>Rights to work with failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="189"/>
+        <location filename="../src/shell/MainMenu.cpp" line="194"/>
         <source>Evidence MenuRights</source>
         <translation>MenuRights register</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="191"/>
+        <location filename="../src/shell/MainMenu.cpp" line="196"/>
         <source>Manažer uživatelských filtrů</source>
         <translation>User filter manager</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="192"/>
+        <location filename="../src/shell/MainMenu.cpp" line="197"/>
         <source>Uživatelé domény</source>
         <translation>Domain users</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="193"/>
+        <location filename="../src/shell/MainMenu.cpp" line="198"/>
         <source>LDAP</source>
         <translation>LDAP</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="194"/>
+        <location filename="../src/shell/MainMenu.cpp" line="199"/>
         <source>Required Fields</source>
         <translation>Required Fields</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="195"/>
+        <location filename="../src/shell/MainMenu.cpp" line="200"/>
         <source>Kontrola zálohování</source>
         <translation>Backup check</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="200"/>
+        <location filename="../src/shell/MainMenu.cpp" line="205"/>
         <source>Přečíslování Evidenčního čísla stroje </source>
         <translation>Renumbering of a machine number </translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="202"/>
+        <location filename="../src/shell/MainMenu.cpp" line="207"/>
         <source>Přečíslování Kódu materiálu</source>
         <translation>Renumbering of a material code</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="204"/>
+        <location filename="../src/shell/MainMenu.cpp" line="209"/>
         <source>Přečíslování Druhu údržby</source>
         <translation>Renumbering of a maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="206"/>
+        <location filename="../src/shell/MainMenu.cpp" line="211"/>
         <source>Přečíslování Osobního čísla pracovníka</source>
         <translation>Renumbering of a worker&apos;s personal number</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="207"/>
+        <location filename="../src/shell/MainMenu.cpp" line="212"/>
         <source>Archivace Hlášení</source>
         <translation>Archiving of failure reports</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="208"/>
+        <location filename="../src/shell/MainMenu.cpp" line="213"/>
         <source>Archivace provedených údržeb</source>
         <translation>Archiving of performed maintenance</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="209"/>
+        <location filename="../src/shell/MainMenu.cpp" line="214"/>
         <source>Žurnál změn</source>
         <translation>Change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="210"/>
+        <location filename="../src/shell/MainMenu.cpp" line="215"/>
         <source>Žurnál změn dokladů</source>
         <translation>Document change journal</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="211"/>
+        <location filename="../src/shell/MainMenu.cpp" line="216"/>
         <source>Table editor</source>
         <translation>Table editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="212"/>
+        <location filename="../src/shell/MainMenu.cpp" line="217"/>
         <source>SQL editor</source>
         <translation>SQL editor</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="213"/>
+        <location filename="../src/shell/MainMenu.cpp" line="218"/>
         <source>Grid editor copy</source>
         <translation>Grid editor copy</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="215"/>
+        <location filename="../src/shell/MainMenu.cpp" line="220"/>
         <source>Import strojů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of machines from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="217"/>
+        <location filename="../src/shell/MainMenu.cpp" line="222"/>
         <source>Import partnerů z externího CSV souboru (MS Excelu)</source>
         <translation>Import of partners from an external CSV file (MS Excel)</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="219"/>
+        <location filename="../src/shell/MainMenu.cpp" line="224"/>
         <source>!!! PŘEVOD ZÁKLADNÍ MĚNY VELMARISU !!!</source>
         <translation>!!! CONVERSION OF VELMARIS BASE CURRENCY !!!</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="220"/>
+        <location filename="../src/shell/MainMenu.cpp" line="225"/>
         <source>BENCHMARK</source>
         <translation>BENCHMARK</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="222"/>
+        <location filename="../src/shell/MainMenu.cpp" line="227"/>
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="223"/>
+        <location filename="../src/shell/MainMenu.cpp" line="228"/>
         <source>Čeština</source>
         <translation>Czech</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="224"/>
+        <location filename="../src/shell/MainMenu.cpp" line="229"/>
         <source>Angličtina</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="225"/>
+        <location filename="../src/shell/MainMenu.cpp" line="230"/>
         <source>Němčina</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="226"/>
+        <location filename="../src/shell/MainMenu.cpp" line="231"/>
         <source>Polština</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="227"/>
+        <location filename="../src/shell/MainMenu.cpp" line="232"/>
         <source>Slovenština</source>
         <translation>Slovak</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="228"/>
+        <location filename="../src/shell/MainMenu.cpp" line="233"/>
         <source>Srbština</source>
         <translation>Serbian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="229"/>
+        <location filename="../src/shell/MainMenu.cpp" line="234"/>
         <source>Chorvatština</source>
         <translation>Croatian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="230"/>
+        <location filename="../src/shell/MainMenu.cpp" line="235"/>
         <source>Ukrajinština</source>
         <translation>Ukrainian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="231"/>
+        <location filename="../src/shell/MainMenu.cpp" line="236"/>
         <source>Maďarština</source>
         <translation>Hungarian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="232"/>
+        <location filename="../src/shell/MainMenu.cpp" line="237"/>
         <source>Španělština</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="233"/>
+        <location filename="../src/shell/MainMenu.cpp" line="238"/>
         <source>Rumunština</source>
         <translation>Romanian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="234"/>
+        <location filename="../src/shell/MainMenu.cpp" line="239"/>
         <source>Slovinština</source>
         <translation>Slovenian</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="236"/>
+        <location filename="../src/shell/MainMenu.cpp" line="241"/>
         <source>Nápověda</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="237"/>
+        <location filename="../src/shell/MainMenu.cpp" line="242"/>
         <source>Zjištění nových verzí</source>
         <translation>Check for new versions</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="238"/>
+        <location filename="../src/shell/MainMenu.cpp" line="243"/>
         <source>Upgrade.log</source>
         <translation>Upgrade.log</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="239"/>
+        <location filename="../src/shell/MainMenu.cpp" line="244"/>
         <source>O aplikaci</source>
         <translation>About</translation>
     </message>
@@ -4064,14 +4097,32 @@ Save a new number formula in the series.</translation>
         <translation>Cannot create the Gridy folder!</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="93"/>
+        <location filename="../src/shell/MainMenu.cpp" line="95"/>
         <source>Typy hlášení</source>
         <translation>Report types</translation>
     </message>
     <message>
-        <location filename="../src/shell/MainMenu.cpp" line="94"/>
+        <location filename="../src/shell/MainMenu.cpp" line="96"/>
         <source>Typy řešení hlášení</source>
         <translation>Report resolution types</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrac</name>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="56"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="58"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="60"/>
+        <source>Foto</source>
+        <translation>Photo</translation>
     </message>
 </context>
 <context>
@@ -4649,52 +4700,52 @@ Save a new number formula in the series.</translation>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="281"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="276"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="282"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="277"/>
         <source>Přihlašovací uživatelské jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="283"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="278"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="313"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="308"/>
         <source>RFID</source>
         <translation>RFID</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="314"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="309"/>
         <source>Doména</source>
         <translation>Domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="315"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="310"/>
         <source>Telefon</source>
         <translation>Telephone</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="316"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="311"/>
         <source>Pracovník</source>
         <translation>Worker</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="317"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="312"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="318"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="313"/>
         <source>pouze právo na čtení souborů</source>
         <translation>read-only access to files</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="319"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="314"/>
         <source>právo na vracení hlášení</source>
         <translation>may return failure reports</translation>
     </message>
@@ -7562,14 +7613,14 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="119"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="449"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="444"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="46"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="184"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="246"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="243"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="47"/>
         <source>Kód</source>
         <translation>Code</translation>
@@ -7581,7 +7632,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="186"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="483"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="478"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="49"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
@@ -7604,7 +7655,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="190"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="338"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="333"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="50"/>
         <source>Typ uživatele</source>
         <translation>User type</translation>
@@ -7620,119 +7671,119 @@ Save a new number formula in the series.</translation>
         <translation>Handova</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="249"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="244"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="262"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="257"/>
         <source>Nastavit práva na jednotlivé položky menu</source>
         <translation>Set rights to the items of the menu</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="263"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="258"/>
         <source>Záložky</source>
         <translation>Tabs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="264"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="259"/>
         <source>Nastavit práva na záložky</source>
         <translation>Set rights to tabs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="266"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="261"/>
         <source>Kopie práv na záložky</source>
         <translation>Copy of tab rights</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="303"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="483"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="298"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="478"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="304"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="484"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="299"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="479"/>
         <source>Pro kontrolu znovu</source>
         <translation>&amp;Confirm password:</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="332"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="327"/>
         <source>blokace (nepovolit přístup)</source>
         <translation>blocked (no access)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="355"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="350"/>
         <source>Práva typu uživatele</source>
         <translation>Rights of the user type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="356"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="351"/>
         <source>Nastavit práva podle vzoru</source>
         <translation>Set rights by a template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="439"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="434"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="481"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="476"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="482"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="477"/>
         <source>Přihlašovací uživatelské jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="500"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="495"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="515"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="510"/>
         <source>Označit jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
         <translation>Mark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="517"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="512"/>
         <source>Zrušit označení jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
         <translation>Unmark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="521"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="516"/>
         <source>Vytvořit kopii tohoto uživatele</source>
         <translation>Create a copy of this user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="522"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="517"/>
         <source>nový uživatel</source>
         <translation>new user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="523"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="518"/>
         <source>existující uživatel</source>
         <translation>existing user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="657"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="652"/>
         <source>Skutečně zkopírovat práva na záložky tohoto uživatele?</source>
         <translation>Really copy the tab rights of this user?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="659"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="654"/>
         <source>Počet vybraných uživatelů: </source>
         <translation>Number of selected users: </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="684"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="679"/>
         <source>Skutečně zkopírovat?</source>
         <translation>Really copy?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="734"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="729"/>
         <source>Skutečně vytvořit kopii tohoto uživatele?</source>
         <translation>Really create a copy of this user?</translation>
     </message>
@@ -7757,7 +7808,7 @@ Save a new number formula in the series.</translation>
         <translation>TOTAL USERS :</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="243"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="240"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
@@ -8727,63 +8778,63 @@ Save a new number formula in the series.</translation>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="183"/>
+        <location filename="../src/core/data/Dataset.cpp" line="190"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="188"/>
+        <location filename="../src/core/data/Dataset.cpp" line="195"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="194"/>
+        <location filename="../src/core/data/Dataset.cpp" line="201"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="271"/>
+        <location filename="../src/core/data/Dataset.cpp" line="290"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="277"/>
+        <location filename="../src/core/data/Dataset.cpp" line="296"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="284"/>
+        <location filename="../src/core/data/Dataset.cpp" line="303"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="757"/>
+        <location filename="../src/core/data/Dataset.cpp" line="775"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="770"/>
+        <location filename="../src/core/data/Dataset.cpp" line="788"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="809"/>
-        <location filename="../src/core/data/Dataset.cpp" line="815"/>
+        <location filename="../src/core/data/Dataset.cpp" line="827"/>
+        <location filename="../src/core/data/Dataset.cpp" line="833"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="994"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1015"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1070"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1091"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1103"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1124"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
@@ -8848,22 +8899,22 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="67"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="117"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="398"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="411"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="415"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
@@ -10104,143 +10155,143 @@ Do you really want to run it?</translation>
 <context>
     <name>handheld::maintenance::NewHlasPage</name>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="55"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="57"/>
         <source>Evid.č.</source>
         <translation>Reg.No.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="57"/>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="62"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="59"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="64"/>
         <source>SKEN</source>
         <translation>SCAN</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="58"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="60"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="60"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="62"/>
         <source>Porucha</source>
         <translation>Failure</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="65"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="67"/>
         <source>teď</source>
         <translation>now</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="74"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="76"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="78"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="80"/>
         <source>VIDEO</source>
         <translation>VIDEO</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="80"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="82"/>
         <source>FOTO</source>
         <translation>PHOTO</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="81"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="83"/>
         <source>SOUBOR</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="82"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="84"/>
         <source>EWO formulář</source>
         <translation>EWO form</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="84"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="86"/>
         <source>ULOŽIT</source>
         <translation>SAVE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="101"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="103"/>
         <source>Odstaven od</source>
         <translation>Down since</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="125"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="127"/>
         <source>Vymazat</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="150"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="152"/>
         <source>Rozb.typ1</source>
         <translation>Anal.type1</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="151"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="153"/>
         <source>Zod.osoba</source>
         <translation>Resp.person</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="152"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="154"/>
         <source>Typ řešení</source>
         <translation>Resolution type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="163"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="165"/>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="186"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="188"/>
         <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
         <translation>&quot;What&quot; - Which product was being processed?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="187"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="189"/>
         <source>&quot;Kdy&quot;</source>
         <translation>&quot;When&quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="188"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="190"/>
         <source>&quot;Kde&quot; - Periferie/Agregát/Nástroj</source>
         <translation>&quot;Where&quot; - Periphery/Unit/Tool</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="189"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="191"/>
         <source>&quot;Kdo&quot;</source>
         <translation>&quot;Who&quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="190"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="192"/>
         <source>&quot;Jaké&quot; - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
         <translation>&quot;Which&quot; - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="191"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="193"/>
         <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
         <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="360"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="365"/>
         <source>HLAS</source>
         <translation>VOICE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="361"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="366"/>
         <source>STOP</source>
         <translation>STOP</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="362"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="367"/>
         <source>PŘEHRÁT</source>
         <translation>PLAY</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="420"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="425"/>
         <source>Fotografie</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="421"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="426"/>
         <source>Obrázky (*.jpg *.jpeg *.png *.bmp);;Všechny soubory (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)</translation>
     </message>
@@ -11687,6 +11738,702 @@ Do you really want to run it?</translation>
         <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="234"/>
         <source>Přidat implic. nestupň. údržbu</source>
         <translation>Add default non-stepped maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>people::FilterLamp</name>
+    <message>
+        <location filename="../src/people/forms/FilterLamp.cpp" line="23"/>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/FilterLamp.cpp" line="28"/>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+</context>
+<context>
+    <name>people::PeoplePrints</name>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="18"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="19"/>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="47"/>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="20"/>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="48"/>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="21"/>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="49"/>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="22"/>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="23"/>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="29"/>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="50"/>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="24"/>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="52"/>
+        <source>Aktuální team</source>
+        <translation>Current team</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="30"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="31"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="32"/>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="53"/>
+        <source>Hod.sazba</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="46"/>
+        <source>Karta pracovníka</source>
+        <translation>Worker card</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="51"/>
+        <source>Hlavní team</source>
+        <translation>Main team</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/PeoplePrints.cpp" line="55"/>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+</context>
+<context>
+    <name>people::TfrmCisPovolenkyHlas</name>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="36"/>
+        <source>Výběry pro povolenky Feltrona</source>
+        <translation>Feltrona work-permit choices</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="67"/>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="68"/>
+        <source>CisUdaj</source>
+        <translation>CisUdaj</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="92"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="94"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/people/PermitChoices.cpp" line="20"/>
+        <source>Karty</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <location filename="../src/people/PermitChoices.cpp" line="21"/>
+        <source>Hasící přístroj - druh</source>
+        <translation>Fire extinguisher - kind</translation>
+    </message>
+    <message>
+        <location filename="../src/people/PermitChoices.cpp" line="24"/>
+        <source>Hasící přístroj - typ</source>
+        <translation>Fire extinguisher - type</translation>
+    </message>
+    <message>
+        <location filename="../src/people/PermitChoices.cpp" line="27"/>
+        <source>Ochranný oděv</source>
+        <translation>Protective clothing</translation>
+    </message>
+    <message>
+        <location filename="../src/people/PermitChoices.cpp" line="29"/>
+        <source>Ochrana hlavy</source>
+        <translation>Head protection</translation>
+    </message>
+    <message>
+        <location filename="../src/people/PermitChoices.cpp" line="31"/>
+        <source>Ochrana očí</source>
+        <translation>Eye protection</translation>
+    </message>
+    <message>
+        <location filename="../src/people/PermitChoices.cpp" line="33"/>
+        <source>Ochrana dýchadel</source>
+        <translation>Respiratory protection</translation>
+    </message>
+    <message>
+        <location filename="../src/people/PermitChoices.cpp" line="35"/>
+        <source>Ochranné rukavice</source>
+        <translation>Protective gloves</translation>
+    </message>
+</context>
+<context>
+    <name>people::TfrmCisPrac</name>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="28"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="30"/>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="31"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="80"/>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="32"/>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="33"/>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="34"/>
+        <source>Kód Profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="35"/>
+        <source>Hlavní team</source>
+        <translation>Main team</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="36"/>
+        <source>Aktuální team</source>
+        <translation>Current team</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="37"/>
+        <source>Pozn1</source>
+        <translation>Note1</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="38"/>
+        <source>Pozn2</source>
+        <translation>Note2</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="88"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>people::TfrmCisProfs</name>
+    <message>
+        <location filename="../src/people/forms/TfrmCisProfs.cpp" line="27"/>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisProfs.cpp" line="29"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisProfs.cpp" line="30"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisProfs.cpp" line="31"/>
+        <source>Hod.sazba</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisProfs.cpp" line="48"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisProfs.cpp" line="64"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>people::TfrmOsobniPlan</name>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="94"/>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="323"/>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="338"/>
+        <source>Aktuální den</source>
+        <translation>Current day</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="110"/>
+        <source>Dvojklik = Plán údržeb</source>
+        <translation>Double-click = Maintenance plan</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="112"/>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="134"/>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="113"/>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="135"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="114"/>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="136"/>
+        <source>Druh_údržby</source>
+        <translation>Maintenance_kind</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="115"/>
+        <source>Dní_do</source>
+        <translation>Days_to</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="116"/>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="137"/>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="117"/>
+        <source>Plán.datum</source>
+        <translation>Plan.date</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="118"/>
+        <source>Poř.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="124"/>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="132"/>
+        <source>Dvojklik = Provedené údržby</source>
+        <translation>Double-click = Performed maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="138"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="141"/>
+        <source>* zeleně rozepsané údržby s vaší účastí jako pracovníka</source>
+        <translation>* unfinished maintenance with your participation as a worker in green</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="147"/>
+        <source>Vícedenní (nedokončené) údržby</source>
+        <translation>Multi-day (unfinished) maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="312"/>
+        <source>Osobní plán (</source>
+        <translation>Personal plan (</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="323"/>
+        <source>Vše</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="361"/>
+        <source>Nemáte přiděleno právo : </source>
+        <translation>You have not been granted the right : </translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="362"/>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask the program administrator to grant you the right.</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="369"/>
+        <source>Plánování</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmOsobniPlan.cpp" line="381"/>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>people::TfrmPrac</name>
+    <message>
+        <location filename="../src/people/forms/SandrowExportRun.cpp" line="72"/>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/SandrowExportRun.cpp" line="91"/>
+        <source>Chyba exportu: </source>
+        <translation>Export error: </translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="68"/>
+        <source>Osobní_č.</source>
+        <translation>Personal_no.</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="69"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="182"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="251"/>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="70"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="183"/>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="71"/>
+        <source>Kód Profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="72"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="264"/>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="73"/>
+        <source>Pracovník údržby</source>
+        <translation>Maintenance worker</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="74"/>
+        <source>Prac.třída</source>
+        <translation>Work class</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="75"/>
+        <source>Hod.sazba</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="76"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="94"/>
+        <source>Pozn1</source>
+        <translation>Note1</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="77"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="95"/>
+        <source>Pozn2</source>
+        <translation>Note2</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="78"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="96"/>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="79"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="97"/>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="80"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="98"/>
+        <source>č.popisné</source>
+        <translation>House no.</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="81"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="99"/>
+        <source>PSČ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="82"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="276"/>
+        <source>Hlavní team</source>
+        <translation>Main team</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="83"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="277"/>
+        <source>Aktuální team</source>
+        <translation>Current team</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="84"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="103"/>
+        <source>Zapsáno</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="85"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="100"/>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="86"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="101"/>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="87"/>
+        <source>Nákl.středisko název</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="88"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="291"/>
+        <source>neaktivní? (nezobrazovat)</source>
+        <translation>inactive? (do not show)</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="92"/>
+        <source>Prac. třída</source>
+        <translation>Work class</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="93"/>
+        <source>Hod. sazba</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="102"/>
+        <source>pracovník údržby</source>
+        <translation>maintenance worker</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="104"/>
+        <source>Poznámka</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="131"/>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="184"/>
+        <source>Osobní číslo</source>
+        <translation>Personal number</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="206"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="252"/>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="308"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="318"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="309"/>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="310"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="325"/>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="311"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="329"/>
+        <source>Uložit jako ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="316"/>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="325"/>
+        <source>Přizpůsobit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="341"/>
+        <source>Označit všechny jako pracovníky údržby</source>
+        <translation>Mark all as maintenance workers</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="343"/>
+        <source>Odznačit všechny jako pracovníky údržby</source>
+        <translation>Unmark all as maintenance workers</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="346"/>
+        <source>Zobrazit i neaktivní</source>
+        <translation>Show inactive too</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="347"/>
+        <source>Opět skrýt neaktivní</source>
+        <translation>Hide inactive again</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="453"/>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to do it?</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="481"/>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="493"/>
+        <source>Soubor není obrázek: </source>
+        <translation>The file is no picture: </translation>
+    </message>
+</context>
+<context>
+    <name>people::TfrmRozbTyp</name>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="46"/>
+        <source>Číselník - rozborové Typy hlášení</source>
+        <translation>Code list - analysis types of reports</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="70"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="96"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="166"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="71"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="73"/>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="84"/>
+        <source>Typ%1</source>
+        <translation>Type%1</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="92"/>
+        <source>Aplikován vstupní filtr!</source>
+        <translation>Input filter applied!</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="101"/>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="103"/>
+        <source>Team …</source>
+        <translation>Team …</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="115"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="117"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>people::TfrmVyberPrac</name>
+    <message>
+        <location filename="../src/people/forms/TfrmVyberPrac.cpp" line="27"/>
+        <source>Výběr pracovníka</source>
+        <translation>Worker choice</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmVyberPrac.cpp" line="29"/>
+        <source>OsobníČíslo</source>
+        <translation>PersonalNumber</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmVyberPrac.cpp" line="30"/>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmVyberPrac.cpp" line="31"/>
+        <location filename="../src/people/forms/TfrmVyberPrac.cpp" line="51"/>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmVyberPrac.cpp" line="32"/>
+        <source>Akt.Team</source>
+        <translation>Curr.team</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmVyberPrac.cpp" line="49"/>
+        <source>Akt.Team …</source>
+        <translation>Curr.team …</translation>
+    </message>
+</context>
+<context>
+    <name>people::WorkerFilter</name>
+    <message>
+        <location filename="../src/people/WorkerFilter.cpp" line="43"/>
+        <source>Filter error:</source>
+        <translation>Filter error:</translation>
     </message>
 </context>
 <context>
