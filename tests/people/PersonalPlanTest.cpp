@@ -106,6 +106,8 @@ TEST_P(PersonalPlanTest, TheMenuShowsTheAdministratorTheFirstWorkersPlan)
     EXPECT_EQ(plan->windowTitle(), u"Osobní plán (Beran Jan)"_s);
     EXPECT_EQ(plan->tabs()->tabText(0), u"Plán (2)"_s);
     plan->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shownPlan());
 }
 
 TEST_P(PersonalPlanTest, AUserWithoutPersonalNumberGetsNoWindow)
@@ -130,6 +132,8 @@ TEST_P(PersonalPlanTest, TheStartUpShowsTheUsersOwnPlan)
     EXPECT_EQ(prompt.lastText(),
               u"Nemáte přiděleno právo : Plánování\n\rPožádejte správce programu o přidělení práva."_s);
     plan->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shownPlan());
 }
 
 TEST(PersonalPlanQueryTest, DaysAndPairs)

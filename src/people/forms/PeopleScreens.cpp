@@ -35,30 +35,22 @@ const QString workerRegister = QStringLiteral("TfrmPrac");
 
 void registerWorkerRegister(shell::Shell &shell, core::AppContext &context)
 {
-    auto instance = std::make_shared<QPointer<TfrmPrac>>();
     core::ScreenRegistry &screens = shell.screens;
     screens.add({workerRegister,
                  core::ScreenKind::EntityRegister,
                  u"Kartapracovnka1"_s,
-                 [&shell, &context, instance](const core::ScreenCall &call) -> QWidget * {
-                     auto *window = new TfrmPrac(shell, context, call.owner);
-                     *instance = window;
-                     return window;
+                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmPrac(shell, context, call.owner);
                  },
                  {}});
-    // The user administration's new worker: the register made again, the
+    // The user administration's new worker: a register of its own on the
     // card with OK, shown modally; true when the worker was stored.
     screens.add({u"TfrmPracNovy"_s, core::ScreenKind::Command, {}, {},
-                 [&shell, &context, instance](const QString &) {
-                     if (*instance)
-                         delete instance->data();
-                     auto *window = new TfrmPrac(shell, context, QApplication::activeWindow());
-                     *instance = window;
-                     window->setAttribute(Qt::WA_DeleteOnClose, false);
-                     window->startNewWorkerEntry();
-                     const bool stored = window->exec() == QDialog::Accepted;
-                     window->setPicker(false, false);
-                     return stored;
+                 [&shell, &context](const QString &) {
+                     TfrmPrac window(shell, context, QApplication::activeWindow());
+                     window.setAttribute(Qt::WA_DeleteOnClose, false);
+                     window.startNewWorkerEntry();
+                     return window.exec() == QDialog::Accepted;
                  }});
 }
 
@@ -70,7 +62,7 @@ void registerPersonalPlan(shell::Shell &shell, core::AppContext &context)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (*instance)
             delete instance->data();
-        auto *window = new TfrmOsobniPlan(context, shell.screens, QApplication::activeWindow());
+        auto *window = new TfrmOsobniPlan(context, shell.screens);
         QApplication::restoreOverrideCursor();
         if (window->osobniPlanOsCis() == 0
             || (window->planRows() == 0 && window->unfinishedRows() == 0)) {
@@ -79,6 +71,9 @@ void registerPersonalPlan(shell::Shell &shell, core::AppContext &context)
         }
         window->setAttribute(Qt::WA_DeleteOnClose);
         *instance = window;
+        // A new login closes it; it never outlives the main window.
+        QObject::connect(&shell, &shell::Shell::menuChanged, window, &QWidget::close);
+        QObject::connect(&shell, &QObject::destroyed, window, [window] { delete window; });
         window->show();
         window->raise();
         return true;

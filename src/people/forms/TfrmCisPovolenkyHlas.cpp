@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "people/PermitChoices.h"
+#include "people/forms/OkBackButtons.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
@@ -87,17 +88,7 @@ TfrmCisPovolenkyHlas::TfrmCisPovolenkyHlas(core::AppContext &context, QWidget *o
     connect(m_table.get(), &core::data::Dataset::resetDone, this,
             &TfrmCisPovolenkyHlas::showCount);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(u"btnOK"_s);
-    auto *back = new QPushButton(tr("Zpět"), this);
-    back->setObjectName(u"btnZpet"_s);
-    buttons->addWidget(ok);
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &TfrmCisPovolenkyHlas::accept);
-    connect(back, &QPushButton::clicked, this, &TfrmCisPovolenkyHlas::reject);
+    addOkBackButtons(*this, *layout);
     showTab(0);
     resize(640, 460);
 }

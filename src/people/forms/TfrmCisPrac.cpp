@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "people/WorkerListOrder.h"
 #include "people/forms/FilterLamp.h"
 #include "people/forms/PeoplePrints.h"
 #include "people/forms/SharedWorkers.h"
@@ -38,17 +39,6 @@ const ui::forms::CodeListDialog::Definition definition{
      {u"OP"_s, QT_TRANSLATE_NOOP("people::TfrmCisPrac", "Pozn2"), 11, {}, false}},
 };
 
-// The columns whose title orders the list, with their index.
-QString indexOfColumn(const QString &field)
-{
-    if (field == u"OsobniCislo"_s)
-        return u"byOsobniCislo"_s;
-    if (field == u"Prijmeni"_s)
-        return u"byPrijmeni"_s;
-    if (field == u"ProfsNazevLookUp"_s)
-        return u"byKodProfs"_s; // the profession orders by its code
-    return {};
-}
 
 } // namespace
 
@@ -119,7 +109,7 @@ void TfrmCisPrac::titleClicked(int column)
     if (!shown)
         return;
     const QString field = shown->fieldName;
-    const QString index = indexOfColumn(field);
+    const QString index = WorkerListOrder::indexOf(field, u"ProfsNazevLookUp"_s);
     if (!index.isEmpty()) {
         grid()->ClearSort();
         auto &workers = static_cast<core::data::TableDataset &>(dataset());

@@ -8,6 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "people/MaintenanceWorkerMarks.h"
+#include "people/WorkerListOrder.h"
 #include "people/forms/PeoplePrints.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TeamList.h"
@@ -104,17 +105,6 @@ const std::vector<ui::forms::FieldForm::Entry> cardFields = {
     {u"Poznamka"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Poznámka")},
 };
 
-// The title clicks that order the list, with their index.
-QString indexOfColumn(const QString &field)
-{
-    if (field == u"OsobniCislo"_s)
-        return u"byOsobniCislo"_s;
-    if (field == u"Prijmeni"_s)
-        return u"byPrijmeni"_s;
-    if (field == u"KodProfs"_s)
-        return u"byKodProfs"_s;
-    return {};
-}
 
 bool isAdministratorOf(core::AppContext &context)
 {
@@ -401,7 +391,7 @@ void TfrmPrac::titleClicked(int column)
         return;
     const QString field = shown->fieldName;
     m_list->ClearSort();
-    const QString index = indexOfColumn(field);
+    const QString index = WorkerListOrder::indexOf(field, u"KodProfs"_s);
     if (!index.isEmpty()) {
         core::data::runShowingErrors(&context().prompt, [&] {
             sharedWorkers(context()).setIndexName(index);

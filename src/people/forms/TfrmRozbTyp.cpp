@@ -6,6 +6,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDMdiag.h"
 #include "people/forms/FilterLamp.h"
+#include "people/forms/OkBackButtons.h"
 #include "people/forms/TeamList.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -110,17 +111,7 @@ TfrmRozbTyp::TfrmRozbTyp(core::AppContext &context, bool fromMenu, QWidget *owne
     layout->addLayout(row);
     connect(m_team, &QPushButton::clicked, this, &TfrmRozbTyp::chooseTeam);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(u"btnOK"_s);
-    auto *back = new QPushButton(tr("Zpět"), this);
-    back->setObjectName(u"btnZpet"_s);
-    buttons->addWidget(ok);
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &TfrmRozbTyp::accept);
-    connect(back, &QPushButton::clicked, this, &TfrmRozbTyp::reject);
+    addOkBackButtons(*this, *layout);
     connect(m_tabs, &QTabWidget::currentChanged, this, &TfrmRozbTyp::showTab);
     showTab(0);
 }
