@@ -4110,17 +4110,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmPrac</name>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="56"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="57"/>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="58"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="59"/>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="60"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="61"/>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
@@ -11754,6 +11754,19 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>people::OkBackButtons</name>
+    <message>
+        <location filename="../src/people/forms/OkBackButtons.cpp" line="17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/OkBackButtons.cpp" line="20"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>people::PeoplePrints</name>
     <message>
         <location filename="../src/people/forms/PeoplePrints.cpp" line="18"/>
@@ -11831,29 +11844,19 @@ Do you really want to run it?</translation>
 <context>
     <name>people::TfrmCisPovolenkyHlas</name>
     <message>
-        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="36"/>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="37"/>
         <source>Výběry pro povolenky Feltrona</source>
         <translation>Feltrona work-permit choices</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="67"/>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="68"/>
         <source>Hodnota</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="68"/>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="69"/>
         <source>CisUdaj</source>
         <translation>CisUdaj</translation>
-    </message>
-    <message>
-        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="92"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="94"/>
-        <source>Zpět</source>
-        <translation>Back</translation>
     </message>
     <message>
         <location filename="../src/people/PermitChoices.cpp" line="20"/>
@@ -11899,58 +11902,58 @@ Do you really want to run it?</translation>
 <context>
     <name>people::TfrmCisPrac</name>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="28"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="29"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="30"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="31"/>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="31"/>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="80"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="32"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="70"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="32"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="33"/>
         <source>Jméno</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="33"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="34"/>
         <source>Profese</source>
         <translation>Profession</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="34"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="35"/>
         <source>Kód Profese</source>
         <translation>Profession code</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="35"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="36"/>
         <source>Hlavní team</source>
         <translation>Main team</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="36"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="37"/>
         <source>Aktuální team</source>
         <translation>Current team</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="37"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="38"/>
         <source>Pozn1</source>
         <translation>Note1</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="38"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="39"/>
         <source>Pozn2</source>
         <translation>Note2</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="88"/>
+        <location filename="../src/people/forms/TfrmCisPrac.cpp" line="78"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
@@ -12110,231 +12113,231 @@ Do you really want to run it?</translation>
         <translation>Export error: </translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="68"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="69"/>
         <source>Osobní_č.</source>
         <translation>Personal_no.</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="69"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="182"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="251"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="70"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="172"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="241"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="70"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="183"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="71"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="173"/>
         <source>Jméno</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="71"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="72"/>
         <source>Kód Profese</source>
         <translation>Profession code</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="72"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="264"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="73"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="254"/>
         <source>Profese</source>
         <translation>Profession</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="73"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="74"/>
         <source>Pracovník údržby</source>
         <translation>Maintenance worker</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="74"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="75"/>
         <source>Prac.třída</source>
         <translation>Work class</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="75"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="76"/>
         <source>Hod.sazba</source>
         <translation>Hourly rate</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="76"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="94"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="77"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="95"/>
         <source>Pozn1</source>
         <translation>Note1</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="77"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="95"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="78"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="96"/>
         <source>Pozn2</source>
         <translation>Note2</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="78"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="96"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="79"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="97"/>
         <source>Město</source>
         <translation>Town</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="79"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="97"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="80"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="98"/>
         <source>Ulice</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="80"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="98"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="81"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="99"/>
         <source>č.popisné</source>
         <translation>House no.</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="81"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="99"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="82"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="100"/>
         <source>PSČ</source>
         <translation>Postcode</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="82"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="276"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="83"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="266"/>
         <source>Hlavní team</source>
         <translation>Main team</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="83"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="277"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="84"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="267"/>
         <source>Aktuální team</source>
         <translation>Current team</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="84"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="103"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="85"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="104"/>
         <source>Zapsáno</source>
         <translation>Entered</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="85"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="100"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="86"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="101"/>
         <source>Mail</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="86"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="101"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="87"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="102"/>
         <source>Nákl.středisko</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="87"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="88"/>
         <source>Nákl.středisko název</source>
         <translation>Cost centre name</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="88"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="291"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="89"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="281"/>
         <source>neaktivní? (nezobrazovat)</source>
         <translation>inactive? (do not show)</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="92"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="93"/>
         <source>Prac. třída</source>
         <translation>Work class</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="93"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="94"/>
         <source>Hod. sazba</source>
         <translation>Hourly rate</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="102"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="103"/>
         <source>pracovník údržby</source>
         <translation>maintenance worker</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="104"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="105"/>
         <source>Poznámka</source>
         <translation>Remark</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="131"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="121"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="184"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="174"/>
         <source>Osobní číslo</source>
         <translation>Personal number</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="206"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="196"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="252"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="242"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="298"/>
         <location filename="../src/people/forms/TfrmPrac.cpp" line="308"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="318"/>
         <source>Přidat</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="309"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="299"/>
         <source>Vymazat</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="310"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="325"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="300"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="315"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="311"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="329"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="301"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="319"/>
         <source>Uložit jako ...</source>
         <translation>Save as ...</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="316"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="306"/>
         <source>JPG soubory</source>
         <translation>JPG files</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="325"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="315"/>
         <source>Přizpůsobit</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="341"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="331"/>
         <source>Označit všechny jako pracovníky údržby</source>
         <translation>Mark all as maintenance workers</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="343"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="333"/>
         <source>Odznačit všechny jako pracovníky údržby</source>
         <translation>Unmark all as maintenance workers</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="346"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="336"/>
         <source>Zobrazit i neaktivní</source>
         <translation>Show inactive too</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="347"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="337"/>
         <source>Opět skrýt neaktivní</source>
         <translation>Hide inactive again</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="453"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="443"/>
         <source>Chcete opravdu provést?</source>
         <translation>Do you really want to do it?</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="481"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="471"/>
         <source>Hotovo</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="493"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="483"/>
         <source>Soubor není obrázek: </source>
         <translation>The file is no picture: </translation>
     </message>
@@ -12342,56 +12345,46 @@ Do you really want to run it?</translation>
 <context>
     <name>people::TfrmRozbTyp</name>
     <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="46"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="47"/>
         <source>Číselník - rozborové Typy hlášení</source>
         <translation>Code list - analysis types of reports</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="70"/>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="96"/>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="166"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="71"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="97"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="157"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="71"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="72"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="73"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="74"/>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="84"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="85"/>
         <source>Typ%1</source>
         <translation>Type%1</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="92"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="93"/>
         <source>Aplikován vstupní filtr!</source>
         <translation>Input filter applied!</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="101"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="102"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="103"/>
+        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="104"/>
         <source>Team …</source>
         <translation>Team …</translation>
-    </message>
-    <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="115"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/people/forms/TfrmRozbTyp.cpp" line="117"/>
-        <source>Zpět</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,9 @@ bool SandrowExport::validPeriod(const QDate &from, const QDate &to)
 
 QString SandrowExport::sql()
 {
-    return u"SELECT P.NaklStredisko AS StrediskoPracovniku, U.NazevStroje AS NazevStroje, "
-           "U.BodOdstavky AS StrediskoStroje, U.CisZak AS PrijimaciZakazka, "
-           "SUM(UP.Hodiny) AS SoucetHodin "
+    return u"SELECT P.NaklStredisko AS \"StrediskoPracovniku\", U.NazevStroje AS \"NazevStroje\", "
+           "U.BodOdstavky AS \"StrediskoStroje\", U.CisZak AS \"PrijimaciZakazka\", "
+           "SUM(UP.Hodiny) AS \"SoucetHodin\" "
            "FROM UdrzbyPrac UP "
            "INNER JOIN Udrzby U ON (UP.IDstroje = U.EvidCisloStroje AND UP.IDprof = U.DruhUdrzby "
            "AND UP.ProfPC = U.ProfPC) "
