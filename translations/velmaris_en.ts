@@ -11844,17 +11844,23 @@ Do you really want to run it?</translation>
 <context>
     <name>people::TfrmCisPovolenkyHlas</name>
     <message>
-        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="37"/>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="41"/>
         <source>Výběry pro povolenky Feltrona</source>
         <translation>Feltrona work-permit choices</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="68"/>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="75"/>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="145"/>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="82"/>
         <source>Hodnota</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="69"/>
+        <location filename="../src/people/forms/TfrmCisPovolenkyHlas.cpp" line="83"/>
         <source>CisUdaj</source>
         <translation>CisUdaj</translation>
     </message>

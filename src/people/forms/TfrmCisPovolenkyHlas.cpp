@@ -1,17 +1,21 @@
 #include "people/forms/TfrmCisPovolenkyHlas.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDM.h"
 #include "people/PermitChoices.h"
+#include "people/PermitLabelCaptions.h"
 #include "people/forms/OkBackButtons.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +53,8 @@ TfrmCisPovolenkyHlas::TfrmCisPovolenkyHlas(core::AppContext &context, QWidget *o
         m_table->open();
     });
 
+    const bool administrator =
+        modules.get<core::modules::TDM>().loggedUserIsAdministrator();
     auto *layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"PageControl1"_s);
@@ -63,6 +69,14 @@ TfrmCisPovolenkyHlas::TfrmCisPovolenkyHlas(core::AppContext &context, QWidget *o
         auto *heading = new QLabel(caption + u" ("_s + item.code + u')', page);
         heading->setObjectName(u"Label"_s + QString::number(index));
         pageLayout->addWidget(heading);
+        m_headings.push_back(heading);
+        m_originalHeadings.append(heading->text());
+        if (administrator && index <= PermitLabelCaptions::labelCount) {
+            auto *edit = new QAction(tr("Edit"), heading);
+            connect(edit, &QAction::triggered, this, [this, index] { renameHeading(index); });
+            heading->addAction(edit);
+            heading->setContextMenuPolicy(Qt::ActionsContextMenu);
+        }
         auto *grid = new ui::forms::DatasetGrid(*m_table, context.prompt, page);
         grid->setObjectName(u"DBGrid"_s + QString::number(index));
         grid->setColumns({{u"Hodnota"_s, QT_TRANSLATE_NOOP("people::TfrmCisPovolenkyHlas", "Hodnota"), 40},
@@ -120,6 +134,34 @@ void TfrmCisPovolenkyHlas::showTab(int index)
     if (QWidget *page = m_tabs->currentWidget())
         if (auto *grid = page->findChild<ui::forms::DatasetGrid *>())
             grid->setFocus();
+}
+
+bool TfrmCisPovolenkyHlas::renameHeading(int number)
+{
+    if (number < 1 || number > PermitLabelCaptions::labelCount)
+        return false;
+    QLabel *label = heading(number);
+    const std::optional<QString> text =
+        m_context.prompt.input(tr("Edit"), label->objectName(), label->text());
+    if (!text || text->trimmed().isEmpty())
+        return false;
+    const bool stored = core::data::runShowingErrors(&m_context.prompt, [&] {
+        PermitLabelCaptions(m_context.connection).rename(number, *text, m_originalHeadings);
+    });
+    if (stored)
+        label->setText(*text);
+    return stored;
+}
+
+void TfrmCisPovolenkyHlas::showEvent(QShowEvent *event)
+{
+    const PermitLabelCaptions captions(m_context.connection);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        for (int number = 1; number <= PermitLabelCaptions::labelCount; ++number)
+            if (const std::optional<QString> own = captions.caption(number))
+                heading(number)->setText(*own);
+    });
+    QDialog::showEvent(event);
 }
 
 void TfrmCisPovolenkyHlas::showCount()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -33,7 +34,14 @@ public:
     // The item of the active tab.
     QString activeItem() const;
 
+    QLabel *heading(int number) const { return m_headings.at(size_t(number - 1)); }
+    // "Edit" of a heading label (administrators, labels 1 to 6): its own caption.
+    bool renameHeading(int number);
+
     void accept() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showTab(int index);
@@ -43,6 +51,8 @@ private:
     std::unique_ptr<core::data::TableDataset> m_table;
     QTabWidget *m_tabs = nullptr;
     std::vector<QLabel *> m_counts;
+    std::vector<QLabel *> m_headings;
+    QStringList m_originalHeadings;
 };
 
 } // namespace people
