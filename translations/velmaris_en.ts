@@ -4110,17 +4110,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmPrac</name>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="57"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="60"/>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="59"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="62"/>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="61"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="64"/>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
@@ -12119,231 +12119,236 @@ Do you really want to run it?</translation>
         <translation>Export error: </translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="69"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="72"/>
         <source>Osobní_č.</source>
         <translation>Personal_no.</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="70"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="172"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="241"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="73"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="175"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="245"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="71"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="173"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="74"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="176"/>
         <source>Jméno</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="72"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="75"/>
         <source>Kód Profese</source>
         <translation>Profession code</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="73"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="254"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="76"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="258"/>
         <source>Profese</source>
         <translation>Profession</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="74"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="77"/>
         <source>Pracovník údržby</source>
         <translation>Maintenance worker</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="75"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="78"/>
         <source>Prac.třída</source>
         <translation>Work class</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="76"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="79"/>
         <source>Hod.sazba</source>
         <translation>Hourly rate</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="77"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="95"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="80"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="98"/>
         <source>Pozn1</source>
         <translation>Note1</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="78"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="96"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="81"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="99"/>
         <source>Pozn2</source>
         <translation>Note2</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="79"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="97"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="82"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="100"/>
         <source>Město</source>
         <translation>Town</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="80"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="98"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="83"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="101"/>
         <source>Ulice</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="81"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="99"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="84"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="102"/>
         <source>č.popisné</source>
         <translation>House no.</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="82"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="100"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="85"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="103"/>
         <source>PSČ</source>
         <translation>Postcode</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="83"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="266"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="86"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="270"/>
         <source>Hlavní team</source>
         <translation>Main team</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="84"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="267"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="87"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="271"/>
         <source>Aktuální team</source>
         <translation>Current team</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="85"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="104"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="88"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="107"/>
         <source>Zapsáno</source>
         <translation>Entered</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="86"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="101"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="89"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="104"/>
         <source>Mail</source>
         <translation>Mail</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="87"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="102"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="90"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="105"/>
         <source>Nákl.středisko</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="88"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="91"/>
         <source>Nákl.středisko název</source>
         <translation>Cost centre name</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="89"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="281"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="92"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="285"/>
         <source>neaktivní? (nezobrazovat)</source>
         <translation>inactive? (do not show)</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="93"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="96"/>
         <source>Prac. třída</source>
         <translation>Work class</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="94"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="97"/>
         <source>Hod. sazba</source>
         <translation>Hourly rate</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="103"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="106"/>
         <source>pracovník údržby</source>
         <translation>maintenance worker</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="105"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="108"/>
         <source>Poznámka</source>
         <translation>Remark</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="121"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="124"/>
         <source>Pracovníci</source>
         <translation>Workers</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="174"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="177"/>
         <source>Osobní číslo</source>
         <translation>Personal number</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="196"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="199"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="242"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="246"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="298"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="308"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="302"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="312"/>
         <source>Přidat</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="299"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="303"/>
         <source>Vymazat</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="300"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="315"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="304"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="319"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="301"/>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="319"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="305"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="323"/>
         <source>Uložit jako ...</source>
         <translation>Save as ...</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="306"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="310"/>
         <source>JPG soubory</source>
         <translation>JPG files</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="315"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="319"/>
         <source>Přizpůsobit</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="331"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="335"/>
         <source>Označit všechny jako pracovníky údržby</source>
         <translation>Mark all as maintenance workers</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="333"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="337"/>
         <source>Odznačit všechny jako pracovníky údržby</source>
         <translation>Unmark all as maintenance workers</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="336"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="340"/>
         <source>Zobrazit i neaktivní</source>
         <translation>Show inactive too</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="337"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="341"/>
         <source>Opět skrýt neaktivní</source>
         <translation>Hide inactive again</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="443"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="344"/>
+        <source>Export - Odpracované hodiny údržby</source>
+        <translation>Export - maintenance hours worked</translation>
+    </message>
+    <message>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="455"/>
         <source>Chcete opravdu provést?</source>
         <translation>Do you really want to do it?</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="471"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="483"/>
         <source>Hotovo</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../src/people/forms/TfrmPrac.cpp" line="483"/>
+        <location filename="../src/people/forms/TfrmPrac.cpp" line="495"/>
         <source>Soubor není obrázek: </source>
         <translation>The file is no picture: </translation>
     </message>

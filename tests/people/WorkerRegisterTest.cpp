@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -167,6 +168,28 @@ TEST_P(WorkerRegisterTest, MarkingAllWorkersAsMaintenanceWorkersReachesInactiveO
             << "refused at the service confirmation";
         prompt.queueAnswer(Answer::Yes);
         r.markAllMaintenance(true);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE JePracUdrzby = ?"_s, {true})
+                      .toInt(),
+                  3);
+    });
+}
+
+TEST_P(WorkerRegisterTest, TheListMenuOffersItsItemsByRoleAndTheCountRefreshes)
+{
+    inRegister([&](TfrmPrac &r) {
+        Q_EMIT r.listMenu()->aboutToShow();
+        EXPECT_TRUE(r.markAction()->isEnabled());
+        EXPECT_FALSE(r.sandrowAction()->isEnabled()) << "no installation named for the export";
+        prompt.clear();
+        r.refreshList();
+        EXPECT_TRUE(prompt.lastText().startsWith(u"DM.fftPracovnici Refresh "_s));
+    });
+    loginAsUser();
+    inRegister([&](TfrmPrac &r) {
+        Q_EMIT r.listMenu()->aboutToShow();
+        EXPECT_FALSE(r.markAction()->isEnabled()) << "administrators only";
+        prompt.queueAnswer(Answer::Yes);
+        r.markAllMaintenance(false);
         EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE JePracUdrzby = ?"_s, {true})
                       .toInt(),
                   3);

@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "people/MaintenanceWorkerMarks.h"
 #include "people/WorkerListOrder.h"
 #include "people/forms/PeoplePrints.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,6 +47,7 @@ namespace people {
 namespace {
 
 const char *const formName = "people::TfrmPrac";
+const QString sandrowInstallation = QStringLiteral("People/SandrowInstallation");
 
 ui::kit::RegisterDeclaration declaration(core::AppContext &context)
 {
@@ -237,6 +240,7 @@ void TfrmPrac::buildList(QWidget *page)
     row->setContentsMargins(0, 0, 0, 0);
     m_count = new QLabel(bar);
     m_count->setObjectName(u"JvDBStatusLabel1"_s);
+    m_count->installEventFilter(this);
     row->addWidget(m_count);
     m_finder = addLocateField(row, u"Prijmeni"_s, tr("Příjmení"));
     m_finder->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
@@ -335,10 +339,18 @@ void TfrmPrac::buildListMenu()
     m_listMenu->addSeparator();
     m_listMenu->addAction(tr("Zobrazit i neaktivní"), this, [this] { showInactive(true); });
     m_listMenu->addAction(tr("Opět skrýt neaktivní"), this, [this] { showInactive(false); });
+    m_listMenu->addSeparator();
+    // The hours export of the one installation the workstation's settings name.
+    m_sandrow = m_listMenu->addAction(tr("Export - Odpracované hodiny údržby"), this,
+                                      [this] { m_shell.screens.openMenuItem(u"Sandrow1"_s); });
     connect(m_listMenu, &QMenu::aboutToShow, this, [this] {
         const bool administrator = isAdministrator();
         m_mark->setEnabled(administrator);
         m_unmark->setEnabled(administrator);
+        m_sandrow->setEnabled(
+            administrator
+            && core::modules::tdm2::installationRule(
+                ui::forms::dataModules(context()).get<core::modules::TDM>(), sandrowInstallation));
     });
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this,
@@ -559,6 +571,26 @@ void TfrmPrac::showRecord()
     if (m_count && workers.isActive())
         m_count->setText(QString::number(workers.recNo() + 1) + u" / "_s
                          + QString::number(workers.recordCount()));
+}
+
+void TfrmPrac::refreshList()
+{
+    QElapsedTimer took;
+    took.start();
+    if (core::data::runShowingErrors(&context().prompt,
+                                     [this] { sharedWorkers(context()).refresh(); }))
+        context().prompt.message(u"DM.fftPracovnici Refresh "_s
+                                 + QString::number(double(took.elapsed()) / 1000.0, 'f', 3)
+                                 + u" s"_s);
+}
+
+bool TfrmPrac::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_count && event->type() == QEvent::MouseButtonDblClick) {
+        refreshList();
+        return true;
+    }
+    return RegisterWindow::eventFilter(watched, event);
 }
 
 void TfrmPrac::closeEvent(QCloseEvent *event)

@@ -61,6 +61,8 @@ public:
     void clearPhoto();
     bool savePhoto(const QString &file);
     void printCard();
+    // A double click on the record count: the list read again, the time told.
+    void refreshList();
 
     // The entry of the user administration: a new worker on the card with OK.
     void startNewWorkerEntry();
@@ -69,12 +71,14 @@ public:
     QMenu *listMenu() const { return m_listMenu; }
     QAction *markAction() const { return m_mark; }
     QAction *unmarkAction() const { return m_unmark; }
+    QAction *sandrowAction() const { return m_sandrow; }
     QCheckBox *inactiveBox() const { return m_inactive; }
     QLabel *photo() const { return m_photo; }
     ui::forms::FieldEditor *numberEditor() const { return m_number; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTop();
@@ -98,6 +102,7 @@ private:
     QMenu *m_listMenu = nullptr;
     QAction *m_mark = nullptr;
     QAction *m_unmark = nullptr;
+    QAction *m_sandrow = nullptr;
     QPushButton *m_fit = nullptr;
     bool m_fitted = true;
 };
