@@ -87,7 +87,7 @@ TEST_P(WorkerListsTest, TheLitLampDropsTheCallersFilterButInactiveWorkersStayHid
     filter.showUser(u"KodProfs = 'EL'"_s, {});
     workers().open();
     onModal<people::TfrmCisPrac>([&](people::TfrmCisPrac &list) {
-        list.filterLamp()->setLit(true);
+        EXPECT_TRUE(list.filterLamp()->lit()) << "lit by the caller";
         list.filterLamp()->lamp()->click();
         EXPECT_FALSE(list.filterLamp()->lit());
         EXPECT_EQ(workers().recordCount(), 2);
@@ -98,7 +98,7 @@ TEST_P(WorkerListsTest, TheLitLampDropsTheCallersFilterButInactiveWorkersStayHid
         EXPECT_EQ(workers().field(u"KodProfs"_s).asString(), u"EL"_s);
         list.reject();
     });
-    window->shell().screens.open(u"TfrmCisPrac"_s);
+    window->shell().screens.open(u"TfrmCisPrac"_s, u"btnFiltr"_s);
 }
 
 TEST_P(WorkerListsTest, ProfessionsApplyTheInputFilterAndAreUnfilteredAfterwards)

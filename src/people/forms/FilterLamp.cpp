@@ -71,7 +71,7 @@ bool FilterLamp::applyInputFilter()
 
 bool FilterLamp::openStored()
 {
-    if (!m_dialog || !m_dialog->ExecuteVV(false) || !m_apply(m_dialog->result()))
+    if (!m_dialog || !m_dialog->ExecuteVV(m_inputFiltersOffered) || !m_apply(m_dialog->result()))
         return false;
     setLit(true);
     return true;

@@ -46,8 +46,10 @@ public:
     void setList(core::data::Dataset &list, ui::forms::TSMDBGrid *grid);
     // The user's input filter of the list's table; true when applied.
     bool applyInputFilter();
-    // The stored filters; true when one was chosen and applied.
+    // The stored filters; true when one was chosen and applied. Input filters
+    // are offered among them when set.
     bool openStored();
+    void setInputFiltersOffered(bool offered) { m_inputFiltersOffered = offered; }
 
 private:
     void clicked();
@@ -58,6 +60,7 @@ private:
     QPushButton *m_lamp = nullptr;
     QPushButton *m_stored = nullptr;
     ui::forms::TnxFilterDialog *m_dialog = nullptr;
+    bool m_inputFiltersOffered = false;
 };
 
 } // namespace people

@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM2.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "people/forms/FilterLamp.h"
 #include "people/forms/SandrowExportRun.h"
 #include "people/forms/TeamList.h"
 #include "people/forms/TfrmCisPovolenkyHlas.h"
@@ -98,7 +99,12 @@ void registerPeopleScreens(shell::Shell &shell, core::AppContext &context)
                  core::ScreenKind::Picker,
                  {},
                  [&shell, &context](const core::ScreenCall &call) {
-                     return new TfrmCisPrac(shell, context, call.fromMenu, call.owner);
+                     auto *screen = new TfrmCisPrac(shell, context, call.fromMenu, call.owner);
+                     // A caller that filtered the workers lights the lamp, so
+                     // one click drops its filter.
+                     if (call.argument == u"btnFiltr"_s)
+                         screen->filterLamp()->setLit(true);
+                     return screen;
                  },
                  {}});
     screens.add({u"TfrmVyberPrac"_s,

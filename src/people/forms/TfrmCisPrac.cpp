@@ -67,6 +67,7 @@ TfrmCisPrac::TfrmCisPrac(shell::Shell &shell, core::AppContext &context, bool fr
             return taken;
         },
         [this] { core::data::runShowingErrors(&m_context.prompt, [this] { m_workers.showActive(); }); });
+    m_filter->setInputFiltersOffered(true);
     m_finderLabel = new QLabel(tr("Příjmení"), this);
     m_finderLabel->setObjectName(u"FinderField"_s);
     m_finder = new ui::forms::TDBFinderEdit(this);
