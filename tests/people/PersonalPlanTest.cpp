@@ -101,7 +101,10 @@ TEST_P(PersonalPlanTest, TheMenuShowsTheAdministratorTheFirstWorkersPlan)
     EXPECT_EQ(machines(*plan).size(), 5);
     EXPECT_EQ(plan->todayButton()->text(), u"Aktuální den"_s);
 
-    plan->chooseWorker(20);
+    EXPECT_EQ(plan->workerBox()->currentData(Qt::UserRole).toInt(), 10);
+    const int beran = plan->workerBox()->findData(20, Qt::UserRole);
+    ASSERT_GT(beran, 0);
+    Q_EMIT plan->workerBox()->activated(beran);
     EXPECT_EQ(machines(*plan), (QStringList{u"M5"_s, u"M3"_s}));
     EXPECT_EQ(plan->windowTitle(), u"Osobní plán (Beran Jan)"_s);
     EXPECT_EQ(plan->tabs()->tabText(0), u"Plán (2)"_s);

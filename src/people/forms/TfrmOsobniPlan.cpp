@@ -16,6 +16,7 @@
 #include "people/PersonalPlanQuery.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridColours.h"
+#include "ui/forms/LookupListModel.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QComboBox>
@@ -67,6 +68,11 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
     m_workerList = std::make_unique<core::data::TableDataset>(
         context.connection, dm.fftPracovnici.table(), u"tblPracovnici"_s);
     m_workerList->setIndexName(u"byPrijmeni"_s);
+    m_workerList->addCalculatedField(u"CeleJmenoCalc"_s, core::data::FieldType::String, 36);
+    m_workerList->events.onCalcFields += [](core::data::Dataset &row) {
+        row.field(u"CeleJmenoCalc"_s)
+            .setValue(QString(row.field(u"Prijmeni"_s).asString() + u' ' + row.field(u"Jmeno"_s).asString()));
+    };
     m_plan = std::make_unique<core::data::QueryDataset>(context.connection, u"nxPlan"_s);
     m_plan->addCalculatedField(u"calcDniDo"_s, core::data::FieldType::Float);
     m_plan->addCalculatedField(u"calcDen"_s, core::data::FieldType::String, 7);
@@ -221,7 +227,7 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
         openPlan();
     });
     connect(m_workers, &QComboBox::activated, this,
-            [this](int index) { chooseWorker(m_workers->itemData(index).toUInt()); });
+            [this](int index) { chooseWorker(m_workers->itemData(index, Qt::UserRole).toUInt()); });
     showCounts();
     showCaption();
 }
@@ -257,16 +263,12 @@ bool TfrmOsobniPlan::findWorker()
                .right(u"PlanLidi"_s);
     m_workers->setVisible(planner);
     if (planner) {
+        // The list reads the workers as the drop-down scrolls, not all at once.
         const QSignalBlocker quiet(m_workers);
-        QSqlQuery all = m_context.connection.exec(
-            u"SELECT OsobniCislo, Prijmeni, Jmeno FROM Pracovnici ORDER BY Prijmeni, Jmeno"_s);
-        while (all.next())
-            m_workers->addItem(all.value(0).toString() + u"  "_s + all.value(1).toString()
-                                   + u' ' + all.value(2).toString(),
-                               all.value(0));
-        m_workers->setCurrentIndex(m_workers->findData(QVariant::fromValue(qint64(m_worker))));
-        if (m_workers->currentIndex() < 0)
-            m_workers->setCurrentIndex(m_workers->findData(m_worker));
+        auto *items = new ui::forms::LookupListModel(*m_workerList, u"OsobniCislo"_s,
+                                                     u"CeleJmenoCalc"_s, m_workers);
+        m_workers->setModel(items);
+        m_workers->setCurrentIndex(items->rowOf(QVariant::fromValue(qint64(m_worker))));
     }
     return true;
 }
