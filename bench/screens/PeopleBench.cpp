@@ -8,6 +8,9 @@
 #include "ScreenProgram.h"
 
 #include "core/app/ScreenRegistry.h"
+#include "core/db/Collation.h"
+#include "core/schema/TableDef.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "people/PersonalPlanQuery.h"
@@ -137,8 +140,15 @@ BENCHMARK(BM_PersonalPlanFromTheMenu)->Unit(benchmark::kMillisecond);
 void BM_RawSqliteWorkerFirstScreenful(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
+    const core::schema::IndexDef *index =
+        core::schema::findTable(u"Pracovnici"_s)->index(u"byPrijmeni"_s);
+    std::string order;
+    for (const auto &field : index->fields)
+        order += (order.empty() ? "" : ", ") + field.field.toStdString() + " COLLATE "
+            + core::db::collationName(field.collation).toStdString();
     const std::string select = "SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici "
-                               "WHERE JeNeaktivni = 0 ORDER BY Prijmeni, Jmeno, KodProfs LIMIT ?";
+                               "WHERE JeNeaktivni = 0 ORDER BY "
+        + order + " LIMIT ?";
     for (auto _ : state)
         benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
 }
