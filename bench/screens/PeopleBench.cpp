@@ -1,0 +1,194 @@
+// The workers area over a large plant, opened through the program's own
+// wiring, beside the floors of the same run: the personal plan over
+// 1,000,000 plan rows (its menu item) and the worker picker's first
+// screenful over 100,000 workers.
+#include "RawSqlite.h"
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/app/ScreenRegistry.h"
+#include "core/db/Collation.h"
+#include "core/schema/TableDef.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "people/PersonalPlanQuery.h"
+#include "people/forms/TfrmCisPrac.h"
+#include "people/forms/TfrmOsobniPlan.h"
+#include "shell/forms/TfrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int workerCount = 100000;
+constexpr int planCount = 1000000;
+// The logged user's worker is planned on every thousandth plan row.
+constexpr int ownWorker = 7;
+constexpr int ownEvery = 1000;
+constexpr int visibleRows = 20;
+
+std::string machineNumber(int i)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "M%07d", i);
+    return text;
+}
+
+// A day of two years from 1 January 2025 at 6:00, stored as the program stores it.
+std::string planDay(int i)
+{
+    return QDateTime(QDate(2025, 1, 1).addDays(i % 730), QTime(6, 0))
+        .toString(Qt::ISODateWithMs)
+        .toStdString();
+}
+
+void seed(const QString &file)
+{
+    bench::seedRows(file, "Pracovnici",
+                    "INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno, KodProfs, JeNeaktivni, "
+                    "JePracUdrzby) VALUES (?, ?, ?, ?, ?, 1)",
+                    workerCount, [](sqlite3_stmt *insert, int i) {
+                        sqlite3_bind_int(insert, 1, i + 1);
+                        bench::bindText(insert, 2, "Prijmeni" + std::to_string(i % 9973));
+                        bench::bindText(insert, 3, "Jmeno" + std::to_string(i % 101));
+                        bench::bindText(insert, 4, "P" + std::to_string(i % 30));
+                        sqlite3_bind_int(insert, 5, i % 20 == 0);
+                    });
+    bench::seedRows(file, "Plan",
+                    "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, DatumP, JeVynech) "
+                    "VALUES (?, ?, 'Prohlidka', 1, ?, 0)",
+                    planCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i));
+                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
+                        bench::bindText(insert, 3, planDay(i));
+                    });
+    bench::seedRows(file, "PlanPrac",
+                    "INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, OsobniCislo, KodProfs) "
+                    "VALUES (?, 'Prohlidka', 1, ?, 'P1')",
+                    planCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i));
+                        sqlite3_bind_int(insert, 2,
+                                         i % ownEvery == 0 ? ownWorker : 1000 + i % (workerCount - 1000));
+                    });
+    bench::RawSqlite(file).exec("UPDATE Uis SET OsCis = " + std::to_string(ownWorker)
+                                + " WHERE KODUIS = 1");
+}
+
+bench::ScreenProgram &program()
+{
+    static bench::ScreenProgram p(seed);
+    return p;
+}
+
+std::string planSelect()
+{
+    QString sql = people::PersonalPlanQuery::sql(false);
+    return sql.replace(u"?"_s, QString::number(ownWorker)).toStdString();
+}
+
+// Floor: the worker's plan rows straight from SQLite, in the plan's order.
+void BM_RawSqlitePersonalPlan(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string select = planSelect() + " LIMIT ?";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, planCount));
+}
+BENCHMARK(BM_RawSqlitePersonalPlan)->Unit(benchmark::kMillisecond);
+
+// The personal plan from its menu item: the worker found, his plan and the
+// unfinished maintenance read, the window shown and painted, then closed.
+void BM_PersonalPlanFromTheMenu(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    QAction *item = p.window().menuAction(u"Osobnpln1"_s);
+    int rows = 0;
+    for (auto _ : state) {
+        item->trigger();
+        people::TfrmOsobniPlan *plan = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *shown = qobject_cast<people::TfrmOsobniPlan *>(top); shown && shown->isVisible())
+                plan = shown;
+        if (!plan) {
+            state.SkipWithError("the personal plan did not show");
+            return;
+        }
+        bench::paintNow(*plan);
+        rows = plan->planRows();
+        state.PauseTiming();
+        plan->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["plan_rows"] = planCount;
+    state.counters["own_rows"] = rows;
+}
+BENCHMARK(BM_PersonalPlanFromTheMenu)->Unit(benchmark::kMillisecond);
+
+// Floor: the picker's visible workers by surname straight from SQLite.
+void BM_RawSqliteWorkerFirstScreenful(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const core::schema::IndexDef *index =
+        core::schema::findTable(u"Pracovnici"_s)->index(u"byPrijmeni"_s);
+    std::string order;
+    for (const auto &field : index->fields)
+        order += (order.empty() ? "" : ", ") + field.field.toStdString() + " COLLATE "
+            + core::db::collationName(field.collation).toStdString();
+    const std::string select = "SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici "
+                               "WHERE JeNeaktivni = 0 ORDER BY "
+        + order + " LIMIT ?";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+}
+BENCHMARK(BM_RawSqliteWorkerFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare window with a table of as many rows, shown and painted.
+void BM_BareTableWindow(benchmark::State &state)
+{
+    for (auto _ : state)
+        bench::showBareTableWindow(workerCount, 4, QSize(516, 405));
+}
+BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
+
+// The worker picker as a screen opens it: the shared list closed, the picker
+// made, shown on the active workers by surname and painted, then freed.
+void BM_WorkerPickerFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::TableDataset &workers = p.module<core::modules::TDM>().fftPracovnici;
+    for (auto _ : state) {
+        state.PauseTiming();
+        workers.close();
+        state.ResumeTiming();
+        auto *picker = new people::TfrmCisPrac(p.window().shell(), p.context(), false, &p.window());
+        picker->show();
+        bench::paintNow(*picker);
+        state.PauseTiming();
+        delete picker;
+        state.ResumeTiming();
+    }
+    state.counters["workers"] = workerCount;
+    state.counters["rows_fetched"] = workers.fetchedCount();
+}
+BENCHMARK(BM_WorkerPickerFirstScreenful)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("plan_rows", std::to_string(planCount));
+    benchmark::AddCustomContext("workers", std::to_string(workerCount));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

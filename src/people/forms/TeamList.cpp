@@ -1,0 +1,32 @@
+#include "people/forms/TeamList.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM2.h"
+#include "ui/forms/ScreenServices.h"
+
+using namespace Qt::StringLiterals;
+
+namespace people {
+
+const ui::forms::CodeListDialog::Definition TfrmCisTeam{
+    "TfrmCisTeam",
+    QT_TRANSLATE_NOOP("TfrmCisTeam", "Číselník Team"),
+    u"Team"_s,
+    {{u"Team"_s, QT_TRANSLATE_NOOP("TfrmCisTeam", "Team"), 8},
+     {u"Popis"_s, QT_TRANSLATE_NOOP("TfrmCisTeam", "Popis"), 40}},
+};
+
+std::optional<QString> chooseTeam(core::AppContext &context, QWidget *owner,
+                                  const QVariant &current)
+{
+    core::data::Dataset &teams =
+        ui::forms::dataModules(context).get<core::modules::TDM2>().nxCisTeam;
+    ui::forms::CodeListDialog list(teams, TfrmCisTeam, context.prompt, owner);
+    list.positionOn(current);
+    if (list.exec() != QDialog::Accepted || teams.isEmpty())
+        return std::nullopt;
+    return teams.field(u"Team"_s).asString();
+}
+
+} // namespace people

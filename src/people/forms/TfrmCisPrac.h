@@ -1,0 +1,59 @@
+#pragma once
+
+#include "people/WorkerFilter.h"
+#include "ui/forms/CodeListDialog.h"
+
+class QLabel;
+class QPushButton;
+
+namespace core {
+struct AppContext;
+}
+namespace shell {
+class Shell;
+}
+namespace ui::forms {
+class TDBFinderEdit;
+}
+
+namespace people {
+
+class FilterLamp;
+
+// "Pracovníci": the worker picker of the other screens, over the shared
+// worker list as the caller filtered and positioned it. Rows can be ticked
+// for callers that take several workers; "Tisk" (the default button) prints
+// the list and closes with OK. Inactive workers stay hidden whatever filter
+// is chosen, and the list shows all active workers again when it goes.
+class TfrmCisPrac : public ui::forms::CodeListDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmCisPrac(shell::Shell &shell, core::AppContext &context, bool fromMenu,
+                QWidget *owner = nullptr);
+    ~TfrmCisPrac() override;
+
+    FilterLamp *filterLamp() const { return m_filter; }
+    QPushButton *printButton() const { return m_print; }
+    ui::forms::TDBFinderEdit *finder() const { return m_finder; }
+    // The ticked workers' personal numbers; none ticked: the current one.
+    QList<quint32> chosenWorkers() const;
+    // A title click: the order of the three sortable columns, the finder's field.
+    void titleClicked(int column);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void print();
+
+    core::AppContext &m_context;
+    WorkerFilter m_workers;
+    FilterLamp *m_filter = nullptr;
+    QPushButton *m_print = nullptr;
+    QLabel *m_finderLabel = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
+};
+
+} // namespace people

@@ -1,0 +1,603 @@
+#include "people/forms/TfrmPrac.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
+#include "people/MaintenanceWorkerMarks.h"
+#include "people/WorkerListOrder.h"
+#include "people/forms/PeoplePrints.h"
+#include "people/forms/SharedWorkers.h"
+#include "people/forms/TeamList.h"
+#include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/GridColumn.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace people {
+
+namespace {
+
+const char *const formName = "people::TfrmPrac";
+const QString sandrowInstallation = QStringLiteral("People/SandrowInstallation");
+
+ui::kit::RegisterDeclaration declaration(core::AppContext &context)
+{
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"TfrmPrac"_s;
+    d.master = &sharedWorkers(context);
+    d.keyField = u"OsobniCislo"_s;
+    // The time and consumed-parts tabs join when their data is built.
+    d.tabs = {
+        ui::kit::RegisterTab{TfrmPrac::cardTab, QT_TRANSLATE_NOOP("TfrmPrac", "Detail"), {}, {},
+                             {}, true, false, {}, {}},
+        ui::kit::RegisterTab{TfrmPrac::listTab, QT_TRANSLATE_NOOP("TfrmPrac", "Seznam"), {}, {},
+                             {}, true, false, {}, {}},
+        ui::kit::RegisterTab{TfrmPrac::photoTab, QT_TRANSLATE_NOOP("TfrmPrac", "Foto"), {}, {},
+                             {}, false, false, {}, {}},
+    };
+    d.firstTab = 1;
+    return d;
+}
+
+const std::vector<ui::kit::ListColumn> listColumns = {
+    {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Osobní_č."), 8},
+    {u"Prijmeni"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Příjmení"), 20},
+    {u"Jmeno"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Jméno"), 15},
+    {u"KodProfs"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Kód Profese"), 6},
+    {u"ProfsNazevLookUp"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Profese"), 20},
+    {u"JePracUdrzby"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Pracovník údržby"), 0},
+    {u"PracTrida"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Prac.třída"), 10},
+    {u"HodSazba"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Hod.sazba"), 10},
+    {u"RC"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Pozn1"), 11},
+    {u"OP"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Pozn2"), 11},
+    {u"Mesto"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Město"), 20},
+    {u"Ulice"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Ulice"), 20},
+    {u"CisPopisne"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "č.popisné"), 8},
+    {u"PSC"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "PSČ"), 6},
+    {u"HlTeam"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Hlavní team"), 6},
+    {u"AktTeam"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Aktuální team"), 6},
+    {u"Zapsano"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Zapsáno"), 16},
+    {u"Mail"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Mail"), 25},
+    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Nákl.středisko"), 10},
+    {u"NaklStrediskoCalc"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Nákl.středisko název"), 25},
+    {u"JeNeaktivni"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "neaktivní? (nezobrazovat)"), 0},
+};
+
+const std::vector<ui::forms::FieldForm::Entry> cardFields = {
+    {u"PracTrida"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Prac. třída")},
+    {u"HodSazba"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Hod. sazba")},
+    {u"RC"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Pozn1")},
+    {u"OP"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Pozn2")},
+    {u"Mesto"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Město")},
+    {u"Ulice"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Ulice")},
+    {u"CisPopisne"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "č.popisné")},
+    {u"PSC"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "PSČ")},
+    {u"Mail"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Mail")},
+    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Nákl.středisko")},
+    {u"JePracUdrzby"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "pracovník údržby")},
+    {u"Zapsano"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Zapsáno")},
+    {u"Poznamka"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Poznámka")},
+};
+
+
+bool isAdministratorOf(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserIsAdministrator();
+}
+
+} // namespace
+
+TfrmPrac::TfrmPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner)
+    : RegisterWindow(declaration(context), context, owner)
+    , m_shell(shell)
+    , m_workers(sharedWorkerFilter(shell, context))
+{
+    setWindowTitle(tr("Pracovníci"));
+    setMinimumSize(856, 529);
+    setKeptWhenClosed(true);
+    core::data::TableDataset &workers = sharedWorkers(context);
+    core::data::runShowingErrors(&context.prompt, [&] {
+        m_workers.showActive();
+        if (!workers.isActive())
+            workers.open();
+        auto &professions = ui::forms::dataModules(context).get<core::modules::TDM2>().fftProfese;
+        if (!professions.isActive())
+            professions.open();
+    });
+
+    buildTop();
+    buildList(page(listTab));
+    buildCard(page(cardTab));
+    buildPhoto(page(photoTab));
+    buildListMenu();
+    applyOverrides(u"frmPrac"_s, u"fePrac"_s);
+
+    connect(&workers, &core::data::Dataset::currentChanged, this, &TfrmPrac::showRecord);
+    connect(&workers, &core::data::Dataset::rowChanged, this, &TfrmPrac::showRecord);
+    connect(&workers, &core::data::Dataset::resetDone, this, &TfrmPrac::showRecord);
+    connect(&workers, &core::data::Dataset::stateChanged, this, &TfrmPrac::showRecord);
+    // Activation from another window of the program; not when one of the
+    // register's own dialogs gives the focus back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (!now || now->window() != this || (old && old->window() == this))
+            return;
+        for (QWidget *w = old ? old->window() : nullptr; w; w = w->parentWidget())
+            if (w == this)
+                return;
+        FormActivate();
+    });
+    showRecord();
+}
+
+TfrmPrac::~TfrmPrac()
+{
+    sharedWorkers(context()).disconnect(this);
+    delete tabs();
+}
+
+void TfrmPrac::buildTop()
+{
+    core::data::TableDataset &workers = sharedWorkers(context());
+    auto *top = new QWidget(this);
+    top->setObjectName(u"Panel1"_s);
+    auto *row = new QHBoxLayout(top);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[field, caption] :
+         {std::pair{u"Prijmeni"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Příjmení")},
+          std::pair{u"Jmeno"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Jméno")},
+          std::pair{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Osobní číslo")}}) {
+        auto *label = new QLabel(QCoreApplication::translate(formName, caption), top);
+        ui::forms::FieldEditor *editor = addEditor(top, field);
+        label->setBuddy(editor);
+        row->addWidget(label);
+        row->addWidget(editor, 1);
+        if (field == u"OsobniCislo"_s)
+            m_number = editor;
+    }
+    auto *navigator = new ui::forms::DatasetNavigator(workers, context().prompt, top);
+    navigator->setObjectName(u"DBNavigator1"_s);
+    row->addWidget(navigator);
+    setFilter({&workers},
+              [this](const QString &text) {
+                  // The lamp's filter and its removal both keep inactive workers out.
+                  if (text.isEmpty())
+                      m_workers.showActive();
+                  else
+                      m_workers.showUser(text, sharedWorkers(context()).filterOptions());
+              },
+              [] { return QString(); });
+    row->addWidget(addFilterButtons(top, u"btnFiltr"_s));
+    auto *print = new QPushButton(tr("Tisk"), top);
+    print->setObjectName(u"btnTisk"_s);
+    row->addWidget(print);
+    connect(print, &QPushButton::clicked, this, &TfrmPrac::printCard);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, top);
+
+    // The list shows moving buttons only; the card edits.
+    const auto navigatorFor = [navigator, this](int index) {
+        using B = ui::forms::DatasetNavigator::Button;
+        if (tabs()->widget(index) == page(cardTab))
+            navigator->setVisibleButtons({B::First, B::Prior, B::Next, B::Last, B::Insert,
+                                          B::Delete, B::Edit, B::Post, B::Cancel, B::Refresh});
+        else
+            navigator->setVisibleButtons({B::First, B::Prior, B::Next, B::Last, B::Refresh});
+    };
+    connect(tabs(), &QTabWidget::currentChanged, this, navigatorFor);
+    navigatorFor(tabs()->currentIndex());
+    // A new worker is entered on the card, starting with his number.
+    connect(&workers, &core::data::Dataset::stateChanged, this, [this, &workers] {
+        if (workers.state() == core::data::Dataset::State::Insert
+            && tabs()->currentWidget() != page(cardTab)) {
+            showTab(cardTab);
+            m_number->setFocus();
+        }
+    });
+}
+
+void TfrmPrac::buildList(QWidget *page)
+{
+    m_list = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, formName);
+    m_list->setDesignReadOnly(true);
+    m_list->setFixedCols(1);
+    m_list->SetSortField(u"OsobniCislo"_s, ui::grid::SortType::Ascending);
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmPrac::titleClicked);
+    connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
+        if (!isModal())
+            showTab(cardTab);
+    });
+    auto *bar = new QWidget(page);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_count = new QLabel(bar);
+    m_count->setObjectName(u"JvDBStatusLabel1"_s);
+    m_count->installEventFilter(this);
+    row->addWidget(m_count);
+    m_finder = addLocateField(row, u"Prijmeni"_s, tr("Příjmení"));
+    m_finder->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
+    m_finder->setStyleSheet(u"background: yellow"_s);
+    page->layout()->addWidget(bar);
+}
+
+void TfrmPrac::buildCard(QWidget *page)
+{
+    core::data::TableDataset &workers = sharedWorkers(context());
+    auto *form = new ui::forms::FieldForm(workers, cardFields, formName, context().prompt, page);
+    page->layout()->addWidget(form);
+    // The profession from its code list.
+    auto *professionRow = new QHBoxLayout;
+    auto *professionLabel = new QLabel(tr("Profese"), page);
+    ui::forms::FieldEditor *profession = addEditor(page, u"KodProfs"_s);
+    profession->setLookup(ui::forms::dataModules(context()).get<core::modules::TDM2>().fftProfese,
+                          u"KodProfs"_s, u"NazevProfs"_s);
+    professionLabel->setBuddy(profession);
+    professionRow->addWidget(professionLabel);
+    professionRow->addWidget(profession, 1);
+    static_cast<QVBoxLayout *>(page->layout())->addLayout(professionRow);
+
+    // The teams only through the team list.
+    auto *teams = new QHBoxLayout;
+    for (const auto &[field, caption] :
+         {std::pair{u"HlTeam"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Hlavní team")},
+          std::pair{u"AktTeam"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Aktuální team")}}) {
+        auto *label = new QLabel(QCoreApplication::translate(formName, caption), page);
+        ui::forms::FieldEditor *editor = addEditor(page, field);
+        editor->setEnabled(false);
+        auto *button = new QPushButton(u"…"_s, page);
+        button->setObjectName(field == u"HlTeam"_s ? u"JvDBComboEdit5"_s : u"JvDBComboEdit1"_s);
+        connect(button, &QPushButton::clicked, this,
+                field == u"HlTeam"_s ? &TfrmPrac::chooseMainTeam : &TfrmPrac::chooseCurrentTeam);
+        teams->addWidget(label);
+        teams->addWidget(editor, 1);
+        teams->addWidget(button);
+    }
+    static_cast<QVBoxLayout *>(page->layout())->addLayout(teams);
+
+    m_inactive = new QCheckBox(tr("neaktivní? (nezobrazovat)"), page);
+    m_inactive->setObjectName(u"cxDBCheckBox1"_s);
+    connect(m_inactive, &QCheckBox::clicked, this, &TfrmPrac::inactiveClicked);
+    page->layout()->addWidget(m_inactive);
+    static_cast<QVBoxLayout *>(page->layout())->addStretch();
+}
+
+void TfrmPrac::buildPhoto(QWidget *page)
+{
+    auto *scroll = new QScrollArea(page);
+    m_photo = new QLabel(scroll);
+    m_photo->setObjectName(u"imgFoto"_s);
+    m_photo->setAlignment(Qt::AlignCenter);
+    scroll->setWidget(m_photo);
+    scroll->setWidgetResizable(true);
+    page->layout()->addWidget(scroll);
+    auto *row = new QHBoxLayout;
+    auto *add = new QPushButton(tr("Přidat"), page);
+    auto *clear = new QPushButton(tr("Vymazat"), page);
+    m_fit = new QPushButton(tr("Default"), page);
+    auto *save = new QPushButton(tr("Uložit jako ..."), page);
+    for (QPushButton *button : {add, clear, m_fit, save})
+        row->addWidget(button);
+    row->addStretch();
+    static_cast<QVBoxLayout *>(page->layout())->addLayout(row);
+    const QString pictures = tr("JPG soubory") + u" (*.jpg *.jpeg)"_s;
+    connect(add, &QPushButton::clicked, this, [this, pictures] {
+        const QString file = QFileDialog::getOpenFileName(this, tr("Přidat"), {}, pictures);
+        if (!file.isEmpty())
+            loadPhoto(file);
+    });
+    connect(clear, &QPushButton::clicked, this, &TfrmPrac::clearPhoto);
+    connect(m_fit, &QPushButton::clicked, this, [this] {
+        m_fitted = !m_fitted;
+        m_fit->setText(m_fitted ? tr("Default") : tr("Přizpůsobit"));
+        showRecord();
+    });
+    connect(save, &QPushButton::clicked, this, [this, pictures] {
+        QString file = QFileDialog::getSaveFileName(this, tr("Uložit jako ..."), {}, pictures);
+        if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty())
+            file += u".jpg"_s;
+        if (!file.isEmpty())
+            savePhoto(file);
+    });
+}
+
+void TfrmPrac::buildListMenu()
+{
+    m_listMenu = new QMenu(this);
+    m_listMenu->setObjectName(u"PopupMenu1"_s);
+    m_mark = m_listMenu->addAction(tr("Označit všechny jako pracovníky údržby"), this,
+                                   [this] { markAllMaintenance(true); });
+    m_unmark = m_listMenu->addAction(tr("Odznačit všechny jako pracovníky údržby"), this,
+                                     [this] { markAllMaintenance(false); });
+    m_listMenu->addSeparator();
+    m_listMenu->addAction(tr("Zobrazit i neaktivní"), this, [this] { showInactive(true); });
+    m_listMenu->addAction(tr("Opět skrýt neaktivní"), this, [this] { showInactive(false); });
+    m_listMenu->addSeparator();
+    // The hours export of the one installation the workstation's settings name.
+    m_sandrow = m_listMenu->addAction(tr("Export - Odpracované hodiny údržby"), this,
+                                      [this] { m_shell.screens.openMenuItem(u"Sandrow1"_s); });
+    connect(m_listMenu, &QMenu::aboutToShow, this, [this] {
+        const bool administrator = isAdministrator();
+        m_mark->setEnabled(administrator);
+        m_unmark->setEnabled(administrator);
+        m_sandrow->setEnabled(
+            administrator
+            && core::modules::tdm2::installationRule(
+                ui::forms::dataModules(context()).get<core::modules::TDM>(), sandrowInstallation));
+    });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_listMenu->popup(m_list->viewport()->mapToGlobal(at)); });
+}
+
+void TfrmPrac::opened(const core::ScreenCall &call)
+{
+    RegisterWindow::opened(core::ScreenCall{call.owner, call.argument, false, call.hidden});
+    resetFilter();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        core::data::TableDataset &workers = sharedWorkers(context());
+        if (!workers.isEditing())
+            workers.first();
+    });
+    if (isMinimized())
+        showNormal();
+}
+
+void TfrmPrac::resetFilter()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        if (filter())
+            filter()->drop(isAdministrator());
+        else
+            m_workers.showActive();
+    });
+}
+
+void TfrmPrac::FormActivate()
+{
+    if (sharedWorkers(context()).isFiltered() && !isModal())
+        resetFilter();
+}
+
+void TfrmPrac::showInactive(bool shown)
+{
+    core::data::runShowingErrors(&context().prompt, [this, shown] {
+        if (shown)
+            m_workers.showAll();
+        else
+            m_workers.showActive();
+    });
+}
+
+void TfrmPrac::titleClicked(int column)
+{
+    const ui::grid::GridColumn *shown = m_list->columnAt(column);
+    if (!shown)
+        return;
+    const QString field = shown->fieldName;
+    m_list->ClearSort();
+    const QString index = WorkerListOrder::indexOf(field, u"KodProfs"_s);
+    if (!index.isEmpty()) {
+        core::data::runShowingErrors(&context().prompt, [&] {
+            sharedWorkers(context()).setIndexName(index);
+        });
+        m_list->SetSortField(field, ui::grid::SortType::Ascending);
+    }
+    if (locateBy(field, m_list->model()->headerData(column, Qt::Horizontal).toString()))
+        m_finder->setFocus();
+}
+
+bool TfrmPrac::writeTeams(const QString &team, bool alsoMain)
+{
+    core::data::TableDataset &workers = sharedWorkers(context());
+    return core::data::runShowingErrors(&context().prompt, [&] {
+        if (!workers.isEditing())
+            workers.edit();
+        if (alsoMain)
+            workers.field(u"HlTeam"_s).setValue(team);
+        workers.field(u"AktTeam"_s).setValue(team);
+        workers.post();
+    });
+}
+
+bool TfrmPrac::chooseMainTeam()
+{
+    core::data::TableDataset &workers = sharedWorkers(context());
+    if (!workers.isActive() || (workers.isEmpty() && !workers.isEditing()))
+        return false;
+    const auto team = chooseTeam(context(), this, workers.field(u"HlTeam"_s).value());
+    return team && writeTeams(*team, true);
+}
+
+bool TfrmPrac::chooseCurrentTeam()
+{
+    core::data::TableDataset &workers = sharedWorkers(context());
+    if (!workers.isActive() || (workers.isEmpty() && !workers.isEditing()))
+        return false;
+    const auto team = chooseTeam(context(), this, workers.field(u"AktTeam"_s).value());
+    return team && writeTeams(*team, false);
+}
+
+void TfrmPrac::inactiveClicked(bool checked)
+{
+    core::data::TableDataset &workers = sharedWorkers(context());
+    if (!workers.isActive() || (workers.isEmpty() && !workers.isEditing())) {
+        showRecord();
+        return;
+    }
+    if (checked && !context().prompt.confirm(tr("Chcete opravdu provést?"))) {
+        showRecord();
+        return;
+    }
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!workers.isEditing())
+            workers.edit();
+        workers.field(u"JeNeaktivni"_s).setValue(checked);
+        workers.post();
+    });
+    showRecord();
+}
+
+void TfrmPrac::markAllMaintenance(bool maintenanceWorker)
+{
+    if (!isAdministrator())
+        return;
+    const QString caller = maintenanceWorker ? u"frmPrac.Oznaitvechnyjakopracovnkydrby1"_s
+                                             : u"frmPrac.Odznaitvechnyjakopracovnkydrby1"_s;
+    if (!m_shell.gates.ServisniProcedura(caller))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool done = core::data::runShowingErrors(&context().prompt, [&] {
+        MaintenanceWorkerMarks(context().connection).markAll(maintenanceWorker);
+    });
+    core::data::runShowingErrors(&context().prompt, [this] { sharedWorkers(context()).refresh(); });
+    QApplication::restoreOverrideCursor();
+    if (done)
+        context().prompt.message(tr("Hotovo"));
+}
+
+bool TfrmPrac::loadPhoto(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        context().prompt.error(in.errorString());
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    if (QImage::fromData(bytes).isNull()) {
+        context().prompt.error(tr("Soubor není obrázek: ") + file);
+        return false;
+    }
+    core::data::TableDataset &workers = sharedWorkers(context());
+    return core::data::runShowingErrors(&context().prompt, [&] {
+        if (!workers.isEditing())
+            workers.edit();
+        workers.field(u"Foto"_s).setValue(bytes);
+        workers.post();
+    });
+}
+
+void TfrmPrac::clearPhoto()
+{
+    core::data::TableDataset &workers = sharedWorkers(context());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!workers.isEditing())
+            workers.edit();
+        workers.field(u"Foto"_s).clear();
+        workers.post();
+    });
+}
+
+bool TfrmPrac::savePhoto(const QString &file)
+{
+    const QByteArray bytes = sharedWorkers(context()).field(u"Foto"_s).value().toByteArray();
+    QFile out(file);
+    if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        context().prompt.error(out.errorString());
+        return false;
+    }
+    return true;
+}
+
+void TfrmPrac::printCard()
+{
+    core::data::TableDataset &workers = sharedWorkers(context());
+    if (!context().prints || !workers.isActive() || workers.isEmpty())
+        return;
+    // The list's controls stay still while the card prints.
+    const QSignalBlocker quiet(m_list);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        PeoplePrints(*context().prints, context().connection)
+            .printCard(workers.field(u"OsobniCislo"_s).value().toUInt());
+    });
+}
+
+void TfrmPrac::startNewWorkerEntry()
+{
+    resetFilter();
+    showTab(cardTab);
+    setPicker(true, false);
+    core::data::runShowingErrors(&context().prompt, [this] { sharedWorkers(context()).insert(); });
+}
+
+void TfrmPrac::showRecord()
+{
+    core::data::TableDataset &workers = sharedWorkers(context());
+    const bool onRecord = workers.isActive() && (!workers.isEmpty() || workers.isEditing());
+    // The number is typed only for a new worker.
+    if (m_number)
+        m_number->setEnabled(workers.state() == core::data::Dataset::State::Insert);
+    if (m_inactive) {
+        const QSignalBlocker quiet(m_inactive);
+        m_inactive->setChecked(onRecord && workers.field(u"JeNeaktivni"_s).value().toBool());
+        m_inactive->setEnabled(onRecord);
+    }
+    if (m_photo) {
+        QPixmap picture;
+        if (onRecord)
+            picture.loadFromData(workers.field(u"Foto"_s).value().toByteArray());
+        if (!picture.isNull() && m_fitted && m_photo->parentWidget())
+            picture = picture.scaled(m_photo->parentWidget()->size(), Qt::KeepAspectRatio,
+                                     Qt::SmoothTransformation);
+        m_photo->setPixmap(picture);
+    }
+    if (m_count && workers.isActive())
+        m_count->setText(QString::number(workers.recNo() + 1) + u" / "_s
+                         + QString::number(workers.recordCount()));
+}
+
+void TfrmPrac::refreshList()
+{
+    QElapsedTimer took;
+    took.start();
+    if (core::data::runShowingErrors(&context().prompt,
+                                     [this] { sharedWorkers(context()).refresh(); }))
+        context().prompt.message(u"DM.fftPracovnici Refresh "_s
+                                 + QString::number(double(took.elapsed()) / 1000.0, 'f', 3)
+                                 + u" s"_s);
+}
+
+bool TfrmPrac::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_count && event->type() == QEvent::MouseButtonDblClick) {
+        refreshList();
+        return true;
+    }
+    return RegisterWindow::eventFilter(watched, event);
+}
+
+void TfrmPrac::closeEvent(QCloseEvent *event)
+{
+    RegisterWindow::closeEvent(event);
+    if (event->isAccepted())
+        resetFilter();
+}
+
+} // namespace people

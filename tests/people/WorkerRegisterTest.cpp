@@ -1,0 +1,250 @@
+#include "PeopleFixture.h"
+
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "ui/forms/FieldEditor.h"
+#include "people/forms/TfrmPrac.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/CodeListDialog.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+using people::TfrmPrac;
+
+namespace {
+
+class WorkerRegisterTest : public peopletest::PeopleTest
+{
+protected:
+    void inRegister(const std::function<void(TfrmPrac &)> &use)
+    {
+        bool shown = false;
+        openRegisterFromMenu(u"Kartapracovnka1"_s, [&](QWidget &window) {
+            auto *r = qobject_cast<TfrmPrac *>(&window);
+            ASSERT_TRUE(r);
+            shown = true;
+            use(*r);
+        });
+        EXPECT_TRUE(shown);
+    }
+    // Chooses the team on the team list the next event loop shows.
+    static void pickTeam(const QString &team)
+    {
+        onModal<ui::forms::CodeListDialog>([team](ui::forms::CodeListDialog &list) {
+            ASSERT_TRUE(list.dataset().locate(u"Team"_s, {team}));
+            list.okButton()->click();
+        });
+    }
+};
+
+TEST_P(WorkerRegisterTest, OpensOnActiveWorkersAndComesBackToThemOnActivation)
+{
+    inRegister([&](TfrmPrac &r) {
+        EXPECT_EQ(workers().filterText(), u"JeNeaktivni=False"_s);
+        EXPECT_TRUE(workers().isFiltered());
+        EXPECT_EQ(workers().recordCount(), 2);
+        EXPECT_EQ(workers().field(u"OsobniCislo"_s).value().toInt(), 10) << "on the first worker";
+
+        r.showInactive(true);
+        EXPECT_EQ(workers().recordCount(), 3) << "\"Zobrazit i neaktivní\"";
+        r.FormActivate();
+        EXPECT_EQ(workers().recordCount(), 2);
+        EXPECT_EQ(workers().filterText(), u"JeNeaktivni=False"_s);
+
+        // The toolbar's button and the menu item show the same window.
+        QAction *button = nullptr;
+        for (QAction *action : window->SMToolbar1()->actions())
+            if (action->objectName() == u"tbPracovnici"_s)
+                button = action;
+        ASSERT_TRUE(button);
+        r.showInactive(true);
+        button->trigger();
+        EXPECT_EQ(window->windowHost().openRegister(u"TfrmPrac"_s), &r);
+        EXPECT_EQ(workers().recordCount(), 2) << "every opening shows active workers";
+    });
+}
+
+TEST_P(WorkerRegisterTest, AUserFilterNeverShowsInactiveWorkers)
+{
+    inRegister([&](TfrmPrac &r) {
+        r.filter()->applyText(u"Prijmeni <> 'Adam'"_s);
+        EXPECT_EQ(workers().filterText(), u"(Prijmeni <> 'Adam') AND (JeNeaktivni=False)"_s);
+        EXPECT_EQ(workers().recordCount(), 1) << "Beran only, Cerny is inactive";
+
+        // A text reaching past its parentheses is refused, nothing widened.
+        prompt.clear();
+        r.filter()->applyText(u"Prijmeni = 'Adam') OR (1=1"_s);
+        EXPECT_FALSE(prompt.texts().isEmpty());
+        workers().first();
+        for (int i = 0; i < workers().recordCount(); ++i, workers().next())
+            EXPECT_FALSE(workers().field(u"JeNeaktivni"_s).value().toBool());
+
+        // A click on the lit lamp: active workers again, filtering on.
+        r.filterClicked();
+        EXPECT_EQ(workers().filterText(), u"JeNeaktivni=False"_s);
+        EXPECT_TRUE(workers().isFiltered());
+        EXPECT_EQ(workers().recordCount(), 2);
+    });
+}
+
+TEST_P(WorkerRegisterTest, MainTeamSetsBothTeamsCurrentTeamOnlyItself)
+{
+    inRegister([&](TfrmPrac &r) {
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {20}));
+        pickTeam(u"B"_s);
+        EXPECT_TRUE(r.chooseMainTeam());
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"B"_s);
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"AktTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"B"_s);
+
+        pickTeam(u"A"_s);
+        EXPECT_TRUE(r.chooseCurrentTeam());
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"B"_s);
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"AktTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"A"_s);
+
+        // Cancelled: nothing written.
+        onModal<ui::forms::CodeListDialog>(
+            [](ui::forms::CodeListDialog &list) { list.backButton()->click(); });
+        EXPECT_FALSE(r.chooseMainTeam());
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"B"_s);
+    });
+}
+
+TEST_P(WorkerRegisterTest, TheInactiveTickAsksAndNoLeavesItClear)
+{
+    inRegister([&](TfrmPrac &r) {
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {20}));
+        prompt.queueAnswer(Answer::No);
+        r.inactiveClicked(true);
+        EXPECT_FALSE(stored(u"Pracovnici"_s, u"JeNeaktivni"_s, u"OsobniCislo = 20"_s, {}).toBool());
+        EXPECT_FALSE(r.inactiveBox()->isChecked());
+        EXPECT_EQ(prompt.lastText(), u"Chcete opravdu provést?"_s);
+
+        prompt.queueAnswer(Answer::Yes);
+        r.inactiveClicked(true);
+        EXPECT_TRUE(stored(u"Pracovnici"_s, u"JeNeaktivni"_s, u"OsobniCislo = 20"_s, {}).toBool());
+    });
+}
+
+TEST_P(WorkerRegisterTest, ADuplicateNumberIsShownWithTheNamesAndTheRowStaysInEdit)
+{
+    inRegister([&](TfrmPrac &r) {
+        r.showTab(TfrmPrac::cardTab);
+        workers().insert();
+        EXPECT_TRUE(r.numberEditor()->isEnabled()) << "the number is typed for a new worker";
+        workers().field(u"OsobniCislo"_s).setValue(10);
+        workers().field(u"Prijmeni"_s).setValue(u"Dvorak"_s);
+        workers().field(u"Jmeno"_s).setValue(u"Ota"_s);
+        prompt.clear();
+        EXPECT_FALSE(core::data::runShowingErrors(&prompt, [&] { workers().post(); }));
+        const QString shown = prompt.texts().join(u'|');
+        EXPECT_TRUE(shown.contains(u"10"_s) && shown.contains(u"Dvorak"_s) && shown.contains(u"Ota"_s))
+            << shown.toStdString();
+        EXPECT_EQ(workers().state(), core::data::Dataset::State::Insert);
+        workers().cancel();
+        EXPECT_FALSE(r.numberEditor()->isEnabled());
+    });
+}
+
+TEST_P(WorkerRegisterTest, MarkingAllWorkersAsMaintenanceWorkersReachesInactiveOnesInOneGo)
+{
+    inRegister([&](TfrmPrac &r) {
+        prompt.queueAnswer(Answer::Yes); // the service confirmation
+        r.markAllMaintenance(false);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE JePracUdrzby = ?"_s, {true})
+                      .toInt(),
+                  0);
+        prompt.queueAnswer(Answer::No);
+        r.markAllMaintenance(true);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE JePracUdrzby = ?"_s, {true})
+                      .toInt(),
+                  0)
+            << "refused at the service confirmation";
+        prompt.queueAnswer(Answer::Yes);
+        r.markAllMaintenance(true);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE JePracUdrzby = ?"_s, {true})
+                      .toInt(),
+                  3);
+    });
+}
+
+TEST_P(WorkerRegisterTest, TheListMenuOffersItsItemsByRoleAndTheCountRefreshes)
+{
+    inRegister([&](TfrmPrac &r) {
+        Q_EMIT r.listMenu()->aboutToShow();
+        EXPECT_TRUE(r.markAction()->isEnabled());
+        EXPECT_FALSE(r.sandrowAction()->isEnabled()) << "no installation named for the export";
+        prompt.clear();
+        r.refreshList();
+        EXPECT_TRUE(prompt.lastText().startsWith(u"DM.fftPracovnici Refresh "_s));
+    });
+    loginAsUser();
+    inRegister([&](TfrmPrac &r) {
+        Q_EMIT r.listMenu()->aboutToShow();
+        EXPECT_FALSE(r.markAction()->isEnabled()) << "administrators only";
+        prompt.queueAnswer(Answer::Yes);
+        r.markAllMaintenance(false);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE JePracUdrzby = ?"_s, {true})
+                      .toInt(),
+                  3);
+    });
+}
+
+TEST_P(WorkerRegisterTest, APhotoIsStoredClearedAndSavedAgain)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString file = folder.filePath(u"foto.jpg"_s);
+    ASSERT_TRUE(picture.save(file, "JPG"));
+    inRegister([&](TfrmPrac &r) {
+        EXPECT_TRUE(r.loadPhoto(file));
+        EXPECT_FALSE(stored(u"Pracovnici"_s, u"Foto"_s, u"OsobniCislo = 10"_s, {}).isNull());
+        const QString copy = folder.filePath(u"copy.jpg"_s);
+        EXPECT_TRUE(r.savePhoto(copy));
+        EXPECT_FALSE(QImage(copy).isNull());
+        EXPECT_FALSE(r.loadPhoto(folder.filePath(u"registry.ini"_s))) << "no picture";
+        r.clearPhoto();
+        EXPECT_TRUE(stored(u"Pracovnici"_s, u"Foto"_s, u"OsobniCislo = 10"_s, {}).isNull());
+    });
+}
+
+TEST_P(WorkerRegisterTest, TheNewWorkerEntryStoresTheWorkerWithOk)
+{
+    onModal<TfrmPrac>([&](TfrmPrac &r) {
+        EXPECT_EQ(workers().state(), core::data::Dataset::State::Insert);
+        workers().field(u"OsobniCislo"_s).setValue(40);
+        workers().field(u"Prijmeni"_s).setValue(u"Dlouhy"_s);
+        workers().field(u"Jmeno"_s).setValue(u"Ivan"_s);
+        r.accept();
+    });
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmPracNovy"_s));
+    EXPECT_EQ(count(u"Pracovnici"_s), 4);
+}
+
+TEST_P(WorkerRegisterTest, ANonAdministratorKeepsSeeingTheWorkerHeEnters)
+{
+    db().exec(u"UPDATE Param SET JeFiltrPrac = ?"_s, {true});
+    loginAsUser();
+    db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, FiltrPrac) VALUES (2, ?)"_s,
+              {u"OsobniCislo = 20"_s});
+    window->login(2, 3);
+    inRegister([&](TfrmPrac &) {
+        EXPECT_EQ(workers().recordCount(), 1) << "only the worker he may see";
+        workers().insert();
+        workers().field(u"OsobniCislo"_s).setValue(50);
+        workers().field(u"Prijmeni"_s).setValue(u"Novy"_s);
+        workers().field(u"Jmeno"_s).setValue(u"Emil"_s);
+        workers().post();
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PracRights WHERE OsobniCislo = 50"_s).toInt(), 1);
+    });
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(WorkerRegisterTest);
