@@ -18,6 +18,8 @@
 #include "handheld/stock/forms/StockScreens.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
+#include "handheld/maintenance/forms/ReportScreen.h"
+#include "handheld/maintenance/forms/TrayReportNotice.h"
 
 #include "core/app/Prompt.h"
 
@@ -75,6 +77,9 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                                                 m_scanning->dispatcher(), m_scanning->photos(), this))
     , m_newReport(new maintenance::NewReportScreen(shell, prompt, output, m_scanning->lookup(),
                                                    *m_pages, *m_wait, this))
+    , m_notice(new maintenance::TrayReportNotice(this))
+    , m_reports(new maintenance::ReportScreen(shell, prompt, output, *m_pages, *m_wait, *m_machines,
+                                              *m_notice, this, this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -213,6 +218,19 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                     maintenance::reportMachine(m_shell.operatorMachines(), m_shell.operatorMachineRow()),
                     typ, popis);
             });
+    // The report lists: the machine screen's HLÁŠENÍ, the postponement's
+    // photo, the poll's network test on the title.
+    m_reports->registerPhotos(m_scanning->photos());
+    connect(m_machines, &maintenance::MachineScreen::reportsRequested, m_reports,
+            &maintenance::ReportScreen::openForMachine);
+    connect(m_reports, &maintenance::ReportScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_reports, &maintenance::ReportScreen::cameraRequested, m_scanning.get(),
+            &ScanningWiring::takePhoto);
+    connect(m_reports, &maintenance::ReportScreen::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
+    connect(m_reports, &maintenance::ReportScreen::titleColourChanged, this, [this](quint32 argb) {
+        m_status->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(argb).name(QColor::HexArgb)));
+    });
     connect(m_param, &ParamPage::colorMenuRequested, this, &TfrmMain::btnColorMenuClick);
     // The colour panel: a pick is shown, "OK" keeps it, "Default" keeps the
     // designed colour and stays, the cross keeps nothing.
@@ -333,6 +351,12 @@ void TfrmMain::showActive()
         m_pages->setCurrentWidget(m_harnik);
         break;
     case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
+    case Screen::NevyrHlas:
+    case Screen::VyrHlas:
+    case Screen::WebBrowser:
+        m_pages->setCurrentWidget(m_reports->pageFor(navigation));
+        m_reports->shown(navigation);
+        break;
     default: {
         QWidget *page = m_stock->pageFor(navigation);
         m_pages->setCurrentWidget(page ? page : static_cast<QWidget *>(m_menu));
@@ -394,11 +418,11 @@ void TfrmMain::btnPrihlaseniClick()
     }
     m_login->eUSERNAME()->setText(m_shell.user()->loginName);
     m_machines->reset();
+    m_reports->loggedIn();
     applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
-    // HLÁŠENÍ, OPRAVA / PREVENCE and PLÁN stay off until their screens come.
-    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::NevyrHlas, MenuLayout::Oprava,
-                                               MenuLayout::Plan};
+    // OPRAVA / PREVENCE and PLÁN stay off until their screens come.
+    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::Oprava, MenuLayout::Plan};
     for (int i = 0; i < MenuLayout::TileCount; ++i) {
         const auto tile = MenuLayout::Tile(i);
         m_menu->tile(tile)->setEnabled(m_shell.tileEnabled(tile) && !withoutScreen.contains(tile));
@@ -431,6 +455,7 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
     case MenuLayout::Sklad: m_stock->openSklad(); break;
     case MenuLayout::Stroje: m_machines->openFromMenu(); break;
     case MenuLayout::NewHlas: m_newReport->open(); break;
+    case MenuLayout::NevyrHlas: m_reports->openFromMenu(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;

@@ -32,7 +32,9 @@ class StockScreens;
 
 namespace handheld::maintenance {
 class NewReportScreen;
-}
+class ReportScreen;
+class TrayReportNotice;
+} // namespace handheld::maintenance
 
 namespace handheld::shell {
 
@@ -69,6 +71,8 @@ public:
     // The machine list; its current row is the handheld's current machine.
     maintenance::MachineScreen *machineScreen() const { return m_machines; }
     maintenance::NewReportScreen *newReport() const { return m_newReport; }
+    // The pending and resolved report lists, the new-report alarm.
+    maintenance::ReportScreen *reports() const { return m_reports; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -156,6 +160,8 @@ private:
     std::unique_ptr<MaterialPhoto> m_materialPhoto;
     maintenance::MachineScreen *m_machines;
     maintenance::NewReportScreen *m_newReport;
+    maintenance::TrayReportNotice *m_notice;
+    maintenance::ReportScreen *m_reports;
 };
 
 } // namespace handheld::shell
