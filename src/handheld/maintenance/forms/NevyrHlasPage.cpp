@@ -126,8 +126,8 @@ NevyrHlasPage::NevyrHlasPage(QWidget *parent)
 void NevyrHlasPage::showPanel(bool shown)
 {
     m_panel->setVisible(shown);
-    for (QWidget *widget :
-         std::initializer_list<QWidget *>{m_grid, m_filter, m_repair, m_navigator})
+    // OPRAVA stays as the screen set it (off until the repair screen exists).
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_grid, m_filter, m_navigator})
         widget->setEnabled(!shown);
 }
 

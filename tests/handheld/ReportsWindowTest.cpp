@@ -1,0 +1,168 @@
+#include "HandheldServiceFixture.h"
+#include "HeardOutput.h"
+#include "ReportListsSeed.h"
+#include "WindowLogin.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "handheld/maintenance/forms/NevyrHlasPage.h"
+#include "handheld/maintenance/forms/ReportScreen.h"
+#include "handheld/maintenance/forms/VyrHlasPage.h"
+#include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/forms/MenuPage.h"
+#include "handheld/shell/forms/TfrmMain.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using handheld::maintenance::NevyrHlasPage;
+using handheld::maintenance::ReportScreen;
+using handheld::maintenance::VyrHlasPage;
+using handheld::shell::MenuLayout;
+using Answer = core::Prompt::Answer;
+
+namespace {
+
+class ReportsWindowTest : public handheldtest::HandheldServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        HandheldServiceFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        handheldtest::seedReportLists(db());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        shell.reset();
+        HandheldServiceFixture::TearDown();
+    }
+    int add(const QString &machine, bool resolved)
+    {
+        db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                  {machine, QString(u"Stroj "_s + machine), u"EL"_s, u"Novak"_s,
+                   QDateTime(QDate(2026, 12, 18), QTime(9, 0)), u"Netopí"_s, resolved});
+        return db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+    }
+    QVariant field(int porHlas, const QString &name)
+    {
+        return db().scalar(u"SELECT %1 FROM Hlaseni WHERE PorHlas = ?"_s.arg(name), {porHlas});
+    }
+    // Novak logged in, the reports tile pressed.
+    ReportScreen *openReports()
+    {
+        writeDeviceSettings();
+        shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
+        window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
+        window->show();
+        handheldtest::logIn(*window, u"Novak"_s, u"Heslo1"_s);
+        if (window->activePage() != window->menuPage())
+            return nullptr;
+        QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
+        ReportScreen *reports = window->reports();
+        return window->activePage() == reports->page() ? reports : nullptr;
+    }
+
+    core::ScriptedPrompt prompt;
+    handheldtest::HeardOutput output;
+    std::unique_ptr<handheld::shell::PocketaShell> shell;
+    std::unique_ptr<handheld::shell::TfrmMain> window;
+};
+
+TEST_P(ReportsWindowTest, TheTileOpensThePendingListWherePostponingWorks)
+{
+    const int pending = add(u"A1"_s, false);
+    add(u"B1"_s, false); // outside Novak's machines
+    ReportScreen *reports = openReports();
+    ASSERT_TRUE(reports) << prompt.texts().join(u'\n').toStdString();
+    NevyrHlasPage *page = reports->pendingPage();
+    EXPECT_EQ(reports->page()->tabText(0), u"NEVYŘÍZENÁ HLÁŠENÍ [1]"_s);
+    EXPECT_EQ(page->ComboBoxNevyrHlas()->count(), 2);
+    EXPECT_EQ(page->ComboBoxNevyrHlas()->itemText(1), u"mnou zapsaná [Novak]"_s);
+    EXPECT_EQ(page->GridNevyrHlas()->model()->rowCount(), 1);
+    EXPECT_EQ(page->ePopisNevyrHlas()->toPlainText(), u"Netopí"_s);
+    EXPECT_FALSE(page->btnVyridit()->isEnabled());
+
+    QTest::mouseClick(page->btnOdsunout(), Qt::LeftButton);
+    ASSERT_TRUE(page->PanelOdsunuti()->isVisibleTo(page)) << prompt.lastText().toStdString();
+    EXPECT_FALSE(page->GridNevyrHlas()->isEnabled());
+    // Nothing chosen: both labels red, nothing written.
+    QTest::mouseClick(page->Button6(), Qt::LeftButton);
+    EXPECT_TRUE(page->LabelTypRes()->styleSheet().contains(u"#ffff0000"_s));
+    EXPECT_TRUE(page->LabelMemoOdsunuti()->styleSheet().contains(u"#ffff0000"_s));
+    EXPECT_TRUE(page->PanelOdsunuti()->isVisibleTo(page));
+
+    page->eTypRes()->setCurrentIndex(0);
+    EXPECT_EQ(page->eTypRes()->currentText(), u"[R1] Výměna dílu"_s);
+    page->eMemoOdsunuti()->setPlainText(u"Čeká se na díl"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->Button6(), Qt::LeftButton);
+    EXPECT_TRUE(field(pending, u"Odsunuto"_s).toBool()) << prompt.lastText().toStdString();
+    EXPECT_EQ(field(pending, u"TypRes"_s).toString(), u"R1"_s);
+    EXPECT_FALSE(page->PanelOdsunuti()->isVisibleTo(page));
+    EXPECT_TRUE(page->GridNevyrHlas()->isEnabled());
+    EXPECT_TRUE(prompt.texts().contains(u"Hlášení č.%1 v pořádku odsunuto."_s.arg(pending)));
+    // The postponed row on its postponement look; still listed.
+    EXPECT_EQ(page->GridNevyrHlas()->model()->rowCount(), 1);
+
+    // Back goes home to the menu.
+    QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
+    EXPECT_EQ(window->activePage(), window->menuPage());
+}
+
+TEST_P(ReportsWindowTest, TheResolvedTabTakesAReportOverAndThePollAnnounces)
+{
+    const int resolved = add(u"A2"_s, true);
+    add(u"A1"_s, false);
+    ReportScreen *reports = openReports();
+    ASSERT_TRUE(reports) << prompt.texts().join(u'\n').toStdString();
+    Q_EMIT reports->page()->tabBar()->tabBarClicked(1);
+    VyrHlasPage *page = reports->resolvedPage();
+    ASSERT_EQ(reports->page()->currentWidget(), page);
+    EXPECT_EQ(reports->page()->tabText(1), u"VYŘÍZENÁ HLÁŠENÍ [1]"_s);
+
+    QTest::mouseClick(page->btnPrevzit(), Qt::LeftButton);
+    ASSERT_TRUE(page->PanelPrevzeti()->isVisibleTo(page)) << prompt.lastText().toStdString();
+    EXPECT_EQ(page->LabelPrevzeti()->text(), u"Převzetí"_s);
+    page->eMemoPrevzeti()->setPlainText(u"OK"_s);
+    // No: the panel stays, nothing written.
+    prompt.queueAnswer(Answer::No);
+    QTest::mouseClick(page->btnOKprevzit(), Qt::LeftButton);
+    EXPECT_TRUE(page->PanelPrevzeti()->isVisibleTo(page));
+    EXPECT_FALSE(field(resolved, u"Prevzato"_s).toBool());
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnOKprevzit(), Qt::LeftButton);
+    EXPECT_TRUE(field(resolved, u"Prevzato"_s).toBool()) << prompt.lastText().toStdString();
+    EXPECT_EQ(field(resolved, u"KdoPrevzal"_s).toString(), u"Novak"_s);
+    EXPECT_TRUE(field(resolved, u"Popis"_s).toString().contains(u"Novak(Jan Novák) [Převzato]"_s));
+    EXPECT_FALSE(page->PanelPrevzeti()->isVisibleTo(page));
+    EXPECT_EQ(reports->page()->tabText(1), u"VYŘÍZENÁ HLÁŠENÍ [0]"_s);
+    EXPECT_FALSE(page->btnPrevzit()->isEnabled());
+    EXPECT_TRUE(page->btnPrevzit()->styleSheet().contains(u"#ffa9a9a9"_s));
+
+    // The login's poll recorded the newest report; a new one is announced.
+    add(u"A1"_s, false);
+    reports->poll().poll();
+    ASSERT_TRUE(reports->CalloutPanelHlas()->isVisibleTo(window.get()));
+    EXPECT_EQ(reports->LNewHlas()->text(), u"nová nevyřízená hlášení"_s);
+    QTest::mouseClick(reports->CalloutPanelHlas(), Qt::LeftButton);
+    EXPECT_FALSE(reports->CalloutPanelHlas()->isVisibleTo(window.get()));
+    EXPECT_EQ(shell->settings().lastReportNumber,
+              db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ReportsWindowTest);
+
+} // namespace
