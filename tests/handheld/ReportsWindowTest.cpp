@@ -4,14 +4,22 @@
 #include "WindowLogin.h"
 
 #include "core/app/ScriptedPrompt.h"
+#include "handheld/maintenance/forms/KartaStrojePage.h"
+#include "handheld/maintenance/forms/MachineCardScreen.h"
+#include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/NevyrHlasPage.h"
 #include "handheld/maintenance/forms/ReportScreen.h"
+#include "handheld/maintenance/forms/StrojePage.h"
+#include "handheld/maintenance/forms/UdrzbySPage.h"
 #include "handheld/maintenance/forms/VyrHlasPage.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -161,6 +169,52 @@ TEST_P(ReportsWindowTest, TheResolvedTabTakesAReportOverAndThePollAnnounces)
     EXPECT_FALSE(reports->CalloutPanelHlas()->isVisibleTo(window.get()));
     EXPECT_EQ(shell->settings().lastReportNumber,
               db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt());
+}
+
+TEST_P(ReportsWindowTest, TheMachineCardShowsTheMachineItsPartsAndPerformedMaintenance)
+{
+    handheldtest::makeTables(db(), {u"Soucasti"_s, u"Dokumenty"_s, u"Udrzby"_s});
+    db().exec(u"UPDATE Stroje SET Umisteni = ?, JeStop = ? WHERE EvidCislo = 'A1'"_s,
+              {u"Hala 1"_s, true});
+    db().exec(u"INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, Nazev, Potreba) "
+              "VALUES ('A1', 'L-1', 'Ložisko', 2)"_s);
+    db().exec(u"INSERT INTO Dokumenty (EvidCisloStroje, FileName, FilePath) "
+              "VALUES ('A1', 'web', 'https://example.com/a1')"_s);
+    for (const auto &[day, note] : QList<std::pair<int, QString>>{
+             {10, u"Výměna ložiska"_s}, {12, u"<b>Seřízení</b>"_s}})
+        db().exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, "
+                  "Poznamka) VALUES ('A1', 'Stroj A1', ?, 'Oprava', ?, ?)"_s,
+                  {QDateTime(QDate(2026, 12, day), QTime(0, 0)), day, note});
+    writeDeviceSettings();
+    shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
+    window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
+    window->show();
+    handheldtest::logIn(*window, u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Stroje), Qt::LeftButton);
+    auto *machines = window->machineScreen()->page();
+    ASSERT_EQ(window->activePage(), machines);
+    ASSERT_EQ(window->machineScreen()->currentMachine()->evidCislo, u"A1"_s);
+
+    QTest::mouseClick(machines->btnKartaStroje(), Qt::LeftButton);
+    auto *card = window->machineCard()->card();
+    ASSERT_EQ(window->activePage(), card) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(card->field(handheld::maintenance::KartaStrojePage::EvidCislo)->text(), u"A1"_s);
+    EXPECT_EQ(card->field(handheld::maintenance::KartaStrojePage::Umisteni)->text(), u"Hala 1"_s);
+    EXPECT_TRUE(card->ksStop()->isChecked());
+    EXPECT_EQ(card->GridDily()->model()->rowCount(), 1);
+    EXPECT_EQ(card->GridDokumenty()->model()->rowCount(), 1);
+    QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
+    EXPECT_EQ(window->activePage(), machines);
+
+    QTest::mouseClick(machines->btnDG(), Qt::LeftButton);
+    auto *done = window->machineCard()->done();
+    ASSERT_EQ(window->activePage(), done) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(window->machineCard()->doneCaption(), u"Provedené údržby [2]"_s);
+    // The latest record; its note kept as rich text.
+    EXPECT_EQ(done->GridUdrzbyS()->currentIndex().row(), 1);
+    EXPECT_EQ(done->MemoTMSPopisUdrzbyS()->toPlainText(), u"Seřízení"_s);
+    QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
+    EXPECT_EQ(window->activePage(), machines);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportsWindowTest);

@@ -87,9 +87,12 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
     photos.registerTarget(u"TabStroje"_s, &m_photoTarget);
 
     // The screens behind these come later.
-    for (QPushButton *button :
-         {m_page->btnKartaStroje(), m_page->btnPlanStroje(), m_page->btnDG(), m_page->btnOprava()})
+    for (QPushButton *button : {m_page->btnPlanStroje(), m_page->btnOprava()})
         button->setEnabled(false);
+    connect(m_page->btnDG(), &QPushButton::clicked, this, [this] {
+        if (m_list.current() >= 0)
+            Q_EMIT maintenanceDoneRequested();
+    });
     // ComboBoxHlaseni: the machine's pending or resolved reports.
     auto *reports = new QMenu(m_page);
     reports->setObjectName(u"ComboBoxHlaseni"_s);

@@ -65,6 +65,8 @@ public:
     PendingReports &pending() { return m_pending; }
     ResolvedReports &resolved() { return m_resolved; }
     NewReportPoll &poll() { return m_poll; }
+    // How the document lists open their rows (the card's too).
+    DocumentOpening &opening() { return m_opening; }
     QWidget *pageFor(const shell::NavigationState &navigation) const;
 
     void registerPhotos(scanning::PhotoHandler &photos);

@@ -17,6 +17,7 @@
 #include "handheld/shell/forms/StockScanning.h"
 #include "handheld/stock/forms/StockScreens.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
+#include "handheld/maintenance/forms/MachineCardScreen.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
 #include "handheld/maintenance/forms/ReportScreen.h"
 #include "handheld/maintenance/forms/TrayReportNotice.h"
@@ -80,6 +81,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_notice(new maintenance::TrayReportNotice(this))
     , m_reports(new maintenance::ReportScreen(shell, prompt, output, *m_pages, *m_wait, *m_machines,
                                               *m_notice, this, this))
+    , m_card(new maintenance::MachineCardScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
+                                                m_reports->opening(), this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -224,6 +227,12 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_machines, &maintenance::MachineScreen::reportsRequested, m_reports,
             &maintenance::ReportScreen::openForMachine);
     connect(m_reports, &maintenance::ReportScreen::screenChanged, this, &TfrmMain::showActive);
+    // The machine's card and its performed maintenance.
+    connect(m_machines, &maintenance::MachineScreen::cardRequested, m_card,
+            &maintenance::MachineCardScreen::btnKartaStrojeClick);
+    connect(m_machines, &maintenance::MachineScreen::maintenanceDoneRequested, m_card,
+            &maintenance::MachineCardScreen::btnDGClick);
+    connect(m_card, &maintenance::MachineCardScreen::screenChanged, this, &TfrmMain::showActive);
     connect(m_reports, &maintenance::ReportScreen::cameraRequested, m_scanning.get(),
             &ScanningWiring::takePhoto);
     connect(m_reports, &maintenance::ReportScreen::keyboardRequested, this,
@@ -351,6 +360,8 @@ void TfrmMain::showActive()
         m_pages->setCurrentWidget(m_harnik);
         break;
     case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
+    case Screen::KartaStroje:
+    case Screen::UdrzbyS: m_pages->setCurrentWidget(m_card->pageFor(navigation.active)); break;
     case Screen::NevyrHlas:
     case Screen::VyrHlas:
     case Screen::WebBrowser:

@@ -31,6 +31,7 @@ class StockScreens;
 }
 
 namespace handheld::maintenance {
+class MachineCardScreen;
 class NewReportScreen;
 class ReportScreen;
 class TrayReportNotice;
@@ -73,6 +74,8 @@ public:
     maintenance::NewReportScreen *newReport() const { return m_newReport; }
     // The pending and resolved report lists, the new-report alarm.
     maintenance::ReportScreen *reports() const { return m_reports; }
+    // KARTA and PROVEDENÉ ÚDRŽBY of the machine list.
+    maintenance::MachineCardScreen *machineCard() const { return m_card; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -162,6 +165,7 @@ private:
     maintenance::NewReportScreen *m_newReport;
     maintenance::TrayReportNotice *m_notice;
     maintenance::ReportScreen *m_reports;
+    maintenance::MachineCardScreen *m_card;
 };
 
 } // namespace handheld::shell
