@@ -486,6 +486,24 @@
     </message>
 </context>
 <context>
+    <name>PlanLists</name>
+    <message>
+        <source>PLÁN [</source>
+        <comment>IDS_95</comment>
+        <translation>PLAN [</translation>
+    </message>
+    <message>
+        <source>OSOBNÍ PLÁN [</source>
+        <comment>IDS_101</comment>
+        <translation>PERSONAL PLAN [</translation>
+    </message>
+    <message>
+        <source>VICEDENNÍ (NEDOKONČENÉ) ÚDRŽBY</source>
+        <comment>IDS_110</comment>
+        <translation>MULTI-DAY (UNFINISHED) MAINTENANCE</translation>
+    </message>
+</context>
+<context>
     <name>PocketaShell</name>
     <message>
         <source>požadavek návštěvy seřizovače</source>
@@ -8136,6 +8154,169 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::KartaStrojePage</name>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Výstraha</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>DÍLY</source>
+        <translation>PARTS</translation>
+    </message>
+    <message>
+        <source>DOKUMENTY</source>
+        <translation>DOCUMENTS</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::MachineCardScreen</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>DatumKonec</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Datum zápisu</source>
+        <translation>Entered on</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Vícedenní (nedokončená) ?</source>
+        <translation>Multi-day (unfinished) ?</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Potřeba</source>
+        <translation>Need</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Provedené údržby [</source>
+        <comment>IDS_820</comment>
+        <translation>Performed maintenance [</translation>
+    </message>
+</context>
+<context>
     <name>handheld::maintenance::MachineListModel</name>
     <message>
         <source>Evid.č.</source>
@@ -8344,6 +8525,97 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::PlanPage</name>
+    <message>
+        <source>ZAPSAT ÚDRŽBU</source>
+        <translation>RECORD MAINTENANCE</translation>
+    </message>
+    <message>
+        <source>Filtr:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::PlanScreen</name>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Planned date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Dní do</source>
+        <translation>Days to</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <comment>IDS_265</comment>
+        <translation>all</translation>
+    </message>
+</context>
+<context>
     <name>handheld::maintenance::ReportActions</name>
     <message>
         <source>Soubor %1 nelze přečíst.</source>
@@ -8470,6 +8742,13 @@ Do you really want to run it?</translation>
     <message>
         <source>Sbalit</source>
         <translation>Collapse</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::UdrzbySPage</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>

@@ -196,7 +196,7 @@ TEST_P(MenuWindowTest, TheMenuCommitsAnOpenRemoteTransaction)
     // Tiles whose screens are not built yet stay off, whatever the rights.
     for (const auto &[tile, enabled] : QList<std::pair<MenuLayout::Tile, bool>>{
              {MenuLayout::Stroje, true}, {MenuLayout::NewHlas, true}, {MenuLayout::NevyrHlas, true},
-             {MenuLayout::Oprava, false}, {MenuLayout::Plan, false}, {MenuLayout::Sklad, true}})
+             {MenuLayout::Oprava, false}, {MenuLayout::Plan, true}, {MenuLayout::Sklad, true}})
         EXPECT_EQ(menu()->tile(tile)->isEnabled(), enabled) << tile;
     auto &database = shell->database();
     database.begin();

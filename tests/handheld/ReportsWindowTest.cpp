@@ -8,6 +8,8 @@
 #include "handheld/maintenance/forms/MachineCardScreen.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/NevyrHlasPage.h"
+#include "handheld/maintenance/forms/PlanPage.h"
+#include "handheld/maintenance/forms/PlanScreen.h"
 #include "handheld/maintenance/forms/ReportScreen.h"
 #include "handheld/maintenance/forms/StrojePage.h"
 #include "handheld/maintenance/forms/UdrzbySPage.h"
@@ -17,6 +19,7 @@
 #include "handheld/shell/forms/TfrmMain.h"
 
 #include <QCheckBox>
+#include <QBrush>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -215,6 +218,61 @@ TEST_P(ReportsWindowTest, TheMachineCardShowsTheMachineItsPartsAndPerformedMaint
     EXPECT_EQ(done->MemoTMSPopisUdrzbyS()->toPlainText(), u"Seřízení"_s);
     QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
     EXPECT_EQ(window->activePage(), machines);
+}
+
+TEST_P(ReportsWindowTest, ThePlanTileListsTheItemsOfHisMachinesWithTheirColoursAndFilters)
+{
+    handheldtest::makeTables(db(), {u"Plan"_s, u"StupneUdrzby"_s, u"PlanPrac"_s, u"Udrzby"_s,
+                                    u"DokumentyUdr"_s});
+    db().exec(u"INSERT INTO StupneUdrzby (Nazev, %1, Popis) VALUES ('Mazání', 30, 'Namazat vedení')"_s
+                  .arg(db().dialect().identifier(u"Interval"_s)));
+    const QDate today = QDate::currentDate();
+    for (const auto &[machine, days] :
+         QList<std::pair<QString, int>>{{u"A1"_s, 0}, {u"A2"_s, 30}, {u"B1"_s, 0}})
+        db().exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, JeKzapisu, "
+                  "JeVynech) VALUES (?, ?, 1, 'Mazání', ?, ?, ?)"_s,
+                  {machine, QString(u"Stroj "_s + machine), QDateTime(today.addDays(days), QTime()),
+                   true, false});
+    db().exec(u"INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, OsobniCislo, KodProfs) "
+              "VALUES ('A1', 'Mazání', 1, 101, 'ZAM')"_s);
+    // Windows BGR: blue within the tolerance.
+    db().exec(u"UPDATE Param SET ColPlanGrid3 = ?, ColPlanGridF3 = ?"_s, {0xFF0000, 0xFFFFFF});
+    const QString file = db().dialect().identifier(u"File"_s);
+    db().exec(u"INSERT INTO UISFiltr (%1, Popis, Filter, SqlWhere) VALUES ('Plan', ?, ?, ?)"_s.arg(file),
+              {u"Jen A2"_s, u"EvidCisloStroje = 'A2'"_s, true});
+    db().exec(u"INSERT INTO UISFiltr (%1, Popis, Filter, SqlWhere) VALUES ('Plan', ?, ?, ?)"_s.arg(file),
+              {u"Rozbitý"_s, u"Neznamy = 1"_s, true});
+    writeDeviceSettings();
+    shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
+    window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
+    window->show();
+    handheldtest::logIn(*window, u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Plan), Qt::LeftButton);
+    auto *page = window->plan()->page();
+    ASSERT_EQ(window->activePage(), page) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+    QTabWidget *tabs = page->TabControlPlan();
+    EXPECT_EQ(tabs->tabText(handheld::maintenance::PlanPage::PlanTab), u"PLÁN [2]"_s);
+    EXPECT_EQ(tabs->tabText(handheld::maintenance::PlanPage::PersonalTab), u"OSOBNÍ PLÁN [1]"_s);
+    const QAbstractItemModel *model = page->GridPlan()->model();
+    EXPECT_EQ(model->data(model->index(0, 0), Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(0xFF0000FFu));
+    EXPECT_FALSE(model->data(model->index(1, 0), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(model->data(model->index(1, 2), Qt::DisplayRole).toInt(), 30);
+
+    QComboBox *filters = page->ComboBoxFiltrPlan();
+    ASSERT_EQ(filters->count(), 3);
+    EXPECT_TRUE(page->PanelFiltrPlan()->isVisibleTo(page));
+    filters->setCurrentIndex(1);
+    Q_EMIT filters->activated(1);
+    EXPECT_EQ(tabs->tabText(handheld::maintenance::PlanPage::PlanTab), u"PLÁN [1]"_s);
+    // A filter the language refuses: said, then the rights alone.
+    filters->setCurrentIndex(2);
+    Q_EMIT filters->activated(2);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Filter error:"_s)) << prompt.lastText().toStdString();
+    EXPECT_EQ(tabs->tabText(handheld::maintenance::PlanPage::PlanTab), u"PLÁN [2]"_s);
+    QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
+    EXPECT_EQ(window->activePage(), window->menuPage());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportsWindowTest);

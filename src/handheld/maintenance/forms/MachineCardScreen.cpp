@@ -25,19 +25,6 @@ namespace handheld::maintenance {
 
 namespace {
 
-void bindGrid(QTableView *view, RemoteListModel &model, RemoteList &list)
-{
-    view->setModel(&model);
-    for (int i = 0; i < model.columns().size(); ++i)
-        view->setColumnWidth(i, model.columns().at(i).width);
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, &list,
-                     [&list](const QModelIndex &index) { list.setCurrent(index.row()); });
-    QObject::connect(&list, &RemoteList::currentChanged, view, [view](int row) {
-        if (row >= 0 && view->currentIndex().row() != row)
-            view->selectRow(row);
-    });
-}
-
 QList<RemoteListModel::Column> recordColumns()
 {
     using C = RemoteListModel::Column;
@@ -91,9 +78,9 @@ MachineCardScreen::MachineCardScreen(shell::PocketaShell &shell, core::Prompt &p
 {
     pages.addWidget(m_card);
     pages.addWidget(m_done);
-    bindGrid(m_card->GridDily(), m_partsModel, m_parts);
-    bindGrid(m_card->GridDokumenty(), m_filesModel, m_files);
-    bindGrid(m_done->GridUdrzbyS(), m_recordsModel, m_records);
+    bindList(m_card->GridDily(), m_partsModel, m_parts);
+    bindList(m_card->GridDokumenty(), m_filesModel, m_files);
+    bindList(m_done->GridUdrzbyS(), m_recordsModel, m_records);
     connect(m_card->GridDokumenty(), &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         m_documents.openMachineDocument({m_files.value(i.row(), u"FileName"_s).toString(),
                                          m_files.value(i.row(), u"FilePath"_s).toString(),

@@ -87,8 +87,11 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
     photos.registerTarget(u"TabStroje"_s, &m_photoTarget);
 
     // The screens behind these come later.
-    for (QPushButton *button : {m_page->btnPlanStroje(), m_page->btnOprava()})
-        button->setEnabled(false);
+    m_page->btnOprava()->setEnabled(false);
+    connect(m_page->btnPlanStroje(), &QPushButton::clicked, this, [this] {
+        if (m_list.current() >= 0)
+            Q_EMIT planRequested(m_list.text(m_list.current(), MachineList::EvidCislo));
+    });
     connect(m_page->btnDG(), &QPushButton::clicked, this, [this] {
         if (m_list.current() >= 0)
             Q_EMIT maintenanceDoneRequested();

@@ -75,19 +75,6 @@ QList<RemoteListModel::Column> documentColumns()
             {u"FilePopis"_s, ReportScreen::tr("Popis souboru"), 150}};
 }
 
-void bind(QTableView *view, RemoteListModel &model, RemoteList &list)
-{
-    view->setModel(&model);
-    for (int i = 0; i < model.columns().size(); ++i)
-        view->setColumnWidth(i, model.columns().at(i).width);
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, &list,
-                     [&list](const QModelIndex &index) { list.setCurrent(index.row()); });
-    QObject::connect(&list, &RemoteList::currentChanged, view, [view](int row) {
-        if (row >= 0 && view->currentIndex().row() != row)
-            view->selectRow(row);
-    });
-}
-
 // The callout: a tap dismisses it, a double tap opens the report list too.
 class Callout : public QFrame
 {
@@ -185,9 +172,9 @@ ReportScreen::ReportScreen(shell::PocketaShell &shell, core::Prompt &prompt,
             RowColours::resolved(m_resolved.value(row, u"Prevzato"_s).toBool(), m_colours));
     });
     NevyrHlasPage *p = m_pendingPage;
-    bind(p->GridNevyrHlas(), m_pendingModel, m_pending);
-    bind(p->GridDokumentyHlas(), m_documentsModel, m_documents);
-    bind(m_resolvedPage->GridVyrHlas(), m_resolvedModel, m_resolved);
+    bindList(p->GridNevyrHlas(), m_pendingModel, m_pending);
+    bindList(p->GridDokumentyHlas(), m_documentsModel, m_documents);
+    bindList(m_resolvedPage->GridVyrHlas(), m_resolvedModel, m_resolved);
     connect(&m_pending, &RemoteList::currentChanged, this, &ReportScreen::pendingCurrentChanged);
     connect(&m_resolved, &RemoteList::currentChanged, this, &ReportScreen::resolvedCurrentChanged);
     connect(p->ComboBoxNevyrHlas(), &QComboBox::activated, this, &ReportScreen::loadPending);

@@ -19,6 +19,8 @@
 #include "handheld/maintenance/forms/NewHlasPage.h"
 #include "handheld/maintenance/forms/MachineCardScreen.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
+#include "handheld/maintenance/forms/PlanPage.h"
+#include "handheld/maintenance/forms/PlanScreen.h"
 #include "handheld/maintenance/forms/ReportScreen.h"
 #include "handheld/maintenance/forms/TrayReportNotice.h"
 
@@ -83,6 +85,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                                               *m_notice, this, this))
     , m_card(new maintenance::MachineCardScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
                                                 m_reports->opening(), this))
+    , m_plan(new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(),
+                                         this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -233,6 +237,9 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_machines, &maintenance::MachineScreen::maintenanceDoneRequested, m_card,
             &maintenance::MachineCardScreen::btnDGClick);
     connect(m_card, &maintenance::MachineCardScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_machines, &maintenance::MachineScreen::planRequested, m_plan,
+            &maintenance::PlanScreen::openForMachine);
+    connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
     connect(m_reports, &maintenance::ReportScreen::cameraRequested, m_scanning.get(),
             &ScanningWiring::takePhoto);
     connect(m_reports, &maintenance::ReportScreen::keyboardRequested, this,
@@ -360,6 +367,7 @@ void TfrmMain::showActive()
         m_pages->setCurrentWidget(m_harnik);
         break;
     case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
+    case Screen::Plan: m_pages->setCurrentWidget(m_plan->page()); break;
     case Screen::KartaStroje:
     case Screen::UdrzbyS: m_pages->setCurrentWidget(m_card->pageFor(navigation.active)); break;
     case Screen::NevyrHlas:
@@ -430,10 +438,11 @@ void TfrmMain::btnPrihlaseniClick()
     m_login->eUSERNAME()->setText(m_shell.user()->loginName);
     m_machines->reset();
     m_reports->loggedIn();
+    m_plan->loggedIn();
     applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
-    // OPRAVA / PREVENCE and PLÁN stay off until their screens come.
-    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::Oprava, MenuLayout::Plan};
+    // OPRAVA / PREVENCE stays off until its screen comes.
+    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::Oprava};
     for (int i = 0; i < MenuLayout::TileCount; ++i) {
         const auto tile = MenuLayout::Tile(i);
         m_menu->tile(tile)->setEnabled(m_shell.tileEnabled(tile) && !withoutScreen.contains(tile));
@@ -467,6 +476,7 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
     case MenuLayout::Stroje: m_machines->openFromMenu(); break;
     case MenuLayout::NewHlas: m_newReport->open(); break;
     case MenuLayout::NevyrHlas: m_reports->openFromMenu(); break;
+    case MenuLayout::Plan: m_plan->openFromMenu(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;

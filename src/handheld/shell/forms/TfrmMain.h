@@ -33,6 +33,7 @@ class StockScreens;
 namespace handheld::maintenance {
 class MachineCardScreen;
 class NewReportScreen;
+class PlanScreen;
 class ReportScreen;
 class TrayReportNotice;
 } // namespace handheld::maintenance
@@ -76,6 +77,8 @@ public:
     maintenance::ReportScreen *reports() const { return m_reports; }
     // KARTA and PROVEDENÉ ÚDRŽBY of the machine list.
     maintenance::MachineCardScreen *machineCard() const { return m_card; }
+    // The plan lists (PLÁN).
+    maintenance::PlanScreen *plan() const { return m_plan; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -166,6 +169,7 @@ private:
     maintenance::TrayReportNotice *m_notice;
     maintenance::ReportScreen *m_reports;
     maintenance::MachineCardScreen *m_card;
+    maintenance::PlanScreen *m_plan;
 };
 
 } // namespace handheld::shell
