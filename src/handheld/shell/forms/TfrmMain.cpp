@@ -502,6 +502,9 @@ void TfrmMain::btnTestSpojeniClick()
 void TfrmMain::btnUlozitClick()
 {
     m_param->store(m_shell.settings());
+    // ParamNewHlasMinChange: a running poll takes the new minutes.
+    if (m_shell.pollTimer().isActive())
+        m_shell.pollTimer().start(m_shell.settings().pollIntervalMs());
     m_shell.writeSettings();
     btnTestSpojeniClick();
 }
