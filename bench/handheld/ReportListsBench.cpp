@@ -55,8 +55,8 @@ void seed(core::db::Connection &c)
 class NoNotice : public handheld::maintenance::ReportNotice
 {
 public:
-    void present(const QString &, const QString &) override {}
-    void withdraw(const QString &) override {}
+    void present(const QString &, const QString &) override { }
+    void withdraw(const QString &) override { }
 };
 
 struct Backend
@@ -137,7 +137,8 @@ void BM_PostponementWithPhotoFloor(benchmark::State &state)
     for (auto _ : state) {
         const int number = b->takeReport();
         c.beginTransaction();
-        QSqlQuery row = c.exec(u"SELECT Popis, Kdy, KdyVyr FROM Hlaseni WHERE PorHlas = ?"_s, {number});
+        QSqlQuery row =
+            c.exec(u"SELECT Popis, Kdy, KdyVyr FROM Hlaseni WHERE PorHlas = ?"_s, {number});
         row.next();
         c.exec(u"UPDATE Hlaseni SET Odsunuto = ?, Vyrizeno = ?, KdoVyr = ?, KdyVyr = ?, Popis = ?, "
                "TypRes = ?, Dat1Reakce = ?, ReDoba = ?, DobaStart = ? WHERE PorHlas = ?"_s,
@@ -152,7 +153,11 @@ void BM_PostponementWithPhotoFloor(benchmark::State &state)
     }
     state.counters["rows"] = 3;
 }
-BENCHMARK(BM_PostponementWithPhotoFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PostponementWithPhotoFloor)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PendingList100k(benchmark::State &state)
 {
@@ -182,7 +187,8 @@ void BM_PendingList100kFloor(benchmark::State &state)
             "H.Vyrizeno, H.Odsunuto, H.Prevzato, H.JeVraceno, H.KontrolaDne, H.ZodOsobaStroj, "
             "H.ZodOsobaSafety, H.ZkratkaHlas, H.NaklStredisko, H.ProstojOd, T.Color, R.Color, "
             "R.ColorPoKontrolaDne, P.Prijmeni, P.Jmeno FROM Hlaseni H LEFT JOIN TypHlas T ON "
-            "(T.Typ = H.TypHlas) LEFT JOIN CisTypRes R ON (R.Typ = H.TypRes) LEFT JOIN Pracovnici P "
+            "(T.Typ = H.TypHlas) LEFT JOIN CisTypRes R ON (R.Typ = H.TypRes) LEFT JOIN Pracovnici "
+            "P "
             "ON (P.OsobniCislo = H.ZodOsobaStroj) WHERE H.Vyrizeno = ? AND H.Kdo <> '' AND "
             "H.EvidCislo <> '' AND H.EvidCislo LIKE 'A%' ORDER BY H.PorHlas DESC"_s,
             {false});
@@ -204,7 +210,8 @@ void BM_OnePoll(benchmark::State &state)
         return;
     handheld::shell::PocketaSettings settings;
     NoNotice notice;
-    handheld::maintenance::NewReportPoll poll(*b->device, settings, [] { return true; }, notice);
+    handheld::maintenance::NewReportPoll poll(
+        *b->device, settings, [] { return true; }, notice);
     for (auto _ : state) {
         settings.lastReportNumber = 0;
         poll.poll();

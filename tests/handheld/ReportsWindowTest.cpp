@@ -30,7 +30,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,16 @@ TEST_P(ReportsWindowTest, TheTileOpensThePendingListWherePostponingWorks)
     page->eTypRes()->setCurrentIndex(0);
     EXPECT_EQ(page->eTypRes()->currentText(), u"[R1] Výměna dílu"_s);
     page->eMemoOdsunuti()->setPlainText(u"Čeká se na díl"_s);
+    // A failed write: said, the panel open with its entries.
+    handheldtest::forceFailure(db(), GetParam(), u"Hlaseni"_s, u"UPDATE"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->Button6(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba při odsunutí hlášení!\r\n"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_TRUE(page->PanelOdsunuti()->isVisibleTo(page));
+    EXPECT_EQ(page->eMemoOdsunuti()->toPlainText(), u"Čeká se na díl"_s);
+    EXPECT_FALSE(field(pending, u"Odsunuto"_s).toBool());
+    handheldtest::allowAgain(db(), GetParam(), u"Hlaseni"_s);
     prompt.queueAnswer(Answer::Yes);
     QTest::mouseClick(page->Button6(), Qt::LeftButton);
     EXPECT_TRUE(field(pending, u"Odsunuto"_s).toBool()) << prompt.lastText().toStdString();
@@ -174,6 +187,60 @@ TEST_P(ReportsWindowTest, TheResolvedTabTakesAReportOverAndThePollAnnounces)
               db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt());
 }
 
+TEST_P(ReportsWindowTest, TheMachineScreensReportsListOneMachine)
+{
+    const int a1 = add(u"A1"_s, false);
+    add(u"A2"_s, false);
+    writeDeviceSettings();
+    shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
+    window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
+    window->show();
+    handheldtest::logIn(*window, u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Stroje), Qt::LeftButton);
+    auto *machines = window->machineScreen()->page();
+    ASSERT_EQ(window->activePage(), machines);
+    // "NEVYŘÍZENÁ" of the drop-down.
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&chooser] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            chooser.stop();
+            menu->setActiveAction(menu->actions().first());
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    chooser.start(20);
+    QTest::mouseClick(machines->btnHlasStroje(), Qt::LeftButton);
+    ReportScreen *reports = window->reports();
+    ASSERT_EQ(window->activePage(), reports->page()) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(reports->page()->isTabVisible(1));
+    EXPECT_EQ(reports->page()->tabText(0), u"NEVYŘÍZENÁ HLÁŠENÍ [1]"_s);
+    EXPECT_EQ(reports->pending().currentValue(u"PorHlas"_s).toInt(), a1);
+    EXPECT_EQ(reports->pendingPage()->ComboBoxNevyrHlas()->currentText(), u"stroj [A1]"_s);
+    // Back to the machine list.
+    QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
+    EXPECT_EQ(window->activePage(), machines);
+}
+
+TEST_P(ReportsWindowTest, TakingOverNeedsTheRoleRight)
+{
+    add(u"A2"_s, true);
+    writeDeviceSettings();
+    shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
+    window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
+    window->show();
+    handheldtest::logIn(*window, u"Bezprav"_s, u"Heslo5"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
+    ReportScreen *reports = window->reports();
+    ASSERT_EQ(window->activePage(), reports->page()) << prompt.texts().join(u'\n').toStdString();
+    Q_EMIT reports->page()->tabBar()->tabBarClicked(1);
+    QTest::mouseClick(reports->resolvedPage()->btnPrevzit(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Nemáte právo přebírat hlášení!"_s);
+    EXPECT_FALSE(reports->resolvedPage()->PanelPrevzeti()->isVisibleTo(reports->resolvedPage()));
+    // Nor may he return it.
+    QTest::mouseClick(reports->resolvedPage()->btnZpetVyrizeno(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Nemáte právo na vracení hlášení!"_s);
+}
+
 TEST_P(ReportsWindowTest, TheMachineCardShowsTheMachineItsPartsAndPerformedMaintenance)
 {
     handheldtest::makeTables(db(), {u"Soucasti"_s, u"Dokumenty"_s, u"Udrzby"_s});
@@ -183,8 +250,8 @@ TEST_P(ReportsWindowTest, TheMachineCardShowsTheMachineItsPartsAndPerformedMaint
               "VALUES ('A1', 'L-1', 'Ložisko', 2)"_s);
     db().exec(u"INSERT INTO Dokumenty (EvidCisloStroje, FileName, FilePath) "
               "VALUES ('A1', 'web', 'https://example.com/a1')"_s);
-    for (const auto &[day, note] : QList<std::pair<int, QString>>{
-             {10, u"Výměna ložiska"_s}, {12, u"<b>Seřízení</b>"_s}})
+    for (const auto &[day, note] :
+         QList<std::pair<int, QString>>{{10, u"Výměna ložiska"_s}, {12, u"<b>Seřízení</b>"_s}})
         db().exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, "
                   "Poznamka) VALUES ('A1', 'Stroj A1', ?, 'Oprava', ?, ?)"_s,
                   {QDateTime(QDate(2026, 12, day), QTime(0, 0)), day, note});
@@ -222,10 +289,11 @@ TEST_P(ReportsWindowTest, TheMachineCardShowsTheMachineItsPartsAndPerformedMaint
 
 TEST_P(ReportsWindowTest, ThePlanTileListsTheItemsOfHisMachinesWithTheirColoursAndFilters)
 {
-    handheldtest::makeTables(db(), {u"Plan"_s, u"StupneUdrzby"_s, u"PlanPrac"_s, u"Udrzby"_s,
-                                    u"DokumentyUdr"_s});
-    db().exec(u"INSERT INTO StupneUdrzby (Nazev, %1, Popis) VALUES ('Mazání', 30, 'Namazat vedení')"_s
-                  .arg(db().dialect().identifier(u"Interval"_s)));
+    handheldtest::makeTables(
+        db(), {u"Plan"_s, u"StupneUdrzby"_s, u"PlanPrac"_s, u"Udrzby"_s, u"DokumentyUdr"_s});
+    db().exec(
+        u"INSERT INTO StupneUdrzby (Nazev, %1, Popis) VALUES ('Mazání', 30, 'Namazat vedení')"_s
+            .arg(db().dialect().identifier(u"Interval"_s)));
     const QDate today = QDate::currentDate();
     for (const auto &[machine, days] :
          QList<std::pair<QString, int>>{{u"A1"_s, 0}, {u"A2"_s, 30}, {u"B1"_s, 0}})
@@ -238,10 +306,12 @@ TEST_P(ReportsWindowTest, ThePlanTileListsTheItemsOfHisMachinesWithTheirColoursA
     // Windows BGR: blue within the tolerance.
     db().exec(u"UPDATE Param SET ColPlanGrid3 = ?, ColPlanGridF3 = ?"_s, {0xFF0000, 0xFFFFFF});
     const QString file = db().dialect().identifier(u"File"_s);
-    db().exec(u"INSERT INTO UISFiltr (%1, Popis, Filter, SqlWhere) VALUES ('Plan', ?, ?, ?)"_s.arg(file),
-              {u"Jen A2"_s, u"EvidCisloStroje = 'A2'"_s, true});
-    db().exec(u"INSERT INTO UISFiltr (%1, Popis, Filter, SqlWhere) VALUES ('Plan', ?, ?, ?)"_s.arg(file),
-              {u"Rozbitý"_s, u"Neznamy = 1"_s, true});
+    db().exec(
+        u"INSERT INTO UISFiltr (%1, Popis, Filter, SqlWhere) VALUES ('Plan', ?, ?, ?)"_s.arg(file),
+        {u"Jen A2"_s, u"EvidCisloStroje = 'A2'"_s, true});
+    db().exec(
+        u"INSERT INTO UISFiltr (%1, Popis, Filter, SqlWhere) VALUES ('Plan', ?, ?, ?)"_s.arg(file),
+        {u"Rozbitý"_s, u"Neznamy = 1"_s, true});
     writeDeviceSettings();
     shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
     window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
@@ -269,7 +339,8 @@ TEST_P(ReportsWindowTest, ThePlanTileListsTheItemsOfHisMachinesWithTheirColoursA
     // A filter the language refuses: said, then the rights alone.
     filters->setCurrentIndex(2);
     Q_EMIT filters->activated(2);
-    EXPECT_TRUE(prompt.lastText().startsWith(u"Filter error:"_s)) << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Filter error:"_s))
+        << prompt.lastText().toStdString();
     EXPECT_EQ(tabs->tabText(handheld::maintenance::PlanPage::PlanTab), u"PLÁN [2]"_s);
     QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
     EXPECT_EQ(window->activePage(), window->menuPage());

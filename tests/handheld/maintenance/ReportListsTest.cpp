@@ -88,18 +88,6 @@ protected:
                   "VALUES (?, ?, ?, ?)"_s,
                   {4, u"Správce"_s, QDateTime(QDate(2026, 12, 18), QTime(12, 0)), u"18:00"_s});
     }
-    void failUpdates()
-    {
-        if (GetParam() == core::db::Backend::Sqlite) {
-            db().exec(u"CREATE TRIGGER fail_update BEFORE UPDATE ON Hlaseni "
-                      "BEGIN SELECT RAISE(ABORT, 'forced failure'); END"_s);
-        } else {
-            db().exec(u"CREATE OR REPLACE FUNCTION fail_update() RETURNS trigger AS $$ BEGIN "
-                      "RAISE EXCEPTION 'forced failure'; END $$ LANGUAGE plpgsql"_s);
-            db().exec(u"CREATE TRIGGER fail_update BEFORE UPDATE ON Hlaseni FOR EACH ROW "
-                      "EXECUTE FUNCTION fail_update()"_s);
-        }
-    }
 
     std::unique_ptr<ReportActions> actions;
 };
@@ -307,7 +295,7 @@ TEST_P(ReportListsTest, AFailedWriteRollsTheActionBackWhole)
     EXPECT_EQ(count(u"Pocketa"_s), 0);
     allowInserts(u"DokumentyHla"_s);
 
-    failUpdates();
+    handheldtest::forceFailure(db(), GetParam(), u"Hlaseni"_s, u"UPDATE"_s);
     prompt.queueAnswer(Answer::Yes);
     EXPECT_FALSE(actions->returnToPostponed(resolved, u"zpět"_s, novak));
     EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba při vracení hlášení zpět na odsunuté!\r\n"_s));
