@@ -8299,18 +8299,6 @@ Do you really want to run it?</translation>
         <translation>Critical?</translation>
     </message>
     <message>
-        <source>Soubor</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Cesta</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <source>Popis souboru</source>
-        <translation>File description</translation>
-    </message>
-    <message>
         <source>Provedené údržby [</source>
         <comment>IDS_820</comment>
         <translation>Performed maintenance [</translation>
@@ -8598,6 +8586,14 @@ Do you really want to run it?</translation>
         <translation>End</translation>
     </message>
     <message>
+        <source>vše</source>
+        <comment>IDS_265</comment>
+        <translation>all</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::RemoteListModel</name>
+    <message>
         <source>Soubor</source>
         <translation>File</translation>
     </message>
@@ -8608,11 +8604,6 @@ Do you really want to run it?</translation>
     <message>
         <source>Popis souboru</source>
         <translation>File description</translation>
-    </message>
-    <message>
-        <source>vše</source>
-        <comment>IDS_265</comment>
-        <translation>all</translation>
     </message>
 </context>
 <context>
@@ -8671,18 +8662,6 @@ Do you really want to run it?</translation>
     <message>
         <source>Typ řešení</source>
         <translation>Resolution type</translation>
-    </message>
-    <message>
-        <source>Soubor</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Cesta</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <source>Popis souboru</source>
-        <translation>File description</translation>
     </message>
 </context>
 <context>

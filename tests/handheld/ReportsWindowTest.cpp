@@ -74,14 +74,19 @@ protected:
     {
         return db().scalar(u"SELECT %1 FROM Hlaseni WHERE PorHlas = ?"_s.arg(name), {porHlas});
     }
-    // Novak logged in, the reports tile pressed.
-    ReportScreen *openReports()
+    // The window with the user logged in.
+    void start(const QString &name, const QString &password)
     {
         writeDeviceSettings();
         shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
         window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
         window->show();
-        handheldtest::logIn(*window, u"Novak"_s, u"Heslo1"_s);
+        handheldtest::logIn(*window, name, password);
+    }
+    // Novak logged in, the reports tile pressed.
+    ReportScreen *openReports()
+    {
+        start(u"Novak"_s, u"Heslo1"_s);
         if (window->activePage() != window->menuPage())
             return nullptr;
         QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
@@ -191,11 +196,7 @@ TEST_P(ReportsWindowTest, TheMachineScreensReportsListOneMachine)
 {
     const int a1 = add(u"A1"_s, false);
     add(u"A2"_s, false);
-    writeDeviceSettings();
-    shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
-    window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
-    window->show();
-    handheldtest::logIn(*window, u"Novak"_s, u"Heslo1"_s);
+    start(u"Novak"_s, u"Heslo1"_s);
     QTest::mouseClick(window->menuPage()->tile(MenuLayout::Stroje), Qt::LeftButton);
     auto *machines = window->machineScreen()->page();
     ASSERT_EQ(window->activePage(), machines);
@@ -224,11 +225,7 @@ TEST_P(ReportsWindowTest, TheMachineScreensReportsListOneMachine)
 TEST_P(ReportsWindowTest, TakingOverNeedsTheRoleRight)
 {
     add(u"A2"_s, true);
-    writeDeviceSettings();
-    shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
-    window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
-    window->show();
-    handheldtest::logIn(*window, u"Bezprav"_s, u"Heslo5"_s);
+    start(u"Bezprav"_s, u"Heslo5"_s);
     QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
     ReportScreen *reports = window->reports();
     ASSERT_EQ(window->activePage(), reports->page()) << prompt.texts().join(u'\n').toStdString();
@@ -255,11 +252,7 @@ TEST_P(ReportsWindowTest, TheMachineCardShowsTheMachineItsPartsAndPerformedMaint
         db().exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, "
                   "Poznamka) VALUES ('A1', 'Stroj A1', ?, 'Oprava', ?, ?)"_s,
                   {QDateTime(QDate(2026, 12, day), QTime(0, 0)), day, note});
-    writeDeviceSettings();
-    shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
-    window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
-    window->show();
-    handheldtest::logIn(*window, u"Novak"_s, u"Heslo1"_s);
+    start(u"Novak"_s, u"Heslo1"_s);
     QTest::mouseClick(window->menuPage()->tile(MenuLayout::Stroje), Qt::LeftButton);
     auto *machines = window->machineScreen()->page();
     ASSERT_EQ(window->activePage(), machines);
@@ -312,11 +305,7 @@ TEST_P(ReportsWindowTest, ThePlanTileListsTheItemsOfHisMachinesWithTheirColoursA
     db().exec(
         u"INSERT INTO UISFiltr (%1, Popis, Filter, SqlWhere) VALUES ('Plan', ?, ?, ?)"_s.arg(file),
         {u"Rozbitý"_s, u"Neznamy = 1"_s, true});
-    writeDeviceSettings();
-    shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
-    window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
-    window->show();
-    handheldtest::logIn(*window, u"Novak"_s, u"Heslo1"_s);
+    start(u"Novak"_s, u"Heslo1"_s);
     QTest::mouseClick(window->menuPage()->tile(MenuLayout::Plan), Qt::LeftButton);
     auto *page = window->plan()->page();
     ASSERT_EQ(window->activePage(), page) << prompt.texts().join(u'\n').toStdString();

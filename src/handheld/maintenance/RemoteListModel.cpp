@@ -20,6 +20,13 @@ RemoteListModel::RemoteListModel(RemoteList &list, QList<Column> columns, QObjec
     });
 }
 
+QList<RemoteListModel::Column> RemoteListModel::documentColumns()
+{
+    return {{QStringLiteral("FileName"), tr("Soubor"), 150},
+            {QStringLiteral("FilePath"), tr("Cesta"), 250},
+            {QStringLiteral("FilePopis"), tr("Popis souboru"), 150}};
+}
+
 int RemoteListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_list.count();

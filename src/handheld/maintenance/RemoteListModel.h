@@ -31,6 +31,9 @@ public:
 
     RemoteListModel(RemoteList &list, QList<Column> columns, QObject *parent = nullptr);
 
+    // The columns of every document list: file, path, description.
+    static QList<Column> documentColumns();
+
     void setLook(Look look) { m_look = std::move(look); }
     const QList<Column> &columns() const { return m_columns; }
 

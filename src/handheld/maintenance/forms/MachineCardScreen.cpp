@@ -69,9 +69,7 @@ MachineCardScreen::MachineCardScreen(shell::PocketaShell &shell, core::Prompt &p
                              {u"Nazev"_s, tr("Název"), 200},
                              {u"Potreba"_s, tr("Potřeba"), 100},
                              {u"JeKriticky"_s, tr("Kritický?"), 100}})
-    , m_filesModel(m_files, {{u"FileName"_s, tr("Soubor"), 150},
-                             {u"FilePath"_s, tr("Cesta"), 250},
-                             {u"FilePopis"_s, tr("Popis souboru"), 150}})
+    , m_filesModel(m_files, RemoteListModel::documentColumns())
     , m_recordsModel(m_records, recordColumns())
     , m_card(new KartaStrojePage(&pages))
     , m_done(new UdrzbySPage(&pages))

@@ -76,10 +76,7 @@ PlanScreen::PlanScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStacke
     , m_personalModel(m_lists.personal(),
                       planColumns(m_lists.personal(), m_clock, u"EvidCisloStroje"_s))
     , m_multiDayModel(m_lists.multiDay(), multiDayColumns())
-    , m_documentsModel(m_lists.documents(),
-                       {{u"FileName"_s, tr("Soubor"), 150},
-                        {u"FilePath"_s, tr("Cesta"), 250},
-                        {u"FilePopis"_s, tr("Popis souboru"), 150}})
+    , m_documentsModel(m_lists.documents(), RemoteListModel::documentColumns())
     , m_page(new PlanPage(&pages))
 {
     pages.addWidget(m_page);

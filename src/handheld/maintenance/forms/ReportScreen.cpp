@@ -68,13 +68,6 @@ QList<RemoteListModel::Column> resolvedColumns()
             {u"Kdy"_s, ReportScreen::tr("Kdy"), 175}};
 }
 
-QList<RemoteListModel::Column> documentColumns()
-{
-    return {{u"FileName"_s, ReportScreen::tr("Soubor"), 150},
-            {u"FilePath"_s, ReportScreen::tr("Cesta"), 250},
-            {u"FilePopis"_s, ReportScreen::tr("Popis souboru"), 150}};
-}
-
 // The callout: a tap dismisses it, a double tap opens the report list too.
 class Callout : public QFrame
 {
@@ -115,7 +108,7 @@ ReportScreen::ReportScreen(shell::PocketaShell &shell, core::Prompt &prompt,
     , m_documents(shell.database())
     , m_pendingModel(m_pending, pendingColumns(m_pending))
     , m_resolvedModel(m_resolved, resolvedColumns())
-    , m_documentsModel(m_documents, documentColumns())
+    , m_documentsModel(m_documents, RemoteListModel::documentColumns())
     , m_links(QString(), m_opener, prompt)
     , m_opening(shell.database(), m_links, prompt,
                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
