@@ -43,6 +43,17 @@
     </message>
 </context>
 <context>
+    <name>DocumentOpening</name>
+    <message>
+        <source>Tento soubor nelze otevřít (neobsahuje URL)</source>
+        <translation>This file cannot be opened (it holds no URL)</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze zapsat.</source>
+        <translation>File %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
     <name>Filter</name>
     <message>
         <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
@@ -475,6 +486,24 @@
     </message>
 </context>
 <context>
+    <name>PlanLists</name>
+    <message>
+        <source>PLÁN [</source>
+        <comment>IDS_95</comment>
+        <translation>PLAN [</translation>
+    </message>
+    <message>
+        <source>OSOBNÍ PLÁN [</source>
+        <comment>IDS_101</comment>
+        <translation>PERSONAL PLAN [</translation>
+    </message>
+    <message>
+        <source>VICEDENNÍ (NEDOKONČENÉ) ÚDRŽBY</source>
+        <comment>IDS_110</comment>
+        <translation>MULTI-DAY (UNFINISHED) MAINTENANCE</translation>
+    </message>
+</context>
+<context>
     <name>PocketaShell</name>
     <message>
         <source>požadavek návštěvy seřizovače</source>
@@ -512,6 +541,164 @@
     <message>
         <source>Kontrola OK!</source>
         <translation>Check OK!</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>Nemáte právo přebírat hlášení!</source>
+        <comment>IDS_121</comment>
+        <translation>You have no right to take over reports!</translation>
+    </message>
+    <message>
+        <source>Převzetí</source>
+        <comment>IDS_122</comment>
+        <translation>Take-over</translation>
+    </message>
+    <message>
+        <source>Žádná nevyřízená hlášení stroje!</source>
+        <comment>IDS_230</comment>
+        <translation>The machine has no pending reports!</translation>
+    </message>
+    <message>
+        <source>VYŘÍZENÁ HLÁŠENÍ [</source>
+        <comment>IDS_232</comment>
+        <translation>RESOLVED REPORTS [</translation>
+    </message>
+    <message>
+        <source>Žádná vyřízená hlášení stroje!</source>
+        <comment>IDS_233</comment>
+        <translation>The machine has no resolved reports!</translation>
+    </message>
+    <message>
+        <source>NEVYŘÍZENÁ HLÁŠENÍ [</source>
+        <comment>IDS_255</comment>
+        <translation>PENDING REPORTS [</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <comment>IDS_265</comment>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>mnou zapsaná [</source>
+        <comment>IDS_266</comment>
+        <translation>entered by me [</translation>
+    </message>
+    <message>
+        <source>stroj [</source>
+        <comment>IDS_267</comment>
+        <translation>machine [</translation>
+    </message>
+    <message>
+        <source>filtr [</source>
+        <comment>IDS_320</comment>
+        <translation>filter [</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na tento stroj!</source>
+        <comment>IDS_579</comment>
+        <translation>You have no right to this machine!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na vracení hlášení!</source>
+        <comment>IDS_582</comment>
+        <translation>You have no right to return reports!</translation>
+    </message>
+    <message>
+        <source>vrátit zpět na odsunuto</source>
+        <comment>IDS_583</comment>
+        <translation>return to postponed</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odsunout hlášení č.</source>
+        <comment>IDS_588</comment>
+        <translation>Do you really want to postpone report no.</translation>
+    </message>
+    <message>
+        <source>) [Odsunuto] -------------------</source>
+        <comment>IDS_592</comment>
+        <translation>) [Postponed] -------------------</translation>
+    </message>
+    <message>
+        <source>Změna Typu řešení z : </source>
+        <comment>IDS_593</comment>
+        <translation>Resolution type changed from : </translation>
+    </message>
+    <message>
+        <source> na : </source>
+        <comment>IDS_594</comment>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source> v pořádku odsunuto.</source>
+        <comment>IDS_602</comment>
+        <translation> postponed.</translation>
+    </message>
+    <message>
+        <source>Chyba při odsunutí hlášení!</source>
+        <comment>IDS_603</comment>
+        <translation>Error postponing the report!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu převzít hlášení č.</source>
+        <comment>IDS_604</comment>
+        <translation>Do you really want to take over report no.</translation>
+    </message>
+    <message>
+        <source>) [Převzato] -------------------</source>
+        <comment>IDS_608</comment>
+        <translation>) [Taken over] -------------------</translation>
+    </message>
+    <message>
+        <source> v pořádku převzato.</source>
+        <comment>IDS_610</comment>
+        <translation> taken over.</translation>
+    </message>
+    <message>
+        <source>Chyba při převzatí hlášení!</source>
+        <comment>IDS_611</comment>
+        <translation>Error taking over the report!</translation>
+    </message>
+    <message>
+        <source>nová nevyřízená hlášení</source>
+        <comment>IDS_855</comment>
+        <translation>new pending reports</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vrátit vyřízené hlášení č.</source>
+        <comment>IDS_991</comment>
+        <translation>Do you really want to return resolved report no.</translation>
+    </message>
+    <message>
+        <source>zpět na odsunuté ?</source>
+        <comment>IDS_992</comment>
+        <translation>to postponed ?</translation>
+    </message>
+    <message>
+        <source>) [Nastaveno zpět Vyřízené hlášení na Odsunuté] -------------------</source>
+        <comment>IDS_996</comment>
+        <translation>) [Resolved report set back to Postponed] -------------------</translation>
+    </message>
+    <message>
+        <source> v pořádku vráceno zpět na odsunuté.</source>
+        <comment>IDS_997</comment>
+        <translation> returned to postponed.</translation>
+    </message>
+    <message>
+        <source>Chyba při vracení hlášení zpět na odsunuté!</source>
+        <comment>IDS_998</comment>
+        <translation>Error returning the report to postponed!</translation>
+    </message>
+    <message>
+        <source>NEVYŘÍZENÁ HLÁŠENÍ</source>
+        <comment>IDS_1244</comment>
+        <translation>PENDING REPORTS</translation>
+    </message>
+    <message>
+        <source>VYŘÍZENÁ HLÁŠENÍ</source>
+        <comment>IDS_1245</comment>
+        <translation>RESOLVED REPORTS</translation>
     </message>
 </context>
 <context>
@@ -8041,6 +8228,157 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::KartaStrojePage</name>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Výstraha</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>DÍLY</source>
+        <translation>PARTS</translation>
+    </message>
+    <message>
+        <source>DOKUMENTY</source>
+        <translation>DOCUMENTS</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::MachineCardScreen</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>DatumKonec</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Datum zápisu</source>
+        <translation>Entered on</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Vícedenní (nedokončená) ?</source>
+        <translation>Multi-day (unfinished) ?</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Potřeba</source>
+        <translation>Need</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>Provedené údržby [</source>
+        <comment>IDS_820</comment>
+        <translation>Performed maintenance [</translation>
+    </message>
+</context>
+<context>
     <name>handheld::maintenance::MachineListModel</name>
     <message>
         <source>Evid.č.</source>
@@ -8069,6 +8407,68 @@ Do you really want to run it?</translation>
     <message>
         <source>Nástroj?</source>
         <translation>Tool?</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::MachineScreen</name>
+    <message>
+        <source>NEVYŘÍZENÁ</source>
+        <translation>PENDING</translation>
+    </message>
+    <message>
+        <source>VYŘÍZENÁ</source>
+        <translation>RESOLVED</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::NevyrHlasPage</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>OPRAVA</source>
+        <translation>REPAIR</translation>
+    </message>
+    <message>
+        <source>ODSUNOUT</source>
+        <translation>POSTPONE</translation>
+    </message>
+    <message>
+        <source>VYBRAT</source>
+        <translation>SELECT</translation>
+    </message>
+    <message>
+        <source>Hledat</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+    <message>
+        <source>FOTO</source>
+        <translation>PHOTO</translation>
+    </message>
+    <message>
+        <source>Smazat foto</source>
+        <translation>Delete photo</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Filtr:</source>
+        <translation>Filter:</translation>
     </message>
 </context>
 <context>
@@ -8187,6 +8587,158 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::PlanPage</name>
+    <message>
+        <source>ZAPSAT ÚDRŽBU</source>
+        <translation>RECORD MAINTENANCE</translation>
+    </message>
+    <message>
+        <source>Filtr:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::PlanScreen</name>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Planned date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Dní do</source>
+        <translation>Days to</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <comment>IDS_265</comment>
+        <translation>all</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::RemoteListModel</name>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::ReportActions</name>
+    <message>
+        <source>Soubor %1 nelze přečíst.</source>
+        <translation>File %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Fotografie má %1 MiB, server přijme nejvýše %2 MiB.</source>
+        <translation>The photo has %1 MiB, the server accepts at most %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není čitelný obrázek.</source>
+        <translation>File %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::ReportScreen</name>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Responsible</translation>
+    </message>
+    <message>
+        <source>Kdo vyřídil</source>
+        <translation>Resolved by</translation>
+    </message>
+    <message>
+        <source>Kdy vyřídil</source>
+        <translation>Resolved on</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+</context>
+<context>
     <name>handheld::maintenance::StrojePage</name>
     <message>
         <source>VYBRAT</source>
@@ -8243,6 +8795,40 @@ Do you really want to run it?</translation>
     <message>
         <source>Sbalit</source>
         <translation>Collapse</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::UdrzbySPage</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::VyrHlasPage</name>
+    <message>
+        <source>vrátit zpět na odsunuto</source>
+        <translation>return to postponed</translation>
+    </message>
+    <message>
+        <source>PŘEVZÍT</source>
+        <translation>TAKE OVER</translation>
+    </message>
+    <message>
+        <source>Převzít</source>
+        <translation>Take over</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,29 @@ QJsonObject machineState(const QString &machine, const QString &state)
             {u"keyValues"_s, QJsonObject{{u"EvidCislo"_s, machine}}}};
 }
 
+void forceFailure(core::db::Connection &c, core::db::Backend backend, const QString &table,
+                  const QString &operation)
+{
+    const QString name = c.dialect().identifier(table);
+    if (backend == core::db::Backend::Sqlite) {
+        c.exec(u"CREATE TRIGGER forced_failure BEFORE %1 ON %2 "
+               "BEGIN SELECT RAISE(ABORT, 'forced failure'); END"_s.arg(operation, name));
+        return;
+    }
+    c.exec(u"CREATE OR REPLACE FUNCTION forced_failure() RETURNS trigger AS $$ BEGIN "
+           "RAISE EXCEPTION 'forced failure'; END $$ LANGUAGE plpgsql"_s);
+    c.exec(u"CREATE TRIGGER forced_failure BEFORE %1 ON %2 FOR EACH ROW "
+           "EXECUTE FUNCTION forced_failure()"_s.arg(operation, name));
+}
+
+void allowAgain(core::db::Connection &c, core::db::Backend backend, const QString &table)
+{
+    if (backend == core::db::Backend::Sqlite)
+        c.exec(u"DROP TRIGGER forced_failure"_s);
+    else
+        c.exec(u"DROP TRIGGER forced_failure ON "_s + c.dialect().identifier(table));
+}
+
 void HandheldServiceFixture::SetUp()
 {
     DatabaseTest::SetUp();

@@ -20,6 +20,11 @@ QString errorOf(const std::function<void()> &call);
 // A machine's state, as the tool connection writes it: a write every role
 // with the stock right may do on his machines.
 QJsonObject machineState(const QString &machine, const QString &state);
+// A trigger that makes every operation ("INSERT", "UPDATE") on the table
+// fail, and its removal.
+void forceFailure(core::db::Connection &c, core::db::Backend backend, const QString &table,
+                  const QString &operation);
+void allowAgain(core::db::Connection &c, core::db::Backend backend, const QString &table);
 
 // A seeded database served by a running velmaris-server, and a device folder
 // for the settings file.

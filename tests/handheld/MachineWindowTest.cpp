@@ -94,7 +94,7 @@ TEST_P(MachineWindowTest, TheTileOpensTheListWithItsTreeAndFinds)
     EXPECT_EQ(page->GridStroje()->model()->rowCount(), 5);
     EXPECT_FALSE(page->btnVyberStroj()->isVisibleTo(page));
     EXPECT_TRUE(page->btnNewHlas()->isVisibleTo(page));
-    EXPECT_FALSE(page->btnKartaStroje()->isEnabled());
+    EXPECT_TRUE(page->btnKartaStroje()->isEnabled());
 
     // Typing finds the start of the registration number.
     QTest::keyClicks(page->eFindEvidCislo(), u"a5"_s);

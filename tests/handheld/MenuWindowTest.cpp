@@ -195,8 +195,8 @@ TEST_P(MenuWindowTest, TheMenuCommitsAnOpenRemoteTransaction)
     open(u"Admin"_s, u"Heslo4"_s);
     // Tiles whose screens are not built yet stay off, whatever the rights.
     for (const auto &[tile, enabled] : QList<std::pair<MenuLayout::Tile, bool>>{
-             {MenuLayout::Stroje, true}, {MenuLayout::NewHlas, true}, {MenuLayout::NevyrHlas, false},
-             {MenuLayout::Oprava, false}, {MenuLayout::Plan, false}, {MenuLayout::Sklad, true}})
+             {MenuLayout::Stroje, true}, {MenuLayout::NewHlas, true}, {MenuLayout::NevyrHlas, true},
+             {MenuLayout::Oprava, false}, {MenuLayout::Plan, true}, {MenuLayout::Sklad, true}})
         EXPECT_EQ(menu()->tile(tile)->isEnabled(), enabled) << tile;
     auto &database = shell->database();
     database.begin();

@@ -107,7 +107,13 @@ private:
     QString operand(const Operand &node)
     {
         switch (node.kind) {
-        case Operand::Kind::Field: return m_dialect.identifier(node.field->column);
+        case Operand::Kind::Field: {
+            // A qualified column ("t.col") is quoted part by part.
+            QStringList parts = node.field->column.split(u'.');
+            for (QString &part : parts)
+                part = m_dialect.identifier(part);
+            return parts.join(u'.');
+        }
         case Operand::Kind::Literal: return bind(node.value);
         case Operand::Kind::Today: return bind(m_today);
         case Operand::Kind::DateOf:

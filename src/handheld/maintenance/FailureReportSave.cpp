@@ -2,6 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "handheld/maintenance/ReportMail.h"
 #include "handheld/maintenance/ReportNotification.h"
 #include "handheld/remote/RecordWriter.h"
 #include "handheld/remote/RemoteDatabase.h"
@@ -16,8 +17,8 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
-using handheld::remote::RemoteField;
 using handheld::remote::assigned;
+using handheld::remote::RemoteField;
 using handheld::shell::HandheldTexts;
 using Kind = handheld::remote::RemoteField::Kind;
 
@@ -34,23 +35,6 @@ struct Item
 };
 
 constexpr int voiceKind = 3;
-constexpr int fileNameLength = 25; // DokumentyHla.FileName
-
-// The file's own name, cut to the column with its extension kept.
-QString storedName(const QString &path)
-{
-    const QFileInfo file(path);
-    QString name = file.fileName();
-    if (name.size() <= fileNameLength)
-        return name;
-    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix().left(10);
-    return file.completeBaseName().left(fileNameLength - suffix.size()) + suffix;
-}
-
-QString lineBreak()
-{
-    return u"\n\r"_s;
-}
 
 } // namespace
 
@@ -81,8 +65,7 @@ FailureReportSave::Start FailureReportSave::start(const NewReport &report,
         // One installation files a plain failure without a text, except on IT machines.
         const bool allowed =
             shell::HandheldInstallations::isInstallation(user, m_installations.emptyFailureText)
-            && report.typHlas.toUpper() == u"PORUCHA"
-            && report.machine.typ1.toUpper() != u"IT";
+            && report.typHlas.toUpper() == u"PORUCHA" && report.machine.typ1.toUpper() != u"IT";
         m_missing.popis = !allowed;
     }
     if (m_missing.any()) {
@@ -143,19 +126,11 @@ FailureReportSave::Result FailureReportSave::write(const NewReport &report,
     if (report.zodOsoba)
         zodOsobaStroj = *report.zodOsoba;
 
-    ReportNotification::Event event;
-    event.event = u"NoveHlas"_s;
-    event.body = u"QVX č.hlášení [PorHlas] ("_s + zkratka + u") "_s + lineBreak()
-        + u"Stroj č. : "_s + machine.evidCislo + u" - "_s + machine.nazev + lineBreak()
-        + u"TypHlášení : "_s + report.typHlas + lineBreak() + u"Umístění : "_s + machine.umisteni
-        + lineBreak() + u"Nahlásil : "_s + user.loginName + u" ("_s
-        + kdy.toString(u"d.M.yyyy H:mm:ss"_s) + u") "_s + lineBreak() + lineBreak() + report.popis;
-    event.subjectLong = machine.evidCislo + u" ("_s + zkratka + u") "_s + report.typHlas;
-    event.subjectShort =
-        shell::HandheldInstallations::isInstallation(user, m_installations.costCentreSubject)
-        ? QString(u"QVX č.hlášení [PorHlas] - "_s + machine.evidCislo + u" - "_s
-                  + machine.naklStredisko + u" ("_s + zkratka + u")"_s)
-        : QString(u"QVX č.hlášení [PorHlas] ("_s + zkratka + u")"_s);
+    ReportNotification::Event event = ReportMail::event(
+        u"NoveHlas"_s,
+        {zkratka, machine.evidCislo, machine.nazev, report.typHlas, machine.umisteni,
+         user.loginName, kdy, machine.naklStredisko, report.popis},
+        {}, shell::HandheldInstallations::isInstallation(user, m_installations.costCentreSubject));
 
     int porHlas = 0;
     const bool committed = m_frame.runTransaction(
@@ -168,7 +143,8 @@ FailureReportSave::Result FailureReportSave::write(const NewReport &report,
                 assigned(u"Nazev"_s, Kind::Text, machine.nazev),
                 assigned(u"TypHlas"_s, Kind::Text, report.typHlas),
             };
-            const auto type = m_database.query(u"tblTypHlasPriznaky"_s, {{u"Typ"_s, report.typHlas}});
+            const auto type =
+                m_database.query(u"tblTypHlasPriznaky"_s, {{u"Typ"_s, report.typHlas}});
             if (!type.isEmpty()) {
                 jeStop = type.value(0, u"JeStop"_s).toBool();
                 jeVystraha = type.value(0, u"JeVystraha"_s).toBool();
@@ -207,11 +183,11 @@ FailureReportSave::Result FailureReportSave::write(const NewReport &report,
             if (porHlas <= 0)
                 throw remote::RemoteError(tr("Server nevrátil číslo hlášení."));
             const QString number = QString::number(porHlas);
-            const QString folder = user.param(u"DocPath"_s).toString() + u"\\HLAS\\HLAS_"_s
-                + number + u'\\';
+            const QString folder =
+                user.param(u"DocPath"_s).toString() + u"\\HLAS\\HLAS_"_s + number + u'\\';
 
             for (const Item &item : items) {
-                const QString name = storedName(item.path);
+                const QString name = documentFileName(item.path);
                 const QString path = folder + name;
                 const QString popis = QString::number(item.kind) + u"_Pocketa"_s;
                 writer.updateTableName = u"DokumentyHla"_s;
@@ -249,7 +225,8 @@ FailureReportSave::Result FailureReportSave::write(const NewReport &report,
                        << assigned(u"Datum"_s, Kind::DateTime, QDateTime(kdy.date(), QTime(0, 0)))
                        << assigned(u"BodOdstavky"_s, Kind::Text, machine.umisteni);
                 if (!machine.typ1.isEmpty()) {
-                    const auto typ1 = m_database.query(u"tblTyp1Nazev"_s, {{u"Typ1"_s, machine.typ1}});
+                    const auto typ1 =
+                        m_database.query(u"tblTyp1Nazev"_s, {{u"Typ1"_s, machine.typ1}});
                     if (!typ1.isEmpty())
                         ewoRow << assigned(u"Operace"_s, Kind::Text, typ1.value(0, u"Nazev"_s));
                 }
@@ -290,8 +267,8 @@ FailureReportSave::Result FailureReportSave::write(const NewReport &report,
     // After the commit: a failed notification leaves the report saved.
     event.porHlas = porHlas;
     ReportNotification(m_database, m_prompt)
-        .notify(event, !shell::HandheldInstallations::isInstallation(user,
-                                                                     m_installations.noMailNote));
+        .notify(event,
+                !shell::HandheldInstallations::isInstallation(user, m_installations.noMailNote));
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include "handheld/remote/RemoteRows.h"
 #include "handheld/scanning/ScanText.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace handheld::maintenance {
@@ -32,6 +34,17 @@ std::optional<QDateTime> prostojOd(const std::optional<QDate> &date, const std::
     if (!date || !time || !date->isValid() || !time->isValid())
         return std::nullopt;
     return QDateTime(*date, QTime(time->hour(), time->minute()));
+}
+
+QString documentFileName(const QString &path)
+{
+    constexpr int fileNameLength = 25; // DokumentyHla.FileName
+    const QFileInfo file(path);
+    QString name = file.fileName();
+    if (name.size() <= fileNameLength)
+        return name;
+    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix().left(10);
+    return file.completeBaseName().left(fileNameLength - suffix.size()) + suffix;
 }
 
 } // namespace handheld::maintenance

@@ -59,6 +59,10 @@ ReportMachine reportMachine(const remote::RemoteRows &rows, int row);
 // The report's abbreviation: its first line, cut at 30 characters.
 QString zkratkaHlas(const QString &popis);
 
+// A document row's FileName: the file's own name, cut to the column's 25
+// characters with its extension kept.
+QString documentFileName(const QString &path);
+
 // The downtime start, written only when both date and time are given.
 std::optional<QDateTime> prostojOd(const std::optional<QDate> &date, const std::optional<QTime> &time);
 

@@ -1,5 +1,7 @@
 #include "handheld/maintenance/forms/MachineScreen.h"
 
+#include "handheld/maintenance/forms/RemoteCall.h"
+
 #include "handheld/maintenance/MachineFind.h"
 #include "handheld/maintenance/MachineTree.h"
 #include "handheld/remote/RemoteError.h"
@@ -85,9 +87,26 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
     photos.registerTarget(u"TabStroje"_s, &m_photoTarget);
 
     // The screens behind these come later.
-    for (QPushButton *button : {m_page->btnKartaStroje(), m_page->btnPlanStroje(), m_page->btnDG(),
-                                m_page->btnHlasStroje(), m_page->btnOprava()})
-        button->setEnabled(false);
+    m_page->btnOprava()->setEnabled(false);
+    connect(m_page->btnPlanStroje(), &QPushButton::clicked, this, [this] {
+        if (m_list.current() >= 0)
+            Q_EMIT planRequested(m_list.text(m_list.current(), MachineList::EvidCislo));
+    });
+    connect(m_page->btnDG(), &QPushButton::clicked, this, [this] {
+        if (m_list.current() >= 0)
+            Q_EMIT maintenanceDoneRequested();
+    });
+    // ComboBoxHlaseni: the machine's pending or resolved reports.
+    auto *reports = new QMenu(m_page);
+    reports->setObjectName(u"ComboBoxHlaseni"_s);
+    reports->addAction(tr("NEVYŘÍZENÁ"));
+    reports->addAction(tr("VYŘÍZENÁ"));
+    connect(m_page->btnHlasStroje(), &QPushButton::clicked, this, [this, reports] {
+        if (m_list.current() < 0)
+            return;
+        if (const int entry = choose(reports, m_page->btnHlasStroje()); entry >= 0)
+            Q_EMIT reportsRequested(entry);
+    });
 
     connect(&m_list, &MachineList::currentChanged, m_page, &StrojePage::selectRow);
     connect(m_page->GridStroje()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -402,19 +421,12 @@ void MachineScreen::showPhoto(const QImage &photo)
 
 bool MachineScreen::read(const std::function<void()> &call)
 {
-    try {
-        call();
-        return true;
-    } catch (const remote::RemoteError &error) {
-        m_prompt.error(error.text());
-        return false;
-    }
+    return runRemote(m_prompt, call);
 }
 
 void MachineScreen::waitShow()
 {
-    m_wait.show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    showWait(m_wait);
 }
 
 void MachineScreen::waitHide()

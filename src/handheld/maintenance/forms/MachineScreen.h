@@ -92,6 +92,12 @@ Q_SIGNALS:
     void picked(const handheld::maintenance::ReportMachine &machine, handheld::shell::Screen to);
     // "NOVÉ HLÁŠENÍ" for the current machine.
     void newReportRequested(const handheld::maintenance::ReportMachine &machine);
+    // PLÁN for the current machine.
+    void planRequested(const QString &evidCislo);
+    // PROVEDENÉ ÚDRŽBY for the current machine.
+    void maintenanceDoneRequested();
+    // HLÁŠENÍ and its entry: 0 the machine's pending reports, 1 its resolved ones.
+    void reportsRequested(int entry);
     // "KARTA" or a double tap in normal mode.
     void cardRequested(const handheld::maintenance::ReportMachine &machine);
     void scanRequested(const QString &target);

@@ -1,6 +1,7 @@
 #include "handheld/remote/server/NamedStatements.h"
 
 #include "handheld/remote/server/UserAccess.h"
+#include "handheld/remote/server/reports/MaintenanceLists.h"
 #include "handheld/remote/server/WriteGuard.h"
 #include "handheld/remote/RemoteError.h"
 
@@ -159,6 +160,33 @@ const QHash<QString, Statement> &statements()
            {Source::Device, u"DruhUdrzby"_s},
            {Source::Device, u"PC"_s},
            {Source::Machines, {}}}}},
+        // The machine card: parts, documents, performed maintenance.
+        {u"tblSoucasti"_s,
+         {u"SELECT EvidCisloStroje, EvidCislo, Nazev, Potreba, KodModul, JeKriticky, SkMod "
+          "FROM Soucasti WHERE EvidCisloStroje = ? AND {InMachines:EvidCisloStroje} "
+          "ORDER BY EvidCislo"_s,
+          {{Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
+        {u"tblDokumenty"_s,
+         {u"SELECT EvidCisloStroje, FileName, FilePopis, FilePath, Typ, DatPoslRevize "
+          "FROM Dokumenty WHERE EvidCisloStroje = ? AND {InMachines:EvidCisloStroje} "
+          "ORDER BY FileName"_s,
+          {{Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
+        {u"tblUdrzbyS"_s,
+         {u"SELECT EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, Datum, Poznamka, Utvar, "
+          "NaklStredisko, BodOdstavky, Umisteni, Zacatek, Konec, DatKonec, Trvani, Prostoj, "
+          "{Interval}, DatumZapisu, TypOpr1, TypOpr2, TypOpr3, TypOpr4, TypOpr5, TypOpr6, TypOpr7, "
+          "TypUdr, Zapsal, Popis40, JeNP FROM Udrzby WHERE EvidCisloStroje = ? "
+          "AND {InMachines:EvidCisloStroje} ORDER BY EvidCisloStroje, Datum"_s,
+          {{Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
+        // Documents of a maintenance kind, and the named plan filters offered.
+        {u"tblDokumentyUdr"_s,
+         {u"SELECT DruhUdrzby, FileName, FilePopis, FilePath FROM DokumentyUdr "
+          "WHERE DruhUdrzby = ? ORDER BY FileName"_s,
+          {{Source::Device, u"DruhUdrzby"_s}}}},
+        {u"tblUISFiltrPlan"_s,
+         {u"SELECT Cis, Popis FROM UISFiltr WHERE {File} = 'Plan' AND SqlWhere = ? "
+          "ORDER BY {User}, Cis"_s,
+          {{Source::True, {}}}}},
         {u"tblTypProstoje"_s, {u"SELECT Typ, Nazev FROM CisProstoj ORDER BY Typ"_s, {}}},
         // The new report's lists: types, resolution and analysis types, the
         // maintenance workers with the user's own worker rights, the EWO "when".
@@ -231,8 +259,10 @@ QString tooLarge(bool voice, qint64 bytes, qint64 limit)
 NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObject &parameters,
                                              const RemoteUser &user, const UserAccess &access,
                                              core::db::Connection &connection,
-                                             const BlobLimits &limits)
+                                             const BlobLimits &limits, const core::Clock &clock)
 {
+    if (auto list = MaintenanceLists::build(name, parameters, user, access, connection, clock))
+        return *list;
     if (name == u"tblStroje" || name == u"tblStrojeKod") {
         // The machine list: the machines of the user's rights filter.
         Call call{u"SELECT "_s + machineColumns + u" FROM Stroje WHERE JeMimoProvoz = ?"_s, {false}};

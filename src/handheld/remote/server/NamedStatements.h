@@ -6,6 +6,9 @@
 #include <QString>
 #include <QVariantList>
 
+namespace core {
+class Clock;
+}
 namespace core::db {
 class Connection;
 }
@@ -40,7 +43,7 @@ public:
     // cannot be read or a blob above its limit.
     static Call build(const QString &name, const QJsonObject &parameters, const RemoteUser &user,
                       const UserAccess &access, core::db::Connection &connection,
-                      const BlobLimits &limits);
+                      const BlobLimits &limits, const core::Clock &clock);
 };
 
 } // namespace handheld::remote

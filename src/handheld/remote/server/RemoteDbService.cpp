@@ -173,8 +173,9 @@ RemoteDbService::CallWork RemoteDbService::queryWork(const QJsonObject &body,
     const QString statement = body.value(u"statement"_s).toString();
     const QJsonObject parameters = body.value(u"params"_s).toObject();
     const NamedStatements::BlobLimits limits{m_settings.maxPhotoBytes, m_settings.maxVoiceBytes};
-    return [statement, parameters, session, limits](core::db::Connection &connection,
-                                                    const UserAccess &access) {
+    const core::Clock &clock = m_clock;
+    return [statement, parameters, session, limits, &clock](core::db::Connection &connection,
+                                                            const UserAccess &access) {
         session->transaction().requireUsable();
         const RemoteUser user = session->user();
         if (statement == QLatin1StringView(BelowMinimumMailQueue::statement)) {
@@ -182,7 +183,7 @@ RemoteDbService::CallWork RemoteDbService::queryWork(const QJsonObject &body,
             return QJsonObject{{u"fields"_s, QJsonArray()}, {u"rows"_s, QJsonArray()}};
         }
         const auto built =
-            NamedStatements::build(statement, parameters, user, access, connection, limits);
+            NamedStatements::build(statement, parameters, user, access, connection, limits, clock);
         QSqlQuery query = connection.exec(built.sql, built.values);
         return rowsOf(query);
     };

@@ -18,7 +18,8 @@ UserAccess UserAccess::read(core::db::Connection &connection, const RemoteUser &
     UserAccess access;
     access.m_loginName = user.loginName;
     QSqlQuery row = connection.exec(
-        u"SELECT JeMobi, Blokace, HESLO, TypUIS FROM Uis WHERE KODUIS = ?"_s, {user.kodUis});
+        u"SELECT JeMobi, Blokace, HESLO, TypUIS, VratitHlas FROM Uis WHERE KODUIS = ?"_s,
+        {user.kodUis});
     if (!row.next() || row.value(2).toString() != user.storedHash)
         return access; // gone, or a new password
     if (!row.value(0).toBool()) {
@@ -30,6 +31,7 @@ UserAccess UserAccess::read(core::db::Connection &connection, const RemoteUser &
         return access;
     }
     access.m_standing = RemoteLogin::Result::Ok;
+    access.m_returnsReports = row.value(4).toBool();
     const int role = row.value(3).toInt();
     access.m_rights = core::login::RoleRights::load(connection, role);
     QSqlQuery stores =
@@ -79,6 +81,21 @@ const core::filter::SqlCondition &UserAccess::machines() const
     if (!m_machineFilterError.isEmpty())
         throw RemoteError(m_machineFilterError);
     return m_machines;
+}
+
+core::filter::SqlCondition UserAccess::machinesIn(const QString &column) const
+{
+    const core::filter::SqlCondition &condition = machines();
+    if (condition.sql.isEmpty())
+        return {};
+    return {column + u" IN (SELECT EvidCislo FROM Stroje WHERE "_s + condition.sql + u')',
+            condition.values};
+}
+
+void UserAccess::requireReturnRight() const
+{
+    if (!m_returnsReports)
+        throw RemoteError(u"Nemáte právo na vracení hlášení!"_s);
 }
 
 void UserAccess::requireMachine(core::db::Connection &connection, const QString &evidCislo) const

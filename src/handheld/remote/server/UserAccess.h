@@ -46,6 +46,12 @@ public:
     // The machines he sees as a condition over the columns of Stroje; empty
     // when he sees all of them. A filter that cannot be read refuses.
     const core::filter::SqlCondition &machines() const;
+    // The same as a condition on a column that names a machine (of another
+    // table); empty when he sees every machine.
+    core::filter::SqlCondition machinesIn(const QString &column) const;
+    // Uis.VratitHlas: he may return resolved reports to postponed.
+    bool returnsReports() const { return m_returnsReports; }
+    void requireReturnRight() const;
 
 private:
     QString m_loginName;
@@ -54,6 +60,7 @@ private:
     QSet<QString> m_stores;
     core::filter::SqlCondition m_machines;
     QString m_machineFilterError;
+    bool m_returnsReports = false;
 };
 
 } // namespace handheld::remote

@@ -97,6 +97,8 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
         }
     }
     access.requireRights(rule->rights);
+    if (rule->returnRight)
+        access.requireReturnRight();
 
     // The values written.
     if (op != u"delete") {

@@ -25,6 +25,8 @@ struct WriteRule
     QStringList reports = {};
     // Columns that name the writer: they carry his own login name.
     QStringList authors = {};
+    // The user's own right to return resolved reports (Uis.VratitHlas).
+    bool returnRight = false;
 
     bool allows(const QString &op, const QString &column) const;
     // The operation with every one of the columns.

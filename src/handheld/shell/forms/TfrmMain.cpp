@@ -17,7 +17,12 @@
 #include "handheld/shell/forms/StockScanning.h"
 #include "handheld/stock/forms/StockScreens.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
+#include "handheld/maintenance/forms/MachineCardScreen.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
+#include "handheld/maintenance/forms/PlanPage.h"
+#include "handheld/maintenance/forms/PlanScreen.h"
+#include "handheld/maintenance/forms/ReportScreen.h"
+#include "handheld/maintenance/forms/TrayReportNotice.h"
 
 #include "core/app/Prompt.h"
 
@@ -75,6 +80,13 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                                                 m_scanning->dispatcher(), m_scanning->photos(), this))
     , m_newReport(new maintenance::NewReportScreen(shell, prompt, output, m_scanning->lookup(),
                                                    *m_pages, *m_wait, this))
+    , m_notice(new maintenance::TrayReportNotice(this))
+    , m_reports(new maintenance::ReportScreen(shell, prompt, output, *m_pages, *m_wait, *m_machines,
+                                              *m_notice, this, this))
+    , m_card(new maintenance::MachineCardScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
+                                                m_reports->opening(), this))
+    , m_plan(new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(),
+                                         this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -213,6 +225,28 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                     maintenance::reportMachine(m_shell.operatorMachines(), m_shell.operatorMachineRow()),
                     typ, popis);
             });
+    // The report lists: the machine screen's HLÁŠENÍ, the postponement's
+    // photo, the poll's network test on the title.
+    m_reports->registerPhotos(m_scanning->photos());
+    connect(m_machines, &maintenance::MachineScreen::reportsRequested, m_reports,
+            &maintenance::ReportScreen::openForMachine);
+    connect(m_reports, &maintenance::ReportScreen::screenChanged, this, &TfrmMain::showActive);
+    // The machine's card and its performed maintenance.
+    connect(m_machines, &maintenance::MachineScreen::cardRequested, m_card,
+            &maintenance::MachineCardScreen::btnKartaStrojeClick);
+    connect(m_machines, &maintenance::MachineScreen::maintenanceDoneRequested, m_card,
+            &maintenance::MachineCardScreen::btnDGClick);
+    connect(m_card, &maintenance::MachineCardScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_machines, &maintenance::MachineScreen::planRequested, m_plan,
+            &maintenance::PlanScreen::openForMachine);
+    connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_reports, &maintenance::ReportScreen::cameraRequested, m_scanning.get(),
+            &ScanningWiring::takePhoto);
+    connect(m_reports, &maintenance::ReportScreen::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
+    connect(m_reports, &maintenance::ReportScreen::titleColourChanged, this, [this](quint32 argb) {
+        m_status->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(argb).name(QColor::HexArgb)));
+    });
     connect(m_param, &ParamPage::colorMenuRequested, this, &TfrmMain::btnColorMenuClick);
     // The colour panel: a pick is shown, "OK" keeps it, "Default" keeps the
     // designed colour and stays, the cross keeps nothing.
@@ -333,6 +367,15 @@ void TfrmMain::showActive()
         m_pages->setCurrentWidget(m_harnik);
         break;
     case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
+    case Screen::Plan: m_pages->setCurrentWidget(m_plan->page()); break;
+    case Screen::KartaStroje:
+    case Screen::UdrzbyS: m_pages->setCurrentWidget(m_card->pageFor(navigation.active)); break;
+    case Screen::NevyrHlas:
+    case Screen::VyrHlas:
+    case Screen::WebBrowser:
+        m_pages->setCurrentWidget(m_reports->pageFor(navigation));
+        m_reports->shown(navigation);
+        break;
     default: {
         QWidget *page = m_stock->pageFor(navigation);
         m_pages->setCurrentWidget(page ? page : static_cast<QWidget *>(m_menu));
@@ -394,11 +437,12 @@ void TfrmMain::btnPrihlaseniClick()
     }
     m_login->eUSERNAME()->setText(m_shell.user()->loginName);
     m_machines->reset();
+    m_reports->loggedIn();
+    m_plan->loggedIn();
     applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
-    // HLÁŠENÍ, OPRAVA / PREVENCE and PLÁN stay off until their screens come.
-    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::NevyrHlas, MenuLayout::Oprava,
-                                               MenuLayout::Plan};
+    // OPRAVA / PREVENCE stays off until its screen comes.
+    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::Oprava};
     for (int i = 0; i < MenuLayout::TileCount; ++i) {
         const auto tile = MenuLayout::Tile(i);
         m_menu->tile(tile)->setEnabled(m_shell.tileEnabled(tile) && !withoutScreen.contains(tile));
@@ -431,6 +475,8 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
     case MenuLayout::Sklad: m_stock->openSklad(); break;
     case MenuLayout::Stroje: m_machines->openFromMenu(); break;
     case MenuLayout::NewHlas: m_newReport->open(); break;
+    case MenuLayout::NevyrHlas: m_reports->openFromMenu(); break;
+    case MenuLayout::Plan: m_plan->openFromMenu(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;
@@ -456,6 +502,9 @@ void TfrmMain::btnTestSpojeniClick()
 void TfrmMain::btnUlozitClick()
 {
     m_param->store(m_shell.settings());
+    // ParamNewHlasMinChange: a running poll takes the new minutes.
+    if (m_shell.pollTimer().isActive())
+        m_shell.pollTimer().start(m_shell.settings().pollIntervalMs());
     m_shell.writeSettings();
     btnTestSpojeniClick();
 }

@@ -31,8 +31,12 @@ class StockScreens;
 }
 
 namespace handheld::maintenance {
+class MachineCardScreen;
 class NewReportScreen;
-}
+class PlanScreen;
+class ReportScreen;
+class TrayReportNotice;
+} // namespace handheld::maintenance
 
 namespace handheld::shell {
 
@@ -69,6 +73,12 @@ public:
     // The machine list; its current row is the handheld's current machine.
     maintenance::MachineScreen *machineScreen() const { return m_machines; }
     maintenance::NewReportScreen *newReport() const { return m_newReport; }
+    // The pending and resolved report lists, the new-report alarm.
+    maintenance::ReportScreen *reports() const { return m_reports; }
+    // KARTA and PROVEDENÉ ÚDRŽBY of the machine list.
+    maintenance::MachineCardScreen *machineCard() const { return m_card; }
+    // The plan lists (PLÁN).
+    maintenance::PlanScreen *plan() const { return m_plan; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -156,6 +166,10 @@ private:
     std::unique_ptr<MaterialPhoto> m_materialPhoto;
     maintenance::MachineScreen *m_machines;
     maintenance::NewReportScreen *m_newReport;
+    maintenance::TrayReportNotice *m_notice;
+    maintenance::ReportScreen *m_reports;
+    maintenance::MachineCardScreen *m_card;
+    maintenance::PlanScreen *m_plan;
 };
 
 } // namespace handheld::shell

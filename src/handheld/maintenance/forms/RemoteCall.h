@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+class QLabel;
+class QTableView;
+
+namespace core {
+class Prompt;
+}
+
+namespace handheld::maintenance {
+
+class RemoteList;
+class RemoteListModel;
+
+// Runs a remote read of a screen; its error is shown and false returned.
+bool runRemote(core::Prompt &prompt, const std::function<void()> &call);
+// WaitShow: the wait sign painted before the work that follows.
+void showWait(QLabel &wait);
+// A grid over a list: the model with its design widths, the grid's current
+// row and the list's kept the same.
+void bindList(QTableView *view, RemoteListModel &model, RemoteList &list);
+
+} // namespace handheld::maintenance
