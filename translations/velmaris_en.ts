@@ -2148,6 +2148,21 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisKritHDod</name>
+    <message>
+        <source>Číselník Kritéria hodnocení partnera</source>
+        <translation>Partner evaluation criteria list</translation>
+    </message>
+    <message>
+        <source>ID kritéria</source>
+        <translation>Criterion ID</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisMJ</name>
     <message>
         <location filename="../src/stock/forms/StockScreens.cpp" line="20"/>
@@ -2158,6 +2173,21 @@ Save a new number formula in the series.</translation>
         <location filename="../src/stock/forms/StockScreens.cpp" line="22"/>
         <source>MJ</source>
         <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisPartSkupiny</name>
+    <message>
+        <source>Skupiny</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -4073,6 +4103,125 @@ Save a new number formula in the series.</translation>
         <source>Typy řešení hlášení</source>
         <translation>Report resolution types</translation>
     </message>
+    <message>
+        <source>Číselník Kritéria hodnocení partnera</source>
+        <translation>Partner evaluation criteria list</translation>
+    </message>
+    <message>
+        <source>Číselník Známky</source>
+        <translation>Grade list</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPartneri</name>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company no.</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>VAT no.</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Země</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Kont. osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Datum spolupráce</source>
+        <translation>Cooperation since</translation>
+    </message>
+    <message>
+        <source>Obchodní podmínky</source>
+        <translation>Trade terms</translation>
+    </message>
+    <message>
+        <source>Datum založení</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <source>Kdo založil</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Datum posl.hodnocení</source>
+        <translation>Last evaluation date</translation>
+    </message>
+    <message>
+        <source>Prům.známka</source>
+        <translation>Average grade</translation>
+    </message>
+    <message>
+        <source>neaktivní? (nezobrazovat)</source>
+        <translation>inactive? (do not show)</translation>
+    </message>
+    <message>
+        <source>Fakturace (dny)</source>
+        <translation>Invoicing (days)</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Hodnocení</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrevodMeny</name>
@@ -4700,6 +4849,49 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmVyberNastroj</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nástroj?</source>
+        <translation>Tool?</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Mimo provoz</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Na tento stroj nelze provést zápis!</source>
+        <translation>Nothing can be recorded on this machine!</translation>
+    </message>
+</context>
+<context>
     <name>TfrmZaloha</name>
     <message>
         <location filename="../src/admin/directory/BackupCheck.cpp" line="82"/>
@@ -4715,6 +4907,21 @@ Save a new number formula in the series.</translation>
         <location filename="../src/admin/directory/BackupCheck.cpp" line="84"/>
         <source>Požádejte správce sítě o zkontrolování nastavení zálohy (ZeRera.exe)</source>
         <translation>Ask network administrator to check back-up setting (ZeRera.exe)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZnamkyDod</name>
+    <message>
+        <source>Číselník Známky</source>
+        <translation>Grade list</translation>
+    </message>
+    <message>
+        <source>Známka</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -11211,6 +11418,73 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmVyberNastroj</name>
+    <message>
+        <source>Výběr nástroje</source>
+        <translation>Tool choice</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Hierarchie</source>
+        <translation>Hierarchy</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Rozbalit</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Sbalit</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Aplikován vstupní filtr!</source>
+        <translation>Input filter applied!</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmCisZavPrVyk</name>
     <message>
         <location filename="../src/maintenance/forms/TfrmCisZavPrVyk.cpp" line="20"/>
@@ -11687,6 +11961,212 @@ Do you really want to run it?</translation>
         <location filename="../src/maintenance/forms/TfrmStupneUdrzby.cpp" line="234"/>
         <source>Přidat implic. nestupň. údržbu</source>
         <translation>Add default non-stepped maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmJouPartneri</name>
+    <message>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmPartneri</name>
+    <message>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Short name</translation>
+    </message>
+    <message>
+        <source>Naplnit nenaplněnou Zkratku prvními 10 znaky Názvu partnera</source>
+        <translation>Fill an empty short name with the first 10 characters of the partner&apos;s name</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Adresa</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Země</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kont.osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>VAT no.</translation>
+    </message>
+    <message>
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>IČ</source>
+        <translation>Company no.</translation>
+    </message>
+    <message>
+        <source>Výpis dat ze systému ARES</source>
+        <translation>Data from the ARES register</translation>
+    </message>
+    <message>
+        <source>Obchodní podmínky</source>
+        <translation>Trade terms</translation>
+    </message>
+    <message>
+        <source>Datum spolupráce</source>
+        <translation>Cooperation since</translation>
+    </message>
+    <message>
+        <source>Smlouva</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Sleva</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Obch.podmínky</source>
+        <translation>Trade terms</translation>
+    </message>
+    <message>
+        <source>V evidenci od</source>
+        <translation>Registered since</translation>
+    </message>
+    <message>
+        <source>Založil</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Fakturace (dny)</source>
+        <translation>Invoicing (days)</translation>
+    </message>
+    <message>
+        <source>Skupiny</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>neaktivní? (nezobrazovat)</source>
+        <translation>inactive? (do not show)</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Type a value to find in the column of the table</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Zobrazit i neaktivní</source>
+        <translation>Show inactive too</translation>
+    </message>
+    <message>
+        <source>Opět skrýt neaktivní</source>
+        <translation>Hide inactive again</translation>
+    </message>
+    <message>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
+    </message>
+    <message>
+        <source>Odstranit &apos;WhiteSpaces&apos; </source>
+        <translation>Remove &apos;WhiteSpaces&apos; </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to do it?</translation>
+    </message>
+    <message>
+        <source>Naplněno.</source>
+        <translation>Filled.</translation>
+    </message>
+    <message>
+        <source>Celkem opraveno položek : </source>
+        <translation>Items corrected in total : </translation>
     </message>
 </context>
 <context>

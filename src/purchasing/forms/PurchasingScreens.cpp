@@ -4,6 +4,10 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/TDM2.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "purchasing/forms/PartnerCodeLists.h"
+#include "purchasing/forms/TfrmPartneri.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
@@ -27,6 +31,33 @@ const ui::forms::CodeListDialog::Definition TfrmCisTypOpePozad{
      {u"Zabezpeceni"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Zabezpečení"), 25}},
 };
 
+void registerPartnerScreens(core::ScreenRegistry &screens, core::AppContext &context)
+{
+    using core::data::DataModules;
+    using core::modules::TDM2;
+    using core::modules::TDMobj;
+    // Modal from the menu as from a screen; a screen passes the partner to
+    // stand on (Kod) and on OK reads DM2.fftPartneri.
+    screens.add(
+        {u"TfrmPartneri"_s,
+         core::ScreenKind::Picker,
+         u"Partneri1"_s,
+         [&context, &screens](const core::ScreenCall &call) {
+             static core::services::DesktopServicesOpener opener;
+             auto *window = new TfrmPartneri(context, screens, opener, call.fromMenu, call.owner);
+             if (!call.fromMenu)
+                 window->positionOn(call.argument.isEmpty() ? QVariant() : QVariant(call.argument));
+             return window;
+         },
+         {}});
+    screens.add(ui::forms::codeListScreen(
+        partnerGroupList(), {}, context,
+        [](DataModules & m) -> auto & { return m.get<TDM2>().nxCisPartSkupiny; }));
+    screens.add(ui::forms::codeListScreen(
+        criteriaList(), u"CisKritHDod1"_s, context,
+        [](DataModules & m) -> auto & { return m.get<TDMobj>().nxCisKritHDod; }));
+}
+
 } // namespace
 
 void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &context)
@@ -45,6 +76,7 @@ void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &
                      return types;
                  },
                  {}});
+    registerPartnerScreens(screens, context);
     screens.add(ui::forms::codeListScreen(
         TfrmCisTypOpePozad, u"selnktypyoperac1"_s, context,
         [](DataModules & m) -> auto & { return m.get<TDMobj>().nxCisTypOpePozad; }));

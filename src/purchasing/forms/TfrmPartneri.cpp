@@ -1,0 +1,581 @@
+#include "purchasing/forms/TfrmPartneri.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMarchiv.h"
+#include "core/modules/TDMobj.h"
+#include "purchasing/forms/PartnerCodeLists.h"
+#include "purchasing/forms/TfrmJouPartneri.h"
+#include "purchasing/partners/NameWhitespaceFix.h"
+#include "purchasing/partners/PartnerListFilter.h"
+#include "purchasing/partners/PartnerRegisterDeclaration.h"
+#include "ui/forms/CodeListDialog.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/grid/GridColumns.h"
+#include "ui/kit/RegisterFind.h"
+#include "ui/overrides/StoredColour.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing {
+
+namespace {
+
+core::modules::TDM2 &dm2(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM2>();
+}
+
+core::modules::TDM &tdm(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+// The indexed columns of the list: a title click sorts by them.
+QString indexOfColumn(const QString &field)
+{
+    const QString upper = field.toUpper();
+    if (upper == u"NAZEV"_s)
+        return u"byNazev"_s;
+    if (upper == u"KOD"_s)
+        return u"byKod"_s;
+    if (upper == u"KODABRA"_s)
+        return u"byKodABRA"_s;
+    if (upper == u"ZKRATKA"_s)
+        return u"byZkratka"_s;
+    return {};
+}
+
+const std::vector<ui::kit::ListColumn> listColumns{
+    {u"Kod"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Kód"), 6},
+    {u"KodABRA"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Vlastní kód"), 10},
+    {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Název"), 35},
+    {u"ICO"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "IČO"), 10},
+    {u"DIC"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "DIČ"), 12},
+    {u"Ulice"_s, nullptr, 20},
+    {u"Mesto"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Město"), 15},
+    {u"Zeme"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Země"), 10},
+    {u"PSC"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "PSČ"), 7},
+    {u"Tel"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Tel."), 12},
+    {u"Fax"_s, nullptr, 12},
+    {u"Mobil"_s, nullptr, 12},
+    {u"Mail"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "E-mail"), 20},
+    {u"www"_s, nullptr, 20},
+    {u"KontOsoba"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Kont. osoba"), 15},
+    {u"Zkratka"_s, nullptr, 10},
+    {u"Pozn"_s, nullptr, 20},
+    {u"Popis100"_s, nullptr, 25},
+    {u"DatumZal"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Datum spolupráce"), 10},
+    {u"Smlouva"_s, nullptr, 10},
+    {u"Sleva"_s, nullptr, 8},
+    {u"Podminky"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Obchodní podmínky"), 20},
+    {u"DatumZalozeni"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Datum založení"), 16},
+    {u"KdoZalozil"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Kdo založil"), 10},
+    {u"DatumPoslHodn"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Datum posl.hodnocení"), 16},
+    {u"PrumZnamka"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Prům.známka"), 8},
+    {u"JeNeaktivni"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "neaktivní? (nezobrazovat)"), 0},
+    {u"Skupina"_s, nullptr, 7},
+    {u"DnuFakturaPoDodavce"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Fakturace (dny)"), 8},
+};
+
+} // namespace
+
+TfrmPartneri::TfrmPartneri(core::AppContext &context, core::ScreenRegistry &screens,
+                           core::services::DesktopOpener &opener, bool fromMenu, QWidget *owner)
+    : RegisterWindow(partners::partnerRegisterDeclaration(ui::forms::dataModules(context)), context,
+                     owner)
+    , m_screens(screens)
+    , m_opener(opener)
+    , m_fromMenu(fromMenu)
+{
+    setWindowTitle(tr("Partneři"));
+    setMinimumSize(800, 560);
+    // Partner edits are journalled while the register exists.
+    context.shellValues.JeOtevrenPartneri = true;
+
+    core::data::TableDataset &list = dm2(context).fftPartneri;
+    const bool mayWrite =
+        core::login::RoleRights::load(context.connection, tdm(context).loggedUserRole())
+            .right(u"PartneriZapis"_s);
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (list.isReadOnly() == mayWrite) {
+            list.close();
+            list.setReadOnly(!mayWrite);
+        }
+        list.setIndexName(u"byNazev"_s);
+        if (!list.isActive())
+            list.open();
+    });
+    core::data::runShowingErrors(&context.prompt, [&] {
+        m_colours = partners::GradeColours::read(
+            ui::forms::dataModules(context).get<core::modules::TDMobj>().nxZnamkyDodCol);
+    });
+
+    buildHeader();
+    buildDetail();
+    buildList();
+    buildListMenu();
+    setPicker(true, fromMenu);
+    // From the menu a register: no OK.
+    if (auto *ok = findChild<QPushButton *>(u"btnOK"_s))
+        ok->setVisible(!fromMenu);
+    applyOverrides(u"frmPartneri"_s, u"fePartneri"_s);
+
+    connect(this, &QDialog::finished, this, &TfrmPartneri::finished);
+    connect(&list, &core::data::Dataset::currentChanged, this, &TfrmPartneri::showRecord);
+    connect(&list, &core::data::Dataset::rowChanged, this, &TfrmPartneri::showRecord);
+    connect(&list, &core::data::Dataset::resetDone, this, &TfrmPartneri::showRecord);
+    connect(&list, &core::data::Dataset::stateChanged, this, &TfrmPartneri::showRecord);
+    showRecord();
+}
+
+TfrmPartneri::~TfrmPartneri()
+{
+    partners().disconnect(this);
+    context().shellValues.JeOtevrenPartneri = false;
+}
+
+core::data::TableDataset &TfrmPartneri::partners() const
+{
+    return dm2(context()).fftPartneri;
+}
+
+void TfrmPartneri::positionOn(const QVariant &kod)
+{
+    behaviour().list().positionOn(kod);
+}
+
+void TfrmPartneri::opened(const core::ScreenCall &)
+{
+    // The partner list has no input filter of its own.
+}
+
+void TfrmPartneri::buildHeader()
+{
+    auto *header = new QWidget(this);
+    header->setObjectName(u"Panel1"_s);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(tr("Zkratka"), header));
+    ui::forms::FieldEditor *shortName = addEditor(header, u"Zkratka"_s);
+    shortName->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *fill =
+        new QAction(tr("Naplnit nenaplněnou Zkratku prvními 10 znaky Názvu partnera"), shortName);
+    fill->setObjectName(u"Naplnitnenaplnnouzkratku1"_s);
+    connect(fill, &QAction::triggered, this, &TfrmPartneri::fillShortNames);
+    shortName->addAction(fill);
+    row->addWidget(shortName);
+    auto *nameLabel = new QLabel(u"<a href=\"nazev\">"_s + tr("Název") + u"</a>"_s, header);
+    nameLabel->setObjectName(u"lblNazev"_s);
+    row->addWidget(nameLabel);
+    row->addWidget(addEditor(header, u"Nazev"_s), 1);
+    row->addWidget(new QLabel(tr("Kód"), header));
+    auto *code = new ui::forms::FieldEditor(partners().field(u"Kod"_s), context().prompt, header);
+    code->setObjectName(u"edtKod"_s);
+    code->setEnabled(false);
+    row->addWidget(code);
+    row->addWidget(new QLabel(tr("Vlastní kód"), header));
+    row->addWidget(addEditor(header, u"KodABRA"_s));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, header);
+}
+
+void TfrmPartneri::buildDetail()
+{
+    QWidget *page = this->page(u"TabSheet1"_s);
+    auto *columns = new QHBoxLayout;
+    static_cast<QVBoxLayout *>(page->layout())->addLayout(columns, 1);
+    core::data::TableDataset &list = partners();
+    using Entry = ui::forms::FieldForm::Entry;
+    auto *address = new QGroupBox(tr("Adresa"), page);
+    new QVBoxLayout(address);
+    address->layout()->addWidget(new ui::forms::FieldForm(
+        list,
+        {Entry{u"Ulice"_s, QT_TR_NOOP("Ulice")}, Entry{u"Mesto"_s, QT_TR_NOOP("Město")},
+         Entry{u"PSC"_s, QT_TR_NOOP("PSČ")}, Entry{u"Zeme"_s, QT_TR_NOOP("Země")},
+         Entry{u"Mail"_s, QT_TR_NOOP("E-mail")}},
+        "purchasing::TfrmPartneri", context().prompt, address));
+    columns->addWidget(address);
+
+    auto *contacts = new QGroupBox(tr("Kontakt"), page);
+    new QVBoxLayout(contacts);
+    auto *contactForm = new ui::forms::FieldForm(
+        list,
+        {Entry{u"KontOsoba"_s, QT_TR_NOOP("Kont.osoba")}, Entry{u"Tel"_s, QT_TR_NOOP("Tel.")},
+         Entry{u"Fax"_s, QT_TR_NOOP("Fax")}, Entry{u"DIC"_s, QT_TR_NOOP("DIČ")},
+         Entry{u"www"_s, QT_TR_NOOP("www")}, Entry{u"Mobil"_s, QT_TR_NOOP("Mobil")}},
+        "purchasing::TfrmPartneri", context().prompt, contacts);
+    contacts->layout()->addWidget(contactForm);
+    auto *icoRow = new QHBoxLayout;
+    auto *icoLabel = new QLabel(u"<a href=\"ico\">"_s + tr("IČ") + u"</a>"_s, contacts);
+    icoLabel->setObjectName(u"lblICO"_s);
+    icoLabel->setToolTip(tr("Výpis dat ze systému ARES"));
+    auto *ico = new ui::forms::FieldEditor(list.field(u"ICO"_s), context().prompt, contacts);
+    ico->setObjectName(u"edtICO"_s);
+    icoRow->addWidget(icoLabel);
+    icoRow->addWidget(ico, 1);
+    static_cast<QVBoxLayout *>(contacts->layout())->addLayout(icoRow);
+    connect(icoLabel, &QLabel::linkActivated, this, [this, ico] {
+        ico->setFocus();
+        const QString typed = ico->property("text").toString().trimmed();
+        const QString stored = partners().isActive() && !partners().isEmpty()
+            ? partners().field(u"ICO"_s).asString().trimmed()
+            : QString();
+        const QString number = typed.isEmpty() ? stored : typed;
+        if (!number.isEmpty())
+            HledejARES(number);
+    });
+    columns->addWidget(contacts);
+
+    auto *terms = new QGroupBox(tr("Obchodní podmínky"), page);
+    new QVBoxLayout(terms);
+    auto *termsForm = new ui::forms::FieldForm(
+        list,
+        {Entry{u"DatumZal"_s, QT_TR_NOOP("Datum spolupráce")},
+         Entry{u"Smlouva"_s, QT_TR_NOOP("Smlouva")}, Entry{u"Sleva"_s, QT_TR_NOOP("Sleva")},
+         Entry{u"Podminky"_s, QT_TR_NOOP("Obch.podmínky")},
+         Entry{u"DatumZalozeni"_s, QT_TR_NOOP("V evidenci od")},
+         Entry{u"KdoZalozil"_s, QT_TR_NOOP("Založil")}, Entry{u"Skupina"_s, QT_TR_NOOP("Skupina")},
+         Entry{u"DnuFakturaPoDodavce"_s, QT_TR_NOOP("Fakturace (dny)")}},
+        "purchasing::TfrmPartneri", context().prompt, terms);
+    for (const QString &readOnly : {u"DatumZalozeni"_s, u"KdoZalozil"_s})
+        if (ui::forms::FieldEditor *editor = termsForm->editor(readOnly))
+            editor->setEnabled(false);
+    terms->layout()->addWidget(termsForm);
+    auto *group = new QPushButton(tr("Skupiny"), terms);
+    group->setObjectName(u"btnSkupina"_s);
+    connect(group, &QPushButton::clicked, this, &TfrmPartneri::chooseGroup);
+    terms->layout()->addWidget(group);
+    columns->addWidget(terms);
+
+    page->layout()->addWidget(new ui::forms::FieldForm(
+        list, {Entry{u"Pozn"_s, QT_TR_NOOP("Poznámka")}, Entry{u"Popis100"_s, QT_TR_NOOP("Popis")}},
+        "purchasing::TfrmPartneri", context().prompt, page));
+    m_inactive = new QCheckBox(tr("neaktivní? (nezobrazovat)"), page);
+    m_inactive->setObjectName(u"cbJeNeaktivni"_s);
+    connect(m_inactive, &QCheckBox::clicked, this, &TfrmPartneri::inactiveClicked);
+    page->layout()->addWidget(m_inactive);
+    using Button = ui::forms::DatasetNavigator::Button;
+    addNavigator(page,
+                 {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
+                  Button::Delete, Button::Edit, Button::Post, Button::Cancel})
+        ->setObjectName(u"DBNavigator1"_s);
+}
+
+void TfrmPartneri::buildList()
+{
+    QWidget *page = this->page(u"TabSheet2"_s);
+    m_grid = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, "TfrmPartneri");
+    m_grid->setDesignReadOnly(true);
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoDisableInsert
+                         | ui::forms::TSMDBGrid::eoDisableDelete);
+    core::data::TableDataset &list = partners();
+    const int average = list.field(u"PrumZnamka"_s).index();
+    // Rows coloured by the partner's average grade, white and black otherwise.
+    m_grid->setCellStyle([this, &list, average](int row, int, int role) -> QVariant {
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::black);
+        if (role != Qt::BackgroundRole)
+            return {};
+        const QVariant value = list.valueAt(row, average);
+        const std::optional<qint32> colour = m_colours.colourOf(
+            value.isNull() ? std::nullopt : std::optional<double>(value.toDouble()));
+        return colour ? ui::overrides::StoredColour::toColor(*colour, palette())
+                      : QColor(Qt::white);
+    });
+    connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
+        if (!behaviour().list().doubleClickChooses())
+            showTab(u"TabSheet1"_s);
+    });
+    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmPartneri::titleClicked);
+    connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
+        ui::grid::GridColumns &columns = m_grid->columns();
+        if (position >= 0 && position < columns.count())
+            locateBy(columns[position].fieldName, columns[position].title);
+    });
+
+    auto *bar = new QWidget(page);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *close = new QPushButton(tr("Zavřít"), bar);
+    close->setObjectName(u"btnZavrit"_s);
+    connect(close, &QPushButton::clicked, this, &TfrmPartneri::reject);
+    row->addWidget(close);
+    setFilter({&list},
+              [&list](const QString &text) {
+                  list.setFilterText(partners::PartnerListFilter::joined(text));
+              },
+              {});
+    m_lamp = new QPushButton(tr("Filtr"), bar);
+    m_lamp->setObjectName(u"btnFiltr"_s);
+    m_lamp->setCheckable(true);
+    connect(m_lamp, &QPushButton::clicked, this, &TfrmPartneri::filterClicked);
+    connect(filter(), &ui::kit::RegisterFilter::lampChanged, m_lamp, [this](bool lit) {
+        m_lamp->setChecked(lit);
+        m_count->setText(u"<a href=\"count\">( ? )</a>"_s);
+    });
+    row->addWidget(m_lamp);
+    auto *stored = new QPushButton(tr("Uložené"), bar);
+    stored->setObjectName(u"btnFiltrStored"_s);
+    stored->setToolTip(tr("Otevřít předdefinované filtry"));
+    connect(stored, &QPushButton::clicked, this, [this] {
+        storedFiltersClicked();
+        m_lamp->setChecked(filter()->lit());
+    });
+    row->addWidget(stored);
+    auto *find = new QPushButton(tr("Najít"), bar);
+    find->setObjectName(u"btnNajit"_s);
+    connect(find, &QPushButton::clicked, this, [this] {
+        ui::kit::RegisterFind finder(partners(), u"Nazev"_s,
+                                     {u"Nazev"_s, u"Zkratka"_s, u"KodABRA"_s, u"Mesto"_s, u"ICO"_s},
+                                     context().clock, context().prompt);
+        core::data::runShowingErrors(&context().prompt, [&] { finder.run(); });
+    });
+    row->addWidget(find);
+    ui::forms::TDBFinderEdit *locate = addLocateField(row, u"Nazev"_s, tr("Název"));
+    locate->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
+    m_count = new QLabel(u"<a href=\"count\">( ? )</a>"_s, bar);
+    m_count->setObjectName(u"lVet"_s);
+    m_count->setVisible(false);
+    connect(m_count, &QLabel::linkActivated, this, [this] {
+        core::data::runShowingErrors(&context().prompt, [this] {
+            m_count->setText(u"( "_s + QString::number(partners().recordCount()) + u" )"_s);
+        });
+    });
+    row->addWidget(m_count);
+    auto *menu = new QToolButton(bar);
+    menu->setObjectName(u"PopupMenu1"_s);
+    menu->setText(tr("Další"));
+    menu->setPopupMode(QToolButton::InstantPopup);
+    m_listMenu = new QMenu(menu);
+    menu->setMenu(m_listMenu);
+    row->addWidget(menu);
+    page->layout()->addWidget(bar);
+}
+
+void TfrmPartneri::buildListMenu()
+{
+    m_listMenu->addAction(tr("Zobrazit i neaktivní"), this, &TfrmPartneri::showInactive)
+        ->setObjectName(u"Zobrazitineaktivn1"_s);
+    m_listMenu->addAction(tr("Opět skrýt neaktivní"), this, &TfrmPartneri::hideInactive)
+        ->setObjectName(u"Optskrtneaktivn1"_s);
+    m_journal = m_listMenu->addAction(tr("Žurnál změn"), this, &TfrmPartneri::showJournal);
+    m_journal->setObjectName(u"urnlzmn1"_s);
+    m_listMenu->addAction(tr("Odstranit 'WhiteSpaces' "), this, &TfrmPartneri::removeWhiteSpaces)
+        ->setObjectName(u"OdstranitWhiteSpaces1"_s);
+    connect(m_listMenu, &QMenu::aboutToShow, this, [this] {
+        core::data::TableDataset &param = tdm(context()).fftParam;
+        bool on = false;
+        core::data::runShowingErrors(&context().prompt, [&] {
+            param.isActive() ? param.refresh() : param.open();
+            on = !param.isEmpty() && param[u"JouPartneri"_s].asBool();
+        });
+        m_journal->setEnabled(on);
+    });
+}
+
+void TfrmPartneri::showRecord()
+{
+    core::data::TableDataset &list = partners();
+    const bool has = list.isActive() && (!list.isEmpty() || list.isEditing());
+    const QSignalBlocker quiet(m_inactive);
+    m_inactive->setChecked(has && list.field(u"JeNeaktivni"_s).asBool());
+    m_inactive->setEnabled(has && !list.isReadOnly());
+}
+
+void TfrmPartneri::titleClicked(int position)
+{
+    ui::grid::GridColumns &columns = m_grid->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const ui::grid::GridColumn column = columns[position];
+    const bool marked = column.sortType != ui::grid::SortType::None;
+    columns.clearSort();
+    const QString index = indexOfColumn(column.fieldName);
+    if (!index.isEmpty()) {
+        core::data::runShowingErrors(&context().prompt, [&] { partners().setIndexName(index); });
+        columns.setSortField(column.fieldName, ui::grid::SortType::Ascending);
+    }
+    Q_UNUSED(marked);
+    m_grid->viewport()->update();
+    m_grid->horizontalHeader()->viewport()->update();
+    if (locateBy(column.fieldName, column.title))
+        if (auto *locate = findChild<ui::forms::TDBFinderEdit *>(u"DBFinderEdit"_s))
+            locate->setFocus();
+}
+
+void TfrmPartneri::filterClicked()
+{
+    if (filter()->lit()) {
+        // Back to the active partners; filtering stays on for everybody.
+        filter()->drop(false);
+        partners::PartnerListFilter::hideInactive(partners());
+    } else if (filterDialog() && filterDialog()->Execute()) {
+        filter()->apply(filterDialog()->result());
+    }
+    m_lamp->setChecked(filter()->lit());
+}
+
+void TfrmPartneri::showInactive()
+{
+    setBaseFilter(&partners::PartnerListFilter::showInactive);
+}
+
+void TfrmPartneri::hideInactive()
+{
+    setBaseFilter(&partners::PartnerListFilter::hideInactive);
+}
+
+void TfrmPartneri::setBaseFilter(void (*filter)(core::data::Dataset &))
+{
+    // The user's filter goes first; the lamp then stays off.
+    core::data::runShowingErrors(&context().prompt, [this, filter] {
+        if (this->filter()->lit())
+            this->filter()->drop(false);
+        filter(partners());
+    });
+    m_lamp->setChecked(false);
+}
+
+void TfrmPartneri::inactiveClicked(bool ticked)
+{
+    core::data::TableDataset &list = partners();
+    if (ticked && !context().prompt.confirm(tr("Chcete opravdu provést?"))) {
+        showRecord();
+        return;
+    }
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.isEditing())
+            list.edit();
+        list.field(u"JeNeaktivni"_s).setValue(ticked);
+        list.post();
+    });
+    if (list.isEditing() && list.field(u"JeNeaktivni"_s).asBool() == ticked)
+        list.cancel();
+    showRecord();
+}
+
+void TfrmPartneri::fillShortNames()
+{
+    core::data::TableDataset &list = partners();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        list.first();
+        while (!list.eof()) {
+            if (list.field(u"Zkratka"_s).asString().isEmpty()) {
+                list.edit();
+                list.field(u"Zkratka"_s) = list.field(u"Nazev"_s).asString().left(10);
+                list.post();
+            }
+            list.next();
+        }
+        context().prompt.message(tr("Naplněno."));
+    });
+}
+
+void TfrmPartneri::removeWhiteSpaces()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Esc during the walk stops it; the fixes made so far stay.
+    m_walking = true;
+    m_stopWalk = false;
+    partners::NameWhitespaceFix fix(tdm(context()));
+    partners::NameWhitespaceFix::Outcome outcome;
+    const bool done = core::data::runShowingErrors(&context().prompt, [&] {
+        outcome =
+            fix.run([](int) { QCoreApplication::processEvents(); }, [this] { return m_stopWalk; });
+    });
+    m_walking = false;
+    QApplication::restoreOverrideCursor();
+    core::data::runShowingErrors(&context().prompt, [this] { partners().refresh(); });
+    if (done && !outcome.stopped)
+        context().prompt.message(tr("Celkem opraveno položek : ") + QString::number(outcome.fixed));
+}
+
+void TfrmPartneri::showJournal()
+{
+    core::data::TableDataset &list = partners();
+    if (!list.isActive() || list.isEmpty())
+        return;
+    auto &journal = ui::forms::dataModules(context()).get<core::modules::TDMarchiv>().nxJouPartneri;
+    TfrmJouPartneri view(journal, list.field(u"Kod"_s).asInt(), context(), this);
+    if (view.hasRows())
+        view.exec();
+}
+
+void TfrmPartneri::chooseGroup()
+{
+    core::data::TableDataset &list = partners();
+    if (!list.isActive() || list.isEmpty())
+        return;
+    core::data::Dataset &groups = dm2(context()).nxCisPartSkupiny;
+    ui::forms::CodeListDialog dialog(groups, partnerGroupList(), context().prompt, this);
+    dialog.positionOn(list.field(u"Skupina"_s).value());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.isEditing())
+            list.edit();
+        list.field(u"Skupina"_s)
+            .setValue(groups.isEmpty() ? QVariant() : groups.field(u"Skup"_s).value());
+        list.post();
+    });
+}
+
+void TfrmPartneri::HledejARES(const QString &ico)
+{
+    Q_UNUSED(ico);
+}
+
+void TfrmPartneri::accept()
+{
+    RegisterWindow::accept();
+}
+
+void TfrmPartneri::keyPressEvent(QKeyEvent *event)
+{
+    if (m_walking && event->key() == Qt::Key_Escape) {
+        m_stopWalk = true;
+        return;
+    }
+    RegisterWindow::keyPressEvent(event);
+}
+
+void TfrmPartneri::finished(int result)
+{
+    core::data::TableDataset &list = partners();
+    const QVariant kod =
+        list.isActive() && !list.isEmpty() ? list.field(u"Kod"_s).value() : QVariant();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        partners::PartnerListFilter::afterClose(list, result == QDialog::Accepted, kod);
+    });
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace purchasing

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "purchasing/partners/GradeColours.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <QPointer>
+#include <QVariant>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace core {
+class ScreenRegistry;
+}
+namespace core::data {
+class TableDataset;
+}
+namespace core::services {
+class DesktopOpener;
+}
+
+namespace purchasing {
+
+// "Partneři": the partner register on the register piece, modal and freed
+// when it closes; from the menu a register (OK hidden, a double-click shows
+// the card), from another screen a picker whose OK leaves the chosen partner
+// current in DM2.fftPartneri. The list hides inactive partners; while the
+// register exists partner edits are journalled.
+class TfrmPartneri : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmPartneri(core::AppContext &context, core::ScreenRegistry &screens,
+                 core::services::DesktopOpener &opener, bool fromMenu, QWidget *owner = nullptr);
+    ~TfrmPartneri() override;
+
+    // Stands on the caller's partner (the first one when none or hidden).
+    void positionOn(const QVariant &kod);
+
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
+    QMenu *listMenu() const { return m_listMenu; }
+    QCheckBox *inactiveBox() const { return m_inactive; }
+    QLabel *countLabel() const { return m_count; }
+    QPushButton *filterLamp() const { return m_lamp; }
+    QAction *journalAction() const { return m_journal; }
+
+    // The list's menu items.
+    void showInactive();
+    void hideInactive();
+    void fillShortNames();
+    void removeWhiteSpaces();
+    void showJournal();
+    // The "Filtr" lamp: the filter dialog when off, the base filter when on.
+    void filterClicked();
+    // A click on the card's inactive box.
+    void inactiveClicked(bool ticked);
+    // The company-register look-up of the card ("IČ").
+    void HledejARES(const QString &ico);
+
+    void opened(const core::ScreenCall &call) override;
+
+public Q_SLOTS:
+    void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    core::data::TableDataset &partners() const;
+    void buildHeader();
+    void buildDetail();
+    void buildList();
+    void buildListMenu();
+    void showRecord();
+    void setBaseFilter(void (*filter)(core::data::Dataset &));
+    void titleClicked(int position);
+    void finished(int result);
+    void chooseGroup();
+
+    core::ScreenRegistry &m_screens;
+    core::services::DesktopOpener &m_opener;
+    partners::GradeColours m_colours;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    QMenu *m_listMenu = nullptr;
+    QCheckBox *m_inactive = nullptr;
+    QLabel *m_count = nullptr;
+    QPushButton *m_lamp = nullptr;
+    QAction *m_journal = nullptr;
+    QVariant m_closingKod;
+    bool m_fromMenu = false;
+    bool m_walking = false;
+    bool m_stopWalk = false;
+};
+
+} // namespace purchasing
