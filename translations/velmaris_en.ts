@@ -2027,6 +2027,45 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmARES</name>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Místo (obec)</source>
+        <translation>Place (municipality)</translation>
+    </message>
+    <message>
+        <source>DIČ (plátce DPH)</source>
+        <translation>VAT no. (VAT payer)</translation>
+    </message>
+    <message>
+        <source>Vyhledávání v systému ARES pro IČ </source>
+        <translation>The ARES search for company no. </translation>
+    </message>
+    <message>
+        <source> bylo úspěšné.</source>
+        <translation> succeeded.</translation>
+    </message>
+    <message>
+        <source>Chcete aktualizovat hodnoty v Velmarisu?</source>
+        <translation>Do you want to update the values in Velmaris?</translation>
+    </message>
+    <message>
+        <source>Všechny údaje v Velmarisu jsou aktuální.</source>
+        <translation>All data in Velmaris are up to date.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmBenchmark</name>
     <message>
         <location filename="../src/admin/benchmark/forms/TfrmBenchmark.cpp" line="29"/>
@@ -11964,6 +12003,29 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>purchasing::TfrmARES</name>
+    <message>
+        <source>Výsledek vyhledávání v systému ARES</source>
+        <translation>Result of the ARES search</translation>
+    </message>
+    <message>
+        <source>Výpis dat Obchodního rejstříku v ARES</source>
+        <translation>Commercial register data in ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat Živnostenského rejstříku v ARES</source>
+        <translation>Trade licence register data in ARES</translation>
+    </message>
+    <message>
+        <source>Aktualizovat vše</source>
+        <translation>Update all</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmJouPartneri</name>
     <message>
         <source>Žurnál změn</source>
@@ -12167,6 +12229,66 @@ Do you really want to run it?</translation>
     <message>
         <source>Celkem opraveno položek : </source>
         <translation>Items corrected in total : </translation>
+    </message>
+    <message>
+        <source>ARES</source>
+        <translation>ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat Obchodního rejstříku v ARES</source>
+        <translation>Commercial register data in ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat Statistický RES ČSÚ</source>
+        <translation>Statistical register (RES) data</translation>
+    </message>
+    <message>
+        <source>Výpis dat Živnostenského rejstříku v ARES</source>
+        <translation>Trade licence register data in ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat Centrální evidence úpadců v ARES</source>
+        <translation>Insolvency register data in ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat DPH</source>
+        <translation>VAT payer data</translation>
+    </message>
+    <message>
+        <source>Výpis dat Obchodního registra SR</source>
+        <translation>Slovak commercial register data</translation>
+    </message>
+    <message>
+        <source>Výpis dat Živnostenského registra SR</source>
+        <translation>Slovak trade register data</translation>
+    </message>
+    <message>
+        <source>IČ je ve schránce: vložte ho na stránce do pole pro vyhledání.</source>
+        <translation>The company number is on the clipboard: paste it into the page&apos;s search field.</translation>
+    </message>
+    <message>
+        <source>V Obchodním rejstříku nenalezena adresa sídla ve městě </source>
+        <translation>The commercial register has no seat address in the town </translation>
+    </message>
+    <message>
+        <source>Chcete zkusit vyhledat údaje o provozovně v tomto městě v Živnostenském rejstříku?</source>
+        <translation>Do you want to look for an office in this town in the trade licence register?</translation>
+    </message>
+    <message>
+        <source>Chyba výpisu : CZ IČO </source>
+        <translation>Listing error : CZ company no. </translation>
+    </message>
+    <message>
+        <source> nenalezeno!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Kód chyby : </source>
+        <translation>Error code : </translation>
+    </message>
+    <message>
+        <source>SubKód chyby : </source>
+        <translation>Error sub-code : </translation>
     </message>
 </context>
 <context>

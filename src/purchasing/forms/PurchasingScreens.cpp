@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDM2.h"
+#include "core/services/CurlHttpClient.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "purchasing/forms/PartnerCodeLists.h"
 #include "purchasing/forms/TfrmPartneri.h"
@@ -44,7 +45,9 @@ void registerPartnerScreens(core::ScreenRegistry &screens, core::AppContext &con
          u"Partneri1"_s,
          [&context, &screens](const core::ScreenCall &call) {
              static core::services::DesktopServicesOpener opener;
-             auto *window = new TfrmPartneri(context, screens, opener, call.fromMenu, call.owner);
+             static core::services::CurlHttpClient http;
+             auto *window =
+                 new TfrmPartneri(context, screens, opener, http, call.fromMenu, call.owner);
              if (!call.fromMenu)
                  window->positionOn(call.argument.isEmpty() ? QVariant() : QVariant(call.argument));
              return window;

@@ -12,7 +12,12 @@
 #include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/PartnerCodeLists.h"
+#include "purchasing/forms/TfrmARES.h"
 #include "purchasing/forms/TfrmJouPartneri.h"
+#include "purchasing/partners/AresClient.h"
+#include "purchasing/partners/AresComparison.h"
+#include "purchasing/partners/AresPages.h"
+#include "core/services/DesktopOpener.h"
 #include "purchasing/partners/NameWhitespaceFix.h"
 #include "purchasing/partners/PartnerListFilter.h"
 #include "purchasing/partners/PartnerRegisterDeclaration.h"
@@ -31,6 +36,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -108,11 +115,13 @@ const std::vector<ui::kit::ListColumn> listColumns{
 } // namespace
 
 TfrmPartneri::TfrmPartneri(core::AppContext &context, core::ScreenRegistry &screens,
-                           core::services::DesktopOpener &opener, bool fromMenu, QWidget *owner)
+                           core::services::DesktopOpener &opener, core::services::HttpClient &http,
+                           bool fromMenu, QWidget *owner)
     : RegisterWindow(partners::partnerRegisterDeclaration(ui::forms::dataModules(context)), context,
                      owner)
     , m_screens(screens)
     , m_opener(opener)
+    , m_http(http)
     , m_fromMenu(fromMenu)
 {
     setWindowTitle(tr("Partneři"));
@@ -195,6 +204,10 @@ void TfrmPartneri::buildHeader()
     auto *nameLabel = new QLabel(u"<a href=\"nazev\">"_s + tr("Název") + u"</a>"_s, header);
     nameLabel->setObjectName(u"lblNazev"_s);
     row->addWidget(nameLabel);
+    connect(nameLabel, &QLabel::linkActivated, this, [this] {
+        openPage(partners::AresPages(partners::AresSettings::read(context().registry))
+                     .byName(cardText(u"Nazev"_s)));
+    });
     row->addWidget(addEditor(header, u"Nazev"_s), 1);
     row->addWidget(new QLabel(tr("Kód"), header));
     auto *code = new ui::forms::FieldEditor(partners().field(u"Kod"_s), context().prompt, header);
@@ -241,13 +254,10 @@ void TfrmPartneri::buildDetail()
     icoRow->addWidget(icoLabel);
     icoRow->addWidget(ico, 1);
     static_cast<QVBoxLayout *>(contacts->layout())->addLayout(icoRow);
+    buildAresMenu(contacts, icoRow);
     connect(icoLabel, &QLabel::linkActivated, this, [this, ico] {
         ico->setFocus();
-        const QString typed = ico->property("text").toString().trimmed();
-        const QString stored = partners().isActive() && !partners().isEmpty()
-            ? partners().field(u"ICO"_s).asString().trimmed()
-            : QString();
-        const QString number = typed.isEmpty() ? stored : typed;
+        const QString number = cardText(u"ICO"_s);
         if (!number.isEmpty())
             HledejARES(number);
     });
@@ -547,9 +557,110 @@ void TfrmPartneri::chooseGroup()
     });
 }
 
+QString TfrmPartneri::cardText(const QString &field) const
+{
+    // What the card's editor holds, typed but not yet stored included.
+    if (auto *editor = findChild<ui::forms::FieldEditor *>(u"edt"_s + field)) {
+        const QString typed = editor->property("text").toString().trimmed();
+        if (!typed.isEmpty())
+            return typed;
+    }
+    core::data::TableDataset &list = partners();
+    return list.isActive() && (!list.isEmpty() || list.isEditing())
+        ? list.field(field).asString().trimmed()
+        : QString();
+}
+
+void TfrmPartneri::buildAresMenu(QWidget *parent, QLayout *row)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(u"btnARES"_s);
+    button->setText(tr("ARES"));
+    button->setToolTip(tr("Výpis dat ze systému ARES"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    m_aresMenu = new QMenu(button);
+    button->setMenu(m_aresMenu);
+    row->addWidget(button);
+    const auto pages = [this] {
+        return partners::AresPages(partners::AresSettings::read(context().registry));
+    };
+    const auto item = [this](const QString &name, const QString &text, auto page) {
+        m_aresMenu->addAction(text, this, [this, page] { openPage(page()); })->setObjectName(name);
+    };
+    item(u"ARES_DataICO"_s, tr("Výpis dat Obchodního rejstříku v ARES"),
+         [this, pages] { return pages().companyRecord(cardText(u"ICO"_s)); });
+    item(u"ARES_DataResICO"_s, tr("Výpis dat Statistický RES ČSÚ"),
+         [this, pages] { return pages().statistical(cardText(u"ICO"_s)); });
+    item(u"ARES_DataICOzivnost"_s, tr("Výpis dat Živnostenského rejstříku v ARES"),
+         [this, pages] { return pages().tradeLicences(cardText(u"ICO"_s)); });
+    item(u"ARES_DataICOinsolvence"_s, tr("Výpis dat Centrální evidence úpadců v ARES"),
+         [this, pages] { return pages().insolvency(cardText(u"ICO"_s)); });
+    item(u"ARES_DataICOdph"_s, tr("Výpis dat DPH"),
+         [this, pages] { return pages().vatPayer(cardText(u"DIC"_s)); });
+    m_aresMenu->findChild<QAction *>(u"ARES_DataICOdph"_s)->setVisible(false);
+    m_aresMenu->addSeparator();
+    item(u"ARES_SkObchodni"_s, tr("Výpis dat Obchodního registra SR"),
+         [this, pages] { return pages().slovakCommercial(cardText(u"ICO"_s)); });
+    // The Slovak trade register's page takes the number typed into it: the
+    // number waits on the clipboard; nothing is typed into other windows.
+    m_aresMenu
+        ->addAction(tr("Výpis dat Živnostenského registra SR"), this,
+                    [this, pages] {
+                        const QString ico = cardText(u"ICO"_s);
+                        if (ico.isEmpty())
+                            return;
+                        QGuiApplication::clipboard()->setText(ico);
+                        openPage(pages().slovakTrade());
+                        context().prompt.message(
+                            tr("IČ je ve schránce: vložte ho na stránce do pole pro vyhledání."));
+                    })
+        ->setObjectName(u"ARES_SkZivnostensky"_s);
+}
+
+void TfrmPartneri::openPage(const QUrl &page)
+{
+    if (!page.isValid() || page.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_opener.openUrl(page);
+    QApplication::restoreOverrideCursor();
+}
+
 void TfrmPartneri::HledejARES(const QString &ico)
 {
-    Q_UNUSED(ico);
+    const partners::AresSettings settings = partners::AresSettings::read(context().registry);
+    partners::AresComparison comparison(partners());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        partners::AresClient client(m_http, settings);
+        comparison.take(client.subject(ico));
+        if (comparison.townDiffers()) {
+            QApplication::restoreOverrideCursor();
+            const bool office = context().prompt.confirm(
+                tr("V Obchodním rejstříku nenalezena adresa sídla ve městě ")
+                + comparison.storedTown() + u"."_s + u"\n\r"_s
+                + tr("Chcete zkusit vyhledat údaje o provozovně v tomto městě v Živnostenském "
+                     "rejstříku?"));
+            if (!office)
+                return;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (const std::optional<partners::AresAddress> found =
+                    client.officeIn(ico, comparison.storedTown()))
+                comparison.takeOffice(*found);
+        }
+    } catch (const partners::AresError &error) {
+        QApplication::restoreOverrideCursor();
+        context().prompt.message(tr("Chyba výpisu : CZ IČO ") + u'"' + ico + u'"'
+                                     + tr(" nenalezeno!") + u"\r\n\r\n"_s + tr("Kód chyby : ")
+                                     + error.code() + u"\r\n"_s + tr("SubKód chyby : ")
+                                     + error.subCode(),
+                                 core::Prompt::Icon::Warning);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    TfrmARES result(std::move(comparison), partners(), ico, partners::AresPages(settings), m_opener,
+                    context().prompt, this);
+    result.exec();
 }
 
 void TfrmPartneri::accept()

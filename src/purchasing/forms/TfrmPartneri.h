@@ -20,7 +20,8 @@ class TableDataset;
 }
 namespace core::services {
 class DesktopOpener;
-}
+class HttpClient;
+} // namespace core::services
 
 namespace purchasing {
 
@@ -35,7 +36,8 @@ class TfrmPartneri : public ui::forms::RegisterWindow
 
 public:
     TfrmPartneri(core::AppContext &context, core::ScreenRegistry &screens,
-                 core::services::DesktopOpener &opener, bool fromMenu, QWidget *owner = nullptr);
+                 core::services::DesktopOpener &opener, core::services::HttpClient &http,
+                 bool fromMenu, QWidget *owner = nullptr);
     ~TfrmPartneri() override;
 
     // Stands on the caller's partner (the first one when none or hidden).
@@ -60,6 +62,9 @@ public:
     void inactiveClicked(bool ticked);
     // The company-register look-up of the card ("IČ").
     void HledejARES(const QString &ico);
+    // The register pages of the "ARES" button's menu and the card's labels.
+    void openPage(const QUrl &page);
+    QMenu *aresMenu() const { return m_aresMenu; }
 
     void opened(const core::ScreenCall &call) override;
 
@@ -80,9 +85,13 @@ private:
     void titleClicked(int position);
     void finished(int result);
     void chooseGroup();
+    void buildAresMenu(QWidget *parent, QLayout *row);
+    QString cardText(const QString &field) const;
 
     core::ScreenRegistry &m_screens;
     core::services::DesktopOpener &m_opener;
+    core::services::HttpClient &m_http;
+    QMenu *m_aresMenu = nullptr;
     partners::GradeColours m_colours;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QMenu *m_listMenu = nullptr;
