@@ -2514,6 +2514,45 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmEvidPartHod</name>
+    <message>
+        <source>Kód partnera</source>
+        <translation>Partner code</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>ID kritéria</source>
+        <translation>Criterion ID</translation>
+    </message>
+    <message>
+        <source>Název kritéria</source>
+        <translation>Criterion name</translation>
+    </message>
+    <message>
+        <source>Datum posl.hodnocení</source>
+        <translation>Last evaluation date</translation>
+    </message>
+    <message>
+        <source>Posl.známka</source>
+        <translation>Last grade</translation>
+    </message>
+    <message>
+        <source>Název známky</source>
+        <translation>Grade name</translation>
+    </message>
+    <message>
+        <source>Popis hodnocení</source>
+        <translation>Evaluation description</translation>
+    </message>
+    <message>
+        <source>Hodnotil</source>
+        <translation>Evaluated by</translation>
+    </message>
+</context>
+<context>
     <name>TfrmFormCaption</name>
     <message>
         <location filename="../src/ui/forms/TfrmFormCaption.cpp" line="143"/>
@@ -4152,6 +4191,65 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmPartHod</name>
+    <message>
+        <source>ID kritéria</source>
+        <translation>Criterion ID</translation>
+    </message>
+    <message>
+        <source>Název kritéria</source>
+        <translation>Criterion name</translation>
+    </message>
+    <message>
+        <source>Datum posl.hodnocení</source>
+        <translation>Last evaluation date</translation>
+    </message>
+    <message>
+        <source>Posl.známka</source>
+        <translation>Last grade</translation>
+    </message>
+    <message>
+        <source>Název posl.známky</source>
+        <translation>Last grade name</translation>
+    </message>
+    <message>
+        <source>Popis hodnocení</source>
+        <translation>Evaluation description</translation>
+    </message>
+    <message>
+        <source>Hodnotil</source>
+        <translation>Evaluated by</translation>
+    </message>
+    <message>
+        <source>Nové datum hodnocení</source>
+        <translation>New evaluation date</translation>
+    </message>
+    <message>
+        <source>Nová známka</source>
+        <translation>New grade</translation>
+    </message>
+    <message>
+        <source>Název nové známky</source>
+        <translation>New grade name</translation>
+    </message>
+    <message>
+        <source>Nový popis hodnocení</source>
+        <translation>New evaluation description</translation>
+    </message>
+    <message>
+        <source>Je nové platné?</source>
+        <translation>Is the new one valid?</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>TfrmPartneri</name>
     <message>
         <source>Kód</source>
@@ -4961,6 +5059,14 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Podmínka</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Barva</source>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>
@@ -12003,6 +12109,25 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>purchasing::PartnerEvaluationPanel</name>
+    <message>
+        <source>Kritérium...</source>
+        <translation>Criterion...</translation>
+    </message>
+    <message>
+        <source>Nová známka...</source>
+        <translation>New grade...</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit aktuální hodnocení jako platné a zaarchivovat ho?</source>
+        <translation>Do you really want to save the current evaluation as valid and archive it?</translation>
+    </message>
+    <message>
+        <source>Hodnocení bylo uloženo!</source>
+        <translation>The evaluation was saved!</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmARES</name>
     <message>
         <source>Výsledek vyhledávání v systému ARES</source>
@@ -12026,6 +12151,44 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>purchasing::TfrmCisKritHDod</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmEvidPartHod</name>
+    <message>
+        <source>Evidence hodnocení partnerů</source>
+        <translation>Register of partner evaluations</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Kód partnera</source>
+        <translation>Partner code</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmJouPartneri</name>
     <message>
         <source>Žurnál změn</source>
@@ -12034,6 +12197,21 @@ Do you really want to run it?</translation>
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmPartHod</name>
+    <message>
+        <source>Hodnocení partnera</source>
+        <translation>Partner evaluation</translation>
+    </message>
+    <message>
+        <source>V redu</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -12290,6 +12468,38 @@ Do you really want to run it?</translation>
         <source>SubKód chyby : </source>
         <translation>Error sub-code : </translation>
     </message>
+    <message>
+        <source>Hromadné hodnocení</source>
+        <translation>Mass evaluation</translation>
+    </message>
+    <message>
+        <source>Datum posl.hodnocení:</source>
+        <translation>Last evaluation date:</translation>
+    </message>
+    <message>
+        <source>Prům.známka:</source>
+        <translation>Average grade:</translation>
+    </message>
+    <message>
+        <source>Potřeba hodnotit?</source>
+        <translation>Evaluation due?</translation>
+    </message>
+    <message>
+        <source> Archiv hodnocení</source>
+        <translation> Evaluation archive</translation>
+    </message>
+    <message>
+        <source>Spustit pro vámi označené věty hromadné hodnocení?</source>
+        <translation>Run the mass evaluation for the records you marked?</translation>
+    </message>
+    <message>
+        <source>Počet vět ve výběru : </source>
+        <translation>Records selected : </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmTypyObj</name>
@@ -12317,6 +12527,17 @@ Do you really want to run it?</translation>
         <location filename="../src/purchasing/forms/TfrmTypyObj.cpp" line="28"/>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmZnamkyDod</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source> Barevné označení partnera dle známky</source>
+        <translation> Partner colour by grade</translation>
     </message>
 </context>
 <context>

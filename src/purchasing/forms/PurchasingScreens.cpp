@@ -8,7 +8,11 @@
 #include "core/services/CurlHttpClient.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "purchasing/forms/PartnerCodeLists.h"
+#include "purchasing/forms/TfrmCisKritHDod.h"
+#include "purchasing/forms/TfrmEvidPartHod.h"
+#include "purchasing/forms/TfrmPartHod.h"
 #include "purchasing/forms/TfrmPartneri.h"
+#include "purchasing/forms/TfrmZnamkyDod.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
@@ -56,9 +60,42 @@ void registerPartnerScreens(core::ScreenRegistry &screens, core::AppContext &con
     screens.add(ui::forms::codeListScreen(
         partnerGroupList(), {}, context,
         [](DataModules & m) -> auto & { return m.get<TDM2>().nxCisPartSkupiny; }));
-    screens.add(ui::forms::codeListScreen(
-        criteriaList(), u"CisKritHDod1"_s, context,
-        [](DataModules & m) -> auto & { return m.get<TDMobj>().nxCisKritHDod; }));
+    screens.add({u"TfrmCisKritHDod"_s,
+                 core::ScreenKind::CodeList,
+                 u"CisKritHDod1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *list = new TfrmCisKritHDod(
+                         ui::forms::dataModules(context).get<TDMobj>().nxCisKritHDod,
+                         context.prompt, call.owner);
+                     list->setOpenedFromMenu(call.fromMenu);
+                     return list;
+                 },
+                 {}});
+    screens.add({u"TfrmZnamkyDod"_s,
+                 core::ScreenKind::CodeList,
+                 u"ZnamkyDod1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     TDMobj &obj = ui::forms::dataModules(context).get<TDMobj>();
+                     auto *list = new TfrmZnamkyDod(obj.nxZnamkyDod, obj.nxZnamkyDodCol,
+                                                    context.prompt, call.owner);
+                     list->setOpenedFromMenu(call.fromMenu);
+                     return list;
+                 },
+                 {}});
+    screens.add({u"TfrmEvidPartHod"_s,
+                 core::ScreenKind::Dialog,
+                 u"EvidHodnPartneru1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmEvidPartHod(context, call.owner);
+                 },
+                 {}});
+    // Purchasing offers it when a partner's evaluation is due.
+    screens.add(
+        {u"TfrmPartHod"_s,
+         core::ScreenKind::Dialog,
+         {},
+         [&context](const core::ScreenCall &call) { return new TfrmPartHod(context, call.owner); },
+         {}});
 }
 
 } // namespace

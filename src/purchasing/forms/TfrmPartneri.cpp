@@ -12,7 +12,10 @@
 #include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/PartnerCodeLists.h"
+#include "purchasing/forms/PartnerEvaluationPanel.h"
 #include "purchasing/forms/TfrmARES.h"
+#include "purchasing/partners/PartnerEvaluation.h"
+#include "core/app/Clock.h"
 #include "purchasing/forms/TfrmJouPartneri.h"
 #include "purchasing/partners/AresClient.h"
 #include "purchasing/partners/AresComparison.h"
@@ -151,6 +154,7 @@ TfrmPartneri::TfrmPartneri(core::AppContext &context, core::ScreenRegistry &scre
     buildDetail();
     buildList();
     buildListMenu();
+    buildEvaluation();
     setPicker(true, fromMenu);
     // From the menu a register: no OK.
     if (auto *ok = findChild<QPushButton *>(u"btnOK"_s))
@@ -397,6 +401,8 @@ void TfrmPartneri::buildListMenu()
         ->setObjectName(u"Optskrtneaktivn1"_s);
     m_journal = m_listMenu->addAction(tr("Žurnál změn"), this, &TfrmPartneri::showJournal);
     m_journal->setObjectName(u"urnlzmn1"_s);
+    m_listMenu->addAction(tr("Hromadné hodnocení"), this, &TfrmPartneri::HromadneHodnoceniClick)
+        ->setObjectName(u"HromadneHodnoceni"_s);
     m_listMenu->addAction(tr("Odstranit 'WhiteSpaces' "), this, &TfrmPartneri::removeWhiteSpaces)
         ->setObjectName(u"OdstranitWhiteSpaces1"_s);
     connect(m_listMenu, &QMenu::aboutToShow, this, [this] {
@@ -410,10 +416,100 @@ void TfrmPartneri::buildListMenu()
     });
 }
 
+void TfrmPartneri::buildEvaluation()
+{
+    QWidget *page = this->page(u"TabSheet7"_s);
+    auto *head = new QHBoxLayout;
+    head->addWidget(new QLabel(tr("Datum posl.hodnocení:"), page));
+    m_lastEvaluation = new QLabel(page);
+    m_lastEvaluation->setObjectName(u"lDatumPoslHodn"_s);
+    head->addWidget(m_lastEvaluation);
+    head->addWidget(new QLabel(tr("Prům.známka:"), page));
+    m_average = new QLabel(page);
+    m_average->setObjectName(u"lPrumZnamka"_s);
+    m_average->setAutoFillBackground(true);
+    m_average->setMinimumWidth(60);
+    head->addWidget(m_average);
+    m_due = new QCheckBox(tr("Potřeba hodnotit?"), page);
+    m_due->setObjectName(u"cbJePotrebaHodnotit"_s);
+    m_due->setEnabled(false);
+    head->addWidget(m_due);
+    head->addStretch();
+    static_cast<QVBoxLayout *>(page->layout())->addLayout(head);
+    auto *panel = new PartnerEvaluationPanel(context(), true, page);
+    page->layout()->addWidget(panel);
+    auto &archive = ui::forms::dataModules(context()).get<core::modules::TDMobj>().nxPartHodArch;
+    auto *box = new QGroupBox(tr(" Archiv hodnocení"), page);
+    auto *boxLayout = new QVBoxLayout(box);
+    auto *history = new ui::forms::DatasetGrid(archive, context().prompt, box);
+    history->setObjectName(u"SMDBGridArch"_s);
+    history->setDesignReadOnly(true);
+    history->setExOptions(history->exOptions() | ui::forms::TSMDBGrid::eoDisableInsert
+                          | ui::forms::TSMDBGrid::eoDisableDelete);
+    history->setColumns(PartnerEvaluationPanel::archiveColumns(), "TfrmPartHod");
+    boxLayout->addWidget(history);
+    page->layout()->addWidget(box);
+}
+
+void TfrmPartneri::HromadneHodnoceniClick()
+{
+    if (!m_grid->hasExOption(ui::forms::TSMDBGrid::eoCheckBoxSelect)) {
+        m_grid->setTickable(true);
+        m_grid->SelectAllClick();
+        return;
+    }
+    QList<int> codes;
+    for (const QString &kod : m_grid->tickedValues(u"Kod"_s))
+        codes << kod.toInt();
+    if (codes.isEmpty())
+        return;
+    if (!context().prompt.confirm(tr("Spustit pro vámi označené věty hromadné hodnocení?")
+                                  + u"\n\r"_s + tr("Počet vět ve výběru : ")
+                                  + QString::number(codes.size())))
+        return;
+    auto &modules = ui::forms::dataModules(context());
+    auto &obj = modules.get<core::modules::TDMobj>();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool done = core::data::runShowingErrors(&context().prompt, [&] {
+        for (core::data::Dataset *table : {&obj.nxPartHod, &obj.nxPartHodArch})
+            if (!table->isActive())
+                table->open();
+        partners::PartnerEvaluation evaluation(
+            context().connection, {partners(), obj.nxPartHod, obj.nxPartHodArch},
+            tdm(context()).loggedUserName(), context().clock.now().date());
+        evaluation.massEvaluate(codes, [](int) { QCoreApplication::processEvents(); });
+    });
+    // Tables, list and cursor back also after a failure.
+    if (tabs()->currentWidget() != page(u"TabSheet7"_s)) {
+        obj.nxPartHod.close();
+        obj.nxPartHodArch.close();
+    }
+    m_grid->UnSelectAllClick();
+    m_grid->setTickable(false);
+    QApplication::restoreOverrideCursor();
+    if (done)
+        context().prompt.message(tr("OK"));
+}
+
 void TfrmPartneri::showRecord()
 {
     core::data::TableDataset &list = partners();
     const bool has = list.isActive() && (!list.isEmpty() || list.isEditing());
+    if (m_average) {
+        const QVariant average = has ? list.field(u"PrumZnamka"_s).value() : QVariant();
+        m_lastEvaluation->setText(has ? list.field(u"DatumPoslHodn"_s).displayText() : QString());
+        m_average->setText(has ? list.field(u"PrumZnamka"_s).displayText() : QString());
+        m_due->setChecked(has && list.field(u"JePotrebaHodnotit"_s).asBool());
+        const std::optional<qint32> colour = m_colours.colourOf(
+            average.isNull() ? std::nullopt : std::optional<double>(average.toDouble()));
+        QPalette look = m_average->palette();
+        if (average.isNull() || average.toDouble() == 0)
+            look.setColor(QPalette::Window, palette().color(QPalette::Button));
+        else if (colour)
+            look.setColor(QPalette::Window,
+                          ui::overrides::StoredColour::toColor(*colour, palette()));
+        m_average->setPalette(look);
+    }
     const QSignalBlocker quiet(m_inactive);
     m_inactive->setChecked(has && list.field(u"JeNeaktivni"_s).asBool());
     m_inactive->setEnabled(has && !list.isReadOnly());

@@ -56,6 +56,9 @@ public:
     void fillShortNames();
     void removeWhiteSpaces();
     void showJournal();
+    // "Hromadné hodnocení": the first call ticks every listed partner, the
+    // next one evaluates the ticked ones.
+    void HromadneHodnoceniClick();
     // The "Filtr" lamp: the filter dialog when off, the base filter when on.
     void filterClicked();
     // A click on the card's inactive box.
@@ -80,6 +83,7 @@ private:
     void buildDetail();
     void buildList();
     void buildListMenu();
+    void buildEvaluation();
     void showRecord();
     void setBaseFilter(void (*filter)(core::data::Dataset &));
     void titleClicked(int position);
@@ -99,6 +103,9 @@ private:
     QLabel *m_count = nullptr;
     QPushButton *m_lamp = nullptr;
     QAction *m_journal = nullptr;
+    QLabel *m_lastEvaluation = nullptr;
+    QLabel *m_average = nullptr;
+    QCheckBox *m_due = nullptr;
     QVariant m_closingKod;
     bool m_fromMenu = false;
     bool m_walking = false;
