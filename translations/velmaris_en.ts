@@ -4359,6 +4359,34 @@ Save a new number formula in the series.</translation>
         <source>Druhy údržby</source>
         <translation>Maintenance kinds</translation>
     </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Objed.kód mat.</source>
+        <translation>Supplier&apos;s material code</translation>
+    </message>
+    <message>
+        <source>Objed.název mat.</source>
+        <translation>Supplier&apos;s material name</translation>
+    </message>
+    <message>
+        <source>CenaKč</source>
+        <translation>Price CZK</translation>
+    </message>
+    <message>
+        <source>CenaCM</source>
+        <translation>Price (foreign)</translation>
+    </message>
+    <message>
+        <source>Interval(dny)</source>
+        <translation>Interval (days)</translation>
+    </message>
+    <message>
+        <source>Typ_údržby</source>
+        <translation>Maintenance_type</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrevodMeny</name>
@@ -12128,6 +12156,44 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>purchasing::PartnerMachinesTab</name>
+    <message>
+        <source>Evid.č. ...</source>
+        <translation>Reg. no. ...</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Přiřadit všechny stroje ve filtru? Celkem </source>
+        <translation>Assign every machine in the filter? In total </translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen! Na strojích je aplikován filtr.</source>
+        <translation>Machine not found! A filter is applied to the machines.</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::PartnerOrdersTab</name>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na danou řadu objednávek!</source>
+        <translation>You have no right to this order series!</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmARES</name>
     <message>
         <source>Výsledek vyhledávání v systému ARES</source>
@@ -12499,6 +12565,10 @@ Do you really want to run it?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation>Maintenance description</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     machines::registerMachinePicker(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
     failures::registerFailureScreens(shell, context);
-    purchasing::registerPurchasingScreens(screens, context);
+    purchasing::registerPurchasingScreens(shell, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(screens, context);

@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "PartnerFixture.h"
 #include "TestServers.h"
 
 #include "core/data/MemDataset.h"
@@ -21,7 +21,7 @@ namespace {
 
 // The company-register look-up of the partner card against canned answers
 // of the private HTTPS server (scripts/test.sh starts it).
-class AresLookupTest : public apptest::ScreenTest
+class AresLookupTest : public purchasingtest::PartnerScreenTest
 {
 protected:
     void SetUp() override
@@ -29,11 +29,9 @@ protected:
         server = testsupport::httpServer();
         if (!server)
             GTEST_SKIP() << "no test HTTP server (run through scripts/test.sh)";
-        ScreenTest::SetUp();
+        PartnerScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
         mark = u"ares"_s + QUuid::createUuid().toString(QUuid::Id128);
         QDir().mkpath(folder());
         registry->setValue(u"Ares/RestBase"_s,

@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "PartnerFixture.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
@@ -40,29 +40,22 @@ TEST(PartnerAverageTest, TheAverageHasTwoDecimalsWithHalvesToEven)
 }
 
 // A partner with two criteria evaluated, the grade list and its colours.
-class PartnerEvaluationTest : public apptest::ScreenTest
+class PartnerEvaluationTest : public purchasingtest::PartnerScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        PartnerScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-        alfa = addPartner(u"Alfa"_s);
-        beta = addPartner(u"Beta"_s);
+        alfa = addPartner(u"Alfa"_s, {{u"JePotrebaHodnotit"_s, true}});
+        beta = addPartner(u"Beta"_s, {{u"JePotrebaHodnotit"_s, true}});
         for (const int kod : {alfa, beta}) {
             addRow(kod, 1, u"Kvalita"_s, 1);
             addRow(kod, 2, u"Termíny"_s, 3);
         }
     }
 
-    int addPartner(const QString &name)
-    {
-        insertRow(u"Partneri"_s, {{u"Nazev"_s, name}, {u"JePotrebaHodnotit"_s, true}});
-        return db().scalar(u"SELECT Kod FROM Partneri WHERE Nazev = ?"_s, {name}).toInt();
-    }
     void addRow(int kod, int criterion, const QString &name, int grade)
     {
         insertRow(u"PartHod"_s,

@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "PartnerFixture.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
@@ -19,25 +19,17 @@ namespace {
 
 // The partner register as a user meets it: two active partners and an
 // inactive one, the register opened from "Partneri1" or by a screen that picks.
-class PartnerRegisterTest : public apptest::ScreenTest
+class PartnerRegisterTest : public purchasingtest::PartnerScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        PartnerScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-        alfa = addPartner(u"Alfa s.r.o."_s, false);
-        beta = addPartner(u"Beta a.s."_s, true);
-        gama = addPartner(u"Gama"_s, false);
-    }
-
-    int addPartner(const QString &name, bool inactive)
-    {
-        insertRow(u"Partneri"_s, {{u"Nazev"_s, name}, {u"JeNeaktivni"_s, inactive}});
-        return db().scalar(u"SELECT Kod FROM Partneri WHERE Nazev = ?"_s, {name}).toInt();
+        alfa = addPartner(u"Alfa s.r.o."_s);
+        beta = addPartner(u"Beta a.s."_s, {{u"JeNeaktivni"_s, true}});
+        gama = addPartner(u"Gama"_s);
     }
 
     core::data::TableDataset &partners() { return module<core::modules::TDM2>().fftPartneri; }

@@ -423,6 +423,22 @@ QStringList TfrmVyberNastroj::chosenMachines() const
     return ticked;
 }
 
+QStringList TfrmVyberNastroj::filteredMachines() const
+{
+    core::data::Dataset &list = machines();
+    QStringList numbers;
+    if (!list.isActive())
+        return numbers;
+    const core::data::Bookmark back = list.bookmark();
+    list.first();
+    while (!list.eof()) {
+        numbers << list.field(u"EvidCislo"_s).asString();
+        list.next();
+    }
+    list.gotoBookmark(back);
+    return numbers;
+}
+
 void TfrmVyberNastroj::setLit(bool lit)
 {
     m_lit = lit;

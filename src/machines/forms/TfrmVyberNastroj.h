@@ -57,6 +57,8 @@ public:
     void setCopyVisible(bool visible);
     // The machines ticked, else the current one.
     QStringList chosenMachines() const;
+    // Every machine the list shows under its filter, in the list's order.
+    QStringList filteredMachines() const;
 
     // "Kopie": the current failure report onto every ticked machine.
     void copyReport();

@@ -13,6 +13,7 @@
 #include "purchasing/forms/TfrmPartHod.h"
 #include "purchasing/forms/TfrmPartneri.h"
 #include "purchasing/forms/TfrmZnamkyDod.h"
+#include "shell/Shell.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
@@ -36,27 +37,28 @@ const ui::forms::CodeListDialog::Definition TfrmCisTypOpePozad{
      {u"Zabezpeceni"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Zabezpečení"), 25}},
 };
 
-void registerPartnerScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerPartnerScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     using core::data::DataModules;
     using core::modules::TDM2;
     using core::modules::TDMobj;
     // Modal from the menu as from a screen; a screen passes the partner to
     // stand on (Kod) and on OK reads DM2.fftPartneri.
-    screens.add(
-        {u"TfrmPartneri"_s,
-         core::ScreenKind::Picker,
-         u"Partneri1"_s,
-         [&context, &screens](const core::ScreenCall &call) {
-             static core::services::DesktopServicesOpener opener;
-             static core::services::CurlHttpClient http;
-             auto *window =
-                 new TfrmPartneri(context, screens, opener, http, call.fromMenu, call.owner);
-             if (!call.fromMenu)
-                 window->positionOn(call.argument.isEmpty() ? QVariant() : QVariant(call.argument));
-             return window;
-         },
-         {}});
+    screens.add({u"TfrmPartneri"_s,
+                 core::ScreenKind::Picker,
+                 u"Partneri1"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     static core::services::DesktopServicesOpener opener;
+                     static core::services::CurlHttpClient http;
+                     auto *window =
+                         new TfrmPartneri(context, shell, opener, http, call.fromMenu, call.owner);
+                     if (!call.fromMenu)
+                         window->positionOn(call.argument.isEmpty() ? QVariant()
+                                                                    : QVariant(call.argument));
+                     return window;
+                 },
+                 {}});
     screens.add(ui::forms::codeListScreen(
         partnerGroupList(), {}, context,
         [](DataModules & m) -> auto & { return m.get<TDM2>().nxCisPartSkupiny; }));
@@ -100,8 +102,9 @@ void registerPartnerScreens(core::ScreenRegistry &screens, core::AppContext &con
 
 } // namespace
 
-void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerPurchasingScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     using core::data::DataModules;
     using core::modules::TDMobj;
 
@@ -116,7 +119,7 @@ void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &
                      return types;
                  },
                  {}});
-    registerPartnerScreens(screens, context);
+    registerPartnerScreens(shell, context);
     screens.add(ui::forms::codeListScreen(
         TfrmCisTypOpePozad, u"selnktypyoperac1"_s, context,
         [](DataModules & m) -> auto & { return m.get<TDMobj>().nxCisTypOpePozad; }));

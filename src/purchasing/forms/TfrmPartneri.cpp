@@ -12,7 +12,13 @@
 #include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/PartnerCodeLists.h"
+#include "maintenance/forms/KindDocumentsTab.h"
 #include "purchasing/forms/PartnerEvaluationPanel.h"
+#include "purchasing/forms/PartnerMachinesTab.h"
+#include "purchasing/forms/PartnerOrdersTab.h"
+#include "core/modules/TDMLookUp.h"
+#include "core/schema/TableDef.h"
+#include "shell/Shell.h"
 #include "purchasing/forms/TfrmARES.h"
 #include "purchasing/partners/PartnerEvaluation.h"
 #include "core/app/Clock.h"
@@ -117,12 +123,12 @@ const std::vector<ui::kit::ListColumn> listColumns{
 
 } // namespace
 
-TfrmPartneri::TfrmPartneri(core::AppContext &context, core::ScreenRegistry &screens,
+TfrmPartneri::TfrmPartneri(core::AppContext &context, shell::Shell &shell,
                            core::services::DesktopOpener &opener, core::services::HttpClient &http,
                            bool fromMenu, QWidget *owner)
     : RegisterWindow(partners::partnerRegisterDeclaration(ui::forms::dataModules(context)), context,
                      owner)
-    , m_screens(screens)
+    , m_shell(shell)
     , m_opener(opener)
     , m_http(http)
     , m_fromMenu(fromMenu)
@@ -155,6 +161,7 @@ TfrmPartneri::TfrmPartneri(core::AppContext &context, core::ScreenRegistry &scre
     buildList();
     buildListMenu();
     buildEvaluation();
+    buildTabs();
     setPicker(true, fromMenu);
     // From the menu a register: no OK.
     if (auto *ok = findChild<QPushButton *>(u"btnOK"_s))
@@ -172,6 +179,8 @@ TfrmPartneri::TfrmPartneri(core::AppContext &context, core::ScreenRegistry &scre
 TfrmPartneri::~TfrmPartneri()
 {
     partners().disconnect(this);
+    // The tabs' widgets go before the cursors they show.
+    delete tabs();
     context().shellValues.JeOtevrenPartneri = false;
 }
 
@@ -449,6 +458,80 @@ void TfrmPartneri::buildEvaluation()
     history->setColumns(PartnerEvaluationPanel::archiveColumns(), "TfrmPartHod");
     boxLayout->addWidget(history);
     page->layout()->addWidget(box);
+}
+
+ui::forms::DatasetGrid *TfrmPartneri::addListTab(const QString &tab, core::data::TableDataset &rows,
+                                                 const std::vector<ui::kit::ListColumn> &columns)
+{
+    QWidget *page = this->page(tab);
+    auto *grid = new ui::forms::DatasetGrid(rows, context().prompt, page);
+    grid->setObjectName(u"SMDBGrid"_s + tab);
+    grid->setDesignReadOnly(true);
+    grid->setColumns(columns, "TfrmPartneri");
+    page->layout()->addWidget(grid);
+    return grid;
+}
+
+void TfrmPartneri::buildTabs()
+{
+    auto &modules = ui::forms::dataModules(context());
+    core::data::TableDataset &list = partners();
+    auto &dm = tdm(context());
+    // Documents: "<document root>/PAR/PAR_<Kod>/", a file of the same name
+    // replaced only after a question.
+    page(u"TabSheet3"_s)
+        ->layout()
+        ->addWidget(new maintenance::forms::KindDocumentsTab(
+            context(), m_opener,
+            maintenance::forms::KindDocumentsTab::Owner{
+                dm2(context()).nxDokumentyPar, list, u"Nazev"_s, u"Kod"_s, u"PAR"_s, true,
+                [&list, &dm] { return list.isReadOnly() || dm.loggedUserReadOnly(); }},
+            page(u"TabSheet3"_s)));
+
+    auto *machines = new PartnerMachinesTab(context(), m_shell, page(u"TabSheet4"_s));
+    page(u"TabSheet4"_s)->layout()->addWidget(machines);
+    connect(machines, &PartnerMachinesTab::machineShown, this, &TfrmPartneri::reject);
+    behaviour().addTabDatasets(u"TabSheet4"_s, {}, {&machines->pairs()});
+
+    const auto ownCursor = [this, &modules, &list](const QString &table, const QString &name,
+                                                   const QString &index) {
+        auto cursor = std::make_unique<core::data::TableDataset>(
+            context().connection, modules.context().table(table), name);
+        cursor->setIndexName(index);
+        cursor->setMaster(&list, u"Kod"_s);
+        cursor->setReadOnly(true);
+        return cursor;
+    };
+    m_material = ownCursor(u"MatDod"_s, u"tblMatDodPartner"_s, u"byPartner"_s);
+    m_material->addLookupField(u"NazevMatLookUp"_s, core::schema::FieldType::String, 60,
+                               modules.get<core::modules::TDMLookUp>().fftMatCisLU, u"KodMat"_s,
+                               u"NazevMat"_s);
+    addListTab(u"TabSheet5"_s, *m_material,
+               {{u"KodMat"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Kód"), 12},
+                {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Název"), 30},
+                {u"DodKod"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Objed.kód mat."), 12},
+                {u"DodNazev"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Objed.název mat."), 25},
+                {u"NabCenaKc"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "CenaKč"), 10},
+                {u"NabCenaCM"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "CenaCM"), 10}});
+    behaviour().addTabDatasets(u"TabSheet5"_s, {}, {m_material.get()});
+
+    auto *orders = new PartnerOrdersTab(context(), m_shell.screens, page(u"TabSheet6"_s));
+    page(u"TabSheet6"_s)->layout()->addWidget(orders);
+    behaviour().addTabDatasets(u"TabSheet6"_s, {}, {&orders->orders()});
+
+    m_kinds = ownCursor(u"StupneUdrzby"_s, u"tblStupneUdrzbyPartner"_s, u"byPartner"_s);
+    addListTab(u"TabSheet8"_s, *m_kinds,
+               {{u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Název"), 30},
+                {u"Interval"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Interval(dny)"), 8},
+                {u"TypUdr"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Typ_údržby"), 12},
+                {u"Popis40"_s, nullptr, 40}});
+    auto *description = new ui::forms::FieldEditor(m_kinds->field(u"Popis"_s), context().prompt,
+                                                   page(u"TabSheet8"_s));
+    description->setObjectName(u"edtPopisUdrzby"_s);
+    description->setEnabled(false);
+    page(u"TabSheet8"_s)->layout()->addWidget(new QLabel(tr("Popis údržby"), page(u"TabSheet8"_s)));
+    page(u"TabSheet8"_s)->layout()->addWidget(description);
+    behaviour().addTabDatasets(u"TabSheet8"_s, {}, {m_kinds.get()});
 }
 
 void TfrmPartneri::HromadneHodnoceniClick()

@@ -4,6 +4,8 @@
 #include "ui/forms/RegisterWindow.h"
 
 #include <QPointer>
+
+#include <memory>
 #include <QVariant>
 
 class QAction;
@@ -17,6 +19,9 @@ class ScreenRegistry;
 }
 namespace core::data {
 class TableDataset;
+}
+namespace shell {
+class Shell;
 }
 namespace core::services {
 class DesktopOpener;
@@ -35,7 +40,7 @@ class TfrmPartneri : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
-    TfrmPartneri(core::AppContext &context, core::ScreenRegistry &screens,
+    TfrmPartneri(core::AppContext &context, shell::Shell &shell,
                  core::services::DesktopOpener &opener, core::services::HttpClient &http,
                  bool fromMenu, QWidget *owner = nullptr);
     ~TfrmPartneri() override;
@@ -84,6 +89,9 @@ private:
     void buildList();
     void buildListMenu();
     void buildEvaluation();
+    void buildTabs();
+    ui::forms::DatasetGrid *addListTab(const QString &tab, core::data::TableDataset &rows,
+                                       const std::vector<ui::kit::ListColumn> &columns);
     void showRecord();
     void setBaseFilter(void (*filter)(core::data::Dataset &));
     void titleClicked(int position);
@@ -92,7 +100,9 @@ private:
     void buildAresMenu(QWidget *parent, QLayout *row);
     QString cardText(const QString &field) const;
 
-    core::ScreenRegistry &m_screens;
+    shell::Shell &m_shell;
+    std::unique_ptr<core::data::TableDataset> m_material;
+    std::unique_ptr<core::data::TableDataset> m_kinds;
     core::services::DesktopOpener &m_opener;
     core::services::HttpClient &m_http;
     QMenu *m_aresMenu = nullptr;
