@@ -2230,6 +2230,37 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisPartneri</name>
+    <message>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company no.</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>VAT no.</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisPrior</name>
     <message>
         <location filename="../src/maintenance/forms/MaintenanceScreens.cpp" line="39"/>
@@ -12221,6 +12252,13 @@ Do you really want to run it?</translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmCisPartneri</name>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
+#include "purchasing/forms/TfrmCisPartneri.h"
 #include "purchasing/forms/TfrmPartneri.h"
 #include "shell/forms/TfrmMain.h"
 #include "ui/forms/DatasetGrid.h"
@@ -220,6 +221,22 @@ TEST_P(PartnerRegisterTest, ATitleClickSortsByTheIndexedColumnsOnly)
         Q_EMIT r.grid()->titleClicked(town);
         EXPECT_EQ(partners().indexName(), u"byZkratka"_s);
     });
+}
+
+TEST_P(PartnerRegisterTest, ThePartnerPickerTicksActivePartnersAndPutsTheListBack)
+{
+    {
+        purchasing::TfrmCisPartneri picker(*context, window.get());
+        EXPECT_EQ(partners().recordCount(), 2);
+        EXPECT_EQ(partners().indexName(), u"byKod"_s);
+        ASSERT_TRUE(partners().locate(u"Kod"_s, {gama}));
+        picker.grid()->SelectedRows().select(partners().bookmark());
+        EXPECT_EQ(picker.chosenPartners(), QStringList{QString::number(gama)});
+        // Whatever a screen did to the shared list meanwhile.
+        partners().setFilterText({});
+    }
+    EXPECT_EQ(partners().filterText(), u"JeNeaktivni=false"_s);
+    EXPECT_EQ(partners().recordCount(), 2);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PartnerRegisterTest);
