@@ -247,6 +247,24 @@ void TfrmPartneri::buildDetail()
          Entry{u"PSC"_s, QT_TR_NOOP("PSČ")}, Entry{u"Zeme"_s, QT_TR_NOOP("Země")},
          Entry{u"Mail"_s, QT_TR_NOOP("E-mail")}},
         "purchasing::TfrmPartneri", context().prompt, address));
+    // The card's links: the address on the map, the web site, a new mail.
+    auto *links = new QHBoxLayout;
+    const auto link = [this, address, links](const QString &name, const QString &text, auto page) {
+        auto *label =
+            new QLabel(u"<a href=\"page\">"_s + text.toHtmlEscaped() + u"</a>"_s, address);
+        label->setObjectName(name);
+        connect(label, &QLabel::linkActivated, this, [this, page] { openPage(page()); });
+        links->addWidget(label);
+    };
+    const auto pages = [this] {
+        return partners::AresPages(partners::AresSettings::read(context().registry));
+    };
+    link(u"lblUlice"_s, tr("Ulice"),
+         [this, pages] { return pages().map(cardText(u"Ulice"_s), cardText(u"Mesto"_s)); });
+    link(u"lblwww"_s, tr("www"), [this, pages] { return pages().web(cardText(u"www"_s)); });
+    link(u"lblMail"_s, tr("E-mail"), [this, pages] { return pages().mail(cardText(u"Mail"_s)); });
+    links->addStretch();
+    static_cast<QVBoxLayout *>(address->layout())->addLayout(links);
     columns->addWidget(address);
 
     auto *contacts = new QGroupBox(tr("Kontakt"), page);
