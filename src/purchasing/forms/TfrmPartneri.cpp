@@ -571,6 +571,7 @@ void TfrmPartneri::HromadneHodnoceniClick()
     auto &modules = ui::forms::dataModules(context());
     auto &obj = modules.get<core::modules::TDMobj>();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    showProgress(0);
     const bool done = core::data::runShowingErrors(&context().prompt, [&] {
         for (core::data::Dataset *table : {&obj.nxPartHod, &obj.nxPartHodArch})
             if (!table->isActive())
@@ -578,7 +579,7 @@ void TfrmPartneri::HromadneHodnoceniClick()
         partners::PartnerEvaluation evaluation(
             context().connection, {partners(), obj.nxPartHod, obj.nxPartHodArch},
             tdm(context()).loggedUserName(), context().clock.now().date());
-        evaluation.massEvaluate(codes, [](int) { QCoreApplication::processEvents(); });
+        evaluation.massEvaluate(codes, [this](int percent) { showProgress(percent); });
     });
     // Tables, list and cursor back also after a failure.
     if (tabs()->currentWidget() != page(u"TabSheet7"_s)) {
@@ -587,6 +588,7 @@ void TfrmPartneri::HromadneHodnoceniClick()
     }
     m_grid->UnSelectAllClick();
     m_grid->setTickable(false);
+    m_shell.progress.ProgressPanelHide();
     QApplication::restoreOverrideCursor();
     if (done)
         context().prompt.message(tr("OK"));
@@ -711,13 +713,15 @@ void TfrmPartneri::removeWhiteSpaces()
     // Esc during the walk stops it; the fixes made so far stay.
     m_walking = true;
     m_stopWalk = false;
+    showProgress(0);
     partners::NameWhitespaceFix fix(tdm(context()));
     partners::NameWhitespaceFix::Outcome outcome;
     const bool done = core::data::runShowingErrors(&context().prompt, [&] {
         outcome =
-            fix.run([](int) { QCoreApplication::processEvents(); }, [this] { return m_stopWalk; });
+            fix.run([this](int percent) { showProgress(percent); }, [this] { return m_stopWalk; });
     });
     m_walking = false;
+    m_shell.progress.ProgressPanelHide();
     QApplication::restoreOverrideCursor();
     core::data::runShowingErrors(&context().prompt, [this] { partners().refresh(); });
     if (done && !outcome.stopped)
@@ -812,6 +816,15 @@ void TfrmPartneri::buildAresMenu(QWidget *parent, QLayout *row)
                             tr("IČ je ve schránce: vložte ho na stránce do pole pro vyhledání."));
                     })
         ->setObjectName(u"ARES_SkZivnostensky"_s);
+}
+
+void TfrmPartneri::showProgress(int percent)
+{
+    // The main window's progress strip; the window keeps handling its events.
+    if (!m_shell.progress.isShown())
+        m_shell.progress.ProgressPanelShow();
+    m_shell.progress.setPosition(percent);
+    QCoreApplication::processEvents();
 }
 
 void TfrmPartneri::openPage(const QUrl &page)

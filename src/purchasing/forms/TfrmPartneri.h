@@ -97,6 +97,7 @@ private:
     void titleClicked(int position);
     void finished(int result);
     void chooseGroup();
+    void showProgress(int percent);
     void buildAresMenu(QWidget *parent, QLayout *row);
     QString cardText(const QString &field) const;
 
