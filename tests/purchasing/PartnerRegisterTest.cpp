@@ -239,6 +239,22 @@ TEST_P(PartnerRegisterTest, ThePartnerPickerTicksActivePartnersAndPutsTheListBac
     EXPECT_EQ(partners().recordCount(), 2);
 }
 
+TEST_P(PartnerRegisterTest, TheGroupListSetsThePartnersGroupOnlyOnOk)
+{
+    insertRow(u"CisPartSkupiny"_s, {{u"Skup"_s, u"SERVIS"_s}, {u"Nazev"_s, u"Servisní firmy"_s}});
+    openFromMenu(u"Partneri1"_s, [&](QWidget &screen) {
+        purchasing::TfrmPartneri &r = registerOf(screen);
+        ASSERT_TRUE(partners().locate(u"Kod"_s, {gama}));
+        whenModalShows([](QWidget &list) { static_cast<QDialog &>(list).reject(); });
+        r.chooseGroup();
+        EXPECT_TRUE(db().scalar(u"SELECT Skupina FROM Partneri WHERE Kod = ?"_s, {gama}).isNull());
+        whenModalShows([](QWidget &list) { static_cast<QDialog &>(list).accept(); });
+        r.chooseGroup();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Skupina FROM Partneri WHERE Kod = ?"_s, {gama}).toString(),
+              u"SERVIS"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(PartnerRegisterTest);
 
 } // namespace

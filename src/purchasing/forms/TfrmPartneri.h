@@ -68,6 +68,8 @@ public:
     void filterClicked();
     // A click on the card's inactive box.
     void inactiveClicked(bool ticked);
+    // The group button of the card: the group list, its choice stored on OK.
+    void chooseGroup();
     // The company-register look-up of the card ("IČ").
     void HledejARES(const QString &ico);
     // The register pages of the "ARES" button's menu and the card's labels.
@@ -96,7 +98,6 @@ private:
     void setBaseFilter(void (*filter)(core::data::Dataset &));
     void titleClicked(int position);
     void finished(int result);
-    void chooseGroup();
     void showProgress(int percent);
     void buildAresMenu(QWidget *parent, QLayout *row);
     QString cardText(const QString &field) const;
