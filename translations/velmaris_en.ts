@@ -1810,6 +1810,45 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmARES</name>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Místo (obec)</source>
+        <translation>Place (municipality)</translation>
+    </message>
+    <message>
+        <source>DIČ (plátce DPH)</source>
+        <translation>VAT no. (VAT payer)</translation>
+    </message>
+    <message>
+        <source>Vyhledávání v systému ARES pro IČ </source>
+        <translation>The ARES search for company no. </translation>
+    </message>
+    <message>
+        <source> bylo úspěšné.</source>
+        <translation> succeeded.</translation>
+    </message>
+    <message>
+        <source>Chcete aktualizovat hodnoty v Velmarisu?</source>
+        <translation>Do you want to update the values in Velmaris?</translation>
+    </message>
+    <message>
+        <source>Všechny údaje v Velmarisu jsou aktuální.</source>
+        <translation>All data in Velmaris are up to date.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmBenchmark</name>
     <message>
         <source>Por</source>
@@ -1908,6 +1947,21 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisKritHDod</name>
+    <message>
+        <source>Číselník Kritéria hodnocení partnera</source>
+        <translation>Partner evaluation criteria list</translation>
+    </message>
+    <message>
+        <source>ID kritéria</source>
+        <translation>Criterion ID</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisMJ</name>
     <message>
         <source>Číselník MJ</source>
@@ -1916,6 +1970,52 @@ Save a new number formula in the series.</translation>
     <message>
         <source>MJ</source>
         <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisPartSkupiny</name>
+    <message>
+        <source>Skupiny</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisPartneri</name>
+    <message>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company no.</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>VAT no.</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
     </message>
 </context>
 <context>
@@ -2158,6 +2258,45 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Při prvním přihlášení si ho uživatel změní.</source>
         <translation>The user changes it at the first login.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEvidPartHod</name>
+    <message>
+        <source>Kód partnera</source>
+        <translation>Partner code</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>ID kritéria</source>
+        <translation>Criterion ID</translation>
+    </message>
+    <message>
+        <source>Název kritéria</source>
+        <translation>Criterion name</translation>
+    </message>
+    <message>
+        <source>Datum posl.hodnocení</source>
+        <translation>Last evaluation date</translation>
+    </message>
+    <message>
+        <source>Posl.známka</source>
+        <translation>Last grade</translation>
+    </message>
+    <message>
+        <source>Název známky</source>
+        <translation>Grade name</translation>
+    </message>
+    <message>
+        <source>Popis hodnocení</source>
+        <translation>Evaluation description</translation>
+    </message>
+    <message>
+        <source>Hodnotil</source>
+        <translation>Evaluated by</translation>
     </message>
 </context>
 <context>
@@ -3448,6 +3587,212 @@ Save a new number formula in the series.</translation>
         <source>Odpracované hodiny údržby</source>
         <translation>Maintenance hours worked</translation>
     </message>
+    <message>
+        <source>Číselník Kritéria hodnocení partnera</source>
+        <translation>Partner evaluation criteria list</translation>
+    </message>
+    <message>
+        <source>Číselník Známky</source>
+        <translation>Grade list</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPartHod</name>
+    <message>
+        <source>ID kritéria</source>
+        <translation>Criterion ID</translation>
+    </message>
+    <message>
+        <source>Název kritéria</source>
+        <translation>Criterion name</translation>
+    </message>
+    <message>
+        <source>Datum posl.hodnocení</source>
+        <translation>Last evaluation date</translation>
+    </message>
+    <message>
+        <source>Posl.známka</source>
+        <translation>Last grade</translation>
+    </message>
+    <message>
+        <source>Název posl.známky</source>
+        <translation>Last grade name</translation>
+    </message>
+    <message>
+        <source>Popis hodnocení</source>
+        <translation>Evaluation description</translation>
+    </message>
+    <message>
+        <source>Hodnotil</source>
+        <translation>Evaluated by</translation>
+    </message>
+    <message>
+        <source>Nové datum hodnocení</source>
+        <translation>New evaluation date</translation>
+    </message>
+    <message>
+        <source>Nová známka</source>
+        <translation>New grade</translation>
+    </message>
+    <message>
+        <source>Název nové známky</source>
+        <translation>New grade name</translation>
+    </message>
+    <message>
+        <source>Nový popis hodnocení</source>
+        <translation>New evaluation description</translation>
+    </message>
+    <message>
+        <source>Je nové platné?</source>
+        <translation>Is the new one valid?</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPartneri</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company no.</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>VAT no.</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Země</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Kont. osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Datum spolupráce</source>
+        <translation>Cooperation since</translation>
+    </message>
+    <message>
+        <source>Obchodní podmínky</source>
+        <translation>Trade terms</translation>
+    </message>
+    <message>
+        <source>Datum založení</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <source>Kdo založil</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Datum posl.hodnocení</source>
+        <translation>Last evaluation date</translation>
+    </message>
+    <message>
+        <source>Prům.známka</source>
+        <translation>Average grade</translation>
+    </message>
+    <message>
+        <source>neaktivní? (nezobrazovat)</source>
+        <translation>inactive? (do not show)</translation>
+    </message>
+    <message>
+        <source>Fakturace (dny)</source>
+        <translation>Invoicing (days)</translation>
+    </message>
+    <message>
+        <source>Objed.kód mat.</source>
+        <translation>Supplier&apos;s material code</translation>
+    </message>
+    <message>
+        <source>Objed.název mat.</source>
+        <translation>Supplier&apos;s material name</translation>
+    </message>
+    <message>
+        <source>CenaKč</source>
+        <translation>Price CZK</translation>
+    </message>
+    <message>
+        <source>CenaCM</source>
+        <translation>Price (foreign)</translation>
+    </message>
+    <message>
+        <source>Interval(dny)</source>
+        <translation>Interval (days)</translation>
+    </message>
+    <message>
+        <source>Typ_údržby</source>
+        <translation>Maintenance_type</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Hodnocení</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrac</name>
@@ -3968,6 +4313,49 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmVyberNastroj</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nástroj?</source>
+        <translation>Tool?</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Mimo provoz</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Na tento stroj nelze provést zápis!</source>
+        <translation>Nothing can be recorded on this machine!</translation>
+    </message>
+</context>
+<context>
     <name>TfrmZaloha</name>
     <message>
         <source>Záloha ze dne </source>
@@ -3980,6 +4368,29 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Požádejte správce sítě o zkontrolování nastavení zálohy (ZeRera.exe)</source>
         <translation>Ask network administrator to check back-up setting (ZeRera.exe)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZnamkyDod</name>
+    <message>
+        <source>Číselník Známky</source>
+        <translation>Grade list</translation>
+    </message>
+    <message>
+        <source>Známka</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Podmínka</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Barva</source>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>
@@ -9548,6 +9959,73 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmVyberNastroj</name>
+    <message>
+        <source>Výběr nástroje</source>
+        <translation>Tool choice</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Hierarchie</source>
+        <translation>Hierarchy</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Rozbalit</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Sbalit</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Aplikován vstupní filtr!</source>
+        <translation>Input filter applied!</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmCisZavPrVyk</name>
     <message>
         <source>Číselník závad pracovního výkazu</source>
@@ -10669,6 +11147,448 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>purchasing::PartnerEvaluationPanel</name>
+    <message>
+        <source>Kritérium...</source>
+        <translation>Criterion...</translation>
+    </message>
+    <message>
+        <source>Nová známka...</source>
+        <translation>New grade...</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit aktuální hodnocení jako platné a zaarchivovat ho?</source>
+        <translation>Do you really want to save the current evaluation as valid and archive it?</translation>
+    </message>
+    <message>
+        <source>Hodnocení bylo uloženo!</source>
+        <translation>The evaluation was saved!</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::PartnerMachinesTab</name>
+    <message>
+        <source>Evid.č. ...</source>
+        <translation>Reg. no. ...</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Přiřadit všechny stroje ve filtru? Celkem </source>
+        <translation>Assign every machine in the filter? In total </translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen! Na strojích je aplikován filtr.</source>
+        <translation>Machine not found! A filter is applied to the machines.</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::PartnerOrdersTab</name>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na danou řadu objednávek!</source>
+        <translation>You have no right to this order series!</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmARES</name>
+    <message>
+        <source>Výsledek vyhledávání v systému ARES</source>
+        <translation>Result of the ARES search</translation>
+    </message>
+    <message>
+        <source>Výpis dat Obchodního rejstříku v ARES</source>
+        <translation>Commercial register data in ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat Živnostenského rejstříku v ARES</source>
+        <translation>Trade licence register data in ARES</translation>
+    </message>
+    <message>
+        <source>Aktualizovat vše</source>
+        <translation>Update all</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmCisKritHDod</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmCisPartneri</name>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmEvidPartHod</name>
+    <message>
+        <source>Evidence hodnocení partnerů</source>
+        <translation>Register of partner evaluations</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Kód partnera</source>
+        <translation>Partner code</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmJouPartneri</name>
+    <message>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmPartHod</name>
+    <message>
+        <source>Hodnocení partnera</source>
+        <translation>Partner evaluation</translation>
+    </message>
+    <message>
+        <source>V redu</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmPartneri</name>
+    <message>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Short name</translation>
+    </message>
+    <message>
+        <source>Naplnit nenaplněnou Zkratku prvními 10 znaky Názvu partnera</source>
+        <translation>Fill an empty short name with the first 10 characters of the partner&apos;s name</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Adresa</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Země</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kont.osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>VAT no.</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>IČ</source>
+        <translation>Company no.</translation>
+    </message>
+    <message>
+        <source>Výpis dat ze systému ARES</source>
+        <translation>Data from the ARES register</translation>
+    </message>
+    <message>
+        <source>Obchodní podmínky</source>
+        <translation>Trade terms</translation>
+    </message>
+    <message>
+        <source>Datum spolupráce</source>
+        <translation>Cooperation since</translation>
+    </message>
+    <message>
+        <source>Smlouva</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Sleva</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Obch.podmínky</source>
+        <translation>Trade terms</translation>
+    </message>
+    <message>
+        <source>V evidenci od</source>
+        <translation>Registered since</translation>
+    </message>
+    <message>
+        <source>Založil</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Fakturace (dny)</source>
+        <translation>Invoicing (days)</translation>
+    </message>
+    <message>
+        <source>Skupiny</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>neaktivní? (nezobrazovat)</source>
+        <translation>inactive? (do not show)</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Type a value to find in the column of the table</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Zobrazit i neaktivní</source>
+        <translation>Show inactive too</translation>
+    </message>
+    <message>
+        <source>Opět skrýt neaktivní</source>
+        <translation>Hide inactive again</translation>
+    </message>
+    <message>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
+    </message>
+    <message>
+        <source>Hromadné hodnocení</source>
+        <translation>Mass evaluation</translation>
+    </message>
+    <message>
+        <source>Odstranit &apos;WhiteSpaces&apos; </source>
+        <translation>Remove &apos;WhiteSpaces&apos; </translation>
+    </message>
+    <message>
+        <source>Datum posl.hodnocení:</source>
+        <translation>Last evaluation date:</translation>
+    </message>
+    <message>
+        <source>Prům.známka:</source>
+        <translation>Average grade:</translation>
+    </message>
+    <message>
+        <source>Potřeba hodnotit?</source>
+        <translation>Evaluation due?</translation>
+    </message>
+    <message>
+        <source> Archiv hodnocení</source>
+        <translation> Evaluation archive</translation>
+    </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation>Maintenance description</translation>
+    </message>
+    <message>
+        <source>Spustit pro vámi označené věty hromadné hodnocení?</source>
+        <translation>Run the mass evaluation for the records you marked?</translation>
+    </message>
+    <message>
+        <source>Počet vět ve výběru : </source>
+        <translation>Records selected : </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to do it?</translation>
+    </message>
+    <message>
+        <source>Naplněno.</source>
+        <translation>Filled.</translation>
+    </message>
+    <message>
+        <source>Celkem opraveno položek : </source>
+        <translation>Items corrected in total : </translation>
+    </message>
+    <message>
+        <source>ARES</source>
+        <translation>ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat Obchodního rejstříku v ARES</source>
+        <translation>Commercial register data in ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat Statistický RES ČSÚ</source>
+        <translation>Statistical register (RES) data</translation>
+    </message>
+    <message>
+        <source>Výpis dat Živnostenského rejstříku v ARES</source>
+        <translation>Trade licence register data in ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat Centrální evidence úpadců v ARES</source>
+        <translation>Insolvency register data in ARES</translation>
+    </message>
+    <message>
+        <source>Výpis dat DPH</source>
+        <translation>VAT payer data</translation>
+    </message>
+    <message>
+        <source>Výpis dat Obchodního registra SR</source>
+        <translation>Slovak commercial register data</translation>
+    </message>
+    <message>
+        <source>Výpis dat Živnostenského registra SR</source>
+        <translation>Slovak trade register data</translation>
+    </message>
+    <message>
+        <source>IČ je ve schránce: vložte ho na stránce do pole pro vyhledání.</source>
+        <translation>The company number is on the clipboard: paste it into the page&apos;s search field.</translation>
+    </message>
+    <message>
+        <source>V Obchodním rejstříku nenalezena adresa sídla ve městě </source>
+        <translation>The commercial register has no seat address in the town </translation>
+    </message>
+    <message>
+        <source>Chcete zkusit vyhledat údaje o provozovně v tomto městě v Živnostenském rejstříku?</source>
+        <translation>Do you want to look for an office in this town in the trade licence register?</translation>
+    </message>
+    <message>
+        <source>Chyba výpisu : CZ IČO </source>
+        <translation>Listing error : CZ company no. </translation>
+    </message>
+    <message>
+        <source> nenalezeno!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Kód chyby : </source>
+        <translation>Error code : </translation>
+    </message>
+    <message>
+        <source>SubKód chyby : </source>
+        <translation>Error sub-code : </translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmTypyObj</name>
     <message>
         <source>Typy objednávek</source>
@@ -10689,6 +11609,17 @@ Do you really want to run it?</translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmZnamkyDod</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source> Barevné označení partnera dle známky</source>
+        <translation> Partner colour by grade</translation>
     </message>
 </context>
 <context>

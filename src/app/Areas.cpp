@@ -6,6 +6,7 @@
 #include "admin/users/forms/UserScreens.h"
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
+#include "machines/forms/MachinePickerScreen.h"
 #include "machines/forms/MachineRegisterScreen.h"
 #include "failures/forms/FailureScreens.h"
 #include "machines/forms/MachineScreens.h"
@@ -36,10 +37,11 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     admin::users::registerUserScreens(screens, context, clients, services.prints);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
+    machines::registerMachinePicker(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
     failures::registerFailureScreens(shell, context);
     people::registerPeopleScreens(shell, context);
-    purchasing::registerPurchasingScreens(screens, context);
+    purchasing::registerPurchasingScreens(shell, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(screens, context);

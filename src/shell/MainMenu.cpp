@@ -127,6 +127,9 @@ const Entry entries[] = {
     {u"Partneri1", u"mniPartneri", QT_TRANSLATE_NOOP("TfrmMain", "Partneři")},
     {u"EvidHodnPartneru1", u"mniPartneri",
      QT_TRANSLATE_NOOP("TfrmMain", "Evidence hodnocení partnerů")},
+    {u"CisKritHDod1", u"mniPartneri",
+     QT_TRANSLATE_NOOP("TfrmMain", "Číselník Kritéria hodnocení partnera")},
+    {u"ZnamkyDod1", u"mniPartneri", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Známky")},
     {u"Externnklady1", u"mniPartneri", QT_TRANSLATE_NOOP("TfrmMain", "Faktury na externí náklady")},
     {u"EvidenceFEXTNR1", u"mniPartneri", QT_TRANSLATE_NOOP("TfrmMain", "Evidence FEXTNR")},
 

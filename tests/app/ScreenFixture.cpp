@@ -75,7 +75,7 @@ void ScreenTest::SetUp()
     data = std::make_unique<app::DataLayer>(
         core::data::DataContext{db(), prompt,
                                 core::data::DatasetFilter::compiler(db().dialect(), clock),
-                                core::schema::findTable, &clock},
+                                core::schema::findTable, &clock, &context->shellValues},
         nullptr);
     context->modules = &data->modules;
     module<core::modules::TDM>().copyLoggedUser(1);

@@ -7,8 +7,10 @@ where <mark> is the first label of a "<mark>.localhost" host name or else the
 first segment of the path. Every request is stored there as a numbered file
 (request line, headers, an empty line, the body) and answered with what the
 test wrote into <store>/<mark>/answer: the status on the first line, the body
-after it (without the file: 200 and "OK"). A proxy's CONNECT is stored and
-answered the same way; no tunnel is opened.
+after it (without the file: 200 and "OK"); <store>/<mark>/answer.<n>, when
+there is one, answers the n-th request instead, and a number of seconds in
+<store>/<mark>/delay holds every answer back that long (a slow server). A
+proxy's CONNECT is stored and answered the same way; no tunnel is opened.
 
 Once both listen it creates <ready>, so the caller knows the ports are its own.
 
@@ -18,6 +20,7 @@ import os
 import ssl
 import sys
 import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 MAX_BODY = 1024 * 1024
@@ -54,10 +57,17 @@ class Handler(BaseHTTPRequestHandler):
                 out.write(body)
             os.rename(name + ".part", name)
         status, answer = 200, b"OK"
+        for chosen_name in ("answer.%d" % number, "answer"):
+            try:
+                with open(os.path.join(folder, chosen_name), "rb") as chosen:
+                    first, _, rest = chosen.read().partition(b"\n")
+                    status, answer = int(first.strip()), rest
+                break
+            except FileNotFoundError:
+                pass
         try:
-            with open(os.path.join(folder, "answer"), "rb") as chosen:
-                first, _, rest = chosen.read().partition(b"\n")
-                status, answer = int(first.strip()), rest
+            with open(os.path.join(folder, "delay"), "rb") as delay:
+                time.sleep(min(float(delay.read().strip() or 0), 30))
         except FileNotFoundError:
             pass
         self.send_response(status)

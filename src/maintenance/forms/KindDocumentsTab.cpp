@@ -24,17 +24,31 @@ namespace maintenance::forms {
 
 KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener,
                                    QWidget *parent)
+    : KindDocumentsTab(
+        context, opener,
+        Owner{kindsModule(context).nxDokumentyUdr, kindsModule(context).fftStupneUdrzby, u"Nazev"_s,
+              u"Nazev"_s, u"DrUdr"_s, false,
+              [&context] {
+                  core::modules::TDM &dm = kindsModule(context);
+                  return dm.fftStupneUdrzby[u"Zamek"_s].asBool() || dm.loggedUserReadOnly();
+              }},
+        parent)
+{
+}
+
+KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener,
+                                   Owner owner, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_owner(std::move(owner))
     , m_opener(opener)
 {
     setObjectName(u"tsDokumenty"_s);
-    core::modules::TDM &dm = kindsModule(context);
     auto *column = new QVBoxLayout(this);
     m_kind = addKindNameHeader(this, column);
     m_kind->setObjectName(u"lblDruhUdrzbyDok"_s);
 
-    m_grid = new ui::forms::DatasetGrid(dm.nxDokumentyUdr, context.prompt, this);
+    m_grid = new ui::forms::DatasetGrid(m_owner.documents, context.prompt, this);
     m_grid->setObjectName(u"dbgDokumenty"_s);
     m_grid->setColumns({{u"FileName"_s, QT_TR_NOOP("Soubor"), 25},
                         {u"FilePath"_s, QT_TR_NOOP("Cesta"), 50},
@@ -69,24 +83,33 @@ KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::De
 
     m_chooseFiles = [this] { return QFileDialog::getOpenFileNames(this); };
     m_linkText = [] { return QGuiApplication::clipboard()->text(); };
-    connect(&dm.fftStupneUdrzby, &core::data::Dataset::currentChanged, this,
+    connect(&m_owner.master, &core::data::Dataset::currentChanged, this,
             &KindDocumentsTab::showKind);
+}
+
+kinds::KindDocuments KindDocumentsTab::documents() const
+{
+    kinds::KindDocuments documents(m_owner.documents, m_opener, m_context.prompt);
+    documents.setArea(m_owner.area, m_owner.askBeforeReplacing);
+    return documents;
 }
 
 void KindDocumentsTab::showKind()
 {
-    m_kind->setText(kindsModule(m_context).fftStupneUdrzby[u"Nazev"_s].asString());
+    const core::data::Dataset &master = m_owner.master;
+    m_kind->setText(master.isActive() && !master.isEmpty() ? master[m_owner.nameField].asString()
+                                                           : QString());
 }
 
 void KindDocumentsTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    core::modules::TDM &dm = kindsModule(m_context);
-    const bool readOnly = dm.fftStupneUdrzby[u"Zamek"_s].asBool() || dm.loggedUserReadOnly();
+    const bool readOnly = m_owner.readOnly && m_owner.readOnly();
+    core::data::Dataset &rows = m_owner.documents;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        dm.nxDokumentyUdr.close();
-        dm.nxDokumentyUdr.setReadOnly(readOnly);
-        dm.nxDokumentyUdr.open();
+        rows.close();
+        rows.setReadOnly(readOnly);
+        rows.open();
     });
     for (QPushButton *button : {m_add, m_link, m_unlink})
         button->setEnabled(!readOnly);
@@ -95,7 +118,7 @@ void KindDocumentsTab::showEvent(QShowEvent *event)
 
 void KindDocumentsTab::hideEvent(QHideEvent *event)
 {
-    kindsModule(m_context).nxDokumentyUdr.close();
+    m_owner.documents.close();
     QWidget::hideEvent(event);
 }
 
@@ -103,27 +126,23 @@ void KindDocumentsTab::addFiles()
 {
     core::modules::TDM &dm = kindsModule(m_context);
     const QStringList files = m_chooseFiles();
-    if (files.isEmpty())
+    if (files.isEmpty() || m_owner.master.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        kinds::KindDocuments(dm.nxDokumentyUdr, m_opener, m_context.prompt)
-            .addFiles(files,
-                      kinds::KindDocuments::storeOf(m_context.connection, dm.loggedUserCode()),
-                      dm.fftStupneUdrzby[u"Nazev"_s].asString());
+        documents().addFiles(
+            files, kinds::KindDocuments::storeOf(m_context.connection, dm.loggedUserCode()),
+            m_owner.master[m_owner.ownerField].asString());
     });
 }
 
 void KindDocumentsTab::addLink()
 {
-    core::modules::TDM &dm = kindsModule(m_context);
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        kinds::KindDocuments(dm.nxDokumentyUdr, m_opener, m_context.prompt).addLink(m_linkText());
-    });
+    core::data::runShowingErrors(&m_context.prompt, [&] { documents().addLink(m_linkText()); });
 }
 
 void KindDocumentsTab::openDocument()
 {
-    kinds::KindDocuments(kindsModule(m_context).nxDokumentyUdr, m_opener, m_context.prompt).open();
+    documents().open();
 }
 
 void KindDocumentsTab::unlinkDocument()
@@ -131,15 +150,12 @@ void KindDocumentsTab::unlinkDocument()
     core::modules::TDM &dm = kindsModule(m_context);
     const bool mayDelete = core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
                                .right(u"DeleteDoc"_s);
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        kinds::KindDocuments(dm.nxDokumentyUdr, m_opener, m_context.prompt).unlink(mayDelete);
-    });
+    core::data::runShowingErrors(&m_context.prompt, [&] { documents().unlink(mayDelete); });
 }
 
 void KindDocumentsTab::findDocuments()
 {
-    kinds::KindDocuments documents(kindsModule(m_context).nxDokumentyUdr, m_opener,
-                                   m_context.prompt);
+    kinds::KindDocuments documents = this->documents();
     bool fromCurrent = false;
     while (const std::optional<QString> text =
                m_context.prompt.input(tr("Najít"), tr("Hledaný text:"), m_searched)) {

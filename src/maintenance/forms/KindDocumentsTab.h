@@ -14,8 +14,15 @@ namespace core::services {
 class DesktopOpener;
 }
 
+namespace core::data {
+class Dataset;
+}
 namespace ui::forms {
 class DatasetGrid;
+}
+
+namespace maintenance::kinds {
+class KindDocuments;
 }
 
 namespace maintenance::forms {
@@ -30,6 +37,24 @@ class KindDocumentsTab : public QWidget
 
 public:
     KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener,
+                     QWidget *parent = nullptr);
+
+    // Whose documents another register's tab shows (the partner register's
+    // "Dokumenty"): the rows, the record they hang on, its field shown above
+    // the list and naming the store folder "<area>/<area>_<owner>", whether a
+    // copy replaces a file of the same name only after a question, and when
+    // the list is read-only.
+    struct Owner
+    {
+        core::data::Dataset &documents;
+        core::data::Dataset &master;
+        QString nameField;
+        QString ownerField;
+        QString area;
+        bool askBeforeReplacing = false;
+        std::function<bool()> readOnly;
+    };
+    KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener, Owner owner,
                      QWidget *parent = nullptr);
 
     // Where the chosen files come from (a file dialog unless replaced).
@@ -51,8 +76,10 @@ protected:
 
 private:
     void showKind();
+    kinds::KindDocuments documents() const;
 
     core::AppContext &m_context;
+    Owner m_owner;
     core::services::DesktopOpener &m_opener;
     QLabel *m_kind;
     ui::forms::DatasetGrid *m_grid;

@@ -41,13 +41,24 @@ QString KindDocuments::storeOf(const core::db::Connection &connection, int userC
 
 QString KindDocuments::folderOf(const QString &store, const QString &owner)
 {
+    return folderOf(store, u"DrUdr"_s, owner);
+}
+
+void KindDocuments::setArea(const QString &area, bool askBeforeReplacing)
+{
+    m_area = area;
+    m_askBeforeReplacing = askBeforeReplacing;
+}
+
+QString KindDocuments::folderOf(const QString &store, const QString &area, const QString &owner)
+{
     if (store.isEmpty())
         return {};
     QString part = owner;
     for (QChar &c : part)
         if (u"<>:\"/\\|?*"_s.contains(c) || c.category() == QChar::Other_Control)
             c = u'_';
-    return QDir::cleanPath(store + u"/DrUdr/DrUdr_"_s + part) + u'/';
+    return QDir::cleanPath(store + u'/' + area + u'/' + area + u'_' + part) + u'/';
 }
 
 bool KindDocuments::isOnLocalDisk(const QString &path)
@@ -62,7 +73,7 @@ void KindDocuments::addFiles(const QStringList &files, const QString &store, con
 {
     if (files.isEmpty())
         return;
-    QString folder = folderOf(store, owner);
+    QString folder = folderOf(store, m_area, owner);
     if (!folder.isEmpty()
         && !m_prompt.confirm(tr("Chcete zkpopírovat soubor(y) do síťového úložiště?") + u'\n'
                              + tr("Cesta :") + u" \""_s + QDir::toNativeSeparators(folder)
@@ -76,7 +87,9 @@ void KindDocuments::addFiles(const QStringList &files, const QString &store, con
         return;
     core::services::DocumentStore documentStore(folder, m_opener, m_prompt);
     // Other rows of the kind may point to a file of the same name.
-    documentStore.setTakenName(core::services::DocumentStore::TakenName::KeepAndRename);
+    documentStore.setTakenName(m_askBeforeReplacing
+                                   ? core::services::DocumentStore::TakenName::Ask
+                                   : core::services::DocumentStore::TakenName::KeepAndRename);
     for (const QString &file : files) {
         if (folder.isEmpty()) {
             addRow(QFileInfo(file).fileName(), QFileInfo(file).absoluteFilePath());

@@ -37,6 +37,11 @@ public:
     // The owner's folder in the store, "<store>/DrUdr/DrUdr_<owner>/"; empty
     // without a store. Characters that would change the path become "_".
     static QString folderOf(const QString &store, const QString &owner);
+    // The same for another register's documents: "<store>/<area>/<area>_<owner>/".
+    static QString folderOf(const QString &store, const QString &area, const QString &owner);
+    // The documents of another register (partners: "PAR"), whose copies replace
+    // a file of the same name only after a question.
+    void setArea(const QString &area, bool askBeforeReplacing);
 
     // Adds the chosen files of the owner: copied into its folder after Yes to
     // the question, else linked where they lie (a file on a local disk only
@@ -61,6 +66,8 @@ private:
     core::data::Dataset &m_documents;
     core::services::DesktopOpener &m_opener;
     core::Prompt &m_prompt;
+    QString m_area = QStringLiteral("DrUdr");
+    bool m_askBeforeReplacing = false;
 };
 
 } // namespace maintenance::kinds

@@ -4,6 +4,17 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/TDM2.h"
+#include "core/services/CurlHttpClient.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "purchasing/forms/PartnerCodeLists.h"
+#include "purchasing/forms/TfrmCisKritHDod.h"
+#include "purchasing/forms/TfrmCisPartneri.h"
+#include "purchasing/forms/TfrmEvidPartHod.h"
+#include "purchasing/forms/TfrmPartHod.h"
+#include "purchasing/forms/TfrmPartneri.h"
+#include "purchasing/forms/TfrmZnamkyDod.h"
+#include "shell/Shell.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
@@ -27,10 +38,84 @@ const ui::forms::CodeListDialog::Definition TfrmCisTypOpePozad{
      {u"Zabezpeceni"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Zabezpečení"), 25}},
 };
 
+void registerPartnerScreens(shell::Shell &shell, core::AppContext &context)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    using core::data::DataModules;
+    using core::modules::TDM2;
+    using core::modules::TDMobj;
+    // Modal from the menu as from a screen; a screen passes the partner to
+    // stand on (Kod) and on OK reads DM2.fftPartneri.
+    screens.add({u"TfrmPartneri"_s,
+                 core::ScreenKind::Picker,
+                 u"Partneri1"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     static core::services::DesktopServicesOpener opener;
+                     static core::services::CurlHttpClient http;
+                     auto *window =
+                         new TfrmPartneri(context, shell, opener, http, call.fromMenu, call.owner);
+                     if (!call.fromMenu)
+                         window->positionOn(call.argument.isEmpty() ? QVariant()
+                                                                    : QVariant(call.argument));
+                     return window;
+                 },
+                 {}});
+    screens.add(ui::forms::codeListScreen(
+        partnerGroupList(), {}, context,
+        [](DataModules & m) -> auto & { return m.get<TDM2>().nxCisPartSkupiny; }));
+    screens.add({u"TfrmCisKritHDod"_s,
+                 core::ScreenKind::CodeList,
+                 u"CisKritHDod1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *list = new TfrmCisKritHDod(
+                         ui::forms::dataModules(context).get<TDMobj>().nxCisKritHDod,
+                         context.prompt, call.owner);
+                     list->setOpenedFromMenu(call.fromMenu);
+                     return list;
+                 },
+                 {}});
+    screens.add({u"TfrmZnamkyDod"_s,
+                 core::ScreenKind::CodeList,
+                 u"ZnamkyDod1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     TDMobj &obj = ui::forms::dataModules(context).get<TDMobj>();
+                     auto *list = new TfrmZnamkyDod(obj.nxZnamkyDod, obj.nxZnamkyDodCol,
+                                                    context.prompt, call.owner);
+                     list->setOpenedFromMenu(call.fromMenu);
+                     return list;
+                 },
+                 {}});
+    screens.add({u"TfrmEvidPartHod"_s,
+                 core::ScreenKind::Dialog,
+                 u"EvidHodnPartneru1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmEvidPartHod(context, call.owner);
+                 },
+                 {}});
+    // Several active partners at once; the caller reads the ticked ones.
+    screens.add({u"TfrmCisPartneri"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     auto *picker = new TfrmCisPartneri(context, call.owner);
+                     picker->setOpenedFromMenu(call.fromMenu);
+                     return picker;
+                 },
+                 {}});
+    // Purchasing offers it when a partner's evaluation is due.
+    screens.add(
+        {u"TfrmPartHod"_s,
+         core::ScreenKind::Dialog,
+         {},
+         [&context](const core::ScreenCall &call) { return new TfrmPartHod(context, call.owner); },
+         {}});
+}
+
 } // namespace
 
-void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerPurchasingScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     using core::data::DataModules;
     using core::modules::TDMobj;
 
@@ -45,6 +130,7 @@ void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &
                      return types;
                  },
                  {}});
+    registerPartnerScreens(shell, context);
     screens.add(ui::forms::codeListScreen(
         TfrmCisTypOpePozad, u"selnktypyoperac1"_s, context,
         [](DataModules & m) -> auto & { return m.get<TDMobj>().nxCisTypOpePozad; }));

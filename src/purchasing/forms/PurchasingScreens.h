@@ -5,9 +5,13 @@ struct AppContext;
 class ScreenRegistry;
 } // namespace core
 
+namespace shell {
+class Shell;
+}
+
 namespace purchasing {
 
 // Registers the screens of the purchasing area.
-void registerPurchasingScreens(core::ScreenRegistry &screens, core::AppContext &context);
+void registerPurchasingScreens(shell::Shell &shell, core::AppContext &context);
 
 } // namespace purchasing

@@ -33,6 +33,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -404,6 +405,11 @@ int TSMDBGrid::footerHeight() const
 
 void TSMDBGrid::updateGeometries()
 {
+    // The table view puts its own bottom margin back and the footer's margin
+    // resizes the view again: placed once per call, not again from within.
+    if (m_placingFooter)
+        return;
+    const QScopedValueRollback placing(m_placingFooter, true);
     QTableView::updateGeometries();
     const bool footer = hasExOption(eoShowFooter);
     QMargins margins = viewportMargins();

@@ -295,6 +295,7 @@ private:
     ExOptions m_exOptions;
     bool m_confirmDelete = true;
     int m_footerHeight = 0;
+    bool m_placingFooter = false; // updateGeometries is running
     grid::GridStyle m_style;
     grid::GridSelection m_selection;
     grid::GridFilterBar m_filterBar;

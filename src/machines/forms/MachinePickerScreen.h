@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+struct AppContext;
+}
+namespace shell {
+class Shell;
+}
+
+namespace machines {
+
+// What a screen hands the machine picker through the registry: its caption,
+// its own condition and the machine to stand on. Travels as a small JSON
+// object in the call's argument.
+struct MachinePickerRequest
+{
+    QString caption;
+    QString condition;
+    QString position;
+
+    QString toArgument() const;
+    static MachinePickerRequest fromArgument(const QString &argument);
+};
+
+// The machine and tool picker "TfrmVyberNastroj": a dialog without a menu
+// item; on OK the caller reads DMrep.fftStrojeAll.
+void registerMachinePicker(shell::Shell &shell, core::AppContext &context);
+
+} // namespace machines

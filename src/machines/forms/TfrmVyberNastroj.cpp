@@ -1,0 +1,693 @@
+#include "machines/forms/TfrmVyberNastroj.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
+#include "core/schema/upgrade/ParamRow.h"
+#include "machines/MachineFind.h"
+#include "machines/MachineTreeModel.h"
+#include "machines/picker/PickerChoice.h"
+#include "machines/picker/ReportCopy.h"
+#include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/grid/GridColumns.h"
+#include "ui/grid/GridLayoutFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+namespace {
+
+enum Tab { ListTab = 0, TreeTab = 1, PhotoTab = 2 };
+
+core::modules::TDMrep &rep(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDMrep>();
+}
+
+// The column the locate edit searched last, for every picker of the run.
+struct RememberedColumn
+{
+    QString field;
+    QString title;
+};
+RememberedColumn &remembered()
+{
+    static RememberedColumn column;
+    return column;
+}
+
+// The indexes a first title click switches to.
+QString indexOfColumn(const QString &field)
+{
+    static const std::pair<const char16_t *, const char16_t *> orders[] = {
+        {u"EVIDCISLO", u"byEvidCisloAsc"},
+        {u"JINEEVIDCISLO", u"byJineEvidCislo"},
+        {u"NAZEV", u"byNazevAsc"},
+        {u"BODODSTAVKY", u"byBodOdstavkyAsc"},
+        {u"NAKLSTREDISKO", u"byNaklStredAsc"},
+        {u"UMISTENI", u"byUmisteni"}};
+    const QString upper = field.toUpper();
+    for (const auto &[column, index] : orders)
+        if (upper == QString::fromUtf16(column))
+            return QString::fromUtf16(index);
+    return {};
+}
+
+const std::vector<ui::kit::ListColumn> pickerColumns{
+    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Evid.č."), 12},
+    {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Název"), 30},
+    {u"JineEvidCislo"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Jiné evid.č."), 12},
+    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Nákl.středisko"), 10},
+    {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Bod odstávky"), 10},
+    {u"Umisteni"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Umístění"), 15},
+    {u"JeNastroj"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Nástroj?"), 0},
+    {u"Stav"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Stav"), 10},
+    {u"JeMimoProvoz"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Mimo provoz"), 0},
+};
+
+} // namespace
+
+TfrmVyberNastroj::TfrmVyberNastroj(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+    : QDialog(owner)
+    , m_context(context)
+    , m_shell(shell)
+{
+    setObjectName(u"TfrmVyberNastroj"_s);
+    setWindowTitle(tr("Výběr nástroje"));
+    setMinimumSize(643, 444);
+    core::data::TableDataset &list = rep(context).fftStrojeAll;
+    m_shell.filters.lists.strojeVyber = &list;
+    m_previousRequired = list.requiredCondition();
+    // The tree reads the machines through its own cursor, under the list's filter.
+    m_treeTable = std::make_unique<core::data::TableDataset>(context.connection, list.table(),
+                                                             u"tblStrojeVyberHier"_s);
+    m_treeTable->setIndexName(u"byEvidCisloAsc"_s);
+    m_treeTable->setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
+
+    auto *layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"PageControl1"_s);
+    auto *listPage = new QWidget(m_tabs);
+    listPage->setObjectName(u"tsSeznam"_s);
+    new QVBoxLayout(listPage);
+    auto *treePage = new QWidget(m_tabs);
+    treePage->setObjectName(u"tsHierarchie"_s);
+    new QVBoxLayout(treePage);
+    auto *photoPage = new QWidget(m_tabs);
+    photoPage->setObjectName(u"tsFoto"_s);
+    new QVBoxLayout(photoPage);
+    m_tabs->addTab(listPage, tr("Seznam"));
+    m_tabs->addTab(treePage, tr("Hierarchie"));
+    m_tabs->addTab(photoPage, tr("Foto"));
+    layout->addWidget(m_tabs, 1);
+    m_photoCaption = new QLabel(photoPage);
+    m_photoCaption->setObjectName(u"lFoto"_s);
+    photoPage->layout()->addWidget(m_photoCaption);
+    m_photo = new QLabel(photoPage);
+    m_photo->setObjectName(u"DBImage1"_s);
+    m_photo->setAlignment(Qt::AlignCenter);
+    photoPage->layout()->addWidget(m_photo);
+    static_cast<QVBoxLayout *>(photoPage->layout())->addStretch();
+
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!list.isActive())
+            list.open();
+    });
+    buildList(listPage);
+    buildTree(treePage);
+    buildBar();
+    applyDefaultFilter();
+
+    const QByteArray place = context.registry.value(u"TfrmVyberNastroj/Geometry"_s).toByteArray();
+    if (!place.isEmpty())
+        restoreGeometry(place);
+    const int tab = context.registry.value(u"TfrmVyberNastroj/Tab"_s, 0).toInt();
+    m_previousTab = tab == TreeTab ? TreeTab : ListTab;
+    {
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(m_previousTab);
+    }
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TfrmVyberNastroj::tabChanged);
+    if (m_previousTab == TreeTab)
+        QMetaObject::invokeMethod(
+            this, [this] { tabChanged(TreeTab); }, Qt::QueuedConnection);
+}
+
+TfrmVyberNastroj::~TfrmVyberNastroj()
+{
+    delete m_tree;
+    delete m_treeModel;
+    core::data::Dataset &list = machines();
+    // The shared list goes back to the user's rights alone, on the machine chosen.
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        list.setRequiredCondition(m_previousRequired);
+        list.setFilterOptions({});
+        m_shell.filters.OnFilterRecStrojeVyber(QString());
+        list.setFiltered(true);
+        if (!m_chosen.isEmpty())
+            list.locate(u"EvidCislo"_s, {m_chosen});
+    });
+}
+
+core::data::TableDataset &TfrmVyberNastroj::machines() const
+{
+    return rep(m_context).fftStrojeAll;
+}
+
+core::data::Dataset &TfrmVyberNastroj::shown() const
+{
+    const int tab = m_tabs->currentIndex() == PhotoTab ? m_photoFrom : m_tabs->currentIndex();
+    return tab == TreeTab && m_treeTable->isActive() ? *m_treeTable : machines();
+}
+
+bool TfrmVyberNastroj::hideOutOfOperation() const
+{
+    return core::schema::ParamRow(m_context.connection).value(u"AutoMimoProvoz"_s).toBool();
+}
+
+void TfrmVyberNastroj::buildList(QWidget *page)
+{
+    core::data::Dataset &list = machines();
+    m_grid = new ui::forms::DatasetGrid(list, m_context.prompt, page);
+    m_grid->setObjectName(u"SMDBGrid1"_s);
+    m_grid->setDesignReadOnly(true);
+    m_grid->setColumns(pickerColumns, "TfrmVyberNastroj");
+    page->layout()->addWidget(m_grid);
+    // Machines out of operation in white bold on red.
+    const int outOfOperation = list.field(u"JeMimoProvoz"_s).index();
+    m_grid->setCellStyle([&list, outOfOperation](int row, int, int role) -> QVariant {
+        if (!list.valueAt(row, outOfOperation).toBool())
+            return {};
+        switch (role) {
+        case Qt::BackgroundRole: return QColor(Qt::red);
+        case Qt::ForegroundRole: return QColor(Qt::white);
+        case Qt::FontRole: {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        default: return {};
+        }
+    });
+    connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
+        if (!m_shell.state.OtevrenoZMenu)
+            accept();
+    });
+    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmVyberNastroj::titleClicked);
+    auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), m_grid);
+    findKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(findKey, &QShortcut::activated, this, &TfrmVyberNastroj::find);
+}
+
+void TfrmVyberNastroj::buildTree(QWidget *page)
+{
+    m_treeModel = new MachineTreeModel(*m_treeTable, this);
+    m_tree = new QTreeView(page);
+    m_tree->setObjectName(u"cxDBTreeList1"_s);
+    m_tree->setModel(m_treeModel);
+    page->layout()->addWidget(m_tree);
+    connect(m_tree, &QTreeView::doubleClicked, this, [this] {
+        if (!m_shell.state.OtevrenoZMenu)
+            accept();
+    });
+    auto *expand = new QAction(tr("Rozbalit"), m_tree);
+    expand->setObjectName(u"Rozbalit1"_s);
+    connect(expand, &QAction::triggered, m_tree, &QTreeView::expandAll);
+    auto *collapse = new QAction(tr("Sbalit"), m_tree);
+    collapse->setObjectName(u"Sbalit1"_s);
+    connect(collapse, &QAction::triggered, this, [this] {
+        m_tree->collapseAll();
+        if (m_treeModel->rowCount() > 0)
+            m_tree->setCurrentIndex(m_treeModel->index(0, 0));
+    });
+    m_tree->addActions({expand, collapse});
+    m_tree->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), m_tree);
+    findKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(findKey, &QShortcut::activated, this, &TfrmVyberNastroj::find);
+    QFile layout(treeLayoutFile());
+    if (layout.open(QIODevice::ReadOnly))
+        m_tree->header()->restoreState(layout.readAll());
+}
+
+void TfrmVyberNastroj::buildBar()
+{
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_inputLabel = new QLabel(tr("Aplikován vstupní filtr!"), bar);
+    m_inputLabel->setObjectName(u"lVstupniFiltr"_s);
+    m_inputLabel->setVisible(false);
+    row->addWidget(m_inputLabel);
+    m_locateTitle = new QLabel(tr("Evid.č."), bar);
+    m_locateTitle->setObjectName(u"FinderField"_s);
+    row->addWidget(m_locateTitle);
+    m_locate = new ui::forms::TDBFinderEdit(bar);
+    m_locate->setObjectName(u"DBFinderEdit"_s);
+    m_locate->setDataSource(&machines());
+    m_locate->setDataField(u"EvidCislo"_s);
+    row->addWidget(m_locate);
+    if (!remembered().field.isEmpty() && machines().findField(remembered().field)) {
+        m_locate->setDataField(remembered().field);
+        m_locateTitle->setText(remembered().title);
+    }
+    m_lamp = new QPushButton(tr("Filtr"), bar);
+    m_lamp->setObjectName(u"btnFiltr"_s);
+    m_lamp->setCheckable(true);
+    connect(m_lamp, &QPushButton::clicked, this, &TfrmVyberNastroj::filterClicked);
+    row->addWidget(m_lamp);
+    auto *stored = new QPushButton(tr("Uložené"), bar);
+    stored->setObjectName(u"btnFiltrStored"_s);
+    stored->setToolTip(tr("Otevřít předdefinované filtry"));
+    connect(stored, &QPushButton::clicked, this, &TfrmVyberNastroj::storedFiltersClicked);
+    row->addWidget(stored);
+    auto *find = new QPushButton(tr("Najít"), bar);
+    find->setObjectName(u"btnNajit"_s);
+    connect(find, &QPushButton::clicked, this, &TfrmVyberNastroj::find);
+    row->addWidget(find);
+    using Button = ui::forms::DatasetNavigator::Button;
+    auto *navigator = new ui::forms::DatasetNavigator(machines(), m_context.prompt, bar);
+    navigator->setObjectName(u"DBNavigator1"_s);
+    navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
+    row->addWidget(navigator);
+    m_count = new QLabel(u"<a href=\"count\">( ? )</a>"_s, bar);
+    m_count->setObjectName(u"lVet"_s);
+    m_count->setVisible(false);
+    connect(m_count, &QLabel::linkActivated, this,
+            [this] { m_count->setText(u"( "_s + QString::number(filteredCount()) + u" )"_s); });
+    row->addWidget(m_count);
+    row->addStretch();
+    m_copy = new QPushButton(tr("Kopie"), bar);
+    m_copy->setObjectName(u"btnKopie"_s);
+    m_copy->setVisible(false);
+    connect(m_copy, &QPushButton::clicked, this, &TfrmVyberNastroj::copyReport);
+    row->addWidget(m_copy);
+    auto *ok = new QPushButton(tr("OK"), bar);
+    ok->setObjectName(u"btnOK"_s);
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &TfrmVyberNastroj::accept);
+    row->addWidget(ok);
+    auto *back = new QPushButton(tr("Zpět"), bar);
+    back->setObjectName(u"btnZpet"_s);
+    back->setAutoDefault(false);
+    connect(back, &QPushButton::clicked, this, &TfrmVyberNastroj::reject);
+    row->addWidget(back);
+    layout()->addWidget(bar);
+
+    if (m_context.filters) {
+        m_filterDialog = new ui::forms::TnxFilterDialog(m_context, this);
+        m_filterDialog->setTable(&machines());
+        m_filterDialog->setThisGrid(m_grid);
+    }
+}
+
+void TfrmVyberNastroj::applyDefaultFilter()
+{
+    core::data::Dataset &list = machines();
+    const bool input = m_filterDialog
+        && m_filterDialog->applyInputFilter([this](const ui::filters::FilterResult &result) {
+               core::data::FilterOptions options = result.FilterOptions;
+               options.sqlWhere = result.SQL;
+               machines().setFilterOptions(options);
+               applyUserFilter(result.Filter);
+               return true;
+           });
+    if (input) {
+        setLit(true);
+        m_inputLabel->setVisible(true);
+        return;
+    }
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        list.setFilterOptions({});
+        applyUserFilter(picker::PickerChoice::defaultCondition(hideOutOfOperation()));
+    });
+}
+
+void TfrmVyberNastroj::applyUserFilter(const QString &condition)
+{
+    core::data::Dataset &list = machines();
+    m_shell.filters.OnFilterRecStrojeVyber(condition);
+    list.setFiltered(true);
+    copyFilterToTree();
+    m_count->setText(u"<a href=\"count\">( ? )</a>"_s);
+}
+
+void TfrmVyberNastroj::copyFilterToTree()
+{
+    // The tree takes the list's filter, the rights and the caller's condition
+    // included; a failure leaves it unfiltered.
+    core::data::Dataset &list = machines();
+    try {
+        m_treeTable->setFilterOptions(list.filterOptions());
+        m_treeTable->setFilterText(list.filterText());
+        m_treeTable->setAddedFilter(list.addedFilter());
+        m_treeTable->setRequiredCondition(list.requiredCondition());
+        m_treeTable->setFiltered(list.isFiltered());
+    } catch (const std::exception &) {
+        m_treeTable->setFiltered(false);
+    }
+    if (m_treeTable->isActive()) {
+        core::data::runShowingErrors(&m_context.prompt, [this] { m_treeTable->refresh(); });
+        m_treeModel->reload();
+    }
+}
+
+void TfrmVyberNastroj::setCallerCondition(const QString &condition)
+{
+    core::data::Dataset &list = machines();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_callerCondition = condition.trimmed().isEmpty()
+            ? nullptr
+            : list.filterCompiler()(condition, list, core::data::FilterOptions{});
+        list.setRequiredCondition(m_callerCondition);
+        list.setFiltered(true);
+        copyFilterToTree();
+    });
+}
+
+void TfrmVyberNastroj::positionOn(const QString &evidCislo)
+{
+    core::data::Dataset &list = machines();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (evidCislo.isEmpty() || !list.locate(u"EvidCislo"_s, {evidCislo}))
+            list.first();
+    });
+}
+
+void TfrmVyberNastroj::setMultiSelect(bool on)
+{
+    m_grid->setTickable(on);
+}
+
+void TfrmVyberNastroj::setCopyVisible(bool visible)
+{
+    m_copy->setVisible(visible);
+}
+
+QStringList TfrmVyberNastroj::chosenMachines() const
+{
+    QStringList ticked = m_grid->tickedValues(u"EvidCislo"_s);
+    if (ticked.isEmpty() && machines().isActive() && !machines().isEmpty())
+        ticked << machines().field(u"EvidCislo"_s).asString();
+    return ticked;
+}
+
+QStringList TfrmVyberNastroj::filteredMachines() const
+{
+    core::data::Dataset &list = machines();
+    QStringList numbers;
+    if (!list.isActive())
+        return numbers;
+    const core::data::Bookmark back = list.bookmark();
+    list.first();
+    while (!list.eof()) {
+        numbers << list.field(u"EvidCislo"_s).asString();
+        list.next();
+    }
+    list.gotoBookmark(back);
+    return numbers;
+}
+
+void TfrmVyberNastroj::setLit(bool lit)
+{
+    m_lit = lit;
+    m_lamp->setChecked(lit);
+}
+
+void TfrmVyberNastroj::filterClicked()
+{
+    core::data::Dataset &list = machines();
+    if (m_lit) {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            list.setFilterOptions({});
+            applyUserFilter(picker::PickerChoice::defaultCondition(hideOutOfOperation()));
+        });
+        m_inputLabel->setVisible(false);
+        setLit(false);
+        return;
+    }
+    if (!m_filterDialog || !m_filterDialog->Execute()) {
+        setLit(false);
+        return;
+    }
+    const ui::filters::FilterResult result = m_filterDialog->result();
+    const bool applied = core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::FilterOptions options = result.FilterOptions;
+        options.sqlWhere = result.SQL;
+        list.setFilterOptions(options);
+        applyUserFilter(result.Filter);
+    });
+    if (!applied) {
+        // The list then shows the rights filter alone.
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            list.setFilterOptions({});
+            applyUserFilter(QString());
+        });
+    }
+    setLit(applied);
+}
+
+void TfrmVyberNastroj::storedFiltersClicked()
+{
+    if (!m_filterDialog || !m_filterDialog->ExecuteVV(true))
+        return;
+    const ui::filters::FilterResult result = m_filterDialog->result();
+    core::data::Dataset &list = machines();
+    const bool applied = core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::FilterOptions options = result.FilterOptions;
+        options.sqlWhere = result.SQL;
+        list.setFilterOptions(options);
+        applyUserFilter(result.Filter);
+    });
+    setLit(applied || m_lit);
+}
+
+void TfrmVyberNastroj::find()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MachineFind finder(shown(), m_context.clock, m_context.prompt);
+    QApplication::restoreOverrideCursor();
+    core::data::runShowingErrors(&m_context.prompt, [&] { finder.run(); });
+    if (m_tabs->currentIndex() == TreeTab)
+        treeOn(m_treeTable->field(u"EvidCislo"_s).asString());
+}
+
+int TfrmVyberNastroj::filteredCount()
+{
+    int count = 0;
+    core::data::runShowingErrors(&m_context.prompt, [&] { count = machines().recordCount(); });
+    return count;
+}
+
+void TfrmVyberNastroj::titleClicked(int position)
+{
+    ui::grid::GridColumns &columns = m_grid->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const ui::grid::GridColumn column = columns[position];
+    const bool firstClick = column.sortType == ui::grid::SortType::None;
+    columns.clearSort();
+    const QString index = indexOfColumn(column.fieldName);
+    if (!index.isEmpty() && firstClick) {
+        core::data::runShowingErrors(&m_context.prompt, [&] { machines().setIndexName(index); });
+    }
+    if (!index.isEmpty())
+        columns.setSortField(column.fieldName, ui::grid::SortType::Ascending);
+    m_grid->horizontalHeader()->viewport()->update();
+    m_locate->setDataField(column.fieldName);
+    m_locateTitle->setText(column.title);
+    remembered() = {column.fieldName, column.title};
+}
+
+bool TfrmVyberNastroj::treeOn(const QString &evidCislo)
+{
+    if (!m_treeTable->isActive() || evidCislo.isEmpty())
+        return false;
+    if (m_treeTable->field(u"EvidCislo"_s).asString() != evidCislo)
+        m_treeTable->locate(u"EvidCislo"_s, {evidCislo});
+    const QModelIndex node =
+        m_treeModel->indexOfId(m_treeTable->field(u"ID"_s).value().toLongLong());
+    if (!node.isValid())
+        return false;
+    m_tree->setCurrentIndex(node);
+    m_tree->scrollTo(node, QAbstractItemView::PositionAtTop);
+    return true;
+}
+
+void TfrmVyberNastroj::tabChanged(int index)
+{
+    core::data::Dataset &list = machines();
+    const int left = m_previousTab;
+    m_previousTab = index;
+    // The machine follows the user from tab to tab.
+    if (left == TreeTab && m_treeTable->isActive()) {
+        const QString number = m_treeModel->numberAt(m_tree->currentIndex());
+        if (!number.isEmpty())
+            core::data::runShowingErrors(&m_context.prompt,
+                                         [&] { list.locate(u"EvidCislo"_s, {number}); });
+    }
+    if (index == PhotoTab) {
+        m_photoFrom = left == PhotoTab ? m_photoFrom : left;
+        showPhoto();
+        return;
+    }
+    m_photo->clear();
+    if (index == TreeTab) {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            if (!m_treeTable->isActive()) {
+                copyFilterToTree();
+                m_treeTable->open();
+                m_treeModel->reload();
+                m_tree->collapseAll();
+            }
+        });
+        m_locate->setDataSource(m_treeTable.get());
+        m_locate->setDataField(u"EvidCislo"_s);
+        m_locateTitle->setText(tr("Evid.č."));
+        if (!list.isEmpty())
+            treeOn(list.field(u"EvidCislo"_s).asString());
+        m_tree->setFocus();
+        return;
+    }
+    // The list: the tree's cursor closes unless the photo was shown from it.
+    if (m_treeTable->isActive()) {
+        m_treeTable->close();
+        m_treeModel->reload();
+    }
+    m_locate->setDataSource(&list);
+    if (!remembered().field.isEmpty() && list.findField(remembered().field)) {
+        m_locate->setDataField(remembered().field);
+        m_locateTitle->setText(remembered().title);
+    }
+}
+
+void TfrmVyberNastroj::showPhoto()
+{
+    core::data::Dataset &machine = shown();
+    m_photo->clear();
+    m_photoCaption->clear();
+    if (!machine.isActive() || machine.isEmpty())
+        return;
+    m_photoCaption->setText(machine.field(u"EvidCislo"_s).asString() + u"  "_s
+                            + machine.field(u"Nazev"_s).asString());
+    QPixmap picture;
+    if (picture.loadFromData(machine.field(u"Foto"_s).value().toByteArray()))
+        m_photo->setPixmap(picture.scaled(m_photo->size().expandedTo(QSize(400, 300)),
+                                          Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TfrmVyberNastroj::accept()
+{
+    // Enter in the locate edit searches; it does not choose.
+    if (m_locate->hasFocus())
+        return;
+    core::data::Dataset &machine = shown();
+    // The rules hold wherever the user chooses, the photo included.
+    switch (picker::PickerChoice::of(machine)) {
+    case picker::PickerChoice::Verdict::Silent: return;
+    case picker::PickerChoice::Verdict::Refused:
+        m_context.prompt.warning(picker::PickerChoice::refusalText());
+        return;
+    case picker::PickerChoice::Verdict::Chosen: break;
+    }
+    m_chosen = machine.field(u"EvidCislo"_s).asString();
+    if (&machine != &machines()) {
+        const bool found = core::data::runShowingErrors(
+            &m_context.prompt, [&] { machines().locate(u"EvidCislo"_s, {m_chosen}); });
+        if (!found)
+            return;
+    }
+    QDialog::accept();
+}
+
+void TfrmVyberNastroj::done(int result)
+{
+    // Back on the tab the photo was shown from, so the next picker opens there.
+    if (m_tabs->currentIndex() == PhotoTab) {
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(m_photoFrom);
+    }
+    m_context.registry.setValue(u"TfrmVyberNastroj/Geometry"_s, saveGeometry());
+    m_context.registry.setValue(u"TfrmVyberNastroj/Tab"_s, m_tabs->currentIndex());
+    // The tree's layout; a failure to store it is ignored.
+    const QString file = treeLayoutFile();
+    if (QDir().mkpath(QFileInfo(file).absolutePath())) {
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(m_tree->header()->saveState());
+    }
+    if (result != QDialog::Accepted)
+        m_chosen.clear();
+    QDialog::done(result);
+}
+
+QString TfrmVyberNastroj::treeLayoutFile() const
+{
+    const ui::grid::GridContext grid = ui::forms::gridContext(m_context);
+    return ui::grid::GridLayoutFolder(grid.baseFolder, grid.language, grid.login).userFolder()
+        + u"StrojeVyberHier.grd"_s;
+}
+
+void TfrmVyberNastroj::copyReport()
+{
+    auto &diag = ui::forms::dataModules(m_context).get<core::modules::TDMdiag>();
+    core::data::Dataset &report = diag.fftHlaseniAll;
+    const QStringList chosen = chosenMachines();
+    if (!report.isActive() || report.isEmpty() || chosen.isEmpty())
+        return;
+    auto *progress = new QProgressBar(this);
+    progress->setObjectName(u"ProgressBar1"_s);
+    progress->setFormat(tr("čekejte prosím...") + u" %p%"_s);
+    layout()->addWidget(progress);
+    picker::ReportCopy copy(
+        m_context.connection,
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName());
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        copy.run(report, chosen, m_context.clock.now(), [progress](int percent) {
+            progress->setValue(percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    });
+    // Also after an error: the reports read again, the dialog closed.
+    delete progress;
+    if (m_treeTable->isActive())
+        m_treeTable->close();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        report.refresh();
+        report.last();
+    });
+    QDialog::done(QDialog::Rejected);
+}
+
+} // namespace machines

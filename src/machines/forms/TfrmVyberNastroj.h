@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTreeView;
+
+namespace core {
+struct AppContext;
+}
+namespace core::data {
+class Dataset;
+class FilterExpression;
+class TableDataset;
+} // namespace core::data
+namespace shell {
+class Shell;
+}
+namespace ui::forms {
+class DatasetGrid;
+class TDBFinderEdit;
+class TnxFilterDialog;
+} // namespace ui::forms
+
+namespace machines {
+
+class MachineTreeModel;
+
+// "Výběr nástroje": the one dialog in which a tool or a machine is picked,
+// over the shared picker list DMrep.fftStrojeAll (the user's rights always
+// apply), as a list, as the machine tree and as the machine's photo. The
+// caller makes it, may give its own condition (kept apart from whatever
+// the user filters), shows it modally and on OK reads the list's current
+// machine; freeing it puts the list back to the rights filter alone. Machines
+// out of operation or without records are never chosen.
+class TfrmVyberNastroj : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmVyberNastroj(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
+    ~TfrmVyberNastroj() override;
+
+    core::data::TableDataset &machines() const;
+
+    // The caller's own condition ("JeNastroj = true"); empty removes it.
+    void setCallerCondition(const QString &condition);
+    // Stands on the caller's machine (the first one when none or not listed).
+    void positionOn(const QString &evidCislo);
+    // Rows ticked for "Kopie".
+    void setMultiSelect(bool on);
+    void setCopyVisible(bool visible);
+    // The machines ticked, else the current one.
+    QStringList chosenMachines() const;
+    // Every machine the list shows under its filter, in the list's order.
+    QStringList filteredMachines() const;
+
+    // "Kopie": the current failure report onto every ticked machine.
+    void copyReport();
+    // A user's condition through the picker's record filter (rights joined),
+    // the caller's condition kept; the tree takes it too.
+    void applyUserFilter(const QString &condition);
+    void filterClicked();
+    void storedFiltersClicked();
+    void find();
+    bool filterLit() const { return m_lit; }
+    // "( n )" of the machines passing the filter.
+    int filteredCount();
+
+    QTabWidget *tabs() const { return m_tabs; }
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
+    QTreeView *tree() const { return m_tree; }
+    QLabel *inputFilterLabel() const { return m_inputLabel; }
+    QLabel *photo() const { return m_photo; }
+    QPushButton *copyButton() const { return m_copy; }
+    QPushButton *filterButton() const { return m_lamp; }
+    ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
+
+public Q_SLOTS:
+    void accept() override;
+    void done(int result) override;
+
+private:
+    void buildList(QWidget *page);
+    void buildTree(QWidget *page);
+    void buildBar();
+    void applyDefaultFilter();
+    void copyFilterToTree();
+    void tabChanged(int index);
+    void showPhoto();
+    void titleClicked(int position);
+    void setLit(bool lit);
+    core::data::Dataset &shown() const;
+    bool hideOutOfOperation() const;
+    QString treeLayoutFile() const;
+    bool treeOn(const QString &evidCislo);
+
+    core::AppContext &m_context;
+    shell::Shell &m_shell;
+    std::unique_ptr<core::data::TableDataset> m_treeTable;
+    std::shared_ptr<const core::data::FilterExpression> m_previousRequired;
+    std::shared_ptr<const core::data::FilterExpression> m_callerCondition;
+    QTabWidget *m_tabs = nullptr;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    QTreeView *m_tree = nullptr;
+    MachineTreeModel *m_treeModel = nullptr;
+    QLabel *m_photo = nullptr;
+    QLabel *m_photoCaption = nullptr;
+    QLabel *m_inputLabel = nullptr;
+    QLabel *m_count = nullptr;
+    QLabel *m_locateTitle = nullptr;
+    QPushButton *m_lamp = nullptr;
+    QPushButton *m_copy = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr;
+    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
+    QString m_chosen;    // the machine chosen by OK, kept current after the reset
+    int m_photoFrom = 0; // the tab whose machine the photo shows
+    int m_previousTab = 0;
+    bool m_lit = false;
+};
+
+} // namespace machines

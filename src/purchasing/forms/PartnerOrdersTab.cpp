@@ -1,0 +1,169 @@
+#include "purchasing/forms/PartnerOrdersTab.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "ui/filters/ListFilter.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/grid/GridColumns.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing {
+
+namespace {
+
+const QString orderRegister = QStringLiteral("TfrmObjednavky");
+
+} // namespace
+
+PartnerOrdersTab::PartnerOrdersTab(core::AppContext &context, core::ScreenRegistry &screens,
+                                   QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_screens(screens)
+{
+    setObjectName(u"PartnerOrders"_s);
+    auto &modules = ui::forms::dataModules(context);
+    m_orders = std::make_unique<core::data::TableDataset>(
+        context.connection, modules.context().table(u"ObjH"_s), u"tblObjHPartner"_s);
+    m_orders->setIndexName(u"byPartner"_s);
+    m_orders->setFilterCompiler(modules.context().filterCompiler);
+    m_orders->setMaster(&modules.get<core::modules::TDM2>().fftPartneri, u"Kod"_s);
+    m_orders->setReadOnly(true);
+
+    auto *layout = new QVBoxLayout(this);
+    m_grid = new ui::forms::DatasetGrid(*m_orders, context.prompt, this);
+    m_grid->setObjectName(u"SMDBGridObj"_s);
+    m_grid->setDesignReadOnly(true);
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
+    layout->addWidget(m_grid, 1);
+    connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, &PartnerOrdersTab::openOrder);
+
+    auto *bar = new QHBoxLayout;
+    m_lamp = new QPushButton(tr("Filtr"), this);
+    m_lamp->setObjectName(u"btnFiltrObj"_s);
+    m_lamp->setCheckable(true);
+    connect(m_lamp, &QPushButton::clicked, this, &PartnerOrdersTab::filterClicked);
+    bar->addWidget(m_lamp);
+    auto *stored = new QPushButton(tr("Uložené"), this);
+    stored->setObjectName(u"btnFiltrObjStored"_s);
+    stored->setToolTip(tr("Otevřít předdefinované filtry"));
+    connect(stored, &QPushButton::clicked, this, &PartnerOrdersTab::storedFiltersClicked);
+    bar->addWidget(stored);
+    bar->addStretch();
+    layout->addLayout(bar);
+    if (context.filters) {
+        m_filterDialog = new ui::forms::TnxFilterDialog(context, this);
+        m_filterDialog->setTable(m_orders.get());
+        m_filterDialog->setThisGrid(m_grid);
+    }
+}
+
+PartnerOrdersTab::~PartnerOrdersTab()
+{
+    delete m_grid;
+}
+
+void PartnerOrdersTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refreshTotal();
+}
+
+void PartnerOrdersTab::refreshTotal()
+{
+    double total = 0;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!m_orders->isActive())
+            m_orders->open();
+        m_orders->first();
+        while (!m_orders->eof()) {
+            total += m_orders->field(u"KcNab"_s).asFloat();
+            m_orders->next();
+        }
+        m_orders->last();
+    });
+    ui::grid::GridColumns &columns = m_grid->columns();
+    const int column = columns.indexOfField(u"KcNab"_s);
+    if (column < 0)
+        return;
+    columns[column].footerText = u"sum : %"_s;
+    columns[column].footerValue = total;
+    m_grid->InvalidateFooter();
+}
+
+QString PartnerOrdersTab::totalText() const
+{
+    ui::grid::GridColumns &columns = m_grid->columns();
+    const int column = columns.indexOfField(u"KcNab"_s);
+    if (column < 0 || columns[column].footerValue.isNull())
+        return {};
+    return columns[column].footerDisplay(
+        QLocale().toString(columns[column].footerValue.toDouble(), 'f', 2));
+}
+
+void PartnerOrdersTab::setLit(bool lit)
+{
+    m_lit = lit;
+    m_lamp->setChecked(lit);
+}
+
+void PartnerOrdersTab::filterClicked()
+{
+    if (m_lit) {
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            m_orders->setFiltered(false);
+            m_orders->setFilterOptions({});
+            m_orders->setFilterText({});
+        });
+        setLit(false);
+    } else {
+        setLit(m_filterDialog && m_filterDialog->Execute()
+               && ui::filters::ListFilter::dataset(*m_orders,
+                                                   m_context.prompt)(m_filterDialog->result()));
+    }
+    refreshTotal();
+}
+
+void PartnerOrdersTab::storedFiltersClicked()
+{
+    if (m_filterDialog && m_filterDialog->ExecuteVV(false)
+        && ui::filters::ListFilter::dataset(*m_orders, m_context.prompt)(m_filterDialog->result()))
+        setLit(true);
+    refreshTotal();
+}
+
+void PartnerOrdersTab::openOrder()
+{
+    // Orders open once their register exists.
+    if (!m_orders->isActive() || m_orders->isEmpty() || !m_screens.contains(orderRegister))
+        return;
+    auto &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    const bool allowed =
+        m_context.connection
+            .scalar(u"SELECT COUNT(*) FROM UisRadyObj WHERE IDradyObj = ? AND Uzivatel = ?"_s,
+                    {m_orders->field(u"IDradyObj"_s).value(), dm.loggedUserCode()})
+            .toInt()
+        > 0;
+    if (!allowed) {
+        m_context.prompt.warning(tr("Nemáte právo na danou řadu objednávek!"));
+        return;
+    }
+    m_screens.open(orderRegister, u"[CisObj] = "_s + m_orders->field(u"CisObj"_s).asString());
+}
+
+} // namespace purchasing

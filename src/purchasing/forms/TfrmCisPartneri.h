@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/forms/CodeListDialog.h"
+
+class QPushButton;
+
+namespace core {
+struct AppContext;
+}
+namespace ui::forms {
+class TnxFilterDialog;
+}
+
+namespace purchasing {
+
+// "Partneři" as a picker of several active partners at once: the rows are
+// ticked, a user filter always keeps inactive partners out, and the shared
+// partner list shows every active partner again once the picker goes.
+class TfrmCisPartneri : public ui::forms::CodeListDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmCisPartneri(core::AppContext &context, QWidget *owner = nullptr);
+    ~TfrmCisPartneri() override;
+
+    // The partners ticked (their Kod).
+    QStringList chosenPartners() const;
+    void filterClicked();
+    bool filterLit() const { return m_lit; }
+
+private:
+    void setLit(bool lit);
+
+    core::AppContext &m_context;
+    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
+    QPushButton *m_lamp = nullptr;
+    bool m_lit = false;
+};
+
+} // namespace purchasing

@@ -1,0 +1,203 @@
+#include "purchasing/forms/TfrmEvidPartHod.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMLookUp.h"
+#include "core/schema/TableDef.h"
+#include "ui/filters/ListFilter.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/grid/GridColumns.h"
+#include "ui/kit/RegisterFind.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing {
+
+namespace {
+
+QString indexOfColumn(const QString &field)
+{
+    static const std::pair<const char16_t *, const char16_t *> orders[] = {
+        {u"IDPARTNERA", u"byDefault"},          {u"IDKRITERIA", u"byIDkriteria"},
+        {u"NAZEVKRITERIA", u"byNazevKriteria"}, {u"NAZEVPARTNERA", u"byNazevPartnera"},
+        {u"POSLZNAMKA", u"byPoslZnamka"},       {u"DATUMPOSLHODN", u"byDatumPoslHodn"}};
+    const QString upper = field.toUpper();
+    for (const auto &[column, index] : orders)
+        if (upper == QString::fromUtf16(column))
+            return QString::fromUtf16(index);
+    return {};
+}
+
+} // namespace
+
+TfrmEvidPartHod::TfrmEvidPartHod(core::AppContext &context, QWidget *owner)
+    : QDialog(owner)
+    , m_context(context)
+{
+    setObjectName(u"TfrmEvidPartHod"_s);
+    setWindowTitle(tr("Evidence hodnocení partnerů"));
+    resize(1000, 560);
+    auto &modules = ui::forms::dataModules(context);
+    m_archive = std::make_unique<core::data::TableDataset>(
+        context.connection, modules.context().table(u"PartHodArch"_s), u"PartHodArch"_s);
+    m_archive->setFilterCompiler(modules.context().filterCompiler);
+    m_archive->setReadOnly(true);
+    m_archive->addLookupField(u"NazevPoslZnamkaLookUp"_s, core::schema::FieldType::String, 50,
+                              modules.get<core::modules::TDMLookUp>().nxZnamkyDodLU,
+                              u"PoslZnamka"_s, u"NazevZnamky"_s);
+    core::data::runShowingErrors(&context.prompt, [this] {
+        m_archive->setIndexName(u"byDefault"_s);
+        m_archive->open();
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    m_grid = new ui::forms::DatasetGrid(*m_archive, context.prompt, this);
+    m_grid->setObjectName(u"SMDBGrid1"_s);
+    m_grid->setDesignReadOnly(true);
+    m_grid->setColumns(
+        {{u"IdPartnera"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Kód partnera"), 8},
+         {u"NazevPartnera"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Název partnera"), 30},
+         {u"IdKriteria"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "ID kritéria"), 6},
+         {u"NazevKriteria"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Název kritéria"), 25},
+         {u"DatumPoslHodn"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Datum posl.hodnocení"), 12},
+         {u"PoslZnamka"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Posl.známka"), 6},
+         {u"NazevPoslZnamkaLookUp"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Název známky"), 15},
+         {u"PopisHodnoceni"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Popis hodnocení"), 30},
+         {u"KdoHodnotil"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Hodnotil"), 10}},
+        "TfrmEvidPartHod");
+    layout->addWidget(m_grid, 1);
+    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmEvidPartHod::titleClicked);
+
+    auto *bar = new QHBoxLayout;
+    m_count = new QLabel(bar->parentWidget());
+    m_count->setObjectName(u"lVet"_s);
+    bar->addWidget(m_count);
+    using Button = ui::forms::DatasetNavigator::Button;
+    auto *navigator = new ui::forms::DatasetNavigator(*m_archive, context.prompt, this);
+    navigator->setObjectName(u"DBNavigator1"_s);
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
+    bar->addWidget(navigator);
+    m_lamp = new QPushButton(tr("Filtr"), this);
+    m_lamp->setObjectName(u"btnFiltr"_s);
+    m_lamp->setCheckable(true);
+    connect(m_lamp, &QPushButton::clicked, this, &TfrmEvidPartHod::filterClicked);
+    bar->addWidget(m_lamp);
+    auto *stored = new QPushButton(tr("Uložené"), this);
+    stored->setObjectName(u"btnFiltrStored"_s);
+    stored->setToolTip(tr("Otevřít předdefinované filtry"));
+    connect(stored, &QPushButton::clicked, this, &TfrmEvidPartHod::storedFiltersClicked);
+    bar->addWidget(stored);
+    m_locateTitle = new QLabel(tr("Kód partnera"), this);
+    m_locateTitle->setObjectName(u"FinderField"_s);
+    bar->addWidget(m_locateTitle);
+    m_locate = new ui::forms::TDBFinderEdit(this);
+    m_locate->setObjectName(u"DBFinderEdit"_s);
+    m_locate->setDataSource(m_archive.get());
+    m_locate->setDataField(u"IdPartnera"_s);
+    bar->addWidget(m_locate);
+    auto *find = new QPushButton(tr("Najít"), this);
+    find->setObjectName(u"btnNajit"_s);
+    connect(find, &QPushButton::clicked, this, [this] {
+        ui::kit::RegisterFind finder(*m_archive, u"IdPartnera"_s,
+                                     {u"NazevPartnera"_s, u"NazevKriteria"_s, u"KdoHodnotil"_s},
+                                     m_context.clock, m_context.prompt);
+        core::data::runShowingErrors(&m_context.prompt, [&] { finder.run(); });
+    });
+    bar->addWidget(find);
+    bar->addStretch();
+    auto *close = new QPushButton(tr("Zavřít"), this);
+    close->setObjectName(u"btnZavrit"_s);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    bar->addWidget(close);
+    layout->addLayout(bar);
+
+    if (context.filters) {
+        m_filterDialog = new ui::forms::TnxFilterDialog(context, this);
+        m_filterDialog->setTable(m_archive.get());
+        m_filterDialog->setThisGrid(m_grid);
+        // The user's opening filter of the list, "today" resolved now.
+        if (m_filterDialog->applyInputFilter(
+                ui::filters::ListFilter::dataset(*m_archive, context.prompt))) {
+            setLit(true);
+            core::data::runShowingErrors(&context.prompt, [this] { m_archive->last(); });
+        }
+    }
+}
+
+TfrmEvidPartHod::~TfrmEvidPartHod()
+{
+    delete m_grid;
+    m_archive->close();
+}
+
+void TfrmEvidPartHod::setLit(bool lit)
+{
+    m_lit = lit;
+    m_lamp->setChecked(lit);
+}
+
+void TfrmEvidPartHod::filterClicked()
+{
+    if (m_lit) {
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            m_archive->setFiltered(false);
+            m_archive->setFilterOptions({});
+        });
+        setLit(false);
+        return;
+    }
+    const bool applied = m_filterDialog && m_filterDialog->Execute()
+        && ui::filters::ListFilter::dataset(*m_archive, m_context.prompt)(m_filterDialog->result());
+    setLit(applied);
+}
+
+void TfrmEvidPartHod::storedFiltersClicked()
+{
+    if (!m_filterDialog)
+        return;
+    const core::data::Bookmark current = m_archive->bookmark();
+    if (m_filterDialog->ExecuteVV(true)
+        && ui::filters::ListFilter::dataset(*m_archive,
+                                            m_context.prompt)(m_filterDialog->result())) {
+        m_archive->gotoBookmark(current);
+        setLit(true);
+    }
+}
+
+void TfrmEvidPartHod::titleClicked(int position)
+{
+    ui::grid::GridColumns &columns = m_grid->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const ui::grid::GridColumn column = columns[position];
+    columns.clearSort();
+    const QString index = indexOfColumn(column.fieldName);
+    if (!index.isEmpty()) {
+        core::data::runShowingErrors(&m_context.prompt, [&] { m_archive->setIndexName(index); });
+        columns.setSortField(column.fieldName, ui::grid::SortType::Ascending);
+    }
+    m_grid->horizontalHeader()->viewport()->update();
+    const core::data::Field *field = m_archive->findField(column.fieldName);
+    if (!field || field->isCalculated())
+        return;
+    m_locate->setDataField(column.fieldName);
+    m_locateTitle->setText(column.title);
+    m_locate->setFocus();
+}
+
+} // namespace purchasing

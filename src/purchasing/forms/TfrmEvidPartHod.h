@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace core {
+struct AppContext;
+}
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+class TDBFinderEdit;
+class TnxFilterDialog;
+} // namespace ui::forms
+
+namespace purchasing {
+
+// "Evidence hodnocení partnerů": every archived evaluation of every partner,
+// read-only, with the user's input filter of "PartHodArch", the filter lamp,
+// stored filters, locate, find and export.
+class TfrmEvidPartHod : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmEvidPartHod(core::AppContext &context, QWidget *owner = nullptr);
+    ~TfrmEvidPartHod() override;
+
+    core::data::TableDataset &archive() const { return *m_archive; }
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
+    bool filterLit() const { return m_lit; }
+
+    void filterClicked();
+    void storedFiltersClicked();
+    void titleClicked(int position);
+
+private:
+    void setLit(bool lit);
+
+    core::AppContext &m_context;
+    std::unique_ptr<core::data::TableDataset> m_archive;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr;
+    QLabel *m_locateTitle = nullptr;
+    QLabel *m_count = nullptr;
+    QPushButton *m_lamp = nullptr;
+    bool m_lit = false;
+};
+
+} // namespace purchasing

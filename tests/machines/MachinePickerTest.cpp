@@ -1,0 +1,215 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
+#include "machines/forms/MachinePickerScreen.h"
+#include "machines/forms/TfrmVyberNastroj.h"
+#include "shell/forms/TfrmMain.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The picker as screens use it: machines in two cost centres, a tool, a
+// machine out of operation and one without records.
+class MachinePickerTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        addMachine(u"M1"_s, u"10"_s, u"Hala A"_s, false, false, false);
+        addMachine(u"M2"_s, u"20"_s, u"Hala B"_s, false, false, false);
+        addMachine(u"M3"_s, u"20"_s, u"Sklad"_s, false, true, false);
+        addMachine(u"M4"_s, u"10"_s, u"Hala A"_s, false, false, true);
+        addMachine(u"N1"_s, u"10"_s, u"Nástrojárna"_s, true, false, false);
+    }
+
+    void addMachine(const QString &number, const QString &centre, const QString &place, bool tool,
+                    bool outOfOperation, bool withoutRecords)
+    {
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number},
+                   {u"Nazev"_s, QString(u"Stroj "_s + number)},
+                   {u"NaklStredisko"_s, centre},
+                   {u"Umisteni"_s, place},
+                   {u"JeNastroj"_s, tool},
+                   {u"JeMimoProvoz"_s, outOfOperation},
+                   {u"JeBezZapisu"_s, withoutRecords}});
+    }
+
+    core::data::TableDataset &machines() { return module<core::modules::TDMrep>().fftStrojeAll; }
+
+    std::unique_ptr<machines::TfrmVyberNastroj> makePicker()
+    {
+        return std::make_unique<machines::TfrmVyberNastroj>(*context, window->shell(),
+                                                            window.get());
+    }
+
+    QStringList listed()
+    {
+        QStringList numbers;
+        machines().first();
+        while (!machines().eof()) {
+            numbers << machines().field(u"EvidCislo"_s).asString();
+            machines().next();
+        }
+        return numbers;
+    }
+};
+
+TEST_P(MachinePickerTest, TheDefaultFilterHidesMachinesOutOfOperationWhenTheSettingSaysSo)
+{
+    for (const bool hide : {true, false}) {
+        SCOPED_TRACE(hide);
+        db().exec(u"UPDATE Param SET AutoMimoProvoz = ?"_s, {hide});
+        auto picker = makePicker();
+        EXPECT_EQ(listed().contains(u"M3"_s), !hide);
+        EXPECT_FALSE(picker->filterLit());
+    }
+}
+
+TEST_P(MachinePickerTest, OutOfOperationIsNotChosenAndWithoutRecordsIsRefused)
+{
+    db().exec(u"UPDATE Param SET AutoMimoProvoz = ?"_s, {false});
+    auto picker = makePicker();
+    for (const int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        picker->show();
+        // Stands on a machine in the list, then shows the tab chosen on.
+        const auto standOn = [&](const QString &number) {
+            picker->tabs()->setCurrentIndex(0);
+            picker->positionOn(number);
+            picker->tabs()->setCurrentIndex(tab);
+        };
+        prompt.clear();
+        standOn(u"M3"_s);
+        picker->accept();
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u"|"_s).toStdString();
+        standOn(u"M4"_s);
+        picker->accept();
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_EQ(prompt.lastText(), u"Na tento stroj nelze provést zápis!"_s);
+    }
+    // The photo tab keeps the rules too.
+    picker->tabs()->setCurrentIndex(0);
+    picker->positionOn(u"M4"_s);
+    picker->tabs()->setCurrentIndex(2);
+    prompt.clear();
+    picker->accept();
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(prompt.lastText(), u"Na tento stroj nelze provést zápis!"_s);
+    picker->tabs()->setCurrentIndex(0);
+    picker->positionOn(u"M2"_s);
+    picker->accept();
+    EXPECT_EQ(picker->result(), QDialog::Accepted);
+    picker.reset();
+    // Freed, the list is back to the rights filter and still on the choice.
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M2"_s);
+    EXPECT_EQ(listed().size(), 5);
+}
+
+TEST_P(MachinePickerTest, TheCallersConditionStaysWhenTheUserFilters)
+{
+    db().exec(u"UPDATE Param SET AutoMimoProvoz = ?"_s, {false});
+    auto picker = makePicker();
+    picker->setCallerCondition(u"JeNastroj = false"_s);
+    EXPECT_EQ(listed(), (QStringList{u"M1"_s, u"M2"_s, u"M3"_s, u"M4"_s}));
+    picker->applyUserFilter(u"NaklStredisko = '10'"_s);
+    EXPECT_EQ(listed(), (QStringList{u"M1"_s, u"M4"_s}));
+    picker.reset();
+    EXPECT_EQ(listed().size(), 5);
+}
+
+TEST_P(MachinePickerTest, TheUsersInputFilterOfTheMachineListApplies)
+{
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Stroje"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[Umisteni] = 'Hala A'"_s}});
+    auto picker = makePicker();
+    EXPECT_TRUE(picker->filterLit());
+    EXPECT_FALSE(picker->inputFilterLabel()->isHidden());
+    EXPECT_EQ(listed(), (QStringList{u"M1"_s, u"M4"_s}));
+    picker->filterClicked();
+    EXPECT_FALSE(picker->filterLit());
+    EXPECT_TRUE(picker->inputFilterLabel()->isHidden());
+}
+
+TEST_P(MachinePickerTest, ACopyStoresOneReportPerTickedMachineWithItsOwnData)
+{
+    insertRow(u"Hlaseni"_s,
+              {{u"EvidCislo"_s, u"M1"_s},
+               {u"Popis"_s, u"Uniká olej"_s},
+               {u"TypHlas"_s, u"P"_s},
+               {u"NaklStredisko"_s, u"10"_s},
+               {u"Kdo"_s, u"jiny"_s}});
+    core::data::TableDataset &reports = module<core::modules::TDMdiag>().fftHlaseniAll;
+    reports.open();
+    ASSERT_TRUE(reports.locate(u"EvidCislo"_s, {u"M1"_s}));
+    auto picker = makePicker();
+    picker->setMultiSelect(true);
+    picker->setCopyVisible(true);
+    for (const QString &number : {u"M1"_s, u"M2"_s, u"N1"_s}) {
+        ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {number}));
+        picker->grid()->SelectedRows().select(machines().bookmark());
+    }
+    picker->copyReport();
+    EXPECT_EQ(count(u"Hlaseni"_s), 4);
+    const struct
+    {
+        const char16_t *machine;
+        const char16_t *centre;
+        const char16_t *place;
+        bool tool;
+    } copies[] = {{u"M1", u"10", u"Hala A", false},
+                  {u"M2", u"20", u"Hala B", false},
+                  {u"N1", u"10", u"Nástrojárna", true}};
+    for (const auto &c : copies) {
+        const QString machine = QString::fromUtf16(c.machine);
+        SCOPED_TRACE(machine.toStdString());
+        QSqlQuery row = db().exec(
+            u"SELECT NaklStredisko, Umisteni, JeNastroj, Popis, TypHlas, Kdo, Nazev FROM Hlaseni "
+            u"WHERE EvidCislo = ? AND Kdo = 'MASTER'"_s,
+            {machine});
+        ASSERT_TRUE(row.next());
+        EXPECT_EQ(row.value(0).toString(), QString::fromUtf16(c.centre));
+        EXPECT_EQ(row.value(1).toString(), QString::fromUtf16(c.place));
+        EXPECT_EQ(row.value(2).toBool(), c.tool);
+        EXPECT_EQ(row.value(3).toString(), u"Uniká olej"_s);
+        EXPECT_EQ(row.value(4).toString(), u"P"_s);
+        EXPECT_EQ(row.value(6).toString(), QString(u"Stroj "_s + machine));
+    }
+}
+
+TEST_P(MachinePickerTest, OpenedThroughTheRegistryTheCallerReadsTheChosenMachine)
+{
+    machines::MachinePickerRequest request;
+    request.caption = u"Výběr stroje"_s;
+    request.condition = u"JeNastroj = true"_s;
+    whenModalShows([](QWidget &shown) {
+        auto *picker = qobject_cast<machines::TfrmVyberNastroj *>(&shown);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->windowTitle(), u"Výběr stroje"_s);
+        EXPECT_EQ(picker->machines().recordCount(), 1);
+        picker->accept();
+    });
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmVyberNastroj"_s, request.toArgument()));
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(MachinePickerTest);
+
+} // namespace
