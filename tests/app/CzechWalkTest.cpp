@@ -79,7 +79,7 @@ const QSet<QString> &sameInCzech()
         u"RFID"_s,       u"EWO"_s,      u"EWO?"_s,   u"STOP?"_s,       u"STOP"_s, u"Mail"_s,
         u"Pager"_s,      u"Format"_s,   u"Test"_s,   u"IP"_s,          u"URI"_s,  u"BENCHMARK"_s,
         u"Por"_s,        u"Odchylka"_s, u"MUZ"_s,    u"Upgrade.log"_s, u"Sort"_s, u"Handova"_s,
-        u"FormEditor"_s, u"copy"_s,
+        u"FormEditor"_s, u"copy"_s,     u"Team"_s,   u"www"_s,
     };
     return texts;
 }
