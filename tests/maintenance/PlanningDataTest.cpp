@@ -1,5 +1,6 @@
 #include "ModuleFixture.h"
 
+#include "core/data/DatasetError.h"
 #include "core/data/Field.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
@@ -251,6 +252,22 @@ TEST_P(PlanningDataTest, StopsOfTheMachinesPlanAreStoredWithEmptyLinks)
         EXPECT_EQ(stop.byLevel, 2);
         EXPECT_EQ(stop.number, 0u);
     }
+}
+
+TEST_P(PlanningDataTest, TheHorizonReachesThreeYearsAtMost)
+{
+    core::data::TableDataset &params = dm->fftParam;
+    params.open();
+    params.edit();
+    try {
+        params[u"PlanovatDnu"_s] = 1096;
+        ADD_FAILURE() << "1096 days taken";
+    } catch (const core::data::DatasetError &error) {
+        EXPECT_TRUE(error.text().contains(u"1095"_s)) << error.text().toStdString();
+    }
+    params[u"PlanovatDnu"_s] = 1095;
+    params.post();
+    EXPECT_EQ(db().scalar(u"SELECT PlanovatDnu FROM Param"_s).toInt(), 1095);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanningDataTest);
