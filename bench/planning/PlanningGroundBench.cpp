@@ -210,6 +210,7 @@ size_t stopsOfPlan(bool derive)
     sqlite3 *db = database().db;
     sqlite3_stmt *row = prepare(db, planSql);
     std::vector<PlanItem> all;
+    all.reserve(items);
     size_t read = 0;
     while (sqlite3_step(row) == SQLITE_ROW) {
         if (!derive) {

@@ -29,8 +29,10 @@ std::vector<PlanStop> StopsFromPlan::derive(const std::vector<PlanItem> &items)
     // The dependents of each leading item, in the cursor's order: one pass
     // instead of a walk over the plan for every fixed item.
     QHash<std::pair<QString, quint32>, std::vector<const PlanItem *>> dependents;
-    for (const PlanItem &item : items)
-        dependents[{item.afterKind, item.afterNumber}].push_back(&item);
+    for (const PlanItem &item : items) {
+        if (!item.afterKind.isEmpty()) // only these can follow an item
+            dependents[{item.afterKind, item.afterNumber}].push_back(&item);
+    }
 
     std::vector<PlanStop> stops;
     for (const PlanItem &item : items) {
