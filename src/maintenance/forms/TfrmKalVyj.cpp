@@ -53,7 +53,6 @@ TfrmKalVyj::TfrmKalVyj(core::data::Dataset &days, core::db::Connection &connecti
     : CodeListDialog(days, definition, prompt, owner)
     , m_connection(connection)
 {
-    setObjectName(u"frmKalVyj"_s);
     const int dateColumn = grid()->columnOf(u"Datum"_s);
     const int dayColumn = grid()->columnOf(u"calcDen"_s);
     grid()->setCellStyle([dateColumn, dayColumn](int, int column, int role) -> QVariant {

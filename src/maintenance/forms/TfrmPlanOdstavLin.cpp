@@ -48,7 +48,6 @@ TfrmPlanOdstavLin::TfrmPlanOdstavLin(core::AppContext &context, QWidget *owner)
     , m_context(context)
     , m_dm(ui::forms::dataModules(context).get<core::modules::TDM2>())
 {
-    setObjectName(u"frmPlanOdstavLin"_s);
     setMinimumSize(700, 491);
     grid()->setObjectName(u"SMDBGrid2"_s);
     backButton()->setText(tr("&Zavřít"));
